@@ -1,6 +1,7 @@
 // The element classes reading a page: a 2,000-element page file in XML loaded into a tree of 2D
 // elements, against pugixml parsing the same bytes and reading the same keys of every element (its
-// element level and its 2D level) into a plain record, both in the same run.
+// element level and its 2D level) into a plain record, both in the same run. And a canvas's draw
+// list as the compositor fills it each frame, against the same records pushed into a plain array.
 #include <benchmark/benchmark.h>
 
 #include <pugixml.hpp>
@@ -14,7 +15,12 @@
 #include "bench_core.h"
 #include "bench_pairs.h"
 #include "zor_common/application/object_factory_slots_project.h"
+#include "zor_common/containers/allocator.h"
 #include "zor_common/containers/array.h"
+#include "zor_common/layout/rect.h"
+#include "zor_common/math/matrix3x3.h"
+#include "zor_common/project/canvas_reserved.h"
+#include "zor_common/project/i_canvas.h"
 #include "zor_common/project/i_element.h"
 #include "zor_common/project/i_element_2d.h"
 #include "zor_common/runtime/data_file.h"
@@ -24,17 +30,24 @@
 
 namespace {
 
+void installProject() {
+  static const bool s_installed = [] {
+    zor::ApplicationData* appData = installBenchApplicationData();
+    installCore();
+    return zor::projectInitialize(appData) != FALSE;
+  }();
+  if (!s_installed) {
+    abort();
+  }
+}
+
 // A page of 40 panels of 49 2D elements each, every third one moved to the back of its panel and
 // placed along its panel.
 struct PageFixture {
   std::string m_document;
 
   PageFixture() {
-    zor::ApplicationData* appData = installBenchApplicationData();
-    installCore();
-    if (!zor::projectInitialize(appData)) {
-      abort();
-    }
+    installProject();
     zor::IElement2D<float>* page = zor_createObject<zor::IElement2D<float>>();
     page->setName(zor::String("page"));
     for (uint32_t panelIndex = 0; panelIndex < 40; ++panelIndex) {
@@ -196,5 +209,217 @@ const zor_bench::BenchPair READ_PAGE("ReadPage2000ElementsFromXmlAgainstPugixml"
                                      [](benchmark::internal::Benchmark* p_bench) {
                                        p_bench->Unit(benchmark::kMicrosecond);
                                      });
+
+// ---- The draw list ----
+
+// One frame's records, in drawing order: 2,000 of them over 1,900 elements, 50 of which clip their
+// content (a record opening the clip before their own and one closing it after their last
+// child's); every third child's record names the element it was unfolded under.
+struct DrawListFixture {
+  struct Step {
+    uint32_t m_type;
+    uint32_t m_element;
+    int32_t m_parent;
+  };
+  static constexpr uint32_t RECORDS = 2000;
+  static constexpr uint32_t CLIPPING = 50;
+
+  std::vector<Step> m_steps;
+  std::vector<zor::IElement2D<float>*> m_elements;
+  zor::ICanvas<float>* m_canvas = nullptr;
+
+  DrawListFixture() {
+    installProject();
+    m_canvas = zor_createObject<zor::ICanvas<float>>();
+    const uint32_t elements = RECORDS - 2 * CLIPPING;
+    for (uint32_t i = 0; i < elements; ++i) {
+      m_elements.push_back(zor_createObject<zor::IElement2D<float>>());
+    }
+    // Each clipping element's record is followed by its 37 children's, then its clip is closed.
+    const uint32_t children = elements / CLIPPING - 1;
+    uint32_t element = 0;
+    uint32_t drawn = 0;
+    for (uint32_t clip = 0; clip < CLIPPING; ++clip) {
+      const uint32_t owner = element++;
+      m_steps.push_back({zor::UnfoldedCanvasElementMetadata<float>::BEGIN_CLIP, owner, -1});
+      m_steps.push_back({zor::UnfoldedCanvasElementMetadata<float>::DRAW, owner, -1});
+      ++drawn;
+      for (uint32_t i = 0; i < children; ++i, ++drawn) {
+        const int32_t parent = drawn % 3 == 0 ? static_cast<int32_t>(owner) : -1;
+        m_steps.push_back({zor::UnfoldedCanvasElementMetadata<float>::DRAW, element++, parent});
+      }
+      m_steps.push_back({zor::UnfoldedCanvasElementMetadata<float>::END_CLIP, owner, -1});
+    }
+    if (m_steps.size() != RECORDS || element != elements) {
+      abort();
+    }
+  }
+};
+
+DrawListFixture& drawListFixture() {
+  static DrawListFixture s_fixture;
+  return s_fixture;
+}
+
+// What the compositor does at each transform update: empty the unfolded data, lay the canvas out
+// and append the records, each taking its references.
+void fillDrawList(DrawListFixture& p_fixture, zor::ICanvasReserved<float>* p_companion) {
+  p_companion->clearUnfoldedCanvasMetadata();
+  zor::UnfoldedCanvasMetadata<float>* unfolded = p_companion->getMutableUnfoldedCanvasMetadata();
+  unfolded->m_rect = zor::Rect<float>(0, 0, 1920, 1080);
+  unfolded->m_transform.v[2] = 0.5F;
+  for (const DrawListFixture::Step& step : p_fixture.m_steps) {
+    zor::UnfoldedCanvasElementMetadata<float> record;
+    record.m_type = step.m_type;
+    record.m_element = p_fixture.m_elements[step.m_element];
+    record.m_element->addRef();
+    if (step.m_parent >= 0) {
+      record.m_parent = p_fixture.m_elements[static_cast<size_t>(step.m_parent)];
+      record.m_parent->addRef();
+    }
+    unfolded->m_unfoldedElements.pushBack(record);
+  }
+}
+
+// The framework allocator's blocks made while the counting functions stand in its record.
+uint64_t g_allocations = 0;
+void* (*g_allocate)(uint64_t) = nullptr;
+void* (*g_reallocate)(void*, uint64_t) = nullptr;
+void* countedAllocate(uint64_t p_size) {
+  ++g_allocations;
+  return g_allocate(p_size);
+}
+void* countedReallocate(void* p_block, uint64_t p_size) {
+  ++g_allocations;
+  return g_reallocate(p_block, p_size);
+}
+
+void oursFillDrawList(benchmark::State& p_state) {
+  DrawListFixture& fixture = drawListFixture();
+  zor::ICanvasReserved<float>* companion = fixture.m_canvas->getCanvasReserved();
+  for (auto _ : p_state) {
+    fillDrawList(fixture, companion);
+    benchmark::DoNotOptimize(companion->getUnfoldedCanvasMetadata()->m_unfoldedElements.getData());
+  }
+  // Ten more frames with the framework allocator counting: the buffer of the first serves them all.
+  zor::Allocator* allocator = zor::getAllocator();
+  g_allocate = allocator->m_allocate;
+  g_reallocate = allocator->m_reallocate;
+  g_allocations = 0;
+  allocator->m_allocate = countedAllocate;
+  allocator->m_reallocate = countedReallocate;
+  for (int frame = 0; frame < 10; ++frame) {
+    fillDrawList(fixture, companion);
+  }
+  allocator->m_allocate = g_allocate;
+  allocator->m_reallocate = g_reallocate;
+  p_state.counters["allocations_after_first_frame"] = static_cast<double>(g_allocations);
+  companion->clearUnfoldedCanvasMetadata();
+}
+
+// The same records in a plain array reserved once, each reference a plain counter.
+void plainFillDrawList(benchmark::State& p_state) {
+  const DrawListFixture& fixture = drawListFixture();
+  struct PlainDrawnElement {
+    uint32_t m_count = 0;
+  };
+  struct PlainRecord {
+    uint32_t m_type;
+    PlainDrawnElement* m_element;
+    PlainDrawnElement* m_parent;
+  };
+  struct PlainUnfolded {
+    PlainRecord* m_records;
+    size_t m_size;
+    zor::Rect<float> m_rect;
+    zor::Matrix3x3<float> m_transform;
+  };
+  std::vector<PlainDrawnElement> elements(fixture.m_elements.size());
+  std::vector<PlainRecord> storage(DrawListFixture::RECORDS);
+  PlainUnfolded unfolded = {storage.data(), 0, zor::Rect<float>(), zor::Matrix3x3<float>()};
+  for (auto _ : p_state) {
+    for (size_t i = 0; i < unfolded.m_size; ++i) {
+      PlainRecord& record = unfolded.m_records[i];
+      --record.m_element->m_count;
+      if (record.m_parent != nullptr) {
+        --record.m_parent->m_count;
+      }
+    }
+    unfolded.m_size = 0;
+    unfolded.m_rect.clear();
+    unfolded.m_transform.clear();
+    unfolded.m_rect = zor::Rect<float>(0, 0, 1920, 1080);
+    unfolded.m_transform.v[2] = 0.5F;
+    for (const DrawListFixture::Step& step : fixture.m_steps) {
+      PlainRecord& record = unfolded.m_records[unfolded.m_size++];
+      record.m_type = step.m_type;
+      record.m_element = &elements[step.m_element];
+      ++record.m_element->m_count;
+      record.m_parent = step.m_parent >= 0 ? &elements[static_cast<size_t>(step.m_parent)] : nullptr;
+      if (record.m_parent != nullptr) {
+        ++record.m_parent->m_count;
+      }
+    }
+    benchmark::DoNotOptimize(unfolded.m_records);
+    benchmark::ClobberMemory();
+  }
+}
+
+// The plain array again, each reference taken and given back on the elements themselves as the
+// canvas's records do: what is left between the two is the draw list's own cost.
+void plainFillDrawListWithElementReferences(benchmark::State& p_state) {
+  DrawListFixture& fixture = drawListFixture();
+  struct PlainRecord {
+    uint32_t m_type;
+    zor::IElement2D<float>* m_element;
+    zor::IElement2D<float>* m_parent;
+  };
+  std::vector<PlainRecord> storage(DrawListFixture::RECORDS);
+  size_t size = 0;
+  zor::Rect<float> rect;
+  zor::Matrix3x3<float> transform;
+  for (auto _ : p_state) {
+    for (size_t i = 0; i < size; ++i) {
+      storage[i].m_element->release();
+      if (storage[i].m_parent != nullptr) {
+        storage[i].m_parent->release();
+      }
+    }
+    size = 0;
+    rect = zor::Rect<float>(0, 0, 1920, 1080);
+    transform.clear();
+    transform.v[2] = 0.5F;
+    for (const DrawListFixture::Step& step : fixture.m_steps) {
+      PlainRecord& record = storage[size++];
+      record.m_type = step.m_type;
+      record.m_element = fixture.m_elements[step.m_element];
+      record.m_element->addRef();
+      record.m_parent = step.m_parent >= 0 ? fixture.m_elements[static_cast<size_t>(step.m_parent)] : nullptr;
+      if (record.m_parent != nullptr) {
+        record.m_parent->addRef();
+      }
+    }
+    benchmark::DoNotOptimize(storage.data());
+    benchmark::DoNotOptimize(&rect);
+    benchmark::DoNotOptimize(&transform);
+    benchmark::ClobberMemory();
+  }
+  for (size_t i = 0; i < size; ++i) {
+    storage[i].m_element->release();
+    if (storage[i].m_parent != nullptr) {
+      storage[i].m_parent->release();
+    }
+  }
+}
+
+const zor_bench::BenchPair FILL_DRAW_LIST("FillCanvasDrawListOf2000RecordsAgainstPlainArray", oursFillDrawList,
+                                          plainFillDrawList, [](benchmark::internal::Benchmark* p_bench) {
+                                            p_bench->Unit(benchmark::kMicrosecond);
+                                          });
+const zor_bench::BenchPair FILL_DRAW_LIST_REFERENCES("FillCanvasDrawListOf2000RecordsAgainstPlainArrayTakingTheSameReferences",
+                                                     oursFillDrawList, plainFillDrawListWithElementReferences,
+                                                     [](benchmark::internal::Benchmark* p_bench) {
+                                                       p_bench->Unit(benchmark::kMicrosecond);
+                                                     });
 
 }  // namespace

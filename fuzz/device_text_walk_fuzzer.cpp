@@ -37,7 +37,7 @@ zor::GlyphBitmapInfo* fixedConvert(zor::FontFace, uint32_t p_charCode, uint32_t)
 const zor::DeviceFontFunctions FIXED = {&fixedCreate, &fixedDelete, &fixedSize, &fixedSize, &fixedMetrics,
                                         &fixedConvert};
 
-zor::IDeviceImageTexture2D* noTexture(void*, zor::GlyphBitmapInfo*) { return nullptr; }
+zor::IDeviceImageTexture2D* noTexture(void*, zor::GlyphBitmapInfo*, zor::Rect<float>&) { return nullptr; }
 
 struct Glyphs {
   Glyphs() : m_cache(FIXED, "lib_cairo", 0) {

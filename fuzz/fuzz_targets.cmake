@@ -79,6 +79,10 @@ set(ZOR_FUZZ_TARGETS
     drawing_element_readers
     scene_document_readers
     amf_broker_frames
+    solid_elements
+    page_documents
+    mesh_readers
+    view_item_documents
 )
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
@@ -145,3 +149,7 @@ set(ZOR_FUZZ_LIBS_cairo_shape_path zor_lib_cairo)
 set(ZOR_FUZZ_LIBS_widget_readers zor_project)
 set(ZOR_FUZZ_LIBS_drawing_element_readers zor_project)
 set(ZOR_FUZZ_LIBS_amf_broker_frames zor_remote)
+set(ZOR_FUZZ_LIBS_solid_elements zor_project)
+set(ZOR_FUZZ_LIBS_page_documents zor_project)
+set(ZOR_FUZZ_LIBS_mesh_readers zor_project)
+set(ZOR_FUZZ_LIBS_view_item_documents zor_project)

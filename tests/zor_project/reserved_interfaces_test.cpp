@@ -59,15 +59,9 @@ class ReservedInterfaces : public zor_project_test::ProjectTest {};
 // whose traits named another row would be created as another class once that one is built.
 TEST_F(ReservedInterfaces, EachInstanceIsCreatedFromTheEmptySlotOfItsRowWithTheWarning) {
   const ReservedSlotCase cases[] = {
-      RESERVED_TEMPLATE_CASES(IViewItem, "ViewItem", 14),
       RESERVED_TEMPLATE_CASES(IContainerViewElement2D, "ContainerViewElement2D", 18),
       RESERVED_TEMPLATE_CASES(IDockingLayoutElement2D, "DockingLayoutElement2D", 20),
-      RESERVED_TEMPLATE_CASES(IExtrusionElement3D, "ExtrusionElement3D", 103),
-      RESERVED_TEMPLATE_CASES(ILatheElement3D, "LatheElement3D", 105),
-      RESERVED_TEMPLATE_CASES(IBoneBinding3D, "BoneBinding3D", 107),
       RESERVED_TEMPLATE_CASES(IPolygonHullElement3D, "PolygonHullElement3D", 109),
-      {"MeshVertexAttributes", 111, &tableSlot<zor::IMeshVertexAttributes>, &create<zor::IMeshVertexAttributes>},
-      RESERVED_TEMPLATE_CASES(IMeshSlice3D, "MeshSlice3D", 112),
       RESERVED_TEMPLATE_CASES(IMeshElement3D, "MeshElement3D", 114),
   };
   for (const ReservedSlotCase& c : cases) {
@@ -99,15 +93,9 @@ TEST(ReservedInterfaceContracts, TheirNumbersAreTheOnesTheContractsName) {
 }  // namespace zor_reserved_interfaces_test
 
 #define RESERVED_INTERFACE_ROWS_NOT_BUILT_YET(p_row)                                   \
-  p_row(TEMPLATE_CLASS, ViewItem, VIEW_ITEM, "")                                       \
   p_row(TEMPLATE_CLASS, ContainerViewElement2D, CONTAINER_VIEW_ELEMENT_2D, "")         \
   p_row(TEMPLATE_CLASS, DockingLayoutElement2D, DOCKING_LAYOUT_ELEMENT_2D, "")         \
-  p_row(TEMPLATE_CLASS, ExtrusionElement3D, EXTRUSION_ELEMENT_3D, "")                  \
-  p_row(TEMPLATE_CLASS, LatheElement3D, LATHE_ELEMENT_3D, "")                          \
-  p_row(TEMPLATE_CLASS, BoneBinding3D, BONE_BINDING_3D, "")                            \
   p_row(TEMPLATE_CLASS, PolygonHullElement3D, POLYGON_HULL_ELEMENT_3D, "")             \
-  p_row(CLASS, MeshVertexAttributes, MESH_VERTEX_ATTRIBUTES, "")                       \
-  p_row(TEMPLATE_CLASS, MeshSlice3D, MESH_SLICE_3D, "")                                \
   p_row(TEMPLATE_CLASS, MeshElement3D, MESH_ELEMENT_3D, "")
 
 ZOR_TEST_INTERFACE_WALKS(ReservedNotBuiltYet, RESERVED_INTERFACE_ROWS_NOT_BUILT_YET)

@@ -16,12 +16,7 @@ bool_t CairoDraw2DCommand::findClassGUID(const GUID_t& p_classGUID) const {
 const String& CairoDraw2DClipRectCommand::getClassName() const {
   static const String s_set("CairoDraw2DSetClipRectCommand");
   static const String s_restore("CairoDraw2DRestoreClipRectCommand");
-  return m_restore ? s_restore : s_set;
-}
-
-uint32_t CairoDraw2DClipRectCommand::getCommandKind() const {
-  return static_cast<uint32_t>(m_restore ? DeviceDraw2DCommandKindEnum::RESTORE_CLIP_RECT
-                                         : DeviceDraw2DCommandKindEnum::SET_CLIP_RECT);
+  return isRestore() ? s_restore : s_set;
 }
 
 const String& CairoDraw2DLineCommand::getClassName() const {
@@ -29,17 +24,9 @@ const String& CairoDraw2DLineCommand::getClassName() const {
   return s_name;
 }
 
-uint32_t CairoDraw2DLineCommand::getCommandKind() const {
-  return static_cast<uint32_t>(DeviceDraw2DCommandKindEnum::LINE);
-}
-
 const String& CairoDraw2DRectCommand::getClassName() const {
   static const String s_name("CairoDraw2DRectCommand");
   return s_name;
-}
-
-uint32_t CairoDraw2DRectCommand::getCommandKind() const {
-  return static_cast<uint32_t>(DeviceDraw2DCommandKindEnum::RECT);
 }
 
 const String& CairoDraw2DPathBufferCommand::getClassName() const {

@@ -14,6 +14,7 @@
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
+#include "zor_graphics/backend/draw_2d_command_model.h"
 
 namespace zor {
 
@@ -21,40 +22,10 @@ struct CairoCommandBuffer2DLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("CairoCommandBuffer2D", ZOR_CAIRO_COMMAND_BUFFER_2D_CLASS_GUID)
 };
 
-class CairoCommandBuffer2D
-    : public WrapperLevelT<CairoCommandBuffer2D, WDeviceCommandBuffer2D, CairoCommandBuffer2DLevel> {
- public:
-  // Copied from the device at each begin.
-  Rect<int> m_viewport = Rect<int>(0, 0, 0, 0);
-  Rect<int> m_scissor = Rect<int>(0, 0, 0, 0);
-};
+// Each execution replays onto the device's viewport and scissor copied at each begin.
+class CairoCommandBuffer2D : public DeviceCommandBuffer2DT<CairoCommandBuffer2D, CairoCommandBuffer2DLevel> {};
 
-// A drawing attribute held with one reference; setting the one held keeps it held once.
-class CairoHeldAttribute {
- public:
-  CairoHeldAttribute() : m_attribute(nullptr) {}
-  CairoHeldAttribute(const CairoHeldAttribute&) = delete;
-  CairoHeldAttribute& operator=(const CairoHeldAttribute&) = delete;
-  ~CairoHeldAttribute() { set(nullptr); }
-  IDrawingAttribute* get(bool_t p_addRef) const {
-    if (p_addRef && m_attribute != nullptr) {
-      m_attribute->addRef();
-    }
-    return m_attribute;
-  }
-  void set(IDrawingAttribute* p_attribute) {
-    if (p_attribute != nullptr) {
-      p_attribute->addRef();
-    }
-    if (m_attribute != nullptr) {
-      m_attribute->release();
-    }
-    m_attribute = p_attribute;
-  }
-
- private:
-  IDrawingAttribute* m_attribute;
-};
+typedef DeviceHeld<IDrawingAttribute> CairoHeldAttribute;
 
 class CairoDraw2DCommand : public DeviceDraw2DCommand {
  public:
@@ -65,76 +36,33 @@ class CairoDraw2DCommand : public DeviceDraw2DCommand {
   Rect<float> m_rect = Rect<float>(0, 0, 0, 0);
 };
 
-// Set (kind 1) or restore (kind 2) a clip rectangle.
-class CairoDraw2DClipRectCommand : public CairoDraw2DCommand {
+class CairoDraw2DClipRectCommand : public DeviceDraw2DClipRectCommandT<CairoDraw2DCommand> {
  public:
-  explicit CairoDraw2DClipRectCommand(bool_t p_restore) : m_restore(p_restore) {}
+  explicit CairoDraw2DClipRectCommand(bool_t p_restore) : DeviceDraw2DClipRectCommandT(p_restore) {}
   const String& getClassName() const override;
-  uint32_t getCommandKind() const override;
-
-  Rect<float> m_clipRect = Rect<float>(0, 0, 0, 0);
-
- private:
-  bool_t m_restore;
 };
 
-class CairoDraw2DLineCommand : public CairoDraw2DCommand {
+// Flag set: a cubic curve through the two bend points as controls; clear: the elbow through them.
+class CairoDraw2DLineCommand : public DeviceDraw2DLineCommandT<CairoDraw2DCommand> {
  public:
   const String& getClassName() const override;
-  uint32_t getCommandKind() const override;
-  virtual IDrawingAttribute* getAttribute(bool_t p_addRef) const { return m_attribute.get(p_addRef); }
-  virtual void setAttribute(IDrawingAttribute* p_attribute) { m_attribute.set(p_attribute); }
-
-  Rect<float> m_uvRect = Rect<float>(0, 0, 0, 0);
-  Vector2<float> m_from = Vector2<float>(0, 0);
-  Vector2<float> m_to = Vector2<float>(0, 0);
-  double m_bendPercentage = 0;
-  // Set: a cubic curve through the two bend points as controls; clear: the elbow through them.
-  bool_t m_shape = FALSE;
-
- private:
-  CairoHeldAttribute m_attribute;
 };
 
-class CairoDraw2DRectCommand : public CairoDraw2DCommand {
+class CairoDraw2DRectCommand : public DeviceDraw2DRectCommandT<CairoDraw2DCommand> {
  public:
   const String& getClassName() const override;
-  uint32_t getCommandKind() const override;
-  virtual IDrawingAttribute* getFillAttribute(bool_t p_addRef) const { return m_fill.get(p_addRef); }
-  virtual void setFillAttribute(IDrawingAttribute* p_attribute) { m_fill.set(p_attribute); }
-  virtual IDrawingAttribute* getStrokeAttribute(bool_t p_addRef) const { return m_stroke.get(p_addRef); }
-  virtual void setStrokeAttribute(IDrawingAttribute* p_attribute) { m_stroke.set(p_attribute); }
-
-  Rect<float> m_uvRect = Rect<float>(0, 0, 0, 0);
-  Rect<float> m_drawnRect = Rect<float>(0, 0, 0, 0);
-
- private:
-  CairoHeldAttribute m_fill;
-  CairoHeldAttribute m_stroke;
 };
 
 // Fills and strokes a path buffer's outlines; the buffer is held with one reference.
 class CairoDraw2DPathBufferCommand : public CairoDraw2DRectCommand {
  public:
-  CairoDraw2DPathBufferCommand() = default;
-  CairoDraw2DPathBufferCommand(const CairoDraw2DPathBufferCommand&) = delete;
-  CairoDraw2DPathBufferCommand& operator=(const CairoDraw2DPathBufferCommand&) = delete;
-  ~CairoDraw2DPathBufferCommand() override { setPathBuffer(nullptr); }
   const String& getClassName() const override;
   uint32_t getCommandKind() const override;
-  IDevicePathBuffer* getPathBuffer() const { return m_pathBuffer; }
-  void setPathBuffer(IDevicePathBuffer* p_pathBuffer) {
-    if (p_pathBuffer != nullptr) {
-      p_pathBuffer->addRef();
-    }
-    if (m_pathBuffer != nullptr) {
-      m_pathBuffer->release();
-    }
-    m_pathBuffer = p_pathBuffer;
-  }
+  IDevicePathBuffer* getPathBuffer() const { return m_pathBuffer.get(FALSE); }
+  void setPathBuffer(IDevicePathBuffer* p_pathBuffer) { m_pathBuffer.set(p_pathBuffer); }
 
  private:
-  IDevicePathBuffer* m_pathBuffer = nullptr;
+  DeviceHeld<IDevicePathBuffer> m_pathBuffer;
 };
 
 }  // namespace zor

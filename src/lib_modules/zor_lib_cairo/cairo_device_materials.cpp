@@ -30,16 +30,10 @@ IDeviceMaterial* CairoGraphicsDevice::createDeviceMaterial(IMaterial* p_material
 
 bool_t CairoGraphicsDevice::updateDeviceMaterial(IDeviceMaterial* p_deviceMaterial, IMaterial* p_material,
                                                  const IHashMapOfObjects<IObject*>* p_deviceTextures) {
-  if (!m_conventions.checkInitialized(ZOR_FUNCTION,
-                                      "This graphics device has not been initialized yet. Unable to update device material")) {
-    return FALSE;
-  }
-  if (p_material == nullptr) {
-    ZOR_LOG_WARN("System resource is NULL. Unable to update device material");
-    return FALSE;
-  }
-  if (!m_conventions.checkResource(ZOR_FUNCTION, DeviceResourceOperationEnum::UPDATE_MATERIAL, p_deviceMaterial,
-                                   ZOR_CAIRO_MATERIAL_CLASS_GUID)) {
+  if (!zor_checkDeviceResourceUpdate(m_conventions, ZOR_FUNCTION, DeviceResourceOperationEnum::UPDATE_MATERIAL,
+                                     p_deviceMaterial, p_material,
+                                     "System resource is NULL. Unable to update device material",
+                                     ZOR_CAIRO_MATERIAL_CLASS_GUID)) {
     return FALSE;
   }
   CairoMaterial* material = dynamic_cast<CairoMaterial*>(p_deviceMaterial);

@@ -24,7 +24,7 @@ cairo_matrix_t toCairo(const Matrix3x3<float>& p_m) {
   return matrix;
 }
 
-IDeviceImageTexture2D* makeGlyphTexture(void* p_device, GlyphBitmapInfo* p_bitmap) {
+IDeviceImageTexture2D* makeGlyphTexture(void* p_device, GlyphBitmapInfo* p_bitmap, Rect<float>&) {
   CairoImageTexture2D* texture = new CairoImageTexture2D();
   texture->setGraphicsDevice(static_cast<CairoGraphicsDevice*>(p_device));
   if (!texture->update(0, 0, PixelFormatEnum::NONE, 0, nullptr, p_bitmap->m_image, 0, 0)) {
@@ -110,27 +110,8 @@ DeviceDraw2DTextCommand* CairoGraphicsDevice::cmdDraw2DText(
   if (!m_conventions.checkRecording(ZOR_FUNCTION, p_buffer, ZOR_CAIRO_COMMAND_BUFFER_2D_CLASS_GUID, FALSE)) {
     return nullptr;
   }
-  CairoDraw2DTextCommand* command = new CairoDraw2DTextCommand();
-  command->setText(p_text);
-  command->setTextLength(p_length);
-  command->setIndentation(p_indentation);
-  command->setFontDescription(p_font);
-  command->setTextPage(p_page);
-  command->setTextRect(p_bounds);
-  if (p_transform != nullptr) {
-    command->setTransform(*p_transform);
-  }
-  if (p_uniformBuffer != nullptr) {
-    command->setUniformBuffer(p_uniformBuffer);
-  }
-  command->setFillAttribute(p_fill);
-  command->setStrokeAttribute(p_stroke);
-  command->setCursorAttribute(p_cursor);
-  command->setSelectionAttribute(p_selection);
-  // The list keeps one reference, the caller the creation one.
-  command->addRef();
-  p_buffer->getMutableDrawCommands().pushBack(command);
-  return command;
+  return zor_recordDeviceTextCommand<CairoDraw2DTextCommand>(p_buffer, p_text, p_length, p_indentation, p_font, p_page,
+      p_bounds, p_transform, p_uniformBuffer, p_fill, p_stroke, p_cursor, p_selection);
 }
 
 void CairoGraphicsDevice::cmdDraw2DTextPrepareResources(IDeviceCommandBuffer2D* p_buffer,
@@ -160,25 +141,10 @@ void CairoGraphicsDevice::cmdDraw2DTextBitmapRendering(
   if (command == nullptr || command->getFontFace() == nullptr) {
     return;
   }
-  DeviceTextRun run;
-  run.m_position = p_position;
-  run.m_clip = p_clip;
-  run.m_text = p_text;
-  run.m_length = p_length;
-  run.m_glyphText = p_glyphText;
-  run.m_cursor = p_cursor;
-  run.m_makeRect = p_makeRect;
-  run.m_trackCursor = p_trackCursor;
-  run.m_cursorFound = p_cursorFound;
-  run.m_cursorX = p_cursorX;
-  run.m_selection = p_selection;
-  run.m_selectionStart = p_selectionStart;
-  run.m_selectionEnd = p_selectionEnd;
-  run.m_selectionMinX = p_selectionMinX;
-  run.m_selectionMaxX = p_selectionMaxX;
-  run.m_selectionFound = p_selectionFound;
-  run.m_cursorY = p_cursorY;
-  run.m_cursorHeight = p_cursorHeight;
+  DeviceTextRun run = zor_makeDeviceTextRun(p_position, p_clip, p_text, p_length, p_glyphText, p_cursor, p_makeRect,
+                                            p_trackCursor, p_cursorFound, p_cursorX, p_selection, p_selectionStart,
+                                            p_selectionEnd, p_selectionMinX, p_selectionMaxX, p_selectionFound,
+                                            p_cursorY, p_cursorHeight);
   run.m_hasCursorAttribute = command->getCursorAttribute(FALSE) != nullptr ? TRUE : FALSE;
   run.m_hasSelectionAttribute = command->getSelectionAttribute(FALSE) != nullptr ? TRUE : FALSE;
   zor_walkDeviceTextRun(command->getFontFace()->getGlyphs(), run, command->m_caret, &recordGlyphImage, command);
@@ -226,13 +192,8 @@ void CairoGraphicsDevice::cmdDraw2DTextInsertSelectionRect(IDeviceCommandBuffer2
 const char* CairoGraphicsDevice::calculateTextExtentsBitmapRendering(IDeviceFontFace* p_face, const char* p_text,
                                                                      size_t p_length, const char* p_glyphText,
                                                                      float p_maxWidth, TextExtents& p_extents) {
-  if (!m_conventions.checkMeasurement(ZOR_FUNCTION, p_face,
-                                      p_face != nullptr ? p_face->getGraphicsDevice(FALSE) : nullptr, FALSE,
-                                      ZOR_CAIRO_FONT_FACE_CLASS_GUID)) {
-    return p_text;
-  }
-  return zor_measureDeviceText(asCairoFace(p_face)->getGlyphs(), p_text, p_length, p_glyphText, p_maxWidth, TRUE,
-                               p_extents);
+  return zor_measureDeviceFaceText<CairoFontFace>(m_conventions, ZOR_FUNCTION, p_face,
+      ZOR_CAIRO_FONT_FACE_CLASS_GUID, p_text, p_length, p_glyphText, p_maxWidth, TRUE, p_extents);
 }
 
 const char* CairoGraphicsDevice::calculateTextExtentsPathRendering(IDeviceFontFace* p_face, const char* p_text,
@@ -269,13 +230,8 @@ bool_t CairoGraphicsDevice::pointInTextToRender(IDeviceFontFace* p_face, const V
                                                 const char* p_text, size_t p_length, const char* p_glyphText,
                                                 const Vector2<float>& p_point, float p_lineHeight,
                                                 uint32_t& p_offset) {
-  if (!m_conventions.checkMeasurement(ZOR_FUNCTION, p_face,
-                                      p_face != nullptr ? p_face->getGraphicsDevice(FALSE) : nullptr, TRUE,
-                                      ZOR_CAIRO_FONT_FACE_CLASS_GUID)) {
-    return FALSE;
-  }
-  return zor_pointInDeviceText(asCairoFace(p_face)->getGlyphs(), p_position, p_text, p_length, p_glyphText, p_point,
-                               p_lineHeight, p_offset);
+  return zor_pointInDeviceFaceText<CairoFontFace>(m_conventions, ZOR_FUNCTION, p_face,
+      ZOR_CAIRO_FONT_FACE_CLASS_GUID, p_position, p_text, p_length, p_glyphText, p_point, p_lineHeight, p_offset);
 }
 
 void CairoGraphicsDevice::drawText(const CairoDraw2DTextCommand* p_command, const Matrix3x3<float>& p_matrix) {

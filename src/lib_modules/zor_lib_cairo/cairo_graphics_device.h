@@ -28,17 +28,11 @@ struct CairoGraphicsDeviceLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("CairoGraphicsDevice", ZOR_CAIRO_GRAPHICS_DEVICE_CLASS_GUID)
 };
 
-class CairoGraphicsDevice
-    : public WrapperLevelT<CairoGraphicsDevice, WGraphicsDevice, CairoGraphicsDeviceLevel> {
+class CairoGraphicsDevice : public GraphicsDeviceT<CairoGraphicsDevice, CairoGraphicsDeviceLevel, DeviceBackEndEnum::CAIRO> {
  public:
   CairoGraphicsDevice();
   ~CairoGraphicsDevice() override;
 
-  const String& getLongName() const override;
-  const String& getName() const override;
-  const String& getDescription() const override;
-  GraphicsDeviceTypeEnum getGraphicsDeviceType() const override { return GraphicsDeviceTypeEnum::CAIRO; }
-  void getCapabilities(HashMap<uint32_t, uint32_t>& p_capabilities) const override;
   bool_t initialize(IWindow* p_window, const GraphicsDeviceSettings& p_settings) override;
   uint32_t getPreferredBlockWidth() const override { return 1; }
   uint32_t getPreferredBlockHeight() const override { return 1; }

@@ -30,7 +30,7 @@ struct CairoTextRun {
   Vector2<float> m_position = Vector2<float>(0, 0);
 };
 
-class CairoDraw2DTextCommand : public DeviceDraw2DTextCommand {
+class CairoDraw2DTextCommand : public DeviceDraw2DTextCommandT<CairoFontFace> {
  public:
   CairoDraw2DTextCommand() = default;
   CairoDraw2DTextCommand(const CairoDraw2DTextCommand&) = delete;
@@ -53,39 +53,11 @@ class CairoDraw2DTextCommand : public DeviceDraw2DTextCommand {
   const GUID_t& getClassGUID() const override;
   bool_t findClassGUID(const GUID_t& p_classGUID) const override;
 
-  IDrawingAttribute* getFillAttribute(bool_t p_addRef) const { return m_fill.get(p_addRef); }
-  void setFillAttribute(IDrawingAttribute* p_attribute) { m_fill.set(p_attribute); }
-  IDrawingAttribute* getStrokeAttribute(bool_t p_addRef) const { return m_stroke.get(p_addRef); }
-  void setStrokeAttribute(IDrawingAttribute* p_attribute) { m_stroke.set(p_attribute); }
-  IDrawingAttribute* getCursorAttribute(bool_t p_addRef) const { return m_cursor.get(p_addRef); }
-  void setCursorAttribute(IDrawingAttribute* p_attribute) { m_cursor.set(p_attribute); }
-  IDrawingAttribute* getSelectionAttribute(bool_t p_addRef) const { return m_selection.get(p_addRef); }
-  void setSelectionAttribute(IDrawingAttribute* p_attribute) { m_selection.set(p_attribute); }
-
-  CairoFontFace* getFontFace() const { return m_fontFace; }
-  // Holds p_face with one reference.
-  void setFontFace(CairoFontFace* p_face) {
-    if (p_face != nullptr) {
-      p_face->addRef();
-    }
-    if (m_fontFace != nullptr) {
-      m_fontFace->release();
-    }
-    m_fontFace = p_face;
-  }
-
   Array<CairoGlyphImage> m_glyphImages;
   Array<CairoTextRun> m_runs;
   DeviceTextCaret m_caret;
   // As stored: one pixel taller than inserted.
   Array<Rect<float>> m_selections;
-
- private:
-  CairoHeldAttribute m_fill;
-  CairoHeldAttribute m_stroke;
-  CairoHeldAttribute m_cursor;
-  CairoHeldAttribute m_selection;
-  CairoFontFace* m_fontFace = nullptr;
 };
 
 // The text a path run holds: the characters of p_text, or with a glyph text (a password) its first

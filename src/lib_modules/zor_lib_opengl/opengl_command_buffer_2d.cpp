@@ -22,11 +22,7 @@ bool_t OpenGLDraw2DCommand::findClassGUID(const GUID_t& p_classGUID) const {
 const String& OpenGLDraw2DClipRectCommand::getClassName() const {
   static const String s_set("OpenGLDraw2DSetClipRectCommand");
   static const String s_restore("OpenGLDraw2DRestoreClipRectCommand");
-  return m_restore ? s_restore : s_set;
-}
-
-uint32_t OpenGLDraw2DClipRectCommand::getCommandKind() const {
-  return kindOf(m_restore ? DeviceDraw2DCommandKindEnum::RESTORE_CLIP_RECT : DeviceDraw2DCommandKindEnum::SET_CLIP_RECT);
+  return isRestore() ? s_restore : s_set;
 }
 
 const String& OpenGLDraw2DLineCommand::getClassName() const {
@@ -34,14 +30,10 @@ const String& OpenGLDraw2DLineCommand::getClassName() const {
   return s_name;
 }
 
-uint32_t OpenGLDraw2DLineCommand::getCommandKind() const { return kindOf(DeviceDraw2DCommandKindEnum::LINE); }
-
 const String& OpenGLDraw2DRectCommand::getClassName() const {
   static const String s_name("OpenGLDraw2DRectCommand");
   return s_name;
 }
-
-uint32_t OpenGLDraw2DRectCommand::getCommandKind() const { return kindOf(DeviceDraw2DCommandKindEnum::RECT); }
 
 const String& OpenGLDraw2DPathBufferCommand::getClassName() const {
   static const String s_name("OpenGLDraw2DPathBufferCommand");

@@ -55,7 +55,9 @@ void logDepthStencilBits(const char* p_function) {
 
 }  // namespace
 
-OpenGLDevice::OpenGLDevice() : m_conventions(DeviceBackEndEnum::OPENGL, this) {
+OpenGLDevice::OpenGLDevice()
+    : m_conventions(DeviceBackEndEnum::OPENGL, this),
+      m_fonts(zor_getSystemFontFunctions(), m_conventions.getIdentity().m_logTag, 1) {
   m_glslGenerator = zor_createObject<IGLSLGenerator>();
   ZOR_ASSERT(m_glslGenerator != NULL);
   m_glslGenerator->setStorageBindingBase(3);
@@ -77,25 +79,6 @@ void OpenGLDevice::holdOwnResource(IObject* p_resource) {
   if (p_resource != nullptr) {
     release();
   }
-}
-
-const String& OpenGLDevice::getLongName() const {
-  static const String s_name(zor_getDeviceIdentity(DeviceBackEndEnum::OPENGL).m_longName);
-  return s_name;
-}
-
-const String& OpenGLDevice::getName() const {
-  static const String s_name(zor_getDeviceIdentity(DeviceBackEndEnum::OPENGL).m_name);
-  return s_name;
-}
-
-const String& OpenGLDevice::getDescription() const {
-  static const String s_description(zor_getDeviceIdentity(DeviceBackEndEnum::OPENGL).m_description);
-  return s_description;
-}
-
-void OpenGLDevice::getCapabilities(HashMap<uint32_t, uint32_t>& p_capabilities) const {
-  zor_fillDeviceCapabilities(DeviceBackEndEnum::OPENGL, p_capabilities);
 }
 
 bool_t OpenGLDevice::storageInTextures() const {

@@ -2,8 +2,9 @@
 // window or through EGL on a Wayland window, current on the thread that initialised it, on which
 // every later operation must run. It clears and presents frames, compiles the generated GLSL after
 // adapting it to the OpenGL profile, and holds buffers, image textures, uniform buffers, path
-// buffers and the programs of materials. Of drawing it has the clears and the whole-frame
-// filters; offscreen drawables and frame capture are not available on it.
+// buffers, the programs of materials and font faces. It draws 2D command buffers, bitmap text
+// among them, and the whole-frame filters; offscreen drawables and frame capture are not
+// available on it.
 #pragma once
 
 #include <cstddef>
@@ -19,6 +20,7 @@
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
 #include "zor_graphics/backend/device_conventions.h"
+#include "zor_graphics/backend/device_text_layout.h"
 
 namespace zor {
 
@@ -28,21 +30,17 @@ class OpenGLPathBuffer;
 class OpenGLDraw2DLineCommand;
 class OpenGLDraw2DRectCommand;
 class OpenGLDraw2DPathBufferCommand;
+class OpenGLDraw2DTextCommand;
 
 struct OpenGLDeviceLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("OpenGLDevice", ZOR_OPENGL_DEVICE_CLASS_GUID)
 };
 
-class OpenGLDevice : public WrapperLevelT<OpenGLDevice, WGraphicsDevice, OpenGLDeviceLevel> {
+class OpenGLDevice : public GraphicsDeviceT<OpenGLDevice, OpenGLDeviceLevel, DeviceBackEndEnum::OPENGL> {
  public:
   OpenGLDevice();
   ~OpenGLDevice() override;
 
-  const String& getLongName() const override;
-  const String& getName() const override;
-  const String& getDescription() const override;
-  GraphicsDeviceTypeEnum getGraphicsDeviceType() const override { return GraphicsDeviceTypeEnum::OPENGL; }
-  void getCapabilities(HashMap<uint32_t, uint32_t>& p_capabilities) const override;
   bool_t initialize(IWindow* p_window, const GraphicsDeviceSettings& p_settings) override;
   uint32_t getPreferredBlockWidth() const override { return 1; }
   uint32_t getPreferredBlockHeight() const override { return 1; }
@@ -50,6 +48,13 @@ class OpenGLDevice : public WrapperLevelT<OpenGLDevice, WGraphicsDevice, OpenGLD
   IDeviceDrawable* createOffscreenDrawable(int32_t, int32_t, PixelFormatEnum) override { return nullptr; }
   bool_t setDrawableForRendering(IDeviceDrawable* p_drawable) override;
   bool_t prepareForRendering() override { return m_conventions.getState().m_initialized; }
+
+  // Font faces keep their glyph bitmaps in 512 x 512 atlases made as glyphs need them.
+  bool_t updateDeviceFontFaceUsedGlyphs(IDeviceFontFace* p_face, const HashMap<uint32_t, uint32_t>& p_usedGlyphs) override;
+  IDeviceFontFace* createDeviceFontFace(const FontDescription& p_description) override;
+  bool_t deleteDeviceFontFace(IDeviceFontFace* p_face) override;
+  // Tests put a provider of their own in place of the system layer's fonts.
+  void setFontFunctions(const DeviceFontFunctions& p_functions) { m_fonts.setFunctions(p_functions); }
 
   bool_t updateDeviceTexture2DSubImage(IDeviceImageTexture2D* p_texture, const Rect<int>& p_source,
                                        const Array<Rect<int>>* p_changed, int32_t p_x, int32_t p_y,
@@ -131,6 +136,37 @@ class OpenGLDevice : public WrapperLevelT<OpenGLDevice, WGraphicsDevice, OpenGLD
   void cmdDraw2DPathBuffer(IDeviceCommandBuffer2D* p_buffer, IDevicePathBuffer* p_path,
                            const Matrix3x3<float>* p_transform, IDeviceUniformBuffer* p_uniformBuffer,
                            IDrawingAttribute* p_fill, IDrawingAttribute* p_stroke) override;
+  // Bitmap text only: path text is neither measured nor recorded.
+  DeviceDraw2DTextCommand* cmdDraw2DText(IDeviceCommandBuffer2D* p_buffer, const char* p_text, size_t p_length,
+                                         TextIndentationEnum p_indentation, const FontDescription* p_font,
+                                         const TextPage* p_page, const Rect<float>* p_bounds,
+                                         const Matrix3x3<float>* p_transform, IDeviceUniformBuffer* p_uniformBuffer,
+                                         IDrawingAttribute* p_fill, IDrawingAttribute* p_stroke,
+                                         IDrawingAttribute* p_cursor, IDrawingAttribute* p_selection) override;
+  void cmdDraw2DTextPrepareResources(IDeviceCommandBuffer2D* p_buffer, DeviceDraw2DTextCommand* p_command,
+                                     IDeviceFontFace* p_face, const HashMap<uint32_t, uint32_t>& p_usedGlyphs) override;
+  void cmdDraw2DTextBitmapRendering(IDeviceCommandBuffer2D* p_buffer, DeviceDraw2DTextCommand* p_command,
+                                    const Vector2<float>& p_position, const Rect<float>& p_clip, const char* p_text,
+                                    size_t p_length, const char* p_glyphText, const char* p_cursor,
+                                    bool_t p_makeRect, bool_t p_trackCursor, bool_t* p_cursorFound,
+                                    float* p_cursorX, bool_t p_selection, const char* p_selectionStart,
+                                    const char* p_selectionEnd, float* p_selectionMinX, float* p_selectionMaxX,
+                                    bool_t* p_selectionFound, float p_cursorY, float p_cursorHeight) override;
+  void cmdDraw2DTextInsertCursor(IDeviceCommandBuffer2D* p_buffer, DeviceDraw2DTextCommand* p_command,
+                                 const Vector2<float>& p_position, const Rect<float>& p_clip, bool_t p_makeRect,
+                                 float p_cursorY, float p_cursorHeight) override;
+  void cmdDraw2DTextInsertSelectionRect(IDeviceCommandBuffer2D* p_buffer, DeviceDraw2DTextCommand* p_command,
+                                        const Rect<float>& p_rect) override;
+  const char* calculateTextExtentsBitmapRendering(IDeviceFontFace* p_face, const char* p_text, size_t p_length,
+                                                  const char* p_glyphText, float p_maxWidth,
+                                                  TextExtents& p_extents) override;
+  const char* calculateTextExtentsPathRendering(IDeviceFontFace* p_face, const char* p_text, size_t p_length,
+                                                const char* p_glyphText, float p_maxWidth,
+                                                TextExtents& p_extents) override;
+  // p_position: the top left of the line.
+  bool_t pointInTextToRender(IDeviceFontFace* p_face, const Vector2<float>& p_position, const char* p_text,
+                             size_t p_length, const char* p_glyphText, const Vector2<float>& p_point,
+                             float p_lineHeight, uint32_t& p_offset) override;
   void execCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer) override;
 
   // A rectangle, or the quad a path is filled or stroked in, drawn with the program of the
@@ -195,6 +231,9 @@ class OpenGLDevice : public WrapperLevelT<OpenGLDevice, WGraphicsDevice, OpenGLD
   bool_t createUniformBufferObject(GLuint p_bindingIndex, size_t p_size, const void* p_data, GLuint& p_buffer);
 
  private:
+  // The silent checks of the text operations after cmdDraw2DText: initialised, outside a frame,
+  // buffer and command present, the buffer exactly this device's and the command of its class.
+  OpenGLDraw2DTextCommand* findTextCommand(IDeviceCommandBuffer2D* p_buffer, DeviceDraw2DTextCommand* p_command) const;
   // Initialised, buffer present and of this device's class; no frame check.
   bool_t checkRecording2D(const char* p_function, IDeviceCommandBuffer2D* p_buffer) const;
   void recordClipRect(const char* p_function, IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_clip,
@@ -222,6 +261,7 @@ class OpenGLDevice : public WrapperLevelT<OpenGLDevice, WGraphicsDevice, OpenGLD
   }
 
   DeviceConventions m_conventions;
+  DeviceFontCache m_fonts;
   int32_t m_framebufferWidth = 0;
   int32_t m_framebufferHeight = 0;
   IGLSLGenerator* m_glslGenerator = nullptr;

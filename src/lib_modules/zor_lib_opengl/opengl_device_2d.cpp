@@ -1,12 +1,16 @@
 // The OpenGL device's 2D command buffers: recording, and each execution walking the records with
-// the fixed colour program, nested clips counted in the stencil buffer.
+// the fixed colour program (the textured one for glyphs), nested clips counted in the stencil
+// buffer.
 #include <algorithm>
 
 #include "lib_modules/zor_lib_opengl/opengl_buffers.h"
 #include "lib_modules/zor_lib_opengl/opengl_command_buffer_2d.h"
 #include "lib_modules/zor_lib_opengl/opengl_device.h"
 #include "lib_modules/zor_lib_opengl/opengl_device_2d.h"
+#include "lib_modules/zor_lib_opengl/opengl_font_face.h"
+#include "lib_modules/zor_lib_opengl/opengl_image_texture_2d.h"
 #include "lib_modules/zor_lib_opengl/opengl_path_buffer.h"
+#include "lib_modules/zor_lib_opengl/opengl_text_command.h"
 #include "zor_common/base/log.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/graphics/device/i_device_material.h"
@@ -56,6 +60,10 @@ float lineWidthOf(const IDrawingAttribute* p_attribute, double p_displayScaling)
 struct FixedProgramState {
   GLuint m_colorProgram = 0;
   GLint m_colorLocation = -1;
+  GLuint m_texturedProgram = 0;
+  GLint m_texturedColorLocation = -1;
+  GLint m_redAsAlphaLocation = -1;
+  GLuint m_pointBuffer = 0;
 };
 
 void solidDraw(const FixedProgramState& p_state, const ColorRGBA<float>* p_colour, GLenum p_mode,
@@ -103,6 +111,153 @@ void fillEnvironment(const Rect<int>& p_viewport, const Matrix3x3<float>& p_tran
             p_bytes + 64);
   std::copy(reinterpret_cast<const uint8_t*>(identity.v), reinterpret_cast<const uint8_t*>(identity.v) + 64,
             p_bytes + 160);
+}
+
+// A glyph's place in its texture as the texture can hold it: an empty place is the whole texture,
+// and one reaching outside is moved back in (the whole texture when it is larger).
+Rect<float> glyphTextureRect(const Rect<float>& p_rect, float p_width, float p_height) {
+  if (!(p_rect.width > 0) || !(p_rect.height > 0)) {
+    return Rect<float>(0, 0, p_width, p_height);
+  }
+  if (p_rect.x >= 0 && p_rect.y >= 0 && p_rect.x + p_rect.width <= p_width && p_rect.y + p_rect.height <= p_height) {
+    return p_rect;
+  }
+  if (p_rect.width > p_width || p_rect.height > p_height) {
+    return Rect<float>(0, 0, p_width, p_height);
+  }
+  Rect<float> r = p_rect;
+  r.x = r.x > 0 ? std::min(r.x, std::max(p_width - r.width, 0.0f)) : 0.0f;
+  r.y = r.y > 0 ? std::min(r.y, std::max(p_height - r.height, 0.0f)) : 0.0f;
+  return r;
+}
+
+struct TextVertex {
+  float x;
+  float y;
+  float s;
+  float t;
+};
+
+// Builds the command's glyph vertices under p_m: six per quad, in one range per run of quads with
+// the same texture, uploaded into the command's own vertex buffer. FALSE when that buffer cannot
+// be made.
+bool_t buildTextVertices(OpenGLDraw2DTextCommand* p_command, const Matrix3x3<float>& p_m) {
+  const OpenGLFontFace* face = p_command->getFontFace();
+  p_command->m_drawRanges.clear();
+  Array<TextVertex> vertices;
+  const HashMap<uint32_t, Array<uint32_t>*>& indices = p_command->getGlyphIndices();
+  for (HashMap<uint32_t, Array<uint32_t>*>::const_iterator it = indices.beginConst(); it != indices.endConst();
+       ++it) {
+    const DeviceGlyph* glyph = face->getGlyph(it->m_first);
+    const OpenGLImageTexture2D* texture =
+        glyph != nullptr ? dynamic_cast<const OpenGLImageTexture2D*>(glyph->m_texture) : nullptr;
+    const Array<uint32_t>* list = it->m_second;
+    if (texture == nullptr || texture->getTextureName() == 0 || list == nullptr) {
+      continue;
+    }
+    const GLuint name = texture->getTextureName();
+    const float w = texture->getWidth() != 0 ? static_cast<float>(texture->getWidth()) : 1.0f;
+    const float h = texture->getHeight() != 0 ? static_cast<float>(texture->getHeight()) : 1.0f;
+    const Rect<float> r = glyphTextureRect(glyph->m_textureRect, w, h);
+    const float sL = r.x / w;
+    const float sR = (r.x + r.width) / w;
+    const float tT = r.y / h;
+    const float tB = (r.y + r.height) / h;
+    for (size_t i = 0; i < list->getSize(); ++i) {
+      const uint32_t q = (*list)[i];
+      if (q >= p_command->m_glyphQuads.getSize()) {
+        continue;
+      }
+      const size_t ranges = p_command->m_drawRanges.getSize();
+      if (ranges == 0 || p_command->m_drawRanges[ranges - 1].m_texture != name) {
+        OpenGLTextDrawRange range;
+        range.m_texture = name;
+        range.m_firstVertex = static_cast<uint32_t>(vertices.getSize());
+        p_command->m_drawRanges.pushBack(range);
+      }
+      const Rect<float>& quad = p_command->m_glyphQuads[q];
+      const Point2 p0 = transformed(p_m, quad.x, quad.y);
+      const Point2 p1 = transformed(p_m, quad.x + quad.width, quad.y);
+      const Point2 p2 = transformed(p_m, quad.x + quad.width, quad.y + quad.height);
+      const Point2 p3 = transformed(p_m, quad.x, quad.y + quad.height);
+      const TextVertex six[6] = {{p0.x, p0.y, sL, tT}, {p1.x, p1.y, sR, tT}, {p2.x, p2.y, sR, tB},
+                                 {p0.x, p0.y, sL, tT}, {p2.x, p2.y, sR, tB}, {p3.x, p3.y, sL, tB}};
+      for (const TextVertex& vertex : six) {
+        vertices.pushBack(vertex);
+      }
+      p_command->m_drawRanges[p_command->m_drawRanges.getSize() - 1].m_vertexCount += 6;
+    }
+  }
+  if (vertices.getSize() > 0) {
+    const OpenGLEntryPoints& gl = zor_gl();
+    if (p_command->m_vertexBuffer == 0) {
+      gl.glGenBuffers(1, &p_command->m_vertexBuffer);
+      if (p_command->m_vertexBuffer == 0) {
+        return FALSE;
+      }
+    }
+    gl.glBindBuffer(GL_ARRAY_BUFFER, p_command->m_vertexBuffer);
+    gl.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(TextVertex) * vertices.getSize()),
+                    vertices.getData(), GL_STATIC_DRAW);
+  }
+  p_command->m_builtTransform = p_m;
+  p_command->m_rebuild = FALSE;
+  p_command->m_builtGeneration = face->getGlyphGeneration();
+  return TRUE;
+}
+
+// Selection, glyphs, then caret; the glyph vertices are built again only when they changed.
+void drawTextCommand(const FixedProgramState& p_state, const Matrix3x3<float>& p_m,
+                     OpenGLDraw2DTextCommand* p_command) {
+  const OpenGLEntryPoints& gl = zor_gl();
+  ColorRGBA<float> colour;
+  if (zor_openGLGetSolidColor(p_command->getSelectionAttribute(FALSE), colour)) {
+    for (size_t i = 0; i < p_command->m_selections.getSize(); ++i) {
+      Point2 points[6];
+      rectTriangles(p_m, p_command->m_selections[i], points);
+      solidDraw(p_state, &colour, GL_TRIANGLES, points, 6);
+    }
+  }
+  OpenGLFontFace* face = p_command->getFontFace();
+  if (p_state.m_texturedProgram != 0 && face != nullptr &&
+      zor_openGLGetSolidColor(p_command->getFillAttribute(FALSE), colour)) {
+    if (p_command->m_rebuild || p_m != p_command->m_builtTransform ||
+        face->getGlyphGeneration() != p_command->m_builtGeneration) {
+      const bool_t built = buildTextVertices(p_command, p_m);
+      gl.glBindBuffer(GL_ARRAY_BUFFER, p_state.m_pointBuffer);
+      if (!built) {
+        return;
+      }
+    }
+    if (p_command->m_drawRanges.getSize() > 0) {
+      gl.glUseProgram(p_state.m_texturedProgram);
+      gl.glBindBuffer(GL_ARRAY_BUFFER, p_command->m_vertexBuffer);
+      gl.glEnableVertexAttribArray(1);
+      gl.glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(TextVertex), nullptr);
+      gl.glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(TextVertex),
+                               reinterpret_cast<const void*>(2 * sizeof(float)));
+      if (p_state.m_texturedColorLocation >= 0) {
+        gl.glUniform4f(p_state.m_texturedColorLocation, colour.r, colour.g, colour.b, colour.a);
+      }
+      if (p_state.m_redAsAlphaLocation >= 0) {
+        gl.glUniform1i(p_state.m_redAsAlphaLocation, 1);
+      }
+      gl.glActiveTexture(GL_TEXTURE0);
+      for (size_t i = 0; i < p_command->m_drawRanges.getSize(); ++i) {
+        const OpenGLTextDrawRange& range = p_command->m_drawRanges[i];
+        gl.glBindTexture(GL_TEXTURE_2D, range.m_texture);
+        gl.glDrawArrays(GL_TRIANGLES, static_cast<GLint>(range.m_firstVertex),
+                        static_cast<GLsizei>(range.m_vertexCount));
+      }
+      gl.glBindTexture(GL_TEXTURE_2D, 0);
+      gl.glBindBuffer(GL_ARRAY_BUFFER, p_state.m_pointBuffer);
+    }
+  }
+  if (p_command->m_caret.m_present && zor_openGLGetSolidColor(p_command->getCursorAttribute(FALSE), colour)) {
+    Point2 points[6];
+    rectTriangles(p_m, p_command->m_caret.m_rect, points);
+    solidDraw(p_state, &colour, GL_TRIANGLES, points, 6);
+  }
 }
 
 }  // namespace
@@ -365,6 +520,21 @@ void OpenGLDevice::execCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer) {
     gl.glUniform2f(colorSize, framebufferWidth, framebufferHeight);
   }
   programs.m_colorLocation = gl.glGetUniformLocation(m_solidColorProgram, "uColor");
+  programs.m_pointBuffer = pointBuffer;
+  if (hasText && m_texturedProgram != 0) {
+    programs.m_texturedProgram = m_texturedProgram;
+    gl.glUseProgram(m_texturedProgram);
+    const GLint texturedSize = gl.glGetUniformLocation(m_texturedProgram, "uFramebufferSize");
+    if (texturedSize >= 0) {
+      gl.glUniform2f(texturedSize, framebufferWidth, framebufferHeight);
+    }
+    programs.m_texturedColorLocation = gl.glGetUniformLocation(m_texturedProgram, "uColor");
+    programs.m_redAsAlphaLocation = gl.glGetUniformLocation(m_texturedProgram, "uUseRedAsAlpha");
+    const GLint sampler = gl.glGetUniformLocation(m_texturedProgram, "uTexture");
+    if (sampler >= 0) {
+      gl.glUniform1i(sampler, 0);
+    }
+  }
 
   gl.glUseProgram(m_solidColorProgram);
   gl.glBindVertexArray(vertexArray);
@@ -434,6 +604,11 @@ void OpenGLDevice::execCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer) {
           break;
         case DeviceDraw2DCommandKindEnum::PATH_BUFFER:
           drawPath(pointBuffer, static_cast<const OpenGLDraw2DPathBufferCommand*>(command));
+          break;
+        case DeviceDraw2DCommandKindEnum::TEXT:
+          if (command->findClassGUID(ZOR_OPENGL_DRAW_2D_TEXT_COMMAND_CLASS_GUID)) {
+            drawTextCommand(programs, p, static_cast<OpenGLDraw2DTextCommand*>(command));
+          }
           break;
         default:
           break;

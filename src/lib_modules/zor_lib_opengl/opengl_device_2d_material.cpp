@@ -21,6 +21,7 @@
 #include "zor_common/graphics/values/sampler_control.h"
 #include "zor_common/math/matrix4x4.h"
 #include "zor_common/reflection/class_guids_graphics.h"
+#include "zor_graphics/backend/texture_resolution.h"
 #include "zor_graphics/backend/uniform_block_layout.h"
 
 namespace zor {
@@ -95,31 +96,9 @@ GLuint nameOf(const IDeviceImageTexture2D* p_texture) {
 
 OpenGLImageTexture2D* OpenGLDevice::resolveMaterialTexture(IMaterialGraphicsAttribute* p_attribute, int32_t p_slot,
                                                            uint32_t p_textureIndex) {
-  OpenGLImageTexture2D* fallback = static_cast<OpenGLImageTexture2D*>(m_emptyImageTexture2D);
-  IDeviceMaterial* deviceMaterial = p_attribute != nullptr ? p_attribute->getDeviceMaterial(FALSE) : nullptr;
-  if (deviceMaterial == nullptr) {
-    return fallback;
-  }
-  IObject* texture = nullptr;
-  if (static_cast<uint32_t>(p_slot) != SamplerControlLevel::NO_SLOT) {
-    const Array<IDeviceTexture*>& slots = p_attribute->getDeviceTextures();
-    if (p_slot >= 0 && static_cast<size_t>(p_slot) < slots.getSize()) {
-      texture = slots[static_cast<size_t>(p_slot)];
-    }
-  } else {
-    const IHashMapOfObjects<uint32_t>* textures = deviceMaterial->getImageTextures();
-    if (textures != nullptr) {
-      for (IHashMapOfObjects<uint32_t>::const_iterator it = textures->beginConst(); it != textures->endConst(); ++it) {
-        if (it->m_first == p_textureIndex) {
-          texture = it->m_second;
-          break;
-        }
-      }
-    }
-  }
-  if (texture == nullptr || !texture->findClassGUID(ZOR_OPENGL_IMAGE_TEXTURE_2D_CLASS_GUID)) {
-    return fallback;
-  }
+  IDeviceImageTexture2D* texture =
+      zor_resolveMaterialTexture(p_attribute, static_cast<uint32_t>(p_slot), p_textureIndex,
+                                 ZOR_OPENGL_IMAGE_TEXTURE_2D_CLASS_GUID, m_emptyImageTexture2D);
   return static_cast<OpenGLImageTexture2D*>(texture);
 }
 

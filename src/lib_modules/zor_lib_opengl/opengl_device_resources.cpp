@@ -269,16 +269,9 @@ IDeviceImageTexture2D* OpenGLDevice::createDeviceImageTexture2DFromSharedTexture
 }
 
 bool_t OpenGLDevice::updateImageTexture2D(IDeviceImageTexture2D* p_texture, IImageTexture2D* p_source) {
-  if (!m_conventions.checkInitialized(ZOR_FUNCTION,
-                                      "This graphics device has not been initialized yet. Unable to update device texture")) {
-    return FALSE;
-  }
-  if (p_source == nullptr) {
-    ZOR_LOG_WARN("System resource is NULL. Unable to update device texture");
-    return FALSE;
-  }
-  if (!m_conventions.checkResource(ZOR_FUNCTION, DeviceResourceOperationEnum::UPDATE_IMAGE_TEXTURE_2D, p_texture,
-                                   ZOR_OPENGL_IMAGE_TEXTURE_2D_CLASS_GUID)) {
+  if (!zor_checkDeviceResourceUpdate(m_conventions, ZOR_FUNCTION, DeviceResourceOperationEnum::UPDATE_IMAGE_TEXTURE_2D,
+                                     p_texture, p_source, "System resource is NULL. Unable to update device texture",
+                                     ZOR_OPENGL_IMAGE_TEXTURE_2D_CLASS_GUID)) {
     return FALSE;
   }
   OpenGLImageTexture2D* texture = asTexture(p_texture);
@@ -292,32 +285,9 @@ bool_t OpenGLDevice::updateImageTexture2D(IDeviceImageTexture2D* p_texture, IIma
     ZOR_LOG_WARN("Unable to update OpenGL texture data");
     return FALSE;
   }
-  const Array<Rect<int>>* atlas = p_source->getTextureAtlasRects();
-  if (atlas == nullptr || atlas->getSize() == 0) {
-    return TRUE;
-  }
-  IArrayOfObjects* subTextures = p_texture->getMutableTextureAtlas(FALSE);
-  for (size_t i = 0; i < atlas->getSize(); ++i) {
-    const Rect<int>& rect = (*atlas)[i];
-    IDeviceImageTexture2D* sub =
-        createDeviceImageTexture2DFromImage(rect.width, rect.height, p_source->getFormat(), nullptr);
-    if (sub == nullptr || subTextures == nullptr) {
-      if (sub != nullptr) {
-        sub->release();
-      }
-      p_texture->deleteTextureAtlas();
-      ZOR_LOG_WARN("Unable to create OpenGL texture atlas sub textures");
-      return TRUE;
-    }
-    if (!updateDeviceTexture2DSubImage(sub, rect, nullptr, 0, 0, image)) {
-      sub->release();
-      p_texture->deleteTextureAtlas();
-      ZOR_LOG_WARN("Unable to update OpenGL texture atlas sub textures");
-      return TRUE;
-    }
-    subTextures->pushBack(sub);
-    sub->release();
-  }
+  zor_updateDeviceTextureAtlas(*this, m_conventions, ZOR_FUNCTION, p_texture, p_source,
+                               "Unable to create OpenGL texture atlas sub textures",
+                               "Unable to update OpenGL texture atlas sub textures");
   return TRUE;
 }
 

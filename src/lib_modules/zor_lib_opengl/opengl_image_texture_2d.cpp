@@ -1,5 +1,7 @@
 #include "lib_modules/zor_lib_opengl/opengl_image_texture_2d.h"
 
+#include <cstring>
+
 #include "zor_common/application/object_factory_slots_picture.h"
 #include "zor_common/base/log.h"
 #include "zor_common/picture/frame_codec_enums.h"
@@ -64,6 +66,42 @@ void OpenGLImageTexture2D::releaseDeviceResources() {
   setHeight(0);
   setFormat(PixelFormatEnum::NONE);
   deleteTextureAtlas();
+}
+
+bool_t OpenGLImageTexture2D::createSingleChannel(uint32_t p_width, uint32_t p_height) {
+  if (m_texture != 0 || !zor_openGLIsLinked()) {
+    return FALSE;
+  }
+  Array<uint8_t> zeros;
+  const size_t bytes = static_cast<size_t>(p_width) * p_height;
+  if (bytes == 0 || !zeros.resize(bytes)) {
+    return FALSE;
+  }
+  std::memset(zeros.getData(), 0, bytes);
+  const OpenGLEntryPoints& gl = zor_gl();
+  gl.glGenTextures(1, &m_texture);
+  if (m_texture == 0) {
+    return FALSE;
+  }
+  gl.glBindTexture(GL_TEXTURE_2D, m_texture);
+  gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  gl.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  gl.glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, static_cast<GLsizei>(p_width), static_cast<GLsizei>(p_height), 0, GL_RED,
+                  GL_UNSIGNED_BYTE, zeros.getData());
+  const bool_t made = lastError() == GL_NO_ERROR;
+  gl.glBindTexture(GL_TEXTURE_2D, 0);
+  if (!made) {
+    releaseDeviceResources();
+    return FALSE;
+  }
+  setWidth(p_width);
+  setHeight(p_height);
+  setFormat(PixelFormatEnum::LUMINANCE_8);
+  return TRUE;
 }
 
 bool_t OpenGLImageTexture2D::update(uint32_t p_width, uint32_t p_height, PixelFormatEnum p_format,

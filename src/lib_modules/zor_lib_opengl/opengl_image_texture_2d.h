@@ -42,6 +42,11 @@ class OpenGLImageTexture2D
   bool_t copyTexture(const Rect<int>& p_source, const Array<Rect<int>>* p_changed, OpenGLImageTexture2D* p_src,
                      uint32_t p_dstX, uint32_t p_dstY, GLuint p_framebuffer);
 
+  // Makes the storage of a texture without one as a single-channel (GL_R8) texture of zeros,
+  // linearly filtered and clamped to the edge, recorded as LUMINANCE_8. FALSE, with nothing left
+  // behind and nothing logged, when the driver refuses it.
+  bool_t createSingleChannel(uint32_t p_width, uint32_t p_height);
+
   GLuint getTextureName() const { return m_texture; }
 
  private:

@@ -758,6 +758,7 @@ bool_t VulkanGraphicsDevice::resizeRenderingSurface() {
       !buildFramebuffers()) {
     return FALSE;
   }
+  refreshMaterialsForSurface();
   m_imageAcquired = FALSE;
   m_imageSemaphorePending = FALSE;
   m_vk.vkFreeCommandBuffers(m_device, m_graphicsCommandPool, 1, &m_frameCommandBuffer);

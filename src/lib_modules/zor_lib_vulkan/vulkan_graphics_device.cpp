@@ -2,13 +2,18 @@
 
 #include <iterator>
 
+#include "lib_modules/zor_lib_vulkan/vulkan_buffer.h"
+#include "lib_modules/zor_lib_vulkan/vulkan_image_texture_2d.h"
 #include "lib_modules/zor_lib_vulkan/vulkan_module.h"
+#include "lib_modules/zor_lib_vulkan/vulkan_uniform_buffer.h"
 #include "zor_common/application/object_factory_slots_picture.h"
 #include "zor_common/base/log.h"
 #include "zor_common/containers/hash_set.h"
 #include "zor_common/graphics/device/gpu_path_data.h"
 #include "zor_common/graphics/device/i_device_image_texture_2d.h"
 #include "zor_common/graphics/device/i_device_storage_buffer.h"
+#include "zor_common/graphics/materials/i_uniform_buffer.h"
+#include "zor_common/math/matrix4x4.h"
 #include "zor_common/picture/i_image.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/system/i_window.h"
@@ -156,6 +161,7 @@ VulkanGraphicsDevice::~VulkanGraphicsDevice() {
   // The count has wrapped past its last holder; one reference back lets the own resources give
   // theirs without destroying the device a second time.
   addRef();
+  releaseDrawingObjects();
   destroyVulkanObjects();
   for (IUniformBufferDescriptor** descriptor : {&m_transformUniformBufferDescriptor, &m_environmentUniformBufferDescriptor}) {
     if (*descriptor != nullptr) {
@@ -250,6 +256,29 @@ void VulkanGraphicsDevice::dropOwnResource(OwnResource<R>& p_own) {
 }
 
 bool_t VulkanGraphicsDevice::createBuiltInResources() {
+  holdOwnResource(m_transformDeviceUniformBuffer, [this]() {
+    IUniformBuffer* values = zor_createObject<IUniformBuffer>();
+    if (values == nullptr) {
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "uniformBuffer != NULL");
+    }
+    values->setName(String("transform"));
+    const char* const names[2] = {"modelMatrix", "normalMatrix"};
+    for (uint32_t i = 0; i < 2; ++i) {
+      VariableValue* value = new VariableValue(VariableTypeEnum::ZOR_VARIABLE_MATRIX4x4_FLOAT);
+      value->setName(String(names[i]));
+      value->setValueMatrix4x4Float(Matrix4x4<float>());
+      values->setUniform(i, value);
+    }
+    VulkanUniformBuffer* buffer =
+        dynamic_cast<VulkanUniformBuffer*>(
+            m_conventions.getOwner()->createDeviceUniformBuffer(values, m_transformUniformBufferDescriptor));
+    values->release();
+    return buffer;
+  });
+  if (m_transformDeviceUniformBuffer.m_resource == nullptr) {
+    ZOR_LOG_WARN("Unable to create Vulkan transform uniform buffer");
+    return FALSE;
+  }
   holdOwnResource(m_emptyImageTexture2D, [this]() {
     IImage* image = zor_createObject<IImage>();
     if (image == nullptr) {
@@ -257,8 +286,8 @@ bool_t VulkanGraphicsDevice::createBuiltInResources() {
     }
     image->init(32, 32, 0, PixelFormatEnum::RGBA_32, ColorSpaceEnum::RGB, PixelFormatEnum::NONE, 0);
     image->clearColor(ColorRGBA<float>(0.0f, 0.0f, 0.0f, 1.0f));
-    IDeviceImageTexture2D* texture =
-        m_conventions.getOwner()->createDeviceImageTexture2DFromImage(32, 32, PixelFormatEnum::RGBA_32, image);
+    VulkanImageTexture2D* texture = dynamic_cast<VulkanImageTexture2D*>(
+        m_conventions.getOwner()->createDeviceImageTexture2DFromImage(32, 32, PixelFormatEnum::RGBA_32, image));
     image->release();
     return texture;
   });
@@ -268,7 +297,7 @@ bool_t VulkanGraphicsDevice::createBuiltInResources() {
   }
   holdOwnResource(m_emptyPathContoursStorageBuffer, [this]() {
     GPUPathContourShaderData contour;
-    return m_conventions.getOwner()->createDeviceStorageBuffer(sizeof(contour), &contour);
+    return dynamic_cast<VulkanStorageBuffer*>(m_conventions.getOwner()->createDeviceStorageBuffer(sizeof(contour), &contour));
   });
   if (m_emptyPathContoursStorageBuffer.m_resource == nullptr) {
     ZOR_LOG_WARN("Unable to create Vulkan fallback path contour buffer");
@@ -276,7 +305,7 @@ bool_t VulkanGraphicsDevice::createBuiltInResources() {
   }
   holdOwnResource(m_emptyPathSegmentsStorageBuffer, [this]() {
     GPUPathSegmentShaderData segment;
-    return m_conventions.getOwner()->createDeviceStorageBuffer(sizeof(segment), &segment);
+    return dynamic_cast<VulkanStorageBuffer*>(m_conventions.getOwner()->createDeviceStorageBuffer(sizeof(segment), &segment));
   });
   if (m_emptyPathSegmentsStorageBuffer.m_resource == nullptr) {
     ZOR_LOG_WARN("Unable to create Vulkan fallback path segment buffer");
@@ -523,7 +552,8 @@ bool_t VulkanGraphicsDevice::createLayouts() {
     m_descriptorSetLayout = VK_NULL_HANDLE;
     return FALSE;
   }
-  const VkPushConstantRange ranges[2] = {{VK_SHADER_STAGE_VERTEX_BIT, 0, 104}, {VK_SHADER_STAGE_FRAGMENT_BIT, 64, 56}};
+  // The vertex range reaches the viewport size the generated vertex shaders read at 104 and 108.
+  const VkPushConstantRange ranges[2] = {{VK_SHADER_STAGE_VERTEX_BIT, 0, 112}, {VK_SHADER_STAGE_FRAGMENT_BIT, 64, 56}};
   VkPipelineLayoutCreateInfo layoutInfo = {};
   layoutInfo.sType = VK_STRUCTURE_TYPE_PIPELINE_LAYOUT_CREATE_INFO;
   layoutInfo.setLayoutCount = 1;
@@ -651,6 +681,7 @@ void VulkanGraphicsDevice::destroyVulkanObjects() {
   dropOwnResource(m_emptyPathSegmentsStorageBuffer);
   dropOwnResource(m_emptyPathContoursStorageBuffer);
   dropOwnResource(m_emptyImageTexture2D);
+  dropOwnResource(m_transformDeviceUniformBuffer);
   if (m_device != VK_NULL_HANDLE && m_deviceLevelResolved) {
     m_vk.vkDeviceWaitIdle(m_device);
     destroySurfaceObjects();

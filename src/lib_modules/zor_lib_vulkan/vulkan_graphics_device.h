@@ -17,6 +17,7 @@
 #include "zor_common/graphics/values/vertex_attribute_info.h"
 #include "zor_common/graphics/device/i_glsl_generator.h"
 #include "zor_common/graphics/materials/i_uniform_buffer_descriptor.h"
+#include "zor_common/programs/i_program_compiler.h"
 #include "zor_common/reflection/class_guids_lib_vulkan.h"
 #include "zor_common/wrappers/w_graphics_device.h"
 #include "zor_core/object/object_identity.h"
@@ -27,7 +28,14 @@
 namespace zor {
 
 class VulkanBuffer;
+class VulkanCommandBuffer2D;
+class VulkanImageTexture2D;
+class VulkanMaterial;
+class VulkanStorageBuffer;
+class VulkanUniformBuffer;
 class VulkanWindowDrawable;
+class IMaterialGraphicsAttribute;
+class IShaderProgramCompiler;
 
 struct VulkanGraphicsDeviceLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("VulkanGraphicsDevice", ZOR_VULKAN_GRAPHICS_DEVICE_CLASS_GUID)
@@ -190,13 +198,92 @@ class VulkanGraphicsDevice
   }
   // What is bound where a material or a path leaves a texture or storage binding empty: a 32 x 32
   // opaque black texture and one default contour and segment record.
-  IDeviceImageTexture2D* getEmptyImageTexture2D() const { return m_emptyImageTexture2D.m_resource; }
-  IDeviceStorageBuffer* getEmptyPathContoursStorageBuffer() const {
+  VulkanImageTexture2D* getEmptyImageTexture2D() const { return m_emptyImageTexture2D.m_resource; }
+  VulkanStorageBuffer* getEmptyPathContoursStorageBuffer() const {
     return m_emptyPathContoursStorageBuffer.m_resource;
   }
-  IDeviceStorageBuffer* getEmptyPathSegmentsStorageBuffer() const {
+  // The identity model and normal matrices, bound where a draw has no transform of its own.
+  VulkanUniformBuffer* getTransformDeviceUniformBuffer() const { return m_transformDeviceUniformBuffer.m_resource; }
+  VulkanStorageBuffer* getEmptyPathSegmentsStorageBuffer() const {
     return m_emptyPathSegmentsStorageBuffer.m_resource;
   }
+
+  // Materials: each device material becomes a fill and a line pipeline from the GLSL the
+  // generator writes for it, rebuilt whenever the rendering surface changes.
+  bool_t updateDeviceMaterial(IDeviceMaterial* p_deviceMaterial, IMaterial* p_material,
+                              const IHashMapOfObjects<IObject*>* p_deviceTextures) override;
+  IDeviceMaterial* createDeviceMaterial(IMaterial* p_material,
+                                        const IHashMapOfObjects<IObject*>* p_deviceTextures) override;
+  bool_t deleteDeviceMaterial(IDeviceMaterial* p_deviceMaterial) override;
+  // SPIR-V of p_source in a new shader module the caller destroys; null with the line logged.
+  VkShaderModule compileShaderToSPIRV(ShaderStageEnum p_stage, const String& p_source);
+  bool_t refreshMaterial(VulkanMaterial* p_material);
+  // The pipeline that raises (or, with p_decrement, lowers) the stencil value inside a clip shape.
+  VkPipeline createScissorLevelPipeline(bool_t p_decrement);
+  VkPipeline getScissorLevelPipeline(bool_t p_decrement) const {
+    return p_decrement ? m_scissorDecrementPipeline : m_scissorIncrementPipeline;
+  }
+
+  // Uniform buffers: a uniform buffer's values in the std140 placement of its descriptor.
+  bool_t updateDeviceUniformBuffer(IDeviceUniformBuffer* p_buffer, IUniformBuffer* p_values,
+                                   const IUniformBufferDescriptor* p_descriptor) override;
+  IDeviceUniformBuffer* createDeviceUniformBuffer(IUniformBuffer* p_values,
+                                                  const IUniformBufferDescriptor* p_descriptor) override;
+  bool_t deleteDeviceUniformBuffer(IDeviceUniformBuffer* p_buffer) override;
+
+  // Descriptor sets of the one shared layout, allocated from p_pool: bindings 0 and 1 only, or
+  // every binding a material draw reads. A failed allocation is logged and answers false.
+  bool_t initDescriptorSetForTransform(VulkanUniformBuffer* p_environment, VulkanUniformBuffer* p_transform,
+                                       VkDescriptorPool p_pool, VkDescriptorSet& p_set);
+  bool_t initDescriptorSetForMaterial(VulkanUniformBuffer* p_environment, VulkanUniformBuffer* p_transform,
+                                      VulkanUniformBuffer* p_materialBlock, uint32_t& p_textureWidth,
+                                      uint32_t& p_textureHeight, IMaterialGraphicsAttribute* p_attribute,
+                                      VkDescriptorPool p_pool, VkDescriptorSet& p_set,
+                                      VulkanStorageBuffer* p_contours, VulkanStorageBuffer* p_segments);
+  // Appends one image info and one write per material texture, from binding p_baseBinding +
+  // p_imageInfoCount on. p_writes and p_imageInfos have room for MAX_MATERIAL_TEXTURES more
+  // entries: textures past that are left out with one WARN line.
+  void bindTextureToDescriptorSet(VkDescriptorSet p_set, VkWriteDescriptorSet* p_writes, uint32_t& p_writeCount,
+                                  uint32_t p_baseBinding, VkDescriptorImageInfo* p_imageInfos,
+                                  uint32_t& p_imageInfoCount, uint32_t& p_textureWidth, uint32_t& p_textureHeight,
+                                  IMaterialGraphicsAttribute* p_attribute);
+  // The device texture a texture binding samples: the default texture where nothing else is.
+  VulkanImageTexture2D* resolveMaterialTexture(IMaterialGraphicsAttribute* p_attribute, int32_t p_slot,
+                                               uint32_t p_textureIndex);
+  VkPipelineLayout getPipelineLayout() const { return m_pipelineLayout; }
+  VkRenderPass getRenderPass() const { return m_renderPass; }
+  VkCommandPool getGraphicsCommandPool() const { return m_graphicsCommandPool; }
+
+  // Bindings 8 to 15 of the shared layout.
+  static constexpr uint32_t MAX_MATERIAL_TEXTURES = 8;
+
+  // 2D drawing: recorded outside frames, built once when recording ends into one secondary
+  // command buffer, executed inside frames.
+  IDeviceCommandBuffer2D* beginCommandBuffer2D(IDeviceCommandBuffer2D* p_update,
+                                               const Draw2DEnvironment& p_environment) override;
+  void endCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer) override;
+  void cmdDraw2DSetClipRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_clip,
+                            const Matrix3x3<float>& p_transform) override;
+  void cmdDraw2DRestoreClipRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_clip,
+                                const Matrix3x3<float>& p_transform) override;
+  void cmdDraw2DLine(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_bounds, const Vector2<float>& p_from,
+                     const Vector2<float>& p_to, double p_bendPercentage, bool_t p_shape,
+                     const Matrix3x3<float>* p_transform, IDeviceUniformBuffer* p_uniformBuffer,
+                     IDrawingAttribute* p_stroke) override;
+  void cmdDraw2DRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_bounds, const Rect<float>& p_rect,
+                     const Matrix3x3<float>* p_transform, IDeviceUniformBuffer* p_uniformBuffer,
+                     IDrawingAttribute* p_fill, IDrawingAttribute* p_stroke) override;
+  void cmdDraw2DFramedRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_bounds, bool_t p_stretch,
+                           const Rect<float>& p_cropRect, const Rect<float>& p_overRect,
+                           const Rect<float>& p_outerRect, const Rect<float>& p_innerRect,
+                           const Rect<float>& p_filledRect, const Matrix3x3<float>& p_transform,
+                           IDrawingAttribute* p_fill, IDrawingAttribute* p_frame) override;
+  void execCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer) override;
+  // The device's viewport and scissor, recorded into p_commands.
+  void setViewportAndScissor(VkCommandBuffer p_commands);
+  // The inverse of the attribute's UV mapping placed at p_reference, as textureMatrixV0 to V8.
+  void pushTextureMatrix(VkCommandBuffer p_commands, IDrawingAttribute* p_attribute, uint32_t p_textureWidth,
+                         uint32_t p_textureHeight, const Rect<float>& p_reference);
 
  private:
   bool_t createInstance();
@@ -253,6 +340,28 @@ class VulkanGraphicsDevice
   // The multisampled target of the last frame, resolved and copied into host memory for a capture.
   bool_t copyLastFrameForCapture();
   VulkanWindowDrawable* currentWindowDrawable() const;
+  // The scissor-level pipelines and the compiler go; the materials keep their objects for their
+  // owners.
+  void releaseDrawingObjects();
+  // After a new render pass: every registered material rebuilt, the scissor-level pipelines made.
+  void refreshMaterialsForSurface();
+  void recordClipRect(const char* p_function, IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_clip,
+                      const Matrix3x3<float>& p_transform, bool_t p_restore);
+  // The build of a recorded buffer; false, with the failing call logged, leaves it without a
+  // secondary command buffer.
+  bool_t buildCommandBuffer2D(VulkanCommandBuffer2D* p_buffer);
+  // Bindings 6 and 7: the default texture with the font and the light volume sampler, as two
+  // writes into p_writes; none before the first surface made the samplers.
+  // Every binding of the layout the writes leave out gets a default (the identity transform
+  // block, the empty path records, the default texture): a driver may read every binding of a
+  // set, not only those the shaders use.
+  void completeDescriptorSet(VkDescriptorSet p_set, VkWriteDescriptorSet* p_writes, uint32_t& p_writeCount,
+                             VkDescriptorBufferInfo* p_buffers, VkDescriptorImageInfo* p_images, uint32_t p_imageCount);
+  uint32_t writeDefaultSamplers(VkDescriptorSet p_set, VkWriteDescriptorSet* p_writes,
+                                VkDescriptorImageInfo* p_images);
+  VkPipeline createPipeline(VkShaderModule p_vertex, VkShaderModule p_fragment,
+                            const VkPipelineVertexInputStateCreateInfo& p_vertexInput, VkPrimitiveTopology p_topology,
+                            VkPolygonMode p_polygonMode, int32_t p_scissorLevel);
   template <typename R, typename I>
   R* createBufferResource(const char* p_function, VkBufferUsageFlags p_usage, size_t p_size, void* p_data,
                           const char* const (&p_texts)[4]);
@@ -361,12 +470,19 @@ class VulkanGraphicsDevice
   void holdOwnResource(OwnResource<R>& p_own, Create p_create);
   template <typename R>
   void dropOwnResource(OwnResource<R>& p_own);
-  OwnResource<IDeviceImageTexture2D> m_emptyImageTexture2D;
-  OwnResource<IDeviceStorageBuffer> m_emptyPathContoursStorageBuffer;
-  OwnResource<IDeviceStorageBuffer> m_emptyPathSegmentsStorageBuffer;
+  OwnResource<VulkanUniformBuffer> m_transformDeviceUniformBuffer;
+  OwnResource<VulkanImageTexture2D> m_emptyImageTexture2D;
+  OwnResource<VulkanStorageBuffer> m_emptyPathContoursStorageBuffer;
+  OwnResource<VulkanStorageBuffer> m_emptyPathSegmentsStorageBuffer;
 
   VulkanDispatchTable m_vk;
   IGLSLGenerator* m_glslGenerator;
+
+  IShaderProgramCompiler* m_shaderProgramCompiler = nullptr;
+  // Every material made here and not deleted, in the order of creation; no references.
+  HashMap<VulkanMaterial*, VulkanMaterial*> m_materials;
+  VkPipeline m_scissorIncrementPipeline = VK_NULL_HANDLE;
+  VkPipeline m_scissorDecrementPipeline = VK_NULL_HANDLE;
 };
 
 }  // namespace zor

@@ -487,16 +487,9 @@ IDeviceImageTexture2D* VulkanGraphicsDevice::createDeviceImageTexture2DFromImage
 }
 
 bool_t VulkanGraphicsDevice::updateImageTexture2D(IDeviceImageTexture2D* p_texture, IImageTexture2D* p_source) {
-  if (!m_conventions.checkInitialized(ZOR_FUNCTION,
-                                      "This graphics device has not been initialized yet. Unable to update device texture")) {
-    return FALSE;
-  }
-  if (p_source == nullptr) {
-    ZOR_LOG_WARN("System resource is NULL. Unable to update device texture");
-    return FALSE;
-  }
-  if (!m_conventions.checkResource(ZOR_FUNCTION, DeviceResourceOperationEnum::UPDATE_IMAGE_TEXTURE_2D, p_texture,
-                                   ZOR_VULKAN_IMAGE_TEXTURE_2D_CLASS_GUID)) {
+  if (!zor_checkDeviceResourceUpdate(m_conventions, ZOR_FUNCTION, DeviceResourceOperationEnum::UPDATE_IMAGE_TEXTURE_2D,
+                                     p_texture, p_source, "System resource is NULL. Unable to update device texture",
+                                     ZOR_VULKAN_IMAGE_TEXTURE_2D_CLASS_GUID)) {
     return FALSE;
   }
   VulkanImageTexture2D* texture = dynamic_cast<VulkanImageTexture2D*>(p_texture);
@@ -508,32 +501,9 @@ bool_t VulkanGraphicsDevice::updateImageTexture2D(IDeviceImageTexture2D* p_textu
     ZOR_LOG_WARN("Unable to update texture data");
     return FALSE;
   }
-  const Array<Rect<int>>* atlas = p_source->getTextureAtlasRects();
-  if (atlas == nullptr || atlas->getSize() == 0) {
-    return TRUE;
-  }
-  IArrayOfObjects* subTextures = p_texture->getMutableTextureAtlas(FALSE);
-  for (size_t i = 0; i < atlas->getSize(); ++i) {
-    const Rect<int>& rect = (*atlas)[i];
-    IDeviceImageTexture2D* sub = createDeviceImageTexture2DFromImage(rect.width, rect.height, p_source->getFormat(),
-                                                                     nullptr);
-    if (sub == nullptr || subTextures == nullptr) {
-      if (sub != nullptr) {
-        sub->release();
-      }
-      p_texture->deleteTextureAtlas();
-      ZOR_LOG_WARN("Unable to create texture atlas sub textures");
-      return TRUE;
-    }
-    if (!updateDeviceTexture2DSubImage(sub, rect, nullptr, 0, 0, image)) {
-      sub->release();
-      p_texture->deleteTextureAtlas();
-      ZOR_LOG_WARN("Unable to update texture atlas sub textures");
-      return TRUE;
-    }
-    subTextures->pushBack(sub);
-    sub->release();
-  }
+  zor_updateDeviceTextureAtlas(*this, m_conventions, ZOR_FUNCTION, p_texture, p_source,
+                               "Unable to create texture atlas sub textures",
+                               "Unable to update texture atlas sub textures");
   return TRUE;
 }
 

@@ -11,7 +11,7 @@
 
 namespace zor {
 
-// What the layout keeps there comes with the canvas class.
+// The companion the engines lay the canvas out through (canvas_reserved.h).
 template <typename T>
 class ICanvasReserved;
 

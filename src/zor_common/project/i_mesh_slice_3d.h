@@ -78,10 +78,10 @@ typedef Array<Pair<uint32_t, uint32_t>> MeshDirtyRanges;
   /* The hull point index of each vertex; null without vertices. */                                         \
   X(PLAIN, const uint32_t*, getVertices, (), (), const)                                                      \
   X(PLAIN, uint32_t*, getMutableVertices, (), (), )                                                          \
-  X(PLAIN, uint64_t, getNumOfVertices, (), (), const)                                                        \
+  X(PLAIN, uint64_t, getVerticesCount, (), (), const)                                                        \
   /* Resizes the vertex list and every channel in use, keeping the leading contents; 0 empties */           \
   /* them all, so every channel ends disabled. */                                                            \
-  X(PLAIN, void, setNumOfVertices, (uint32_t p_count), (p_count), )                                          \
+  X(PLAIN, void, setVerticesCount, (uint32_t p_count), (p_count), )                                          \
   ZOR_MESH_SLICE_3D_CHANNEL_OPERATIONS(X, Vector3<T>, Normals)                                               \
   ZOR_MESH_SLICE_3D_CHANNEL_OPERATIONS(X, Vector3<T>, Tangents)                                              \
   ZOR_MESH_SLICE_3D_CHANNEL_OPERATIONS(X, Vector3<T>, Bitangents)                                            \
@@ -105,9 +105,9 @@ typedef Array<Pair<uint32_t, uint32_t>> MeshDirtyRanges;
   /* Setting either flag sets the object's own dirty flag (IObject's, not the slice's wider */              \
   /* setDirty) to whether either flag is now raised. */                                                      \
   X(PLAIN, bool_t, isVertexBufferDirty, (), (), const)                                                       \
-  X(PLAIN, void, setDirtyVertexBuffer, (bool_t p_dirty), (p_dirty), )                                        \
+  X(PLAIN, void, setVertexBufferDirty, (bool_t p_dirty), (p_dirty), )                                        \
   X(PLAIN, bool_t, isIndexBufferDirty, (), (), const)                                                        \
-  X(PLAIN, void, setDirtyIndexBuffer, (bool_t p_dirty), (p_dirty), )                                         \
+  X(PLAIN, void, setIndexBufferDirty, (bool_t p_dirty), (p_dirty), )                                         \
   /* 1 (the default) uploads the span that covers all ranges of a channel at once; any other */             \
   /* value uploads each range by itself. */                                                                  \
   X(PLAIN, uint32_t, getVertexBufferUpdateMode, (), (), const)                                               \
@@ -141,7 +141,7 @@ typedef Array<Pair<uint32_t, uint32_t>> MeshDirtyRanges;
   /* (ALL_FACES for the rest from the first), the vertices shared by hull point with */                      \
   /* p_shareVertices; a run past the hull's faces answers FALSE with nothing changed. A run of 0 */         \
   /* empties that face array: faces left from before would name vertices of the new list. */               \
-  X(CHECKED, bool_t, buildFromPolygonHull,                                                                   \
+  X(CHECKED, bool_t, setFromPolygonHull,                                                                   \
     (const PolygonHull3D<T>& p_hull, uint32_t p_firstTriangle, uint32_t p_numOfTriangles, uint32_t p_firstQuad, \
      uint32_t p_numOfQuads, bool_t p_shareVertices),                                                         \
     (p_hull, p_firstTriangle, p_numOfTriangles, p_firstQuad, p_numOfQuads, p_shareVertices), )               \

@@ -16,6 +16,10 @@
   p_row(GUID_ONLY, VulkanIndexBuffer, VULKAN_INDEX_BUFFER, "5d6bbb8b-b42e-4d22-8585-f15be32d1898") \
   p_row(GUID_ONLY, VulkanStorageBuffer, VULKAN_STORAGE_BUFFER, "e6b0a9de-c78c-49ae-90ab-46e83027e518") \
   p_row(GUID_ONLY, VulkanImageTexture2D, VULKAN_IMAGE_TEXTURE_2D, "9c452bf2-1ef9-408f-8c2c-e43896f1dcfc") \
-  p_row(GUID_ONLY, VulkanPathBuffer, VULKAN_PATH_BUFFER, "ce80b91d-d434-4efd-95cc-538776cc326a")
+  p_row(GUID_ONLY, VulkanPathBuffer, VULKAN_PATH_BUFFER, "ce80b91d-d434-4efd-95cc-538776cc326a") \
+  p_row(GUID_ONLY, VulkanMaterial, VULKAN_MATERIAL, "27ea1070-bdad-40bb-93a6-642e0b47bde7") \
+  p_row(GUID_ONLY, VulkanUniformBuffer, VULKAN_UNIFORM_BUFFER, "cf470b74-feb0-476b-931e-6eb568e36d70") \
+  p_row(GUID_ONLY, VulkanCommandBuffer2D, VULKAN_COMMAND_BUFFER_2D, "b61d3f23-50eb-461b-8cad-91bbb6faf140") \
+  p_row(GUID_ONLY, VulkanDraw2DCommand, VULKAN_DRAW_2D_COMMAND, "27ff6900-9b57-4b01-970f-a2e0a1b84883")
 
 ZOR_DECLARE_MODULE_CLASS_GUIDS(LibVulkan, ZOR_CLASS_GUID_ROWS_LIB_VULKAN)

@@ -11,13 +11,18 @@
 
 #include "zor_common/base/guid.h"
 #include "zor_common/base/types.h"
+#include "zor_common/collections/i_array_of_objects.h"
 #include "zor_common/containers/hash_map.h"
+#include "zor_common/graphics/device/i_device_image_texture_2d.h"
 #include "zor_common/graphics/device/i_graphics_device.h"
+#include "zor_common/graphics/materials/i_image_texture_2d.h"
 #include "zor_common/graphics/values/graphics_device_type_enum.h"
 #include "zor_common/graphics/values/graphics_records.h"
 #include "zor_common/layout/rect.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/text/string.h"
+#include "zor_common/wrappers/w_graphics_device.h"
+#include "zor_core/object/wrapper_level.h"
 
 namespace zor {
 
@@ -179,6 +184,28 @@ class DeviceConventions {
   DeviceState m_state;
 };
 
+// A device class whose names, type and capabilities are its back end's constant identity.
+template <typename Derived, typename Level, DeviceBackEndEnum B>
+class GraphicsDeviceT : public WrapperLevelT<Derived, WGraphicsDevice, Level> {
+ public:
+  const String& getLongName() const override {
+    static const String s_name(zor_getDeviceIdentity(B).m_longName);
+    return s_name;
+  }
+  const String& getName() const override {
+    static const String s_name(zor_getDeviceIdentity(B).m_name);
+    return s_name;
+  }
+  const String& getDescription() const override {
+    static const String s_description(zor_getDeviceIdentity(B).m_description);
+    return s_description;
+  }
+  GraphicsDeviceTypeEnum getGraphicsDeviceType() const override { return zor_getDeviceIdentity(B).m_type; }
+  void getCapabilities(HashMap<uint32_t, uint32_t>& p_capabilities) const override {
+    zor_fillDeviceCapabilities(B, p_capabilities);
+  }
+};
+
 // The delete operations' shape: after the checks the resource frees its device-side objects and
 // the operation answers TRUE; the resource object itself stays valid, and empty, for its owners.
 template <typename R, typename Release>
@@ -190,6 +217,60 @@ bool_t zor_deleteDeviceResource(const DeviceConventions& p_conventions, const ch
   }
   p_release(p_resource);
   return TRUE;
+}
+
+// The update operations' opening: initialised (with the operation's own text), the system object
+// that is the source of the update present, then the resource checks.
+template <typename R>
+bool_t zor_checkDeviceResourceUpdate(const DeviceConventions& p_conventions, const char* p_function,
+                                     DeviceResourceOperationEnum p_operation, R* p_resource, const void* p_source,
+                                     const char* p_nullSourceMessage, const GUID_t& p_deviceClassGUID) {
+  if (!p_conventions.checkInitialized(
+          p_function, zor_getDeviceResourceCheckTexts(p_conventions.getBackEnd(), p_operation).m_notInitialized)) {
+    return FALSE;
+  }
+  if (p_source == nullptr) {
+    p_conventions.warn(p_function, p_nullSourceMessage);
+    return FALSE;
+  }
+  return p_conventions.checkResource(p_function, p_operation, p_resource, p_deviceClassGUID);
+}
+
+// The last step of an image texture update: one sub-texture of the device for each atlas rectangle
+// of the source, filled from the source image. A sub-texture that cannot be made or filled drops
+// the whole atlas with a warning (p_createFailed, p_updateFailed); the texture update itself
+// stands either way.
+template <typename D>
+void zor_updateDeviceTextureAtlas(D& p_device, const DeviceConventions& p_conventions, const char* p_function,
+                                  IDeviceImageTexture2D* p_texture, IImageTexture2D* p_source,
+                                  const char* p_createFailed, const char* p_updateFailed) {
+  const Array<Rect<int>>* atlas = p_source->getTextureAtlasRects();
+  if (atlas == nullptr || atlas->getSize() == 0) {
+    return;
+  }
+  IImage* image = p_source->getImage();
+  IArrayOfObjects* subTextures = p_texture->getMutableTextureAtlas(FALSE);
+  for (size_t i = 0; i < atlas->getSize(); ++i) {
+    const Rect<int>& rect = (*atlas)[i];
+    IDeviceImageTexture2D* sub =
+        p_device.createDeviceImageTexture2DFromImage(rect.width, rect.height, p_source->getFormat(), nullptr);
+    if (sub == nullptr || subTextures == nullptr) {
+      if (sub != nullptr) {
+        sub->release();
+      }
+      p_texture->deleteTextureAtlas();
+      p_conventions.warn(p_function, p_createFailed);
+      return;
+    }
+    if (!p_device.updateDeviceTexture2DSubImage(sub, rect, nullptr, 0, 0, image)) {
+      sub->release();
+      p_texture->deleteTextureAtlas();
+      p_conventions.warn(p_function, p_updateFailed);
+      return;
+    }
+    subTextures->pushBack(sub);
+    sub->release();
+  }
 }
 
 }  // namespace zor

@@ -230,7 +230,9 @@ DeviceGlyph* DeviceFontCache::makeGlyph(const char* p_function, uint32_t p_codeP
   }
   DeviceGlyph* glyph = new DeviceGlyph();
   if (bitmap->m_image != nullptr) {
-    glyph->m_texture = p_makeTexture(p_context, bitmap);
+    glyph->m_textureRect = Rect<float>(0, 0, static_cast<float>(bitmap->m_image->getWidth()),
+                                       static_cast<float>(bitmap->m_image->getHeight()));
+    glyph->m_texture = p_makeTexture(p_context, bitmap, glyph->m_textureRect);
     if (glyph->m_texture == nullptr) {
       delete glyph;
       bitmap->release();
@@ -401,6 +403,34 @@ void zor_walkDeviceTextRun(const DeviceGlyphSet& p_glyphs, const DeviceTextRun& 
     pen.x += glyph->m_advance.x;
     return TRUE;
   });
+}
+
+DeviceTextRun zor_makeDeviceTextRun(const Vector2<float>& p_position, const Rect<float>& p_clip, const char* p_text,
+                                    size_t p_length, const char* p_glyphText, const char* p_cursor, bool_t p_makeRect,
+                                    bool_t p_trackCursor, bool_t* p_cursorFound, float* p_cursorX, bool_t p_selection,
+                                    const char* p_selectionStart, const char* p_selectionEnd, float* p_selectionMinX,
+                                    float* p_selectionMaxX, bool_t* p_selectionFound, float p_cursorY,
+                                    float p_cursorHeight) {
+  DeviceTextRun run;
+  run.m_position = p_position;
+  run.m_clip = p_clip;
+  run.m_text = p_text;
+  run.m_length = p_length;
+  run.m_glyphText = p_glyphText;
+  run.m_cursor = p_cursor;
+  run.m_makeRect = p_makeRect;
+  run.m_trackCursor = p_trackCursor;
+  run.m_cursorFound = p_cursorFound;
+  run.m_cursorX = p_cursorX;
+  run.m_selection = p_selection;
+  run.m_selectionStart = p_selectionStart;
+  run.m_selectionEnd = p_selectionEnd;
+  run.m_selectionMinX = p_selectionMinX;
+  run.m_selectionMaxX = p_selectionMaxX;
+  run.m_selectionFound = p_selectionFound;
+  run.m_cursorY = p_cursorY;
+  run.m_cursorHeight = p_cursorHeight;
+  return run;
 }
 
 }  // namespace zor

@@ -19,6 +19,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/containers/hash_map.h"
+#include "zor_common/graphics/device/i_device_font_face.h"
 #include "zor_common/graphics/device/i_device_image_texture_2d.h"
 #include "zor_common/graphics/values/graphics_records.h"
 #include "zor_common/layout/rect.h"
@@ -27,6 +28,7 @@
 #include "zor_common/system/font_types.h"
 #include "zor_common/system/system_functions.h"
 #include "zor_common/text/string.h"
+#include "zor_graphics/backend/device_conventions.h"
 
 namespace zor {
 
@@ -60,6 +62,9 @@ struct DeviceGlyph {
   Vector2<float> m_bearing = Vector2<float>(0, 0);
   Vector2<float> m_advance = Vector2<float>(0, 0);
   IDeviceImageTexture2D* m_texture = nullptr;
+  // Where the bitmap lies in the texture: (0, 0, bitmap width, bitmap height) in a texture of its
+  // own, its cell in a texture shared with other glyphs; all 0 without pixels.
+  Rect<float> m_textureRect = Rect<float>(0, 0, 0, 0);
 };
 
 // The glyphs of one font face: a table for code points 0 to 255, a map above. It owns them.
@@ -81,8 +86,11 @@ class DeviceGlyphSet {
   HashMap<uint32_t, DeviceGlyph*> m_others;
 };
 
-// Makes a glyph's texture from its bitmap (LUMINANCE_8 coverage); null when it cannot.
-typedef IDeviceImageTexture2D* (*DeviceGlyphTextureMaker)(void* p_context, GlyphBitmapInfo* p_bitmap);
+// Makes a glyph's texture from its bitmap (LUMINANCE_8 coverage); null when it cannot. A maker that
+// places the bitmap in a shared texture writes its cell to p_textureRect, which comes in as the
+// whole bitmap.
+typedef IDeviceImageTexture2D* (*DeviceGlyphTextureMaker)(void* p_context, GlyphBitmapInfo* p_bitmap,
+                                                          Rect<float>& p_textureRect);
 
 // A device's cache of system font faces by cache name and its one glyph conversion.
 class DeviceFontCache {
@@ -179,6 +187,15 @@ struct DeviceTextRun {
   bool_t m_hasSelectionAttribute = FALSE;
 };
 
+// The run of one bitmap rendering call, from the operation's arguments in their order; the two
+// attribute flags are the caller's to set.
+DeviceTextRun zor_makeDeviceTextRun(const Vector2<float>& p_position, const Rect<float>& p_clip, const char* p_text,
+                                    size_t p_length, const char* p_glyphText, const char* p_cursor, bool_t p_makeRect,
+                                    bool_t p_trackCursor, bool_t* p_cursorFound, float* p_cursorX, bool_t p_selection,
+                                    const char* p_selectionStart, const char* p_selectionEnd, float* p_selectionMinX,
+                                    float* p_selectionMaxX, bool_t* p_selectionFound, float p_cursorY,
+                                    float p_cursorHeight);
+
 // Receives each glyph with pixels whose pen position is not right of the clip, with its quad
 // (left, top, width, height).
 typedef void (*DeviceTextGlyphSink)(void* p_context, uint32_t p_codePoint, const DeviceGlyph& p_glyph,
@@ -187,5 +204,36 @@ typedef void (*DeviceTextGlyphSink)(void* p_context, uint32_t p_codePoint, const
 // Places the glyphs of one line, moves the command's caret and widens the selection bounds.
 void zor_walkDeviceTextRun(const DeviceGlyphSet& p_glyphs, const DeviceTextRun& p_run, DeviceTextCaret& p_caret,
                            DeviceTextGlyphSink p_sink, void* p_context);
+
+// The measurement and hit test of a device whose font face class F keeps its glyphs in a
+// DeviceGlyphSet: the checks of the conventions first (the text pointer or FALSE when one fails).
+template <typename F>
+const char* zor_measureDeviceFaceText(const DeviceConventions& p_conventions, const char* p_function,
+                                      IDeviceFontFace* p_face, const GUID_t& p_faceClassGUID, const char* p_text,
+                                      size_t p_length, const char* p_glyphText, float p_maxWidth,
+                                      bool_t p_limitAnyNonZero, TextExtents& p_extents) {
+  if (!p_conventions.checkMeasurement(p_function, p_face,
+                                      p_face != nullptr ? p_face->getGraphicsDevice(FALSE) : nullptr, FALSE,
+                                      p_faceClassGUID)) {
+    return p_text;
+  }
+  return zor_measureDeviceText(dynamic_cast<F*>(p_face)->getGlyphs(), p_text, p_length, p_glyphText, p_maxWidth,
+                               p_limitAnyNonZero, p_extents);
+}
+
+template <typename F>
+bool_t zor_pointInDeviceFaceText(const DeviceConventions& p_conventions, const char* p_function,
+                                 IDeviceFontFace* p_face, const GUID_t& p_faceClassGUID,
+                                 const Vector2<float>& p_position, const char* p_text, size_t p_length,
+                                 const char* p_glyphText, const Vector2<float>& p_point, float p_lineHeight,
+                                 uint32_t& p_offset) {
+  if (!p_conventions.checkMeasurement(p_function, p_face,
+                                      p_face != nullptr ? p_face->getGraphicsDevice(FALSE) : nullptr, TRUE,
+                                      p_faceClassGUID)) {
+    return FALSE;
+  }
+  return zor_pointInDeviceText(dynamic_cast<F*>(p_face)->getGlyphs(), p_position, p_text, p_length, p_glyphText,
+                               p_point, p_lineHeight, p_offset);
+}
 
 }  // namespace zor

@@ -1,7 +1,8 @@
 // The 2D command model the back ends share: which clip and rectangle sizes each back end records,
 // how a command's transform meets its buffer's, the check that opens the execution of a buffer,
-// and the decomposition of a framed rectangle (a stretchable nine-part border) into the rectangle
-// commands a back end appends in its place.
+// the decomposition of a framed rectangle (a stretchable nine-part border) into the rectangle
+// commands a back end appends in its place, and the buffer and record classes the OpenGL and
+// Cairo devices record into (each device gives them its own class names and GUIDs).
 #pragma once
 
 #include <cstdint>
@@ -9,9 +10,14 @@
 #include "zor_common/base/guid.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
+#include "zor_common/graphics/device/device_draw_commands.h"
 #include "zor_common/graphics/device/i_device_command_buffer_2d.h"
+#include "zor_common/graphics/device/i_drawing_attribute.h"
 #include "zor_common/layout/rect.h"
 #include "zor_common/math/matrix3x3.h"
+#include "zor_common/math/vector2.h"
+#include "zor_common/wrappers/w_device_command_buffer_2d.h"
+#include "zor_core/object/wrapper_level.h"
 #include "zor_graphics/backend/device_conventions.h"
 
 namespace zor {
@@ -64,5 +70,151 @@ float zor_guardFramedRectScale(float p_scale);
 // neither attribute nothing is made.
 void zor_decomposeFramedRect(DeviceBackEndEnum p_backEnd, const FramedRect& p_framed, bool_t p_hasFill,
                              bool_t p_hasFrame, Array<FramedRectPiece>& p_pieces);
+
+// An object held with one reference; setting the one held keeps it held once.
+template <typename T>
+class DeviceHeld {
+ public:
+  DeviceHeld() = default;
+  DeviceHeld(const DeviceHeld&) = delete;
+  DeviceHeld& operator=(const DeviceHeld&) = delete;
+  ~DeviceHeld() { set(nullptr); }
+  T* get(bool_t p_addRef) const {
+    if (p_addRef && m_object != nullptr) {
+      m_object->addRef();
+    }
+    return m_object;
+  }
+  void set(T* p_object) {
+    if (p_object != nullptr) {
+      p_object->addRef();
+    }
+    if (m_object != nullptr) {
+      m_object->release();
+    }
+    m_object = p_object;
+  }
+
+ private:
+  T* m_object = nullptr;
+};
+
+// A 2D command buffer that replays its records at each execution, with the device's viewport and
+// scissor copied at each begin.
+template <typename Derived, typename Level>
+class DeviceCommandBuffer2DT : public WrapperLevelT<Derived, WDeviceCommandBuffer2D, Level> {
+ public:
+  Rect<int> m_viewport = Rect<int>(0, 0, 0, 0);
+  Rect<int> m_scissor = Rect<int>(0, 0, 0, 0);
+};
+
+// Set (kind 1) or restore (kind 2) a clip rectangle, on the device's record base B.
+template <typename B>
+class DeviceDraw2DClipRectCommandT : public B {
+ public:
+  explicit DeviceDraw2DClipRectCommandT(bool_t p_restore) : m_restore(p_restore) {}
+  uint32_t getCommandKind() const override {
+    return static_cast<uint32_t>(m_restore ? DeviceDraw2DCommandKindEnum::RESTORE_CLIP_RECT
+                                           : DeviceDraw2DCommandKindEnum::SET_CLIP_RECT);
+  }
+  bool_t isRestore() const { return m_restore; }
+
+  Rect<float> m_clipRect = Rect<float>(0, 0, 0, 0);
+
+ private:
+  bool_t m_restore;
+};
+
+// A line (kind 3) from m_from to m_to through two bend points, on the device's record base B.
+template <typename B>
+class DeviceDraw2DLineCommandT : public B {
+ public:
+  uint32_t getCommandKind() const override { return static_cast<uint32_t>(DeviceDraw2DCommandKindEnum::LINE); }
+  IDrawingAttribute* getAttribute(bool_t p_addRef) const { return m_attribute.get(p_addRef); }
+  void setAttribute(IDrawingAttribute* p_attribute) { m_attribute.set(p_attribute); }
+
+  Rect<float> m_uvRect = Rect<float>(0, 0, 0, 0);
+  Vector2<float> m_from = Vector2<float>(0, 0);
+  Vector2<float> m_to = Vector2<float>(0, 0);
+  double m_bendPercentage = 0;
+  // What the flag draws is the device's: see its line command.
+  bool_t m_shape = FALSE;
+
+ private:
+  DeviceHeld<IDrawingAttribute> m_attribute;
+};
+
+// A rectangle (kind 4) with its fill and stroke, on the device's record base B.
+template <typename B>
+class DeviceDraw2DRectCommandT : public B {
+ public:
+  uint32_t getCommandKind() const override { return static_cast<uint32_t>(DeviceDraw2DCommandKindEnum::RECT); }
+  IDrawingAttribute* getFillAttribute(bool_t p_addRef) const { return m_fill.get(p_addRef); }
+  void setFillAttribute(IDrawingAttribute* p_attribute) { m_fill.set(p_attribute); }
+  IDrawingAttribute* getStrokeAttribute(bool_t p_addRef) const { return m_stroke.get(p_addRef); }
+  void setStrokeAttribute(IDrawingAttribute* p_attribute) { m_stroke.set(p_attribute); }
+
+  Rect<float> m_uvRect = Rect<float>(0, 0, 0, 0);
+  Rect<float> m_drawnRect = Rect<float>(0, 0, 0, 0);
+
+ private:
+  DeviceHeld<IDrawingAttribute> m_fill;
+  DeviceHeld<IDrawingAttribute> m_stroke;
+};
+
+// A text record with its fill, stroke, cursor and selection attributes and the font face F it
+// was prepared with, each held with one reference.
+template <typename F>
+class DeviceDraw2DTextCommandT : public DeviceDraw2DTextCommand {
+ public:
+  IDrawingAttribute* getFillAttribute(bool_t p_addRef) const { return m_fill.get(p_addRef); }
+  void setFillAttribute(IDrawingAttribute* p_attribute) { m_fill.set(p_attribute); }
+  IDrawingAttribute* getStrokeAttribute(bool_t p_addRef) const { return m_stroke.get(p_addRef); }
+  void setStrokeAttribute(IDrawingAttribute* p_attribute) { m_stroke.set(p_attribute); }
+  IDrawingAttribute* getCursorAttribute(bool_t p_addRef) const { return m_cursor.get(p_addRef); }
+  void setCursorAttribute(IDrawingAttribute* p_attribute) { m_cursor.set(p_attribute); }
+  IDrawingAttribute* getSelectionAttribute(bool_t p_addRef) const { return m_selection.get(p_addRef); }
+  void setSelectionAttribute(IDrawingAttribute* p_attribute) { m_selection.set(p_attribute); }
+  F* getFontFace() const { return m_fontFace.get(FALSE); }
+  void setFontFace(F* p_face) { m_fontFace.set(p_face); }
+
+ private:
+  DeviceHeld<IDrawingAttribute> m_fill;
+  DeviceHeld<IDrawingAttribute> m_stroke;
+  DeviceHeld<IDrawingAttribute> m_cursor;
+  DeviceHeld<IDrawingAttribute> m_selection;
+  DeviceHeld<F> m_fontFace;
+};
+
+// A new text record C with what cmdDraw2DText was given, appended to the buffer; the list keeps
+// one reference, the caller gets the creation one.
+template <typename C>
+C* zor_recordDeviceTextCommand(IDeviceCommandBuffer2D* p_buffer, const char* p_text, size_t p_length,
+                               TextIndentationEnum p_indentation, const FontDescription* p_font,
+                               const TextPage* p_page, const Rect<float>* p_bounds,
+                               const Matrix3x3<float>* p_transform, IDeviceUniformBuffer* p_uniformBuffer,
+                               IDrawingAttribute* p_fill, IDrawingAttribute* p_stroke, IDrawingAttribute* p_cursor,
+                               IDrawingAttribute* p_selection) {
+  C* command = new C();
+  command->setText(p_text);
+  command->setTextLength(p_length);
+  command->setIndentation(p_indentation);
+  command->setFontDescription(p_font);
+  command->setTextPage(p_page);
+  command->setTextRect(p_bounds);
+  if (p_transform != nullptr) {
+    command->setTransform(*p_transform);
+  }
+  if (p_uniformBuffer != nullptr) {
+    command->setUniformBuffer(p_uniformBuffer);
+  }
+  command->setFillAttribute(p_fill);
+  command->setStrokeAttribute(p_stroke);
+  command->setCursorAttribute(p_cursor);
+  command->setSelectionAttribute(p_selection);
+  command->addRef();
+  p_buffer->getMutableDrawCommands().pushBack(command);
+  return command;
+}
 
 }  // namespace zor

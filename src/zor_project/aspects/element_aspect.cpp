@@ -17,42 +17,11 @@ struct ElementAspectKeys {
   String m_state{"state"};
   String m_action{"action"};
   String m_elementLayers{"elementLayers"};
-  String m_aspectVariables{"aspectVariables"};
-  // The type name of every stored variable, and the structure its fields are declared in.
-  String m_variableType{"AspectVariable"};
-  String m_variableStructure{"AspectVariable*"};
 };
 
 const ElementAspectKeys& keys() {
   static const ElementAspectKeys* const s_keys = new ElementAspectKeys();
   return *s_keys;
-}
-
-void releaseVariables(AspectVariablesByName*& p_variables) {
-  if (p_variables == nullptr) {
-    return;
-  }
-  for (auto it = p_variables->begin(); it != p_variables->end(); ++it) {
-    ZOR_ASSERT(it->m_second != NULL);
-    it->m_second->release();
-  }
-  p_variables->release();
-  p_variables = nullptr;
-}
-
-// The stored variables a document carries: a value, and a descriptor, if any, that is not
-// temporary. A variable read without a descriptor keeps its place in the document.
-bool_t isWritten(const AspectVariable* p_variable) {
-  if (p_variable->getValue() == nullptr) {
-    return FALSE;
-  }
-  const VariableDescriptor* descriptor = p_variable->getDescriptor();
-  return descriptor == nullptr || !descriptor->isTemporary();
-}
-
-const VariableItemNames& variableItems() {
-  static const VariableItemNames s_names = {keys().m_aspectVariables, keys().m_variableType, keys().m_variableStructure};
-  return s_names;
 }
 
 }  // namespace
@@ -74,23 +43,7 @@ void ElementAspectLevel::release_This() {
     m_variableDescriptors->release();
     m_variableDescriptors = nullptr;
   }
-  releaseVariables(m_aspectVariables);
-}
-
-bool_t ElementAspectLevel::fileVariable(AspectVariable* p_variable) {
-  const VariableValue* value = p_variable->getValue();
-  if (value == nullptr) {
-    p_variable->release();
-    return FALSE;
-  }
-  if (m_aspectVariables == nullptr) {
-    m_aspectVariables = new AspectVariablesByName();
-  }
-  if (!m_aspectVariables->pushBack(value->getName(), p_variable, nullptr)) {
-    p_variable->release();
-    return FALSE;
-  }
-  return TRUE;
+  AspectVariables::release(m_aspectVariables);
 }
 
 void ElementAspectLevel::copy_This(const ElementAspectLevel& p_src) {
@@ -101,20 +54,9 @@ void ElementAspectLevel::copy_This(const ElementAspectLevel& p_src) {
   for (size_t i = 0; i < p_src.m_elementLayers.getSize(); ++i) {
     m_elementLayers.pushBack(p_src.m_elementLayers[i]);
   }
-  if (p_src.m_aspectVariables == nullptr) {
-    return;
-  }
-  for (auto it = p_src.m_aspectVariables->beginConst(); it != p_src.m_aspectVariables->endConst(); ++it) {
-    ZOR_ASSERT(it->m_second != NULL);
-    if (it->m_second->getValue() != nullptr) {
-      fileVariable(it->m_second->clone());
-    }
-  }
   // The map exists whenever the source had one, as a copy of an aspect without values still
   // answers a map.
-  if (m_aspectVariables == nullptr) {
-    m_aspectVariables = new AspectVariablesByName();
-  }
+  AspectVariables::copy(m_aspectVariables, p_src.m_aspectVariables);
 }
 
 void ElementAspectLevel::attachDescriptors() {
@@ -123,13 +65,13 @@ void ElementAspectLevel::attachDescriptors() {
   }
   for (auto it = m_aspectVariables->begin(); it != m_aspectVariables->end(); ++it) {
     AspectVariable* variable = it->m_second;
-    auto found = m_variableDescriptors->find(variable->getName());
-    if (found == m_variableDescriptors->end() || found->m_second == nullptr) {
+    VariableDescriptor* descriptor = AspectVariables::findDeclared(*m_variableDescriptors, variable->getName());
+    if (descriptor == nullptr) {
       continue;
     }
     const VariableValue* value = variable->getValue();
-    if (value == nullptr || value->getType() == found->m_second->getType()) {
-      variable->setDescriptor(found->m_second);
+    if (value == nullptr || value->getType() == descriptor->getType()) {
+      variable->setDescriptor(descriptor);
     }
   }
 }
@@ -144,16 +86,8 @@ bool_t ElementAspectLevel::readSerialized_This(IDeserializer* p_deserializer) {
   if (!RecordItems::readArray(p_deserializer, keys().m_elementLayers, kMaxElementLayers, m_elementLayers, found)) {
     return FALSE;
   }
-  Array<AspectVariable*> read;
-  const bool_t succeeded = VariableItems<AspectVariable>::read(p_deserializer, variableItems(), read);
   // Every variable with a value is kept under its value's name, the first of a name winning.
-  for (size_t i = 0; i < read.getSize(); ++i) {
-    if (succeeded) {
-      fileVariable(read[i]);
-    } else {
-      read[i]->release();
-    }
-  }
+  const bool_t succeeded = AspectVariables::read(p_deserializer, m_aspectVariables);
   if (succeeded) {
     attachDescriptors();
   }
@@ -171,20 +105,7 @@ bool_t ElementAspectLevel::writeSerialized_This(ISerializer* p_serializer, bool_
                                    p_flag) &&
          RecordItems::writeArray(p_serializer, keys().m_elementLayers, m_elementLayers, p_attributePass,
                                  p_structurePass, p_flag) &&
-         VariableItems<AspectVariable>::write(p_serializer, variableItems(), writtenVariables(), p_attributePass,
-                                              p_structurePass, p_flag);
-}
-
-Array<const AspectVariable*> ElementAspectLevel::writtenVariables() const {
-  Array<const AspectVariable*> written;
-  if (m_aspectVariables != nullptr) {
-    for (auto it = m_aspectVariables->beginConst(); it != m_aspectVariables->endConst(); ++it) {
-      if (isWritten(it->m_second)) {
-        written.pushBack(it->m_second);
-      }
-    }
-  }
-  return written;
+         AspectVariables::write(p_serializer, m_aspectVariables, p_attributePass, p_structurePass, p_flag);
 }
 
 void ElementAspect::replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_map) {
@@ -247,11 +168,7 @@ void ElementAspect::setVariableDescriptors(AspectVariableDescriptors* p_descript
 }
 
 AspectVariablesByName* ElementAspect::getAspectVariables(bool_t p_addRef) {
-  AspectVariablesByName* variables = this->getLevel().m_aspectVariables;
-  if (variables != nullptr && p_addRef) {
-    variables->addRef();
-  }
-  return variables;
+  return AspectVariables::share(this->getLevel().m_aspectVariables, p_addRef);
 }
 
 bool_t ElementAspect::setAspectVariableValue(const String& p_name, VariableValue* p_value) {
@@ -259,13 +176,9 @@ bool_t ElementAspect::setAspectVariableValue(const String& p_name, VariableValue
     return FALSE;
   }
   ElementAspectLevel& level = this->getLevel();
-  VariableDescriptor* descriptor = nullptr;
-  if (level.m_variableDescriptors != nullptr) {
-    auto found = level.m_variableDescriptors->find(p_name);
-    if (found != level.m_variableDescriptors->end()) {
-      descriptor = found->m_second;
-    }
-  }
+  VariableDescriptor* descriptor = level.m_variableDescriptors != nullptr
+                                       ? AspectVariables::findDeclared(*level.m_variableDescriptors, p_name)
+                                       : nullptr;
   if (descriptor == nullptr || p_value->getType() != descriptor->getType()) {
     p_value->release();
     return FALSE;

@@ -23,6 +23,7 @@
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
+#include "zor_project/aspects/aspect_variables.h"
 
 namespace zor {
 
@@ -45,11 +46,6 @@ struct ElementAspectLevel {
   // Gives each stored variable the descriptor of its name from the map held, when its type is the
   // variable's; a variable without a match keeps the one it has.
   void attachDescriptors();
-  // Files p_variable under its value's name, taking over its reference; FALSE, the variable
-  // released, when it has no value or the name is filed already.
-  bool_t fileVariable(AspectVariable* p_variable);
-  // The variables a document carries, in the map's order.
-  Array<const AspectVariable*> writtenVariables() const;
 
   String m_feature;
   String m_state;
@@ -87,32 +83,10 @@ class ElementAspect
   void setVariableDescriptors(AspectVariableDescriptors* p_descriptors) override;
   AspectVariablesByName* getAspectVariables(bool_t p_addRef) override;
 
-#define ZOR_ELEMENT_ASPECT_SETTER(p_unused, p_suffix, p_parameter, p_type, p_form)              \
-  bool_t setAspectVariableValue##p_suffix(const String& p_name, p_parameter p_value) override { \
-    return setAspectVariableValue(p_name, make##p_form<p_type>(p_name, p_value));               \
-  }
-  ZOR_ASPECT_VARIABLE_SETTER_KINDS(ZOR_ELEMENT_ASPECT_SETTER, ~)
-#undef ZOR_ELEMENT_ASPECT_SETTER
-
+  ZOR_ASPECT_VARIABLE_SETTER_KINDS(ZOR_ASPECT_VARIABLE_SETTER_OVERRIDE, this->)
   bool_t setAspectVariableValue(const String& p_name, VariableValue* p_value) override;
   ElementAspectReserved* getElementAspectReserved() const override { return this->getLevelReserved(); }
 
- private:
-  template <typename T>
-  static VariableValue* makePLAIN(const String& p_name, const T& p_value) {
-    return zor_createVariableValue<T>(p_name, p_value);
-  }
-  template <typename T>
-  static VariableValue* makeBOOLEAN(const String& p_name, const T& p_value) {
-    return zor_createBooleanVariableValue(p_name, p_value);
-  }
-  // The value owns the object: a copy written from it into a field holds a clone.
-  template <typename T>
-  static VariableValue* makeOWNED(const String& p_name, const T& p_value) {
-    VariableValue* value = zor_createVariableValue<T>(p_name, p_value);
-    value->setBorrowedObject(FALSE);
-    return value;
-  }
 };
 
 }  // namespace zor

@@ -1,6 +1,7 @@
 // What the 2D drawing element classes share: the wrappers their levels stand on, which make the
 // module's own inner object directly (registering a class makes one of it before the project
-// table is filled), the companion every drawing level hands out, and the end of a read.
+// table is filled), the companion every drawing level hands out, the end of a read, and the level
+// helper that gives every drawing element, 2D or 3D, its read, write and attribute slots.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +13,9 @@
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/wrappers/w_element_2d.h"
 #include "zor_project/drawing/drawing_slots.h"
+#include "zor_core/object/wrapper_level.h"
 #include "zor_project/levels/element_2d.h"
+#include "zor_project/levels/element_companion.h"
 
 namespace zor {
 
@@ -34,37 +37,11 @@ class ModuleDrawingWrapperT : public W<T, I, B> {
 template <typename T, typename I>
 using ModuleElement2DWrapperT = ModuleDrawingWrapperT<T, I, IElement2D<T>, Element2D<T>, WElement2DT>;
 
-// The companion of drawing level C: the owner's steps, the write taking the flag that writes the
-// children as a null object.
-template <typename C>
-class DrawingElement2DCompanion final : public DrawingElement2DReserved {
- public:
-  // p_object is the element under construction; null fails the assertion "m_object != NULL".
-  explicit DrawingElement2DCompanion(IObject* p_object) : m_object(p_object) { ZOR_ASSERT(m_object != NULL); }
-  ~DrawingElement2DCompanion() override {}
-  DrawingElement2DCompanion(const DrawingElement2DCompanion&) = delete;
-  DrawingElement2DCompanion& operator=(const DrawingElement2DCompanion&) = delete;
-
-  void init_This() override { element()->getLevel().init_This(); }
-  void release_This() override { element()->getLevel().release_This(); }
-  void copy_This(const IObject* p_src) override { element()->copy_Backwards(p_src); }
-  bool_t readSerialized_This(IDeserializer* p_deserializer) override {
-    return element()->readSerialized_Backwards(p_deserializer);
-  }
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                              bool_t& p_flag, bool_t p_withoutNodes) override {
-    return element()->writeLevels(p_serializer, p_attributePass, p_structurePass, p_flag, p_withoutNodes);
-  }
-  void destroy() override { delete this; }
-
- private:
-  C* element() const { return static_cast<C*>(m_object); }
-
-  IObject* m_object;
-};
-
+// The companion of drawing level Owner: the owner's steps, the write taking the flag that writes
+// the children as a null object.
 template <typename Owner>
-using DrawingElement2DCompanionOf = DrawingElement2DCompanion<typename Owner::LevelState::Class>;
+using DrawingElement2DCompanionOf =
+    ElementCompanionT<DrawingElement2DReserved, typename Owner::LevelState::Class, typename Owner::LevelState>;
 
 struct DrawingElement2DLevels {
   // A read that fails leaves the element as clear leaves it; one that succeeds keeps no attribute
@@ -77,6 +54,42 @@ struct DrawingElement2DLevels {
     }
     DrawingSlots::trimToSlots(p_element, p_graphicsSlots, p_physicsSlots);
     return TRUE;
+  }
+};
+
+// The level helper of a drawing element, 2D or 3D, whose level Level stands on wrapper W: its read
+// keeps no attribute beyond the p_graphicsSlots graphics slots and the p_physicsSlots physics
+// slots (one bit a slot), its write runs the wrapped levels first, and its attributes are reached
+// by slot.
+template <typename Derived, typename W, typename Level, template <typename> class Companion,
+          uint32_t p_graphicsSlots, uint32_t p_physicsSlots>
+class DrawingLevelT : public WrapperLevelT<Derived, W, Level, Companion> {
+  typedef WrapperLevelT<Derived, W, Level, Companion> Helper;
+
+ public:
+  static constexpr uint32_t GRAPHICS_SLOTS = p_graphicsSlots;
+  static constexpr uint32_t PHYSICS_SLOTS = p_physicsSlots;
+
+  bool_t readSerialized(IDeserializer* p_deserializer) override {
+    return DrawingElement2DLevels::finishRead(this, Helper::readSerialized(p_deserializer), GRAPHICS_SLOTS,
+                                              PHYSICS_SLOTS);
+  }
+  bool_t writeLevels(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag,
+                     bool_t p_withoutNodes) {
+    return W::writeSerialized_Backwards(p_serializer, p_attributePass, p_structurePass, p_flag, p_withoutNodes) &&
+           this->getLevel().writeSerialized_This(p_serializer, p_attributePass, p_structurePass, p_flag);
+  }
+  IGraphicsAttribute* getGraphicsAttribute(uint32_t p_index) override {
+    return DrawingSlots::getGraphics(this, GRAPHICS_SLOTS, p_index);
+  }
+  void setGraphicsAttribute(uint32_t p_index, IGraphicsAttribute* p_attribute) override {
+    DrawingSlots::setGraphics(this, GRAPHICS_SLOTS, p_index, p_attribute);
+  }
+  IPhysicsAttribute* getPhysicsAttribute(uint32_t p_index) override {
+    return DrawingSlots::getPhysics(this, PHYSICS_SLOTS, p_index);
+  }
+  void setPhysicsAttribute(uint32_t p_index, IPhysicsAttribute* p_attribute) override {
+    DrawingSlots::setPhysics(this, PHYSICS_SLOTS, p_index, p_attribute);
   }
 };
 

@@ -29,6 +29,7 @@
 #include "zor_core/object/wrapper_level.h"
 #include "zor_project/drawing/drawing_element_2d_levels.h"
 #include "zor_project/drawing/drawing_slots.h"
+#include "zor_project/levels/value_kind_level.h"
 
 namespace zor {
 
@@ -41,31 +42,25 @@ class FramedRectElement2D;
 template <typename T>
 class ClientAreaElement2D;
 
-// The slots, paths and read of a flat element whose level is Level over wrapper W.
+// The paths of a flat element whose level is Level over wrapper W.
 template <typename Derived, typename W, typename Level>
-class FlatElement2DT : public WrapperLevelT<Derived, W, Level, DrawingElement2DCompanionOf> {
-  typedef WrapperLevelT<Derived, W, Level, DrawingElement2DCompanionOf> Helper;
+class FlatElement2DT : public DrawingLevelT<Derived, W, Level, DrawingElement2DCompanionOf,
+                                            DrawingSlots::SHAPE_GRAPHICS, DrawingSlots::PHYSICS_0_1> {
+  typedef DrawingLevelT<Derived, W, Level, DrawingElement2DCompanionOf, DrawingSlots::SHAPE_GRAPHICS,
+                        DrawingSlots::PHYSICS_0_1>
+      Drawing;
 
  public:
-  static constexpr uint32_t GRAPHICS_SLOTS = DrawingSlots::SHAPE_GRAPHICS;
-  static constexpr uint32_t PHYSICS_SLOTS = DrawingSlots::PHYSICS_0_1;
+  using Drawing::GRAPHICS_SLOTS;
+  using Drawing::PHYSICS_SLOTS;
 
-  bool_t readSerialized(IDeserializer* p_deserializer) override {
-    return DrawingElement2DLevels::finishRead(this, Helper::readSerialized(p_deserializer), GRAPHICS_SLOTS,
-                                              PHYSICS_SLOTS);
-  }
-  bool_t writeLevels(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag,
-                     bool_t p_withoutNodes) {
-    return W::writeSerialized_Backwards(p_serializer, p_attributePass, p_structurePass, p_flag, p_withoutNodes) &&
-           this->getLevel().writeSerialized_This(p_serializer, p_attributePass, p_structurePass, p_flag);
-  }
   VariableReference* getVariableReferenceByPath(const String& p_path) override {
     String rest;
     const uint32_t slot = DrawingSlots::findPathSlot(p_path, GRAPHICS_SLOTS, rest);
     if (slot != UINT32_MAX) {
       return DrawingSlots::referAttribute(this, GRAPHICS_SLOTS, slot, rest);
     }
-    return Helper::getVariableReferenceByPath(p_path);
+    return Drawing::getVariableReferenceByPath(p_path);
   }
   bool_t setVariableValueByPath(const String& p_path, VariableValue* p_value) override {
     String rest;
@@ -73,19 +68,7 @@ class FlatElement2DT : public WrapperLevelT<Derived, W, Level, DrawingElement2DC
     if (slot != UINT32_MAX) {
       return DrawingSlots::setAttributeValue(this, GRAPHICS_SLOTS, slot, rest, p_value);
     }
-    return Helper::setVariableValueByPath(p_path, p_value);
-  }
-  IGraphicsAttribute* getGraphicsAttribute(uint32_t p_index) override {
-    return DrawingSlots::getGraphics(this, GRAPHICS_SLOTS, p_index);
-  }
-  void setGraphicsAttribute(uint32_t p_index, IGraphicsAttribute* p_attribute) override {
-    DrawingSlots::setGraphics(this, GRAPHICS_SLOTS, p_index, p_attribute);
-  }
-  IPhysicsAttribute* getPhysicsAttribute(uint32_t p_index) override {
-    return DrawingSlots::getPhysics(this, PHYSICS_SLOTS, p_index);
-  }
-  void setPhysicsAttribute(uint32_t p_index, IPhysicsAttribute* p_attribute) override {
-    DrawingSlots::setPhysics(this, PHYSICS_SLOTS, p_index, p_attribute);
+    return Drawing::setVariableValueByPath(p_path, p_value);
   }
 };
 
@@ -129,18 +112,9 @@ struct LineElement2DLevel {
 
 // A level of N plain rectangles under the keys K gives (the rect's one, the framed rect's five).
 template <typename T, typename K>
-struct RectsElement2DLevel {
+struct RectsElement2DLevel : KindLevelIdentity<T, K> {
   static constexpr uint32_t COUNT = K::COUNT;
   typedef typename K::template Class<T> Class;
-
-  static const String& getLevelTemplateTypeName() { return zor_getNameAssociatedToType<T>(); }
-  static const String& getLevelClassName() {
-    static const String s_name = String(K::NAME) + "{" + getLevelTemplateTypeName() + "}";
-    return s_name;
-  }
-  static VariableTypeEnum getLevelTemplateTypeEnum() { return zor_getVariableTypeEnum<T>(); }
-  static uint32_t getLevelTemplateTypeSize() { return static_cast<uint32_t>(sizeof(T)); }
-  static const GUID_t& getLevelClassGUID() { return K::classGUID(); }
 
   RectsElement2DLevel() = default;
   RectsElement2DLevel(const RectsElement2DLevel&) = delete;

@@ -20,7 +20,7 @@ VariableReference* ShapeElement2D<T>::getVariableReferenceByPath(const String& p
   if (slot != UINT32_MAX) {
     return DrawingSlots::referAttribute(this, GRAPHICS_SLOTS, slot, rest);
   }
-  return Helper::getVariableReferenceByPath(p_path);
+  return Drawing::getVariableReferenceByPath(p_path);
 }
 
 template <typename T>
@@ -30,7 +30,7 @@ bool_t ShapeElement2D<T>::setVariableValueByPath(const String& p_path, VariableV
   if (slot != UINT32_MAX) {
     return DrawingSlots::setAttributeValue(this, GRAPHICS_SLOTS, slot, rest, p_value);
   }
-  return Helper::setVariableValueByPath(p_path, p_value);
+  return Drawing::setVariableValueByPath(p_path, p_value);
 }
 
 template <typename T>

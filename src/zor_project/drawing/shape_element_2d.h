@@ -44,43 +44,21 @@ struct ShapeElement2DLevel {
 };
 
 template <typename T>
-class ShapeElement2D : public WrapperLevelT<ShapeElement2D<T>, ModuleElement2DWrapperT<T, IShapeElement2D<T>>,
-                                            ShapeElement2DLevel<T>, DrawingElement2DCompanionOf> {
-  typedef WrapperLevelT<ShapeElement2D<T>, ModuleElement2DWrapperT<T, IShapeElement2D<T>>, ShapeElement2DLevel<T>,
-                        DrawingElement2DCompanionOf>
-      Helper;
-  typedef ModuleElement2DWrapperT<T, IShapeElement2D<T>> Wrapper;
+class ShapeElement2D
+    : public DrawingLevelT<ShapeElement2D<T>, ModuleElement2DWrapperT<T, IShapeElement2D<T>>, ShapeElement2DLevel<T>,
+                           DrawingElement2DCompanionOf, DrawingSlots::SHAPE_GRAPHICS, DrawingSlots::PHYSICS_0> {
+  typedef DrawingLevelT<ShapeElement2D<T>, ModuleElement2DWrapperT<T, IShapeElement2D<T>>, ShapeElement2DLevel<T>,
+                        DrawingElement2DCompanionOf, DrawingSlots::SHAPE_GRAPHICS, DrawingSlots::PHYSICS_0>
+      Drawing;
 
  public:
-  static constexpr uint32_t GRAPHICS_SLOTS = DrawingSlots::SHAPE_GRAPHICS;
-  static constexpr uint32_t PHYSICS_SLOTS = DrawingSlots::PHYSICS_0;
+  using Drawing::GRAPHICS_SLOTS;
+  using Drawing::PHYSICS_SLOTS;
 
   ShapeElement2D() = default;
 
-  bool_t readSerialized(IDeserializer* p_deserializer) override {
-    return DrawingElement2DLevels::finishRead(this, Helper::readSerialized(p_deserializer), GRAPHICS_SLOTS,
-                                              PHYSICS_SLOTS);
-  }
-  bool_t writeLevels(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag,
-                     bool_t p_withoutNodes) {
-    return Wrapper::writeSerialized_Backwards(p_serializer, p_attributePass, p_structurePass, p_flag,
-                                              p_withoutNodes) &&
-           this->getLevel().writeSerialized_This(p_serializer, p_attributePass, p_structurePass, p_flag);
-  }
   VariableReference* getVariableReferenceByPath(const String& p_path) override;
   bool_t setVariableValueByPath(const String& p_path, VariableValue* p_value) override;
-  IGraphicsAttribute* getGraphicsAttribute(uint32_t p_index) override {
-    return DrawingSlots::getGraphics(this, GRAPHICS_SLOTS, p_index);
-  }
-  void setGraphicsAttribute(uint32_t p_index, IGraphicsAttribute* p_attribute) override {
-    DrawingSlots::setGraphics(this, GRAPHICS_SLOTS, p_index, p_attribute);
-  }
-  IPhysicsAttribute* getPhysicsAttribute(uint32_t p_index) override {
-    return DrawingSlots::getPhysics(this, PHYSICS_SLOTS, p_index);
-  }
-  void setPhysicsAttribute(uint32_t p_index, IPhysicsAttribute* p_attribute) override {
-    DrawingSlots::setPhysics(this, PHYSICS_SLOTS, p_index, p_attribute);
-  }
 
   IDevicePathBuffer* getDevicePathBuffer(bool_t p_addRef) override;
   void setDevicePathBuffer(IDevicePathBuffer* p_buffer) override;

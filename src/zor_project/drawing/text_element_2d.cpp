@@ -257,7 +257,7 @@ VariableReference* TextElement2D<T>::getVariableReferenceByPath(const String& p_
     case Root::NONE:
       break;
   }
-  return Helper::getVariableReferenceByPath(p_path);
+  return Drawing::getVariableReferenceByPath(p_path);
 }
 
 template <typename T>
@@ -267,7 +267,7 @@ bool_t TextElement2D<T>::setVariableValueByPath(const String& p_path, VariableVa
   if (slot != UINT32_MAX) {
     return DrawingSlots::setAttributeValue(this, GRAPHICS_SLOTS, slot, rest, p_value);
   }
-  return Helper::setVariableValueByPath(p_path, p_value);
+  return Drawing::setVariableValueByPath(p_path, p_value);
 }
 
 template struct TextElement2DLevel<float>;

@@ -131,43 +131,21 @@ struct TextElement2DLevel {
 };
 
 template <typename T>
-class TextElement2D final : public WrapperLevelT<TextElement2D<T>, ModuleElement2DWrapperT<T, ITextElement2D<T>>,
-                                                 TextElement2DLevel<T>, DrawingElement2DCompanionOf> {
-  typedef WrapperLevelT<TextElement2D<T>, ModuleElement2DWrapperT<T, ITextElement2D<T>>, TextElement2DLevel<T>,
-                        DrawingElement2DCompanionOf>
-      Helper;
-  typedef ModuleElement2DWrapperT<T, ITextElement2D<T>> Wrapper;
+class TextElement2D final
+    : public DrawingLevelT<TextElement2D<T>, ModuleElement2DWrapperT<T, ITextElement2D<T>>, TextElement2DLevel<T>,
+                           DrawingElement2DCompanionOf, DrawingSlots::TEXT_GRAPHICS, DrawingSlots::PHYSICS_0_1> {
+  typedef DrawingLevelT<TextElement2D<T>, ModuleElement2DWrapperT<T, ITextElement2D<T>>, TextElement2DLevel<T>,
+                        DrawingElement2DCompanionOf, DrawingSlots::TEXT_GRAPHICS, DrawingSlots::PHYSICS_0_1>
+      Drawing;
 
  public:
-  static constexpr uint32_t GRAPHICS_SLOTS = DrawingSlots::TEXT_GRAPHICS;
-  static constexpr uint32_t PHYSICS_SLOTS = DrawingSlots::PHYSICS_0_1;
+  using Drawing::GRAPHICS_SLOTS;
+  using Drawing::PHYSICS_SLOTS;
 
-  bool_t readSerialized(IDeserializer* p_deserializer) override {
-    return DrawingElement2DLevels::finishRead(this, Helper::readSerialized(p_deserializer), GRAPHICS_SLOTS,
-                                              PHYSICS_SLOTS);
-  }
-  bool_t writeLevels(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag,
-                     bool_t p_withoutNodes) {
-    return Wrapper::writeSerialized_Backwards(p_serializer, p_attributePass, p_structurePass, p_flag,
-                                              p_withoutNodes) &&
-           this->getLevel().writeSerialized_This(p_serializer, p_attributePass, p_structurePass, p_flag);
-  }
   // The 23 roots of the text element (the caller owns a reference); every other path is the 2D
   // element's.
   VariableReference* getVariableReferenceByPath(const String& p_path) override;
   bool_t setVariableValueByPath(const String& p_path, VariableValue* p_value) override;
-  IGraphicsAttribute* getGraphicsAttribute(uint32_t p_index) override {
-    return DrawingSlots::getGraphics(this, GRAPHICS_SLOTS, p_index);
-  }
-  void setGraphicsAttribute(uint32_t p_index, IGraphicsAttribute* p_attribute) override {
-    DrawingSlots::setGraphics(this, GRAPHICS_SLOTS, p_index, p_attribute);
-  }
-  IPhysicsAttribute* getPhysicsAttribute(uint32_t p_index) override {
-    return DrawingSlots::getPhysics(this, PHYSICS_SLOTS, p_index);
-  }
-  void setPhysicsAttribute(uint32_t p_index, IPhysicsAttribute* p_attribute) override {
-    DrawingSlots::setPhysics(this, PHYSICS_SLOTS, p_index, p_attribute);
-  }
 
   const String& getText() const override { return this->getLevel().m_text; }
   void setText(const String& p_text) override { this->getLevel().m_text = p_text; }

@@ -10,6 +10,7 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/serialization/record_fields.h"
 #include "zor_common/serialization/record_items.h"
+#include "zor_common/serialization/object_fields.h"
 
 namespace zor {
 
@@ -57,19 +58,6 @@ constexpr uint32_t kMaxDrawOrderEntries = 1u << 20;
 
 constexpr RecordFieldRoleEnum ATTRIBUTE = RecordFieldRoleEnum::ATTRIBUTE;
 constexpr RecordFieldRoleEnum CONTENT = RecordFieldRoleEnum::ELEMENT;
-
-template <typename T>
-bool_t writeObject(ISerializer* p_serializer, const String& p_key, T* p_object, bool_t p_attributePass,
-                   bool_t p_structurePass, bool_t& p_flag) {
-  if (p_structurePass) {
-    p_flag = TRUE;
-    return p_serializer->writeHeaderSingleObject<T>(p_key, p_object, p_flag);
-  }
-  if (!RecordFields::isWrittenInPass(p_serializer, CONTENT, p_attributePass)) {
-    return TRUE;
-  }
-  return p_serializer->writeSingleObject<T>(p_key, p_object);
-}
 
 // An attribute array of the document: every entry must be an attribute of kind A, so that an
 // engine never meets an object of another class where it expects one.
@@ -249,9 +237,9 @@ bool_t ElementLevel::writeSerialized_This(ISerializer* p_serializer, bool_t p_at
          RecordFields::writeBoolean(s, k.m_overlayed, m_overlayed, CONTENT, a, h, f) &&
          RecordFields::writeBoolean(s, k.m_hLoop, m_hLoop, CONTENT, a, h, f) &&
          RecordFields::writeBoolean(s, k.m_vLoop, m_vLoop, CONTENT, a, h, f) &&
-         writeObject<IArrayOfObjects>(s, k.m_graphicsAttributes, m_graphicsAttributes, a, h, f) &&
-         writeObject<IArrayOfObjects>(s, k.m_physicsAttributes, m_physicsAttributes, a, h, f) &&
-         writeObject<IArrayOfObjects>(s, k.m_audioAttributes, m_audioAttributes, a, h, f) &&
+         ObjectFields::writeObject<IArrayOfObjects>(s, k.m_graphicsAttributes, m_graphicsAttributes, a, h, f) &&
+         ObjectFields::writeObject<IArrayOfObjects>(s, k.m_physicsAttributes, m_physicsAttributes, a, h, f) &&
+         ObjectFields::writeObject<IArrayOfObjects>(s, k.m_audioAttributes, m_audioAttributes, a, h, f) &&
          RecordFields::writeString(s, k.m_graphicsFeedbackPath, m_graphicsFeedbackPath, CONTENT, a, h, f) &&
          RecordFields::writeUInt32(s, k.m_graphicsFeedbackParentCount, m_graphicsFeedbackParentCount, nullptr,
                                    CONTENT, a, h, f) &&
@@ -267,7 +255,7 @@ bool_t ElementLevel::writeSerialized_This(ISerializer* p_serializer, bool_t p_at
          RecordFields::writeUInt32(s, k.m_parentToResize, m_parentToResize, nullptr, CONTENT, a, h, f) &&
          RecordFields::writeUInt32(s, k.m_signalEventToParent, m_signalEventToParent, nullptr, CONTENT, a, h, f) &&
          RecordFields::writeBoolean(s, k.m_relevantForContentRect, m_relevantForContentRect, CONTENT, a, h, f) &&
-         writeObject<IResourcesPack>(s, k.m_embeddedResourcesPack, m_embeddedResourcesPack, a, h, f);
+         ObjectFields::writeObject<IResourcesPack>(s, k.m_embeddedResourcesPack, m_embeddedResourcesPack, a, h, f);
 }
 
 // Runs after the base level has read the GUID and inserted the children.

@@ -6,7 +6,6 @@
 #include "zor_common/serialization/record_fields.h"
 #include "zor_common/serialization/record_items.h"
 #include "zor_common/variant/variable_value_kinds.h"
-#include "zor_project/aspects/variable_items.h"
 
 namespace zor {
 
@@ -19,9 +18,6 @@ struct InstanceKeys {
   String m_feature{"selectedAspectFeature"};
   String m_state{"selectedAspectState"};
   String m_action{"selectedAspectAction"};
-  String m_aspectVariables{"aspectVariables"};
-  String m_variableType{"AspectVariable"};
-  String m_variableStructure{"AspectVariable*"};
   String m_moldedAspect{"moldedAspect"};
   String m_normal{"Normal"};
   String m_templates{"Templates"};
@@ -30,22 +26,6 @@ struct InstanceKeys {
 const InstanceKeys& keys() {
   static const InstanceKeys* const s_keys = new InstanceKeys();
   return *s_keys;
-}
-
-const VariableItemNames& variableItems() {
-  static const VariableItemNames s_names = {keys().m_aspectVariables, keys().m_variableType,
-                                            keys().m_variableStructure};
-  return s_names;
-}
-
-// The stored variables a document carries: a value, and a descriptor, if any, that is not
-// temporary. A variable read before any template was bound has no descriptor yet and is kept.
-bool_t isWritten(const AspectVariable* p_variable) {
-  if (p_variable->getValue() == nullptr) {
-    return FALSE;
-  }
-  const VariableDescriptor* descriptor = p_variable->getDescriptor();
-  return descriptor == nullptr || !descriptor->isTemporary();
 }
 
 template <typename V>
@@ -138,62 +118,17 @@ void InstanceState::init_This() {
 }
 
 void InstanceState::release_This() {
-  if (m_aspectVariables != nullptr) {
-    for (auto it = m_aspectVariables->begin(); it != m_aspectVariables->end(); ++it) {
-      ZOR_ASSERT(it->m_second != NULL);
-      it->m_second->release();
-    }
-    m_aspectVariables->release();
-    m_aspectVariables = nullptr;
-  }
+  AspectVariables::release(m_aspectVariables);
   m_selectedAspectFeature = String();
   m_selectedAspectState = String();
   m_selectedAspectAction = String();
-}
-
-bool_t InstanceState::fileVariable(AspectVariable* p_variable) {
-  const VariableValue* value = p_variable->getValue();
-  if (value == nullptr) {
-    p_variable->release();
-    return FALSE;
-  }
-  if (m_aspectVariables == nullptr) {
-    m_aspectVariables = new AspectVariablesByName();
-  }
-  if (!m_aspectVariables->pushBack(value->getName(), p_variable, nullptr)) {
-    p_variable->release();
-    return FALSE;
-  }
-  return TRUE;
-}
-
-void InstanceState::removeVariable(const String& p_name) {
-  if (m_aspectVariables == nullptr) {
-    return;
-  }
-  auto found = m_aspectVariables->find(p_name);
-  if (found == m_aspectVariables->end()) {
-    return;
-  }
-  AspectVariable* variable = found->m_second;
-  ZOR_ASSERT(variable != NULL);
-  (void)m_aspectVariables->remove(p_name);
-  variable->release();
 }
 
 void InstanceState::copy_This(const InstanceState& p_src) {
   m_selectedAspectFeature = p_src.m_selectedAspectFeature;
   m_selectedAspectState = p_src.m_selectedAspectState;
   m_selectedAspectAction = p_src.m_selectedAspectAction;
-  if (p_src.m_aspectVariables != nullptr) {
-    m_aspectVariables = new AspectVariablesByName();
-    for (auto it = p_src.m_aspectVariables->beginConst(); it != p_src.m_aspectVariables->endConst(); ++it) {
-      ZOR_ASSERT(it->m_second != NULL);
-      if (it->m_second->getValue() != nullptr) {
-        (void)fileVariable(new AspectVariable(*it->m_second));
-      }
-    }
-  }
+  AspectVariables::copy(m_aspectVariables, p_src.m_aspectVariables);
   m_moldedAspect = p_src.m_moldedAspect;
 }
 
@@ -204,31 +139,14 @@ bool_t InstanceState::readSerialized_This(IDeserializer* p_deserializer, ObjectG
       !RecordFields::readString(p_deserializer, keys().m_action, m_selectedAspectAction)) {
     return FALSE;
   }
-  Array<AspectVariable*> read;
-  const bool_t succeeded = VariableItems<AspectVariable>::read(p_deserializer, variableItems(), read);
   // Every variable with a value is kept under its value's name, the first of a name winning; the
   // template's descriptors are attached by name once one is bound and the aspect is updated.
-  for (size_t i = 0; i < read.getSize(); ++i) {
-    if (succeeded) {
-      (void)fileVariable(read[i]);
-    } else {
-      read[i]->release();
-    }
-  }
+  const bool_t succeeded = AspectVariables::read(p_deserializer, m_aspectVariables);
   return succeeded && RecordFields::readBoolean(p_deserializer, keys().m_moldedAspect, m_moldedAspect);
 }
 
 bool_t InstanceState::writeSerialized_This(ISerializer* p_serializer, const ObjectGUIDReference& p_reference,
                                            bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag) const {
-  Array<const AspectVariable*> written;
-  if (m_aspectVariables != nullptr) {
-    for (auto it = m_aspectVariables->beginConst(); it != m_aspectVariables->endConst(); ++it) {
-      ZOR_ASSERT(it->m_second != NULL);
-      if (isWritten(it->m_second)) {
-        written.pushBack(it->m_second);
-      }
-    }
-  }
   ISerializer* s = p_serializer;
   const bool_t a = p_attributePass;
   const bool_t h = p_structurePass;
@@ -236,7 +154,7 @@ bool_t InstanceState::writeSerialized_This(ISerializer* p_serializer, const Obje
          RecordFields::writeString(s, keys().m_feature, m_selectedAspectFeature, CONTENT, a, h, p_flag) &&
          RecordFields::writeString(s, keys().m_state, m_selectedAspectState, CONTENT, a, h, p_flag) &&
          RecordFields::writeString(s, keys().m_action, m_selectedAspectAction, CONTENT, a, h, p_flag) &&
-         VariableItems<AspectVariable>::write(s, variableItems(), written, a, h, p_flag) &&
+         AspectVariables::write(s, m_aspectVariables, a, h, p_flag) &&
          RecordFields::writeBoolean(s, keys().m_moldedAspect, m_moldedAspect, RecordFieldRoleEnum::ATTRIBUTE, a, h,
                                     p_flag);
 }
@@ -265,9 +183,7 @@ template <typename Derived, typename I, typename W, typename Level, template <ty
           typename Kinds>
 VariableDescriptor* InstanceElementT<Derived, I, W, Level, ReservedT, Kinds>::findDescriptor(
     TemplateInterface* p_template, const String& p_name) {
-  const VariableDescriptorsByName& descriptors = p_template->getVariableDescriptors();
-  auto found = descriptors.findConst(p_name);
-  return found != descriptors.endConst() ? found->m_second : nullptr;
+  return AspectVariables::findDeclared(p_template->getVariableDescriptors(), p_name);
 }
 
 template <typename Derived, typename I, typename W, typename Level, template <typename> class ReservedT,
@@ -300,11 +216,7 @@ template <typename Derived, typename I, typename W, typename Level, template <ty
           typename Kinds>
 AspectVariablesByName* InstanceElementT<Derived, I, W, Level, ReservedT, Kinds>::getAspectVariables(
     bool_t p_addRef) const {
-  AspectVariablesByName* variables = this->getLevel().m_aspectVariables;
-  if (variables != nullptr && p_addRef) {
-    variables->addRef();
-  }
-  return variables;
+  return AspectVariables::share(this->getLevel().m_aspectVariables, p_addRef);
 }
 
 template <typename Derived, typename I, typename W, typename Level, template <typename> class ReservedT,
@@ -333,22 +245,14 @@ bool_t InstanceElementT<Derived, I, W, Level, ReservedT, Kinds>::setAspectVariab
     p_value->release();
     return FALSE;
   }
-  // The value is filed and written under the name it is set by, so a read files it there again.
-  if (p_value->getName() != p_name) {
-    p_value->setName(p_name);
-  }
   const bool_t transient = top()->setFeedbackValue(p_name);
   if (!transient) {
-    level.removeVariable(p_name);
+    AspectVariables::remove(level.m_aspectVariables, p_name);
   }
-  AspectVariable* variable = new AspectVariable();
-  variable->setName(p_name);
-  (void)variable->setDescriptor(descriptor);
-  // The type was checked against the descriptor: the variable takes the value.
-  const bool_t taken = variable->setValue(p_value);
-  ZOR_ASSERT(taken);
+  // Filed and written under the name it is set by, so a read files it there again.
+  AspectVariable* variable = AspectVariables::make(p_name, descriptor, p_value);
   if (!transient) {
-    (void)level.fileVariable(variable);
+    (void)AspectVariables::file(level.m_aspectVariables, variable);
   }
   if (level.m_unfoldedAspect != nullptr && level.m_moldedAspect) {
     pushValue(descriptor, variable->getValue());
@@ -429,12 +333,10 @@ void InstanceElementT<Derived, I, W, Level, ReservedT, Kinds>::updateUnfoldedAsp
       if (variable->getName().getLength() == 0) {
         continue;
       }
-      VariableDescriptor* descriptor = findDescriptor(bound, variable->getName());
       // A stored value of another type than the declaration's is kept but never pushed.
-      if (descriptor == nullptr || descriptor->getType() != value->getType()) {
+      if (!AspectVariables::bind(variable, bound->getVariableDescriptors(), variable->getName())) {
         continue;
       }
-      (void)variable->setDescriptor(descriptor);
     }
     pushValue(variable->getDescriptor(), value);
   }

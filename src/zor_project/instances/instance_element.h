@@ -40,6 +40,7 @@
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
+#include "zor_project/aspects/aspect_variables.h"
 #include "zor_project/levels/element_2d.h"
 #include "zor_project/levels/element_3d.h"
 #include "zor_project/multi_aspect/multi_aspect_element.h"
@@ -61,12 +62,6 @@ struct InstanceState {
   bool_t readSerialized_This(IDeserializer* p_deserializer, ObjectGUIDReference& p_reference);
   bool_t writeSerialized_This(ISerializer* p_serializer, const ObjectGUIDReference& p_reference,
                               bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag) const;
-
-  // Files p_variable under its value's name, taking over its reference; FALSE, the variable
-  // released, without a value or when the name is filed already.
-  bool_t fileVariable(AspectVariable* p_variable);
-  // Releases and removes the variable of p_name, if there is one.
-  void removeVariable(const String& p_name);
 
   // One reference held to the map and, through it, to each variable; never a null entry.
   AspectVariablesByName* m_aspectVariables = nullptr;
@@ -224,12 +219,7 @@ class InstanceElementT : public WrapperLevelT<Derived, W, Level, ReservedT> {
   void setReference(const Reference& p_reference) override { this->getLevel().m_reference = p_reference; }
   AspectVariablesByName* getAspectVariables(bool_t p_addRef) const override;
 
-#define ZOR_INSTANCE_ELEMENT_SETTER(p_unused, p_suffix, p_parameter, p_type, p_form)            \
-  bool_t setAspectVariableValue##p_suffix(const String& p_name, p_parameter p_value) override { \
-    return top()->setAspectVariableValue(p_name, make##p_form<p_type>(p_name, p_value));        \
-  }
-  ZOR_ASPECT_VARIABLE_SETTER_KINDS(ZOR_INSTANCE_ELEMENT_SETTER, ~)
-#undef ZOR_INSTANCE_ELEMENT_SETTER
+  ZOR_ASPECT_VARIABLE_SETTER_KINDS(ZOR_ASPECT_VARIABLE_SETTER_OVERRIDE, top()->)
 
   bool_t setAspectVariableValue(const String& p_name, VariableValue* p_value) override;
   bool_t setFeedbackValue(const String& p_name) override {
@@ -274,22 +264,6 @@ class InstanceElementT : public WrapperLevelT<Derived, W, Level, ReservedT> {
     return p_count;
   }
 
- private:
-  template <typename V>
-  static VariableValue* makePLAIN(const String& p_name, const V& p_value) {
-    return zor_createVariableValue<V>(p_name, p_value);
-  }
-  template <typename V>
-  static VariableValue* makeBOOLEAN(const String& p_name, const V& p_value) {
-    return zor_createBooleanVariableValue(p_name, p_value);
-  }
-  // The value owns the object: a copy written from it into a field holds a clone.
-  template <typename V>
-  static VariableValue* makeOWNED(const String& p_name, const V& p_value) {
-    VariableValue* value = zor_createVariableValue<V>(p_name, p_value);
-    value->setBorrowedObject(FALSE);
-    return value;
-  }
 };
 
 template <typename T>

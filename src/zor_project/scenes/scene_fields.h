@@ -13,6 +13,7 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
+#include "zor_common/serialization/object_fields.h"
 #include "zor_common/serialization/record_fields.h"
 #include "zor_common/base/log.h"
 #include "zor_common/text/string.h"
@@ -27,18 +28,7 @@ bool_t writeName(ISerializer* p_serializer, const String& p_name, bool_t p_attri
 bool_t readName(IDeserializer* p_deserializer, String& p_name);
 
 // A nested object goes in the second pass; null is written as a null object.
-template <typename T>
-bool_t writeObject(ISerializer* p_serializer, const String& p_key, T* p_object, bool_t p_attributePass,
-                   bool_t p_structurePass, bool_t& p_flag) {
-  if (p_structurePass) {
-    p_flag = TRUE;
-    return p_serializer->writeHeaderSingleObject<T>(p_key, p_object, p_flag);
-  }
-  if (!RecordFields::isWrittenInPass(p_serializer, RecordFieldRoleEnum::ELEMENT, p_attributePass)) {
-    return TRUE;
-  }
-  return p_serializer->writeSingleObject<T>(p_key, p_object);
-}
+using ObjectFields::writeObject;
 
 // p_member is null before the call. A stored object of a class no factory makes falls back to
 // p_defaultClass; with none it is skipped and p_member stays null.

@@ -23,6 +23,7 @@
 #include "zor_core/object/wrapper_level.h"
 #include "zor_project/drawing/drawing_element_2d_levels.h"
 #include "zor_project/drawing/drawing_slots.h"
+#include "zor_project/levels/element_companion.h"
 #include "zor_project/levels/element_3d.h"
 
 namespace zor {
@@ -35,37 +36,11 @@ using ModuleElement3DWrapperT = ModuleDrawingWrapperT<T, I, IElement3D<T>, Eleme
 template <typename T, typename I>
 using ModuleShapeElement3DWrapperT = ModuleDrawingWrapperT<T, I, IShapeElement3D<T>, ShapeElement3D<T>, WShapeElement3DT>;
 
-// The companion of geometry level C: the owner's steps, the write taking the flag that writes the
-// children as a null object.
-template <typename C>
-class GeometryElement3DCompanion final : public GeometryElement3DReserved {
- public:
-  // p_object is the element under construction; null fails the assertion "m_object != NULL".
-  explicit GeometryElement3DCompanion(IObject* p_object) : m_object(p_object) { ZOR_ASSERT(m_object != NULL); }
-  ~GeometryElement3DCompanion() override {}
-  GeometryElement3DCompanion(const GeometryElement3DCompanion&) = delete;
-  GeometryElement3DCompanion& operator=(const GeometryElement3DCompanion&) = delete;
-
-  void init_This() override { element()->getLevel().init_This(); }
-  void release_This() override { element()->getLevel().release_This(); }
-  void copy_This(const IObject* p_src) override { element()->copy_Backwards(p_src); }
-  bool_t readSerialized_This(IDeserializer* p_deserializer) override {
-    return element()->readSerialized_Backwards(p_deserializer);
-  }
-  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                              bool_t& p_flag, bool_t p_withoutNodes) override {
-    return element()->writeLevels(p_serializer, p_attributePass, p_structurePass, p_flag, p_withoutNodes);
-  }
-  void destroy() override { delete this; }
-
- private:
-  C* element() const { return static_cast<C*>(m_object); }
-
-  IObject* m_object;
-};
-
+// The companion of geometry level Owner: the owner's steps, the write taking the flag that writes
+// the children as a null object.
 template <typename Owner>
-using GeometryElement3DCompanionOf = GeometryElement3DCompanion<typename Owner::LevelState::Class>;
+using GeometryElement3DCompanionOf =
+    ElementCompanionT<GeometryElement3DReserved, typename Owner::LevelState::Class, typename Owner::LevelState>;
 
 // The attribute slots of every solid.
 struct SolidSlots {
@@ -98,39 +73,16 @@ struct ShapeElement3DLevel {
   bool_t m_boundingBoxChanged = TRUE;
 };
 
-template <typename T>
-class ShapeElement3D : public WrapperLevelT<ShapeElement3D<T>, ModuleElement3DWrapperT<T, IShapeElement3D<T>>,
-                                            ShapeElement3DLevel<T>, GeometryElement3DCompanionOf> {
-  typedef WrapperLevelT<ShapeElement3D<T>, ModuleElement3DWrapperT<T, IShapeElement3D<T>>, ShapeElement3DLevel<T>,
-                        GeometryElement3DCompanionOf>
-      Helper;
-  typedef ModuleElement3DWrapperT<T, IShapeElement3D<T>> Wrapper;
+// The level helper of the solids over wrapper W.
+template <typename Derived, typename W, typename Level>
+using SolidLevelT =
+    DrawingLevelT<Derived, W, Level, GeometryElement3DCompanionOf, SolidSlots::GRAPHICS, SolidSlots::PHYSICS>;
 
+template <typename T>
+class ShapeElement3D
+    : public SolidLevelT<ShapeElement3D<T>, ModuleElement3DWrapperT<T, IShapeElement3D<T>>, ShapeElement3DLevel<T>> {
  public:
   ShapeElement3D() = default;
-
-  bool_t readSerialized(IDeserializer* p_deserializer) override {
-    return DrawingElement2DLevels::finishRead(this, Helper::readSerialized(p_deserializer), SolidSlots::GRAPHICS,
-                                              SolidSlots::PHYSICS);
-  }
-  bool_t writeLevels(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag,
-                     bool_t p_withoutNodes) {
-    return Wrapper::writeSerialized_Backwards(p_serializer, p_attributePass, p_structurePass, p_flag,
-                                              p_withoutNodes) &&
-           this->getLevel().writeSerialized_This(p_serializer, p_attributePass, p_structurePass, p_flag);
-  }
-  IGraphicsAttribute* getGraphicsAttribute(uint32_t p_index) override {
-    return DrawingSlots::getGraphics(this, SolidSlots::GRAPHICS, p_index);
-  }
-  void setGraphicsAttribute(uint32_t p_index, IGraphicsAttribute* p_attribute) override {
-    DrawingSlots::setGraphics(this, SolidSlots::GRAPHICS, p_index, p_attribute);
-  }
-  IPhysicsAttribute* getPhysicsAttribute(uint32_t p_index) override {
-    return DrawingSlots::getPhysics(this, SolidSlots::PHYSICS, p_index);
-  }
-  void setPhysicsAttribute(uint32_t p_index, IPhysicsAttribute* p_attribute) override {
-    DrawingSlots::setPhysics(this, SolidSlots::PHYSICS, p_index, p_attribute);
-  }
 
   const Box<T>& getBoundingBox() const override { return this->getLevel().m_boundingBox; }
   const Array<Vector4<T>>& getBoundingBoxPoints() const override { return this->getLevel().m_boundingBoxPoints; }

@@ -20,6 +20,7 @@
 #include "zor_common/variant/guid_reference.h"
 #include "zor_common/variant/variable_factories.h"
 #include "zor_common/variant/variable_value.h"
+#include "zor_project/aspects/aspect_variables.h"
 
 // GET_SET_CHANGED(getter, setter): the setter leaves an equal value alone, else stores it and
 // marks the outermost object dirty (a NaN never equals, so it is stored every time).
@@ -57,9 +58,21 @@ struct ViewAspectFields {
   void copyAspect(const ViewAspectFields& p_src);
   // "aspectVariables" then "aspectTemplate". A variable read has no descriptor yet and is kept
   // when it has a value; the template's descriptors are given at the first use after binding.
-  bool_t readAspect(IDeserializer* p_deserializer);
+  bool_t readAspect(IDeserializer* p_deserializer) {
+    return readVariables(p_deserializer) && readTemplate(p_deserializer);
+  }
   bool_t writeAspect(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
-                     bool_t& p_flag) const;
+                     bool_t& p_flag) const {
+    return writeVariables(p_serializer, p_attributePass, p_structurePass, p_flag) &&
+           writeTemplate(p_serializer, p_attributePass, p_structurePass, p_flag);
+  }
+  // The two keys one by one, for a level that writes others between them.
+  bool_t readVariables(IDeserializer* p_deserializer);
+  bool_t readTemplate(IDeserializer* p_deserializer);
+  bool_t writeVariables(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
+                        bool_t& p_flag) const;
+  bool_t writeTemplate(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
+                       bool_t& p_flag) const;
 
   // The bound template when the reference is clean and bound to a 2D template, else null.
   ITemplate* boundTemplate() const;
@@ -90,30 +103,5 @@ struct ViewAspectFields {
 // at. Nothing when p_dirty is FALSE.
 template <typename T>
 bool_t zor_copyViewAspectVariables(bool_t p_dirty, AspectVariablesByName* p_variables, IElement2D<T>* p_element);
-
-// The typed setters of an item's or a column's list, each building its value and handing it to
-// the outermost object's setAspectVariableValue.
-#define ZOR_VIEW_ASPECT_SETTER(p_unused, p_suffix, p_parameter, p_type, p_form)                        \
-  bool_t setAspectVariableValue##p_suffix(const String& p_name, p_parameter p_value) override {        \
-    return outer()->setAspectVariableValue(p_name, zor::ViewAspectValues::make##p_form<p_type>(p_name, p_value)); \
-  }
-
-struct ViewAspectValues {
-  template <typename V>
-  static VariableValue* makePLAIN(const String& p_name, const V& p_value) {
-    return zor_createVariableValue<V>(p_name, p_value);
-  }
-  template <typename V>
-  static VariableValue* makeBOOLEAN(const String& p_name, const V& p_value) {
-    return zor_createBooleanVariableValue(p_name, p_value);
-  }
-  // The value owns the object rather than borrowing it.
-  template <typename V>
-  static VariableValue* makeOWNED(const String& p_name, const V& p_value) {
-    VariableValue* value = zor_createVariableValue<V>(p_name, p_value);
-    value->setBorrowedObject(FALSE);
-    return value;
-  }
-};
 
 }  // namespace zor

@@ -100,7 +100,7 @@ class ViewColumn : public WrapperLevelT<ViewColumn<T>, WObjectT<IViewColumn<T>, 
   AspectVariablesByName* getAspectVariables(bool_t p_addRef) const override {
     return this->getLevel().getVariables(p_addRef);
   }
-  ZOR_ASPECT_VARIABLE_SETTER_KINDS(ZOR_VIEW_ASPECT_SETTER, ~)
+  ZOR_ASPECT_VARIABLE_SETTER_KINDS(ZOR_ASPECT_VARIABLE_SETTER_OVERRIDE, outer()->)
   bool_t setAspectVariableValue(const String& p_name, VariableValue* p_value) override {
     if (!this->getLevel().setVariable(p_name, p_value)) {
       return FALSE;

@@ -82,7 +82,9 @@ GlyphBitmapInfo* fixedConvert(FontFace, uint32_t p_charCode, uint32_t p_border) 
 const DeviceFontFunctions FIXED_FONTS = {&fixedCreate,  &fixedDelete,  &fixedSetFontSize,
                                          &fixedSetCharSize, &fixedMetrics, &fixedConvert};
 
-IDeviceImageTexture2D* makeTexture(void*, GlyphBitmapInfo*) { return new zor_graphics_test::FakeImageTexture2D(); }
+IDeviceImageTexture2D* makeTexture(void*, GlyphBitmapInfo*, Rect<float>&) {
+  return new zor_graphics_test::FakeImageTexture2D();
+}
 
 class DeviceTextLayoutTest : public zor_graphics_test::GraphicsTest {
  protected:
@@ -125,6 +127,27 @@ class DeviceTextLayoutTest : public zor_graphics_test::GraphicsTest {
   FontFace m_face = nullptr;
   DeviceGlyphSet m_glyphs;
 };
+
+// A maker that packs each bitmap into a shared texture keeps the cell it wrote for the glyph;
+// a glyph without pixels has no texture and no place.
+IDeviceImageTexture2D* packTexture(void*, GlyphBitmapInfo*, Rect<float>& p_textureRect) {
+  p_textureRect = Rect<float>(5, 6, 7, 8);
+  return new zor_graphics_test::FakeImageTexture2D();
+}
+
+TEST_F(DeviceTextLayoutTest, AGlyphKeepsThePlaceItsTextureMakerGaveIt) {
+  m_description.m_size = 12;
+  m_face = m_cache->acquireFontFace("f()", m_description);
+  HashMap<uint32_t, uint32_t> used;
+  used.pushBack('a', 0, nullptr);
+  used.pushBack(' ', 0, nullptr);
+  ASSERT_TRUE(m_cache->updateUsedGlyphs("f()", m_description, m_face, m_glyphs, used, &packTexture, nullptr));
+  ASSERT_NE(m_glyphs.getGlyph('a'), nullptr);
+  EXPECT_EQ(m_glyphs.getGlyph('a')->m_textureRect, Rect<float>(5, 6, 7, 8));
+  ASSERT_NE(m_glyphs.getGlyph(' '), nullptr);
+  EXPECT_EQ(m_glyphs.getGlyph(' ')->m_texture, nullptr);
+  EXPECT_EQ(m_glyphs.getGlyph(' ')->m_textureRect, Rect<float>(0, 0, 0, 0));
+}
 
 TEST_F(DeviceTextLayoutTest, FacesAreSharedByCacheNameWhateverTheirSize) {
   FontDescription bold(String("DejaVu Sans"), 10, TRUE, FALSE, FALSE, TRUE);

@@ -16,6 +16,7 @@
 #include "zor_core/core_test_support.h"
 #include "zor_project/element/element_test_support.h"
 #include "zor_project/project_test_support.h"
+#include "zor_project/solids/solid_seeds.h"
 
 namespace zor_animation_test {
 
@@ -218,6 +219,7 @@ TEST_F(AnimationTest, ReadActionsAreFiledUnderTheirOwnNamesAndOfTwoOfOneNameTheF
     first->setName(String(twice.c_str()));
     second->setName(String(twice.c_str()));
     const std::string bytes = writeDocument(format.m_serializer, animation);
+    zor_solid_seeds::writeSeed(bytes, "animation_double", format.m_label);
     IAnimation<double>* read = nullptr;
     const std::string log =
         zor_core_test::captureStdout([&] { read = readAs<IAnimation<double>>(format.m_deserializer, bytes); });

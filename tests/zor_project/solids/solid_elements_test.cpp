@@ -1,6 +1,6 @@
 // The shape element base and the eight primitive solids: their default counts, the box each
 // derives from its value and when it does so, the physics slots they accept, an absent value in
-// every format and a stored value of another type.
+// every format and a stored value of another type (also the extrusion's description).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "zor_common/project/i_cone_element_3d.h"
 #include "zor_common/project/i_cuboid_element_3d.h"
 #include "zor_common/project/i_cylinder_element_3d.h"
+#include "zor_common/project/i_extrusion_element_3d.h"
 #include "zor_common/project/i_physics_attribute.h"
 #include "zor_common/project/i_plane_element_3d.h"
 #include "zor_common/project/i_shape_element_3d.h"
@@ -20,6 +21,7 @@
 #include "zor_core/core_test_support.h"
 #include "zor_project/element/element_test_support.h"
 #include "zor_project/project_test_support.h"
+#include "zor_project/solids/solid_seeds.h"
 
 namespace zor_solid_elements_test {
 
@@ -109,21 +111,30 @@ const SolidCase SOLID_CASES[] = {
 };
 
 TEST_F(SolidElementsTest, EachSolidHasItsDefaultCountsAndWritesNoAbsentValueInTheTextFormats) {
+  std::vector<std::pair<const char*, std::vector<std::pair<const char*, uint32_t>>>> classes;
   for (const SolidCase& c : SOLID_CASES) {
+    classes.emplace_back(c.m_class, c.m_counts);
+  }
+  // The extrusion and the lathe, whose value is their description.
+  classes.push_back({"ExtrusionElement3D", {{"depthSegments", 1}, {"filletSegments", 8}}});
+  classes.push_back({"LatheElement3D", {{"rotationSegments", 32}, {"filletSegments", 8}}});
+  for (const auto& [solid, counts] : classes) {
     for (const char* type : {"{float}", "{double}"}) {
-      const std::string name = std::string(c.m_class) + type;
+      const std::string name = std::string(solid) + type;
       SCOPED_TRACE(name);
       IObject* element = zor_createObjectFromName(String(name.c_str()));
       ASSERT_NE(element, nullptr);
       const std::string xml = writeDocument("XmlSerializer", element);
-      for (const auto& [key, count] : c.m_counts) {
+      for (const auto& [key, count] : counts) {
         const std::string entry = "<" + std::string(key) + "> " + std::to_string(count) + " </";
         EXPECT_NE(xml.find(entry), std::string::npos) << entry << "\n" << xml;
       }
       EXPECT_EQ(xml.find("Segments=\""), std::string::npos) << xml;
       for (const ObjectFormat& format : OBJECT_FORMATS) {
         SCOPED_TRACE(format.m_label);
-        IObject* read = readDocument(format.m_deserializer, writeDocument(format.m_serializer, element));
+        const std::string bytes = writeDocument(format.m_serializer, element);
+        zor_solid_seeds::writeSeed(bytes, name, format.m_label);
+        IObject* read = readDocument(format.m_deserializer, bytes);
         ASSERT_NE(read, nullptr);
         EXPECT_EQ(writeDocument("XmlSerializer", read), xml);
         read->release();
@@ -250,21 +261,47 @@ TEST_F(SolidElementsTest, AValueStoredUnderAnotherTypeNameReadsAsTheElementsOwnK
   ICuboidElement3D<float>* cuboid = zor_createObject<ICuboidElement3D<float>>();
   ASSERT_NE(cuboid, nullptr);
   SOLID_CASES[0].m_give(cuboid);
-  for (const ObjectFormat& format : {OBJECT_FORMATS[2], OBJECT_FORMATS[3]}) {
-    SCOPED_TRACE(format.m_label);
-    std::string text = writeDocument(format.m_serializer, cuboid);
-    const std::string own = "RoundedCuboid{float}";
-    const size_t at = text.find(own);
-    ASSERT_NE(at, std::string::npos) << text;
-    text.replace(at, own.size(), "Sphere{float}");
-    IObject* read = readDocument(format.m_deserializer, text);
-    ASSERT_NE(read, nullptr) << text;
-    ICuboidElement3D<float>* back = dynamic_cast<ICuboidElement3D<float>*>(read);
-    ASSERT_NE(back, nullptr);
-    ASSERT_NE(back->getRoundedCuboid(), nullptr);
-    EXPECT_EQ(back->getRoundedCuboid()->depth, 6.0f);
-    read->release();
+  IExtrusionElement3D<float>* extrusion = zor_createObject<IExtrusionElement3D<float>>();
+  ASSERT_NE(extrusion, nullptr);
+  extrusion->getMutableExtrusion(FALSE, FALSE)->startFilletRadius = 0.25f;
+  // Each element, its value's type name, the one stored in its place, and a field of the value
+  // read (-1 for none of the element's own type).
+  struct Case {
+    IObject* m_element;
+    const char* m_own;
+    const char* m_other;
+    float (*m_field)(IObject*);
+    float m_expected;
+  };
+  const Case cases[] = {
+      {cuboid, "RoundedCuboid{float}", "Sphere{float}",
+       [](IObject* p_read) {
+         auto* back = dynamic_cast<ICuboidElement3D<float>*>(p_read);
+         return back != nullptr && back->getRoundedCuboid() != nullptr ? back->getRoundedCuboid()->depth : -1.0f;
+       },
+       6.0f},
+      {extrusion, "Extrusion{float}", "Lathe{float}",
+       [](IObject* p_read) {
+         auto* back = dynamic_cast<IExtrusionElement3D<float>*>(p_read);
+         return back != nullptr && back->getExtrusion() != nullptr ? back->getExtrusion()->startFilletRadius : -1.0f;
+       },
+       0.25f},
+  };
+  for (const Case& c : cases) {
+    for (const ObjectFormat& format : {OBJECT_FORMATS[2], OBJECT_FORMATS[3]}) {
+      SCOPED_TRACE(std::string(c.m_own) + " " + format.m_label);
+      std::string text = writeDocument(format.m_serializer, c.m_element);
+      const std::string own = c.m_own;
+      const size_t at = text.find(own);
+      ASSERT_NE(at, std::string::npos) << text;
+      text.replace(at, own.size(), c.m_other);
+      IObject* read = readDocument(format.m_deserializer, text);
+      ASSERT_NE(read, nullptr) << text;
+      EXPECT_EQ(c.m_field(read), c.m_expected);
+      read->release();
+    }
   }
+  extrusion->release();
   cuboid->release();
 }
 

@@ -1,0 +1,623 @@
+// The Vulkan device's 2D drawing: recording into VulkanCommandBuffer2D, the build of a recorded
+// buffer into one secondary command buffer with stencil clipping, and its execution in a frame.
+#include "lib_modules/zor_lib_vulkan/vulkan_command_buffer_2d.h"
+
+#include <cstring>
+
+#include "lib_modules/zor_lib_vulkan/vulkan_buffer.h"
+#include "lib_modules/zor_lib_vulkan/vulkan_graphics_device.h"
+#include "lib_modules/zor_lib_vulkan/vulkan_material.h"
+#include "lib_modules/zor_lib_vulkan/vulkan_uniform_buffer.h"
+#include "zor_common/base/log.h"
+#include "zor_common/containers/list.h"
+#include "zor_common/graphics/device/i_device_material.h"
+#include "zor_common/graphics/values/uv_mapping_2d.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/variant/variable_value.h"
+#include "zor_graphics/backend/draw_2d_command_model.h"
+
+namespace zor {
+
+namespace {
+
+uint32_t kindOf(DeviceDraw2DCommandKindEnum p_kind) { return static_cast<uint32_t>(p_kind); }
+
+// The attribute bits of the generated shaders that the 2D draws set.
+constexpr uint32_t BIT_APPLY_TRANSFORM = 0x01;
+constexpr uint32_t BIT_TEX_COORDS_IN_PIXELS = 0x02;
+constexpr uint32_t BIT_UV_MAPPING_TEXTURE_1 = 0x08;
+constexpr uint32_t BIT_USE_TEXTURE_MATRIX = 0x10;
+constexpr uint32_t MATERIAL_BITS = BIT_TEX_COORDS_IN_PIXELS | BIT_UV_MAPPING_TEXTURE_1 | BIT_USE_TEXTURE_MATRIX;
+
+// Offsets in the one push-constant area.
+constexpr uint32_t PUSH_TRANSFORM = 0;
+constexpr uint32_t PUSH_TEXTURE_MATRIX = 64;
+constexpr uint32_t PUSH_ATTRIBUTE_BITS = 100;
+constexpr uint32_t PUSH_VIEWPORT = 104;
+constexpr VkShaderStageFlags BOTH_STAGES = VK_SHADER_STAGE_VERTEX_BIT | VK_SHADER_STAGE_FRAGMENT_BIT;
+
+struct Vertex2D {
+  float m_position[3];
+  float m_texCoord1[2];
+  float m_texCoord2[2];
+};
+static_assert(sizeof(Vertex2D) == 28, "the default 2D vertex is 28 bytes");
+
+Vertex2D vertexAt(float p_x, float p_y, float p_u, float p_v, bool_t p_ownPosition) {
+  Vertex2D vertex = {{p_x, p_y, 0.0f}, {p_u, p_v}, {p_ownPosition ? p_x : 0.0f, p_ownPosition ? p_y : 0.0f}};
+  return vertex;
+}
+
+VulkanMaterial* materialOf(const IDrawingAttribute* p_attribute) {
+  IDeviceMaterial* material = p_attribute != nullptr ? p_attribute->getDeviceMaterial(FALSE) : nullptr;
+  if (material == nullptr || !material->findClassGUID(ZOR_VULKAN_MATERIAL_CLASS_GUID)) {
+    return nullptr;
+  }
+  return dynamic_cast<VulkanMaterial*>(material);
+}
+
+VulkanUniformBuffer* uniformBufferOf(IDeviceUniformBuffer* p_buffer) {
+  if (p_buffer == nullptr || !p_buffer->findClassGUID(ZOR_VULKAN_UNIFORM_BUFFER_CLASS_GUID)) {
+    return nullptr;
+  }
+  return dynamic_cast<VulkanUniformBuffer*>(p_buffer);
+}
+
+template <typename T>
+void releaseHeld(T*& p_object) {
+  if (p_object != nullptr) {
+    p_object->release();
+    p_object = nullptr;
+  }
+}
+
+}  // namespace
+
+VulkanCommandBuffer2D::~VulkanCommandBuffer2D() {
+  releaseBuild();
+  releaseHeld(m_environmentDeviceUniformBuffer);
+  releaseHeld(m_environmentUniformBuffer);
+}
+
+void VulkanCommandBuffer2D::releaseBuild() {
+  VulkanGraphicsDevice* device = dynamic_cast<VulkanGraphicsDevice*>(getGraphicsDevice(FALSE));
+  if (device != nullptr && device->getVkDevice() != VK_NULL_HANDLE) {
+    VulkanDispatchTable& vk = device->getDispatchTable();
+    if (m_secondaryCommandBuffer != VK_NULL_HANDLE) {
+      vk.vkFreeCommandBuffers(device->getVkDevice(), m_commandPool, 1, &m_secondaryCommandBuffer);
+    }
+    if (m_descriptorPool != VK_NULL_HANDLE) {
+      vk.vkDestroyDescriptorPool(device->getVkDevice(), m_descriptorPool, nullptr);
+    }
+  }
+  m_secondaryCommandBuffer = VK_NULL_HANDLE;
+  m_descriptorPool = VK_NULL_HANDLE;
+  m_descriptorSets.clear();
+  releaseHeld(m_rectVertexBuffer);
+  releaseHeld(m_rectTriangleIndexBuffer);
+  releaseHeld(m_rectEdgeIndexBuffer);
+  releaseHeld(m_lineVertexBuffer);
+  releaseHeld(m_lineIndexBuffer);
+}
+
+const String& VulkanDraw2DCommand::getClassName() const {
+  static const String s_name("VulkanDraw2DCommand");
+  return s_name;
+}
+
+const GUID_t& VulkanDraw2DCommand::getClassGUID() const { return ZOR_VULKAN_DRAW_2D_COMMAND_CLASS_GUID; }
+
+bool_t VulkanDraw2DCommand::findClassGUID(const GUID_t& p_classGUID) const {
+  return p_classGUID == ZOR_VULKAN_DRAW_2D_COMMAND_CLASS_GUID ? TRUE : DeviceDraw2DCommand::findClassGUID(p_classGUID);
+}
+
+const String& VulkanDraw2DClipRectCommand::getClassName() const {
+  static const String s_set("VulkanDraw2DSetClipRectCommand");
+  static const String s_restore("VulkanDraw2DRestoreClipRectCommand");
+  return m_restore ? s_restore : s_set;
+}
+
+uint32_t VulkanDraw2DClipRectCommand::getCommandKind() const {
+  return kindOf(m_restore ? DeviceDraw2DCommandKindEnum::RESTORE_CLIP_RECT : DeviceDraw2DCommandKindEnum::SET_CLIP_RECT);
+}
+
+const String& VulkanDraw2DLineCommand::getClassName() const {
+  static const String s_name("VulkanDraw2DLineCommand");
+  return s_name;
+}
+
+uint32_t VulkanDraw2DLineCommand::getCommandKind() const { return kindOf(DeviceDraw2DCommandKindEnum::LINE); }
+
+const String& VulkanDraw2DRectCommand::getClassName() const {
+  static const String s_name("VulkanDraw2DRectCommand");
+  return s_name;
+}
+
+uint32_t VulkanDraw2DRectCommand::getCommandKind() const { return kindOf(DeviceDraw2DCommandKindEnum::RECT); }
+
+IDeviceCommandBuffer2D* VulkanGraphicsDevice::beginCommandBuffer2D(IDeviceCommandBuffer2D* p_update,
+                                                                   const Draw2DEnvironment& p_environment) {
+  if (!m_conventions.checkInitialized(ZOR_FUNCTION)) {
+    return nullptr;
+  }
+  if (p_update != nullptr) {
+    if (p_update->getClassGUID() != ZOR_VULKAN_COMMAND_BUFFER_2D_CLASS_GUID) {
+      ZOR_LOG_WARN("The argument update:0x%p is not a Vulkan command buffer 2D", static_cast<void*>(p_update));
+      return nullptr;
+    }
+    // Its commands, transform and environment stay: new commands follow the old ones.
+    return p_update;
+  }
+  VulkanCommandBuffer2D* buffer = new VulkanCommandBuffer2D();
+  buffer->setTransform(p_environment.m_transform);
+  buffer->m_environmentUniformBuffer = zor_createObject<IUniformBuffer>();
+  if (buffer->m_environmentUniformBuffer == nullptr) {
+    zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "commandBuffer->m_environmentUniformBuffer != NULL");
+  }
+  IUniformBuffer* environment = buffer->m_environmentUniformBuffer;
+  environment->setName(String("environment"));
+  const Rect<int>& viewport = m_conventions.getState().m_viewport;
+  Matrix4x4<float> projection;
+  projection.setOrtho(0.0f, static_cast<float>(viewport.width), 0.0f, static_cast<float>(viewport.height), -1.0f,
+                      1.0f);
+  const struct {
+    const char* m_name;
+    VariableTypeEnum m_type;
+  } rows[8] = {{"projectionMatrix", VariableTypeEnum::ZOR_VARIABLE_MATRIX4x4_FLOAT},
+               {"worldViewMatrix", VariableTypeEnum::ZOR_VARIABLE_MATRIX4x4_FLOAT},
+               {"time", VariableTypeEnum::ZOR_VARIABLE_FLOAT},
+               {"fogStartDistance", VariableTypeEnum::ZOR_VARIABLE_FLOAT},
+               {"fogEndDistance", VariableTypeEnum::ZOR_VARIABLE_FLOAT},
+               {"fogMaxDecay", VariableTypeEnum::ZOR_VARIABLE_COLOR_RGB_FLOAT},
+               {"lightVolumeTransformMatrix", VariableTypeEnum::ZOR_VARIABLE_MATRIX4x4_FLOAT},
+               {"lightVolumeEnabled", VariableTypeEnum::ZOR_VARIABLE_UINT32}};
+  for (uint32_t i = 0; i < 8; ++i) {
+    VariableValue* value = new VariableValue(rows[i].m_type);
+    value->setName(String(rows[i].m_name));
+    environment->setUniform(i, value);
+  }
+  environment->getUniform(0)->setValueMatrix4x4Float(projection);
+  environment->getUniform(1)->setValueMatrix4x4Float(Matrix4x4<float>(p_environment.m_transform));
+  environment->getUniform(2)->setValueFloat(p_environment.m_time);
+  environment->getUniform(6)->setValueMatrix4x4Float(Matrix4x4<float>());
+  buffer->m_environmentDeviceUniformBuffer =
+      uniformBufferOf(createDeviceUniformBuffer(environment, m_environmentUniformBufferDescriptor));
+  buffer->setGraphicsDevice(m_conventions.getOwner());
+  buffer->m_commandPool = m_graphicsCommandPool;
+  return buffer;
+}
+
+void VulkanGraphicsDevice::recordClipRect(const char* p_function, IDeviceCommandBuffer2D* p_buffer,
+                                          const Rect<float>& p_clip, const Matrix3x3<float>& p_transform,
+                                          bool_t p_restore) {
+  if (!m_conventions.checkRecording(p_function, p_buffer, ZOR_VULKAN_COMMAND_BUFFER_2D_CLASS_GUID, FALSE)) {
+    return;
+  }
+  VulkanCommandBuffer2D* buffer = static_cast<VulkanCommandBuffer2D*>(p_buffer);
+  VulkanDraw2DClipRectCommand* command = new VulkanDraw2DClipRectCommand(p_restore);
+  command->m_clipRect = p_clip;
+  command->setCommandTransform(p_transform);
+  command->m_setIndex = buffer->m_descriptorSetCounter++;
+  buffer->getMutableDrawCommands().pushBack(command);
+}
+
+void VulkanGraphicsDevice::cmdDraw2DSetClipRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_clip,
+                                                const Matrix3x3<float>& p_transform) {
+  recordClipRect(ZOR_FUNCTION, p_buffer, p_clip, p_transform, FALSE);
+}
+
+void VulkanGraphicsDevice::cmdDraw2DRestoreClipRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_clip,
+                                                    const Matrix3x3<float>& p_transform) {
+  recordClipRect(ZOR_FUNCTION, p_buffer, p_clip, p_transform, TRUE);
+}
+
+void VulkanGraphicsDevice::cmdDraw2DLine(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_bounds,
+                                         const Vector2<float>& p_from, const Vector2<float>& p_to,
+                                         double p_bendPercentage, bool_t p_shape, const Matrix3x3<float>* p_transform,
+                                         IDeviceUniformBuffer* p_uniformBuffer, IDrawingAttribute* p_stroke) {
+  if (!m_conventions.checkRecording(ZOR_FUNCTION, p_buffer, ZOR_VULKAN_COMMAND_BUFFER_2D_CLASS_GUID, FALSE) ||
+      p_stroke == nullptr) {
+    return;
+  }
+  VulkanCommandBuffer2D* buffer = static_cast<VulkanCommandBuffer2D*>(p_buffer);
+  VulkanDraw2DLineCommand* command = new VulkanDraw2DLineCommand();
+  command->m_uvRect = p_bounds;
+  command->m_from = p_from;
+  command->m_to = p_to;
+  command->m_bendPercentage = p_bendPercentage;
+  command->m_shape = p_shape;
+  if (p_transform != nullptr) {
+    command->setCommandTransform(*p_transform);
+  }
+  if (p_uniformBuffer != nullptr) {
+    command->setUniformBuffer(p_uniformBuffer);
+  }
+  command->setAttribute(p_stroke);
+  command->m_setIndex = buffer->m_descriptorSetCounter++;
+  buffer->getMutableDrawCommands().pushBack(command);
+}
+
+void VulkanGraphicsDevice::cmdDraw2DRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_bounds,
+                                         const Rect<float>& p_rect, const Matrix3x3<float>* p_transform,
+                                         IDeviceUniformBuffer* p_uniformBuffer, IDrawingAttribute* p_fill,
+                                         IDrawingAttribute* p_stroke) {
+  if (!m_conventions.checkRecording(ZOR_FUNCTION, p_buffer, ZOR_VULKAN_COMMAND_BUFFER_2D_CLASS_GUID, FALSE) ||
+      (p_fill == nullptr && p_stroke == nullptr)) {
+    return;
+  }
+  VulkanCommandBuffer2D* buffer = static_cast<VulkanCommandBuffer2D*>(p_buffer);
+  VulkanDraw2DRectCommand* command = new VulkanDraw2DRectCommand();
+  command->m_uvRect = p_bounds;
+  command->m_drawnRect = p_rect;
+  if (p_transform != nullptr) {
+    command->setCommandTransform(*p_transform);
+  }
+  if (p_uniformBuffer != nullptr) {
+    command->setUniformBuffer(p_uniformBuffer);
+  }
+  command->setFillAttribute(p_fill);
+  command->setStrokeAttribute(p_stroke);
+  if (p_fill != nullptr) {
+    command->m_fillSetIndex = buffer->m_descriptorSetCounter++;
+  }
+  if (p_stroke != nullptr) {
+    command->m_strokeSetIndex = buffer->m_descriptorSetCounter++;
+  }
+  buffer->getMutableDrawCommands().pushBack(command);
+}
+
+void VulkanGraphicsDevice::cmdDraw2DFramedRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_bounds,
+                                               bool_t p_stretch, const Rect<float>& p_cropRect,
+                                               const Rect<float>& p_overRect, const Rect<float>& p_outerRect,
+                                               const Rect<float>& p_innerRect, const Rect<float>& p_filledRect,
+                                               const Matrix3x3<float>& p_transform, IDrawingAttribute* p_fill,
+                                               IDrawingAttribute* p_frame) {
+  if (!m_conventions.checkRecording(ZOR_FUNCTION, p_buffer, ZOR_VULKAN_COMMAND_BUFFER_2D_CLASS_GUID, FALSE)) {
+    return;
+  }
+  FramedRect framed;
+  framed.m_destination = p_bounds;
+  framed.m_stretchToBoundary = p_stretch;
+  framed.m_cropRect = p_cropRect;
+  framed.m_overRect = p_overRect;
+  framed.m_outerRect = p_outerRect;
+  framed.m_innerRect = p_innerRect;
+  framed.m_filledRect = p_filledRect;
+  framed.m_transform = p_transform;
+  Array<FramedRectPiece> pieces;
+  zor_decomposeFramedRect(DeviceBackEndEnum::VULKAN, framed, p_fill != nullptr, p_frame != nullptr, pieces);
+  VulkanCommandBuffer2D* buffer = static_cast<VulkanCommandBuffer2D*>(p_buffer);
+  for (size_t i = 0; i < pieces.getSize(); ++i) {
+    const FramedRectPiece& piece = pieces[i];
+    VulkanDraw2DRectCommand* command = new VulkanDraw2DRectCommand();
+    command->m_drawnRect = piece.m_rect;
+    command->setCommandTransform(piece.m_transform);
+    command->setFillAttribute(piece.m_fillIsFrame ? p_frame : p_fill);
+    command->m_fillSetIndex = buffer->m_descriptorSetCounter++;
+    buffer->getMutableDrawCommands().pushBack(command);
+  }
+}
+
+void VulkanGraphicsDevice::setViewportAndScissor(VkCommandBuffer p_commands) {
+  const DeviceState& state = m_conventions.getState();
+  const VkViewport viewport = {static_cast<float>(state.m_viewport.x), static_cast<float>(state.m_viewport.y),
+                               static_cast<float>(state.m_viewport.width), static_cast<float>(state.m_viewport.height),
+                               0.0f, 1.0f};
+  m_vk.vkCmdSetViewport(p_commands, 0, 1, &viewport);
+  const VkRect2D scissor = {{state.m_scissor.x, state.m_scissor.y},
+                            {static_cast<uint32_t>(state.m_scissor.width), static_cast<uint32_t>(state.m_scissor.height)}};
+  m_vk.vkCmdSetScissor(p_commands, 0, 1, &scissor);
+}
+
+void VulkanGraphicsDevice::pushTextureMatrix(VkCommandBuffer p_commands, IDrawingAttribute* p_attribute,
+                                             uint32_t p_textureWidth, uint32_t p_textureHeight,
+                                             const Rect<float>& p_reference) {
+  const UVMapping2D& mapping = p_attribute->getUVMapping();
+  Matrix3x3<float> matrix = mapping.transform;
+  // The display scaling the device was given, as the other devices use it.
+  const float s = static_cast<float>(m_conventions.getState().m_displayScaling);
+  matrix.scale(Vector2<float>(mapping.hDisplayScaling ? s : 1.0f, mapping.vDisplayScaling ? s : 1.0f));
+  Vector2<float> origin(0, 0);
+  static_cast<void>(mapping.origin.solveVector(
+      origin, Vector2<float>(0, 0),
+      Rect<float>(0, 0, static_cast<float>(p_textureWidth), static_cast<float>(p_textureHeight))));
+  matrix.translate(Vector2<float>(-(p_reference.x + origin.x), -(p_reference.y + origin.y)));
+  matrix.inverse();
+  m_vk.vkCmdPushConstants(p_commands, m_pipelineLayout, BOTH_STAGES, PUSH_TEXTURE_MATRIX, 36, matrix.v);
+}
+
+namespace {
+
+// The pushes every 2D draw of a command starts with: its attribute bits, its transform when it has
+// one, and the viewport the generated vertex shaders read.
+void pushDrawState(VulkanDispatchTable& p_vk, VkCommandBuffer p_commands, VkPipelineLayout p_layout,
+                   const VulkanDraw2DCommand& p_command, uint32_t p_bits, const Rect<int>& p_viewport) {
+  const uint32_t bits = p_bits | (p_command.m_hasTransform ? BIT_APPLY_TRANSFORM : 0u);
+  p_vk.vkCmdPushConstants(p_commands, p_layout, BOTH_STAGES, PUSH_ATTRIBUTE_BITS, 4, &bits);
+  if (p_command.m_hasTransform) {
+    p_vk.vkCmdPushConstants(p_commands, p_layout, VK_SHADER_STAGE_VERTEX_BIT, PUSH_TRANSFORM, 64,
+                            p_command.m_transform4.v);
+  }
+  const float viewport[2] = {static_cast<float>(p_viewport.width), static_cast<float>(p_viewport.height)};
+  p_vk.vkCmdPushConstants(p_commands, p_layout, BOTH_STAGES, PUSH_VIEWPORT, 8, viewport);
+}
+
+// A new device-local buffer holding p_size bytes of p_data; null, with the line logged, on failure.
+VulkanBuffer* geometryBuffer(VulkanGraphicsDevice* p_device, VkBufferUsageFlags p_usage, size_t p_size,
+                             const void* p_data) {
+  VulkanBuffer* buffer = p_device->createVulkanBuffer(p_usage, VK_MEMORY_PROPERTY_DEVICE_LOCAL_BIT);
+  if (!buffer->resize(p_size) || !buffer->writeWithStagingBuffer(0, p_size, p_data)) {
+    ZOR_LOG_WARN("Unable to create a geometry buffer of %u bytes for Vulkan command buffer 2D",
+                 static_cast<unsigned int>(p_size));
+    buffer->release();
+    return nullptr;
+  }
+  return buffer;
+}
+
+}  // namespace
+
+void VulkanGraphicsDevice::endCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer) {
+  if (p_buffer == nullptr) {
+    ZOR_LOG_DEBUG("The argument commandBuffer is NULL. Nothing to do");
+    return;
+  }
+  if (!m_conventions.checkBufferClass(ZOR_FUNCTION, p_buffer, ZOR_VULKAN_COMMAND_BUFFER_2D_CLASS_GUID, FALSE)) {
+    return;
+  }
+  VulkanCommandBuffer2D* buffer = static_cast<VulkanCommandBuffer2D*>(p_buffer);
+  if (buffer->getDrawCommands().beginConst() == buffer->getDrawCommands().endConst()) {
+    ZOR_LOG_DEBUG("The argument commandBuffer is empty. Nothing to do");
+    return;
+  }
+  buffer->releaseBuild();
+  if (!buildCommandBuffer2D(buffer) && buffer->m_secondaryCommandBuffer != VK_NULL_HANDLE) {
+    // A half-recorded buffer is never executed.
+    m_vk.vkFreeCommandBuffers(m_device, buffer->m_commandPool, 1, &buffer->m_secondaryCommandBuffer);
+    buffer->m_secondaryCommandBuffer = VK_NULL_HANDLE;
+  }
+}
+
+bool_t VulkanGraphicsDevice::buildCommandBuffer2D(VulkanCommandBuffer2D* p_buffer) {
+  VkCommandBufferAllocateInfo allocate = {};
+  allocate.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_ALLOCATE_INFO;
+  allocate.commandPool = p_buffer->m_commandPool;
+  allocate.level = VK_COMMAND_BUFFER_LEVEL_SECONDARY;
+  allocate.commandBufferCount = 1;
+  VkResult result = m_vk.vkAllocateCommandBuffers(m_device, &allocate, &p_buffer->m_secondaryCommandBuffer);
+  if (result != VK_SUCCESS) {
+    ZOR_LOG_WARN("vkAllocateCommandBuffers returned error: 0x%X", static_cast<unsigned int>(result));
+    p_buffer->m_secondaryCommandBuffer = VK_NULL_HANDLE;
+    return FALSE;
+  }
+  const uint32_t setCount = p_buffer->m_descriptorSetCounter;
+  if (setCount != 0) {
+    p_buffer->m_descriptorSets.resize(setCount);
+    for (uint32_t i = 0; i < setCount; ++i) {
+      p_buffer->m_descriptorSets[i] = VK_NULL_HANDLE;
+    }
+    const VkDescriptorPoolSize sizes[3] = {{VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, 3 * setCount},
+                                           {VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, 3 * setCount},
+                                           {VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, 10 * setCount}};
+    VkDescriptorPoolCreateInfo poolInfo = {};
+    poolInfo.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_POOL_CREATE_INFO;
+    poolInfo.maxSets = setCount;
+    poolInfo.poolSizeCount = 3;
+    poolInfo.pPoolSizes = sizes;
+    result = m_vk.vkCreateDescriptorPool(m_device, &poolInfo, nullptr, &p_buffer->m_descriptorPool);
+    if (result != VK_SUCCESS) {
+      ZOR_LOG_WARN("vkCreateDescriptorPool returned error: 0x%X", static_cast<unsigned int>(result));
+      p_buffer->m_descriptorPool = VK_NULL_HANDLE;
+      return FALSE;
+    }
+  }
+  VulkanUniformBuffer* environment = p_buffer->m_environmentDeviceUniformBuffer;
+  Array<VkDescriptorSet>& sets = p_buffer->m_descriptorSets;
+  const VkDescriptorPool pool = p_buffer->m_descriptorPool;
+  Array<Vertex2D> rectVertices;
+  Array<uint32_t> triangleIndices;
+  Array<uint32_t> edgeIndices;
+  Array<Vertex2D> lineVertices;
+  Array<uint32_t> lineIndices;
+  const auto addRect = [&](const Rect<float>& p_rect) {
+    const uint32_t k = static_cast<uint32_t>(rectVertices.getSize());
+    rectVertices.pushBack(vertexAt(p_rect.x, p_rect.y, 0, 0, TRUE));
+    rectVertices.pushBack(vertexAt(p_rect.x + p_rect.width, p_rect.y, 1, 0, TRUE));
+    rectVertices.pushBack(vertexAt(p_rect.x, p_rect.y + p_rect.height, 0, 1, TRUE));
+    rectVertices.pushBack(vertexAt(p_rect.x + p_rect.width, p_rect.y + p_rect.height, 1, 1, TRUE));
+    for (uint32_t index : {k, k + 1, k + 2, k + 3, k + 2, k + 1}) {
+      triangleIndices.pushBack(index);
+    }
+    for (uint32_t index : {k, k + 1, k + 1, k + 3, k + 3, k + 2, k + 2, k}) {
+      edgeIndices.pushBack(index);
+    }
+  };
+  const List<DeviceDraw2DCommand*>& commands = p_buffer->getDrawCommands();
+  // First pass: descriptor sets and geometry.
+  for (List<DeviceDraw2DCommand*>::const_iterator it = commands.beginConst(); it != commands.endConst(); ++it) {
+    DeviceDraw2DCommand* command = *it;
+    VulkanUniformBuffer* transform = uniformBufferOf(command->getUniformBuffer(FALSE));
+    if (transform == nullptr) {
+      transform = m_transformDeviceUniformBuffer.m_resource;
+    }
+    switch (static_cast<DeviceDraw2DCommandKindEnum>(command->getCommandKind())) {
+      case DeviceDraw2DCommandKindEnum::SET_CLIP_RECT:
+      case DeviceDraw2DCommandKindEnum::RESTORE_CLIP_RECT: {
+        VulkanDraw2DClipRectCommand* clip = static_cast<VulkanDraw2DClipRectCommand*>(command);
+        addRect(clip->m_clipRect);
+        static_cast<void>(initDescriptorSetForTransform(environment, transform, pool, sets[clip->m_setIndex]));
+        break;
+      }
+      case DeviceDraw2DCommandKindEnum::LINE: {
+        VulkanDraw2DLineCommand* line = static_cast<VulkanDraw2DLineCommand*>(command);
+        IDrawingAttribute* attribute = line->getAttribute(FALSE);
+        if (materialOf(attribute) == nullptr) {
+          break;
+        }
+        static_cast<void>(initDescriptorSetForMaterial(
+            environment, transform, uniformBufferOf(attribute->getDeviceUniformBuffer(FALSE)), line->m_textureWidth,
+            line->m_textureHeight, attribute, pool, sets[line->m_setIndex], nullptr, nullptr));
+        const uint32_t p = static_cast<uint32_t>(lineVertices.getSize());
+        lineIndices.pushBack(p);
+        lineIndices.pushBack(p + 1);
+        lineVertices.pushBack(vertexAt(line->m_from.x, line->m_from.y, 0, 0, FALSE));
+        lineVertices.pushBack(vertexAt(line->m_to.x, line->m_to.y, 0, 0, FALSE));
+        break;
+      }
+      case DeviceDraw2DCommandKindEnum::RECT: {
+        VulkanDraw2DRectCommand* rect = static_cast<VulkanDraw2DRectCommand*>(command);
+        IDrawingAttribute* fill = rect->getFillAttribute(FALSE);
+        IDrawingAttribute* stroke = rect->getStrokeAttribute(FALSE);
+        // The rectangle keeps its number even without a material, so the numbers stay in step.
+        if (materialOf(fill) != nullptr) {
+          static_cast<void>(initDescriptorSetForMaterial(
+              environment, transform, uniformBufferOf(fill->getDeviceUniformBuffer(FALSE)), rect->m_fillTextureWidth,
+              rect->m_fillTextureHeight, fill, pool, sets[rect->m_fillSetIndex], nullptr, nullptr));
+        }
+        if (materialOf(stroke) != nullptr) {
+          static_cast<void>(initDescriptorSetForMaterial(
+              environment, transform, uniformBufferOf(stroke->getDeviceUniformBuffer(FALSE)),
+              rect->m_strokeTextureWidth, rect->m_strokeTextureHeight, stroke, pool, sets[rect->m_strokeSetIndex],
+              nullptr, nullptr));
+        }
+        addRect(rect->m_drawnRect);
+        break;
+      }
+      default:
+        ZOR_LOG_WARN("Vulkan draw 2D command:0x%p has class name:%s that is not supported", static_cast<void*>(command),
+                     command->getClassName().getData());
+        break;
+    }
+  }
+  if (!rectVertices.isEmpty()) {
+    p_buffer->m_rectVertexBuffer = geometryBuffer(this, VK_BUFFER_USAGE_VERTEX_BUFFER_BIT,
+                                                  rectVertices.getSize() * sizeof(Vertex2D), rectVertices.getData());
+    p_buffer->m_rectTriangleIndexBuffer = geometryBuffer(
+        this, VK_BUFFER_USAGE_INDEX_BUFFER_BIT, triangleIndices.getSize() * 4, triangleIndices.getData());
+    p_buffer->m_rectEdgeIndexBuffer =
+        geometryBuffer(this, VK_BUFFER_USAGE_INDEX_BUFFER_BIT, edgeIndices.getSize() * 4, edgeIndices.getData());
+  }
+  if (!lineVertices.isEmpty()) {
+    p_buffer->m_lineVertexBuffer = geometryBuffer(this, VK_BUFFER_USAGE_VERTEX_BUFFER_BIT,
+                                                  lineVertices.getSize() * sizeof(Vertex2D), lineVertices.getData());
+    p_buffer->m_lineIndexBuffer =
+        geometryBuffer(this, VK_BUFFER_USAGE_INDEX_BUFFER_BIT, lineIndices.getSize() * 4, lineIndices.getData());
+  }
+  const VkCommandBuffer secondary = p_buffer->m_secondaryCommandBuffer;
+  VkCommandBufferInheritanceInfo inheritance = {};
+  inheritance.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_INHERITANCE_INFO;
+  inheritance.renderPass = m_renderPass;
+  inheritance.subpass = 0;
+  VkCommandBufferBeginInfo begin = {};
+  begin.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_BEGIN_INFO;
+  begin.flags = VK_COMMAND_BUFFER_USAGE_RENDER_PASS_CONTINUE_BIT;
+  begin.pInheritanceInfo = &inheritance;
+  result = m_vk.vkBeginCommandBuffer(secondary, &begin);
+  if (result != VK_SUCCESS) {
+    ZOR_LOG_WARN("vkBeginCommandBuffer returned error: 0x%X", static_cast<unsigned int>(result));
+    return FALSE;
+  }
+  setViewportAndScissor(secondary);
+  const Rect<int> viewport = m_conventions.getState().m_viewport;
+  const VkDeviceSize noOffset = 0;
+  uint32_t clipLevel = 0;
+  uint32_t lineNumber = 0;
+  uint32_t rectNumber = 0;
+  // One draw: its set, pipeline and buffers bound, the clip level as its stencil reference.
+  const auto draw = [&](VkDescriptorSet p_set, VkPipeline p_pipeline, VulkanBuffer* p_vertices, VulkanBuffer* p_indices,
+                        uint32_t p_count, uint32_t p_first) {
+    if (p_set == VK_NULL_HANDLE || p_pipeline == VK_NULL_HANDLE || p_vertices == nullptr || p_indices == nullptr) {
+      return;
+    }
+    m_vk.vkCmdBindDescriptorSets(secondary, VK_PIPELINE_BIND_POINT_GRAPHICS, m_pipelineLayout, 0, 1, &p_set, 0,
+                                 nullptr);
+    m_vk.vkCmdBindPipeline(secondary, VK_PIPELINE_BIND_POINT_GRAPHICS, p_pipeline);
+    const VkBuffer vertexBuffer = p_vertices->getVkBuffer();
+    m_vk.vkCmdBindVertexBuffers(secondary, 0, 1, &vertexBuffer, &noOffset);
+    m_vk.vkCmdBindIndexBuffer(secondary, p_indices->getVkBuffer(), 0, VK_INDEX_TYPE_UINT32);
+    m_vk.vkCmdSetStencilReference(secondary, VK_STENCIL_FACE_FRONT_AND_BACK, clipLevel);
+    m_vk.vkCmdDrawIndexed(secondary, p_count, 1, p_first, 0, 0);
+  };
+  // Second pass: the draws in list order.
+  for (List<DeviceDraw2DCommand*>::const_iterator it = commands.beginConst(); it != commands.endConst(); ++it) {
+    DeviceDraw2DCommand* command = *it;
+    switch (static_cast<DeviceDraw2DCommandKindEnum>(command->getCommandKind())) {
+      case DeviceDraw2DCommandKindEnum::SET_CLIP_RECT:
+      case DeviceDraw2DCommandKindEnum::RESTORE_CLIP_RECT: {
+        VulkanDraw2DClipRectCommand* clip = static_cast<VulkanDraw2DClipRectCommand*>(command);
+        const bool_t restore =
+            clip->getCommandKind() == kindOf(DeviceDraw2DCommandKindEnum::RESTORE_CLIP_RECT) ? TRUE : FALSE;
+        // A restore without an open clip level draws nothing; its shape still has its number.
+        if (!restore || clipLevel != 0) {
+          pushDrawState(m_vk, secondary, m_pipelineLayout, *clip, BIT_APPLY_TRANSFORM, viewport);
+          draw(sets[clip->m_setIndex], restore ? m_scissorDecrementPipeline : m_scissorIncrementPipeline,
+               p_buffer->m_rectVertexBuffer, p_buffer->m_rectTriangleIndexBuffer, 6, 6 * rectNumber);
+          clipLevel = restore ? clipLevel - 1 : clipLevel + 1;
+        }
+        ++rectNumber;
+        break;
+      }
+      case DeviceDraw2DCommandKindEnum::LINE: {
+        VulkanDraw2DLineCommand* line = static_cast<VulkanDraw2DLineCommand*>(command);
+        IDrawingAttribute* attribute = line->getAttribute(FALSE);
+        VulkanMaterial* material = materialOf(attribute);
+        if (material == nullptr) {
+          break;
+        }
+        pushDrawState(m_vk, secondary, m_pipelineLayout, *line, MATERIAL_BITS, viewport);
+        pushTextureMatrix(secondary, attribute, line->m_textureWidth, line->m_textureHeight, line->m_uvRect);
+        draw(sets[line->m_setIndex], material->m_linePipeline, p_buffer->m_lineVertexBuffer,
+             p_buffer->m_lineIndexBuffer, 2, 2 * lineNumber);
+        ++lineNumber;
+        break;
+      }
+      case DeviceDraw2DCommandKindEnum::RECT: {
+        VulkanDraw2DRectCommand* rect = static_cast<VulkanDraw2DRectCommand*>(command);
+        IDrawingAttribute* fill = rect->getFillAttribute(FALSE);
+        IDrawingAttribute* stroke = rect->getStrokeAttribute(FALSE);
+        VulkanMaterial* fillMaterial = materialOf(fill);
+        VulkanMaterial* strokeMaterial = materialOf(stroke);
+        if (fillMaterial != nullptr || strokeMaterial != nullptr) {
+          pushDrawState(m_vk, secondary, m_pipelineLayout, *rect, MATERIAL_BITS, viewport);
+        }
+        if (fillMaterial != nullptr) {
+          pushTextureMatrix(secondary, fill, rect->m_fillTextureWidth, rect->m_fillTextureHeight, rect->m_uvRect);
+          draw(sets[rect->m_fillSetIndex], fillMaterial->m_fillPipeline, p_buffer->m_rectVertexBuffer,
+               p_buffer->m_rectTriangleIndexBuffer, 6, 6 * rectNumber);
+        }
+        if (strokeMaterial != nullptr) {
+          pushTextureMatrix(secondary, stroke, rect->m_strokeTextureWidth, rect->m_strokeTextureHeight,
+                            rect->m_uvRect);
+          draw(sets[rect->m_strokeSetIndex], strokeMaterial->m_linePipeline, p_buffer->m_rectVertexBuffer,
+               p_buffer->m_rectEdgeIndexBuffer, 8, 8 * rectNumber);
+        }
+        ++rectNumber;
+        break;
+      }
+      default:
+        ZOR_LOG_WARN("Vulkan draw 2D command:0x%p has ID:0x%X that is not supported", static_cast<void*>(command),
+                     command->getCommandKind());
+        break;
+    }
+  }
+  result = m_vk.vkEndCommandBuffer(secondary);
+  if (result != VK_SUCCESS) {
+    ZOR_LOG_WARN("vkEndCommandBuffer returned error: 0x%X", static_cast<unsigned int>(result));
+    return FALSE;
+  }
+  return TRUE;
+}
+
+void VulkanGraphicsDevice::execCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer) {
+  if (!m_conventions.checkExecution(ZOR_FUNCTION, p_buffer) ||
+      !m_conventions.checkBufferClass(ZOR_FUNCTION, p_buffer, ZOR_VULKAN_COMMAND_BUFFER_2D_CLASS_GUID, FALSE)) {
+    return;
+  }
+  VulkanCommandBuffer2D* buffer = static_cast<VulkanCommandBuffer2D*>(p_buffer);
+  // A buffer never ended, or whose build failed, draws nothing.
+  if (buffer->m_secondaryCommandBuffer != VK_NULL_HANDLE) {
+    m_vk.vkCmdExecuteCommands(m_frameCommandBuffer, 1, &buffer->m_secondaryCommandBuffer);
+  }
+}
+
+}  // namespace zor

@@ -1,0 +1,30 @@
+// Which device texture a material texture binding of a drawing samples, and the sampler values it
+// samples with, for every GPU device: a binding resolves to the drawing attribute's device texture
+// at its slot or to the material's static texture, then to an atlas element when the binding
+// picks one, and to the device's default texture wherever nothing is found.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/guid.h"
+#include "zor_common/containers/array.h"
+#include "zor_common/containers/hash_map.h"
+#include "zor_common/graphics/device/i_device_image_texture_2d.h"
+#include "zor_common/graphics/device/i_material_graphics_attribute.h"
+#include "zor_common/graphics/values/sampler_control.h"
+
+namespace zor {
+
+// p_slot is the binding's attribute slot (SamplerControlLevel::NO_SLOT for a static texture),
+// p_textureIndex its texture index in the attribute's device material. A texture that lacks
+// p_textureClassGUID (another device's, or no image texture) counts as missing.
+IDeviceImageTexture2D* zor_resolveMaterialTexture(IMaterialGraphicsAttribute* p_attribute, uint32_t p_slot,
+                                                  uint32_t p_textureIndex, const GUID_t& p_textureClassGUID,
+                                                  IDeviceImageTexture2D* p_default);
+
+// The value of one sampler control of a texture index: its static value, or the element of
+// p_slots at its attribute slot; 0 (clamp, nearest) without a control or past the slots.
+int16_t zor_getSamplerControlValue(const HashMap<uint32_t, SamplerControl<int16_t>>& p_controls,
+                                   uint32_t p_textureIndex, const Array<int16_t>& p_slots);
+
+}  // namespace zor

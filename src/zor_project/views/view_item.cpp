@@ -1,0 +1,151 @@
+#include "zor_project/views/view_item.h"
+
+#include "zor_common/runtime/interface_class_guid.h"
+#include "zor_common/serialization/record_fields.h"
+
+namespace zor {
+
+namespace {
+
+struct ViewItemKeys {
+  String m_nodes{"nodes"};
+  String m_cells{"cells"};
+  String m_listClass{"ListOfObjects"};
+  String m_range{".."};
+  String m_selected[3] = {String("selectedAspectFeature"), String("selectedAspectState"),
+                          String("selectedAspectAction")};
+  String m_fields[6] = {String("name"), String("index"), String("column"),
+                        String("enabled"), String("visible"), String("hidden")};
+};
+
+const ViewItemKeys& keys() {
+  static const ViewItemKeys* const s_keys = new ViewItemKeys();
+  return *s_keys;
+}
+
+constexpr uint32_t kAnyIndex = 0xFFFFFFFEu;
+
+// A bound of a range: decimal digits only, at most 0xFFFFFFFF; an empty one is open when p_open.
+bool_t parseBound(const String& p_text, bool_t p_open, uint32_t& p_bound) {
+  if (p_text.getLength() == 0) {
+    p_bound = kAnyIndex;
+    return p_open;
+  }
+  uint64_t value = 0;
+  const char* data = p_text.getData();
+  for (size_t i = 0; i < p_text.getLength(); ++i) {
+    if (data[i] < '0' || data[i] > '9') {
+      return FALSE;
+    }
+    value = value * 10 + static_cast<uint64_t>(data[i] - '0');
+    if (value > 0xFFFFFFFFull) {
+      return FALSE;
+    }
+  }
+  p_bound = static_cast<uint32_t>(value);
+  return TRUE;
+}
+
+}  // namespace
+
+bool_t ViewItemSteps::parseSelector(const String& p_head, String& p_pattern, uint32_t& p_first, uint32_t& p_last,
+                                    bool_t& p_none) {
+  p_none = FALSE;
+  String before;
+  const String contents = p_head.parseBracketsString('[', ']', &before);
+  if (contents.getLength() == 0 || before != keys().m_nodes) {
+    return FALSE;
+  }
+  String pattern;
+  String range;
+  if (!contents.getSeparatedStrings(',', &pattern, &range, FALSE, FALSE)) {
+    p_pattern = contents;
+    p_first = kAnyIndex;
+    p_last = kAnyIndex;
+    return TRUE;
+  }
+  p_pattern = pattern;
+  String left;
+  String right;
+  if (range.getSeparatedStrings(keys().m_range, &left, &right, FALSE)) {
+    p_none = !parseBound(left, TRUE, p_first) || !parseBound(right, TRUE, p_last) ? TRUE : FALSE;
+  } else {
+    p_none = !parseBound(range, FALSE, p_first) ? TRUE : FALSE;
+    p_last = p_first;
+  }
+  return TRUE;
+}
+
+int ViewItemSteps::fieldOf(const String& p_root) {
+  for (int i = 0; i < 6; ++i) {
+    if (keys().m_fields[i] == p_root) {
+      return i;
+    }
+  }
+  return -1;
+}
+
+bool_t ViewItemSteps::writeCells(ISerializer* p_serializer, const IHashMapOfObjects<String>* p_cells,
+                                 bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag) {
+  RefPtr<IListOfObjects> list;
+  if (p_cells != nullptr) {
+    IListOfObjects* tempList = zor_createObject<IListOfObjects>();
+    ZOR_ASSERT(tempList != NULL);
+    list = RefPtr<IListOfObjects>::adopt(tempList);
+    for (auto it = p_cells->beginConst(); it != p_cells->endConst(); ++it) {
+      ZOR_ASSERT(it->m_second != NULL);
+      (void)list->pushBack(it->m_second);
+    }
+  }
+  if (p_structurePass) {
+    p_flag = TRUE;
+    return p_serializer->writeHeaderSingleObject<IListOfObjects>(keys().m_cells, list.get(), p_flag);
+  }
+  if (!RecordFields::isWrittenInPass(p_serializer, RecordFieldRoleEnum::ELEMENT, p_attributePass)) {
+    return TRUE;
+  }
+  return p_serializer->writeSingleObject<IListOfObjects>(keys().m_cells, list.get());
+}
+
+bool_t ViewItemSteps::readCells(IDeserializer* p_deserializer, RefPtr<IListOfObjects>& p_list) {
+  bool_t found = FALSE;
+  IListOfObjects* read = nullptr;
+  const bool_t ok = p_deserializer->readSingleObject<IListOfObjects>(keys().m_cells, found, &read, keys().m_listClass);
+  p_list = RefPtr<IListOfObjects>::adopt(read);
+  if (!ok) {
+    p_list.reset();
+  }
+  return ok;
+}
+
+bool_t ViewItemSteps::writeSelected(ISerializer* p_serializer, const String* const (&p_names)[3],
+                                    bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag) {
+  for (int i = 0; i < 3; ++i) {
+    if (!RecordFields::writeString(p_serializer, keys().m_selected[i], *p_names[i], RecordFieldRoleEnum::ELEMENT,
+                                   p_attributePass, p_structurePass, p_flag)) {
+      return FALSE;
+    }
+  }
+  return TRUE;
+}
+
+bool_t ViewItemSteps::readSelected(IDeserializer* p_deserializer, String* const (&p_names)[3]) {
+  for (int i = 0; i < 3; ++i) {
+    if (!RecordFields::readString(p_deserializer, keys().m_selected[i], *p_names[i])) {
+      return FALSE;
+    }
+  }
+  return TRUE;
+}
+
+const FontDescription& ViewItemSteps::sharedFont() {
+  static const FontDescription* const s_font = new FontDescription();
+  return *s_font;
+}
+
+FontDescription& ViewItemSteps::sharedMutableFont() {
+  static FontDescription* const s_font = new FontDescription();
+  return *s_font;
+}
+
+}  // namespace zor

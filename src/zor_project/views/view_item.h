@@ -1,0 +1,482 @@
+// ViewItem<T>: one item of a container view's tree. It is a tree node whose children are view
+// items of its own coordinate type; it carries a name and an index that the lookups find it by,
+// the column it fills when it is another item's cell, five flags, its item boundary, its cells
+// by column, the selected feature, state and action of its look, and the template that draws it
+// with its own values for that template's variables.
+//
+// The lookups and paths walk the children of the outermost object, so a GUI item built around
+// this one takes part; a null child or one that is no view item is neither matched nor descended
+// into.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/application/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_project.h"
+#include "zor_common/base/log.h"
+#include "zor_common/base/ref_ptr.h"
+#include "zor_common/base/types.h"
+#include "zor_common/collections/i_hash_map_of_objects.h"
+#include "zor_common/collections/i_list_of_objects.h"
+#include "zor_common/project/i_instance_element_2d.h"
+#include "zor_common/project/i_view_item.h"
+#include "zor_common/project/item_boundary.h"
+#include "zor_common/project/project_value_fields.h"
+#include "zor_common/records/font_description.h"
+#include "zor_common/reflection/class_guids_project.h"
+#include "zor_common/reflection/variable_reference.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/serialization/i_deserializer.h"
+#include "zor_common/serialization/i_serializer.h"
+#include "zor_common/wrappers/w_tree_node_list_of_objects.h"
+#include "zor_core/object/object_identity.h"
+#include "zor_core/object/object_level.h"
+#include "zor_core/object/wrapper_level.h"
+#include "zor_project/views/view_aspect_fields.h"
+
+// GET_SET_SELECTED(getter, setter): as GET_SET_CHANGED, the setter answering TRUE.
+#define ZOR_RECORD_ACCESSORS_GET_SET_SELECTED(p_getter, p_setter) ZOR_VIEW_GET_SET_SELECTED, p_getter, p_setter
+#define ZOR_VIEW_GET_SET_SELECTED(p_getter, p_setter, p_kind, p_member)                   \
+  ZOR_RECORD_GETTER(p_getter, p_kind, p_member)                                           \
+  bool_t p_setter(zor::RecordFieldAccessType<zor::Field##p_kind> p_value) override {      \
+    auto& field = static_cast<ZorOwner*>(this)->getOwnLevel().p_member;                   \
+    if (field != p_value) {                                                               \
+      field = p_value;                                                                    \
+      static_cast<ZorOwner*>(this)->getTLIObject()->setDirty(TRUE);                       \
+    }                                                                                     \
+    return TRUE;                                                                          \
+  }
+
+namespace zor {
+
+// The keys and steps of the item level that do not depend on T.
+struct ViewItemSteps {
+  // The head of a path that selects descendant items: "nodes[" pattern "]" or
+  // "nodes[" pattern "," range "]", the range a decimal index n or "a..b" with either side
+  // empty for an open end. FALSE for any other head. A bound that is no decimal number, or
+  // exceeds 32 bits, makes p_none TRUE: the selector matches nothing.
+  static bool_t parseSelector(const String& p_head, String& p_pattern, uint32_t& p_first, uint32_t& p_last,
+                              bool_t& p_none);
+  // "name", "index", "column", "enabled", "visible", "hidden": their position, else -1.
+  static int fieldOf(const String& p_root);
+  // "cells": the cells of p_cells as a list in their order, or a null object without a map.
+  static bool_t writeCells(ISerializer* p_serializer, const IHashMapOfObjects<String>* p_cells,
+                           bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
+  // "cells": the list read, or null when the key is absent or holds a null object.
+  static bool_t readCells(IDeserializer* p_deserializer, RefPtr<IListOfObjects>& p_list);
+  // The three selected names, elements, in their order.
+  static bool_t writeSelected(ISerializer* p_serializer, const String* const (&p_names)[3], bool_t p_attributePass,
+                              bool_t p_structurePass, bool_t& p_flag);
+  static bool_t readSelected(IDeserializer* p_deserializer, String* const (&p_names)[3]);
+  // The default font every plain item answers: one for the reading getter, one for the other.
+  static const FontDescription& sharedFont();
+  static FontDescription& sharedMutableFont();
+};
+
+template <typename T>
+struct ViewItemLevel : ViewAspectFields {
+  ZOR_CLASS_TEMPLATE_IDENTITY("ViewItem", ZOR_VIEW_ITEM_CLASS_GUID, T)
+  typedef T CoordinateType;
+
+  // The first nine rows are written in their order; the selected names are written after the
+  // cells and the aspect variables, and the tree depth is never written.
+#define ZOR_VIEW_ITEM_FIELDS(p_row)                                                                             \
+  p_row(String, m_name, "name", ATTRIBUTE, String("Unnamed"), GET_SET_CHANGED(getName, setName))                \
+  p_row(UInt32, m_index, "index", ATTRIBUTE, 0u, GET_SET_CHANGED(getIndex, setIndex))                          \
+  p_row(String, m_column, "column", ATTRIBUTE, String(), GET_SET_CHANGED(getColumn, setColumn))                \
+  p_row(NestedRecord<ItemBoundary<T>>, m_itemBoundary, "itemBoundary", ELEMENT, ItemBoundary<T>(),             \
+        GET_SET_CHANGED(getItemBoundary, setItemBoundary))                                                      \
+  p_row(Boolean, m_enabled, "enabled", ATTRIBUTE, TRUE, GET_SET_CHANGED(isEnabled, setEnabled))                \
+  p_row(Boolean, m_visible, "visible", ATTRIBUTE, TRUE, GET_SET_CHANGED(isVisible, setVisible))                \
+  p_row(Boolean, m_hidden, "hidden", ATTRIBUTE, FALSE, GET_SET_CHANGED(isHidden, setHidden))                   \
+  p_row(Boolean, m_opened, "opened", ATTRIBUTE, FALSE, GET_SET_CHANGED(isOpened, setOpened))                   \
+  p_row(Boolean, m_alwaysOpened, "alwaysOpened", ATTRIBUTE, FALSE, GET_SET_CHANGED(isAlwaysOpened, setAlwaysOpened)) \
+  p_row(Local<String>, m_selectedAspectFeature, "selectedAspectFeature", ELEMENT, String("Normal"),            \
+        GET_SET_SELECTED(getSelectedAspectFeature, setSelectedAspectFeature))                                  \
+  p_row(Local<String>, m_selectedAspectState, "selectedAspectState", ELEMENT, String("Normal"),                \
+        GET_SET_SELECTED(getSelectedAspectState, setSelectedAspectState))                                      \
+  p_row(Local<String>, m_selectedAspectAction, "selectedAspectAction", ELEMENT, String("Normal"),              \
+        GET_SET_SELECTED(getSelectedAspectAction, setSelectedAspectAction))                                    \
+  p_row(Local<uint32_t>, m_treeDepth, "treeDepth", ELEMENT, 0u, GET_SET_CHANGED(getTreeDepth, setTreeDepth))
+  ZOR_RECORD_FIELDS(ViewItemLevel, ZOR_VIEW_ITEM_FIELDS)
+#undef ZOR_VIEW_ITEM_FIELDS
+
+  void init_This() {
+    RecordFieldTable::init(*this);
+    initAspect();
+  }
+  void release_This() {
+    m_name = String();
+    m_column = String();
+    m_itemBoundary = ItemBoundary<T>();
+    m_cells.reset();
+    releaseAspect();
+    m_selectedAspectFeature = String();
+    m_selectedAspectState = String();
+    m_selectedAspectAction = String();
+  }
+  // The cells cloned, each variable with a value anew, the template reference as its assignment
+  // takes it (its GUID only, unbound and dirty).
+  void copy_This(const ViewItemLevel& p_src) {
+    RecordFieldTable::copy(*this, p_src);
+    if (p_src.m_cells) {
+      IObject* copy = p_src.m_cells->clone();
+      IHashMapOfObjects<String>* cells = copy != nullptr ? dynamic_cast<IHashMapOfObjects<String>*>(copy) : nullptr;
+      if (cells == nullptr && copy != nullptr) {
+        copy->release();
+      }
+      m_cells = RefPtr<IHashMapOfObjects<String>>::adopt(cells);
+    }
+    copyAspect(p_src);
+  }
+  bool_t readSerialized_This(IDeserializer* p_deserializer) {
+    if (!RecordFieldTable::read(*this, p_deserializer)) {
+      return FALSE;
+    }
+    RefPtr<IListOfObjects> cells;
+    if (!ViewItemSteps::readCells(p_deserializer, cells)) {
+      return FALSE;
+    }
+    if (cells) {
+      fileCells(cells.get());
+    }
+    String* const selected[3] = {&m_selectedAspectFeature, &m_selectedAspectState, &m_selectedAspectAction};
+    return readVariables(p_deserializer) && ViewItemSteps::readSelected(p_deserializer, selected) &&
+           readTemplate(p_deserializer);
+  }
+  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
+                              bool_t& p_flag) const {
+    const String* const selected[3] = {&m_selectedAspectFeature, &m_selectedAspectState, &m_selectedAspectAction};
+    return RecordFieldTable::write(*this, p_serializer, p_attributePass, p_structurePass, p_flag) &&
+           ViewItemSteps::writeCells(p_serializer, m_cells.get(), p_attributePass, p_structurePass, p_flag) &&
+           writeVariables(p_serializer, p_attributePass, p_structurePass, p_flag) &&
+           ViewItemSteps::writeSelected(p_serializer, selected, p_attributePass, p_structurePass, p_flag) &&
+           writeTemplate(p_serializer, p_attributePass, p_structurePass, p_flag);
+  }
+
+  // A new map of the view items of p_list, each under its column, the first of a column winning;
+  // any other object is dropped.
+  void fileCells(IListOfObjects* p_list) {
+    m_cells = RefPtr<IHashMapOfObjects<String>>::adopt(zor_createObject<IHashMapOfObjects<String>>());
+    ZOR_ASSERT(m_cells.get() != NULL);
+    for (auto it = p_list->begin(); it != p_list->end(); ++it) {
+      IViewItem<T>* cell = asItem(*it);
+      if (cell != nullptr) {
+        (void)m_cells->pushBack(cell->getColumn(), cell, nullptr);
+      }
+    }
+  }
+  // p_object as a view item of this T, else null.
+  static IViewItem<T>* asItem(IObject* p_object) {
+    if (p_object == nullptr || !p_object->findClassGUID(ZOR_VIEW_ITEM_CLASS_GUID)) {
+      return nullptr;
+    }
+    return dynamic_cast<IViewItem<T>*>(p_object);
+  }
+
+  // One reference held; null until asked for, read or copied.
+  RefPtr<IHashMapOfObjects<String>> m_cells;
+};
+
+template <typename T>
+using ViewItemWrapper = WTreeNodeListOfObjectsT<IViewItem<T>, ITreeNodeListOfObjects>;
+
+// The item's companion: the level services, the write taking the flag that writes the children as
+// a null object.
+template <typename Owner>
+class ViewItemCompanion final : public ViewItemReserved<typename Owner::LevelState::CoordinateType> {
+ public:
+  // The owner must exist: a companion without one fails the assertion "m_object != NULL".
+  explicit ViewItemCompanion(Owner* p_object) : m_object(p_object) { ZOR_ASSERT(m_object != NULL); }
+  ~ViewItemCompanion() override {}
+  ViewItemCompanion(const ViewItemCompanion&) = delete;
+  ViewItemCompanion& operator=(const ViewItemCompanion&) = delete;
+
+  void init_This() override { LevelStepsT<typename Owner::LevelState>::init(m_object->getOwnLevel()); }
+  void release_This() override { LevelStepsT<typename Owner::LevelState>::release(m_object->getOwnLevel()); }
+  void copy_This(const IObject* p_src) override { m_object->copy_Backwards(p_src); }
+  bool_t readSerialized_This(IDeserializer* p_deserializer) override {
+    return m_object->readSerialized_Backwards(p_deserializer);
+  }
+  bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,
+                              bool_t& p_flag, bool_t p_withoutNodes) override {
+    return m_object->ViewItemWrapper<typename Owner::LevelState::CoordinateType>::writeSerialized_Backwards(
+               p_serializer, p_attributePass, p_structurePass, p_flag, p_withoutNodes) &&
+           m_object->getOwnLevel().writeSerialized_This(p_serializer, p_attributePass, p_structurePass, p_flag);
+  }
+  void destroy() override { delete this; }
+
+ private:
+  Owner* m_object;
+};
+
+template <typename T>
+class ViewItem : public WrapperLevelT<ViewItem<T>, ViewItemWrapper<T>, ViewItemLevel<T>, ViewItemCompanion> {
+  typedef WrapperLevelT<ViewItem<T>, ViewItemWrapper<T>, ViewItemLevel<T>, ViewItemCompanion> Helper;
+  typedef ViewItemLevel<T> Level;
+
+ public:
+  // ---- Object services ----
+  void collectResourceGUIDReferences(bool_t p_recursive, HashMultiSet<String, GUID_t>& p_out) const override {
+    Helper::collectResourceGUIDReferences(p_recursive, p_out);
+    this->getLevel().collectTemplate(p_out);
+  }
+  void replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_map) override {
+    Helper::replaceGUIDsWhereAvailable(p_recursive, p_map);
+    this->getLevel().replaceTemplate(p_map);
+  }
+  VariableReference* getVariableReference(const String& p_path) override;
+  VariableReference* getVariableReferenceByPath(const String& p_path) override;
+  bool_t setVariableValue(const String& p_path, VariableValue* p_value) override;
+
+  // ---- The tree: its children are view items of this T ----
+  bool_t pushFront(ITreeNodeListOfObjects* p_node) override {
+    return acceptsChild(p_node) && Helper::pushFront(p_node) ? TRUE : FALSE;
+  }
+  bool_t pushBack(ITreeNodeListOfObjects* p_node) override {
+    return acceptsChild(p_node) && Helper::pushBack(p_node) ? TRUE : FALSE;
+  }
+
+  // ---- Lookups ----
+  IViewItem<T>* findByNameAndIndex(const String& p_name, uint32_t p_index, bool_t p_recursive) const override;
+  IListOfObjects* findViewItemsByNameAndIndexRange(const String& p_name, uint32_t p_first, uint32_t p_last,
+                                                   bool_t p_recursive, IListOfObjects* p_list) const override;
+
+  // ---- Fields ----
+  ItemBoundary<T>& getMutableItemBoundary() override { return this->getLevel().m_itemBoundary; }
+  const IHashMapOfObjects<String>* getCells() const override { return this->getLevel().m_cells.get(); }
+  IHashMapOfObjects<String>* getMutableCells(bool_t p_addRef) override {
+    RefPtr<IHashMapOfObjects<String>>& cells = this->getLevel().m_cells;
+    if (!cells) {
+      cells = RefPtr<IHashMapOfObjects<String>>::adopt(zor_createObject<IHashMapOfObjects<String>>());
+      ZOR_ASSERT(cells.get() != NULL);
+    }
+    if (p_addRef) {
+      cells->addRef();
+    }
+    return cells.get();
+  }
+  void releaseCells() override { this->getLevel().m_cells.reset(); }
+
+  // ---- The look ----
+  AspectVariablesByName* getAspectVariables(bool_t p_addRef) const override {
+    return this->getLevel().getVariables(p_addRef);
+  }
+  ZOR_ASPECT_VARIABLE_SETTER_KINDS(ZOR_ASPECT_VARIABLE_SETTER_OVERRIDE, outer()->)
+  bool_t setAspectVariableValue(const String& p_name, VariableValue* p_value) override {
+    if (!this->getLevel().setVariable(p_name, p_value)) {
+      return FALSE;
+    }
+    this->getTLIObject()->setDirty(TRUE);
+    return TRUE;
+  }
+  const GUIDReference<ITemplate>& getAspectTemplate() const override { return this->getLevel().m_aspectTemplate; }
+  GUIDReference<ITemplate>* getMutableAspectTemplate() override { return &this->getLevel().m_aspectTemplate; }
+  void setAspectTemplate(const GUIDReference<ITemplate>& p_template) override {
+    if (!this->getLevel().isOtherTemplate(p_template)) {
+      return;
+    }
+    this->getLevel().m_aspectTemplate = p_template;
+    this->getTLIObject()->setDirty(TRUE);
+  }
+
+  // ---- The instance element ----
+  IElement2D<T>* createInstanceElementToMatchItem() override {
+    IInstanceElement2D<T>* newInstanceElement = zor_createObject<IInstanceElement2D<T>>();
+    ZOR_ASSERT(newInstanceElement != NULL);
+    return newInstanceElement;
+  }
+  bool_t updateInstanceElementToMatchItem(IElement2D<T>*) override { return TRUE; }
+  // The outermost object's dirty flag and map, so that an item built around this one counts.
+  bool_t copyAspectVariablesToInstanceElement(IElement2D<T>* p_element) const override {
+    IViewItem<T>* top = outer();
+    return zor_copyViewAspectVariables<T>(top->isDirty(), top->getAspectVariables(FALSE), p_element);
+  }
+
+  // ---- No font of its own ----
+  const FontDescription& getTextFont() const override { return ViewItemSteps::sharedFont(); }
+  FontDescription& getMutableTextFont() override { return ViewItemSteps::sharedMutableFont(); }
+  void setTextFont(const FontDescription&) override {}
+  bool_t isCustomTextFont() const override { return FALSE; }
+  void setCustomTextFont(bool_t) override {}
+
+  ViewItemReserved<T>* getViewItemReserved() const override { return this->getLevelReserved(); }
+
+ private:
+  IViewItem<T>* outer() const {
+    IObject* tli = this->getTLIObject();
+    IViewItem<T>* item = tli != nullptr ? dynamic_cast<IViewItem<T>*>(tli) : nullptr;
+    return item != nullptr ? item : const_cast<ViewItem*>(this);
+  }
+  // A null child is let through, as the tree keeps it; anything but a view item of this T is
+  // refused with a WARN line.
+  static bool_t acceptsChild(ITreeNodeListOfObjects* p_node) {
+    if (p_node == nullptr || Level::asItem(p_node) != nullptr) {
+      return TRUE;
+    }
+    ZOR_LOG_WARN("Child of class %s is no view item of this type, refused", p_node->getClassName().getData());
+    return FALSE;
+  }
+  // The selected descendants for p_head (a new list the caller releases, possibly null), or
+  // FALSE when p_head selects nothing by its form.
+  bool_t select(const String& p_head, IListOfObjects*& p_selected) const {
+    p_selected = nullptr;
+    String pattern;
+    uint32_t first = IViewItem<T>::ANY_INDEX;
+    uint32_t last = IViewItem<T>::ANY_INDEX;
+    bool_t none = FALSE;
+    if (p_head.getLength() == 0 || !ViewItemSteps::parseSelector(p_head, pattern, first, last, none)) {
+      return FALSE;
+    }
+    if (!none) {
+      p_selected = outer()->findViewItemsByNameAndIndexRange(pattern, first, last, TRUE, nullptr);
+    }
+    return TRUE;
+  }
+  static bool_t inRange(uint32_t p_index, uint32_t p_first, uint32_t p_last) {
+    return (p_first == IViewItem<T>::ANY_INDEX || p_index >= p_first) &&
+           (p_last == IViewItem<T>::ANY_INDEX || p_index <= p_last);
+  }
+};
+
+template <typename T>
+IViewItem<T>* ViewItem<T>::findByNameAndIndex(const String& p_name, uint32_t p_index, bool_t p_recursive) const {
+  IListOfObjects* nodes = outer()->getNodes();
+  if (nodes == nullptr) {
+    return nullptr;
+  }
+  for (auto it = nodes->beginConst(); it != nodes->endConst(); ++it) {
+    IViewItem<T>* child = Level::asItem(*it);
+    if (child == nullptr) {
+      continue;
+    }
+    if (child->getName() == p_name && (p_index == IViewItem<T>::ANY_INDEX || child->getIndex() == p_index)) {
+      return child;
+    }
+    if (p_recursive) {
+      IViewItem<T>* found = child->findByNameAndIndex(p_name, p_index, TRUE);
+      if (found != nullptr) {
+        return found;
+      }
+    }
+  }
+  return nullptr;
+}
+
+template <typename T>
+IListOfObjects* ViewItem<T>::findViewItemsByNameAndIndexRange(const String& p_name, uint32_t p_first,
+                                                              uint32_t p_last, bool_t p_recursive,
+                                                              IListOfObjects* p_list) const {
+  IListOfObjects* nodes = outer()->getNodes();
+  if (nodes == nullptr) {
+    return p_list;
+  }
+  IListOfObjects* list = p_list;
+  if (list == nullptr) {
+    IListOfObjects* tempList = zor_createObject<IListOfObjects>();
+    ZOR_ASSERT(tempList != NULL);
+    list = tempList;
+  }
+  for (auto it = nodes->beginConst(); it != nodes->endConst(); ++it) {
+    IViewItem<T>* child = Level::asItem(*it);
+    if (child == nullptr) {
+      continue;
+    }
+    if (child->getName().compareTruncatedString(p_name) && inRange(child->getIndex(), p_first, p_last)) {
+      (void)list->pushBack(child);
+    }
+    if (p_recursive) {
+      (void)child->findViewItemsByNameAndIndexRange(p_name, p_first, p_last, TRUE, list);
+    }
+  }
+  return list;
+}
+
+template <typename T>
+VariableReference* ViewItem<T>::getVariableReference(const String& p_path) {
+  if (p_path.getLength() == 0) {
+    return nullptr;
+  }
+  String rest;
+  const String head = p_path.getSeparatedStringLeft('.', &rest, FALSE, TRUE);
+  IListOfObjects* selected = nullptr;
+  if (select(head, selected) && selected != nullptr) {
+    VariableReference* reference = nullptr;
+    for (auto it = selected->beginConst(); it != selected->endConst() && reference == nullptr; ++it) {
+      IViewItem<T>* item = Level::asItem(*it);
+      if (item != nullptr) {
+        reference = item->getVariableReference(rest);
+      }
+    }
+    selected->release();
+    if (reference != nullptr) {
+      return reference;
+    }
+  }
+  return outer()->getVariableReferenceByPath(p_path);
+}
+
+template <typename T>
+bool_t ViewItem<T>::setVariableValue(const String& p_path, VariableValue* p_value) {
+  if (p_path.getLength() == 0 || p_value == nullptr) {
+    return FALSE;
+  }
+  String rest;
+  const String head = p_path.getSeparatedStringLeft('.', &rest, FALSE, TRUE);
+  IListOfObjects* selected = nullptr;
+  if (select(head, selected)) {
+    bool_t accepted = FALSE;
+    if (selected != nullptr) {
+      for (auto it = selected->beginConst(); it != selected->endConst(); ++it) {
+        IViewItem<T>* item = Level::asItem(*it);
+        if (item != nullptr && item->setVariableValue(rest, p_value)) {
+          accepted = TRUE;
+        }
+      }
+      selected->release();
+    }
+    return accepted;
+  }
+  IViewItem<T>* top = outer();
+  if (top->setVariableValueByPath(p_path, p_value)) {
+    return TRUE;
+  }
+  VariableReference* reference = top->getVariableReference(p_path);
+  if (reference == nullptr) {
+    return FALSE;
+  }
+  const bool_t copied = p_value->copyValueToVariableReference(reference) ? TRUE : FALSE;
+  reference->release();
+  return copied;
+}
+
+template <typename T>
+VariableReference* ViewItem<T>::getVariableReferenceByPath(const String& p_path) {
+  String root;
+  String rest;
+  String::getStringPathRoot(p_path, root, rest);
+  const int field = ViewItemSteps::fieldOf(root);
+  if (field < 0) {
+    return Helper::getVariableReferenceByPath(p_path);
+  }
+  if (rest.getLength() != 0) {
+    return nullptr;
+  }
+  Level& level = this->getLevel();
+  switch (field) {
+    case 0:
+      return new VariableReference(VariableTypeEnum::ZOR_VARIABLE_STRING, &level.m_name);
+    case 1:
+      return new VariableReference(VariableTypeEnum::ZOR_VARIABLE_UINT32, &level.m_index);
+    case 2:
+      return new VariableReference(VariableTypeEnum::ZOR_VARIABLE_STRING, &level.m_column);
+    case 3:
+      return new VariableReference(VariableTypeEnum::ZOR_VARIABLE_UINT8, &level.m_enabled);
+    case 4:
+      return new VariableReference(VariableTypeEnum::ZOR_VARIABLE_UINT8, &level.m_visible);
+    default:
+      return new VariableReference(VariableTypeEnum::ZOR_VARIABLE_UINT8, &level.m_hidden);
+  }
+}
+
+}  // namespace zor
