@@ -113,7 +113,9 @@ TEST_F(PhysicsModuleTest, RunsItsDependenciesInOrderAndNamesTheOneThatFails) {
     EXPECT_FALSE(result);
     EXPECT_TRUE(contains(log, std::string("Unable to initialize component module dependency: ") + c.m_named))
         << log;
-    EXPECT_NE(*m_appData->m_deinitializeFunctions.beginConst(), &zor::physicsDeinitialize);
+    // The dependencies that came up before the failure keep theirs; the module put none.
+    EXPECT_TRUE(m_appData->m_deinitializeFunctions.isEmpty() ||
+                m_appData->m_deinitializeFunctions.frontConst() != &zor::physicsDeinitialize);
   }
 }
 
