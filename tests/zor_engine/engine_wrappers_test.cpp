@@ -1,7 +1,8 @@
-// The engine module's interfaces and wrappers, whose classes are not built yet: every operation of
-// the chain reaches the inner object through its own slot (the test machine's forwarding walk over
-// their rows as the kinds they take once built), the published order of their slots, their type
-// names, and their end of the process when the engine module is not up.
+// The engine module's interfaces and wrappers: the published order of their slots, their type
+// names, their end of the process when the engine module is not up, and, for the classes not built
+// yet, every operation of the chain reaching the inner object through its own slot (the test
+// machine's forwarding walk over their rows as the kinds they take once built; the built ones are
+// walked with the engine rows).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -64,8 +65,6 @@ TEST(EngineWrappersDeathTest, AWrapperBeforeTheModuleIsUpEndsTheProcessNamingIts
 
 }  // namespace zor_engine_wrappers_test
 
-#define ENGINE_WRAPPER_ROWS_NOT_BUILT_YET(p_row)                 \
-  p_row(BY_GUID, ResourcesHandler, RESOURCES_HANDLER, "")        \
-  p_row(BY_GUID, CompositorEngine, COMPOSITOR_ENGINE, "")
+#define ENGINE_WRAPPER_ROWS_NOT_BUILT_YET(p_row) p_row(BY_GUID, CompositorEngine, COMPOSITOR_ENGINE, "")
 
 ZOR_TEST_INTERFACE_WALKS(EngineNotBuiltYet, ENGINE_WRAPPER_ROWS_NOT_BUILT_YET)
