@@ -6,7 +6,7 @@
 #include "zor_common/object/i_object.h"
 #include "zor_common/object/interface_operations.h"
 #include "zor_common/object/object_reserved.h"
-#include "zor_common/physics/i_hit_test_engine.h"
+#include "zor_common/physics/hit_test_engine_operations.h"
 #include "zor_common/reflection/interface_traits.h"
 
 namespace zor {
