@@ -55,12 +55,13 @@ void createWithoutTheModule() {
 }
 
 TEST(EngineWrappersDeathTest, AWrapperBeforeTheModuleIsUpEndsTheProcessNamingItsInterface) {
+  // The function text is the compiler's: both name the wrapped interface in its brackets.
   EXPECT_DEATH(createWithoutTheModule<zor::WCompositorEngine>(),
-               "initObjectInterface\\(\\) \\[with I = zor::ICompositorEngine; "
-               "B = zor::ICompositorEngine\\].*assert\\(interfaceCompositorEngine != NULL\\)");
+               "initObjectInterface\\(\\) \\[.*I = zor::ICompositorEngine.*\\].*"
+               "assert\\(interfaceCompositorEngine != NULL\\)");
   EXPECT_DEATH(createWithoutTheModule<zor::WResourcesHandler>(),
-               "initObjectInterface\\(\\) \\[with I = zor::IResourcesHandler; "
-               "B = zor::IResourcesHandler\\].*assert\\(interfaceResourcesHandler != NULL\\)");
+               "initObjectInterface\\(\\) \\[.*I = zor::IResourcesHandler.*\\].*"
+               "assert\\(interfaceResourcesHandler != NULL\\)");
 }
 
 }  // namespace zor_engine_wrappers_test

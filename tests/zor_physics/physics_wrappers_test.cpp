@@ -108,12 +108,14 @@ void createWithoutTheModule() {
 }
 
 TEST(PhysicsWrappersDeathTest, AWrapperBeforeTheModuleIsUpEndsTheProcessNamingItsInterface) {
+  // The function text is the compiler's: both name the wrapped interface in its brackets.
   EXPECT_DEATH(createWithoutTheModule<zor::WHitTestAttribute>(),
-               "initObjectInterface\\(\\) \\[with I = zor::IHitTestAttribute; "
-               "B = zor::IHitTestAttribute\\].*assert\\(interfaceHitTestAttribute != NULL\\)");
+               "initObjectInterface\\(\\) \\[.*I = zor::IHitTestAttribute.*\\].*"
+               "assert\\(interfaceHitTestAttribute != NULL\\)");
   EXPECT_DEATH(createWithoutTheModule<zor::WTesterEngine>(), "assert\\(interfaceTesterEngine != NULL\\)");
   EXPECT_DEATH(createWithoutTheModule<zor::WRigidBody3DAttribute<double>>(),
-               "B = zor::IRigidBody3DAttribute<double>\\].*assert\\(interfaceRigidBody3DAttribute != NULL\\)");
+               "initObjectInterface\\(\\) \\[.*I = zor::IRigidBody3DAttribute<double>.*\\].*"
+               "assert\\(interfaceRigidBody3DAttribute != NULL\\)");
 }
 
 }  // namespace zor_physics_wrappers_test
