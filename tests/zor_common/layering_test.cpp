@@ -33,6 +33,8 @@ module zor_system: zor_picture zor_sample
 module zor_audio: zor_project zor_sample zor_system
 module zor_graphics: zor_project zor_system
 module zor_remote: zor_sample zor_system
+module zor_engine: zor_graphics zor_project
+module zor_physics: zor_geometry zor_project
 module lib_modules/zor_lib_openssl: zor_core
 module lib_modules/zor_lib_oggvorbis: zor_sample
 module lib_modules/zor_lib_openal: zor_audio
@@ -77,14 +79,15 @@ zor_common/collections: negotiation
 zor_common/resources: collections
 zor_common/audio: resources
 zor_common/project: engine resources shape3d
-zor_common/engine: object
+zor_common/engine: layout
+zor_common/physics: project
 zor_common/graphics/values: collections engine project resources
 zor_common/graphics/materials: graphics/values
 zor_common/graphics/device: graphics/materials
 zor_common/graphics: graphics/device
 zor_common/system: audio
 zor_common/remote: system
-zor_common/wrappers: geometry graphics parsing programs remote settings stream transport
+zor_common/wrappers: geometry graphics parsing programs remote settings stream transport physics
 zor_core/object:
 zor_core/collections: object
 zor_core/format_info: object
@@ -169,6 +172,8 @@ zor_remote/sessions: messages
 zor_remote/stand_ins: messages
 zor_remote/connections: messages pipelines threads
 zor_remote/: connections messages pipelines server sessions stand_ins
+zor_engine/:
+zor_physics/:
 lib_modules/zor_lib_openssl/https:
 lib_modules/zor_lib_openssl/transport: https
 lib_modules/zor_lib_openssl/: transport

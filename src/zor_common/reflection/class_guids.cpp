@@ -2,7 +2,7 @@
 
 #include "zor_common/reflection/class_guids_audio.h"
 #include "zor_common/reflection/class_guids_core.h"
-#include "zor_common/reflection/upcoming/class_guids_engine.h"
+#include "zor_common/reflection/class_guids_engine.h"
 #include "zor_common/reflection/class_guids_geometry.h"
 #include "zor_common/reflection/class_guids_graphics.h"
 #include "zor_common/reflection/upcoming/class_guids_gui.h"
@@ -14,7 +14,7 @@
 #include "zor_common/reflection/class_guids_lib_openssl.h"
 #include "zor_common/reflection/class_guids_lib_shaderc.h"
 #include "zor_common/reflection/class_guids_lib_vulkan.h"
-#include "zor_common/reflection/upcoming/class_guids_physics.h"
+#include "zor_common/reflection/class_guids_physics.h"
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/reflection/class_guids_project.h"
 #include "zor_common/reflection/class_guids_remote.h"

@@ -6,8 +6,6 @@
 #include "zor_common/reflection/class_guids.h"
 
 #define ZOR_CLASS_GUID_ROWS_GEOMETRY(p_row) \
-  p_row(GUID_ONLY, GeometryEngine2D, GEOMETRY_ENGINE_2D, "fd3708d1-5aac-4519-ae4f-e5c92a130124") \
-  p_row(GUID_ONLY, GeometryEngine3D, GEOMETRY_ENGINE_3D, "c8973019-46cb-408d-9e4a-602cb720b353") \
   p_row(TEMPLATE_BY_NAME, CollisionDetector, COLLISION_DETECTOR, "b800576a-298c-4839-bc5b-3056ff6b68b7") \
   p_row(TEMPLATE_BY_NAME, ShapeGenerator, SHAPE_GENERATOR, "5a946331-2ef7-4d8c-8856-bf0d1959aa84")
 

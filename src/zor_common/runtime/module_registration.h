@@ -132,10 +132,11 @@ class ModuleClassRows {
 
 // Registers every row of p_rows on p_tableRows (a ModuleTableRows or ModuleClassRows). Expanded in
 // namespace zor of the module's initialise source, which includes every class its rows name.
-#define ZOR_REGISTER_MODULE_CLASSES(p_tableRows, p_rows) \
-  do {                                                   \
-    auto& zorModuleRows = (p_tableRows);                 \
-    p_rows(ZOR_REGISTER_CLASS_ROW)                       \
+// A module whose rows are all GUID_ONLY so far names no rows object in the expansion.
+#define ZOR_REGISTER_MODULE_CLASSES(p_tableRows, p_rows)    \
+  do {                                                      \
+    [[maybe_unused]] auto& zorModuleRows = (p_tableRows);   \
+    p_rows(ZOR_REGISTER_CLASS_ROW)                          \
   } while (false)
 
 #define ZOR_REGISTER_CLASS_ROW(p_kind, p_class, p_constant, p_text) ZOR_REGISTER_CLASS_ROW_##p_kind(p_class, p_constant)

@@ -1,0 +1,27 @@
+// The wrapper level of IResourcesHandler, the store of resource packs: each operation of its list
+// forwards to the inner object with the same arguments and returns its result unchanged, checking
+// nothing. WResourcesHandlerT<I, B> is that level for a class handed out as I that wraps a B;
+// WResourcesHandler wraps and is handed out as IResourcesHandler itself. The inner object is the
+// engine module's ResourcesHandler, created by its class GUID and the empty template type name.
+//
+// Its level services are init_This and release_This, run on the inner object's companion.
+#pragma once
+
+#include "zor_common/engine/i_resources_handler.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/wrappers/w_object_t.h"
+#include "zor_common/wrappers/wrapper_operations.h"
+
+namespace zor {
+
+template <typename I, typename B = I>
+class WResourcesHandlerT : public WObjectT<I, B> {
+ public:
+  ZOR_FORWARD_OPERATIONS(ZOR_RESOURCES_HANDLER_OPERATIONS)
+
+  ZOR_WRAPPER_LEVEL_LIFETIME_SERVICES(getResourcesHandlerReserved)
+};
+
+typedef WResourcesHandlerT<IResourcesHandler> WResourcesHandler;
+
+}  // namespace zor

@@ -1,0 +1,18 @@
+// The engine module's entry points: the initialise function that brings up the modules beneath
+// it and registers the engine classes by name and by class GUID and type name, and its
+// deinitialise function.
+#pragma once
+
+#include "zor_common/application/application_data.h"
+#include "zor_common/base/types.h"
+
+namespace zor {
+
+// FALSE, logged, without application data, for a framework of another major or minor version,
+// or when a module it depends on (common, core, project, graphics) cannot be initialised; nothing
+// is registered then.
+bool_t engineInitialize(ApplicationData* p_appData);
+// Everything the module set up lives in the application data; this only reports a missing one.
+void engineDeinitialize();
+
+}  // namespace zor

@@ -1,0 +1,86 @@
+#include "zor_engine/resources_handler.h"
+
+#include "zor_common/base/log.h"
+#include "zor_common/resources/i_resources_category.h"
+#include "zor_common/resources/i_resources_pack.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_project/scenes/scene_fields.h"
+
+namespace zor {
+
+void ResourcesHandlerLevel::init_This() {
+  m_resourcesPacks = nullptr;
+  m_deviceTextures = nullptr;
+  m_deviceMaterials = nullptr;
+  m_deviceTemplates = nullptr;
+}
+
+void ResourcesHandlerLevel::release_This() {
+  SceneFields::release(m_resourcesPacks);
+  SceneFields::release(m_deviceTextures);
+  SceneFields::release(m_deviceMaterials);
+  SceneFields::release(m_deviceTemplates);
+}
+
+IListOfObjects* ResourcesHandler::getResourcesPacks() const { return getLevel().m_resourcesPacks; }
+
+IListOfObjects* ResourcesHandler::getMutableResourcesPacks(bool_t p_addRef) {
+  return SceneFields::createdOnFirstUse(getLevel().m_resourcesPacks, p_addRef, ZOR_FUNCTION,
+                                        "m_resourcesPacks != NULL");
+}
+
+void ResourcesHandler::clearResourcesPacks() { SceneFields::release(getLevel().m_resourcesPacks); }
+
+IListOfObjects* ResourcesHandler::findCategoriesByName(const String& p_name) const {
+  const IListOfObjects* packs = getLevel().m_resourcesPacks;
+  if (packs == nullptr) {
+    return nullptr;
+  }
+  IListOfObjects* result = nullptr;
+  for (IListOfObjects::const_iterator it = packs->beginConst(); it != packs->endConst(); ++it) {
+    ZOR_ASSERT(*it != NULL);
+    // The list is handed out to be filled: an entry that is no pack holds no category.
+    const IResourcesPack* pack = dynamic_cast<const IResourcesPack*>(*it);
+    IResourcesCategory* category = pack != nullptr ? pack->getCategory(FALSE, p_name) : nullptr;
+    if (category == nullptr) {
+      continue;
+    }
+    if (result == nullptr) {
+      result = zor_createObject<IListOfObjects>();
+      ZOR_ASSERT(result != NULL);
+    }
+    result->pushBack(category);
+  }
+  return result;
+}
+
+IHashMapOfObjects<IObject*>* ResourcesHandler::getDeviceTextures() const { return getLevel().m_deviceTextures; }
+
+IHashMapOfObjects<IObject*>* ResourcesHandler::getMutableDeviceTextures(bool_t p_addRef) {
+  return SceneFields::createdOnFirstUse(getLevel().m_deviceTextures, p_addRef, ZOR_FUNCTION,
+                                        "m_deviceTextures != NULL");
+}
+
+void ResourcesHandler::clearDeviceTextures() { SceneFields::release(getLevel().m_deviceTextures); }
+
+IHashMapOfObjects<IObject*>* ResourcesHandler::getDeviceMaterials() const { return getLevel().m_deviceMaterials; }
+
+IHashMapOfObjects<IObject*>* ResourcesHandler::getMutableDeviceMaterials(bool_t p_addRef) {
+  return SceneFields::createdOnFirstUse(getLevel().m_deviceMaterials, p_addRef, ZOR_FUNCTION,
+                                        "m_deviceMaterials != NULL");
+}
+
+void ResourcesHandler::clearDeviceMaterials() { SceneFields::release(getLevel().m_deviceMaterials); }
+
+IHashMapOfObjects<IObject*>* ResourcesHandler::getDeviceTemplates() const { return getLevel().m_deviceTemplates; }
+
+IHashMapOfObjects<IObject*>* ResourcesHandler::getMutableDeviceTemplates(bool_t p_addRef) {
+  return SceneFields::createdOnFirstUse(getLevel().m_deviceTemplates, p_addRef, ZOR_FUNCTION,
+                                        "m_deviceTemplates != NULL");
+}
+
+void ResourcesHandler::clearDeviceTemplates() { SceneFields::release(getLevel().m_deviceTemplates); }
+
+ResourcesHandlerReserved* ResourcesHandler::getResourcesHandlerReserved() const { return getLevelReserved(); }
+
+}  // namespace zor

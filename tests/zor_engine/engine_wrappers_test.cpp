@@ -1,0 +1,71 @@
+// The engine module's interfaces and wrappers: the published order of their slots, their type
+// names, their end of the process when the engine module is not up, and, for the classes not built
+// yet, every operation of the chain reaching the inner object through its own slot (the test
+// machine's forwarding walk over their rows as the kinds they take once built; the built ones are
+// walked with the engine rows).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "zor_common/reflection/class_guids_engine.h"
+#include "zor_common/support/interface_slot_support.h"
+#include "zor_common/wrappers/w_compositor_engine.h"
+#include "zor_common/wrappers/w_resources_handler.h"
+#include "zor_core/module_walks.h"
+
+namespace zor_engine_wrappers_test {
+
+// The operation lists name the framework's types unqualified.
+using namespace zor;
+using zor_slot_test::expectSlots;
+
+TEST(EngineInterfaceSlots, EachInterfaceKeepsThePublishedOrderAfterIObject) {
+  const size_t objectEnd = zor_core_test::slotOf(&zor::IObject::getObjectReserved) + 1;
+  expectSlots(ZOR_SLOT_ENTRIES(zor::IResourcesHandler, ZOR_RESOURCES_HANDLER_OPERATIONS), objectEnd,
+              "getResourcesPacks getMutableResourcesPacks clearResourcesPacks findCategoriesByName "
+              "getDeviceTextures getMutableDeviceTextures clearDeviceTextures getDeviceMaterials "
+              "getMutableDeviceMaterials clearDeviceMaterials getDeviceTemplates getMutableDeviceTemplates "
+              "clearDeviceTemplates getResourcesHandlerReserved");
+  expectSlots(ZOR_SLOT_ENTRIES(zor::ICompositorEngine, ZOR_COMPOSITOR_ENGINE_OPERATIONS), objectEnd,
+              "getResourcesHandler setResourcesHandler getGraphicsContext setGraphicsContext getIllustratorEngine "
+              "setIllustratorEngine beginIteration endIteration updateTransforms relocateTemplateReference "
+              "getCurrentScene setCurrentScene getSceneRect getMutableSceneRect setSceneRect getSceneTransform "
+              "getMutableSceneTransform setSceneTransform getDisplayScaling setDisplayScaling "
+              "getLogicalToPixelScaling setLogicalToPixelScaling getPixelToOversizedScaling "
+              "setPixelToOversizedScaling getCompositorEngineReserved");
+}
+
+TEST(EngineTypeNames, EachInterfaceNamesItsClassAndItsRow) {
+  EXPECT_EQ(std::string(zor_getNameAssociatedToType<zor::IResourcesHandler>().getData()), "ResourcesHandler");
+  EXPECT_EQ(&zor_getNameAssociatedToType<zor::ICompositorEngine>(), &zor_getNameAssociatedToType<zor::ICompositorEngine>());
+  EXPECT_EQ(std::string(zor_getNameAssociatedToType<zor::ICompositorEngine>().getData()), "CompositorEngine");
+  EXPECT_EQ(zor::InterfaceTraits<zor::IResourcesHandler>::getClassGUID(), ZOR_RESOURCES_HANDLER_CLASS_GUID);
+  EXPECT_EQ(zor::InterfaceTraits<zor::ICompositorEngine>::getClassGUID(), ZOR_COMPOSITOR_ENGINE_CLASS_GUID);
+}
+
+// A wrapper's creation in a process of its own, which the missing class ends.
+template <typename W>
+void createWithoutTheModule() {
+  zor::ApplicationData* appData = new zor::ApplicationData(TRUE, FALSE);
+  appData->m_logStream = stderr;
+  appData->m_logFileOpened = TRUE;
+  zor_setApplicationData(appData);
+  W* wrapper = new W();
+  wrapper->initObjectInterface();
+}
+
+TEST(EngineWrappersDeathTest, AWrapperBeforeTheModuleIsUpEndsTheProcessNamingItsInterface) {
+  // The function text is the compiler's: both name the wrapped interface in its brackets.
+  EXPECT_DEATH(createWithoutTheModule<zor::WCompositorEngine>(),
+               "initObjectInterface\\(\\) \\[.*I = zor::ICompositorEngine.*\\].*"
+               "assert\\(interfaceCompositorEngine != NULL\\)");
+  EXPECT_DEATH(createWithoutTheModule<zor::WResourcesHandler>(),
+               "initObjectInterface\\(\\) \\[.*I = zor::IResourcesHandler.*\\].*"
+               "assert\\(interfaceResourcesHandler != NULL\\)");
+}
+
+}  // namespace zor_engine_wrappers_test
+
+#define ENGINE_WRAPPER_ROWS_NOT_BUILT_YET(p_row) p_row(BY_GUID, CompositorEngine, COMPOSITOR_ENGINE, "")
+
+ZOR_TEST_INTERFACE_WALKS(EngineNotBuiltYet, ENGINE_WRAPPER_ROWS_NOT_BUILT_YET)
