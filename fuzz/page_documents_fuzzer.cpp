@@ -5,9 +5,10 @@
 // document that reads back into a canvas of the same instance with as many elements under its
 // root, which writes the same bytes (in XML and JSON when that document is well-formed UTF-8: the
 // text readers take a malformed lead byte to cover the bytes after it). Read as a peer's page,
-// restricted to the canvas class, whatever reads is a canvas, and no object of a class outside the
-// set that its level names (the 2D element classes for the root) is ever built
-// (fuzz_construction_watch.h).
+// restricted to the canvas class, whatever reads is a canvas, no object of a class outside the
+// set that its level names (the 2D element classes for the root and for every element's children)
+// is ever built (fuzz_construction_watch.h), and it writes a document that a peer's reader reads
+// back into a canvas with as many elements, writing the same bytes.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -17,6 +18,7 @@
 #include "fuzz_core_module.h"
 #include "fuzz_generated.h"
 #include "fuzz_object_round_trip.h"
+#include "fuzz_peer_document.h"
 #include "zor_common/application/application_data.h"
 #include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/object/i_object.h"
@@ -119,47 +121,35 @@ void checkFromDisk(const FuzzBytes& p_bytes, const char* p_format) {
   object->release();
 }
 
-// The document as a peer's page: untrusted, restricted to the canvas class, its construction
-// watched. A binary document is taken past its container, whose checksum only the loaders check.
+// The document as a peer's page, restricted to the canvas class: the root and every element under
+// it are held to the 2D element classes by the lists that hold them, so a page that reads keeps its
+// tree, and it writes a document that a peer's reader reads back equal.
+template <typename T>
+void checkPeerRoundTrip(zor::ICanvas<T>* p_canvas, const char* p_format, const zor::AllowedClasses& p_allowed) {
+  checkCanvas(p_canvas);
+  const size_t elements = countElements<T>(p_canvas->getRoot());
+  const bool exact = isBinary(p_format) || isWellFormedUTF8(zor_fuzzSaveObject(p_canvas, p_format));
+  zor_fuzzCheckPeerRoundTrip(p_canvas, p_format, p_allowed, exact, [&](zor::ICanvas<T>* p_again) {
+    checkCanvas(p_again);
+    ZOR_FUZZ_CHECK(countElements<T>(p_again->getRoot()) == elements);
+  });
+}
+
 void checkFromPeer(const FuzzBytes& p_bytes, const char* p_format) {
-  size_t start = 0;
-  if (isBinary(p_format)) {
-    if (p_bytes.size() < CONTAINER_HEADER) {
-      return;
-    }
-    start = CONTAINER_HEADER;
-  }
   static const zor::GUID_t s_canvas = ZOR_CANVAS_CLASS_GUID;
   static const zor::AllowedClasses s_allowed = {&s_canvas, 1};
-  zor::IDeserializer* deserializer = zor_getDeserializerFromFileFormat(zor::String(p_format));
-  ZOR_FUZZ_CHECK(deserializer != nullptr);
-  ZOR_FUZZ_CHECK(zor_setDeserializerTrusted(deserializer, FALSE));
-  ZOR_FUZZ_CHECK(zor_setDeserializerAllowedClasses(deserializer, &s_allowed));
-  zor::IObject* object = nullptr;
-  if (deserializer->begin(p_bytes.data() + start, p_bytes.size() - start)) {
-    const zor_fuzz::ScopedConstructionWatch watch(deserializer);
-    zor::FileFormatHeader header;
-    zor::bool_t found = FALSE;
-    if (!deserializer->readHeaderFromFile(found, header) || !found ||
-        !deserializer->readSingleObject<zor::IObject>(zor::String("fileObject"), found, &object, zor::String())) {
-      if (object != nullptr) {
-        object->release();
-        object = nullptr;
-      }
-    }
-    deserializer->end();
+  zor::IObject* object = zor_fuzzReadPeerDocument(p_bytes, p_format, s_allowed);
+  if (object == nullptr) {
+    return;
   }
-  zor_fuzz::checkNoRefusedClassWasBuilt();
-  if (object != nullptr) {
-    ZOR_FUZZ_CHECK(object->getClassGUID() == ZOR_CANVAS_CLASS_GUID);
-    if (auto* flat = dynamic_cast<zor::ICanvas<float>*>(object)) {
-      checkCanvas(flat);
-    } else if (auto* deep = dynamic_cast<zor::ICanvas<double>*>(object)) {
-      checkCanvas(deep);
-    }
-    object->release();
+  if (auto* flat = dynamic_cast<zor::ICanvas<float>*>(object)) {
+    checkPeerRoundTrip(flat, p_format, s_allowed);
+  } else if (auto* deep = dynamic_cast<zor::ICanvas<double>*>(object)) {
+    checkPeerRoundTrip(deep, p_format, s_allowed);
+  } else {
+    ZOR_FUZZ_CHECK(false);
   }
-  deserializer->release();
+  object->release();
 }
 
 }  // namespace zor_page_documents_fuzzer

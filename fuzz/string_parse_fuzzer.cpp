@@ -58,6 +58,24 @@ void checkCsv(const std::string& p_text, char p_separator) {
   }
 }
 
+// The model of a decimal number of 32 bits: digits only, at least one, leading zeros aside at
+// most ten digits and no more than 4294967295.
+bool decimal(const std::string& p_text, unsigned int& p_value) {
+  if (p_text.empty() || p_text.find_first_not_of("0123456789") != std::string::npos) {
+    return false;
+  }
+  const std::string digits = p_text.substr(std::min(p_text.find_first_not_of('0'), p_text.size() - 1));
+  if (digits.size() > 10) {
+    return false;
+  }
+  const unsigned long long value = std::stoull(digits);
+  if (value > 0xFFFFFFFFull) {
+    return false;
+  }
+  p_value = static_cast<unsigned int>(value);
+  return true;
+}
+
 void checkBrackets(const std::string& p_text, char p_open, char p_close) {
   const zor::String text = toString(p_text);
   zor::String before;
@@ -67,23 +85,42 @@ void checkBrackets(const std::string& p_text, char p_open, char p_close) {
   const std::string rebuilt = bytesOf(before) + p_open + bytesOf(contents) + p_close;
   ZOR_FUZZ_CHECK(p_text.compare(0, rebuilt.size(), rebuilt) == 0);
   ZOR_FUZZ_CHECK(bytesOf(before).find(p_open) == std::string::npos);
-  ZOR_FUZZ_CHECK(text.parseBracketsUInt32(p_open, p_close) ==
-                 static_cast<unsigned int>(strtol(bytesOf(contents).c_str(), nullptr, 10)));
+  // The digits after blanks and tabs, as a number of 32 bits or 0.
+  const std::string inside = bytesOf(contents);
+  const size_t first = std::min(inside.find_first_not_of(" \t"), inside.size());
+  const size_t last = std::min(inside.find_first_not_of("0123456789", first), inside.size());
+  unsigned int value = 0;
+  if (!decimal(inside.substr(first, last - first), value)) {
+    value = 0;
+  }
+  ZOR_FUZZ_CHECK(text.parseBracketsUInt32(p_open, p_close) == value);
 }
 
 void checkRange(const std::string& p_text) {
   const zor::Pair<unsigned int, unsigned int> range = toString(p_text).parseRangeUInt32();
-  auto decimal = [](const std::string& p_part) {
-    return p_part.empty() ? 0xFFFFFFFEu : static_cast<unsigned int>(strtol(p_part.c_str(), nullptr, 10));
+  // An end: empty for open, else digits only, refused above 32 bits.
+  auto end = [](const std::string& p_part, unsigned int& p_value) {
+    if (p_part.empty()) {
+      p_value = 0xFFFFFFFEu;
+      return true;
+    }
+    return decimal(p_part, p_value);
   };
+  unsigned int first = 0;
+  unsigned int last = 0;
   const size_t dots = p_text.find("..");
+  bool valid = false;
   if (dots == std::string::npos) {
-    const unsigned int value = static_cast<unsigned int>(strtol(p_text.c_str(), nullptr, 10));
-    ZOR_FUZZ_CHECK(range.m_first == value && range.m_second == value);
+    valid = !p_text.empty() && end(p_text, first);
+    last = first;
   } else {
-    ZOR_FUZZ_CHECK(range.m_first == decimal(p_text.substr(0, dots)));
-    ZOR_FUZZ_CHECK(range.m_second == decimal(p_text.substr(dots + 2)));
+    valid = end(p_text.substr(0, dots), first) && end(p_text.substr(dots + 2), last);
   }
+  if (!valid) {
+    first = 1;
+    last = 0;
+  }
+  ZOR_FUZZ_CHECK(range.m_first == first && range.m_second == last);
 }
 
 }  // namespace

@@ -4,18 +4,22 @@
 // variables that each hold a value; it writes a document that reads back into a tree of the same
 // shape (names aside, indices, columns, cells and variable names in order) and writes the same
 // bytes again (in XML and JSON only when its texts are well-formed UTF-8: the text readers take a
-// malformed lead byte to cover the bytes after it).
+// malformed lead byte to cover the bytes after it). Read as a peer's tree, restricted to the view
+// item class, no object of a class outside the set its level names (view items for the nodes and
+// cells) is ever built, and what reads writes a document that a peer's reader reads back the same.
 #include <cstdint>
 #include <string>
 
 #include "fuzz_check.h"
 #include "fuzz_core_module.h"
 #include "fuzz_object_round_trip.h"
+#include "fuzz_peer_document.h"
 #include "zor_common/application/application_data.h"
 #include "zor_common/collections/i_hash_map_of_objects.h"
 #include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/project/i_view_item.h"
+#include "zor_common/reflection/class_guids_project.h"
 #include "zor_project/project_module.h"
 
 namespace zor_view_item_documents_fuzzer {
@@ -101,6 +105,41 @@ void checkRoundTrip(zor::IViewItem<T>* p_item, const char* p_format) {
   });
 }
 
+// The document as a peer's item tree, restricted to the view item class: its nodes and cells are
+// held to the view item class by the lists that hold them, so no object of another class is ever
+// built, and a tree that reads writes a document that a peer's reader reads back into the same
+// shape and bytes.
+template <typename T>
+void checkPeerRoundTrip(zor::IViewItem<T>* p_item, const char* p_format, const zor::AllowedClasses& p_allowed) {
+  std::string shape;
+  bool texts = true;
+  describe(p_item, shape, texts);
+  zor_fuzzCheckPeerRoundTrip(p_item, p_format, p_allowed, zor_fuzzIsBinaryFormat(p_format) || texts,
+                             [&shape](zor::IViewItem<T>* p_again) {
+                               std::string shapeAgain;
+                               bool textsAgain = true;
+                               describe(p_again, shapeAgain, textsAgain);
+                               ZOR_FUZZ_CHECK(shapeAgain == shape);
+                             });
+}
+
+void checkFromPeer(const uint8_t* p_data, size_t p_size, const char* p_format) {
+  static const zor::GUID_t s_item = ZOR_VIEW_ITEM_CLASS_GUID;
+  static const zor::AllowedClasses s_allowed = {&s_item, 1};
+  zor::IObject* object = zor_fuzzReadPeerDocument(FuzzBytes(p_data, p_data + p_size), p_format, s_allowed);
+  if (object == nullptr) {
+    return;
+  }
+  if (auto* flat = dynamic_cast<zor::IViewItem<float>*>(object)) {
+    checkPeerRoundTrip(flat, p_format, s_allowed);
+  } else if (auto* deep = dynamic_cast<zor::IViewItem<double>*>(object)) {
+    checkPeerRoundTrip(deep, p_format, s_allowed);
+  } else {
+    ZOR_FUZZ_CHECK(false);
+  }
+  object->release();
+}
+
 }  // namespace zor_view_item_documents_fuzzer
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
@@ -113,5 +152,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
   (void)s_registered;
   zor_fuzzForEachObjectFormat<zor::IViewItem<float>>(p_data, p_size, FORMATS, checkRoundTrip<float>);
   zor_fuzzForEachObjectFormat<zor::IViewItem<double>>(p_data, p_size, FORMATS, checkRoundTrip<double>);
+  zor_fuzz::watchRegisteredAllocators();
+  for (const char* format : FORMATS) {
+    checkFromPeer(p_data, p_size, format);
+  }
   return 0;
 }

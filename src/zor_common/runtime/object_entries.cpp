@@ -347,11 +347,13 @@ const char* getPlaceholderClassName(const GUID_t& p_classGUID) {
 // was read and could not be followed does, without being made. The class name is tried only for a
 // class registered under that GUID too (a template instance whose braces hold the key's form, not
 // its label), since a name may stand for another class here than the GUID the set was checked
-// against.
+// against. A set that makes a refusal fail the read sets p_classRefused for any class it refuses;
+// a null object (no class at all) is no refusal there.
 IObject* createAllowedEntryObject(IDeserializer* p_deserializer, IDeserializer* p_tli,
                                   zor::DeserializerReserved* p_reserved, bool_t& p_placeholderRefused,
-                                  const ObjectEntryContext& p_context) {
+                                  bool_t& p_classRefused, const ObjectEntryContext& p_context) {
   const String& guidText = p_tli->getCurrentClassGUID();
+  const String& className = p_tli->getCurrentClassName();
   GUID_t guid = GUID_t();
   if (guidText.getLength() != 0) {
     guid.fromString(guidText.getData());
@@ -365,9 +367,14 @@ IObject* createAllowedEntryObject(IDeserializer* p_deserializer, IDeserializer* 
       return nullptr;
     }
     p_reserved->noteRefusedClass(guid);
+    if (allowed != nullptr && allowed->m_refusalFails && (guidText.getLength() != 0 || className.getLength() != 0)) {
+      logWarn(p_context,
+              "The object cannot be deserialized: class GUID %s is not allowed here, refused before it is made",
+              String::newFromGUID(guid).getData());
+      p_classRefused = TRUE;
+    }
     return nullptr;
   }
-  const String& className = p_tli->getCurrentClassName();
   const String typeName = className.parseBracketsString('{', '}', nullptr);
   IObject* object = acceptCreated(zor_createObjectFromGUIDAndTypeName(guid, typeName), p_context);
   if (object == nullptr && className.getLength() != 0) {
@@ -378,13 +385,16 @@ IObject* createAllowedEntryObject(IDeserializer* p_deserializer, IDeserializer* 
 
 // The object for the entry just entered, or null when there is none to create. By class GUID and
 // the template type in braces (again with the default's type), then by class name, then by the
-// default class name. p_placeholderRefused tells a placeholder refused before it was made.
+// default class name. p_placeholderRefused tells a placeholder refused before it was made,
+// p_classRefused a class refused where its set makes that fail the read.
 IObject* createEntryObject(IDeserializer* p_deserializer, IDeserializer* p_tli, const String& p_defaultClassName,
-                           bool_t& p_placeholderRefused, const ObjectEntryContext& p_context) {
+                           bool_t& p_placeholderRefused, bool_t& p_classRefused, const ObjectEntryContext& p_context) {
   p_placeholderRefused = FALSE;
+  p_classRefused = FALSE;
   zor::DeserializerReserved* reserved = p_deserializer->getDeserializerReserved();
   if (reserved != nullptr && reserved->isClassRestricted()) {
-    return createAllowedEntryObject(p_deserializer, p_tli, reserved, p_placeholderRefused, p_context);
+    return createAllowedEntryObject(p_deserializer, p_tli, reserved, p_placeholderRefused, p_classRefused,
+                                    p_context);
   }
   const String& className = p_tli->getCurrentClassName();
   const String& guidText = p_tli->getCurrentClassGUID();
@@ -613,11 +623,13 @@ bool_t zor_readObjectEntry(IDeserializer* p_deserializer, const String& p_name, 
   }
   *p_object = nullptr;
   bool_t placeholderRefused = FALSE;
-  IObject* object = createEntryObject(p_deserializer, tli, p_defaultClassName, placeholderRefused, p_context);
+  bool_t classRefused = FALSE;
+  IObject* object =
+      createEntryObject(p_deserializer, tli, p_defaultClassName, placeholderRefused, classRefused, p_context);
   if (object == nullptr) {
     tli->endReadSingleObject();
     p_found = FALSE;
-    return !placeholderRefused;
+    return !placeholderRefused && !classRefused;
   }
   *p_object = object;
   if (!readObjectBody(p_deserializer, object, p_context)) {
@@ -642,14 +654,17 @@ bool_t zor_readObjectItem(IDeserializer* p_deserializer, uint32_t p_index, IObje
   if (!present) {
     return TRUE;
   }
-  // A placeholder refused before it was made is a null entry, as one that cannot be followed is.
+  // A placeholder refused before it was made is a null entry, as one that cannot be followed is;
+  // a class refused where its set says so fails the read.
   bool_t placeholderRefused = FALSE;
+  bool_t classRefused = FALSE;
   IObject* object = tli->getCurrentClassName().getLength() != 0
-                        ? createEntryObject(p_deserializer, tli, p_defaultClassName, placeholderRefused, p_context)
+                        ? createEntryObject(p_deserializer, tli, p_defaultClassName, placeholderRefused,
+                                            classRefused, p_context)
                         : nullptr;
   if (object == nullptr) {
     tli->endReadSingleObjectItem();
-    return TRUE;
+    return !classRefused;
   }
   if (!readObjectBody(p_deserializer, object, p_context)) {
     tli->endReadSingleObjectItem();

@@ -63,6 +63,17 @@ void zor_setDeserializerHeldClasses(zor::IDeserializer* p_deserializer, const zo
   }
 }
 
+void zor_setDeserializerItemClasses(zor::IDeserializer* p_deserializer) {
+  zor::DeserializerReserved* reserved = p_deserializer->getDeserializerReserved();
+  if (reserved == nullptr || !reserved->isClassRestricted()) {
+    return;
+  }
+  // The collection's own read runs one object deeper than the level it was made at.
+  const uint32_t depth = reserved->getObjectDepth();
+  const zor::AllowedClasses* own = depth != 0 ? reserved->getAllowedClasses(depth - 1) : nullptr;
+  reserved->setAllowedClasses(own != nullptr ? own->m_itemClasses : nullptr, depth);
+}
+
 zor::bool_t zor_getDeserializerRefusedClass(const zor::IDeserializer* p_deserializer, GUID_t& p_classGUID) {
   const zor::DeserializerReserved* reserved = p_deserializer->getDeserializerReserved();
   if (reserved == nullptr || !reserved->hasRefusedClass()) {

@@ -5,7 +5,8 @@
 //
 // A creator that reads what a peer sent also names the classes the document may create: the
 // outermost objects' classes first, then every object's reader names those of the objects it
-// holds. A class outside the set in force is refused by the GUID the document gives, before
+// holds, and a list or array of objects holds its items to the item set of the set it was made
+// under. A class outside the set in force is refused by the GUID the document gives, before
 // anything is created, so a peer cannot make this side construct whatever happens to be
 // registered. The two placeholders are no exception: a level without a set makes none either, and
 // one outside a level's set fails the read as a placeholder this reader does not follow, still
@@ -28,6 +29,12 @@ constexpr uint32_t ZOR_MAX_PLACEHOLDER_DEPTH = 8;
 struct AllowedClasses {
   const GUID_t* m_classGUIDs;
   uint32_t m_count;
+  // The set that a list or array of objects made under this one holds its own items to (null:
+  // its items create nothing), so that an owner names what its collections hold one level down.
+  const AllowedClasses* m_itemClasses = nullptr;
+  // A class outside the set fails the read of its entry or item, rather than leaving it empty,
+  // for an owner whose document is unsound without that object.
+  bool_t m_refusalFails = FALSE;
 
   bool_t contains(const GUID_t& p_classGUID) const;
 };
@@ -54,6 +61,10 @@ uint32_t zor_getDeserializerPlaceholderDepth(const zor::IDeserializer* p_deseria
 // should the deserializer be restricted (null: nothing). It lasts until that object's read ends,
 // and has no effect on an unrestricted deserializer, so every reader may name its set.
 void zor_setDeserializerHeldClasses(zor::IDeserializer* p_deserializer, const zor::AllowedClasses* p_allowed);
+// Called by a list or array of objects before it reads its items: they are held to the item set
+// (AllowedClasses::m_itemClasses) of the set the collection itself was made under, and create
+// nothing when that set names none. No effect on an unrestricted deserializer.
+void zor_setDeserializerItemClasses(zor::IDeserializer* p_deserializer);
 // The GUID of the first class the restriction refused, for the creator to say where the document
 // came from; false when none was.
 [[nodiscard]] zor::bool_t zor_getDeserializerRefusedClass(const zor::IDeserializer* p_deserializer,

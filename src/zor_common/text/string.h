@@ -251,12 +251,12 @@ class String : public RefCountedData {
 
   // Parsing. The contents of the first outermost bracket pair; p_before gets the bytes before it.
   String parseBracketsString(char p_open, char p_close, String* p_before) const;
-  // The decimal number that starts the first outermost bracket pair's contents, else 0.
+  // The decimal number that starts the first outermost bracket pair's contents; 0 without one or above 32 bits.
   unsigned int parseBracketsUInt32(char p_open, char p_close) const;
   // Appends the non-empty pieces between separators; one blank after a separator is dropped. A
   // text without the separator is appended whole, even when empty.
   void parseCsvString(char p_separator, List<String>& p_out) const;
-  // "first..last"; an empty end is 0xFFFFFFFE (open), a text without ".." gives (n, n).
+  // "first..last" (an empty end 0xFFFFFFFE, open), "n" as (n, n); a bound no 32-bit decimal gives (1, 0).
   Pair<unsigned int, unsigned int> parseRangeUInt32() const;
   // The key of p_name[key] or p_name[key,range], the range in p_range; else the empty string.
   String parseBracketsStringAndIndexRange(const String& p_name, char p_open, char p_close,

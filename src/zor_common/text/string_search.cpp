@@ -1,6 +1,6 @@
 // Byte and text search, replacement, splitting, bracket contents, ranges and "*" patterns: the
 // pieces that the framework's small parsers are built on. All positions are byte offsets.
-#include <cstdlib>
+#include <cstdint>
 #include <cstring>
 
 #include "zor_common/base/log.h"
@@ -17,9 +17,36 @@ const unsigned int OPEN_RANGE_END = 0xFFFFFFFEu;
 bool isOpeningBracket(char p_byte) { return p_byte == '(' || p_byte == '[' || p_byte == '{'; }
 bool isClosingBracket(char p_byte) { return p_byte == ')' || p_byte == ']' || p_byte == '}'; }
 
-// strtol in base 10 of the String's text, taken as unsigned 32 bits.
-unsigned int parseDecimal(const String& p_text) {
-  return static_cast<unsigned int>(strtol(p_text.getData(), nullptr, 10));
+// The range that holds no index, for a bound that is no decimal number of 32 bits.
+const Pair<unsigned int, unsigned int> EMPTY_RANGE(1u, 0u);
+
+// The decimal number of the p_length bytes at p_text: digits only, at least one, at most
+// 0xFFFFFFFF. Anything else is refused (false, p_value left alone): no sign, and nothing wraps.
+bool parseDecimal(const char* p_text, size_t p_length, unsigned int& p_value) {
+  if (p_length == 0) {
+    return false;
+  }
+  uint64_t value = 0;
+  for (size_t i = 0; i < p_length; ++i) {
+    if (p_text[i] < '0' || p_text[i] > '9') {
+      return false;
+    }
+    value = value * 10 + static_cast<uint64_t>(p_text[i] - '0');
+    if (value > 0xFFFFFFFFull) {
+      return false;
+    }
+  }
+  p_value = static_cast<unsigned int>(value);
+  return true;
+}
+
+// One end of a range: empty for open, else the whole text a decimal number.
+bool parseRangeEnd(const String& p_text, unsigned int& p_end) {
+  if (p_text.getLength() == 0) {
+    p_end = OPEN_RANGE_END;
+    return true;
+  }
+  return parseDecimal(p_text.getData(), p_text.getLength(), p_end);
 }
 
 // Locates the first outermost pair of p_open/p_close; the contents are [p_start, p_end).
@@ -232,19 +259,35 @@ unsigned int String::parseBracketsUInt32(char p_open, char p_close) const {
   if (!findBracketPair(*this, p_open, p_close, start, end)) {
     return 0;
   }
-  // Read from a copy of the contents so that the number cannot run on past the closing bracket.
-  return parseDecimal(newFromBytes(getData() + start, end - start));
+  // The digits after any blanks and tabs, up to the first other byte or the closing bracket.
+  const char* data = getData();
+  size_t first = start;
+  while (first < end && (data[first] == ' ' || data[first] == '\t')) {
+    ++first;
+  }
+  size_t last = first;
+  while (last < end && data[last] >= '0' && data[last] <= '9') {
+    ++last;
+  }
+  unsigned int value = 0;
+  return parseDecimal(data + first, last - first, value) ? value : 0;
 }
 
 Pair<unsigned int, unsigned int> String::parseRangeUInt32() const {
   String left;
   String right;
+  Pair<unsigned int, unsigned int> range(0u, 0u);
   if (!getSeparatedStrings(String(".."), &left, &right, FALSE)) {
-    const unsigned int value = parseDecimal(*this);
-    return Pair<unsigned int, unsigned int>(value, value);
+    if (!parseRangeEnd(*this, range.m_first) || getLength() == 0) {
+      return EMPTY_RANGE;
+    }
+    range.m_second = range.m_first;
+    return range;
   }
-  return Pair<unsigned int, unsigned int>(left.getLength() == 0 ? OPEN_RANGE_END : parseDecimal(left),
-                                          right.getLength() == 0 ? OPEN_RANGE_END : parseDecimal(right));
+  if (!parseRangeEnd(left, range.m_first) || !parseRangeEnd(right, range.m_second)) {
+    return EMPTY_RANGE;
+  }
+  return range;
 }
 
 String String::parseBracketsStringAndIndexRange(const String& p_name, char p_open, char p_close,

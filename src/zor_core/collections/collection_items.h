@@ -8,6 +8,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/serialization/deserializer_trust.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/text/string.h"
@@ -40,9 +41,11 @@ inline const String& zor_getCollectionObjectsFieldName() {
 
 // Reads the "objects" field and hands the items, with the references of their creation, to
 // p_store(objects, count) when there are any. On a failure the entries settled before it are
-// given back and nothing is stored.
+// given back and nothing is stored. Under a restriction the items are held to the item set of
+// the set the collection was made under.
 template <typename Store>
 bool_t zor_readCollectionObjects(IDeserializer* p_deserializer, Store p_store) {
+  zor_setDeserializerItemClasses(p_deserializer);
   bool_t found = FALSE;
   uint32_t count = 0;
   IObject** objects = nullptr;

@@ -4,6 +4,7 @@
 #include "zor_common/base/log.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/object/object_clone.h"
+#include "zor_common/project/element_classes.h"
 #include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/runtime/interface_class_guid.h"
 #include "zor_common/records/rank_guid_pair.h"
@@ -365,14 +366,39 @@ bool_t ElementCompanion::writeSerialized_This(ISerializer* p_serializer, bool_t 
 
 // ---- The element ----
 
+namespace {
+
+// What an element's fields may hold under a restriction: its child list ("nodes"), whose items are
+// elements of the top-level object's kind, 2D or 3D; nothing for an element of neither kind.
+void nameHeldClasses(IDeserializer* p_deserializer, const IObject* p_tli) {
+  static const GUID_t s_list = ZOR_LIST_OF_OBJECTS_CLASS_GUID;
+  static const AllowedClasses s_fields2D = {&s_list, 1, &zor_getElement2DClasses(), FALSE};
+  static const AllowedClasses s_fields3D = {&s_list, 1, &zor_getElement3DClasses(), FALSE};
+  const AllowedClasses* held = nullptr;
+  if (p_tli != nullptr && p_tli->findClassGUID(ZOR_ELEMENT_2D_CLASS_GUID)) {
+    held = &s_fields2D;
+  } else if (p_tli != nullptr && p_tli->findClassGUID(ZOR_ELEMENT_3D_CLASS_GUID)) {
+    held = &s_fields3D;
+  }
+  zor_setDeserializerHeldClasses(p_deserializer, held);
+}
+
+}  // namespace
+
 Element::Element() { getLevel().m_element = this; }
 
 bool_t Element::readSerialized(IDeserializer* p_deserializer) {
+  nameHeldClasses(p_deserializer, getTLIObject());
   if (Helper::readSerialized(p_deserializer)) {
     return TRUE;
   }
   clear();
   return FALSE;
+}
+
+bool_t Element::readSerialized_Backwards(IDeserializer* p_deserializer) {
+  nameHeldClasses(p_deserializer, getTLIObject());
+  return Helper::readSerialized_Backwards(p_deserializer);
 }
 
 bool_t Element::writeSerialized_Backwards(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,

@@ -167,8 +167,11 @@ class Element : public WrapperLevelT<Element, WTreeNodeListOfObjectsT<IElement, 
   Element();
 
   // ---- Object services ----
-  // A read that fails leaves the element as clear leaves it.
+  // A read that fails leaves the element as clear leaves it. Before the tree reads the children,
+  // both forms name what they may be: elements of the top-level object's kind, 2D or 3D (none for
+  // an element of neither kind).
   bool_t readSerialized(IDeserializer* p_deserializer) override;
+  bool_t readSerialized_Backwards(IDeserializer* p_deserializer);
   void collectResourceGUIDReferences(bool_t p_recursive, HashMultiSet<String, GUID_t>& p_set) const override;
   void replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_map) override;
   VariableReference* getVariableReference(const String& p_path) override;

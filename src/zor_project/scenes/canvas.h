@@ -37,9 +37,9 @@ const String& rootName();
 
 // Reads the object stored under "root" into p_root (null when the document holds none), with the
 // project's 2D element classes named as the classes the canvas holds: a reader restricted to some
-// classes refuses any other by its GUID before making it, and that refusal fails the read (with
-// p_refused set to the class GUID it named). An object that fails its own read is released.
-bool_t readRoot(IDeserializer* p_deserializer, IObject*& p_root, bool_t& p_refused, GUID_t& p_refusedClass);
+// classes refuses any other by its GUID before making it, and that refusal fails the read. An
+// object that fails its own read is released.
+bool_t readRoot(IDeserializer* p_deserializer, IObject*& p_root);
 
 }  // namespace CanvasFields
 
@@ -65,13 +65,7 @@ struct CanvasLevel {
   // A root that fails its read, or is of another kind, is released: the canvas is left without.
   bool_t readSerialized_This(IDeserializer* p_deserializer) {
     IObject* read = nullptr;
-    bool_t refused = FALSE;
-    GUID_t refusedClass = GUID_t();
-    if (!CanvasFields::readRoot(p_deserializer, read, refused, refusedClass)) {
-      if (refused) {
-        ZOR_LOG_WARN("Root of class GUID %s is no 2D element, refused before it is made",
-                     String::newFromGUID(refusedClass).getData());
-      }
+    if (!CanvasFields::readRoot(p_deserializer, read)) {
       return FALSE;
     }
     if (read == nullptr) {

@@ -1,6 +1,9 @@
 #include "zor_project/views/view_item.h"
 
+#include "zor_common/base/pair.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/runtime/interface_class_guid.h"
+#include "zor_common/serialization/deserializer_trust.h"
 #include "zor_common/serialization/record_fields.h"
 
 namespace zor {
@@ -11,7 +14,6 @@ struct ViewItemKeys {
   String m_nodes{"nodes"};
   String m_cells{"cells"};
   String m_listClass{"ListOfObjects"};
-  String m_range{".."};
   String m_selected[3] = {String("selectedAspectFeature"), String("selectedAspectState"),
                           String("selectedAspectAction")};
   String m_fields[6] = {String("name"), String("index"), String("column"),
@@ -25,55 +27,14 @@ const ViewItemKeys& keys() {
 
 constexpr uint32_t kAnyIndex = 0xFFFFFFFEu;
 
-// A bound of a range: decimal digits only, at most 0xFFFFFFFF; an empty one is open when p_open.
-bool_t parseBound(const String& p_text, bool_t p_open, uint32_t& p_bound) {
-  if (p_text.getLength() == 0) {
-    p_bound = kAnyIndex;
-    return p_open;
-  }
-  uint64_t value = 0;
-  const char* data = p_text.getData();
-  for (size_t i = 0; i < p_text.getLength(); ++i) {
-    if (data[i] < '0' || data[i] > '9') {
-      return FALSE;
-    }
-    value = value * 10 + static_cast<uint64_t>(data[i] - '0');
-    if (value > 0xFFFFFFFFull) {
-      return FALSE;
-    }
-  }
-  p_bound = static_cast<uint32_t>(value);
-  return TRUE;
-}
-
 }  // namespace
 
-bool_t ViewItemSteps::parseSelector(const String& p_head, String& p_pattern, uint32_t& p_first, uint32_t& p_last,
-                                    bool_t& p_none) {
-  p_none = FALSE;
-  String before;
-  const String contents = p_head.parseBracketsString('[', ']', &before);
-  if (contents.getLength() == 0 || before != keys().m_nodes) {
-    return FALSE;
-  }
-  String pattern;
-  String range;
-  if (!contents.getSeparatedStrings(',', &pattern, &range, FALSE, FALSE)) {
-    p_pattern = contents;
-    p_first = kAnyIndex;
-    p_last = kAnyIndex;
-    return TRUE;
-  }
-  p_pattern = pattern;
-  String left;
-  String right;
-  if (range.getSeparatedStrings(keys().m_range, &left, &right, FALSE)) {
-    p_none = !parseBound(left, TRUE, p_first) || !parseBound(right, TRUE, p_last) ? TRUE : FALSE;
-  } else {
-    p_none = !parseBound(range, FALSE, p_first) ? TRUE : FALSE;
-    p_last = p_first;
-  }
-  return TRUE;
+bool_t ViewItemSteps::parseSelector(const String& p_head, String& p_pattern, uint32_t& p_first, uint32_t& p_last) {
+  Pair<unsigned int, unsigned int> range(kAnyIndex, kAnyIndex);
+  p_pattern = p_head.parseBracketsStringAndIndexRange(keys().m_nodes, '[', ']', &range);
+  p_first = range.m_first;
+  p_last = range.m_second;
+  return p_pattern.getLength() != 0;
 }
 
 int ViewItemSteps::fieldOf(const String& p_root) {
@@ -116,6 +77,14 @@ bool_t ViewItemSteps::readCells(IDeserializer* p_deserializer, RefPtr<IListOfObj
     p_list.reset();
   }
   return ok;
+}
+
+void ViewItemSteps::nameHeldClasses(IDeserializer* p_deserializer) {
+  static const GUID_t s_item = ZOR_VIEW_ITEM_CLASS_GUID;
+  static const GUID_t s_list = ZOR_LIST_OF_OBJECTS_CLASS_GUID;
+  static const AllowedClasses s_items = {&s_item, 1, nullptr, TRUE};
+  static const AllowedClasses s_fields = {&s_list, 1, &s_items, TRUE};
+  zor_setDeserializerHeldClasses(p_deserializer, &s_fields);
 }
 
 bool_t ViewItemSteps::writeSelected(ISerializer* p_serializer, const String* const (&p_names)[3],

@@ -55,9 +55,8 @@ struct ViewItemSteps {
   // The head of a path that selects descendant items: "nodes[" pattern "]" or
   // "nodes[" pattern "," range "]", the range a decimal index n or "a..b" with either side
   // empty for an open end. FALSE for any other head. A bound that is no decimal number, or
-  // exceeds 32 bits, makes p_none TRUE: the selector matches nothing.
-  static bool_t parseSelector(const String& p_head, String& p_pattern, uint32_t& p_first, uint32_t& p_last,
-                              bool_t& p_none);
+  // exceeds 32 bits, gives the empty range 1..0: the selector matches nothing.
+  static bool_t parseSelector(const String& p_head, String& p_pattern, uint32_t& p_first, uint32_t& p_last);
   // "name", "index", "column", "enabled", "visible", "hidden": their position, else -1.
   static int fieldOf(const String& p_root);
   // "cells": the cells of p_cells as a list in their order, or a null object without a map.
@@ -65,6 +64,10 @@ struct ViewItemSteps {
                            bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag);
   // "cells": the list read, or null when the key is absent or holds a null object.
   static bool_t readCells(IDeserializer* p_deserializer, RefPtr<IListOfObjects>& p_list);
+  // Names, for a restricted reader, what an item's fields hold: its child list ("nodes") and its
+  // cell list ("cells"), whose items are view items, any other class failing the read before it
+  // is made. Named before the tree reads the children.
+  static void nameHeldClasses(IDeserializer* p_deserializer);
   // The three selected names, elements, in their order.
   static bool_t writeSelected(ISerializer* p_serializer, const String* const (&p_names)[3], bool_t p_attributePass,
                               bool_t p_structurePass, bool_t& p_flag);
@@ -193,6 +196,15 @@ class ViewItem
 
  public:
   // ---- Object services ----
+  // Both read forms name the classes the item's lists hold first.
+  bool_t readSerialized(IDeserializer* p_deserializer) override {
+    ViewItemSteps::nameHeldClasses(p_deserializer);
+    return Aspect::readSerialized(p_deserializer);
+  }
+  bool_t readSerialized_Backwards(IDeserializer* p_deserializer) {
+    ViewItemSteps::nameHeldClasses(p_deserializer);
+    return Aspect::readSerialized_Backwards(p_deserializer);
+  }
   VariableReference* getVariableReference(const String& p_path) override;
   VariableReference* getVariableReferenceByPath(const String& p_path) override;
   bool_t setVariableValue(const String& p_path, VariableValue* p_value) override;
@@ -260,13 +272,10 @@ class ViewItem
     String pattern;
     uint32_t first = IViewItem<T>::ANY_INDEX;
     uint32_t last = IViewItem<T>::ANY_INDEX;
-    bool_t none = FALSE;
-    if (p_head.getLength() == 0 || !ViewItemSteps::parseSelector(p_head, pattern, first, last, none)) {
+    if (p_head.getLength() == 0 || !ViewItemSteps::parseSelector(p_head, pattern, first, last)) {
       return FALSE;
     }
-    if (!none) {
-      p_selected = outer()->findViewItemsByNameAndIndexRange(pattern, first, last, TRUE, nullptr);
-    }
+    p_selected = outer()->findViewItemsByNameAndIndexRange(pattern, first, last, TRUE, nullptr);
     return TRUE;
   }
   static bool_t inRange(uint32_t p_index, uint32_t p_first, uint32_t p_last) {

@@ -288,8 +288,11 @@ TEST(StringParse, BracketNumber) {
     unsigned int m_value;
   };
   const Case cases[] = {
-      {"list[12]", 12},       {"list[]", 0}, {"list", 0}, {"x[7a]", 7}, {"x[ 42]", 42},
-      {"x[-1]", 0xFFFFFFFFu}, {"x[3", 0},    {"x]5[", 0}, {"x[2]9", 2},
+      {"list[12]", 12}, {"list[]", 0}, {"list", 0}, {"x[7a]", 7}, {"x[ 42]", 42}, {"x[3", 0}, {"x]5[", 0},
+      {"x[2]9", 2},
+      // Nothing wraps: a sign is no digit, and a number above 32 bits is none.
+      {"x[-1]", 0}, {"x[4294967295]", 0xFFFFFFFFu}, {"x[4294967296]", 0}, {"x[18446744073709551617]", 0},
+      {"x[00004294967295]", 0xFFFFFFFFu},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(String(c.m_text).parseBracketsUInt32('[', ']'), c.m_value) << c.m_text;
@@ -328,9 +331,28 @@ TEST(StringParse, Ranges) {
     unsigned int m_first;
     unsigned int m_last;
   };
+  // A bound that is no decimal number of 32 bits gives the range that holds no index, 1..0.
   const Case cases[] = {
-      {"3..7", 3, 7}, {"4", 4, 4},       {"..5", OPEN_END, 5}, {"2..", 2, OPEN_END}, {"..", OPEN_END, OPEN_END},
-      {"abc", 0, 0},  {"1..2..3", 1, 2},
+      {"3..7", 3, 7},
+      {"4", 4, 4},
+      {"..5", OPEN_END, 5},
+      {"2..", 2, OPEN_END},
+      {"..", OPEN_END, OPEN_END},
+      {"4294967295", 0xFFFFFFFFu, 0xFFFFFFFFu},
+      {"0..4294967295", 0, 0xFFFFFFFFu},
+      {"4294967294", OPEN_END, OPEN_END},
+      {"abc", 1, 0},
+      {"1..2..3", 1, 0},
+      {"1x", 1, 0},
+      {" 4", 1, 0},
+      {"-1", 1, 0},
+      {"+1", 1, 0},
+      {"", 1, 0},
+      {"4294967296", 1, 0},
+      {"..4294967296", 1, 0},
+      {"4294967296..", 1, 0},
+      {"1..18446744073709551616", 1, 0},
+      {"99999999999999999999999", 1, 0},
   };
   for (const Case& c : cases) {
     const zor::Pair<unsigned int, unsigned int> range = String(c.m_text).parseRangeUInt32();
@@ -352,6 +374,8 @@ TEST(StringParse, IndexedPathElements) {
       {"items[key,3]", "key", 3, 3},
       {"items[key,]", "key", 99, 99},
       {"items[key,..4]", "key", OPEN_END, 4},
+      {"items[key,4294967296]", "key", 1, 0},
+      {"items[key,-1..2]", "key", 1, 0},
       {"other[key]", "", 99, 99},
       {"items[]", "", 99, 99},
       {"items", "", 99, 99},

@@ -9,9 +9,11 @@
 #include "zor_common/collections/i_array_of_objects.h"
 #include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/object/i_compression_info.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/object/i_lz4_compression_info.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/serialization/deserializer_trust.h"
 #include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/support/recording_deserializer.h"
 #include "zor_common/support/recording_serializer.h"
@@ -255,6 +257,82 @@ TEST_F(CollectionSerializationTest, AStoredTemplateTypeNoLongerRegisteredIsCreat
   read->release();
   list->release();
   item->release();
+}
+
+// A peer's document of a list holding an object, a null entry and an array holding another: the
+// items of each collection are held to the item set of the set the collection was allowed under,
+// so a collection with none makes no items, a set that names itself as its item set reaches every
+// level, and a set that makes a refusal fail the read fails it on the first foreign item.
+TEST_F(CollectionSerializationTest, UnderARestrictionItemsAreHeldToTheItemSetOfTheirCollectionsSet) {
+  const zor::GUID_t listAndAllFields[] = {ZOR_LIST_OF_OBJECTS_CLASS_GUID, zor_core_test::ALL_FIELDS_OBJECT_GUID};
+  const zor::GUID_t arrayAndAllFields[] = {ZOR_ARRAY_OF_OBJECTS_CLASS_GUID,
+                                           zor_core_test::ALL_FIELDS_OBJECT_GUID};
+  const zor::AllowedClasses oneLevel = {arrayAndAllFields, 2};
+  zor::AllowedClasses everyLevel = {arrayAndAllFields, 2};
+  everyLevel.m_itemClasses = &everyLevel;
+  const zor::AllowedClasses allFieldsOrFail = {&arrayAndAllFields[1], 1, nullptr, TRUE};
+  const zor::AllowedClasses noItems = {listAndAllFields, 1};
+  struct Case {
+    const char* m_name;
+    const zor::AllowedClasses* m_items;
+    bool m_reads;
+    // The list's entries: 'o' an object, '-' null, 'a' an array, then the array's: "o", "-" or "".
+    const char* m_list;
+    const char* m_array;
+    // Raw has no keys: an item refused and left empty leaves its body unread, and the read fails.
+    bool m_leavesRefusedEmpty;
+  };
+  const Case cases[] = {
+      {"no item set", nullptr, true, "---", "", true},
+      {"items one level down", &oneLevel, true, "o-a", "-", true},
+      {"items at every level", &everyLevel, true, "o-a", "o", false},
+      {"a refusal that fails the read", &allFieldsOrFail, false, "", "", false},
+  };
+  IArrayOfObjects* inner = zor_createObject<IArrayOfObjects>();
+  AllFieldsObject* held = AllFieldsObject::makeFilled();
+  inner->pushBack(held);
+  held->release();
+  AllFieldsObject* first = AllFieldsObject::makeFilled();
+  IObject* list = makeCollection(true, {first, nullptr, inner});
+  first->release();
+  inner->release();
+  for (const char* format : {"raw", "zbf", "xml", "json"}) {
+    Array<unsigned char> data;
+    ASSERT_TRUE(zor_saveToData(list, data, String(format), FALSE, String()));
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(format) + " " + c.m_name);
+      if (c.m_leavesRefusedEmpty && std::string(format) == "raw") {
+        continue;
+      }
+      const zor::AllowedClasses root = {noItems.m_classGUIDs, 1, c.m_items};
+      std::string log;
+      IObject* read = nullptr;
+      log = zor_core_test::captureStdout([&] { read = zor_loadFromPeerData(data, String(format), root); });
+      if (!c.m_reads) {
+        EXPECT_EQ(read, nullptr);
+        EXPECT_TRUE(zor_core_test::contains(
+            log, "class GUID " + std::string(String::newFromGUID(ZOR_ARRAY_OF_OBJECTS_CLASS_GUID).getData()) +
+                     " is not allowed here, refused before it is made"))
+            << log;
+        continue;
+      }
+      ASSERT_NE(read, nullptr) << log;
+      std::string entries;
+      std::string arrayEntries;
+      for (IObject* item : itemsOf(read)) {
+        entries += item == nullptr ? '-' : dynamic_cast<IArrayOfObjects*>(item) != nullptr ? 'a' : 'o';
+        if (dynamic_cast<IArrayOfObjects*>(item) != nullptr) {
+          for (IObject* nested : itemsOf(item)) {
+            arrayEntries += nested == nullptr ? '-' : 'o';
+          }
+        }
+      }
+      EXPECT_EQ(entries, c.m_list);
+      EXPECT_EQ(arrayEntries, c.m_array);
+      read->release();
+    }
+  }
+  list->release();
 }
 
 }  // namespace

@@ -408,8 +408,8 @@ TEST_F(CanvasTest, UnderARestrictionOnlyThe2DElementClassesOfTheProjectAreMadeAs
       EXPECT_EQ(std::string(target->getRoot()->getClassName().getData()), className);
     } else {
       EXPECT_EQ(target->getRoot(), nullptr);
-      EXPECT_TRUE(contains(log, "Root of class GUID " + std::string(String::newFromGUID(*row.m_guid).getData()) +
-                                    " is no 2D element, refused before it is made"))
+      EXPECT_TRUE(contains(log, "class GUID " + std::string(String::newFromGUID(*row.m_guid).getData()) +
+                                    " is not allowed here, refused before it is made"))
           << log;
     }
     target->release();
@@ -502,7 +502,9 @@ TEST_F(CanvasTest, APageWhoseRootIsNoElementOfTheCanvasFailsInEveryFormatAndKeep
         target->getMutableRoot(FALSE);
         EXPECT_FALSE(readInto(target, format.m_deserializer, text, log, &peer));
         EXPECT_EQ(target->getRoot(), nullptr);
-        EXPECT_TRUE(contains(log, "is no 2D element, refused before it is made")) << log;
+        EXPECT_TRUE(contains(log, "class GUID " + std::string(String::newFromGUID(c.m_classGUID).getData()) +
+                                      " is not allowed here, refused before it is made"))
+            << log;
       }
       target->release();
     }

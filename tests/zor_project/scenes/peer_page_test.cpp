@@ -1,0 +1,319 @@
+// A peer's page, read by a reader restricted to the page's own class: a canvas's element tree and a
+// view item tree with children and cells read whole, as the lists that hold them name the classes
+// of their items, and a foreign class among the children, nodes or cells is refused by its GUID
+// before anything of it is built, failing the read.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "zor_common/base/guid.h"
+#include "zor_common/collections/i_hash_map_of_objects.h"
+#include "zor_common/collections/i_list_of_objects.h"
+#include "zor_common/project/i_canvas.h"
+#include "zor_common/project/i_cuboid_element_3d.h"
+#include "zor_common/project/i_element_2d.h"
+#include "zor_common/project/i_element_3d.h"
+#include "zor_common/project/i_text_element_2d.h"
+#include "zor_common/project/i_view_item.h"
+#include "zor_common/reflection/class_guids_project.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/serialization/deserializer_trust.h"
+#include "zor_core/core_test_support.h"
+#include "zor_core/object/object_identity.h"
+#include "zor_core/object/object_level.h"
+#include "zor_project/project_test_support.h"
+#include "zor_project/element/element_test_support.h"
+
+namespace zor_peer_page_test {
+
+using namespace zor;
+using zor_core_test::captureStdout;
+using zor_core_test::contains;
+using zor_element_test::OBJECT_FORMATS;
+using zor_element_test::ObjectFormat;
+using zor_element_test::writeDocument;
+
+constexpr GUID_t COUNTED_GUID = zor_makeGUID("3c1f9b52-7a0e-4d68-b2c4-58e9a1d7f0b3");
+
+// Every CountedObject made since the counter was last cleared.
+int g_countedMade = 0;
+
+struct CountedLevel {
+  ZOR_CLASS_IDENTITY("CountedObject", COUNTED_GUID)
+  CountedLevel() { ++g_countedMade; }
+  void init_This() {}
+  void release_This() {}
+  void copy_This(const CountedLevel&) {}
+  bool_t readSerialized_This(IDeserializer*) { return TRUE; }
+  bool_t writeSerialized_This(ISerializer*, bool_t, bool_t, bool_t&) { return TRUE; }
+};
+
+class CountedObject : public ObjectLevelT<CountedObject, ObjectT<IObject>, CountedLevel> {
+ public:
+  IObject* clone() const override { return new CountedObject(); }
+};
+
+class PeerPageTest : public zor_project_test::ProjectTest {
+ protected:
+  void SetUp() override {
+    ProjectTest::SetUp();
+    zor_addObjectAllocator<CountedObject>();
+    g_countedMade = 0;
+  }
+};
+
+struct Read {
+  IObject* m_object = nullptr;
+  bool_t m_read = FALSE;
+  std::string m_refused;
+  std::string m_log;
+};
+
+// p_bytes read as the object entry "root", restricted to p_class at the root when p_class is not
+// null; the object is the caller's.
+Read readPage(const char* p_deserializer, const std::string& p_bytes, const GUID_t* p_class) {
+  Read result;
+  IDeserializer* deserializer = dynamic_cast<IDeserializer*>(zor_createObjectFromName(String(p_deserializer)));
+  EXPECT_NE(deserializer, nullptr);
+  const AllowedClasses allowed = {p_class, 1};
+  if (p_class != nullptr) {
+    EXPECT_TRUE(zor_setDeserializerAllowedClasses(deserializer, &allowed));
+  }
+  result.m_log = captureStdout([&] {
+    bool_t found = FALSE;
+    result.m_read = deserializer->begin(p_bytes.data(), p_bytes.size()) &&
+                    deserializer->readSingleObject<IObject>(String("root"), found, &result.m_object, String());
+    deserializer->end();
+  });
+  GUID_t refused = GUID_t();
+  if (zor_getDeserializerRefusedClass(deserializer, refused)) {
+    result.m_refused = String::newFromGUID(refused).getData();
+  }
+  deserializer->release();
+  if (!result.m_read && result.m_object != nullptr) {
+    result.m_object->release();
+    result.m_object = nullptr;
+  }
+  return result;
+}
+
+std::string guidText(const GUID_t& p_guid) { return String::newFromGUID(p_guid).getData(); }
+
+// p_text with its p_nth (from 0) p_from replaced by p_to; a missing one fails the test.
+std::string replacedAt(std::string p_text, const std::string& p_from, const std::string& p_to, size_t p_nth) {
+  size_t at = p_text.find(p_from);
+  for (size_t i = 0; i < p_nth && at != std::string::npos; ++i) {
+    at = p_text.find(p_from, at + p_from.size());
+  }
+  EXPECT_NE(at, std::string::npos) << p_from << " #" << p_nth << " in " << p_text;
+  if (at != std::string::npos) {
+    p_text.replace(at, p_from.size(), p_to);
+  }
+  return p_text;
+}
+
+// The entry of p_className with p_guid, the p_nth of that class in the document, renamed to another
+// class; in XML and JSON the class name and the GUID of an entry are written side by side.
+std::string withEntryOfClass(const std::string& p_text, const std::string& p_className, const GUID_t& p_guid,
+                             size_t p_nth, const std::string& p_newName, const GUID_t& p_newGUID) {
+  return replacedAt(replacedAt(p_text, p_className, p_newName, p_nth), guidText(p_guid), guidText(p_newGUID), p_nth);
+}
+
+size_t childCount(const ITreeNodeListOfObjects* p_node) {
+  return p_node != nullptr && p_node->getNodes() != nullptr ? p_node->getNodes()->getSize() : 0;
+}
+
+template <typename I>
+I* firstChild(const ITreeNodeListOfObjects* p_node) {
+  return childCount(p_node) != 0 ? dynamic_cast<I*>(*p_node->getNodes()->beginConst()) : nullptr;
+}
+
+// A float canvas whose root holds a text element and a plain element, the second holding one more.
+ICanvas<float>* makePage() {
+  ICanvas<float>* canvas = zor_createObject<ICanvas<float>>();
+  IElement2D<float>* root = canvas->getMutableRoot(FALSE);
+  ITextElement2D<float>* label = zor_createObject<ITextElement2D<float>>();
+  label->setName(String("label"));
+  IElement2D<float>* panel = zor_createObject<IElement2D<float>>();
+  panel->setName(String("panel"));
+  IElement2D<float>* inner = zor_createObject<IElement2D<float>>();
+  inner->setName(String("inner"));
+  EXPECT_TRUE(root->pushBack(label));
+  EXPECT_TRUE(root->pushBack(panel));
+  EXPECT_TRUE(panel->pushBack(inner));
+  inner->release();
+  panel->release();
+  label->release();
+  return canvas;
+}
+
+TEST_F(PeerPageTest, APeersPageKeepsTheChildrenOfItsRootInEveryFormat) {
+  ICanvas<float>* page = makePage();
+  static const GUID_t s_canvas = ZOR_CANVAS_CLASS_GUID;
+  for (const ObjectFormat& format : OBJECT_FORMATS) {
+    SCOPED_TRACE(format.m_label);
+    const std::string bytes = writeDocument(format.m_serializer, page);
+    const Read read = readPage(format.m_deserializer, bytes, &s_canvas);
+    ASSERT_TRUE(read.m_read) << read.m_log;
+    EXPECT_EQ(read.m_refused, "");
+    ICanvas<float>* canvas = dynamic_cast<ICanvas<float>*>(read.m_object);
+    ASSERT_NE(canvas, nullptr);
+    IElement2D<float>* root = canvas->getRoot();
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(childCount(root), 2u);
+    ITextElement2D<float>* label = firstChild<ITextElement2D<float>>(root);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(std::string(label->getName().getData()), "label");
+    EXPECT_EQ(writeDocument(format.m_serializer, canvas), bytes);
+    read.m_object->release();
+  }
+  page->release();
+}
+
+// A 3D element's children are held to the 3D element classes as a 2D element's are to the 2D ones.
+TEST_F(PeerPageTest, A3DElementTreeKeepsItsChildrenAndRefusesA2DChild) {
+  IElement3D<float>* root = zor_createObject<IElement3D<float>>();
+  ICuboidElement3D<float>* box = zor_createObject<ICuboidElement3D<float>>();
+  ASSERT_TRUE(root->pushBack(box));
+  box->release();
+  static const GUID_t s_element3D = ZOR_ELEMENT_3D_CLASS_GUID;
+  for (const ObjectFormat& format : {OBJECT_FORMATS[2], OBJECT_FORMATS[3]}) {
+    SCOPED_TRACE(format.m_label);
+    const std::string bytes = writeDocument(format.m_serializer, root);
+    Read read = readPage(format.m_deserializer, bytes, &s_element3D);
+    ASSERT_TRUE(read.m_read) << read.m_log;
+    EXPECT_EQ(childCount(dynamic_cast<IElement3D<float>*>(read.m_object)), 1u);
+    EXPECT_NE(firstChild<ICuboidElement3D<float>>(dynamic_cast<IElement3D<float>*>(read.m_object)), nullptr);
+    read.m_object->release();
+    const std::string flat = withEntryOfClass(bytes, "CuboidElement3D{float}", ZOR_CUBOID_ELEMENT_3D_CLASS_GUID, 0,
+                                              "Element2D{float}", ZOR_ELEMENT_2D_CLASS_GUID);
+    read = readPage(format.m_deserializer, flat, &s_element3D);
+    EXPECT_FALSE(read.m_read);
+    EXPECT_EQ(read.m_refused, guidText(ZOR_ELEMENT_2D_CLASS_GUID));
+  }
+  root->release();
+}
+
+// A child of a class that is no element is built and then refused by an unrestricted reader (the
+// read fails all the same); a peer's reader refuses it, and a 3D element among 2D children, by its
+// GUID before building it.
+TEST_F(PeerPageTest, AForeignClassAmongTheChildrenIsRefusedBeforeItIsBuilt) {
+  ICanvas<float>* page = makePage();
+  static const GUID_t s_canvas = ZOR_CANVAS_CLASS_GUID;
+  struct Case {
+    const char* m_className;
+    GUID_t m_guid;
+    bool m_counted;
+  };
+  const Case cases[] = {
+      {"CountedObject", COUNTED_GUID, true},
+      {"CuboidElement3D{float}", ZOR_CUBOID_ELEMENT_3D_CLASS_GUID, false},
+  };
+  for (const ObjectFormat& format : {OBJECT_FORMATS[2], OBJECT_FORMATS[3]}) {
+    const std::string bytes = writeDocument(format.m_serializer, page);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(format.m_label) + " " + c.m_className);
+      const std::string text = withEntryOfClass(bytes, "TextElement2D{float}", ZOR_TEXT_ELEMENT_2D_CLASS_GUID, 0,
+                                                c.m_className, c.m_guid);
+      g_countedMade = 0;
+      Read read;
+      if (c.m_counted) {
+        read = readPage(format.m_deserializer, text, nullptr);
+        EXPECT_FALSE(read.m_read);
+        EXPECT_EQ(g_countedMade, 1);
+        g_countedMade = 0;
+      }
+      read = readPage(format.m_deserializer, text, &s_canvas);
+      EXPECT_FALSE(read.m_read);
+      EXPECT_EQ(read.m_object, nullptr);
+      EXPECT_EQ(g_countedMade, 0);
+      EXPECT_EQ(read.m_refused, guidText(c.m_guid));
+      EXPECT_TRUE(contains(read.m_log, "class GUID " + guidText(c.m_guid) +
+                                           " is not allowed here, refused before it is made"))
+          << read.m_log;
+    }
+  }
+  page->release();
+}
+
+IViewItem<float>* makeItem(const char* p_name, uint32_t p_index, const char* p_column = "") {
+  IViewItem<float>* item = zor_createObject<IViewItem<float>>();
+  EXPECT_NE(item, nullptr);
+  item->setName(String(p_name));
+  item->setIndex(p_index);
+  item->setColumn(String(p_column));
+  return item;
+}
+
+// An item whose two children Row/0 and Row/1 each have a cell, the second also a child of its own.
+IViewItem<float>* makeItemTree() {
+  IViewItem<float>* top = makeItem("table", 0);
+  for (uint32_t i = 0; i < 2; ++i) {
+    IViewItem<float>* row = makeItem("Row", i);
+    IViewItem<float>* cell = makeItem("size", i, "Size");
+    EXPECT_TRUE(row->getMutableCells(FALSE)->pushBack(cell->getColumn(), cell, nullptr));
+    cell->release();
+    if (i == 1) {
+      IViewItem<float>* detail = makeItem("Detail", 7);
+      EXPECT_TRUE(row->pushBack(detail));
+      detail->release();
+    }
+    EXPECT_TRUE(top->pushBack(row));
+    row->release();
+  }
+  return top;
+}
+
+TEST_F(PeerPageTest, AnItemTreeWithNodesAndCellsReadsUnderTheRestrictionInEveryFormat) {
+  IViewItem<float>* tree = makeItemTree();
+  static const GUID_t s_item = ZOR_VIEW_ITEM_CLASS_GUID;
+  for (const ObjectFormat& format : OBJECT_FORMATS) {
+    SCOPED_TRACE(format.m_label);
+    const std::string bytes = writeDocument(format.m_serializer, tree);
+    const Read read = readPage(format.m_deserializer, bytes, &s_item);
+    ASSERT_TRUE(read.m_read) << read.m_log;
+    EXPECT_EQ(read.m_refused, "");
+    IViewItem<float>* item = dynamic_cast<IViewItem<float>*>(read.m_object);
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ(childCount(item), 2u);
+    IViewItem<float>* second = item->findByNameAndIndex(String("Row"), 1, FALSE);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second->getCells(), nullptr);
+    EXPECT_EQ(second->getCells()->getSize(), 1u);
+    EXPECT_NE(item->findByNameAndIndex(String("Detail"), 7, TRUE), nullptr);
+    EXPECT_EQ(writeDocument(format.m_serializer, item), bytes);
+    read.m_object->release();
+  }
+  tree->release();
+}
+
+// The first item entry after the top one is the first child (a node), the last one the second
+// child's cell: a foreign class in either place is refused before it is built.
+TEST_F(PeerPageTest, AForeignClassAmongTheNodesOrCellsIsRefusedBeforeItIsBuilt) {
+  IViewItem<float>* tree = makeItemTree();
+  static const GUID_t s_item = ZOR_VIEW_ITEM_CLASS_GUID;
+  for (const ObjectFormat& format : {OBJECT_FORMATS[2], OBJECT_FORMATS[3]}) {
+    const std::string bytes = writeDocument(format.m_serializer, tree);
+    size_t items = 0;
+    const std::string itemClass = "ViewItem{float}";
+    for (size_t at = bytes.find(itemClass); at != std::string::npos; at = bytes.find(itemClass, at + 1)) {
+      ++items;
+    }
+    ASSERT_EQ(items, 6u) << bytes;
+    for (size_t nth : {size_t(1), items - 1}) {
+      SCOPED_TRACE(std::string(format.m_label) + " entry " + std::to_string(nth));
+      const std::string text =
+          withEntryOfClass(bytes, "ViewItem{float}", ZOR_VIEW_ITEM_CLASS_GUID, nth, "CountedObject", COUNTED_GUID);
+      g_countedMade = 0;
+      const Read read = readPage(format.m_deserializer, text, &s_item);
+      EXPECT_FALSE(read.m_read);
+      EXPECT_EQ(read.m_object, nullptr);
+      EXPECT_EQ(g_countedMade, 0);
+      EXPECT_EQ(read.m_refused, guidText(COUNTED_GUID));
+    }
+  }
+  tree->release();
+}
+
+}  // namespace zor_peer_page_test
