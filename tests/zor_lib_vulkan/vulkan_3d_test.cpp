@@ -121,15 +121,20 @@ class Vulkan3D : public zor_vulkan_test::VulkanDrawTest {
     m_device->cmdDraw3DVertexBuffer(m_buffer, p_vertices, p_indices, p_first, p_count, p_transform, p_material,
                                     nullptr, nullptr);
   }
-  // Ends the buffer (the spy records what the build records), draws it in one frame over black
-  // and captures the frame.
+  // Ends the buffer (the spy records what the build records), then shows it.
   void drawFrame() {
     s_spy.m_draws.clear();
     s_spy.m_pushes.clear();
     s_spy.m_writes.clear();
     m_device->endCommandBuffer3D(m_buffer);
+    showFrame({m_buffer});
+  }
+  // The buffers executed in one frame over black, and the frame captured.
+  void showFrame(const std::vector<IDeviceCommandBuffer3D*>& p_buffers) {
     ASSERT_TRUE(m_device->beginFrameRendering(ColorRGBA<float>(0, 0, 0, 1), 1.0f));
-    m_device->execCommandBuffer3D(m_buffer);
+    for (IDeviceCommandBuffer3D* executed : p_buffers) {
+      m_device->execCommandBuffer3D(executed);
+    }
     m_device->endFrameRendering(TRUE);
     if (m_image != nullptr) {
       m_image->release();
@@ -364,17 +369,28 @@ TEST_F(Vulkan3D, ABufferOfOnlyDepthClearsHasNoDescriptorPoolAndDrawsCleanly) {
   begin();
   draw(vertices(square(0, 0, -3, 4)), indices(squareIndices()), red);
   drawFrame();
-  ASSERT_TRUE(m_device->beginFrameRendering(ColorRGBA<float>(0, 0, 0, 1), 1.0f));
-  m_device->execCommandBuffer3D(clears);
-  m_device->execCommandBuffer3D(m_buffer);
-  m_device->endFrameRendering(TRUE);
-  m_image->release();
-  m_image = m_device->captureFramebufferToImage(nullptr);
-  ASSERT_NE(m_image, nullptr);
+  showFrame({clears, m_buffer});
   const int centreY = static_cast<int>(m_height) / 2;
   EXPECT_TRUE(isBlack(at(static_cast<int>(m_width) / 2 - 10, centreY)));
   EXPECT_TRUE(isRGB(at(static_cast<int>(m_width) / 2 + 10, centreY), 255, 0, 0));
   clears->release();
+}
+
+TEST_F(Vulkan3D, AFailedEndLeavesNoHalfRecordedBufferToExecute) {
+  begin();
+  draw(vertices(square(0, 0, -3, 1)), indices(squareIndices()), colour(1, 0, 0));
+  VulkanDispatchTable& vk = m_device->getDispatchTable();
+  const PFN_vkEndCommandBuffer real = vk.vkEndCommandBuffer;
+  vk.vkEndCommandBuffer = [](VkCommandBuffer) -> VkResult { return VK_ERROR_OUT_OF_DEVICE_MEMORY; };
+  const std::string log = captureStdout([&] { m_device->endCommandBuffer3D(m_buffer); });
+  vk.vkEndCommandBuffer = real;
+  EXPECT_TRUE(contains(log, "vkEndCommandBuffer returned error: 0x")) << log;
+  EXPECT_EQ(buffer()->m_secondaryCommandBuffer, static_cast<VkCommandBuffer>(VK_NULL_HANDLE));
+  showFrame({m_buffer});
+  EXPECT_TRUE(isBlack(at(project(0, 0, -3))));
+  // Ended again with the call working, it draws.
+  drawFrame();
+  EXPECT_TRUE(isRGB(at(project(0, 0, -3)), 255, 0, 0));
 }
 
 TEST_F(Vulkan3D, ADrawTakesItsIndicesFromTheFirstOnAndRefusesAFirstPastTheEnd) {

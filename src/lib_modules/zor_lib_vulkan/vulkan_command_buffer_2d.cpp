@@ -319,8 +319,7 @@ void VulkanGraphicsDevice::endCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer) 
 }
 
 void VulkanGraphicsDevice::freeRecordedBuild(IGraphicsDevice* p_owner, VkCommandPool p_commandPool,
-                                             VkCommandBuffer& p_commands,
-                                             VkDescriptorPool& p_descriptorPool) {
+                                             VkCommandBuffer& p_commands, VkDescriptorPool& p_descriptorPool) {
   VulkanGraphicsDevice* device = dynamic_cast<VulkanGraphicsDevice*>(p_owner);
   if (device != nullptr && device->getVkDevice() != VK_NULL_HANDLE) {
     VulkanDispatchTable& vk = device->getDispatchTable();
