@@ -39,6 +39,23 @@ namespace {
 // A light volume of no device's 2D texture class.
 class ForeignVolume : public zor_core_test::RecordingFake<IDeviceImageTexture3D> {};
 
+// A light volume that is this device's 2D texture underneath.
+class OwnVolume : public zor_core_test::RecordingFake<IDeviceImageTexture3D> {
+ public:
+  explicit OwnVolume(IObject* p_texture) : m_texture(p_texture) {}
+  bool_t findClassGUID(const GUID_t& p_classGUID) const override {
+    return p_classGUID == ZOR_VULKAN_IMAGE_TEXTURE_2D_CLASS_GUID ||
+           RecordingFake<IDeviceImageTexture3D>::findClassGUID(p_classGUID);
+  }
+  IObject* findInterfaceObjectByClassGUID(const GUID_t& p_classGUID) const override {
+    return p_classGUID == ZOR_VULKAN_IMAGE_TEXTURE_2D_CLASS_GUID
+               ? m_texture
+               : RecordingFake<IDeviceImageTexture3D>::findInterfaceObjectByClassGUID(p_classGUID);
+  }
+
+  IObject* m_texture;
+};
+
 // A 3D command buffer of no device.
 class ForeignBuffer : public zor_core_test::RecordingFake<IDeviceCommandBuffer3D> {};
 
@@ -232,6 +249,25 @@ TEST_F(Vulkan3D, BeginFillsTheEnvironmentBlockAndKeepsAGivenBuffer) {
   const std::string refusal = captureStdout([&] { refused = m_device->beginCommandBuffer3D(other, m_environment); });
   EXPECT_EQ(refused, nullptr);
   EXPECT_TRUE(contains(refusal, "is not a Vulkan draw 3D rendering layer")) << refusal;
+}
+
+TEST_F(Vulkan3D, ALightVolumeOfThisDevicesTextureIsHeldAndEnabled) {
+  VulkanImageTexture2D* lit = texture(4, 4, 255, 255, 255);
+  OwnVolume* volume = hold(new OwnVolume(lit));
+  m_environment.m_lightVolume = volume;
+  const uint32_t references = lit->getRefCount();
+  const std::string log = captureStdout([&] { begin(); });
+  EXPECT_FALSE(contains(log, "Skipping light volume")) << log;
+  EXPECT_EQ(buffer()->m_lightVolumeTexture, lit);
+  EXPECT_EQ(lit->getRefCount(), references + 1);
+  EXPECT_EQ(buffer()->m_environmentUniformBuffer->getUniform(7)->getValueUInt32(), 1u);
+  // Its set samples it at binding 7 with the light-volume sampler; the frame stays clean.
+  draw(vertices(square(0, 0, -3, 1)), indices(squareIndices()), colour(1, 0, 0));
+  drawFrame();
+  EXPECT_TRUE(isRGB(at(project(0, 0, -3)), 255, 0, 0));
+  m_buffer->release();
+  m_buffer = nullptr;
+  EXPECT_EQ(lit->getRefCount(), references);
 }
 
 TEST_F(Vulkan3D, ACubeUnderAPerspectiveCoversTheSilhouetteItsProjectionGives) {
