@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "lib_modules/zor_lib_vulkan/vulkan_buffer.h"
 #include "lib_modules/zor_lib_vulkan/vulkan_command_buffer_3d.h"
 #include "zor_common/graphics/device/i_device_command_buffer_3d.h"
 #include "zor_common/graphics/device/i_device_image_texture_3d.h"
 #include "zor_common/graphics/device/i_device_index_buffer.h"
+#include "zor_common/graphics/device/i_device_storage_buffer.h"
 #include "zor_common/graphics/device/i_device_vertex_buffer.h"
 #include "zor_common/graphics/values/graphics_records.h"
 #include "zor_common/variant/variable_value.h"
@@ -261,13 +263,47 @@ TEST_F(Vulkan3D, ALightVolumeOfThisDevicesTextureIsHeldAndEnabled) {
   EXPECT_EQ(buffer()->m_lightVolumeTexture, lit);
   EXPECT_EQ(lit->getRefCount(), references + 1);
   EXPECT_EQ(buffer()->m_environmentUniformBuffer->getUniform(7)->getValueUInt32(), 1u);
-  // Its set samples it at binding 7 with the light-volume sampler; the frame stays clean.
+  // Its set samples it at binding 7; binding 6 keeps the default texture.
   draw(vertices(square(0, 0, -3, 1)), indices(squareIndices()), colour(1, 0, 0));
   drawFrame();
   EXPECT_TRUE(isRGB(at(project(0, 0, -3)), 255, 0, 0));
+  const VkImageView empty = m_device->getEmptyImageTexture2D()->getVkImageView();
+  size_t found = 0;
+  for (const zor_vulkan_test::DescriptorWrite& write : s_spy.m_writes) {
+    if (write.m_binding == 6 || write.m_binding == 7) {
+      EXPECT_EQ(write.m_view, write.m_binding == 7 ? lit->getVkImageView() : empty) << write.m_binding;
+      ++found;
+    }
+  }
+  EXPECT_EQ(found, 2u);
   m_buffer->release();
   m_buffer = nullptr;
   EXPECT_EQ(lit->getRefCount(), references);
+}
+
+TEST_F(Vulkan3D, BindingThreeHoldsADrawsStorageBufferElseTheEmptyRecords) {
+  std::vector<uint8_t> bones(128, 0);
+  IDeviceStorageBuffer* storage = hold(m_device->createDeviceStorageBuffer(bones.size(), bones.data()));
+  ASSERT_NE(storage, nullptr);
+  IDeviceVertexBuffer* mesh = vertices(square(0, 0, -3, 1));
+  IDeviceIndexBuffer* quad = indices(squareIndices());
+  Attribute* red = colour(1, 0, 0);
+  begin();
+  m_device->cmdDraw3DVertexBuffer(m_buffer, mesh, quad, 0, 0, nullptr, red, nullptr, storage);
+  draw(mesh, quad, red);
+  drawFrame();
+  const VkBuffer own = dynamic_cast<VulkanStorageBuffer*>(storage)->getVkBuffer();
+  const VkBuffer empty = m_device->getEmptyPathContoursStorageBuffer()->getVkBuffer();
+  std::vector<VkBuffer> bound;
+  for (const zor_vulkan_test::DescriptorWrite& write : s_spy.m_writes) {
+    if (write.m_binding == 3) {
+      EXPECT_EQ(write.m_type, VK_DESCRIPTOR_TYPE_STORAGE_BUFFER);
+      bound.push_back(write.m_buffer);
+    }
+  }
+  ASSERT_EQ(bound.size(), 2u);
+  EXPECT_EQ(bound[0], own);
+  EXPECT_EQ(bound[1], empty);
 }
 
 TEST_F(Vulkan3D, ACubeUnderAPerspectiveCoversTheSilhouetteItsProjectionGives) {
