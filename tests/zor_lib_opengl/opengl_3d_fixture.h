@@ -1,9 +1,8 @@
 // The fixture of the OpenGL device's 3D tests: a started device on a square window, colour
-// materials made by the device, hand-built meshes (the generated shaders' 28-byte default vertex,
-// indices of any of the three types), a perspective environment, one 3D command buffer drawn into
-// a frame cleared to black, and the frame read back with glReadPixels on the device's thread.
-// Where a vertex lands is computed here from the same matrices, with y counted from the top of
-// the frame as the environment's projection gives it.
+// materials made by the device, the shared hand-built meshes with indices of any of the three
+// types, a perspective environment, one 3D command buffer drawn into a frame cleared to black, and
+// the frame read back with glReadPixels on the device's thread. Where a vertex lands is computed
+// from the same matrices by the shared projection, with y counted from the top of the frame.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,7 +18,7 @@
 #include "zor_common/graphics/device/i_device_index_buffer.h"
 #include "zor_common/graphics/device/i_device_vertex_buffer.h"
 #include "zor_common/graphics/values/vertex_attribute_info.h"
-#include "zor_common/math/vector4.h"
+#include "zor_graphics/backend/draw_3d_test_scenes.h"
 #include "zor_lib_opengl/opengl_2d_fixture.h"
 
 namespace zor_opengl_3d_test {
@@ -30,14 +29,11 @@ using zor_opengl_test::captureStdout;
 using zor_opengl_test::contains;
 using zor_opengl_test::PixelRGB;
 using zor_opengl_test::readPixel;
-
-// The generated shaders' default vertex: position, then two texture coordinates.
-struct Vertex {
-  float x, y, z;
-  float u1, v1;
-  float u2, v2;
-};
-static_assert(sizeof(Vertex) == 28, "the default vertex layout is 28 bytes");
+using zor_draw_3d_test::cubeCorners;
+using zor_draw_3d_test::cubeFaces;
+using zor_draw_3d_test::square;
+using zor_draw_3d_test::squareIndices;
+using zor_draw_3d_test::Vertex;
 
 class OpenGL3D : public zor_opengl_test::OpenGLX11Test {
  protected:
@@ -119,18 +115,6 @@ class OpenGL3D : public zor_opengl_test::OpenGLX11Test {
     }
     return hold(m_device->createDeviceIndexBuffer(p_type, bytes.size(), bytes.data()));
   }
-  // The axis-aligned square of side p_side centred on (p_x, p_y) at depth p_z, as two triangles.
-  static std::vector<Vertex> square(float p_x, float p_y, float p_z, float p_side) {
-    const float h = p_side / 2;
-    return {{p_x - h, p_y - h, p_z, 0, 0, 0, 0},
-            {p_x + h, p_y - h, p_z, 0, 0, 0, 0},
-            {p_x + h, p_y + h, p_z, 0, 0, 0, 0},
-            {p_x - h, p_y + h, p_z, 0, 0, 0, 0}};
-  }
-  static std::vector<uint32_t> squareIndices(uint32_t p_base = 0) {
-    return {p_base, p_base + 1, p_base + 2, p_base, p_base + 2, p_base + 3};
-  }
-
   IDeviceCommandBuffer3D* begin() {
     m_buffer = m_device->beginCommandBuffer3D(m_buffer, m_environment);
     EXPECT_NE(m_buffer, nullptr);
@@ -150,12 +134,8 @@ class OpenGL3D : public zor_opengl_test::OpenGLX11Test {
 
   // Where a point of the model lands, in frame pixels from the top left.
   Vector2<float> project(float p_x, float p_y, float p_z, const Matrix4x4<float>* p_model = nullptr) const {
-    Vector4<float> point(p_x, p_y, p_z, 1);
-    if (p_model != nullptr) {
-      point = *p_model * point;
-    }
-    const Vector4<float> clip = m_environment.m_projectionMatrix * (m_environment.m_worldViewMatrix * point);
-    return Vector2<float>((clip.x / clip.w + 1) * 0.5f * kSize, (clip.y / clip.w + 1) * 0.5f * kSize);
+    return zor_draw_3d_test::project(m_environment, static_cast<float>(kSize), static_cast<float>(kSize), p_x, p_y,
+                                     p_z, p_model);
   }
   PixelRGB at(int p_x, int p_y) const { return readPixel(p_x, p_y, kSize); }
   PixelRGB at(const Vector2<float>& p_point) const {

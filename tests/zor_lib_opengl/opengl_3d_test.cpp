@@ -104,15 +104,9 @@ TEST_F(OpenGL3D, BeginFlipsTheProjectionRowOfYAndResetsAGivenBuffer) {
 TEST_F(OpenGL3D, ACubeUnderAPerspectiveCoversTheSilhouetteItsProjectionGives) {
   // A cube of side 2 (UINT16 indices, all six faces) moved by the draw's transform to z = -4:
   // seen head on its silhouette is the front face at z = -3.
-  std::vector<Vertex> corners;
-  for (int i = 0; i < 8; ++i) {
-    corners.push_back({(i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, (i & 4) ? 1.0f : -1.0f, 0, 0, 0, 0});
-  }
-  const std::vector<uint32_t> faces = {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
-                                       2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3};
   const Matrix4x4<float> model = translation(0.5f, -0.25f, -4);
   begin();
-  draw(vertices(corners), indices(faces), colour(0, 1, 0), &model);
+  draw(vertices(cubeCorners()), indices(cubeFaces()), colour(0, 1, 0), &model);
   drawFrame();
   const Vector2<float> topLeft = project(-1, -1, 1, &model);
   const Vector2<float> bottomRight = project(1, 1, 1, &model);
@@ -260,19 +254,7 @@ TEST_F(OpenGL3D, TheLastDrawsMaterialBlockAndStorageStayBound) {
 
 TEST_F(OpenGL3D, ADepthClearCoversItsRectangleWithinTheScissorOrIsDropped) {
   m_device->setViewport(Rect<int>(0, 0, 800, 600));
-  const struct {
-    Rect<float> m_rect;
-    Rect<int> m_scissor;
-    bool m_kept;
-    Rect<int> m_clear;
-  } cases[] = {
-      {Rect<float>(-1, -1, 2, 2), Rect<int>(0, 0, 800, 600), true, Rect<int>(0, 0, 800, 600)},
-      {Rect<float>(-1, -1, 2, 2), Rect<int>(100, 50, 200, 100), true, Rect<int>(100, 50, 200, 100)},
-      {Rect<float>(0, 0, 1, 1), Rect<int>(0, 0, 800, 600), true, Rect<int>(400, 300, 400, 300)},
-      {Rect<float>(-1, -1, 0.5f, 0.5f), Rect<int>(400, 300, 400, 300), false, Rect<int>()},
-      {Rect<float>(-1, -1, 2, 2), Rect<int>(0, 0, 0, 0), false, Rect<int>()},
-  };
-  for (const auto& row : cases) {
+  for (const zor_draw_3d_test::DepthClearCase& row : zor_draw_3d_test::depthClearCases()) {
     m_device->setScissor(row.m_scissor);
     begin();
     m_device->cmdDraw3DClearDepthBuffer(m_buffer, row.m_rect, 0.5f);

@@ -31,6 +31,8 @@ struct DescriptorWrite {
   uint32_t m_binding;
   VkDescriptorType m_type;
   VkSampler m_sampler;
+  VkImageView m_view;
+  VkBuffer m_buffer;
 };
 
 struct PushConstants {
@@ -74,8 +76,12 @@ inline VkResult VKAPI_PTR spyCreateSampler(VkDevice p_device, const VkSamplerCre
 inline void VKAPI_PTR spyUpdateSets(VkDevice p_device, uint32_t p_count, const VkWriteDescriptorSet* p_writes,
                                     uint32_t p_copyCount, const VkCopyDescriptorSet* p_copies) {
   for (uint32_t i = 0; i < p_count; ++i) {
-    const VkSampler sampler = p_writes[i].pImageInfo != nullptr ? p_writes[i].pImageInfo->sampler : VK_NULL_HANDLE;
-    s_spy.m_writes.push_back(DescriptorWrite{p_writes[i].dstBinding, p_writes[i].descriptorType, sampler});
+    const VkDescriptorImageInfo* image = p_writes[i].pImageInfo;
+    const VkDescriptorBufferInfo* buffer = p_writes[i].pBufferInfo;
+    s_spy.m_writes.push_back(DescriptorWrite{p_writes[i].dstBinding, p_writes[i].descriptorType,
+                                             image != nullptr ? image->sampler : VK_NULL_HANDLE,
+                                             image != nullptr ? image->imageView : VK_NULL_HANDLE,
+                                             buffer != nullptr ? buffer->buffer : VK_NULL_HANDLE});
   }
   s_spy.m_updateSets(p_device, p_count, p_writes, p_copyCount, p_copies);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lib_modules/zor_lib_vulkan/vulkan_buffer.h"
+#include "lib_modules/zor_lib_vulkan/vulkan_image_texture_2d.h"
 #include "zor_common/graphics/device/i_device_image_texture_2d.h"
 #include "zor_common/variant/variable_descriptor.h"
 

@@ -63,21 +63,6 @@ void releaseHeld(T*& p_object) {
 
 }  // namespace
 
-VulkanMaterial* zor_vulkanMaterialOf(const IDrawingAttribute* p_attribute) {
-  IDeviceMaterial* material = p_attribute != nullptr ? p_attribute->getDeviceMaterial(FALSE) : nullptr;
-  if (material == nullptr || !material->findClassGUID(ZOR_VULKAN_MATERIAL_CLASS_GUID)) {
-    return nullptr;
-  }
-  return dynamic_cast<VulkanMaterial*>(material);
-}
-
-VulkanUniformBuffer* zor_vulkanUniformBufferOf(IDeviceUniformBuffer* p_buffer) {
-  if (p_buffer == nullptr || !p_buffer->findClassGUID(ZOR_VULKAN_UNIFORM_BUFFER_CLASS_GUID)) {
-    return nullptr;
-  }
-  return dynamic_cast<VulkanUniformBuffer*>(p_buffer);
-}
-
 VulkanCommandBuffer2D::~VulkanCommandBuffer2D() {
   releaseBuild();
   releaseHeld(m_environmentDeviceUniformBuffer);
@@ -85,18 +70,8 @@ VulkanCommandBuffer2D::~VulkanCommandBuffer2D() {
 }
 
 void VulkanCommandBuffer2D::releaseBuild() {
-  VulkanGraphicsDevice* device = dynamic_cast<VulkanGraphicsDevice*>(getGraphicsDevice(FALSE));
-  if (device != nullptr && device->getVkDevice() != VK_NULL_HANDLE) {
-    VulkanDispatchTable& vk = device->getDispatchTable();
-    if (m_secondaryCommandBuffer != VK_NULL_HANDLE) {
-      vk.vkFreeCommandBuffers(device->getVkDevice(), m_commandPool, 1, &m_secondaryCommandBuffer);
-    }
-    if (m_descriptorPool != VK_NULL_HANDLE) {
-      vk.vkDestroyDescriptorPool(device->getVkDevice(), m_descriptorPool, nullptr);
-    }
-  }
-  m_secondaryCommandBuffer = VK_NULL_HANDLE;
-  m_descriptorPool = VK_NULL_HANDLE;
+  VulkanGraphicsDevice::freeRecordedBuild(getGraphicsDevice(FALSE), m_commandPool, m_secondaryCommandBuffer,
+                                          m_descriptorPool);
   m_descriptorSets.clear();
   releaseHeld(m_rectVertexBuffer);
   releaseHeld(m_rectTriangleIndexBuffer);
@@ -147,16 +122,28 @@ IDeviceCommandBuffer2D* VulkanGraphicsDevice::beginCommandBuffer2D(IDeviceComman
   }
   VulkanCommandBuffer2D* buffer = new VulkanCommandBuffer2D();
   buffer->setTransform(p_environment.m_transform);
-  buffer->m_environmentUniformBuffer = zor_createObject<IUniformBuffer>();
-  if (buffer->m_environmentUniformBuffer == nullptr) {
-    zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "commandBuffer->m_environmentUniformBuffer != NULL");
-  }
+  buffer->m_environmentUniformBuffer = createEnvironmentUniformBuffer(ZOR_FUNCTION);
   IUniformBuffer* environment = buffer->m_environmentUniformBuffer;
-  environment->setName(String("environment"));
   const Rect<int>& viewport = m_conventions.getState().m_viewport;
   Matrix4x4<float> projection;
   projection.setOrtho(0.0f, static_cast<float>(viewport.width), 0.0f, static_cast<float>(viewport.height), -1.0f,
                       1.0f);
+  environment->getUniform(0)->setValueMatrix4x4Float(projection);
+  environment->getUniform(1)->setValueMatrix4x4Float(Matrix4x4<float>(p_environment.m_transform));
+  environment->getUniform(2)->setValueFloat(p_environment.m_time);
+  buffer->m_environmentDeviceUniformBuffer =
+      zor_getVulkanUniformBuffer(createDeviceUniformBuffer(environment, m_environmentUniformBufferDescriptor));
+  buffer->setGraphicsDevice(m_conventions.getOwner());
+  buffer->m_commandPool = m_graphicsCommandPool;
+  return buffer;
+}
+
+IUniformBuffer* VulkanGraphicsDevice::createEnvironmentUniformBuffer(const char* p_function) {
+  IUniformBuffer* environment = zor_createObject<IUniformBuffer>();
+  if (environment == nullptr) {
+    zor_failAssertion(ZOR_MODULE_NAME, p_function, "commandBuffer->m_environmentUniformBuffer != NULL");
+  }
+  environment->setName(String("environment"));
   const struct {
     const char* m_name;
     VariableTypeEnum m_type;
@@ -173,15 +160,8 @@ IDeviceCommandBuffer2D* VulkanGraphicsDevice::beginCommandBuffer2D(IDeviceComman
     value->setName(String(rows[i].m_name));
     environment->setUniform(i, value);
   }
-  environment->getUniform(0)->setValueMatrix4x4Float(projection);
-  environment->getUniform(1)->setValueMatrix4x4Float(Matrix4x4<float>(p_environment.m_transform));
-  environment->getUniform(2)->setValueFloat(p_environment.m_time);
   environment->getUniform(6)->setValueMatrix4x4Float(Matrix4x4<float>());
-  buffer->m_environmentDeviceUniformBuffer =
-      zor_vulkanUniformBufferOf(createDeviceUniformBuffer(environment, m_environmentUniformBufferDescriptor));
-  buffer->setGraphicsDevice(m_conventions.getOwner());
-  buffer->m_commandPool = m_graphicsCommandPool;
-  return buffer;
+  return environment;
 }
 
 void VulkanGraphicsDevice::recordClipRect(const char* p_function, IDeviceCommandBuffer2D* p_buffer,
@@ -339,45 +319,97 @@ void VulkanGraphicsDevice::endCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer) 
     return;
   }
   buffer->releaseBuild();
-  if (!buildCommandBuffer2D(buffer) && buffer->m_secondaryCommandBuffer != VK_NULL_HANDLE) {
-    // A half-recorded buffer is never executed.
-    m_vk.vkFreeCommandBuffers(m_device, buffer->m_commandPool, 1, &buffer->m_secondaryCommandBuffer);
-    buffer->m_secondaryCommandBuffer = VK_NULL_HANDLE;
+  if (!buildCommandBuffer2D(buffer)) {
+    dropHalfRecorded(buffer->m_commandPool, buffer->m_secondaryCommandBuffer);
   }
 }
 
-bool_t VulkanGraphicsDevice::buildCommandBuffer2D(VulkanCommandBuffer2D* p_buffer) {
+void VulkanGraphicsDevice::freeRecordedBuild(IGraphicsDevice* p_owner, VkCommandPool p_commandPool,
+                                             VkCommandBuffer& p_commands, VkDescriptorPool& p_descriptorPool) {
+  VulkanGraphicsDevice* device = dynamic_cast<VulkanGraphicsDevice*>(p_owner);
+  if (device != nullptr && device->getVkDevice() != VK_NULL_HANDLE) {
+    VulkanDispatchTable& vk = device->getDispatchTable();
+    if (p_commands != VK_NULL_HANDLE && p_commandPool != VK_NULL_HANDLE) {
+      vk.vkFreeCommandBuffers(device->getVkDevice(), p_commandPool, 1, &p_commands);
+    }
+    if (p_descriptorPool != VK_NULL_HANDLE) {
+      vk.vkDestroyDescriptorPool(device->getVkDevice(), p_descriptorPool, nullptr);
+    }
+  }
+  p_commands = VK_NULL_HANDLE;
+  p_descriptorPool = VK_NULL_HANDLE;
+}
+
+bool_t VulkanGraphicsDevice::allocateRecordedBuild(VkCommandPool p_commandPool, uint32_t p_setCount,
+                                                   VkCommandBuffer& p_commands, VkDescriptorPool& p_descriptorPool,
+                                                   Array<VkDescriptorSet>& p_sets) {
   VkCommandBufferAllocateInfo allocate = {};
   allocate.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_ALLOCATE_INFO;
-  allocate.commandPool = p_buffer->m_commandPool;
+  allocate.commandPool = p_commandPool;
   allocate.level = VK_COMMAND_BUFFER_LEVEL_SECONDARY;
   allocate.commandBufferCount = 1;
-  VkResult result = m_vk.vkAllocateCommandBuffers(m_device, &allocate, &p_buffer->m_secondaryCommandBuffer);
+  VkResult result = m_vk.vkAllocateCommandBuffers(m_device, &allocate, &p_commands);
   if (result != VK_SUCCESS) {
     ZOR_LOG_WARN("vkAllocateCommandBuffers returned error: 0x%X", static_cast<unsigned int>(result));
-    p_buffer->m_secondaryCommandBuffer = VK_NULL_HANDLE;
+    p_commands = VK_NULL_HANDLE;
     return FALSE;
   }
-  const uint32_t setCount = p_buffer->m_descriptorSetCounter;
-  if (setCount != 0) {
-    p_buffer->m_descriptorSets.resize(setCount);
-    for (uint32_t i = 0; i < setCount; ++i) {
-      p_buffer->m_descriptorSets[i] = VK_NULL_HANDLE;
+  // A pool of no sets is not allowed: a buffer without draws that need one has none.
+  if (p_setCount != 0) {
+    p_sets.resize(p_setCount);
+    for (uint32_t i = 0; i < p_setCount; ++i) {
+      p_sets[i] = VK_NULL_HANDLE;
     }
-    const VkDescriptorPoolSize sizes[3] = {{VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, 3 * setCount},
-                                           {VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, 3 * setCount},
-                                           {VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, 10 * setCount}};
+    const VkDescriptorPoolSize sizes[3] = {{VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, 3 * p_setCount},
+                                           {VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, 3 * p_setCount},
+                                           {VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, 10 * p_setCount}};
     VkDescriptorPoolCreateInfo poolInfo = {};
     poolInfo.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_POOL_CREATE_INFO;
-    poolInfo.maxSets = setCount;
+    poolInfo.maxSets = p_setCount;
     poolInfo.poolSizeCount = 3;
     poolInfo.pPoolSizes = sizes;
-    result = m_vk.vkCreateDescriptorPool(m_device, &poolInfo, nullptr, &p_buffer->m_descriptorPool);
+    result = m_vk.vkCreateDescriptorPool(m_device, &poolInfo, nullptr, &p_descriptorPool);
     if (result != VK_SUCCESS) {
       ZOR_LOG_WARN("vkCreateDescriptorPool returned error: 0x%X", static_cast<unsigned int>(result));
-      p_buffer->m_descriptorPool = VK_NULL_HANDLE;
+      p_descriptorPool = VK_NULL_HANDLE;
       return FALSE;
     }
+  }
+  return TRUE;
+}
+
+bool_t VulkanGraphicsDevice::beginSecondaryCommandBuffer(VkCommandBuffer p_commands) {
+  VkCommandBufferInheritanceInfo inheritance = {};
+  inheritance.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_INHERITANCE_INFO;
+  inheritance.renderPass = m_renderPass;
+  inheritance.subpass = 0;
+  VkCommandBufferBeginInfo begin = {};
+  begin.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_BEGIN_INFO;
+  begin.flags = VK_COMMAND_BUFFER_USAGE_RENDER_PASS_CONTINUE_BIT;
+  begin.pInheritanceInfo = &inheritance;
+  const VkResult result = m_vk.vkBeginCommandBuffer(p_commands, &begin);
+  if (result != VK_SUCCESS) {
+    ZOR_LOG_WARN("vkBeginCommandBuffer returned error: 0x%X", static_cast<unsigned int>(result));
+    return FALSE;
+  }
+  setViewportAndScissor(p_commands);
+  return TRUE;
+}
+
+bool_t VulkanGraphicsDevice::endSecondaryCommandBuffer(VkCommandBuffer p_commands) {
+  const VkResult result = m_vk.vkEndCommandBuffer(p_commands);
+  if (result != VK_SUCCESS) {
+    ZOR_LOG_WARN("vkEndCommandBuffer returned error: 0x%X", static_cast<unsigned int>(result));
+    return FALSE;
+  }
+  return TRUE;
+}
+
+bool_t VulkanGraphicsDevice::buildCommandBuffer2D(VulkanCommandBuffer2D* p_buffer) {
+  if (!allocateRecordedBuild(p_buffer->m_commandPool, p_buffer->m_descriptorSetCounter,
+                             p_buffer->m_secondaryCommandBuffer, p_buffer->m_descriptorPool,
+                             p_buffer->m_descriptorSets)) {
+    return FALSE;
   }
   VulkanUniformBuffer* environment = p_buffer->m_environmentDeviceUniformBuffer;
   Array<VkDescriptorSet>& sets = p_buffer->m_descriptorSets;
@@ -404,7 +436,7 @@ bool_t VulkanGraphicsDevice::buildCommandBuffer2D(VulkanCommandBuffer2D* p_buffe
   // First pass: descriptor sets and geometry.
   for (List<DeviceDraw2DCommand*>::const_iterator it = commands.beginConst(); it != commands.endConst(); ++it) {
     DeviceDraw2DCommand* command = *it;
-    VulkanUniformBuffer* transform = zor_vulkanUniformBufferOf(command->getUniformBuffer(FALSE));
+    VulkanUniformBuffer* transform = zor_getVulkanUniformBuffer(command->getUniformBuffer(FALSE));
     if (transform == nullptr) {
       transform = m_transformDeviceUniformBuffer.m_resource;
     }
@@ -419,12 +451,12 @@ bool_t VulkanGraphicsDevice::buildCommandBuffer2D(VulkanCommandBuffer2D* p_buffe
       case DeviceDraw2DCommandKindEnum::LINE: {
         VulkanDraw2DLineCommand* line = static_cast<VulkanDraw2DLineCommand*>(command);
         IDrawingAttribute* attribute = line->getAttribute(FALSE);
-        if (zor_vulkanMaterialOf(attribute) == nullptr) {
+        if (zor_getVulkanMaterial(attribute) == nullptr) {
           break;
         }
         static_cast<void>(initDescriptorSetForMaterial(
-            environment, transform, zor_vulkanUniformBufferOf(attribute->getDeviceUniformBuffer(FALSE)),
-            line->m_textureWidth, line->m_textureHeight, attribute, pool, sets[line->m_setIndex], nullptr, nullptr));
+            environment, transform, zor_getVulkanUniformBuffer(attribute->getDeviceUniformBuffer(FALSE)), line->m_textureWidth,
+            line->m_textureHeight, attribute, pool, sets[line->m_setIndex], nullptr, nullptr));
         const uint32_t p = static_cast<uint32_t>(lineVertices.getSize());
         lineIndices.pushBack(p);
         lineIndices.pushBack(p + 1);
@@ -437,14 +469,14 @@ bool_t VulkanGraphicsDevice::buildCommandBuffer2D(VulkanCommandBuffer2D* p_buffe
         IDrawingAttribute* fill = rect->getFillAttribute(FALSE);
         IDrawingAttribute* stroke = rect->getStrokeAttribute(FALSE);
         // The rectangle keeps its number even without a material, so the numbers stay in step.
-        if (zor_vulkanMaterialOf(fill) != nullptr) {
+        if (zor_getVulkanMaterial(fill) != nullptr) {
           static_cast<void>(initDescriptorSetForMaterial(
-              environment, transform, zor_vulkanUniformBufferOf(fill->getDeviceUniformBuffer(FALSE)),
-              rect->m_fillTextureWidth, rect->m_fillTextureHeight, fill, pool, sets[rect->m_fillSetIndex], nullptr, nullptr));
+              environment, transform, zor_getVulkanUniformBuffer(fill->getDeviceUniformBuffer(FALSE)), rect->m_fillTextureWidth,
+              rect->m_fillTextureHeight, fill, pool, sets[rect->m_fillSetIndex], nullptr, nullptr));
         }
-        if (zor_vulkanMaterialOf(stroke) != nullptr) {
+        if (zor_getVulkanMaterial(stroke) != nullptr) {
           static_cast<void>(initDescriptorSetForMaterial(
-              environment, transform, zor_vulkanUniformBufferOf(stroke->getDeviceUniformBuffer(FALSE)),
+              environment, transform, zor_getVulkanUniformBuffer(stroke->getDeviceUniformBuffer(FALSE)),
               rect->m_strokeTextureWidth, rect->m_strokeTextureHeight, stroke, pool, sets[rect->m_strokeSetIndex],
               nullptr, nullptr));
         }
@@ -482,20 +514,9 @@ bool_t VulkanGraphicsDevice::buildCommandBuffer2D(VulkanCommandBuffer2D* p_buffe
         geometryBuffer(this, VK_BUFFER_USAGE_INDEX_BUFFER_BIT, lineIndices.getSize() * 4, lineIndices.getData());
   }
   const VkCommandBuffer secondary = p_buffer->m_secondaryCommandBuffer;
-  VkCommandBufferInheritanceInfo inheritance = {};
-  inheritance.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_INHERITANCE_INFO;
-  inheritance.renderPass = m_renderPass;
-  inheritance.subpass = 0;
-  VkCommandBufferBeginInfo begin = {};
-  begin.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_BEGIN_INFO;
-  begin.flags = VK_COMMAND_BUFFER_USAGE_RENDER_PASS_CONTINUE_BIT;
-  begin.pInheritanceInfo = &inheritance;
-  result = m_vk.vkBeginCommandBuffer(secondary, &begin);
-  if (result != VK_SUCCESS) {
-    ZOR_LOG_WARN("vkBeginCommandBuffer returned error: 0x%X", static_cast<unsigned int>(result));
+  if (!beginSecondaryCommandBuffer(secondary)) {
     return FALSE;
   }
-  setViewportAndScissor(secondary);
   const Rect<int> viewport = m_conventions.getState().m_viewport;
   const VkDeviceSize noOffset = 0;
   uint32_t clipLevel = 0;
@@ -538,7 +559,7 @@ bool_t VulkanGraphicsDevice::buildCommandBuffer2D(VulkanCommandBuffer2D* p_buffe
       case DeviceDraw2DCommandKindEnum::LINE: {
         VulkanDraw2DLineCommand* line = static_cast<VulkanDraw2DLineCommand*>(command);
         IDrawingAttribute* attribute = line->getAttribute(FALSE);
-        VulkanMaterial* material = zor_vulkanMaterialOf(attribute);
+        VulkanMaterial* material = zor_getVulkanMaterial(attribute);
         if (material == nullptr) {
           break;
         }
@@ -553,8 +574,8 @@ bool_t VulkanGraphicsDevice::buildCommandBuffer2D(VulkanCommandBuffer2D* p_buffe
         VulkanDraw2DRectCommand* rect = static_cast<VulkanDraw2DRectCommand*>(command);
         IDrawingAttribute* fill = rect->getFillAttribute(FALSE);
         IDrawingAttribute* stroke = rect->getStrokeAttribute(FALSE);
-        VulkanMaterial* fillMaterial = zor_vulkanMaterialOf(fill);
-        VulkanMaterial* strokeMaterial = zor_vulkanMaterialOf(stroke);
+        VulkanMaterial* fillMaterial = zor_getVulkanMaterial(fill);
+        VulkanMaterial* strokeMaterial = zor_getVulkanMaterial(stroke);
         if (fillMaterial != nullptr || strokeMaterial != nullptr) {
           pushDrawState(m_vk, secondary, m_pipelineLayout, *rect, MATERIAL_BITS, viewport);
         }
@@ -585,16 +606,18 @@ bool_t VulkanGraphicsDevice::buildCommandBuffer2D(VulkanCommandBuffer2D* p_buffe
         break;
     }
   }
-  result = m_vk.vkEndCommandBuffer(secondary);
-  if (result != VK_SUCCESS) {
-    ZOR_LOG_WARN("vkEndCommandBuffer returned error: 0x%X", static_cast<unsigned int>(result));
-    return FALSE;
+  return endSecondaryCommandBuffer(secondary);
+}
+
+void VulkanGraphicsDevice::dropHalfRecorded(VkCommandPool p_commandPool, VkCommandBuffer& p_commands) {
+  if (p_commands != VK_NULL_HANDLE) {
+    m_vk.vkFreeCommandBuffers(m_device, p_commandPool, 1, &p_commands);
+    p_commands = VK_NULL_HANDLE;
   }
-  return TRUE;
 }
 
 bool_t VulkanGraphicsDevice::buildTextGeometry(VulkanDraw2DTextCommand* p_command) {
-  if (zor_vulkanMaterialOf(p_command->getFillAttribute(FALSE)) == nullptr) {
+  if (zor_getVulkanMaterial(p_command->getFillAttribute(FALSE)) == nullptr) {
     return FALSE;
   }
   const size_t glyphs = p_command->m_glyphQuads.getSize();
@@ -634,12 +657,12 @@ bool_t VulkanGraphicsDevice::buildTextGeometry(VulkanDraw2DTextCommand* p_comman
 
 void VulkanGraphicsDevice::drawTextCommand(VkCommandBuffer p_commands, VulkanDraw2DTextCommand* p_command,
                                            uint32_t p_clipLevel) {
-  VulkanMaterial* fill = zor_vulkanMaterialOf(p_command->getFillAttribute(FALSE));
+  VulkanMaterial* fill = zor_getVulkanMaterial(p_command->getFillAttribute(FALSE));
   if (fill == nullptr || p_command->m_vertexBuffer == nullptr || p_command->m_indexBuffer == nullptr) {
     return;
   }
-  VulkanMaterial* cursor = zor_vulkanMaterialOf(p_command->getCursorAttribute(FALSE));
-  VulkanMaterial* selection = zor_vulkanMaterialOf(p_command->getSelectionAttribute(FALSE));
+  VulkanMaterial* cursor = zor_getVulkanMaterial(p_command->getCursorAttribute(FALSE));
+  VulkanMaterial* selection = zor_getVulkanMaterial(p_command->getSelectionAttribute(FALSE));
   const Rect<int> viewport = m_conventions.getState().m_viewport;
   pushDrawState(m_vk, p_commands, m_pipelineLayout, *p_command, TEXT_BITS, viewport);
   const VkDeviceSize noOffset = 0;
@@ -694,9 +717,13 @@ void VulkanGraphicsDevice::execCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer)
     return;
   }
   VulkanCommandBuffer2D* buffer = static_cast<VulkanCommandBuffer2D*>(p_buffer);
+  executeSecondaryCommandBuffer(buffer->m_secondaryCommandBuffer);
+}
+
+void VulkanGraphicsDevice::executeSecondaryCommandBuffer(VkCommandBuffer p_commands) {
   // A buffer never ended, or whose build failed, draws nothing.
-  if (buffer->m_secondaryCommandBuffer != VK_NULL_HANDLE) {
-    m_vk.vkCmdExecuteCommands(m_frameCommandBuffer, 1, &buffer->m_secondaryCommandBuffer);
+  if (p_commands != VK_NULL_HANDLE) {
+    m_vk.vkCmdExecuteCommands(m_frameCommandBuffer, 1, &p_commands);
   }
 }
 

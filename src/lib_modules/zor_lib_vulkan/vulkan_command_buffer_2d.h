@@ -27,11 +27,6 @@ class VulkanBuffer;
 class VulkanMaterial;
 class VulkanUniformBuffer;
 
-// The Vulkan device material of an attribute, and the Vulkan form of a device uniform buffer;
-// null for none or another device's.
-VulkanMaterial* zor_vulkanMaterialOf(const IDrawingAttribute* p_attribute);
-VulkanUniformBuffer* zor_vulkanUniformBufferOf(IDeviceUniformBuffer* p_buffer);
-
 struct VulkanCommandBuffer2DLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("VulkanCommandBuffer2D", ZOR_VULKAN_COMMAND_BUFFER_2D_CLASS_GUID)
 };

@@ -712,7 +712,7 @@ bool_t VulkanGraphicsDevice::initDescriptorSetForMaterial(
     VulkanUniformBuffer* p_environment, VulkanUniformBuffer* p_transform, VulkanUniformBuffer* p_materialBlock,
     uint32_t& p_textureWidth, uint32_t& p_textureHeight, IMaterialGraphicsAttribute* p_attribute,
     VkDescriptorPool p_pool, VkDescriptorSet& p_set, VulkanStorageBuffer* p_contours, VulkanStorageBuffer* p_segments,
-    VulkanImageTexture2D* p_glyphTexture) {
+    VulkanStorageBuffer* p_bones, VulkanImageTexture2D* p_lightVolume, VulkanImageTexture2D* p_glyphTexture) {
   if (!allocateDescriptorSet(p_pool, p_set)) {
     return FALSE;
   }
@@ -735,10 +735,13 @@ bool_t VulkanGraphicsDevice::initDescriptorSetForMaterial(
       p_contours != nullptr && p_contours->getVkBuffer() != VK_NULL_HANDLE ? p_contours : m_emptyPathContoursStorageBuffer.m_resource;
   VulkanStorageBuffer* segments =
       p_segments != nullptr && p_segments->getVkBuffer() != VK_NULL_HANDLE ? p_segments : m_emptyPathSegmentsStorageBuffer.m_resource;
+  // Binding 3: a 3D draw's bone matrices, else the empty records.
+  VulkanStorageBuffer* bones =
+      p_bones != nullptr && p_bones->getVkBuffer() != VK_NULL_HANDLE ? p_bones : m_emptyPathContoursStorageBuffer.m_resource;
   const struct {
     VulkanStorageBuffer* m_buffer;
     uint32_t m_binding;
-  } storages[3] = {{m_emptyPathContoursStorageBuffer.m_resource, 3}, {contours, 4}, {segments, 5}};
+  } storages[3] = {{bones, 3}, {contours, 4}, {segments, 5}};
   for (const auto& storage : storages) {
     if (storage.m_buffer != nullptr && storage.m_buffer->getVkBuffer() != VK_NULL_HANDLE) {
       uniformBufferWrite(writes[writeCount], buffers[writeCount], p_set, storage.m_binding,
@@ -747,12 +750,17 @@ bool_t VulkanGraphicsDevice::initDescriptorSetForMaterial(
       ++writeCount;
     }
   }
-  const uint32_t samplerWrites = writeDefaultSamplers(p_set, writes + writeCount, images);
-  writeCount += samplerWrites;
+  const uint32_t samplers = writeDefaultSamplers(p_set, writes + writeCount, images);
+  writeCount += samplers;
   // Binding 6 samples the glyph, with the font sampler already in place.
-  if (samplerWrites != 0 && p_glyphTexture != nullptr && p_glyphTexture->getVkImageView() != VK_NULL_HANDLE) {
+  if (samplers != 0 && p_glyphTexture != nullptr && p_glyphTexture->getVkImageView() != VK_NULL_HANDLE) {
     images[0].imageView = p_glyphTexture->getVkImageView();
     images[0].imageLayout = p_glyphTexture->getSamplingLayout();
+  }
+  // Binding 7 samples the light volume, when there is one, with the default's sampler.
+  if (samplers == 2 && p_lightVolume != nullptr && p_lightVolume->getVkImageView() != VK_NULL_HANDLE) {
+    images[1].imageView = p_lightVolume->getVkImageView();
+    images[1].imageLayout = p_lightVolume->getSamplingLayout();
   }
   uint32_t imageCount = 2;
   if (p_attribute != nullptr) {

@@ -6,6 +6,7 @@
 #include "lib_modules/zor_lib_vulkan/vulkan_font_face.h"
 #include "lib_modules/zor_lib_vulkan/vulkan_graphics_device.h"
 #include "lib_modules/zor_lib_vulkan/vulkan_image_texture_2d.h"
+#include "lib_modules/zor_lib_vulkan/vulkan_material.h"
 #include "lib_modules/zor_lib_vulkan/vulkan_text_command.h"
 #include "lib_modules/zor_lib_vulkan/vulkan_uniform_buffer.h"
 #include "zor_common/base/log.h"
@@ -125,7 +126,7 @@ void VulkanGraphicsDevice::cmdDraw2DTextPrepareResources(IDeviceCommandBuffer2D*
   VulkanFontFace* face = dynamic_cast<VulkanFontFace*>(p_face);
   VulkanUniformBuffer* environment =
       static_cast<VulkanCommandBuffer2D*>(p_buffer)->m_environmentDeviceUniformBuffer;
-  VulkanUniformBuffer* transform = zor_vulkanUniformBufferOf(command->getUniformBuffer(FALSE));
+  VulkanUniformBuffer* transform = zor_getVulkanUniformBuffer(command->getUniformBuffer(FALSE));
   if (transform == nullptr) {
     transform = m_transformDeviceUniformBuffer.m_resource;
   }
@@ -133,9 +134,9 @@ void VulkanGraphicsDevice::cmdDraw2DTextPrepareResources(IDeviceCommandBuffer2D*
   IDrawingAttribute* cursor = command->getCursorAttribute(FALSE);
   IDrawingAttribute* selection = command->getSelectionAttribute(FALSE);
   const TextPage* page = command->getTextPage();
-  const bool_t withCaret = page != nullptr && page->m_enableCursor && zor_vulkanMaterialOf(cursor) != nullptr;
+  const bool_t withCaret = page != nullptr && page->m_enableCursor && zor_getVulkanMaterial(cursor) != nullptr;
   const bool_t withSelection =
-      page != nullptr && page->m_enableSelection && zor_vulkanMaterialOf(selection) != nullptr;
+      page != nullptr && page->m_enableSelection && zor_getVulkanMaterial(selection) != nullptr;
   const uint32_t n = static_cast<uint32_t>(p_usedGlyphs.getSize()) + (withCaret ? 1 : 0) + (withSelection ? 1 : 0);
   if (n == 0) {
     command->setFontFace(face);
@@ -164,7 +165,7 @@ void VulkanGraphicsDevice::cmdDraw2DTextPrepareResources(IDeviceCommandBuffer2D*
   uint32_t unusedWidth = 0;
   uint32_t unusedHeight = 0;
   VulkanUniformBuffer* fillBlock =
-      fill != nullptr ? zor_vulkanUniformBufferOf(fill->getDeviceUniformBuffer(FALSE)) : nullptr;
+      fill != nullptr ? zor_getVulkanUniformBuffer(fill->getDeviceUniformBuffer(FALSE)) : nullptr;
   uint32_t i = 0;
   for (HashMap<uint32_t, uint32_t>::const_iterator it = p_usedGlyphs.beginConst(); it != p_usedGlyphs.endConst();
        ++it, ++i) {
@@ -176,7 +177,7 @@ void VulkanGraphicsDevice::cmdDraw2DTextPrepareResources(IDeviceCommandBuffer2D*
       continue;
     }
     if (!initDescriptorSetForMaterial(environment, transform, fillBlock, unusedWidth, unusedHeight, fill, pool,
-                                      command->m_descriptorSets[i], nullptr, nullptr, texture)) {
+                                      command->m_descriptorSets[i], nullptr, nullptr, nullptr, nullptr, texture)) {
       return;
     }
     command->m_glyphQuads.listCodePoint(it->m_first);
@@ -184,7 +185,7 @@ void VulkanGraphicsDevice::cmdDraw2DTextPrepareResources(IDeviceCommandBuffer2D*
   }
   if (withCaret) {
     if (!initDescriptorSetForMaterial(environment, transform,
-                                      zor_vulkanUniformBufferOf(cursor->getDeviceUniformBuffer(FALSE)), unusedWidth,
+                                      zor_getVulkanUniformBuffer(cursor->getDeviceUniformBuffer(FALSE)), unusedWidth,
                                       unusedHeight, cursor, pool, command->m_descriptorSets[i], nullptr, nullptr)) {
       return;
     }
@@ -194,7 +195,7 @@ void VulkanGraphicsDevice::cmdDraw2DTextPrepareResources(IDeviceCommandBuffer2D*
   }
   if (withSelection) {
     if (!initDescriptorSetForMaterial(environment, transform,
-                                      zor_vulkanUniformBufferOf(selection->getDeviceUniformBuffer(FALSE)),
+                                      zor_getVulkanUniformBuffer(selection->getDeviceUniformBuffer(FALSE)),
                                       unusedWidth, unusedHeight, selection, pool, command->m_descriptorSets[i],
                                       nullptr, nullptr)) {
       return;

@@ -30,6 +30,7 @@ namespace zor {
 
 class VulkanBuffer;
 class VulkanCommandBuffer2D;
+class VulkanCommandBuffer3D;
 class VulkanImageTexture2D;
 class VulkanDraw2DTextCommand;
 class VulkanMaterial;
@@ -260,6 +261,8 @@ class VulkanGraphicsDevice
                                       uint32_t& p_textureHeight, IMaterialGraphicsAttribute* p_attribute,
                                       VkDescriptorPool p_pool, VkDescriptorSet& p_set,
                                       VulkanStorageBuffer* p_contours, VulkanStorageBuffer* p_segments,
+                                      VulkanStorageBuffer* p_bones = nullptr,
+                                      VulkanImageTexture2D* p_lightVolume = nullptr,
                                       VulkanImageTexture2D* p_glyphTexture = nullptr);
   // Appends one image info and one write per material texture, from binding p_baseBinding +
   // p_imageInfoCount on. p_writes and p_imageInfos have room for MAX_MATERIAL_TEXTURES more
@@ -542,6 +545,40 @@ class VulkanGraphicsDevice
   bool_t buildTextGeometry(VulkanDraw2DTextCommand* p_command);
   // The selection, then the glyphs texture by texture, then the caret, into p_commands.
   void drawTextCommand(VkCommandBuffer p_commands, VulkanDraw2DTextCommand* p_command, uint32_t p_clipLevel);
+
+ public:
+  // 3D drawing: recorded outside frames, built once when recording ends into one secondary
+  // command buffer with one descriptor set per indexed draw, executed inside frames.
+  IDeviceCommandBuffer3D* beginCommandBuffer3D(IDeviceCommandBuffer3D* p_update,
+                                               const Draw3DEnvironment& p_environment) override;
+  void endCommandBuffer3D(IDeviceCommandBuffer3D* p_buffer) override;
+  void cmdDraw3DVertexBuffer(IDeviceCommandBuffer3D* p_buffer, IDeviceVertexBuffer* p_vertexBuffer,
+                             IDeviceIndexBuffer* p_indexBuffer, uint32_t p_firstIndex, uint32_t p_indexCount,
+                             const Matrix4x4<float>* p_transform, IMaterialGraphicsAttribute* p_material,
+                             IDeviceUniformBuffer* p_uniformBuffer, IDeviceStorageBuffer* p_storageBuffer) override;
+  void cmdDraw3DClearDepthBuffer(IDeviceCommandBuffer3D* p_buffer, const Rect<float>& p_rect, float p_depth) override;
+  void execCommandBuffer3D(IDeviceCommandBuffer3D* p_buffer) override;
+
+  // What the 2D and 3D builds share. The environment block's eight values, named and typed, the
+  // light-volume transform identity; a uniform buffer that cannot be made ends the process.
+  IUniformBuffer* createEnvironmentUniformBuffer(const char* p_function);
+  // The secondary command buffer of a build and, for p_setCount sets, a descriptor pool and the
+  // zeroed set array; false with the failing call logged.
+  bool_t allocateRecordedBuild(VkCommandPool p_commandPool, uint32_t p_setCount, VkCommandBuffer& p_commands,
+                               VkDescriptorPool& p_descriptorPool, Array<VkDescriptorSet>& p_sets);
+  // Begun inside the frame's render pass, the device's viewport and scissor recorded first.
+  bool_t beginSecondaryCommandBuffer(VkCommandBuffer p_commands);
+  bool_t endSecondaryCommandBuffer(VkCommandBuffer p_commands);
+  // A build that failed after its allocation: the secondary buffer freed, so nothing executes it.
+  void dropHalfRecorded(VkCommandPool p_commandPool, VkCommandBuffer& p_commands);
+  void executeSecondaryCommandBuffer(VkCommandBuffer p_commands);
+  // The secondary buffer and the descriptor pool (with its sets) of a build, through the owner
+  // device when it is a Vulkan device that still has its VkDevice; both handles cleared.
+  static void freeRecordedBuild(IGraphicsDevice* p_owner, VkCommandPool p_commandPool, VkCommandBuffer& p_commands,
+                                VkDescriptorPool& p_descriptorPool);
+
+ private:
+  bool_t buildCommandBuffer3D(VulkanCommandBuffer3D* p_buffer);
 };
 
 }  // namespace zor

@@ -9,6 +9,8 @@
 #include "lib_modules/zor_lib_vulkan/vulkan_api.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/containers/hash_map.h"
+#include "zor_common/graphics/device/i_device_material.h"
+#include "zor_common/graphics/device/i_material_graphics_attribute.h"
 #include "zor_common/graphics/materials/i_material.h"
 #include "zor_common/reflection/class_guids_lib_vulkan.h"
 #include "zor_common/wrappers/w_device_material.h"
@@ -37,6 +39,15 @@ class VulkanMaterial : public WrapperLevelT<VulkanMaterial, WDeviceMaterial, Vul
   // Keyed by the hash of the sampler's whole description.
   HashMap<uint32_t, VkSampler> m_samplerCache;
 };
+
+// The attribute's device material when it is one of this device's, else null.
+inline VulkanMaterial* zor_getVulkanMaterial(const IMaterialGraphicsAttribute* p_attribute) {
+  IDeviceMaterial* material = p_attribute != nullptr ? p_attribute->getDeviceMaterial(FALSE) : nullptr;
+  if (material == nullptr || !material->findClassGUID(ZOR_VULKAN_MATERIAL_CLASS_GUID)) {
+    return nullptr;
+  }
+  return dynamic_cast<VulkanMaterial*>(material);
+}
 
 // The vertex input of a material's pipelines: its layout's stride and one attribute per entry in
 // location order (a CUSTOM attribute at 15 plus its index), or the 28-byte 2D vertex when the

@@ -31,4 +31,12 @@ class VulkanUniformBuffer
   uint32_t m_bindingPoint = 0;
 };
 
+// The buffer when it is one of this device's uniform buffers, else null.
+inline VulkanUniformBuffer* zor_getVulkanUniformBuffer(IDeviceUniformBuffer* p_buffer) {
+  if (p_buffer == nullptr || !p_buffer->findClassGUID(ZOR_VULKAN_UNIFORM_BUFFER_CLASS_GUID)) {
+    return nullptr;
+  }
+  return dynamic_cast<VulkanUniformBuffer*>(p_buffer);
+}
+
 }  // namespace zor
