@@ -19,11 +19,13 @@
 #include "fuzz_generated.h"
 #include "fuzz_object_round_trip.h"
 #include "zor_common/application/application_data.h"
+#include "zor_common/application/object_factory_slots_project.h"
 #include "zor_common/project/i_bone_binding_3d.h"
 #include "zor_common/project/i_element_3d.h"
 #include "zor_common/project/i_mesh_element_3d.h"
 #include "zor_common/project/i_mesh_slice_3d.h"
 #include "zor_common/project/i_mesh_vertex_attributes.h"
+#include "zor_common/runtime/object_factory.h"
 #include "zor_project/project_module.h"
 
 namespace zor_mesh_readers_fuzzer {

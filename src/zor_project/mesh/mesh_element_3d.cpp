@@ -71,8 +71,8 @@ void MeshElement3DLevel<T>::copy_This(const MeshElement3DLevel& p_src) {
 template <typename T>
 bool_t MeshElement3DLevel<T>::readSerialized_This(IDeserializer* p_deserializer) {
   IArrayOfObjects* slices = nullptr;
-  if (!AnimationCollections::readArray(p_deserializer, PolygonHullFields::slicesKey(),
-                                       &AnimationCollections::isItemOf<IMeshSlice3D<T>>, &slices)) {
+  if (!PolygonHullFields::readEntries(p_deserializer, PolygonHullFields::slicesKey(),
+                                      &AnimationCollections::isItemOf<IMeshSlice3D<T>>, &slices)) {
     return FALSE;
   }
   m_slices = RefPtr<IArrayOfObjects>::adopt(slices);

@@ -26,6 +26,51 @@ const String& PolygonHullFields::slicesKey() {
   return s_key;
 }
 
+namespace {
+
+bool_t refuseNullEntry(uint64_t p_entry, const String& p_key) {
+  ZOR_LOG_WARN("Entry %llu under %s is null, read refused", static_cast<unsigned long long>(p_entry),
+               p_key.getData());
+  return FALSE;
+}
+
+}  // namespace
+
+bool_t PolygonHullFields::readEntries(IDeserializer* p_deserializer, const String& p_key,
+                                      bool (*p_accepts)(const IObject*), IListOfObjects** p_read) {
+  IListOfObjects* read = nullptr;
+  if (!AnimationCollections::readList(p_deserializer, p_key, p_accepts, &read)) {
+    return FALSE;
+  }
+  RefPtr<IListOfObjects> held = RefPtr<IListOfObjects>::adopt(read);
+  if (held) {
+    uint64_t entry = 0;
+    for (IListOfObjects::const_iterator it = held->beginConst(); it != held->endConst(); ++it, ++entry) {
+      if (*it == nullptr) {
+        return refuseNullEntry(entry, p_key);
+      }
+    }
+  }
+  *p_read = held.detach();
+  return TRUE;
+}
+
+bool_t PolygonHullFields::readEntries(IDeserializer* p_deserializer, const String& p_key,
+                                      bool (*p_accepts)(const IObject*), IArrayOfObjects** p_read) {
+  IArrayOfObjects* read = nullptr;
+  if (!AnimationCollections::readArray(p_deserializer, p_key, p_accepts, &read)) {
+    return FALSE;
+  }
+  RefPtr<IArrayOfObjects> held = RefPtr<IArrayOfObjects>::adopt(read);
+  for (uint64_t entry = 0; held && entry < held->getSize(); ++entry) {
+    if (held->getData()[entry] == nullptr) {
+      return refuseNullEntry(entry, p_key);
+    }
+  }
+  *p_read = held.detach();
+  return TRUE;
+}
+
 template <typename T>
 void PolygonHullElement3DLevel<T>::copy_This(const PolygonHullElement3DLevel& p_src) {
   if (p_src.m_polygonHull3D) {
@@ -61,7 +106,7 @@ bool_t PolygonHullElement3DLevel<T>::readSerialized_This(IDeserializer* p_deseri
     m_polygonHull3D = read;
   }
   IListOfObjects* bindings = nullptr;
-  if (!AnimationCollections::readList(p_deserializer, PolygonHullFields::boneBindingsKey(),
+  if (!PolygonHullFields::readEntries(p_deserializer, PolygonHullFields::boneBindingsKey(),
                                       &AnimationCollections::isItemOf<IBoneBinding3D<T>>, &bindings)) {
     return FALSE;
   }

@@ -20,6 +20,7 @@
 
 #include "zor_common/base/ref_ptr.h"
 #include "zor_common/base/types.h"
+#include "zor_common/collections/i_array_of_objects.h"
 #include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/containers/hash_map.h"
@@ -49,6 +50,12 @@ struct PolygonHullFields {
   static const String& hullKey();
   static const String& boneBindingsKey();
   static const String& slicesKey();
+  // The stored list under p_key, whose entries are all of the class p_accepts takes, into *p_read
+  // (null when absent): a null or foreign entry fails the read with a WARN, and nothing is kept.
+  static bool_t readEntries(IDeserializer* p_deserializer, const String& p_key, bool (*p_accepts)(const IObject*),
+                            IListOfObjects** p_read);
+  static bool_t readEntries(IDeserializer* p_deserializer, const String& p_key, bool (*p_accepts)(const IObject*),
+                            IArrayOfObjects** p_read);
   // Whether the element of that coordinate type shares a member of the source p_src (an element
   // level's back pointer): it does when the source is a template source or shares it itself.
   static bool_t sharesFrom(const IElement* p_src, bool_t p_sourceShares) {

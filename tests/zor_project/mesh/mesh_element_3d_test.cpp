@@ -4,6 +4,7 @@
 // that hold foreign entries.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -385,29 +386,55 @@ TEST_F(MeshElement3DTest, AStoredHullOfAnotherTypeIsReadAsADefaultHullOfTheEleme
 }
 
 // Stored lists whose entries are not what the element keeps there are refused in every format;
-// set through the interface, such entries are skipped with a WARN.
-TEST_F(MeshElement3DTest, ForeignEntriesInTheStoredListsAreRefusedAndSkippedWhenSet) {
-  buildSkeleton();
-  fillHull(m_mesh, 1);
-  IMeshSlice3D<float>* slice = addSlice(m_mesh, {0});
-  m_mesh->getMutableBoneBindings(FALSE)->pushBack(slice);
-  bind(m_mesh, m_root->getGUID(), {{1.0f, 0}});
-  IBoneBinding3D<double>* wide = zor_createObject<IBoneBinding3D<double>>();
-  ASSERT_NE(wide, nullptr);
-  m_mesh->getMutableSlices(FALSE)->pushBack(wide);
-  wide->release();
-  const std::string run = captureStdout([&] { m_mesh->calculateVertexAttributesForBones(); });
-  EXPECT_TRUE(contains(run, "Entry of class MeshSlice3D{float} in the bone bindings is not a bone binding")) << run;
-  EXPECT_TRUE(contains(run, "Entry 1 of class BoneBinding3D{double} in the slices is not a slice")) << run;
-  EXPECT_EQ(slice->getBoneTotals()[0], 1u);
-  for (const ObjectFormat& format : OBJECT_FORMATS) {
-    SCOPED_TRACE(format.m_label);
-    const std::string document = writeDocument(format.m_serializer, m_mesh);
-    IObject* read = reinterpret_cast<IObject*>(1);
-    const std::string log = captureStdout([&] { read = readDocument(format.m_deserializer, document); });
-    EXPECT_EQ(read, nullptr);
-    if (&format == &OBJECT_FORMATS[0]) {
-      EXPECT_TRUE(contains(log, "is not of the class this entry holds, read refused")) << log;
+// set through the interface, such entries are skipped with a WARN and the others still run.
+TEST_F(MeshElement3DTest, NullOrForeignEntriesInTheListsAreRefusedWhenStoredAndSkippedWhenSet) {
+  const struct {
+    const char* m_label;
+    std::function<void(IMeshElement3D<float>*, IMeshSlice3D<float>*)> m_break;
+    const char* m_run;
+    const char* m_read;
+  } cases[] = {
+      {"a slice among the bindings",
+       [](IMeshElement3D<float>* p_mesh, IMeshSlice3D<float>* p_slice) {
+         p_mesh->getMutableBoneBindings(FALSE)->pushFront(p_slice);
+       },
+       "Entry of class MeshSlice3D{float} in the bone bindings is not a bone binding",
+       "is not of the class this entry holds, read refused"},
+      {"a double binding among the slices",
+       [](IMeshElement3D<float>* p_mesh, IMeshSlice3D<float>*) {
+         IBoneBinding3D<double>* wide = zor_createObject<IBoneBinding3D<double>>();
+         p_mesh->getMutableSlices(FALSE)->pushBack(wide);
+         wide->release();
+       },
+       "Entry 1 of class BoneBinding3D{double} in the slices is not a slice", "BoneBinding3D{double}"},
+      {"a null binding",
+       [](IMeshElement3D<float>* p_mesh, IMeshSlice3D<float>*) {
+         p_mesh->getMutableBoneBindings(FALSE)->pushFront(nullptr);
+       },
+       "Entry of class NULL in the bone bindings", "Entry 0 under boneBindings is null, read refused"},
+      {"a null slice",
+       [](IMeshElement3D<float>* p_mesh, IMeshSlice3D<float>*) { p_mesh->getMutableSlices(FALSE)->pushBack(nullptr); },
+       "Entry 1 of class NULL in the slices", "Entry 1 under slices is null, read refused"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.m_label);
+    buildSkeleton();
+    fillHull(m_mesh, 1);
+    IMeshSlice3D<float>* slice = addSlice(m_mesh, {0});
+    bind(m_mesh, m_root->getGUID(), {{1.0f, 0}});
+    c.m_break(m_mesh, slice);
+    const std::string run = captureStdout([&] { m_mesh->calculateVertexAttributesForBones(); });
+    EXPECT_TRUE(contains(run, c.m_run)) << run;
+    EXPECT_EQ(slice->getBoneTotals()[0], 1u);
+    for (const ObjectFormat& format : OBJECT_FORMATS) {
+      SCOPED_TRACE(format.m_label);
+      const std::string document = writeDocument(format.m_serializer, m_mesh);
+      IObject* read = reinterpret_cast<IObject*>(1);
+      const std::string log = captureStdout([&] { read = readDocument(format.m_deserializer, document); });
+      EXPECT_EQ(read, nullptr);
+      if (&format == &OBJECT_FORMATS[0]) {
+        EXPECT_TRUE(contains(log, c.m_read)) << log;
+      }
     }
   }
 }
