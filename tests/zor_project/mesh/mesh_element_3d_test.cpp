@@ -4,12 +4,14 @@
 // that hold foreign entries.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "zor_common/collections/i_array_of_objects.h"
 #include "zor_common/collections/i_list_of_objects.h"
+#include "zor_common/containers/hash_map.h"
 #include "zor_common/graphics/device/i_device_storage_buffer.h"
 #include "zor_common/project/i_bone_binding_3d.h"
 #include "zor_common/project/i_element_3d.h"
@@ -45,6 +47,7 @@ size_t occurrences(const std::string& p_text, const std::string& p_part) {
 // The GUID of no element.
 GUID_t missingGUID() {
   GUID_t guid;
+  memset(guid.m_bytes, 0, sizeof(guid.m_bytes));
   guid.m_bytes[0] = 0x42;
   guid.m_bytes[15] = 0x24;
   return guid;
@@ -362,6 +365,24 @@ TEST_F(MeshElement3DTest, TheHullElementKeepsItsBoxAndTransformedPointsUntilTheH
   EXPECT_EQ(element->getPhysicsAttribute(2), physics);
   EXPECT_EQ(element->getPhysicsAttribute(3), nullptr);
   physics->release();
+}
+
+// The skeleton root's GUID follows a GUID map; a map without it, or a null GUID, leaves it.
+TEST_F(MeshElement3DTest, TheSkeletonRootFollowsTheGUIDMap) {
+  IMeshElement3D<float>* mesh = make<IMeshElement3D<float>>();
+  GUID_t renamed = missingGUID();
+  renamed.m_bytes[1] = 0x77;
+  HashMap<GUID_t, GUID_t> map;
+  map.pushBack(missingGUID(), renamed, nullptr);
+  mesh->replaceGUIDsWhereAvailable(TRUE, map);
+  EXPECT_TRUE(mesh->getSkeletonRootNode().getGUID().isNull());
+  mesh->getMutableSkeletonRootNode().setGUID(missingGUID());
+  mesh->getMutableSkeletonRootNode().setDirty(FALSE);
+  mesh->replaceGUIDsWhereAvailable(TRUE, map);
+  EXPECT_EQ(mesh->getSkeletonRootNode().getGUID(), renamed);
+  EXPECT_TRUE(mesh->getSkeletonRootNode().isDirty());
+  mesh->replaceGUIDsWhereAvailable(TRUE, map);
+  EXPECT_EQ(mesh->getSkeletonRootNode().getGUID(), renamed);
 }
 
 // A stored hull of another type name is read as the element's own hull type, filled from the
