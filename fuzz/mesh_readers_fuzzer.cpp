@@ -1,11 +1,15 @@
 // Any bytes read as a raw, zbf, XML or JSON data file of a mesh vertex attribute block, a mesh
-// slice or a bone binding (either instance of the templates), with the project classes registered;
-// a raw or zbf file's checksum is renewed first. A slice that reads holds, in every enabled channel,
-// exactly its elements a vertex for each vertex, and faces whose corners all name one of its
-// vertices; its normals then compute over a hull of the points it names, and a slice built again
-// from that hull keeps the same rules. Whatever reads writes a document that reads back into the
-// same class with the same content and writes the same bytes (the text formats when that document
-// is well-formed UTF-8, as the drawing element readers' target explains).
+// slice, a bone binding, a polygon hull element or a mesh element (either instance of the
+// templates), with the project classes registered; a raw or zbf file's checksum is renewed first.
+// A slice that reads holds, in every enabled channel, exactly its elements a vertex for each
+// vertex, and faces whose corners all name one of its vertices; its normals then compute over a
+// hull of the points it names, and a slice built again from that hull keeps the same rules. A hull
+// element or mesh element that reads holds only bone bindings and slices of its own coordinate
+// type; under a 3D element that may be its skeleton root, a mesh's bone channels, normals and
+// slices rebuilt over its own hull stay within their arrays whatever points the file names.
+// Whatever reads writes a document that reads back into the same class with the same content and
+// writes the same bytes (the text formats when that document is well-formed UTF-8, as the drawing
+// element readers' target explains).
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -15,9 +19,13 @@
 #include "fuzz_generated.h"
 #include "fuzz_object_round_trip.h"
 #include "zor_common/application/application_data.h"
+#include "zor_common/application/object_factory_slots_project.h"
 #include "zor_common/project/i_bone_binding_3d.h"
+#include "zor_common/project/i_element_3d.h"
+#include "zor_common/project/i_mesh_element_3d.h"
 #include "zor_common/project/i_mesh_slice_3d.h"
 #include "zor_common/project/i_mesh_vertex_attributes.h"
+#include "zor_common/runtime/object_factory.h"
 #include "zor_project/project_module.h"
 
 namespace zor_mesh_readers_fuzzer {
@@ -145,6 +153,76 @@ void runHullPasses(zor::IMeshSlice3D<T>* p_slice, uint8_t p_choice) {
   }
 }
 
+// The bone bindings' and slices' entries are of the element's own coordinate type; each slice
+// keeps the slice rules, its normals compute over the element's hull, the bone channels fill
+// under a skeleton root, and the slice is built again from the hull.
+template <typename T>
+std::string describeHullElement(zor::IPolygonHullElement3D<T>* p_element) {
+  std::string out = p_element->getPolygonHull3D() != nullptr
+                        ? "h" + std::to_string(p_element->getPolygonHull3D()->points.getSize())
+                        : std::string("-");
+  if (const zor::IListOfObjects* bindings = p_element->getBoneBindings()) {
+    for (zor::IListOfObjects::const_iterator it = bindings->beginConst(); it != bindings->endConst(); ++it) {
+      ZOR_FUZZ_CHECK(*it == nullptr || dynamic_cast<const zor::IBoneBinding3D<T>*>(*it) != nullptr);
+      out += *it != nullptr ? "b" : "0";
+    }
+  }
+  if (auto* mesh = dynamic_cast<zor::IMeshElement3D<T>*>(p_element)) {
+    if (const zor::IArrayOfObjects* slices = mesh->getSlices()) {
+      for (uint64_t i = 0; i < slices->getSize(); ++i) {
+        zor::IObject* entry = const_cast<zor::IArrayOfObjects*>(slices)->get(static_cast<uint32_t>(i));
+        auto* slice = entry != nullptr ? dynamic_cast<zor::IMeshSlice3D<T>*>(entry) : nullptr;
+        ZOR_FUZZ_CHECK(entry == nullptr || slice != nullptr);
+        out += slice != nullptr ? "[" + describeSlice(slice) + "]" : "0";
+      }
+    }
+  }
+  return out;
+}
+
+// The runs over a read mesh: bone channels with the element under a root that may be its
+// skeleton's, then normals and a rebuild of every slice over the element's own hull.
+template <typename T>
+void runMeshPasses(zor::IMeshElement3D<T>* p_mesh, uint8_t p_choice) {
+  zor::IElement3D<T>* root = zor_createObject<zor::IElement3D<T>>();
+  ZOR_FUZZ_CHECK(root != nullptr);
+  if ((p_choice & 1) != 0) {
+    p_mesh->getMutableSkeletonRootNode().setGUID(root->getGUID());
+  }
+  ZOR_FUZZ_CHECK(root->pushBack(p_mesh));
+  p_mesh->calculateVertexAttributesForBones();
+  p_mesh->calculateVertexAttributesForBones();
+  zor::PolygonHull3D<T>* hull = p_mesh->getPolygonHull3D();
+  zor::IArrayOfObjects* slices = p_mesh->getSlices();
+  for (uint64_t i = 0; hull != nullptr && slices != nullptr && i < slices->getSize(); ++i) {
+    zor::IObject* entry = slices->get(static_cast<uint32_t>(i));
+    auto* slice = entry != nullptr ? dynamic_cast<zor::IMeshSlice3D<T>*>(entry) : nullptr;
+    if (slice == nullptr) {
+      continue;
+    }
+    (void)describeSlice(slice);
+    if (slice->getNormals() != nullptr) {
+      (void)slice->calculateNormals(*hull, (p_choice & 2) != 0, (p_choice & 4) != 0 ? 45.0f : 0.0f);
+    }
+    if (slice->setFromPolygonHull(*hull, 0, zor::IMeshSlice3D<T>::ALL_FACES, 0, zor::IMeshSlice3D<T>::ALL_FACES,
+                                  (p_choice & 8) != 0)) {
+      (void)describeSlice(slice);
+      if (slice->getVerticesCount() != 0 && slice->getBoneWeights() == nullptr) {
+        ZOR_FUZZ_CHECK(slice->enableBones());
+      }
+      if (slice->getVerticesCount() != 0 && slice->getNormals() == nullptr) {
+        ZOR_FUZZ_CHECK(slice->enableNormals());
+      }
+      if (slice->getNormals() != nullptr) {
+        ZOR_FUZZ_CHECK(slice->calculateNormals(*hull, FALSE, 30.0f));
+      }
+    }
+  }
+  p_mesh->calculateVertexAttributesForBones();
+  ZOR_FUZZ_CHECK(root->remove(p_mesh));
+  root->release();
+}
+
 std::string describeBytes(const zor::Array<uint8_t>& p_data) {
   return std::string(reinterpret_cast<const char*>(p_data.getData()), p_data.getSize());
 }
@@ -160,6 +238,12 @@ std::string describe(zor::IObject* p_object) {
   }
   if (auto* slice = dynamic_cast<zor::IMeshSlice3D<double>*>(p_object)) {
     return "d" + describeSlice(slice);
+  }
+  if (auto* element = dynamic_cast<zor::IPolygonHullElement3D<float>*>(p_object)) {
+    return "ef" + describeHullElement(element);
+  }
+  if (auto* element = dynamic_cast<zor::IPolygonHullElement3D<double>*>(p_object)) {
+    return "ed" + describeHullElement(element);
   }
   if (auto* binding = dynamic_cast<zor::IBoneBinding3D<float>*>(p_object)) {
     return "bf" + std::to_string(binding->getWeights().getSize());
@@ -186,6 +270,10 @@ void checkObject(zor::IObject* p_object, const char* p_format, uint8_t p_choice)
     runHullPasses(slice, p_choice);
   } else if (auto* wide = dynamic_cast<zor::IMeshSlice3D<double>*>(p_object)) {
     runHullPasses(wide, p_choice);
+  } else if (auto* mesh = dynamic_cast<zor::IMeshElement3D<float>*>(p_object)) {
+    runMeshPasses(mesh, p_choice);
+  } else if (auto* wideMesh = dynamic_cast<zor::IMeshElement3D<double>*>(p_object)) {
+    runMeshPasses(wideMesh, p_choice);
   }
 }
 

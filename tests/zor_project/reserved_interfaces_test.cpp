@@ -61,8 +61,6 @@ TEST_F(ReservedInterfaces, EachInstanceIsCreatedFromTheEmptySlotOfItsRowWithTheW
   const ReservedSlotCase cases[] = {
       RESERVED_TEMPLATE_CASES(IContainerViewElement2D, "ContainerViewElement2D", 18),
       RESERVED_TEMPLATE_CASES(IDockingLayoutElement2D, "DockingLayoutElement2D", 20),
-      RESERVED_TEMPLATE_CASES(IPolygonHullElement3D, "PolygonHullElement3D", 109),
-      RESERVED_TEMPLATE_CASES(IMeshElement3D, "MeshElement3D", 114),
   };
   for (const ReservedSlotCase& c : cases) {
     SCOPED_TRACE(c.m_label);
@@ -94,8 +92,6 @@ TEST(ReservedInterfaceContracts, TheirNumbersAreTheOnesTheContractsName) {
 
 #define RESERVED_INTERFACE_ROWS_NOT_BUILT_YET(p_row)                                   \
   p_row(TEMPLATE_CLASS, ContainerViewElement2D, CONTAINER_VIEW_ELEMENT_2D, "")         \
-  p_row(TEMPLATE_CLASS, DockingLayoutElement2D, DOCKING_LAYOUT_ELEMENT_2D, "")         \
-  p_row(TEMPLATE_CLASS, PolygonHullElement3D, POLYGON_HULL_ELEMENT_3D, "")             \
-  p_row(TEMPLATE_CLASS, MeshElement3D, MESH_ELEMENT_3D, "")
+  p_row(TEMPLATE_CLASS, DockingLayoutElement2D, DOCKING_LAYOUT_ELEMENT_2D, "")
 
 ZOR_TEST_INTERFACE_WALKS(ReservedNotBuiltYet, RESERVED_INTERFACE_ROWS_NOT_BUILT_YET)

@@ -19,9 +19,9 @@ namespace zor {
 class IDeviceStorageBuffer;
 
 #define ZOR_MESH_ELEMENT_3D_OPERATIONS(X)                                                                  \
-  /* Fills the bone channels of the slices from the bone bindings: the skeleton root is resolved */       \
-  /* among the element's ancestors and each binding's node in the root's subtree (an unresolved */        \
-  /* link is logged at WARN level and removed), each hull point keeps the four greatest weights, */       \
+  /* Fills the bone channels of the slices from the bone bindings: the skeleton root is looked up */     \
+  /* among the element's ancestors and each binding's node in its subtree, the root included (a */       \
+  /* GUID not found is logged at WARN level and kept), each hull point keeps the four greatest weights, */ \
   /* and every slice of a private array that has all three bone channels copies the entries of */         \
   /* the point each vertex names. A weight whose point index is not below the hull's point count, */     \
   /* and a slice vertex naming a point beyond the hull, are skipped with a WARN: no entry from a */       \

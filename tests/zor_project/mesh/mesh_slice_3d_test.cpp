@@ -25,6 +25,7 @@
 #include "zor_core/recording_fakes.h"
 #include "zor_project/element/element_test_support.h"
 #include "zor_project/mesh/mesh_slice_3d.h"
+#include "zor_project/mesh/mesh_test_support.h"
 #include "zor_project/project_test_support.h"
 
 namespace zor_mesh_slice_3d_test {
@@ -36,6 +37,7 @@ using zor_element_test::OBJECT_FORMATS;
 using zor_element_test::ObjectFormat;
 using zor_element_test::readDocument;
 using zor_element_test::writeDocument;
+using zor_mesh_test::writeSeeds;
 
 class MeshSlice3DTest : public zor_project_test::ProjectTest {
  protected:
@@ -417,22 +419,6 @@ TEST_F(MeshSlice3DTest, NormalsAreTheFaceNormalsAsStoredAtAngleZeroAndSmoothedWi
   PolygonHull3D<float> empty;
   log = captureStdout([&] { EXPECT_TRUE(slice->calculateNormals(empty, TRUE, 45.0f)); });
   EXPECT_TRUE(contains(log, "Unable to calculate normals for polygon hull")) << log;
-}
-
-void writeSeeds(IObject* p_object, const std::string& p_stem) {
-  const char* seeds = getenv("ZOR_WRITE_MESH_SEEDS");
-  if (seeds == nullptr) {
-    return;
-  }
-  for (const char* format : {"raw", "zbf", "xml", "json"}) {
-    Array<unsigned char> data;
-    ASSERT_TRUE(zor_saveToData(p_object, data, String(format), FALSE, String()));
-    const std::string path = std::string(seeds) + "/" + p_stem + "." + format;
-    FILE* file = fopen(path.c_str(), "wb");
-    ASSERT_NE(file, nullptr) << path;
-    EXPECT_EQ(fwrite(data.getData(), 1, data.getSize(), file), data.getSize());
-    fclose(file);
-  }
 }
 
 // A slice with faces and channels of every kind reads back with the same content in every format.
