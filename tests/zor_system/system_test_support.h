@@ -121,11 +121,8 @@ class TestProcess {
   }
 
   void stop() {
-    if (m_pid > 0) {
-      kill(m_pid, SIGTERM);
-      waitpid(m_pid, nullptr, 0);
-      m_pid = -1;
-    }
+    stopChildServer(m_pid);
+    m_pid = -1;
   }
 
   pid_t getPid() const { return m_pid; }

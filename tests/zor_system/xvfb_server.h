@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "zor_system/child_server.h"
+
 namespace zor_system_test {
 
 // Xvfb on the first display it finds free (-displayfd), waited for at most ten seconds.
@@ -64,12 +66,7 @@ class XvfbServer {
       m_display = ":" + number;
     }
   }
-  ~XvfbServer() {
-    if (m_pid > 0) {
-      kill(m_pid, SIGTERM);
-      waitpid(m_pid, nullptr, 0);
-    }
-  }
+  ~XvfbServer() { stopChildServer(m_pid); }
   XvfbServer(const XvfbServer&) = delete;
   XvfbServer& operator=(const XvfbServer&) = delete;
 

@@ -53,31 +53,24 @@ Vertex2D vertexAt(float p_x, float p_y, float p_u, float p_v, bool_t p_ownPositi
   return vertex;
 }
 
-template <typename T>
-void releaseHeld(T*& p_object) {
-  if (p_object != nullptr) {
-    p_object->release();
-    p_object = nullptr;
-  }
-}
 
 }  // namespace
 
 VulkanCommandBuffer2D::~VulkanCommandBuffer2D() {
   releaseBuild();
-  releaseHeld(m_environmentDeviceUniformBuffer);
-  releaseHeld(m_environmentUniformBuffer);
+  zor_releaseVulkanHeld(m_environmentDeviceUniformBuffer);
+  zor_releaseVulkanHeld(m_environmentUniformBuffer);
 }
 
 void VulkanCommandBuffer2D::releaseBuild() {
   VulkanGraphicsDevice::freeRecordedBuild(getGraphicsDevice(FALSE), m_commandPool, m_secondaryCommandBuffer,
                                           m_descriptorPool);
   m_descriptorSets.clear();
-  releaseHeld(m_rectVertexBuffer);
-  releaseHeld(m_rectTriangleIndexBuffer);
-  releaseHeld(m_rectEdgeIndexBuffer);
-  releaseHeld(m_lineVertexBuffer);
-  releaseHeld(m_lineIndexBuffer);
+  zor_releaseVulkanHeld(m_rectVertexBuffer);
+  zor_releaseVulkanHeld(m_rectTriangleIndexBuffer);
+  zor_releaseVulkanHeld(m_rectEdgeIndexBuffer);
+  zor_releaseVulkanHeld(m_lineVertexBuffer);
+  zor_releaseVulkanHeld(m_lineIndexBuffer);
 }
 
 const String& VulkanDraw2DCommand::getClassName() const {

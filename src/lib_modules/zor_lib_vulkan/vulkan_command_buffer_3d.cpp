@@ -6,23 +6,11 @@
 
 namespace zor {
 
-namespace {
-
-template <typename T>
-void releaseHeld(T*& p_object) {
-  if (p_object != nullptr) {
-    p_object->release();
-    p_object = nullptr;
-  }
-}
-
-}  // namespace
-
 VulkanCommandBuffer3D::~VulkanCommandBuffer3D() {
   releaseBuild();
-  releaseHeld(m_environmentUniformBuffer);
-  releaseHeld(m_environmentDeviceUniformBuffer);
-  releaseHeld(m_lightVolumeTexture);
+  zor_releaseVulkanHeld(m_environmentUniformBuffer);
+  zor_releaseVulkanHeld(m_environmentDeviceUniformBuffer);
+  zor_releaseVulkanHeld(m_lightVolumeTexture);
 }
 
 void VulkanCommandBuffer3D::releaseBuild() {

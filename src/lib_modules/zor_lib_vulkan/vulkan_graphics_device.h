@@ -28,6 +28,15 @@
 
 namespace zor {
 
+// Gives back the one reference a record or build holds and clears the slot; nothing for null.
+template <typename T>
+void zor_releaseVulkanHeld(T*& p_object) {
+  if (p_object != nullptr) {
+    p_object->release();
+    p_object = nullptr;
+  }
+}
+
 class VulkanBuffer;
 class VulkanCommandBuffer2D;
 class VulkanCommandBuffer3D;

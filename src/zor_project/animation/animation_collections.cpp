@@ -45,10 +45,10 @@ bool_t readHeld(IDeserializer* p_deserializer, const String& p_key, const String
 }  // namespace
 
 bool_t AnimationCollections::readArray(IDeserializer* p_deserializer, const String& p_key, Accepts p_accepts,
-                                       IArrayOfObjects** p_read) {
+                                       IArrayOfObjects** p_read, const AllowedClasses* p_items) {
   static const GUID_t s_held[] = {ZOR_ARRAY_OF_OBJECTS_CLASS_GUID};
-  static const AllowedClasses s_allowed = {s_held, 1};
-  zor_setDeserializerHeldClasses(p_deserializer, &s_allowed);
+  const AllowedClasses allowed = {s_held, 1, p_items, static_cast<bool_t>(p_items != nullptr)};
+  zor_setDeserializerHeldClasses(p_deserializer, &allowed);
   IArrayOfObjects* read = nullptr;
   if (!readHeld(p_deserializer, p_key, arrayClassName(), &read)) {
     return FALSE;
@@ -67,10 +67,10 @@ bool_t AnimationCollections::readArray(IDeserializer* p_deserializer, const Stri
 }
 
 bool_t AnimationCollections::readList(IDeserializer* p_deserializer, const String& p_key, Accepts p_accepts,
-                                      IListOfObjects** p_read) {
+                                      IListOfObjects** p_read, const AllowedClasses* p_items) {
   static const GUID_t s_held[] = {ZOR_LIST_OF_OBJECTS_CLASS_GUID};
-  static const AllowedClasses s_allowed = {s_held, 1};
-  zor_setDeserializerHeldClasses(p_deserializer, &s_allowed);
+  const AllowedClasses allowed = {s_held, 1, p_items, static_cast<bool_t>(p_items != nullptr)};
+  zor_setDeserializerHeldClasses(p_deserializer, &allowed);
   IListOfObjects* read = nullptr;
   if (!readHeld(p_deserializer, p_key, listClassName(), &read)) {
     return FALSE;

@@ -12,6 +12,7 @@
 #include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/runtime/interface_class_guid.h"
+#include "zor_common/serialization/deserializer_trust.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/text/string.h"
 
@@ -26,11 +27,13 @@ struct AnimationCollections {
   }
 
   // The stored array under p_key into *p_read (null when absent or stored null). An entry that
-  // p_accepts refuses fails the read with a WARN naming its class, and nothing is kept.
+  // p_accepts refuses fails the read with a WARN naming its class, and nothing is kept. Under a
+  // restricted reader the entries may be of the classes p_items names (none when null), and one
+  // outside it fails the read before it is made.
   static bool_t readArray(IDeserializer* p_deserializer, const String& p_key, Accepts p_accepts,
-                          IArrayOfObjects** p_read);
+                          IArrayOfObjects** p_read, const AllowedClasses* p_items = nullptr);
   static bool_t readList(IDeserializer* p_deserializer, const String& p_key, Accepts p_accepts,
-                         IListOfObjects** p_read);
+                         IListOfObjects** p_read, const AllowedClasses* p_items = nullptr);
 
   static void collectGUIDs(const IArrayOfObjects* p_items, bool_t p_flag, List<GUID_t>& p_out);
   static void replaceGUIDs(IArrayOfObjects* p_items, bool_t p_flag, HashMap<GUID_t, GUID_t>& p_map);

@@ -70,9 +70,11 @@ void MeshElement3DLevel<T>::copy_This(const MeshElement3DLevel& p_src) {
 
 template <typename T>
 bool_t MeshElement3DLevel<T>::readSerialized_This(IDeserializer* p_deserializer) {
+  static const GUID_t s_slices[] = {ZOR_MESH_SLICE_3D_CLASS_GUID};
+  static const AllowedClasses s_items = {s_slices, 1};
   IArrayOfObjects* slices = nullptr;
   if (!PolygonHullFields::readEntries(p_deserializer, PolygonHullFields::slicesKey(),
-                                      &AnimationCollections::isItemOf<IMeshSlice3D<T>>, &slices)) {
+                                      &AnimationCollections::isItemOf<IMeshSlice3D<T>>, &s_items, &slices)) {
     return FALSE;
   }
   m_slices = RefPtr<IArrayOfObjects>::adopt(slices);

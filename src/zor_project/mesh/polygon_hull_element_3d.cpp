@@ -37,9 +37,10 @@ bool_t refuseNullEntry(uint64_t p_entry, const String& p_key) {
 }  // namespace
 
 bool_t PolygonHullFields::readEntries(IDeserializer* p_deserializer, const String& p_key,
-                                      bool (*p_accepts)(const IObject*), IListOfObjects** p_read) {
+                                      bool (*p_accepts)(const IObject*), const AllowedClasses* p_items,
+                                      IListOfObjects** p_read) {
   IListOfObjects* read = nullptr;
-  if (!AnimationCollections::readList(p_deserializer, p_key, p_accepts, &read)) {
+  if (!AnimationCollections::readList(p_deserializer, p_key, p_accepts, &read, p_items)) {
     return FALSE;
   }
   RefPtr<IListOfObjects> held = RefPtr<IListOfObjects>::adopt(read);
@@ -56,9 +57,10 @@ bool_t PolygonHullFields::readEntries(IDeserializer* p_deserializer, const Strin
 }
 
 bool_t PolygonHullFields::readEntries(IDeserializer* p_deserializer, const String& p_key,
-                                      bool (*p_accepts)(const IObject*), IArrayOfObjects** p_read) {
+                                      bool (*p_accepts)(const IObject*), const AllowedClasses* p_items,
+                                      IArrayOfObjects** p_read) {
   IArrayOfObjects* read = nullptr;
-  if (!AnimationCollections::readArray(p_deserializer, p_key, p_accepts, &read)) {
+  if (!AnimationCollections::readArray(p_deserializer, p_key, p_accepts, &read, p_items)) {
     return FALSE;
   }
   RefPtr<IArrayOfObjects> held = RefPtr<IArrayOfObjects>::adopt(read);
@@ -105,9 +107,11 @@ bool_t PolygonHullElement3DLevel<T>::readSerialized_This(IDeserializer* p_deseri
     }
     m_polygonHull3D = read;
   }
+  static const GUID_t s_bindings[] = {ZOR_BONE_BINDING_3D_CLASS_GUID};
+  static const AllowedClasses s_items = {s_bindings, 1};
   IListOfObjects* bindings = nullptr;
   if (!PolygonHullFields::readEntries(p_deserializer, PolygonHullFields::boneBindingsKey(),
-                                      &AnimationCollections::isItemOf<IBoneBinding3D<T>>, &bindings)) {
+                                      &AnimationCollections::isItemOf<IBoneBinding3D<T>>, &s_items, &bindings)) {
     return FALSE;
   }
   m_boneBindings = RefPtr<IListOfObjects>::adopt(bindings);

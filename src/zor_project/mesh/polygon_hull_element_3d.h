@@ -31,6 +31,7 @@
 #include "zor_common/project/i_element.h"
 #include "zor_common/project/i_polygon_hull_element_3d.h"
 #include "zor_common/reflection/class_guids_project.h"
+#include "zor_common/serialization/deserializer_trust.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/serialization/record_field_table.h"
@@ -51,11 +52,12 @@ struct PolygonHullFields {
   static const String& boneBindingsKey();
   static const String& slicesKey();
   // The stored list under p_key, whose entries are all of the class p_accepts takes, into *p_read
-  // (null when absent): a null or foreign entry fails the read with a WARN, and nothing is kept.
+  // (null when absent): a null or foreign entry fails the read with a WARN, and nothing is kept;
+  // a restricted reader makes only entries of p_items' classes.
   static bool_t readEntries(IDeserializer* p_deserializer, const String& p_key, bool (*p_accepts)(const IObject*),
-                            IListOfObjects** p_read);
+                            const AllowedClasses* p_items, IListOfObjects** p_read);
   static bool_t readEntries(IDeserializer* p_deserializer, const String& p_key, bool (*p_accepts)(const IObject*),
-                            IArrayOfObjects** p_read);
+                            const AllowedClasses* p_items, IArrayOfObjects** p_read);
   // Whether the element of that coordinate type shares a member of the source p_src (an element
   // level's back pointer): it does when the source is a template source or shares it itself.
   static bool_t sharesFrom(const IElement* p_src, bool_t p_sourceShares) {

@@ -13,6 +13,7 @@
 #include "zor_common/collections/i_array_of_objects.h"
 #include "zor_common/project/i_element.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/serialization/deserializer_trust.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/text/string.h"
@@ -74,13 +75,18 @@ inline std::string writeDocument(const char* p_serializer, zor::IObject* p_objec
   return bytes;
 }
 
-// The root object of the document, with one reference, or null when it does not read.
-inline zor::IObject* readDocument(const char* p_deserializer, const std::string& p_bytes) {
+// The root object of the document, with one reference, or null when it does not read; read as a
+// peer's document restricted to p_allowed at the root when that is not null.
+inline zor::IObject* readDocument(const char* p_deserializer, const std::string& p_bytes,
+                                  const zor::AllowedClasses* p_allowed = nullptr) {
   zor::IDeserializer* deserializer =
       dynamic_cast<zor::IDeserializer*>(zor_createObjectFromName(zor::String(p_deserializer)));
   if (deserializer == nullptr) {
     ADD_FAILURE() << p_deserializer;
     return nullptr;
+  }
+  if (p_allowed != nullptr && !zor_setDeserializerAllowedClasses(deserializer, p_allowed)) {
+    ADD_FAILURE() << "not restricted";
   }
   zor::IObject* object = nullptr;
   zor::bool_t found = FALSE;

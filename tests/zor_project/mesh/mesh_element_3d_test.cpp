@@ -223,6 +223,29 @@ TEST_F(MeshElement3DTest, AMeshReadBeforeItsSkeletonKeepsItsLinksAndFillsTheChan
   }
 }
 
+// A peer's document restricted to the mesh class keeps the bindings and slices its lists hold.
+TEST_F(MeshElement3DTest, APeersMeshKeepsItsBindingsAndSlicesInEveryFormat) {
+  buildSkeleton();
+  IMeshElement3D<float>* mesh = make<IMeshElement3D<float>>();
+  fillHull(mesh, 2);
+  bind(mesh, m_boneB->getGUID(), {{0.5f, 1}});
+  bind(mesh, missingGUID(), {{0.5f, 0}});
+  addSlice(mesh, {1, 0});
+  static const GUID_t s_mesh = ZOR_MESH_ELEMENT_3D_CLASS_GUID;
+  static const AllowedClasses s_allowed = {&s_mesh, 1};
+  for (const ObjectFormat& format : OBJECT_FORMATS) {
+    SCOPED_TRACE(format.m_label);
+    IObject* read = readDocument(format.m_deserializer, writeDocument(format.m_serializer, mesh), &s_allowed);
+    IMeshElement3D<float>* back = read != nullptr ? dynamic_cast<IMeshElement3D<float>*>(read) : nullptr;
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(back->getBoneBindings(), nullptr);
+    EXPECT_EQ(back->getBoneBindings()->getSize(), 2u);
+    ASSERT_NE(back->getSlices(), nullptr);
+    EXPECT_EQ(back->getSlices()->getSize(), 1u);
+    back->release();
+  }
+}
+
 // Nothing the run found is held, so a tree whose mesh ran is freed with its root.
 TEST_F(MeshElement3DTest, ATreeWhoseMeshRanIsFreedWithItsRoot) {
   IElement3D<float>* root = zor_createObject<IElement3D<float>>();

@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "zor_system/child_server.h"
+
 namespace zor_wayland_test {
 
 class WestonHeadlessServer {
@@ -71,10 +73,7 @@ class WestonHeadlessServer {
     }
   }
   ~WestonHeadlessServer() {
-    if (m_pid > 0) {
-      kill(m_pid, SIGTERM);
-      waitpid(m_pid, nullptr, 0);
-    }
+    zor_system_test::stopChildServer(m_pid);
     if (!m_runtimeDir.empty()) {
       std::error_code ignored;
       std::filesystem::remove_all(m_runtimeDir, ignored);
