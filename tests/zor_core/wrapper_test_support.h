@@ -1,12 +1,14 @@
-// Shared by the core module's wrapper tests: a class of another module over a wrapper, as the
+// Shared by the modules' wrapper tests: a class of another module over a wrapper, as the
 // wrappers are meant to be used, the allocators that hand the interface table a recording object
-// or none, and the dispatch-table slot of an operation.
+// or none, the dispatch-table slot of an operation, and a wrapper made before its module is up.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+
+#include "zor_common/application/application_data.h"
 
 namespace zor_core_test {
 
@@ -42,5 +44,17 @@ size_t slotOf(M p_member) {
   return (words[0] - 1) / sizeof(void*);
 }
 #endif
+
+// A wrapper's creation in a process of its own (a death test's statement): with no module
+// initialised, its interface table has no class for it, which ends the process.
+template <typename W>
+void createWithoutTheModule() {
+  zor::ApplicationData* appData = new zor::ApplicationData(TRUE, FALSE);
+  appData->m_logStream = stderr;
+  appData->m_logFileOpened = TRUE;
+  zor_setApplicationData(appData);
+  W* wrapper = new W();
+  wrapper->initObjectInterface();
+}
 
 }  // namespace zor_core_test

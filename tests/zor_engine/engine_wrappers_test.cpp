@@ -43,16 +43,7 @@ TEST(EngineTypeNames, EachInterfaceNamesItsClassAndItsRow) {
   EXPECT_EQ(zor::InterfaceTraits<zor::ICompositorEngine>::getClassGUID(), ZOR_COMPOSITOR_ENGINE_CLASS_GUID);
 }
 
-// A wrapper's creation in a process of its own, which the missing class ends.
-template <typename W>
-void createWithoutTheModule() {
-  zor::ApplicationData* appData = new zor::ApplicationData(TRUE, FALSE);
-  appData->m_logStream = stderr;
-  appData->m_logFileOpened = TRUE;
-  zor_setApplicationData(appData);
-  W* wrapper = new W();
-  wrapper->initObjectInterface();
-}
+using zor_core_test::createWithoutTheModule;
 
 TEST(EngineWrappersDeathTest, AWrapperBeforeTheModuleIsUpEndsTheProcessNamingItsInterface) {
   // The function text is the compiler's: both name the wrapped interface in its brackets.

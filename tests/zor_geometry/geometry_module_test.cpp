@@ -8,6 +8,7 @@
 #include "zor_common/application/version.h"
 #include "zor_common/wrappers/w_collision_detector.h"
 #include "zor_common/wrappers/w_shape_generator.h"
+#include "zor_core/wrapper_test_support.h"
 #include "zor_geometry/geometry_test_support.h"
 
 namespace zor_geometry_module_test {
@@ -118,16 +119,7 @@ TEST_F(GeometryModule, DeinitialiseWithoutApplicationDataSaysSo) {
   EXPECT_TRUE(contains(log, "Application data is NULL, cannot deinitialize module: geometry")) << log;
 }
 
-// Each wrapper's creation, in a process of its own that it ends.
-template <typename W>
-void createWithoutTheModule() {
-  zor::ApplicationData* appData = new zor::ApplicationData(TRUE, FALSE);
-  appData->m_logStream = stderr;
-  appData->m_logFileOpened = TRUE;
-  zor_setApplicationData(appData);
-  W* wrapper = new W();
-  wrapper->initObjectInterface();
-}
+using zor_core_test::createWithoutTheModule;
 
 TEST(GeometryWrappersDeathTest, AWrapperBeforeTheModuleIsUpEndsTheProcessNamingItsInterface) {
   EXPECT_DEATH(createWithoutTheModule<zor::WCollisionDetector<float>>(),

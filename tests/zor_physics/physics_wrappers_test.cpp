@@ -96,16 +96,7 @@ TEST(PhysicsTypeNames, EachInstanceHasItsOwnNameAndTheRowsGUID) {
   EXPECT_EQ(static_cast<uint32_t>(zor::RestitutionCombineEnum::COMBINE_MIN), 3u);
 }
 
-// A wrapper's creation in a process of its own, which the missing class ends.
-template <typename W>
-void createWithoutTheModule() {
-  zor::ApplicationData* appData = new zor::ApplicationData(TRUE, FALSE);
-  appData->m_logStream = stderr;
-  appData->m_logFileOpened = TRUE;
-  zor_setApplicationData(appData);
-  W* wrapper = new W();
-  wrapper->initObjectInterface();
-}
+using zor_core_test::createWithoutTheModule;
 
 TEST(PhysicsWrappersDeathTest, AWrapperBeforeTheModuleIsUpEndsTheProcessNamingItsInterface) {
   // The function text is the compiler's: both name the wrapped interface in its brackets.

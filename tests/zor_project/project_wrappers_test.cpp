@@ -33,17 +33,7 @@ TEST(ProjectTypeNames, EachInstanceHasItsOwnNameBuiltOnce) {
   EXPECT_EQ(std::string(zor_getNameAssociatedToType<zor::IElement3D<float>>().getData()), "Element3D{float}");
 }
 
-
-// A wrapper's creation in a process of its own, which the missing class ends.
-template <typename W>
-void createWithoutTheModule() {
-  zor::ApplicationData* appData = new zor::ApplicationData(TRUE, FALSE);
-  appData->m_logStream = stderr;
-  appData->m_logFileOpened = TRUE;
-  zor_setApplicationData(appData);
-  W* wrapper = new W();
-  wrapper->initObjectInterface();
-}
+using zor_core_test::createWithoutTheModule;
 
 TEST(ProjectWrappersDeathTest, AWrapperWithoutItsClassEndsTheProcessNamingItsInterface) {
   EXPECT_DEATH(createWithoutTheModule<zor::WElement>(), "initObjectInterface.*interfaceElement != NULL");
