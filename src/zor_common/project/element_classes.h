@@ -1,14 +1,18 @@
-// The classes of the project's 2D elements and of its 3D elements, as sets for a restricted
-// reader: what a canvas's root and an element's children may be. They are taken from the project
-// rows, every class whose name ends in "Element2D" or "Element3D" (both instances of a class
-// template share its GUID), so a new element row is held with its kind; any other class is
-// refused by its GUID before it is made, and the refusal fails the read.
+// The classes a restricted reader may make for an element's fields, as sets taken from the class
+// rows: the project's 2D and 3D elements (what a canvas's root and an element's children may be:
+// every project row whose class name ends in "Element2D" or "Element3D"; both instances of a class
+// template share its GUID), and the attributes of each kind (the kind's base class of the project
+// rows and every row of the kind's module whose class name ends in "Attribute"). A new row joins
+// its set by itself; any other class is refused by its GUID before it is made, and the refusal
+// fails the read.
 #pragma once
 
 #include <cstdint>
 #include <cstring>
 
 #include "zor_common/base/guid.h"
+#include "zor_common/reflection/class_guids_graphics.h"
+#include "zor_common/reflection/class_guids_physics.h"
 #include "zor_common/reflection/class_guids_project.h"
 #include "zor_common/serialization/deserializer_trust.h"
 
@@ -21,26 +25,45 @@ struct Row {
   GUID_t m_guid;
 };
 
-#define ZOR_ELEMENT_CLASSES_ROW(p_kind, p_class, p_constant, p_text) {#p_class, ZOR_##p_constant##_CLASS_GUID},
+// The rows that carry a GUID, by the kind's own rule.
+#define ZOR_ELEMENT_CLASSES_ENTRY(p_class, p_constant, p_text) {#p_class, ZOR_##p_constant##_CLASS_GUID},
+#define ZOR_ELEMENT_CLASSES_ROW(p_kind, p_class, p_constant, p_text) \
+  ZOR_CLASS_ROW_GUID_##p_kind(ZOR_ELEMENT_CLASSES_ENTRY, p_class, p_constant, p_text)
 inline constexpr Row kProjectRows[] = {ZOR_CLASS_GUID_ROWS_PROJECT(ZOR_ELEMENT_CLASSES_ROW)};
+inline constexpr Row kGraphicsRows[] = {ZOR_CLASS_GUID_ROWS_GRAPHICS(ZOR_ELEMENT_CLASSES_ROW)};
+inline constexpr Row kPhysicsRows[] = {ZOR_CLASS_GUID_ROWS_PHYSICS(ZOR_ELEMENT_CLASSES_ROW)};
 #undef ZOR_ELEMENT_CLASSES_ROW
+#undef ZOR_ELEMENT_CLASSES_ENTRY
 inline constexpr uint32_t kProjectRowCount = sizeof(kProjectRows) / sizeof(kProjectRows[0]);
+inline constexpr uint32_t kGraphicsRowCount = sizeof(kGraphicsRows) / sizeof(kGraphicsRows[0]);
+inline constexpr uint32_t kPhysicsRowCount = sizeof(kPhysicsRows) / sizeof(kPhysicsRows[0]);
 
-// The GUIDs of the rows whose class name ends in p_suffix, in the rows' order.
+inline bool endsWith(const char* p_name, const char* p_suffix) {
+  const size_t length = std::strlen(p_name);
+  const size_t suffix = std::strlen(p_suffix);
+  return length >= suffix && std::strcmp(p_name + length - suffix, p_suffix) == 0;
+}
+
+// The GUIDs of the project rows whose class name ends in p_projectSuffix, then of the p_count rows
+// p_rows whose class name ends in p_rowsSuffix, in the rows' order.
 struct Set {
-  explicit Set(const char* p_suffix) {
-    const size_t suffix = std::strlen(p_suffix);
+  Set(const char* p_projectSuffix, const Row* p_rows = nullptr, uint32_t p_count = 0,
+      const char* p_rowsSuffix = "") {
     for (const Row& row : kProjectRows) {
-      const size_t length = std::strlen(row.m_name);
-      if (length >= suffix && std::strcmp(row.m_name + length - suffix, p_suffix) == 0) {
+      if (endsWith(row.m_name, p_projectSuffix)) {
         m_guids[m_allowed.m_count++] = row.m_guid;
+      }
+    }
+    for (uint32_t i = 0; i < p_count; ++i) {
+      if (endsWith(p_rows[i].m_name, p_rowsSuffix)) {
+        m_guids[m_allowed.m_count++] = p_rows[i].m_guid;
       }
     }
   }
   Set(const Set&) = delete;
   Set& operator=(const Set&) = delete;
 
-  GUID_t m_guids[kProjectRowCount];
+  GUID_t m_guids[kProjectRowCount + (kGraphicsRowCount > kPhysicsRowCount ? kGraphicsRowCount : kPhysicsRowCount)];
   AllowedClasses m_allowed = {m_guids, 0, nullptr, TRUE};
 };
 
@@ -53,6 +76,26 @@ inline const AllowedClasses& zor_getElement2DClasses() {
 
 inline const AllowedClasses& zor_getElement3DClasses() {
   static const ElementClasses::Set s_set("Element3D");
+  return s_set.m_allowed;
+}
+
+// The graphics attributes: the project's "GraphicsAttribute" and the graphics module's attributes.
+inline const AllowedClasses& zor_getGraphicsAttributeClasses() {
+  static const ElementClasses::Set s_set("GraphicsAttribute", ElementClasses::kGraphicsRows,
+                                         ElementClasses::kGraphicsRowCount, "Attribute");
+  return s_set.m_allowed;
+}
+
+// The physics attributes: the project's "PhysicsAttribute" and the physics module's attributes.
+inline const AllowedClasses& zor_getPhysicsAttributeClasses() {
+  static const ElementClasses::Set s_set("PhysicsAttribute", ElementClasses::kPhysicsRows,
+                                         ElementClasses::kPhysicsRowCount, "Attribute");
+  return s_set.m_allowed;
+}
+
+// The audio attributes: the project's "AudioAttribute".
+inline const AllowedClasses& zor_getAudioAttributeClasses() {
+  static const ElementClasses::Set s_set("AudioAttribute");
   return s_set.m_allowed;
 }
 

@@ -60,8 +60,6 @@ constexpr uint32_t kMaxDrawOrderEntries = 1u << 20;
 constexpr RecordFieldRoleEnum ATTRIBUTE = RecordFieldRoleEnum::ATTRIBUTE;
 constexpr RecordFieldRoleEnum CONTENT = RecordFieldRoleEnum::ELEMENT;
 
-// An attribute array of the document: every entry must be an attribute of kind A, so that an
-// engine never meets an object of another class where it expects one.
 // The member, created on its first use (a failed creation ends the process naming p_condition
 // for the caller p_function), with one reference more for the caller when p_addRef.
 template <typename I>
@@ -78,8 +76,31 @@ I* createdOnFirstUse(I*& p_member, bool_t p_addRef, const char* p_function, cons
   return p_member;
 }
 
+// What an element's fields may hold under a restriction: its child list ("nodes"), whose items are
+// elements of the top-level object's kind, 2D or 3D; nothing for an element of neither kind. The
+// attribute arrays name their own sets while they are read.
+void nameHeldClasses(IDeserializer* p_deserializer, const IObject* p_tli) {
+  static const GUID_t s_list = ZOR_LIST_OF_OBJECTS_CLASS_GUID;
+  static const AllowedClasses s_fields2D = {&s_list, 1, &zor_getElement2DClasses(), FALSE};
+  static const AllowedClasses s_fields3D = {&s_list, 1, &zor_getElement3DClasses(), FALSE};
+  const AllowedClasses* held = nullptr;
+  if (p_tli != nullptr && p_tli->findClassGUID(ZOR_ELEMENT_2D_CLASS_GUID)) {
+    held = &s_fields2D;
+  } else if (p_tli != nullptr && p_tli->findClassGUID(ZOR_ELEMENT_3D_CLASS_GUID)) {
+    held = &s_fields3D;
+  }
+  zor_setDeserializerHeldClasses(p_deserializer, held);
+}
+
+// An attribute array of the document: every entry must be an attribute of kind A, so that an
+// engine never meets an object of another class where it expects one; under a restriction the
+// array holds its entries to p_classes, the attributes of that kind, before any is made.
 template <typename A>
-bool_t readAttributes(IDeserializer* p_deserializer, const String& p_key, IArrayOfObjects*& p_member) {
+bool_t readAttributes(IDeserializer* p_deserializer, const String& p_key, const AllowedClasses& p_classes,
+                      IArrayOfObjects*& p_member) {
+  static const GUID_t s_array = ZOR_ARRAY_OF_OBJECTS_CLASS_GUID;
+  const AllowedClasses held = {&s_array, 1, &p_classes, FALSE};
+  zor_setDeserializerHeldClasses(p_deserializer, &held);
   bool_t found = FALSE;
   IArrayOfObjects* read = nullptr;
   const bool_t ok = p_deserializer->readSingleObject<IArrayOfObjects>(p_key, found, &read, keys().m_arrayClass);
@@ -280,14 +301,18 @@ bool_t ElementLevel::readSerialized_This(IDeserializer* p_deserializer) {
         RecordFields::readBoolean(d, k.m_clientPage, m_clientPage) &&
         RecordFields::readBoolean(d, k.m_hidden, m_hidden) && RecordFields::readBoolean(d, k.m_overlayed, m_overlayed) &&
         RecordFields::readBoolean(d, k.m_hLoop, m_hLoop) && RecordFields::readBoolean(d, k.m_vLoop, m_vLoop) &&
-        readAttributes<IGraphicsAttribute>(d, k.m_graphicsAttributes, m_graphicsAttributes) &&
-        readAttributes<IPhysicsAttribute>(d, k.m_physicsAttributes, m_physicsAttributes) &&
-        readAttributes<IAudioAttribute>(d, k.m_audioAttributes, m_audioAttributes) &&
+        readAttributes<IGraphicsAttribute>(d, k.m_graphicsAttributes, zor_getGraphicsAttributeClasses(),
+                                           m_graphicsAttributes) &&
+        readAttributes<IPhysicsAttribute>(d, k.m_physicsAttributes, zor_getPhysicsAttributeClasses(),
+                                          m_physicsAttributes) &&
+        readAttributes<IAudioAttribute>(d, k.m_audioAttributes, zor_getAudioAttributeClasses(), m_audioAttributes) &&
         RecordFields::readString(d, k.m_graphicsFeedbackPath, m_graphicsFeedbackPath) &&
         RecordFields::readUInt32(d, k.m_graphicsFeedbackParentCount, m_graphicsFeedbackParentCount, nullptr) &&
         RecordFields::readInt32(d, k.m_drawOrderRank, m_drawOrderRank))) {
     return FALSE;
   }
+  // The fields after the attributes are held to the element's own set again.
+  nameHeldClasses(d, m_element->getTLIObject());
   Array<RankGUIDPair> order;
   bool_t found = FALSE;
   if (!RecordItems::readArray(d, k.m_drawOrder, kMaxDrawOrderEntries, order, found)) {
@@ -365,25 +390,6 @@ bool_t ElementCompanion::writeSerialized_This(ISerializer* p_serializer, bool_t 
 }
 
 // ---- The element ----
-
-namespace {
-
-// What an element's fields may hold under a restriction: its child list ("nodes"), whose items are
-// elements of the top-level object's kind, 2D or 3D; nothing for an element of neither kind.
-void nameHeldClasses(IDeserializer* p_deserializer, const IObject* p_tli) {
-  static const GUID_t s_list = ZOR_LIST_OF_OBJECTS_CLASS_GUID;
-  static const AllowedClasses s_fields2D = {&s_list, 1, &zor_getElement2DClasses(), FALSE};
-  static const AllowedClasses s_fields3D = {&s_list, 1, &zor_getElement3DClasses(), FALSE};
-  const AllowedClasses* held = nullptr;
-  if (p_tli != nullptr && p_tli->findClassGUID(ZOR_ELEMENT_2D_CLASS_GUID)) {
-    held = &s_fields2D;
-  } else if (p_tli != nullptr && p_tli->findClassGUID(ZOR_ELEMENT_3D_CLASS_GUID)) {
-    held = &s_fields3D;
-  }
-  zor_setDeserializerHeldClasses(p_deserializer, held);
-}
-
-}  // namespace
 
 Element::Element() { getLevel().m_element = this; }
 

@@ -1,7 +1,8 @@
-// A peer's page, read by a reader restricted to the page's own class: a canvas's element tree and a
-// view item tree with children and cells read whole, as the lists that hold them name the classes
-// of their items, and a foreign class among the children, nodes or cells is refused by its GUID
-// before anything of it is built, failing the read.
+// A peer's page, read by a reader restricted to the page's own class: a canvas's element tree with
+// its elements' attributes and a view item tree with children and cells read whole, as the lists
+// and arrays that hold them name the classes of their items, and a foreign class among the
+// children, attributes, nodes or cells is refused by its GUID before anything of it is built,
+// failing the read.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,6 +15,8 @@
 #include "zor_common/project/i_cuboid_element_3d.h"
 #include "zor_common/project/i_element_2d.h"
 #include "zor_common/project/i_element_3d.h"
+#include "zor_common/project/i_graphics_attribute.h"
+#include "zor_common/project/i_physics_attribute.h"
 #include "zor_common/project/i_text_element_2d.h"
 #include "zor_common/project/i_view_item.h"
 #include "zor_common/reflection/class_guids_project.h"
@@ -232,6 +235,70 @@ TEST_F(PeerPageTest, AForeignClassAmongTheChildrenIsRefusedBeforeItIsBuilt) {
       EXPECT_TRUE(contains(read.m_log, "class GUID " + guidText(c.m_guid) +
                                            " is not allowed here, refused before it is made"))
           << read.m_log;
+    }
+  }
+  page->release();
+}
+
+// The page with a graphics attribute in the label's slot 1 and a physics attribute in its slot 0.
+ICanvas<float>* makePageWithAttributes() {
+  ICanvas<float>* canvas = makePage();
+  ITextElement2D<float>* label = firstChild<ITextElement2D<float>>(canvas->getRoot());
+  IGraphicsAttribute* graphics = zor_createObject<IGraphicsAttribute>();
+  IPhysicsAttribute* physics = zor_createObject<IPhysicsAttribute>();
+  label->setGraphicsAttribute(1, graphics);
+  label->setPhysicsAttribute(0, physics);
+  physics->release();
+  graphics->release();
+  return canvas;
+}
+
+TEST_F(PeerPageTest, APeersPageKeepsItsElementsAttributesAndRefusesAForeignOne) {
+  ICanvas<float>* page = makePageWithAttributes();
+  ITextElement2D<float>* original = firstChild<ITextElement2D<float>>(page->getRoot());
+  ASSERT_NE(original->getGraphicsAttribute(1), nullptr);
+  ASSERT_NE(original->getPhysicsAttribute(0), nullptr);
+  static const GUID_t s_canvas = ZOR_CANVAS_CLASS_GUID;
+  for (const ObjectFormat& format : OBJECT_FORMATS) {
+    SCOPED_TRACE(format.m_label);
+    const std::string bytes = writeDocument(format.m_serializer, page);
+    const Read read = readPage(format.m_deserializer, bytes, &s_canvas);
+    ASSERT_TRUE(read.m_read) << read.m_log;
+    EXPECT_EQ(read.m_refused, "");
+    ICanvas<float>* canvas = dynamic_cast<ICanvas<float>*>(read.m_object);
+    ASSERT_NE(canvas, nullptr);
+    ITextElement2D<float>* label = firstChild<ITextElement2D<float>>(canvas->getRoot());
+    ASSERT_NE(label, nullptr);
+    EXPECT_NE(label->getGraphicsAttribute(1), nullptr);
+    EXPECT_NE(label->getPhysicsAttribute(0), nullptr);
+    EXPECT_EQ(writeDocument(format.m_serializer, canvas), bytes);
+    read.m_object->release();
+  }
+  // A class outside the kind's attributes, an attribute of another kind among them, and a
+  // graphics attribute among the children.
+  struct Case {
+    const char* m_from;
+    GUID_t m_fromGUID;
+    const char* m_to;
+    GUID_t m_toGUID;
+  };
+  const Case cases[] = {
+      {"\"GraphicsAttribute\"", ZOR_GRAPHICS_ATTRIBUTE_CLASS_GUID, "\"CountedObject\"", COUNTED_GUID},
+      {"\"PhysicsAttribute\"", ZOR_PHYSICS_ATTRIBUTE_CLASS_GUID, "\"AudioAttribute\"",
+       ZOR_AUDIO_ATTRIBUTE_CLASS_GUID},
+      {"TextElement2D{float}", ZOR_TEXT_ELEMENT_2D_CLASS_GUID, "GraphicsAttribute", ZOR_GRAPHICS_ATTRIBUTE_CLASS_GUID},
+  };
+  for (const ObjectFormat& format : {OBJECT_FORMATS[2], OBJECT_FORMATS[3]}) {
+    const std::string bytes = writeDocument(format.m_serializer, page);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(format.m_label) + " " + c.m_to);
+      const std::string text = withEntryOfClass(bytes, c.m_from, c.m_fromGUID, 0, c.m_to, c.m_toGUID);
+      g_countedMade = 0;
+      const Read read = readPage(format.m_deserializer, text, &s_canvas);
+      EXPECT_FALSE(read.m_read);
+      EXPECT_EQ(read.m_object, nullptr);
+      EXPECT_EQ(g_countedMade, 0);
+      EXPECT_EQ(read.m_refused, guidText(c.m_toGUID));
     }
   }
   page->release();
