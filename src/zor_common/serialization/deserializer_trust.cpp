@@ -63,6 +63,14 @@ void zor_setDeserializerHeldClasses(zor::IDeserializer* p_deserializer, const zo
   }
 }
 
+const zor::AllowedClasses* zor_getDeserializerHeldClasses(const zor::IDeserializer* p_deserializer) {
+  const zor::DeserializerReserved* reserved = p_deserializer->getDeserializerReserved();
+  if (reserved == nullptr || !reserved->isClassRestricted()) {
+    return nullptr;
+  }
+  return reserved->getAllowedClasses(reserved->getObjectDepth());
+}
+
 void zor_setDeserializerItemClasses(zor::IDeserializer* p_deserializer) {
   zor::DeserializerReserved* reserved = p_deserializer->getDeserializerReserved();
   if (reserved == nullptr || !reserved->isClassRestricted()) {

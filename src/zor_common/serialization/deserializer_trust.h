@@ -61,6 +61,10 @@ uint32_t zor_getDeserializerPlaceholderDepth(const zor::IDeserializer* p_deseria
 // should the deserializer be restricted (null: nothing). It lasts until that object's read ends,
 // and has no effect on an unrestricted deserializer, so every reader may name its set.
 void zor_setDeserializerHeldClasses(zor::IDeserializer* p_deserializer, const zor::AllowedClasses* p_allowed);
+// The set named for the objects the level being read holds (null: none was, or the deserializer is
+// not restricted), for a reader that names another set for one of its fields and then gives the
+// level's own back.
+const zor::AllowedClasses* zor_getDeserializerHeldClasses(const zor::IDeserializer* p_deserializer);
 // Called by a list or array of objects before it reads its items: they are held to the item set
 // (AllowedClasses::m_itemClasses) of the set the collection itself was made under, and create
 // nothing when that set names none. No effect on an unrestricted deserializer.

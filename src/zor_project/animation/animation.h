@@ -25,6 +25,7 @@
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/wrapper_level.h"
 #include "zor_project/animation/animation_action.h"
+#include "zor_common/serialization/deserializer_trust.h"
 #include "zor_project/animation/animation_collections.h"
 
 namespace zor {
@@ -74,9 +75,12 @@ struct AnimationLevel {
     if (!RecordFieldTable::read(*this, p_deserializer)) {
       return FALSE;
     }
+    // Under a restriction the list holds actions only.
+    static const GUID_t s_action = ZOR_ANIMATION_ACTION_CLASS_GUID;
+    static const AllowedClasses s_actions = {&s_action, 1, nullptr, TRUE};
     IListOfObjects* list = nullptr;
     if (!AnimationCollections::readList(p_deserializer, AnimationActionsEntry::key(),
-                                        &AnimationCollections::isItemOf<IAnimationAction<T>>, &list)) {
+                                        &AnimationCollections::isItemOf<IAnimationAction<T>>, &list, &s_actions)) {
       return FALSE;
     }
     if (list != nullptr) {

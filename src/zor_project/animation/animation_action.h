@@ -23,6 +23,7 @@
 #include "zor_common/wrappers/w_object_t.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/wrapper_level.h"
+#include "zor_common/serialization/deserializer_trust.h"
 #include "zor_project/animation/animation_collections.h"
 #include "zor_project/animation/animation_node.h"
 
@@ -67,9 +68,12 @@ struct AnimationActionLevel {
     if (!RecordFieldTable::read(*this, p_deserializer)) {
       return FALSE;
     }
+    // Under a restriction the array holds nodes only.
+    static const GUID_t s_node = ZOR_ANIMATION_NODE_CLASS_GUID;
+    static const AllowedClasses s_nodes = {&s_node, 1, nullptr, TRUE};
     IArrayOfObjects* nodes = nullptr;
     if (!AnimationCollections::readArray(p_deserializer, nodesKey(),
-                                         &AnimationCollections::isItemOf<IAnimationNode<T>>, &nodes)) {
+                                         &AnimationCollections::isItemOf<IAnimationNode<T>>, &nodes, &s_nodes)) {
       return FALSE;
     }
     m_nodes = RefPtr<IArrayOfObjects>::adopt(nodes);

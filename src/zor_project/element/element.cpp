@@ -78,7 +78,7 @@ I* createdOnFirstUse(I*& p_member, bool_t p_addRef, const char* p_function, cons
 
 // What an element's fields may hold under a restriction: its child list ("nodes"), whose items are
 // elements of the top-level object's kind, 2D or 3D; nothing for an element of neither kind. The
-// attribute arrays name their own sets while they are read.
+// attribute arrays and the animation name their own sets while they are read.
 void nameHeldClasses(IDeserializer* p_deserializer, const IObject* p_tli) {
   static const GUID_t s_list = ZOR_LIST_OF_OBJECTS_CLASS_GUID;
   static const AllowedClasses s_fields2D = {&s_list, 1, &zor_getElement2DClasses(), FALSE};
@@ -94,16 +94,19 @@ void nameHeldClasses(IDeserializer* p_deserializer, const IObject* p_tli) {
 
 // An attribute array of the document: every entry must be an attribute of kind A, so that an
 // engine never meets an object of another class where it expects one; under a restriction the
-// array holds its entries to p_classes, the attributes of that kind, before any is made.
+// array holds its entries to p_classes, the attributes of that kind, before any is made, and the
+// level's own set is in force again after it.
 template <typename A>
 bool_t readAttributes(IDeserializer* p_deserializer, const String& p_key, const AllowedClasses& p_classes,
                       IArrayOfObjects*& p_member) {
   static const GUID_t s_array = ZOR_ARRAY_OF_OBJECTS_CLASS_GUID;
   const AllowedClasses held = {&s_array, 1, &p_classes, FALSE};
+  const AllowedClasses* level = zor_getDeserializerHeldClasses(p_deserializer);
   zor_setDeserializerHeldClasses(p_deserializer, &held);
   bool_t found = FALSE;
   IArrayOfObjects* read = nullptr;
   const bool_t ok = p_deserializer->readSingleObject<IArrayOfObjects>(p_key, found, &read, keys().m_arrayClass);
+  zor_setDeserializerHeldClasses(p_deserializer, level);
   if (!ok || read == nullptr) {
     if (read != nullptr) {
       read->release();
@@ -311,8 +314,6 @@ bool_t ElementLevel::readSerialized_This(IDeserializer* p_deserializer) {
         RecordFields::readInt32(d, k.m_drawOrderRank, m_drawOrderRank))) {
     return FALSE;
   }
-  // The fields after the attributes are held to the element's own set again.
-  nameHeldClasses(d, m_element->getTLIObject());
   Array<RankGUIDPair> order;
   bool_t found = FALSE;
   if (!RecordItems::readArray(d, k.m_drawOrder, kMaxDrawOrderEntries, order, found)) {

@@ -7,7 +7,9 @@
 #include "zor_common/base/types.h"
 #include "zor_common/project/i_animation.h"
 #include "zor_common/reflection/class_guids_project.h"
-#include "zor_common/runtime/object_factory.h"
+#include "zor_common/reflection/class_guids_core.h"
+#include "zor_common/serialization/deserializer_trust.h"
+#include "zor_common/serialization/object_entries.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/serialization/record_fields.h"
@@ -31,39 +33,35 @@ struct AnimationSelection {
     return p_serializer->writeSingleObject<IAnimation<T>>(p_key, p_animation);
   }
 
-  // An entry naming a class that is not a registered animation of T fails the read with a WARN
-  // line naming it, so nothing else ever sits where the level expects its animation. The
-  // animation read, or a null entry, takes the place of the one held; an absent key keeps it.
+  // An entry holding an object that is not an animation of T fails the read with a WARN line
+  // naming its class, so nothing else ever sits where the level expects its animation. The
+  // animation read, or an entry of no object (null, or of no class that may be made), takes the
+  // place of the one held; an absent key keeps it. Under a restriction the entry may make an
+  // animation only (its actions and their nodes are held by their own readers), refused by the
+  // GUID before it is made otherwise; the level's own set is in force again after it.
   template <typename T>
   static bool_t read(IDeserializer* p_deserializer, const String& p_key, IAnimation<T>*& p_animation) {
+    static const GUID_t s_animation = ZOR_ANIMATION_CLASS_GUID;
+    static const AllowedClasses s_held = {&s_animation, 1, nullptr, TRUE};
+    const ObjectEntryContext context = {ZOR_MODULE_NAME, ZOR_FUNCTION, &ZOR_OBJECT_CLASS_GUID};
+    const AllowedClasses* level = zor_getDeserializerHeldClasses(p_deserializer);
+    zor_setDeserializerHeldClasses(p_deserializer, &s_held);
     bool_t present = FALSE;
-    if (!p_deserializer->beginReadSingleObject(p_key, present)) {
-      return FALSE;
-    }
-    if (!present) {
-      return TRUE;
-    }
-    const String className = p_deserializer->getCurrentClassName();
-    if (className.getLength() == 0) {
-      p_deserializer->endReadSingleObject();
-      replace<IAnimation<T>>(p_animation, nullptr);
-      return TRUE;
-    }
-    IObject* object = zor_createObjectFromName(className);
-    IAnimation<T>* animation = object != nullptr ? dynamic_cast<IAnimation<T>*>(object) : nullptr;
-    if (animation == nullptr) {
-      ZOR_LOG_WARN("Entry %s of class %s is no animation of this element, read refused", p_key.getData(),
-                   className.getData());
+    bool_t found = FALSE;
+    IObject* object = nullptr;
+    const bool_t read = zor_readObjectEntry(p_deserializer, p_key, present, found, &object, String(), context);
+    zor_setDeserializerHeldClasses(p_deserializer, level);
+    if (!read || !present) {
       if (object != nullptr) {
         object->release();
       }
-      p_deserializer->endReadSingleObject();
-      return FALSE;
+      return read;
     }
-    const bool_t read = animation->readSerialized(p_deserializer);
-    p_deserializer->endReadSingleObject();
-    if (!read) {
-      animation->release();
+    IAnimation<T>* animation = object != nullptr ? dynamic_cast<IAnimation<T>*>(object) : nullptr;
+    if (object != nullptr && animation == nullptr) {
+      ZOR_LOG_WARN("Entry %s of class %s is no animation of this element, read refused", p_key.getData(),
+                   object->getClassName().getData());
+      object->release();
       return FALSE;
     }
     replace(p_animation, animation);

@@ -1,7 +1,7 @@
 // A peer's page, read by a reader restricted to the page's own class: a canvas's element tree with
-// its elements' attributes and a view item tree with children and cells read whole, as the lists
+// its elements' attributes and animations and a view item tree with children and cells read whole, as the lists
 // and arrays that hold them name the classes of their items, and a foreign class among the
-// children, attributes, nodes or cells is refused by its GUID before anything of it is built,
+// children, attributes, animation entries, nodes or cells is refused by its GUID before anything of it is built,
 // failing the read.
 #include <gtest/gtest.h>
 
@@ -14,6 +14,9 @@
 #include "zor_common/project/i_canvas.h"
 #include "zor_common/project/i_cuboid_element_3d.h"
 #include "zor_common/project/i_element_2d.h"
+#include "zor_common/project/i_animation.h"
+#include "zor_common/project/i_animation_action.h"
+#include "zor_common/project/i_animation_node.h"
 #include "zor_common/project/i_element_3d.h"
 #include "zor_common/project/i_graphics_attribute.h"
 #include "zor_common/project/i_physics_attribute.h"
@@ -299,6 +302,87 @@ TEST_F(PeerPageTest, APeersPageKeepsItsElementsAttributesAndRefusesAForeignOne) 
       EXPECT_EQ(read.m_object, nullptr);
       EXPECT_EQ(g_countedMade, 0);
       EXPECT_EQ(read.m_refused, guidText(c.m_toGUID));
+    }
+  }
+  page->release();
+}
+
+// The child of p_node named p_name, or null.
+IElement2D<float>* childNamed(const ITreeNodeListOfObjects* p_node, const char* p_name) {
+  if (childCount(p_node) == 0) {
+    return nullptr;
+  }
+  for (IListOfObjects::const_iterator it = p_node->getNodes()->beginConst(); it != p_node->getNodes()->endConst();
+       ++it) {
+    IElement2D<float>* element = dynamic_cast<IElement2D<float>*>(*it);
+    if (element != nullptr && std::string(element->getName().getData()) == p_name) {
+      return element;
+    }
+  }
+  return nullptr;
+}
+
+// The page with an animation on the panel: one action "walk" of one node.
+ICanvas<float>* makePageWithAnimation() {
+  ICanvas<float>* canvas = makePage();
+  IElement2D<float>* panel = childNamed(canvas->getRoot(), "panel");
+  EXPECT_NE(panel, nullptr);
+  IAnimationNode<float>* node = zor_createObject<IAnimationNode<float>>();
+  node->setNodeName(String("inner"));
+  IAnimationAction<float>* action = zor_createObject<IAnimationAction<float>>();
+  action->setName(String("walk"));
+  action->getMutableNodes(FALSE)->pushBack(node);
+  IAnimation<float>* animation = zor_createObject<IAnimation<float>>();
+  EXPECT_TRUE(animation->getMutableActions(FALSE)->pushBack(String("walk"), action, nullptr));
+  panel->setAnimation(animation);
+  animation->release();
+  action->release();
+  node->release();
+  return canvas;
+}
+
+TEST_F(PeerPageTest, APeersPageKeepsItsElementsAnimationAndRefusesAForeignEntryInIt) {
+  ICanvas<float>* page = makePageWithAnimation();
+  static const GUID_t s_canvas = ZOR_CANVAS_CLASS_GUID;
+  for (const ObjectFormat& format : OBJECT_FORMATS) {
+    SCOPED_TRACE(format.m_label);
+    const std::string bytes = writeDocument(format.m_serializer, page);
+    const Read read = readPage(format.m_deserializer, bytes, &s_canvas);
+    ASSERT_TRUE(read.m_read) << read.m_log;
+    EXPECT_EQ(read.m_refused, "");
+    ICanvas<float>* canvas = dynamic_cast<ICanvas<float>*>(read.m_object);
+    ASSERT_NE(canvas, nullptr);
+    IElement2D<float>* panel = childNamed(canvas->getRoot(), "panel");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->getAnimation(), nullptr);
+    ASSERT_NE(panel->getAnimation()->getActions(), nullptr);
+    EXPECT_EQ(panel->getAnimation()->getActions()->getSize(), 1u);
+    // The fields after the animation are read under the element's own set again.
+    EXPECT_EQ(childCount(panel), 1u);
+    EXPECT_EQ(writeDocument(format.m_serializer, canvas), bytes);
+    read.m_object->release();
+  }
+  // The animation, its action and its node each in turn of a class outside what holds it.
+  struct Case {
+    const char* m_from;
+    GUID_t m_fromGUID;
+  };
+  const Case cases[] = {
+      {"\"Animation{float}\"", ZOR_ANIMATION_CLASS_GUID},
+      {"\"AnimationAction{float}\"", ZOR_ANIMATION_ACTION_CLASS_GUID},
+      {"\"AnimationNode{float}\"", ZOR_ANIMATION_NODE_CLASS_GUID},
+  };
+  for (const ObjectFormat& format : {OBJECT_FORMATS[2], OBJECT_FORMATS[3]}) {
+    const std::string bytes = writeDocument(format.m_serializer, page);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(format.m_label) + " " + c.m_from);
+      const std::string text = withEntryOfClass(bytes, c.m_from, c.m_fromGUID, 0, "\"CountedObject\"", COUNTED_GUID);
+      g_countedMade = 0;
+      const Read read = readPage(format.m_deserializer, text, &s_canvas);
+      EXPECT_FALSE(read.m_read);
+      EXPECT_EQ(read.m_object, nullptr);
+      EXPECT_EQ(g_countedMade, 0);
+      EXPECT_EQ(read.m_refused, guidText(COUNTED_GUID));
     }
   }
   page->release();
