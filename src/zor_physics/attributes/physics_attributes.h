@@ -10,13 +10,17 @@
 #include <cstdint>
 
 #include "zor_common/base/types.h"
+#include "zor_common/base/log.h"
 #include "zor_common/math/vector3.h"
 #include "zor_common/physics/i_collision_3d_attribute.h"
 #include "zor_common/physics/i_hit_test_attribute.h"
 #include "zor_common/physics/i_rigid_body_3d_attribute.h"
 #include "zor_common/project/project_value_fields.h"
 #include "zor_common/reflection/class_guids_physics.h"
+#include "zor_common/serialization/i_deserializer.h"
+#include "zor_common/serialization/i_serializer.h"
 #include "zor_common/serialization/record_field_table.h"
+#include "zor_common/serialization/serialization_converter.h"
 #include "zor_common/text/string.h"
 #include "zor_common/wrappers/w_physics_attribute.h"
 #include "zor_core/object/object_identity.h"
@@ -31,6 +35,50 @@
   p_row(String, m_eventString, "eventString", ATTRIBUTE, zor::String(), GET_SET(getEventString, setEventString))
 
 namespace zor {
+
+// E, held in 32 bits, as a four-byte number in binary formats and by its name in text ones. A
+// stored name or number that names no member fails the read with a WARN line, so a document
+// cannot put a value outside the enumeration into the field (the text formats' number parse
+// would take any word for a number). By path the field is its 32-bit number.
+template <typename E>
+struct FieldNamedEnum32 {
+  static_assert(sizeof(E) == 4, "a named enumeration is held in 32 bits");
+  typedef E Type;
+  typedef SerializationConverter_FUNC<int32_t> Converter;
+  static VariableTypeEnum getTag() { return VariableTypeEnum::ZOR_VARIABLE_ENUM; }
+  static bool_t write(ISerializer* p_serializer, const String& p_key, const E& p_value, Converter p_converter,
+                      RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag) {
+    return FieldEnum32<E>::write(p_serializer, p_key, p_value, p_converter, p_role, p_attributePass, p_structurePass,
+                                 p_flag);
+  }
+  static bool_t read(IDeserializer* p_deserializer, const String& p_key, E& p_value, Converter p_converter) {
+    bool_t found = FALSE;
+    int32_t value = 0;
+    String name;
+    if (p_deserializer->isBinary()) {
+      if (!p_deserializer->readSingleInt32Variable(p_key, found, value, nullptr)) {
+        return FALSE;
+      }
+      if (found && !p_converter(name, value, FALSE)) {
+        ZOR_LOG_WARN("Value %d of %s names no member of its enumeration, read refused", value, p_key.getData());
+        return FALSE;
+      }
+    } else {
+      if (!p_deserializer->readSingleStringVariable(p_key, found, name, nullptr)) {
+        return FALSE;
+      }
+      if (found && !p_converter(name, value, TRUE)) {
+        ZOR_LOG_WARN("Name %s of %s names no member of its enumeration, read refused", name.getData(),
+                     p_key.getData());
+        return FALSE;
+      }
+    }
+    if (found) {
+      p_value = static_cast<E>(value);
+    }
+    return TRUE;
+  }
+};
 
 struct HitTestAttributeLevel {
   ZOR_CLASS_IDENTITY("HitTestAttribute", ZOR_HIT_TEST_ATTRIBUTE_CLASS_GUID)
@@ -81,7 +129,7 @@ struct RigidBody3DAttributeLevel {
   p_row(Boolean, m_immovable, "immovable", ATTRIBUTE, FALSE, GET_SET(isImmovable, setImmovable))                              \
   p_row(Scalar<T>, m_restitutionFactor, "restitutionFactor", ATTRIBUTE, T(1),                                                 \
         GET_SET(getRestitutionFactor, setRestitutionFactor))                                                                   \
-  p_row(Enum32<RestitutionCombineEnum>, m_restitutionCombine, "restitutionCombine", ATTRIBUTE, RestitutionCombineEnum::MAX,    \
+  p_row(NamedEnum32<RestitutionCombineEnum>, m_restitutionCombine, "restitutionCombine", ATTRIBUTE, RestitutionCombineEnum::MAX,    \
         GET_SET(getRestitutionCombine, setRestitutionCombine), &zor_convertRestitutionCombineEnum)                             \
   p_row(Scalar<T>, m_frictionCoefficient, "frictionCoefficient", ATTRIBUTE, T(0),                                             \
         GET_SET(getFrictionCoefficient, setFrictionCoefficient))                                                               \
