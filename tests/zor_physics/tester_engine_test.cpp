@@ -80,7 +80,7 @@ const PageCase CASES[] = {
      [](Page& p) {
        zor::IRectElement2D<float>* b = p.target("B", R(10, 10, 10, 10), "b");
        b->getElementReserved()->setStateFlag1(FALSE);
-       b->getElementReserved()->setHidingApplied(TRUE);
+       b->getElementReserved()->setStateFlag3(TRUE);
        p.draw(b);
      },
      {15, 15}, "b on B to -"},
@@ -306,8 +306,8 @@ TEST_F(TesterEngineTest, ThePhysicsEngine2DTestsEveryRecordOfA2DSceneFrontMostFi
 // The bars of a docking layout element, at scaling 2 and thickness 4 (bars 8 thick), its
 // rectangle at (100, 0): horizontal separators at y 10 and 30, vertical ones at x 20.
 TEST(DockingSeparatorBars, ABarNeedsBothAnchorBitsAnIndexInRangeAndHorizontalBarsComeFirst) {
-  typedef zor::DockingSeparatorUse<float> Use;
-  const uint32_t both = Use::NAMED_BY_POSITION_AND_SIZE;
+  typedef zor::DockingSeparatorBars<float>::Use Use;
+  const uint32_t both = zor::DockingSeparatorBars<float>::NAMED_BY_POSITION_AND_SIZE;
   zor::Array<float> ys;
   ys.pushBack(10);
   ys.pushBack(30);
@@ -336,15 +336,15 @@ TEST(DockingSeparatorBars, ABarNeedsBothAnchorBitsAnIndexInRangeAndHorizontalBar
   for (const Case& c : cases) {
     SCOPED_TRACE(c.m_name);
     zor::Array<Use> hUses;
-    hUses.pushBack(Use{Vector2<float>(5, 50), c.m_hFlags});
+    hUses.pushBack(Use(Vector2<float>(5, 50), c.m_hFlags));
     zor::Array<Use> vUses;
-    vUses.pushBack(Use{Vector2<float>(5, 50), c.m_vFlags});
+    vUses.pushBack(Use(Vector2<float>(5, 50), c.m_vFlags));
     zor::DockingSeparatorBars<float> bars;
     bars.m_scaling = 2;
     bars.m_thickness = 4;
     bars.m_origin = Vector2<float>(100, 0);
-    bars.m_yPositions = &ys;
-    bars.m_xPositions = &xs;
+    bars.m_hPositions = &ys;
+    bars.m_vPositions = &xs;
     bars.m_hUses = &hUses;
     bars.m_vUses = &vUses;
     uint32_t index = 99;

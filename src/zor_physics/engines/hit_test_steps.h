@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "zor_common/base/log.h"
+#include "zor_common/base/pair.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/layout/rect.h"
@@ -30,15 +31,13 @@ namespace zor {
 // ---- What the layout left on an element ----
 
 // The effective flags the compositor writes on the element's companion each frame: collision
-// (the element and its ancestors collide; the companion's hit-testable flag), enabled (the
-// element and its ancestors are enabled) and process-hidden (the element's own flag or an
-// ancestor's; the companion's hiding flag, which the visibility tests read too).
+// (the element and its ancestors collide; the companion's hit-test flag), enabled (the element
+// and its ancestors are enabled; run-time flag 1) and process-hidden (the element's own hiding or
+// an ancestor's; run-time flag 3).
 struct HitTestElementFlags {
   static bool_t hasCollision(const IElement* p_element) { return p_element->getElementReserved()->isHitTestable(); }
   static bool_t isEnabled(const IElement* p_element) { return p_element->getElementReserved()->isStateFlag1(); }
-  static bool_t isProcessHidden(const IElement* p_element) {
-    return p_element->getElementReserved()->isHidingApplied();
-  }
+  static bool_t isProcessHidden(const IElement* p_element) { return p_element->getElementReserved()->isStateFlag3(); }
 };
 
 // The element's transform to scene coordinates, its rectangle in element coordinates and its
@@ -78,32 +77,27 @@ bool_t zor_isPointInElement(const Vector2<T>& p_point, const Matrix3x3<T>& p_tra
   return (p_rect.y <= y && y <= p_rect.y + p_rect.height) ? TRUE : FALSE;
 }
 
-// One use of a separator by the docking element's children: the extent of the bar along the
-// separator (start, length) and the flags word, whose two top bits tell that a position anchor
-// and a size anchor name the separator and whose lower 30 bits are its index.
+// The separator bars of one docking layout element, as the compositor resolves them each frame:
+// the element's display scaling, its thickness, the origin of its rectangle and its transform;
+// the positions of the horizontal separators (y) and of the vertical ones (x), in element units;
+// and the uses the children make of them, the horizontal bars' by y and height anchors and the
+// vertical bars' by x and width anchors. A use is the bar's extent along its separator (start,
+// length) and a flags word: bit 31 a position anchor, bit 30 a size anchor, bits 0-29 the
+// separator's index. Null arrays hold nothing.
 template <typename T>
-struct DockingSeparatorUse {
+struct DockingSeparatorBars {
+  typedef Pair<Vector2<T>, uint32_t> Use;
   static constexpr uint32_t NAMED_BY_POSITION_AND_SIZE = 0xC0000000u;
   static constexpr uint32_t INDEX_MASK = 0x3FFFFFFFu;
 
-  Vector2<T> m_extent;
-  uint32_t m_flags = 0;
-};
-
-// The separator bars of one docking layout element: its display scaling, its thickness, the
-// origin of its rectangle and its transform; the resolved positions of the horizontal
-// separators (y) and of the vertical ones (x), and the uses named by y and height anchors (the
-// horizontal bars) and by x and width anchors (the vertical bars). Null arrays hold nothing.
-template <typename T>
-struct DockingSeparatorBars {
   T m_scaling = T(1);
   T m_thickness = T(0);
   Vector2<T> m_origin;
   Matrix3x3<T> m_transform;
-  const Array<T>* m_yPositions = nullptr;
-  const Array<T>* m_xPositions = nullptr;
-  const Array<DockingSeparatorUse<T>>* m_hUses = nullptr;
-  const Array<DockingSeparatorUse<T>>* m_vUses = nullptr;
+  const Array<T>* m_hPositions = nullptr;
+  const Array<T>* m_vPositions = nullptr;
+  const Array<Use>* m_hUses = nullptr;
+  const Array<Use>* m_vUses = nullptr;
 };
 
 // The bar under p_point: TRUE with its separator's index and whether it is horizontal.
@@ -116,27 +110,28 @@ bool_t zor_findSeparatorBar(const Vector2<T>& p_point, const DockingSeparatorBar
   const T b = s * p_bars.m_thickness;
   for (int direction = 0; direction < 2; ++direction) {
     const bool_t horizontal = direction == 0 ? TRUE : FALSE;
-    const Array<DockingSeparatorUse<T>>* uses = horizontal ? p_bars.m_hUses : p_bars.m_vUses;
-    const Array<T>* positions = horizontal ? p_bars.m_yPositions : p_bars.m_xPositions;
+    const Array<typename DockingSeparatorBars<T>::Use>* uses = horizontal ? p_bars.m_hUses : p_bars.m_vUses;
+    const Array<T>* positions = horizontal ? p_bars.m_hPositions : p_bars.m_vPositions;
     if (uses == nullptr || positions == nullptr) {
       continue;
     }
     for (size_t u = 0; u < uses->getSize(); ++u) {
-      const DockingSeparatorUse<T>& use = (*uses)[u];
-      const uint32_t named = DockingSeparatorUse<T>::NAMED_BY_POSITION_AND_SIZE;
-      if ((use.m_flags & named) != named) {
+      const Vector2<T>& extent = (*uses)[u].m_first;
+      const uint32_t flags = (*uses)[u].m_second;
+      const uint32_t named = DockingSeparatorBars<T>::NAMED_BY_POSITION_AND_SIZE;
+      if ((flags & named) != named) {
         continue;
       }
-      const uint32_t i = use.m_flags & DockingSeparatorUse<T>::INDEX_MASK;
+      const uint32_t i = flags & DockingSeparatorBars<T>::INDEX_MASK;
       if (i >= positions->getSize()) {
         continue;
       }
       const T across = s * (*positions)[i] - T(0.5) * b;
-      const T along = s * use.m_extent.x;
+      const T along = s * extent.x;
       const Rect<T> bar = horizontal ? Rect<T>(along + p_bars.m_origin.x, across + p_bars.m_origin.y,
-                                               s * use.m_extent.y, b)
+                                               s * extent.y, b)
                                      : Rect<T>(across + p_bars.m_origin.x, along + p_bars.m_origin.y, b,
-                                               s * use.m_extent.y);
+                                               s * extent.y);
       if (zor_isPointInElement(p_point, p_bars.m_transform, bar)) {
         p_index = i;
         p_horizontal = horizontal;
@@ -147,9 +142,9 @@ bool_t zor_findSeparatorBar(const Vector2<T>& p_point, const DockingSeparatorBar
   return FALSE;
 }
 
-// The bars of a docking layout element as its last layout left them. The element's landed
-// interface and companion do not hold the resolved positions and the uses, so it has none to
-// offer and is transparent to the hit tests until they do.
+// The bars of a docking layout element as its last layout left them. The separators the
+// compositor resolves stay with the compositor: neither the element's interface nor its companion
+// holds them, so the element offers none and is transparent to the hit tests until they do.
 template <typename T>
 DockingSeparatorBars<T> zor_getDockingSeparatorBars(IElement2D<T>* p_element) {
   DockingSeparatorBars<T> bars;
