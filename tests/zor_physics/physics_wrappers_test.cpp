@@ -1,7 +1,7 @@
-// The physics module's interfaces and wrappers, whose classes are not built yet: every operation
-// of the chain reaches the inner object through its own slot (the test machine's forwarding walk
-// over their rows as the kinds they take once built), the published order of their slots, their
-// type names, and their end of the process when the physics module is not up.
+// The physics module's interfaces and wrappers: the 3D physics engine's forwarding walk (its class
+// is not built yet; it is walked as the kind its row takes once built), the published order of
+// every interface's slots, their type names, and their end of the process when the physics module
+// is not up.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -111,12 +111,8 @@ TEST(PhysicsWrappersDeathTest, AWrapperBeforeTheModuleIsUpEndsTheProcessNamingIt
 
 }  // namespace zor_physics_wrappers_test
 
-#define PHYSICS_WRAPPER_ROWS_NOT_BUILT_YET(p_row)                                \
-  p_row(BY_GUID, TesterEngine, TESTER_ENGINE, "")                                \
-  p_row(BY_GUID, PhysicsEngine2D, PHYSICS_ENGINE_2D, "")                         \
-  p_row(BY_GUID, PhysicsEngine3D, PHYSICS_ENGINE_3D, "")                         \
-  p_row(BY_GUID, HitTestAttribute, HIT_TEST_ATTRIBUTE, "")                       \
-  p_row(TEMPLATE_BY_NAME, Collision3DAttribute, COLLISION_3D_ATTRIBUTE, "")      \
-  p_row(TEMPLATE_BY_NAME, RigidBody3DAttribute, RIGID_BODY_3D_ATTRIBUTE, "")
+// The 3D physics engine's class comes later; the other rows are walked as the module registers
+// them (physics_walks_test.cpp).
+#define PHYSICS_WRAPPER_ROWS_NOT_BUILT_YET(p_row) p_row(BY_GUID, PhysicsEngine3D, PHYSICS_ENGINE_3D, "")
 
 ZOR_TEST_INTERFACE_WALKS(PhysicsNotBuiltYet, PHYSICS_WRAPPER_ROWS_NOT_BUILT_YET)
