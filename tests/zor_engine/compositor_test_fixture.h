@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "zor_common/application/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_project.h"
 #include "zor_common/base/log.h"
 #include "zor_common/engine/i_compositor_engine.h"
 #include "zor_common/engine/i_resources_handler.h"
