@@ -9,7 +9,9 @@
 #include "zor_common/base/log.h"
 #include "zor_common/collections/i_hash_map_of_objects.h"
 #include "zor_common/collections/i_list_of_objects.h"
+#include "zor_common/graphics/device/i_drawing_attribute.h"
 #include "zor_common/graphics/device/i_graphics_context.h"
+#include "zor_common/graphics/device/i_illustrator_engine.h"
 #include "zor_common/layout/layout_enums.h"
 #include "zor_common/project/i_arc_element_2d.h"
 #include "zor_common/project/i_circle_element_2d.h"
@@ -319,12 +321,69 @@ struct CompositorElementLayout {
     }
   }
 
+  // The size of the image of graphics attribute 0, written into the element's own geometry.
+  void fitToResource() {
+    IElement2D<T>* element = m_element;
+    const bool_t fitWidth = element->getFitToResourceWidth() == FitToResourceEnum::IMAGE ? TRUE : FALSE;
+    const bool_t fitHeight = element->getFitToResourceHeight() == FitToResourceEnum::IMAGE ? TRUE : FALSE;
+    IGraphicsContext* context = m_engine->getGraphicsContext(FALSE);
+    if ((!fitWidth && !fitHeight) || context == nullptr) {
+      return;
+    }
+    IDrawingAttribute* attribute = dynamic_cast<IDrawingAttribute*>(element->getGraphicsAttribute(0));
+    if (attribute == nullptr) {
+      return;
+    }
+    RectSize<float> size;
+    bool_t found = FALSE;
+    bool_t needsMaterial = FALSE;
+    (void)context->calculateImageExtents(attribute, size, found, &needsMaterial);
+    IIllustratorEngine* illustrator = m_engine->getIllustratorEngine(FALSE);
+    if (needsMaterial && illustrator != nullptr && illustrator->beginIteration()) {
+      (void)illustrator->updateMaterialAssociatedToAttribute(attribute, "fill");
+      illustrator->endIteration();
+      (void)context->calculateImageExtents(attribute, size, found, nullptr);
+    }
+    if (!found) {
+      return;
+    }
+    const T width = static_cast<T>(size.width);
+    const T height = static_cast<T>(size.height);
+    const GUID_t& guid = element->getClassGUID();
+    Rect<T>* rect = nullptr;
+    if (guid == ZOR_LINE_ELEMENT_2D_CLASS_GUID) {
+      rect = &dynamic_cast<ILineElement2D<T>*>(element)->getMutableCropRect();
+    } else if (guid == ZOR_RECT_ELEMENT_2D_CLASS_GUID) {
+      rect = &dynamic_cast<IRectElement2D<T>*>(element)->getMutableCropRect();
+    }
+    if (rect != nullptr) {
+      rect->width = fitWidth ? width : rect->width;
+      rect->height = fitHeight ? height : rect->height;
+    } else if (IRectangleElement2D<T>* rectangle = dynamic_cast<IRectangleElement2D<T>*>(element)) {
+      RoundedRectangle<T>* value = rectangle->getMutableRoundedRectangle(FALSE);
+      value->width = fitWidth ? width : value->width;
+      value->height = fitHeight ? height : value->height;
+    } else if (IEllipseElement2D<T>* ellipse = dynamic_cast<IEllipseElement2D<T>*>(element)) {
+      Ellipse<T>* value = ellipse->getMutableEllipse(FALSE);
+      value->axis.x = fitWidth ? width / 2 : value->axis.x;
+      value->axis.y = fitHeight ? height / 2 : value->axis.y;
+    } else if (IArcElement2D<T>* arc = dynamic_cast<IArcElement2D<T>*>(element)) {
+      Arc<T>* value = arc->getMutableArc(FALSE);
+      value->axis.x = fitWidth ? width / 2 : value->axis.x;
+      value->axis.y = fitHeight ? height / 2 : value->axis.y;
+    } else if (ICircleElement2D<T>* circle = dynamic_cast<ICircleElement2D<T>*>(element)) {
+      Circle<T>* value = circle->getMutableCircle(FALSE);
+      value->radius = (fitWidth ? width : height) / 2;
+    }
+  }
+
   void compute() {
     IElement2D<T>* element = m_element;
     Element2DReserved<T>* reserved = m_reserved;
     if (!m_skipUpdatedFlag) {
       element->setTransformUpdated(TRUE);
     }
+    fitToResource();
     // Neighbours.
     const ExtRect<T>& boundary = element->getBoundary();
     const Rect<T> oldSolved = reserved->getSolvedRect();
