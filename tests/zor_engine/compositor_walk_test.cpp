@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "zor_common/project/i_client_area_element_2d.h"
+#include "zor_common/project/i_element_aspect.h"
+#include "zor_common/project/i_multi_aspect_element_2d.h"
 #include "zor_common/reflection/variable_reference.h"
 #include "zor_engine/compositor_test_fixture.h"
 
@@ -88,6 +90,54 @@ TEST_F(CompositorTest, TheContentRectangleCoversTheRelevantChildrenAndSurvivesLa
   EXPECT_EQ(logOfFrame(), "");
   EXPECT_TRUE(parent->getElement2DReserved()->getContentRect() == Rect<float>(5, 2, 45, 30));
   EXPECT_EQ(parent->getElement2DReserved()->getChildrenBoundingRect().width, -1);
+}
+
+TEST_F(CompositorTest, AMultiAspectElementDrawsItsCurrentAspectsOnlyNotItsChildren) {
+  IMultiAspectElement2D<float>* look = add<IMultiAspectElement2D<float>>(root(), "look");
+  IElement2D<float>* normal = add<IElement2D<float>>(look, "normal");
+  IElement2D<float>* mouseOn = add<IElement2D<float>>(look, "mouseOn");
+  IElement2D<float>* label = add<IElement2D<float>>(mouseOn, "label");
+  const char* const actions[] = {"Normal", "MouseOn"};
+  const IElement2D<float>* const frames[] = {normal, mouseOn};
+  for (int i = 0; i < 2; ++i) {
+    IElementAspect* aspect = zor_createObject<IElementAspect>();
+    aspect->setAction(String(actions[i]));
+    aspect->pushBackElementLayer(frames[i]->getGUID());
+    EXPECT_TRUE(look->pushBackAspect(aspect));
+    aspect->release();
+  }
+  // Without a current aspect, only the element itself.
+  ASSERT_TRUE(frame());
+  EXPECT_EQ(records(), (std::vector<RecordView>{{0, look, nullptr}}));
+  m_engine->endIteration();
+  ASSERT_TRUE(look->setSelectedAspectAction(String("MouseOn")));
+  ASSERT_TRUE(frame());
+  const std::vector<RecordView> expected = {{0, look, nullptr}, {0, mouseOn, look}, {0, label, mouseOn}};
+  EXPECT_EQ(records(), expected);
+  EXPECT_FALSE(normal->isTransformUpdated());
+  m_engine->endIteration();
+}
+
+TEST_F(CompositorTest, TheStepsAContainerViewCallsBackBindAndLayOutItsItemsUnderTheItemsContainer) {
+  ITemplate2D<float>* look = addTemplate("item look");
+  IElement2D<float>* items = add<IElement2D<float>>(root(), "ContainerViewElement2DItemsContainer");
+  IInstanceElement2D<float>* item = add<IInstanceElement2D<float>>(items, "item");
+  item->getMutableReference().setGUID(look->getGUID());
+  ASSERT_TRUE(frame());
+  CompositorEngine::updateInstanceElementReferenceCallback<float>(m_engine, item, items);
+  ASSERT_NE(item->getUnfoldedAspect(), nullptr);
+  m_canvas->getCanvasReserved()->clearUnfoldedCanvasMetadata();
+  item->setTransformUpdated(FALSE);
+  CompositorEngine::updateElementTransformCallback<float>(m_engine, m_canvas->getCanvasReserved(), items, item,
+                                                          Rect<float>(0, 0, 300, 20), FALSE, FALSE);
+  const std::vector<RecordView> expected = {{0, item, items}, {0, item->getUnfoldedAspect(), item}};
+  EXPECT_EQ(records(), expected);
+  EXPECT_TRUE(item->getElement2DReserved()->getParentRect() == Rect<float>(0, 0, 300, 20));
+  // Anything but the compositor is ignored.
+  CompositorEngine::updateElementTransformCallback<float>(m_canvas, m_canvas->getCanvasReserved(), items, item,
+                                                          Rect<float>(0, 0, 300, 20), FALSE, FALSE);
+  EXPECT_EQ(records().size(), 2u);
+  m_engine->endIteration();
 }
 
 // A size the client area keeps by name.
