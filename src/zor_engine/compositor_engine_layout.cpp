@@ -20,12 +20,15 @@
 #include "zor_common/project/i_docking_layout_element_2d.h"
 #include "zor_common/project/i_ellipse_element_2d.h"
 #include "zor_common/project/i_framed_rect_element_2d.h"
+#include "zor_common/project/i_graph_element_2d.h"
 #include "zor_common/project/i_instance_element_2d.h"
 #include "zor_common/project/i_line_element_2d.h"
 #include "zor_common/project/i_multi_aspect_element_2d.h"
+#include "zor_common/project/i_path_element_2d.h"
 #include "zor_common/project/i_rect_element_2d.h"
 #include "zor_common/project/i_rectangle_element_2d.h"
 #include "zor_common/project/i_shape_element_2d.h"
+#include "zor_common/project/i_spline_element_2d.h"
 #include "zor_common/project/i_text_element_2d.h"
 #include "zor_common/reflection/class_guids_project.h"
 #include "zor_common/reflection/variable_reference.h"
@@ -321,6 +324,12 @@ struct CompositorElementLayout {
     }
   }
 
+  template <typename V>
+  static void fitWidthAndHeight(V* p_value, bool_t p_fitWidth, bool_t p_fitHeight, T p_width, T p_height) {
+    p_value->width = p_fitWidth ? p_width : p_value->width;
+    p_value->height = p_fitHeight ? p_height : p_value->height;
+  }
+
   // The size of the image of graphics attribute 0, written into the element's own geometry.
   void fitToResource() {
     IElement2D<T>* element = m_element;
@@ -360,9 +369,13 @@ struct CompositorElementLayout {
       rect->width = fitWidth ? width : rect->width;
       rect->height = fitHeight ? height : rect->height;
     } else if (IRectangleElement2D<T>* rectangle = dynamic_cast<IRectangleElement2D<T>*>(element)) {
-      RoundedRectangle<T>* value = rectangle->getMutableRoundedRectangle(FALSE);
-      value->width = fitWidth ? width : value->width;
-      value->height = fitHeight ? height : value->height;
+      fitWidthAndHeight(rectangle->getMutableRoundedRectangle(FALSE), fitWidth, fitHeight, width, height);
+    } else if (ISplineElement2D<T>* spline = dynamic_cast<ISplineElement2D<T>*>(element)) {
+      fitWidthAndHeight(spline->getMutableExtSpline2D(FALSE), fitWidth, fitHeight, width, height);
+    } else if (IPathElement2D<T>* path = dynamic_cast<IPathElement2D<T>*>(element)) {
+      fitWidthAndHeight(path->getMutablePath2D(FALSE), fitWidth, fitHeight, width, height);
+    } else if (IGraphElement2D<T>* graph = dynamic_cast<IGraphElement2D<T>*>(element)) {
+      fitWidthAndHeight(graph->getMutableGraph2D(FALSE), fitWidth, fitHeight, width, height);
     } else if (IEllipseElement2D<T>* ellipse = dynamic_cast<IEllipseElement2D<T>*>(element)) {
       Ellipse<T>* value = ellipse->getMutableEllipse(FALSE);
       value->axis.x = fitWidth ? width / 2 : value->axis.x;
@@ -545,7 +558,9 @@ struct CompositorElementLayout {
     } else if (guid == ZOR_FRAMED_RECT_ELEMENT_2D_CLASS_GUID) {
       bounds = p_pixels;
     } else if (guid == ZOR_RECTANGLE_ELEMENT_2D_CLASS_GUID || guid == ZOR_ELLIPSE_ELEMENT_2D_CLASS_GUID ||
-               guid == ZOR_ARC_ELEMENT_2D_CLASS_GUID || guid == ZOR_CIRCLE_ELEMENT_2D_CLASS_GUID) {
+               guid == ZOR_ARC_ELEMENT_2D_CLASS_GUID || guid == ZOR_CIRCLE_ELEMENT_2D_CLASS_GUID ||
+               guid == ZOR_SPLINE_ELEMENT_2D_CLASS_GUID || guid == ZOR_PATH_ELEMENT_2D_CLASS_GUID ||
+               guid == ZOR_GRAPH_ELEMENT_2D_CLASS_GUID) {
       const Rect<T>& offset = element->getOffsetRect();
       bounds = Rect<T>(p_solved.x + offset.x, p_solved.y + offset.y, p_solved.width + offset.width,
                        p_solved.height + offset.height);
@@ -563,20 +578,32 @@ struct CompositorElementLayout {
     m_reserved->setSecondaryRect(bounds);
   }
 
-  // A rectangle, ellipse, arc or circle takes the pixel rectangle's size (or is scaled to it),
-  // then moves by its origin solved against its extent.
+  // A shape value with a width and a height takes the pixel size unless stretched.
+  template <typename V>
+  static void sizeByWidthAndHeight(V* p_value, const Rect<T>& p_pixels, bool_t p_stretch, Vector2<T>& p_extent,
+                                   ExtVector2<T>& p_origin) {
+    if (!p_stretch) {
+      p_value->width = p_pixels.width;
+      p_value->height = p_pixels.height;
+    }
+    p_extent = Vector2<T>(p_value->width, p_value->height);
+    p_origin = p_value->origin;
+  }
+
+  // A rectangle, spline, path, graph, ellipse, arc or circle takes the pixel rectangle's size (or
+  // is scaled to it), then moves by its origin solved against its extent.
   void sizeShape(Matrix3x3<T>& p_local, const Rect<T>& p_pixels, bool_t p_stretch) {
     IElement2D<T>* element = m_element;
     Vector2<T> extent;
     ExtVector2<T> origin;
     if (IRectangleElement2D<T>* rectangle = dynamic_cast<IRectangleElement2D<T>*>(element)) {
-      RoundedRectangle<T>* value = rectangle->getMutableRoundedRectangle(FALSE);
-      if (!p_stretch) {
-        value->width = p_pixels.width;
-        value->height = p_pixels.height;
-      }
-      extent = Vector2<T>(value->width, value->height);
-      origin = value->origin;
+      sizeByWidthAndHeight(rectangle->getMutableRoundedRectangle(FALSE), p_pixels, p_stretch, extent, origin);
+    } else if (ISplineElement2D<T>* spline = dynamic_cast<ISplineElement2D<T>*>(element)) {
+      sizeByWidthAndHeight(spline->getMutableExtSpline2D(FALSE), p_pixels, p_stretch, extent, origin);
+    } else if (IPathElement2D<T>* path = dynamic_cast<IPathElement2D<T>*>(element)) {
+      sizeByWidthAndHeight(path->getMutablePath2D(FALSE), p_pixels, p_stretch, extent, origin);
+    } else if (IGraphElement2D<T>* graph = dynamic_cast<IGraphElement2D<T>*>(element)) {
+      sizeByWidthAndHeight(graph->getMutableGraph2D(FALSE), p_pixels, p_stretch, extent, origin);
     } else if (IEllipseElement2D<T>* ellipse = dynamic_cast<IEllipseElement2D<T>*>(element)) {
       Ellipse<T>* value = ellipse->getMutableEllipse(FALSE);
       if (!p_stretch) {

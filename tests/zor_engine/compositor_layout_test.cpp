@@ -11,6 +11,7 @@
 #include "zor_common/layout/layout_enums.h"
 #include "zor_common/project/i_circle_element_2d.h"
 #include "zor_common/project/i_ellipse_element_2d.h"
+#include "zor_common/project/i_rectangle_element_2d.h"
 #include "zor_engine/compositor_docking.h"
 #include "zor_engine/compositor_element_flags.h"
 #include "zor_engine/compositor_test_fixture.h"
@@ -127,12 +128,17 @@ TEST_F(CompositorTest, EffectiveFlagsCombineTheElementsOwnWithItsParents) {
   EXPECT_EQ(UnfoldedElementFlags::isVisible(child), parent->isVisible(FALSE) && child->isVisible(FALSE));
 }
 
-TEST_F(CompositorTest, EllipsesAndCirclesTakeTheirRadiiFromThePixelRectangle) {
+TEST_F(CompositorTest, ShapesTakeTheirSizeOrRadiiFromThePixelRectangle) {
   IEllipseElement2D<float>* ellipse = add<IEllipseElement2D<float>>(root(), "ellipse");
   ICircleElement2D<float>* circle = add<ICircleElement2D<float>>(root(), "circle");
+  IRectangleElement2D<float>* rectangle = add<IRectangleElement2D<float>>(root(), "rectangle");
   place(ellipse, 0, 0, 100, 50);
   place(circle, 0, 0, 100, 50);
+  place(rectangle, 0, 0, 100, 50);
   EXPECT_EQ(logOfFrame(), "");
+  ASSERT_NE(rectangle->getRoundedRectangle(), nullptr);
+  EXPECT_FLOAT_EQ(rectangle->getRoundedRectangle()->width, 100);
+  EXPECT_FLOAT_EQ(rectangle->getRoundedRectangle()->height, 50);
   ASSERT_NE(ellipse->getEllipse(), nullptr);
   EXPECT_FLOAT_EQ(ellipse->getEllipse()->axis.x, 50);
   EXPECT_FLOAT_EQ(ellipse->getEllipse()->axis.y, 25);
