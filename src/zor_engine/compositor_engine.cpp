@@ -313,6 +313,9 @@ void CompositorEngine::updateInstanceElementReference(IElement2D<T>* p_element, 
 }
 
 IResource* CompositorEngine::relocateTemplateReference(ObjectGUIDReference* p_reference) {
+  if (p_reference == nullptr) {
+    return nullptr;
+  }
   IObject* object = p_reference->getObject();
   if (p_reference->isDirty() || object == nullptr) {
     object = nullptr;
@@ -374,14 +377,20 @@ IResource* CompositorEngine::relocateTemplateReference(ObjectGUIDReference* p_re
     zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "object->findClassGUID(IResource::getClassGUIDStatic())");
   }
   IResource* resource = dynamic_cast<IResource*>(object);
+  if (resource == nullptr) {
+    zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "object->findClassGUID(IResource::getClassGUIDStatic())");
+  }
   if (resource->isDeletePending()) {
     p_reference->refObject(nullptr, p_reference->getGUID());
     return nullptr;
   }
   IResource* result = resource;
   if (resource->findClassGUID(ZOR_DYNAMIC_RESOURCE_CLASS_GUID)) {
-    IResource* unpacked = dynamic_cast<IDynamicResource*>(resource)->getUnpackedResource(FALSE);
-    ZOR_ASSERT(unpacked != NULL);
+    IDynamicResource* dynamic = dynamic_cast<IDynamicResource*>(resource);
+    IResource* unpacked = dynamic != nullptr ? dynamic->getUnpackedResource(FALSE) : nullptr;
+    if (unpacked == nullptr) {
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "unpackedResource != NULL");
+    }
     if (!unpacked->findClassGUID(ZOR_TEMPLATE_2D_CLASS_GUID)) {
       zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION,
                         "unpackedResource->findClassGUID(ITemplate2D<float>::getClassGUIDStatic())");

@@ -180,3 +180,23 @@ TEST_F(CompositorTest, AReferenceToADynamicResourceThatCannotGiveATemplateIsUnbo
 }
 
 }  // namespace zor_compositor_test
+
+namespace zor_compositor_test {
+
+using CompositorDeathTest = CompositorTest;
+
+TEST_F(CompositorDeathTest, ADynamicResourceBoundDirectlyWithoutUnpackedContentEndsTheProcess) {
+  IDynamicResource* dynamic = addDynamicTemplate("content");
+  ObjectGUIDReference reference;
+  reference.refObject(dynamic, dynamic->getGUID());
+  reference.setDirty(FALSE);
+  // The assertion's line goes where the death test reads.
+  EXPECT_DEATH(
+      {
+        m_appData->m_logStream = stderr;
+        (void)m_engine->relocateTemplateReference(&reference);
+      },
+      "assert\\(unpackedResource != NULL\\)");
+}
+
+}  // namespace zor_compositor_test
