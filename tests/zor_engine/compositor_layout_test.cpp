@@ -177,6 +177,34 @@ TEST_F(CompositorTest, APreviousAnchorFollowsThePreviousVisibleSibling) {
   EXPECT_FALSE(third->getHConstraintPrev().isDirty());
 }
 
+TEST_F(CompositorTest, TwoElementsNamingEachOtherAsPreviousNeighboursAreLaidOutOnce) {
+  IElement2D<float>* a = add<IElement2D<float>>(root(), "a");
+  IElement2D<float>* b = add<IElement2D<float>>(root(), "b");
+  place(a, 1, 0, 10, 10);
+  place(b, 2, 0, 20, 10);
+  a->getMutableBoundary().xAnchor = static_cast<uint8_t>(PositionXAnchorEnum::PREV_RIGHT);
+  b->getMutableBoundary().xAnchor = static_cast<uint8_t>(PositionXAnchorEnum::PREV_RIGHT);
+  a->getMutableHConstraintPrev().setGUID(b->getGUID());
+  b->getMutableHConstraintPrev().setGUID(a->getGUID());
+  // The first frame binds the references and falls back to the previous sibling.
+  EXPECT_EQ(logOfFrame(), "");
+  EXPECT_EQ(a->getHConstraintPrev().getObject(), b);
+  EXPECT_EQ(b->getHConstraintPrev().getObject(), a);
+  EXPECT_FLOAT_EQ(a->getElement2DReserved()->getSolvedRect().x, 1);
+  EXPECT_FLOAT_EQ(b->getElement2DReserved()->getSolvedRect().x, 1 + 10 + 2);
+  // Then a lays b out first, which finds a flagged already and takes a's last rectangle (b at 13,
+  // a at 13 + 20 + 1); b's own turn computes it again after a's (at 34 + 10 + 2).
+  ASSERT_TRUE(frame());
+  const std::vector<RecordView> expected = {{0, a, nullptr}, {0, b, nullptr}};
+  EXPECT_EQ(records(), expected);
+  EXPECT_FLOAT_EQ(a->getElement2DReserved()->getSolvedRect().x, 34);
+  EXPECT_FLOAT_EQ(b->getElement2DReserved()->getSolvedRect().x, 46);
+  m_engine->endIteration();
+  // Bound to each other, the two would keep each other alive.
+  a->getMutableHConstraintPrev().refObject(nullptr, b->getGUID());
+  b->getMutableHConstraintPrev().refObject(nullptr, a->getGUID());
+}
+
 TEST(CompositorDockingSeparators, EachUseMarksTheUsesOfTheOtherKindOnTheSameSeparator) {
   typedef DockingSeparators<float> D;
   const uint32_t position = D::POSITION_USE;
