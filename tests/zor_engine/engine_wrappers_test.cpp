@@ -1,8 +1,6 @@
 // The engine module's interfaces and wrappers: the published order of their slots, their type
-// names, their end of the process when the engine module is not up, and, for the classes not built
-// yet, every operation of the chain reaching the inner object through its own slot (the test
-// machine's forwarding walk over their rows as the kinds they take once built; the built ones are
-// walked with the engine rows).
+// names and their end of the process when the engine module is not up (the forwarding of every
+// operation is walked with the engine rows, engine_walks_test.cpp).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -56,7 +54,3 @@ TEST(EngineWrappersDeathTest, AWrapperBeforeTheModuleIsUpEndsTheProcessNamingIts
 }
 
 }  // namespace zor_engine_wrappers_test
-
-#define ENGINE_WRAPPER_ROWS_NOT_BUILT_YET(p_row) p_row(BY_GUID, CompositorEngine, COMPOSITOR_ENGINE, "")
-
-ZOR_TEST_INTERFACE_WALKS(EngineNotBuiltYet, ENGINE_WRAPPER_ROWS_NOT_BUILT_YET)

@@ -1,0 +1,608 @@
+#include "zor_engine/compositor_engine.h"
+
+#include "zor_common/base/log.h"
+#include "zor_common/collections/i_list_of_objects.h"
+#include "zor_common/engine/i_resources_handler.h"
+#include "zor_common/graphics/device/i_graphics_context.h"
+#include "zor_common/graphics/device/i_illustrator_engine.h"
+#include "zor_common/project/i_container_view_element_2d.h"
+#include "zor_common/project/i_instance_element_2d.h"
+#include "zor_common/project/i_multi_aspect_element_2d.h"
+#include "zor_common/project/i_scene.h"
+#include "zor_common/project/i_template_2d.h"
+#include "zor_common/reflection/class_guids_core.h"
+#include "zor_common/reflection/class_guids_project.h"
+#include "zor_common/reflection/variable_type_enum.h"
+#include "zor_common/resources/i_dynamic_resource.h"
+#include "zor_common/resources/i_resource.h"
+#include "zor_common/resources/i_resources_category.h"
+#include "zor_common/variant/object_guid_reference.h"
+#include "zor_engine/compositor_engine_guid_format.h"
+#include "zor_project/scenes/scene_fields.h"
+
+namespace zor {
+
+namespace {
+
+constexpr uint32_t FLOAT_CANVAS = static_cast<uint32_t>(VariableTypeEnum::ZOR_VARIABLE_FLOAT);
+constexpr uint32_t DOUBLE_CANVAS = static_cast<uint32_t>(VariableTypeEnum::ZOR_VARIABLE_DOUBLE);
+
+template <typename T>
+T* withReference(T* p_object, bool_t p_addRef) {
+  if (p_object != nullptr && p_addRef) {
+    p_object->addRef();
+  }
+  return p_object;
+}
+
+// Unbound: no object, the all-zero GUID, clean.
+void clearReference(ObjectGUIDReference& p_reference) {
+  p_reference.refObject(nullptr, GUID_t());
+  p_reference.setDirty(FALSE);
+}
+
+template <typename T>
+bool_t isShownElement(IObject* p_node, IElement2D<T>*& p_element) {
+  p_element = dynamic_cast<IElement2D<T>*>(p_node);
+  return p_element != nullptr && !p_element->isHidden(FALSE) ? TRUE : FALSE;
+}
+
+// The "Templates" categories of the handler, each checked to be a category.
+template <typename F>
+void forEachTemplatesCategory(IResourcesHandler* p_handler, F&& p_visit) {
+  static const String s_templates("Templates");
+  IListOfObjects* categories = p_handler != nullptr ? p_handler->findCategoriesByName(s_templates) : nullptr;
+  if (categories == nullptr) {
+    return;
+  }
+  for (IListOfObjects::iterator it = categories->begin(); it != categories->end(); ++it) {
+    ZOR_ASSERT(*it != NULL);
+    if (!(*it)->findClassGUID(ZOR_RESOURCES_CATEGORY_CLASS_GUID)) {
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION,
+                        "(*it)->findClassGUID(IResourcesCategory::getClassGUIDStatic())");
+    }
+    p_visit(static_cast<IResourcesCategory*>(dynamic_cast<IResourcesCategory*>(*it)));
+  }
+  categories->release();
+}
+
+}  // namespace
+
+void CompositorEngineLevel::init_This() {
+  m_currentScene = nullptr;
+  m_sceneRect = Rect<double>();
+  m_sceneTransform = Matrix3x3<double>();
+  m_displayScaling = 1.0;
+  m_logicalToPixelScaling = 1.0;
+  m_pixelToOversizedScaling = 1.0;
+  m_iteration = FALSE;
+  m_resourcesHandler = nullptr;
+  m_graphicsContext = nullptr;
+  m_illustratorEngine = nullptr;
+}
+
+void CompositorEngineLevel::release_This() {
+  SceneFields::release(m_currentScene);
+  SceneFields::release(m_resourcesHandler);
+  SceneFields::release(m_graphicsContext);
+  SceneFields::release(m_illustratorEngine);
+  m_dynamicResourcesInUse.clear();
+  clearDockingSeparators();
+  m_sceneRect = Rect<double>();
+  m_sceneTransform = Matrix3x3<double>();
+}
+
+void CompositorEngineLevel::clearDockingSeparators() {
+  for (size_t i = 0; i < m_dockingFloat.getSize(); ++i) {
+    delete m_dockingFloat[i].m_second;
+  }
+  m_dockingFloat.clear();
+  for (size_t i = 0; i < m_dockingDouble.getSize(); ++i) {
+    delete m_dockingDouble[i].m_second;
+  }
+  m_dockingDouble.clear();
+}
+
+ICompositorEngine* CompositorEngine::outermost() const {
+  ICompositorEngine* outer = dynamic_cast<ICompositorEngine*>(getTLIObject());
+  return outer != nullptr ? outer : const_cast<CompositorEngine*>(this);
+}
+
+// ---- Settings ----
+
+IResourcesHandler* CompositorEngine::getResourcesHandler(bool_t p_addRef) const {
+  return withReference(getLevel().m_resourcesHandler, p_addRef);
+}
+
+bool_t CompositorEngine::setResourcesHandler(IResourcesHandler* p_handler) {
+  SceneFields::replace(getLevel().m_resourcesHandler, p_handler);
+  return TRUE;
+}
+
+IGraphicsContext* CompositorEngine::getGraphicsContext(bool_t p_addRef) const {
+  return withReference(getLevel().m_graphicsContext, p_addRef);
+}
+
+void CompositorEngine::setGraphicsContext(IGraphicsContext* p_context) {
+  SceneFields::replace(getLevel().m_graphicsContext, p_context);
+}
+
+IIllustratorEngine* CompositorEngine::getIllustratorEngine(bool_t p_addRef) const {
+  return withReference(getLevel().m_illustratorEngine, p_addRef);
+}
+
+void CompositorEngine::setIllustratorEngine(IIllustratorEngine* p_engine) {
+  SceneFields::replace(getLevel().m_illustratorEngine, p_engine);
+}
+
+IScene* CompositorEngine::getCurrentScene(bool_t p_addRef) const {
+  return withReference(getLevel().m_currentScene, p_addRef);
+}
+
+void CompositorEngine::setCurrentScene(IScene* p_scene) { SceneFields::replace(getLevel().m_currentScene, p_scene); }
+
+const Rect<double>& CompositorEngine::getSceneRect() const { return getLevel().m_sceneRect; }
+Rect<double>& CompositorEngine::getMutableSceneRect() { return getLevel().m_sceneRect; }
+void CompositorEngine::setSceneRect(const Rect<double>& p_rect) { getLevel().m_sceneRect = p_rect; }
+
+const Matrix3x3<double>& CompositorEngine::getSceneTransform() const { return getLevel().m_sceneTransform; }
+Matrix3x3<double>& CompositorEngine::getMutableSceneTransform() { return getLevel().m_sceneTransform; }
+void CompositorEngine::setSceneTransform(const Matrix3x3<double>& p_transform) {
+  getLevel().m_sceneTransform = p_transform;
+}
+
+double CompositorEngine::getDisplayScaling() const { return getLevel().m_displayScaling; }
+void CompositorEngine::setDisplayScaling(double p_scaling) { getLevel().m_displayScaling = p_scaling; }
+double CompositorEngine::getLogicalToPixelScaling() const { return getLevel().m_logicalToPixelScaling; }
+void CompositorEngine::setLogicalToPixelScaling(double p_scaling) { getLevel().m_logicalToPixelScaling = p_scaling; }
+double CompositorEngine::getPixelToOversizedScaling() const { return getLevel().m_pixelToOversizedScaling; }
+void CompositorEngine::setPixelToOversizedScaling(double p_scaling) {
+  getLevel().m_pixelToOversizedScaling = p_scaling;
+}
+
+CompositorEngineReserved* CompositorEngine::getCompositorEngineReserved() const { return getLevelReserved(); }
+
+// ---- The frame ----
+
+uint32_t CompositorEngine::checkScene() {
+  IScene* scene = getLevel().m_currentScene;
+  if (scene == nullptr) {
+    ZOR_LOG_WARN("Current scene is NULL. Cannot do anything.");
+    return 0;
+  }
+  if (!scene->findClassGUID(ZOR_CANVAS_CLASS_GUID)) {
+    ZOR_LOG_WARN("Current scene is not a canvas. Cannot do anything.");
+    return 0;
+  }
+  const uint32_t type = static_cast<uint32_t>(scene->getClassTemplateTypeEnum());
+  if (type != FLOAT_CANVAS && type != DOUBLE_CANVAS) {
+    ZOR_LOG_WARN("Current canvas:0x%p class variable type:0x%X is not supported", static_cast<void*>(scene), type);
+    return 0;
+  }
+  return type;
+}
+
+bool_t CompositorEngine::beginIteration() {
+  if (getLevel().m_resourcesHandler == nullptr) {
+    ZOR_LOG_WARN("Compositor engine doesn't have a resources handler. Cannot do anything.");
+    return FALSE;
+  }
+  const uint32_t type = checkScene();
+  if (type == FLOAT_CANVAS) {
+    return beginCanvasIteration(dynamic_cast<ICanvas<float>*>(getLevel().m_currentScene));
+  }
+  if (type == DOUBLE_CANVAS) {
+    return beginCanvasIteration(dynamic_cast<ICanvas<double>*>(getLevel().m_currentScene));
+  }
+  return FALSE;
+}
+
+template <typename T>
+bool_t CompositorEngine::beginCanvasIteration(ICanvas<T>* p_canvas) {
+  if (p_canvas == nullptr) {
+    ZOR_LOG_WARN("Current scene is not a canvas. Cannot do anything.");
+    return FALSE;
+  }
+  IElement2D<T>* root = p_canvas->getMutableRoot(FALSE);
+  IListOfObjects* nodes = root != nullptr ? root->getNodes() : nullptr;
+  // A root without children has nothing to bind: the frame still runs, and draws nothing.
+  if (nodes != nullptr) {
+    for (IListOfObjects::iterator it = nodes->begin(); it != nodes->end(); ++it) {
+      ZOR_ASSERT(*it != NULL);
+      IElement2D<T>* child = nullptr;
+      if (isShownElement(*it, child)) {
+        updateInstanceElementReference<T>(child, nullptr);
+      }
+    }
+  }
+  getLevel().m_iteration = TRUE;
+  return TRUE;
+}
+
+template <typename T>
+void CompositorEngine::updateInstanceElementReference(IElement2D<T>* p_element, IElement2D<T>* p_parent) {
+  (void)p_parent;
+  IInstanceElement2D<T>* instance = dynamic_cast<IInstanceElement2D<T>*>(p_element);
+  if (instance != nullptr) {
+    ObjectGUIDReference& reference = instance->getMutableReference();
+    const bool_t wasDirty = reference.isDirty();
+    IResource* resolved = outermost()->relocateTemplateReference(&reference);
+    if (resolved == nullptr) {
+      if (wasDirty) {
+        instance->setUnfoldedAspect(nullptr);
+      }
+    } else {
+      ITemplate2D<T>* found = dynamic_cast<ITemplate2D<T>*>(resolved);
+      if (found == nullptr) {
+        // A template of another class or number type: the element is laid out without content.
+        const GUID_t& guid = reference.getGUID();
+        ZOR_LOG_WARN("Template with guid:" ZOR_ENGINE_GUID_FORMAT
+                     " is not a template 2D of the element's number type. Set object reference to NULL.",
+                     ZOR_ENGINE_GUID_BYTES(guid));
+        reference.refObject(nullptr, guid);
+        reference.setDirty(FALSE);
+        instance->setUnfoldedAspect(nullptr);
+      } else if (found->isDeletePending()) {
+        clearReference(reference);
+        instance->setUnfoldedAspect(nullptr);
+      } else if (instance->getUnfoldedAspect() == nullptr || found->isDirty()) {
+        IElement* content = found->getContent(FALSE);
+        IElement2D<T>* content2D = dynamic_cast<IElement2D<T>*>(content);
+        if (content == nullptr) {
+          const GUID_t& guid = found->getGUID();
+          ZOR_LOG_WARN("Template with guid:" ZOR_ENGINE_GUID_FORMAT
+                       " found in resources doesn't have valid content. Cleanup object reference to null.",
+                       ZOR_ENGINE_GUID_BYTES(guid));
+          clearReference(reference);
+          instance->setUnfoldedAspect(nullptr);
+        } else if (content2D != nullptr) {
+          instance->setUnfoldedAspect(content2D);
+          instance->updateUnfoldedAspect();
+        }
+      }
+    }
+    IElement2D<T>* aspect = instance->getUnfoldedAspect();
+    if (aspect != nullptr && !p_element->isHidden(FALSE)) {
+      updateInstanceElementReference<T>(aspect, p_element);
+    }
+  }
+  if (p_element->findClassGUID(ZOR_MULTI_ASPECT_ELEMENT_2D_CLASS_GUID)) {
+    IMultiAspectElement2D<T>* multi = dynamic_cast<IMultiAspectElement2D<T>*>(p_element);
+    const Array<ObjectGUIDReference>* aspects = multi != nullptr ? multi->getCurrentAspectElementLayers() : nullptr;
+    if (aspects != nullptr) {
+      for (size_t i = 0; i < aspects->getSize(); ++i) {
+        IElement2D<T>* aspect = nullptr;
+        if (isShownElement((*aspects)[i].getObject(), aspect)) {
+          updateInstanceElementReference<T>(aspect, p_element);
+        }
+      }
+    }
+    return;
+  }
+  if (p_element->findClassGUID(ZOR_CONTAINER_VIEW_ELEMENT_2D_CLASS_GUID)) {
+    IContainerViewElement2D<T>* container = dynamic_cast<IContainerViewElement2D<T>*>(p_element);
+    if (container != nullptr) {
+      uint32_t depth = 0;
+      container->unfoldViewItems(nullptr, depth);
+      IArrayOfObjects* items = container->getUnfoldedViewItems(FALSE);
+      if (items != nullptr && items->isDirty()) {
+        for (uint64_t i = 0; i < items->getSize(); ++i) {
+          IViewItem<T>* item = dynamic_cast<IViewItem<T>*>(items->getData()[i]);
+          if (item != nullptr) {
+            outermost()->relocateTemplateReference(item->getMutableAspectTemplate());
+          }
+        }
+        items->setDirty(FALSE);
+      }
+    }
+  }
+  IElement2D<T>* target = dynamic_cast<IElement2D<T>*>(p_element->findByShortcut());
+  if (target != nullptr) {
+    updateInstanceElementReference<T>(target, p_element);
+  }
+  IListOfObjects* nodes = p_element->getNodes();
+  if (nodes != nullptr) {
+    for (IListOfObjects::iterator it = nodes->begin(); it != nodes->end(); ++it) {
+      ZOR_ASSERT(*it != NULL);
+      IElement2D<T>* child = nullptr;
+      if (isShownElement(*it, child)) {
+        updateInstanceElementReference<T>(child, p_element);
+      }
+    }
+  }
+}
+
+IResource* CompositorEngine::relocateTemplateReference(ObjectGUIDReference* p_reference) {
+  if (p_reference == nullptr) {
+    return nullptr;
+  }
+  IObject* object = p_reference->getObject();
+  if (p_reference->isDirty() || object == nullptr) {
+    object = nullptr;
+    const GUID_t guid = p_reference->getGUID();
+    if (!guid.isNull()) {
+      bool_t anyCategory = FALSE;
+      IResource* resource = nullptr;
+      forEachTemplatesCategory(getLevel().m_resourcesHandler, [&](IResourcesCategory* p_category) {
+        anyCategory = TRUE;
+        if (resource == nullptr) {
+          resource = p_category->getResource(FALSE, guid);
+        }
+      });
+      if (!anyCategory) {
+        ZOR_LOG_WARN("No resources associated to resource handler. Set object reference to NULL.");
+      } else if (resource == nullptr) {
+        ZOR_LOG_WARN("Template with guid:" ZOR_ENGINE_GUID_FORMAT " is NULL. Set object reference to NULL.",
+                     ZOR_ENGINE_GUID_BYTES(guid));
+      } else if (resource->isDeletePending()) {
+        // Going away: nothing is bound, quietly.
+      } else if (resource->findClassGUID(ZOR_DYNAMIC_RESOURCE_CLASS_GUID)) {
+        IDynamicResource* dynamic = dynamic_cast<IDynamicResource*>(resource);
+        IResource* unpacked = dynamic != nullptr ? dynamic->getUnpackedResource(FALSE) : nullptr;
+        bool_t unpackedNow = TRUE;
+        if (dynamic != nullptr && unpacked == nullptr) {
+          unpackedNow = dynamic->unpackResourceFromPackedData();
+          unpacked = unpackedNow ? dynamic->getUnpackedResource(FALSE) : nullptr;
+        }
+        if (!unpackedNow || dynamic == nullptr) {
+          ZOR_LOG_WARN("Unable to unpack content from dynamic resource with guid:" ZOR_ENGINE_GUID_FORMAT
+                       ". Set object reference to NULL.",
+                       ZOR_ENGINE_GUID_BYTES(guid));
+        } else if (unpacked == nullptr) {
+          ZOR_LOG_WARN("Unpacked content from dynamic resource with guid:" ZOR_ENGINE_GUID_FORMAT
+                       " is NULL. Set object reference to NULL.",
+                       ZOR_ENGINE_GUID_BYTES(guid));
+        } else if (!unpacked->findClassGUID(ZOR_TEMPLATE_2D_CLASS_GUID)) {
+          ZOR_LOG_WARN("Unpacked content from dynamic resource with guid:" ZOR_ENGINE_GUID_FORMAT
+                       " is not valid template 2D. Set object reference to NULL.",
+                       ZOR_ENGINE_GUID_BYTES(guid));
+        } else {
+          object = unpacked;
+        }
+      } else if (resource->findClassGUID(ZOR_TEMPLATE_2D_CLASS_GUID)) {
+        object = resource;
+      } else {
+        ZOR_LOG_WARN("Template with guid:" ZOR_ENGINE_GUID_FORMAT
+                     " is not valid template 2D. Set object reference to NULL.",
+                     ZOR_ENGINE_GUID_BYTES(guid));
+      }
+    }
+    p_reference->refObject(object, guid);
+    p_reference->setDirty(FALSE);
+    if (object == nullptr) {
+      return nullptr;
+    }
+  }
+  if (!object->findClassGUID(ZOR_RESOURCE_CLASS_GUID)) {
+    zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "object->findClassGUID(IResource::getClassGUIDStatic())");
+  }
+  IResource* resource = dynamic_cast<IResource*>(object);
+  if (resource == nullptr) {
+    zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "object->findClassGUID(IResource::getClassGUIDStatic())");
+  }
+  if (resource->isDeletePending()) {
+    p_reference->refObject(nullptr, p_reference->getGUID());
+    return nullptr;
+  }
+  IResource* result = resource;
+  if (resource->findClassGUID(ZOR_DYNAMIC_RESOURCE_CLASS_GUID)) {
+    IDynamicResource* dynamic = dynamic_cast<IDynamicResource*>(resource);
+    IResource* unpacked = dynamic != nullptr ? dynamic->getUnpackedResource(FALSE) : nullptr;
+    if (unpacked == nullptr) {
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "unpackedResource != NULL");
+    }
+    if (!unpacked->findClassGUID(ZOR_TEMPLATE_2D_CLASS_GUID)) {
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION,
+                        "unpackedResource->findClassGUID(ITemplate2D<float>::getClassGUIDStatic())");
+    }
+    result = unpacked;
+  }
+  // The GUID the reference names is the resource's entry in its category: when that entry is a
+  // dynamic resource, it keeps its unpacked template for as long as a resolution uses it.
+  if (!p_reference->getGUID().isNull()) {
+    getLevel().m_dynamicResourcesInUse.pushBack(p_reference->getGUID(), nullptr);
+  }
+  return result;
+}
+
+bool_t CompositorEngine::updateTransforms() {
+  if (!getLevel().m_iteration) {
+    ZOR_LOG_WARN("Iteration has not begun. Cannot do anything.");
+    return FALSE;
+  }
+  const uint32_t type = checkScene();
+  if (type == FLOAT_CANVAS) {
+    return updateCanvasTransforms(dynamic_cast<ICanvas<float>*>(getLevel().m_currentScene));
+  }
+  if (type == DOUBLE_CANVAS) {
+    return updateCanvasTransforms(dynamic_cast<ICanvas<double>*>(getLevel().m_currentScene));
+  }
+  return FALSE;
+}
+
+template <typename T>
+bool_t CompositorEngine::updateCanvasTransforms(ICanvas<T>* p_canvas) {
+  if (p_canvas == nullptr) {
+    ZOR_LOG_WARN("Current scene is not a canvas. Cannot do anything.");
+    return FALSE;
+  }
+  double displayScaling = outermost()->getDisplayScaling();
+  if (displayScaling == 0.0) {
+    ZOR_LOG_WARN("Display scaling is 0. Using 1 instead");
+    displayScaling = 1.0;
+  }
+  ICanvasReserved<T>* reserved = p_canvas->getCanvasReserved();
+  reserved->clearUnfoldedCanvasMetadata();
+  getLevel().clearDockingSeparators();
+  UnfoldedCanvasMetadata<T>* metadata = reserved->getMutableUnfoldedCanvasMetadata();
+  const Rect<double>& sceneRect = getLevel().m_sceneRect;
+  metadata->m_rect = Rect<T>(static_cast<T>(sceneRect.x), static_cast<T>(sceneRect.y),
+                             static_cast<T>(sceneRect.width), static_cast<T>(sceneRect.height));
+  for (int i = 0; i < 9; ++i) {
+    metadata->m_transform.v[i] = static_cast<T>(getLevel().m_sceneTransform.v[i]);
+  }
+  IElement2D<T>* root = p_canvas->getMutableRoot(FALSE);
+  if (root == nullptr || root->getUnfoldedDrawOrder() == nullptr) {
+    return TRUE;
+  }
+  IListOfObjects* nodes = root->getNodes();
+  ZOR_ASSERT(nodes != NULL);
+  IElement2D<T>* previous = nullptr;
+  for (IListOfObjects::iterator it = nodes->begin(); it != nodes->end(); ++it) {
+    ZOR_ASSERT(*it != NULL);
+    IElement2D<T>* child = nullptr;
+    if (isShownElement(*it, child)) {
+      child->getElement2DReserved()->setPreviousElement(previous);
+      previous = child;
+    }
+  }
+  const T scaling = static_cast<T>(displayScaling);
+  const Rect<T> rootRect(static_cast<T>(sceneRect.x) / scaling, static_cast<T>(sceneRect.y) / scaling,
+                         static_cast<T>(sceneRect.width) / scaling, static_cast<T>(sceneRect.height) / scaling);
+  const IArrayOfObjects* order = root->getUnfoldedDrawOrder();
+  for (uint64_t i = 0; i < order->getSize(); ++i) {
+    IObject* elementObject = order->getData()[i];
+    ZOR_ASSERT(elementObject != NULL);
+    IElement2D<T>* element = nullptr;
+    if (isShownElement(elementObject, element)) {
+      updateElementTransform<T>(reserved, element, nullptr, rootRect, FALSE, FALSE);
+    }
+  }
+  return TRUE;
+}
+
+void CompositorEngine::endIteration() {
+  CompositorEngineLevel& level = getLevel();
+  if (!level.m_iteration) {
+    ZOR_LOG_WARN("Iteration has not begun");
+    return;
+  }
+  IScene* scene = level.m_currentScene;
+  const uint32_t type = scene != nullptr ? static_cast<uint32_t>(scene->getClassTemplateTypeEnum()) : 0;
+  if (type == FLOAT_CANVAS) {
+    endCanvasIteration(dynamic_cast<ICanvas<float>*>(scene));
+  } else if (type == DOUBLE_CANVAS) {
+    endCanvasIteration(dynamic_cast<ICanvas<double>*>(scene));
+  } else {
+    ZOR_LOG_WARN("Current scene:0x%p class variable type:0x%X is not supported", static_cast<void*>(scene), type);
+    return;
+  }
+  releaseUnusedTemplates();
+  level.m_dynamicResourcesInUse.clear();
+  level.m_iteration = FALSE;
+}
+
+template <typename T>
+void CompositorEngine::endCanvasIteration(ICanvas<T>* p_canvas) {
+  if (p_canvas == nullptr) {
+    return;
+  }
+  const UnfoldedCanvasMetadata<T>* metadata = p_canvas->getCanvasReserved()->getUnfoldedCanvasMetadata();
+  const Array<UnfoldedCanvasElementMetadata<T>>& records = metadata->m_unfoldedElements;
+  for (size_t i = 0; i < records.getSize(); ++i) {
+    const UnfoldedCanvasElementMetadata<T>& unfoldedElement = records[i];
+    if (unfoldedElement.m_type != UnfoldedCanvasElementMetadata<T>::DRAW) {
+      continue;
+    }
+    ZOR_ASSERT(unfoldedElement.m_element != NULL);
+    unfoldedElement.m_element->getElement2DReserved()->setPreviousElement(nullptr);
+    unfoldedElement.m_element->setTransformUpdated(FALSE);
+  }
+}
+
+void CompositorEngine::releaseUnusedTemplates() {
+  const HashSet<GUID_t>& inUse = getLevel().m_dynamicResourcesInUse;
+  forEachTemplatesCategory(getLevel().m_resourcesHandler, [&](IResourcesCategory* p_category) {
+    Array<GUID_t> pending;
+    IHashMapOfObjects<GUID_t>* resources = p_category->getResources();
+    if (resources != nullptr) {
+      for (IHashMapOfObjects<GUID_t>::iterator it2 = resources->begin(); it2 != resources->end(); ++it2) {
+        ZOR_ASSERT(it2->m_second != NULL);
+        if (!it2->m_second->findClassGUID(ZOR_RESOURCE_CLASS_GUID)) {
+          zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION,
+                            "it2->m_second->findClassGUID(IResource::getClassGUIDStatic())");
+        }
+        IObject* resource = it2->m_second;
+        if (resource->isDeletePending()) {
+          pending.pushBack(resource->getGUID());
+          continue;
+        }
+        if (resource->findClassGUID(ZOR_DYNAMIC_RESOURCE_CLASS_GUID) && !inUse.check(resource->getGUID())) {
+          dynamic_cast<IDynamicResource*>(resource)->setUnpackedResource(nullptr);
+        }
+        resource->setDirty(FALSE);
+      }
+    }
+    for (size_t i = 0; i < pending.getSize(); ++i) {
+      (void)p_category->removeResource(pending[i]);
+    }
+  });
+}
+
+template <typename T>
+void CompositorEngine::resetTransformUpdated(IElement2D<T>* p_canvasElement) {
+  ZOR_ASSERT(p_canvasElement != NULL);
+  p_canvasElement->setTransformUpdated(FALSE);
+  IInstanceElement2D<T>* instance = dynamic_cast<IInstanceElement2D<T>*>(p_canvasElement);
+  if (instance != nullptr) {
+    IElement2D<T>* aspect = instance->getUnfoldedAspect();
+    if (aspect != nullptr && !aspect->isHidden(FALSE)) {
+      resetTransformUpdated<T>(aspect);
+    }
+  } else if (p_canvasElement->findClassGUID(ZOR_MULTI_ASPECT_ELEMENT_2D_CLASS_GUID)) {
+    IMultiAspectElement2D<T>* multi = dynamic_cast<IMultiAspectElement2D<T>*>(p_canvasElement);
+    const Array<ObjectGUIDReference>* aspects = multi != nullptr ? multi->getCurrentAspectElementLayers() : nullptr;
+    if (aspects != nullptr) {
+      for (size_t i = 0; i < aspects->getSize(); ++i) {
+        IElement2D<T>* aspect = nullptr;
+        if (isShownElement((*aspects)[i].getObject(), aspect)) {
+          resetTransformUpdated<T>(aspect);
+        }
+      }
+    }
+    return;
+  }
+  IListOfObjects* nodes = p_canvasElement->getNodes();
+  if (nodes == nullptr) {
+    return;
+  }
+  for (IListOfObjects::iterator it = nodes->begin(); it != nodes->end(); ++it) {
+    ZOR_ASSERT(*it != NULL);
+    IElement2D<T>* child = nullptr;
+    if (isShownElement(*it, child)) {
+      resetTransformUpdated<T>(child);
+    }
+  }
+}
+
+template <typename T>
+void CompositorEngine::updateInstanceElementReferenceCallback(IObject* p_compositor, IElement2D<T>* p_element,
+                                                              IElement2D<T>* p_itemsContainer) {
+  CompositorEngine* engine = dynamic_cast<CompositorEngine*>(p_compositor);
+  if (engine != nullptr && p_element != nullptr) {
+    engine->updateInstanceElementReference<T>(p_element, p_itemsContainer);
+  }
+}
+
+template <typename T>
+void CompositorEngine::updateElementTransformCallback(IObject* p_compositor, ICanvasReserved<T>* p_canvas,
+                                                      IElement2D<T>* p_itemsContainer, IElement2D<T>* p_element,
+                                                      const Rect<T>& p_rect, bool_t p_noRecords,
+                                                      bool_t p_skipUpdatedFlag) {
+  CompositorEngine* engine = dynamic_cast<CompositorEngine*>(p_compositor);
+  if (engine != nullptr && p_element != nullptr) {
+    engine->updateElementTransform<T>(p_canvas, p_element, p_itemsContainer, p_rect, p_noRecords, p_skipUpdatedFlag);
+  }
+}
+
+#define ZOR_COMPOSITOR_ENGINE_INSTANCES(T)                                                                          \
+  template void CompositorEngine::updateInstanceElementReference<T>(IElement2D<T>*, IElement2D<T>*);                \
+  template void CompositorEngine::resetTransformUpdated<T>(IElement2D<T>*);                                         \
+  template void CompositorEngine::updateInstanceElementReferenceCallback<T>(IObject*, IElement2D<T>*, IElement2D<T>*); \
+  template void CompositorEngine::updateElementTransformCallback<T>(IObject*, ICanvasReserved<T>*, IElement2D<T>*,  \
+                                                                    IElement2D<T>*, const Rect<T>&, bool_t, bool_t);
+ZOR_COMPOSITOR_ENGINE_INSTANCES(float)
+ZOR_COMPOSITOR_ENGINE_INSTANCES(double)
+#undef ZOR_COMPOSITOR_ENGINE_INSTANCES
+
+}  // namespace zor

@@ -1,0 +1,138 @@
+// The compositor engine: once a frame it lays the current scene of a screen, a 2D canvas, out into
+// the canvas's unfolded list of draw and clip records. beginIteration binds the canvas's instance
+// elements to the templates of the resources handler's "Templates" categories, updateTransforms
+// solves every visible element's anchored rectangle into pixels and transforms and appends its
+// records, endIteration clears the per-frame state and lets go of the unpacked content of dynamic
+// templates the frame did not use. Other modules see it as ICompositorEngine; it runs on the thread
+// that drives the GUI.
+#pragma once
+
+#include "zor_common/base/guid.h"
+#include "zor_common/base/pair.h"
+#include "zor_common/base/types.h"
+#include "zor_common/containers/hash_set.h"
+#include "zor_common/engine/i_compositor_engine.h"
+#include "zor_common/layout/rect.h"
+#include "zor_common/math/matrix3x3.h"
+#include "zor_common/project/canvas_reserved.h"
+#include "zor_common/project/i_canvas.h"
+#include "zor_common/project/i_element_2d.h"
+#include "zor_common/reflection/class_guids_engine.h"
+#include "zor_common/wrappers/w_object_t.h"
+#include "zor_core/object/object_identity.h"
+#include "zor_core/object/object_level.h"
+#include "zor_core/object/wrapper_level.h"
+#include "zor_engine/compositor_docking.h"
+
+namespace zor {
+
+// The engine's settings and per-frame state belong to the one engine: a copy or a document takes
+// none of them.
+struct CompositorEngineLevel : TransientLevelSteps {
+  ZOR_CLASS_IDENTITY("CompositorEngine", ZOR_COMPOSITOR_ENGINE_CLASS_GUID)
+
+  CompositorEngineLevel() = default;
+  CompositorEngineLevel(const CompositorEngineLevel&) = delete;
+  CompositorEngineLevel& operator=(const CompositorEngineLevel&) = delete;
+
+  void init_This();
+  void release_This();
+
+  // One reference held by each object field.
+  IScene* m_currentScene = nullptr;
+  Rect<double> m_sceneRect;
+  Matrix3x3<double> m_sceneTransform;
+  double m_displayScaling = 1.0;
+  double m_logicalToPixelScaling = 1.0;
+  double m_pixelToOversizedScaling = 1.0;
+  bool_t m_iteration = FALSE;
+  IResourcesHandler* m_resourcesHandler = nullptr;
+  IGraphicsContext* m_graphicsContext = nullptr;
+  IIllustratorEngine* m_illustratorEngine = nullptr;
+  // The dynamic resources a resolution went through in this iteration: their unpacked templates
+  // stay until an iteration passes without them.
+  HashSet<GUID_t> m_dynamicResourcesInUse;
+  // The separators of the docking layout elements laid out in this frame, by element.
+  Array<Pair<const IObject*, DockingSeparators<float>*>> m_dockingFloat;
+  Array<Pair<const IObject*, DockingSeparators<double>*>> m_dockingDouble;
+
+  // The docking element's separators; made on the first call of a frame when p_create is set.
+  template <typename T>
+  DockingSeparators<T>* dockingSeparators(const IObject* p_element, bool_t p_create) {
+    Array<Pair<const IObject*, DockingSeparators<T>*>>& entries = dockingEntries<T>();
+    for (size_t i = 0; i < entries.getSize(); ++i) {
+      if (entries[i].m_first == p_element) {
+        return entries[i].m_second;
+      }
+    }
+    if (!p_create) {
+      return nullptr;
+    }
+    DockingSeparators<T>* made = new DockingSeparators<T>();
+    entries.pushBack(Pair<const IObject*, DockingSeparators<T>*>(p_element, made));
+    return made;
+  }
+  void clearDockingSeparators();
+
+ private:
+  template <typename T>
+  Array<Pair<const IObject*, DockingSeparators<T>*>>& dockingEntries() {
+    if constexpr (sizeof(T) == sizeof(float)) {
+      return m_dockingFloat;
+    } else {
+      return m_dockingDouble;
+    }
+  }
+};
+
+template <typename T>
+struct CompositorElementLayout;
+
+class CompositorEngine
+    : public WrapperLevelT<CompositorEngine, WObjectT<ICompositorEngine, IObject>, CompositorEngineLevel> {
+ public:
+  ZOR_DECLARE_OVERRIDES(ZOR_COMPOSITOR_ENGINE_OPERATIONS)
+
+  // Resolves the element's template reference, rebuilding its unfolded aspect when the template
+  // changed, and goes on into the aspect, a multi-aspect element's aspects, a shortcut target and
+  // the children that are not hidden. p_parent travels down the recursion only.
+  template <typename T>
+  void updateInstanceElementReference(IElement2D<T>* p_element, IElement2D<T>* p_parent);
+  // Clears the transform-updated flag of the element and of everything below it that is walked,
+  // so that its next turn computes its layout again.
+  template <typename T>
+  static void resetTransformUpdated(IElement2D<T>* p_canvasElement);
+  // Lays one element out and walks on into what it brings along (compositor_engine_layout.cpp).
+  template <typename T>
+  void updateElementTransform(ICanvasReserved<T>* p_canvas, IElement2D<T>* p_element, IElement2D<T>* p_parent,
+                              const Rect<T>& p_parentRect, bool_t p_noRecords, bool_t p_skipUpdatedFlag);
+
+  // The two steps a container view element calls back for the item elements it places.
+  template <typename T>
+  static void updateInstanceElementReferenceCallback(IObject* p_compositor, IElement2D<T>* p_element,
+                                                     IElement2D<T>* p_itemsContainer);
+  template <typename T>
+  static void updateElementTransformCallback(IObject* p_compositor, ICanvasReserved<T>* p_canvas,
+                                             IElement2D<T>* p_itemsContainer, IElement2D<T>* p_element,
+                                             const Rect<T>& p_rect, bool_t p_noRecords, bool_t p_skipUpdatedFlag);
+
+ private:
+  template <typename T>
+  friend struct CompositorElementLayout;
+
+  // The operations the engine calls on itself go through its top-level interface object, so that
+  // a wrapper in front of it is honoured.
+  ICompositorEngine* outermost() const;
+  template <typename T>
+  bool_t beginCanvasIteration(ICanvas<T>* p_canvas);
+  template <typename T>
+  bool_t updateCanvasTransforms(ICanvas<T>* p_canvas);
+  template <typename T>
+  void endCanvasIteration(ICanvas<T>* p_canvas);
+  // The shared checks of beginIteration and updateTransforms: the scene's number type (10 float,
+  // 11 double), or 0 after a refusal, logged.
+  uint32_t checkScene();
+  void releaseUnusedTemplates();
+};
+
+}  // namespace zor

@@ -1,0 +1,835 @@
+// The compositor's layout of one element: effective flags and scale, its records, its rectangle
+// solved once per frame against the parent and its neighbours, pixels, transforms and the sizing
+// of shapes; then the walk into what the element brings along (an unfolded aspect, the aspects of
+// a multi-aspect element, the items of a container view, a shortcut target, the children).
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "zor_common/base/log.h"
+#include "zor_common/collections/i_hash_map_of_objects.h"
+#include "zor_common/collections/i_list_of_objects.h"
+#include "zor_common/graphics/device/i_drawing_attribute.h"
+#include "zor_common/graphics/device/i_graphics_context.h"
+#include "zor_common/graphics/device/i_illustrator_engine.h"
+#include "zor_common/layout/layout_enums.h"
+#include "zor_common/project/i_arc_element_2d.h"
+#include "zor_common/project/i_circle_element_2d.h"
+#include "zor_common/project/i_client_area_element_2d.h"
+#include "zor_common/project/i_container_view_element_2d.h"
+#include "zor_common/project/i_docking_layout_element_2d.h"
+#include "zor_common/project/i_ellipse_element_2d.h"
+#include "zor_common/project/i_framed_rect_element_2d.h"
+#include "zor_common/project/i_graph_element_2d.h"
+#include "zor_common/project/i_instance_element_2d.h"
+#include "zor_common/project/i_line_element_2d.h"
+#include "zor_common/project/i_multi_aspect_element_2d.h"
+#include "zor_common/project/i_path_element_2d.h"
+#include "zor_common/project/i_rect_element_2d.h"
+#include "zor_common/project/i_rectangle_element_2d.h"
+#include "zor_common/project/i_shape_element_2d.h"
+#include "zor_common/project/i_spline_element_2d.h"
+#include "zor_common/project/i_text_element_2d.h"
+#include "zor_common/reflection/class_guids_project.h"
+#include "zor_common/reflection/variable_reference.h"
+#include "zor_common/variant/object_guid_reference.h"
+#include "zor_engine/compositor_element_flags.h"
+#include "zor_engine/compositor_engine.h"
+#include "zor_engine/compositor_engine_guid_format.h"
+
+namespace zor {
+
+namespace {
+
+template <typename T>
+using Record = UnfoldedCanvasElementMetadata<T>;
+
+// A pixel value as the frame can use it: a number that is not finite counts as 0, and one beyond
+// the 32-bit range is held at its nearest end; p_mended tells that either happened.
+template <typename T>
+T pixelValue(T p_value, bool_t& p_mended) {
+  if (!std::isfinite(p_value)) {
+    p_mended = TRUE;
+    return T(0);
+  }
+  constexpr T lowest = static_cast<T>(std::numeric_limits<int32_t>::min());
+  constexpr T highest = static_cast<T>(std::numeric_limits<int32_t>::max());
+  if (p_value < lowest) {
+    p_mended = TRUE;
+    return lowest;
+  }
+  if (p_value > highest) {
+    p_mended = TRUE;
+    return highest;
+  }
+  return p_value;
+}
+
+// s × value, truncated toward zero when whole pixels are asked for.
+template <typename T>
+T scaledPixel(T p_value, T p_scale, bool_t p_integer, bool_t& p_mended) {
+  const T scaled = pixelValue(p_scale * p_value, p_mended);
+  return p_integer ? std::trunc(scaled) : scaled;
+}
+
+template <typename T>
+bool_t isShown(IObject* p_node, IElement2D<T>*& p_element) {
+  p_element = dynamic_cast<IElement2D<T>*>(p_node);
+  return p_element != nullptr && !p_element->isHidden(FALSE) ? TRUE : FALSE;
+}
+
+template <typename T>
+void appendRecord(ICanvasReserved<T>* p_canvas, uint32_t p_type, IElement2D<T>* p_element, IElement2D<T>* p_parent) {
+  Record<T> record;
+  record.m_type = p_type;
+  record.m_element = p_element;
+  record.m_parent = p_parent;
+  p_element->addRef();
+  if (p_parent != nullptr) {
+    p_parent->addRef();
+  }
+  p_canvas->getMutableUnfoldedCanvasMetadata()->m_unfoldedElements.pushBack(record);
+}
+
+// Links every shown child node to the shown one before it (the first to none).
+template <typename T>
+void linkPreviousElements(IListOfObjects* p_nodes) {
+  IElement2D<T>* previous = nullptr;
+  for (IListOfObjects::iterator it = p_nodes->begin(); it != p_nodes->end(); ++it) {
+    IElement2D<T>* child = nullptr;
+    if (isShown(*it, child)) {
+      child->getElement2DReserved()->setPreviousElement(previous);
+      previous = child;
+    }
+  }
+}
+
+bool_t isExactly(const IObject* p_object, const GUID_t& p_guid) { return p_object->getClassGUID() == p_guid; }
+
+bool_t previousX(uint8_t p_anchor) { return p_anchor >= 5 && p_anchor <= 8 ? TRUE : FALSE; }
+bool_t previousWidth(uint8_t p_anchor) { return p_anchor >= 10 && p_anchor <= 14 ? TRUE : FALSE; }
+bool_t nextX(uint8_t p_anchor) { return p_anchor >= 9 && p_anchor <= 12 ? TRUE : FALSE; }
+bool_t nextWidth(uint8_t p_anchor) { return p_anchor >= 15 && p_anchor <= 19 ? TRUE : FALSE; }
+bool_t contentSized(uint8_t p_anchor) {
+  return (p_anchor >= 4 && p_anchor <= 6) || p_anchor == 21 || p_anchor == 22 ? TRUE : FALSE;
+}
+
+// The size a client area's walk leaves for the scrolling: stored in the element by name.
+template <typename T>
+void storeClientAreaSize(IElement2D<T>* p_element, const char* p_name, const Vector2<T>& p_size) {
+  VariableReference* reference = p_element->getVariableReferenceByPath(String(p_name));
+  if (reference == nullptr) {
+    return;
+  }
+  if (reference->getPointer() != nullptr) {
+    *static_cast<RectSize<T>*>(reference->getPointer()) = RectSize<T>(p_size.x, p_size.y);
+  }
+  reference->release();
+}
+
+}  // namespace
+
+// One layout: the element, its parent in the walk and what the walk of the element needs.
+template <typename T>
+struct CompositorElementLayout {
+  CompositorEngine* m_engine;
+  ICanvasReserved<T>* m_canvas;
+  IElement2D<T>* m_element;
+  IElement2D<T>* m_parent;
+  const Rect<T>& m_parentRect;
+  bool_t m_noRecords;
+  bool_t m_skipUpdatedFlag;
+  Element2DReserved<T>* m_reserved;
+  T m_scale;
+  // One WARN per layout of an element whose numbers had to be mended.
+  bool_t m_mended = FALSE;
+
+  ICompositorEngine* engine() const { return dynamic_cast<ICompositorEngine*>(m_engine->getTLIObject()); }
+
+  double displayScaling() const {
+    ICompositorEngine* outer = engine();
+    const double scaling = outer != nullptr ? outer->getDisplayScaling() : m_engine->getDisplayScaling();
+    return scaling == 0.0 || !std::isfinite(scaling) ? 1.0 : scaling;
+  }
+
+  void effectiveFlags() {
+    typedef UnfoldedElementFlags F;
+    IElement2D<T>* element = m_element;
+    if (m_parent != nullptr) {
+      F::setProcessHidden(element, F::isProcessHidden(m_parent) || F::isOwnProcessHidden(element));
+      F::setVisible(element, F::isVisible(m_parent) && element->isVisible(FALSE));
+      F::setCollision(element, F::isCollision(m_parent) && element->isCollision());
+      F::setEnabled(element, F::isEnabled(m_parent) && element->isEnabled());
+      F::setHLoop(element, F::isHLoop(m_parent) && element->isHLoop());
+      F::setVLoop(element, F::isVLoop(m_parent) && element->isVLoop());
+    } else {
+      F::setProcessHidden(element, F::isOwnProcessHidden(element));
+      F::setVisible(element, element->isVisible(FALSE));
+      F::setCollision(element, element->isCollision());
+      F::setEnabled(element, element->isEnabled());
+      F::setHLoop(element, element->isHLoop());
+      F::setVLoop(element, element->isVLoop());
+    }
+  }
+
+  // A neighbour named by a constraint reference, laid out first when its turn has not come yet.
+  IElement2D<T>* neighbour(ObjectGUIDReference& p_reference, ITreeNodeListOfObjects* p_treeParent,
+                           bool_t p_previous, const char* p_name) {
+    IElement2D<T>* found = nullptr;
+    if (p_reference.isDirty()) {
+      const GUID_t guid = p_reference.getGUID();
+      if (!guid.isNull()) {
+        IElement2D<T>* bound = dynamic_cast<IElement2D<T>*>(p_treeParent->findNodeByGUID(guid, FALSE));
+        if (bound != nullptr) {
+          p_reference.refObject(bound, guid);
+        } else {
+          p_reference.refObject(nullptr, guid);
+          if (p_previous) {
+            ZOR_LOG_WARN("Unable to find %s element 2D with guid:" ZOR_ENGINE_GUID_FORMAT ". Remove link", p_name,
+                         ZOR_ENGINE_GUID_BYTES(guid));
+          } else {
+            ZOR_LOG_DEBUG("Unable to find %s element 2D with guid:" ZOR_ENGINE_GUID_FORMAT ". Remove link", p_name,
+                          ZOR_ENGINE_GUID_BYTES(guid));
+          }
+        }
+      }
+      p_reference.setDirty(FALSE);
+      found = p_previous ? m_reserved->getPreviousElement() : nullptr;
+    } else {
+      found = dynamic_cast<IElement2D<T>*>(p_reference.getObject());
+      if (found == nullptr && p_previous) {
+        found = m_reserved->getPreviousElement();
+      }
+    }
+    if (found == nullptr || found == m_element || found->isHidden(FALSE)) {
+      return nullptr;
+    }
+    if (!found->isTransformUpdated()) {
+      m_engine->updateElementTransform<T>(m_canvas, found, m_parent, m_parentRect, TRUE, FALSE);
+      CompositorEngine::resetTransformUpdated<T>(found);
+    }
+    return found;
+  }
+
+  RectSize<T> contentSize(const ExtRect<T>& p_boundary) {
+    RectSize<T> size(0, 0);
+    if (!contentSized(p_boundary.widthAnchor) && !contentSized(p_boundary.heightAnchor)) {
+      return size;
+    }
+    IGraphicsContext* context = m_engine->getGraphicsContext(FALSE);
+    if (context == nullptr) {
+      return size;
+    }
+    IElement2D<T>* element = m_element;
+    if (isExactly(element, ZOR_LINE_ELEMENT_2D_CLASS_GUID) || isExactly(element, ZOR_RECT_ELEMENT_2D_CLASS_GUID)) {
+      const ILineElement2D<T>* line = dynamic_cast<const ILineElement2D<T>*>(element);
+      const IRectElement2D<T>* rect = dynamic_cast<const IRectElement2D<T>*>(element);
+      const Rect<T>* crop = line != nullptr ? &line->getCropRect() : rect != nullptr ? &rect->getCropRect() : nullptr;
+      if (crop != nullptr) {
+        size = RectSize<T>(crop->width, crop->height);
+      }
+    } else if (isExactly(element, ZOR_TEXT_ELEMENT_2D_CLASS_GUID)) {
+      const ITextElement2D<T>* text = dynamic_cast<const ITextElement2D<T>*>(element);
+      if (text != nullptr) {
+        FontDescription font = text->getFont();
+        font.m_size = static_cast<float>(font.m_size * m_scale);
+        Rect<float> extents;
+        Vector2<float> advance;
+        if (context->calculateTextExtents(text->getText(), font, extents, advance)) {
+          size = RectSize<T>(static_cast<T>(extents.width) / m_scale, static_cast<T>(extents.height) / m_scale);
+        }
+      }
+    }
+    const Rect<T>& content = m_reserved->getContentRect();
+    size.width = size.width > content.width ? size.width : content.width;
+    size.height = size.height > content.height ? size.height : content.height;
+    return size;
+  }
+
+  // The pixel rectangle of the solved one, offset by the element's offset rectangle.
+  Rect<T> pixelRect(const Rect<T>& p_solved) {
+    const bool_t integer = m_element->isIntegerPixels();
+    const T s = m_scale;
+    const Rect<T>& offset = m_element->getOffsetRect();
+    Rect<T> pixels;
+    pixels.x = scaledPixel(p_solved.x, s, integer, m_mended);
+    pixels.y = scaledPixel(p_solved.y, s, integer, m_mended);
+    pixels.width = scaledPixel(p_solved.width, m_element->isDisplayScalingWidth() ? s : T(1), integer, m_mended);
+    pixels.height = scaledPixel(p_solved.height, m_element->isDisplayScalingHeight() ? s : T(1), integer, m_mended);
+    pixels.x = pixelValue(pixels.x + offset.x, m_mended);
+    pixels.y = pixelValue(pixels.y + offset.y, m_mended);
+    pixels.width = pixelValue(pixels.width + offset.width, m_mended);
+    pixels.height = pixelValue(pixels.height + offset.height, m_mended);
+    return pixels;
+  }
+
+  // The rectangle the children are laid out in, in the element's logical units.
+  Rect<T> childRect() {
+    const Rect<T>& solved = m_reserved->getSolvedRect();
+    const Rect<T>& offset = m_element->getOffsetRect();
+    Rect<T> child(0, 0, solved.width, solved.height);
+    if (m_element->isDisplayScalingWidth()) {
+      child.width += offset.width / m_scale;
+    }
+    if (m_element->isDisplayScalingHeight()) {
+      child.height += offset.height / m_scale;
+    }
+    if (isExactly(m_element, ZOR_FRAMED_RECT_ELEMENT_2D_CLASS_GUID) && !m_element->isStretchToBoundary()) {
+      const IFramedRectElement2D<T>* frame = dynamic_cast<const IFramedRectElement2D<T>*>(m_element);
+      if (frame != nullptr) {
+        // The inner area: the insets between the outer and the inner frame, solved in pixels.
+        const Rect<T>& outer = frame->getOuterRect();
+        const Rect<T>& inner = frame->getInnerRect();
+        const Rect<T> insets(inner.x - outer.x, inner.y - outer.y, (outer.x + outer.width) - (inner.x + inner.width),
+                             (outer.y + outer.height) - (inner.y + inner.height));
+        const ExtRect<T> area(insets, static_cast<uint8_t>(PositionXAnchorEnum::LEFT),
+                              static_cast<uint8_t>(PositionYAnchorEnum::TOP),
+                              static_cast<uint8_t>(SizeWidthAnchorEnum::RIGHT),
+                              static_cast<uint8_t>(SizeHeightAnchorEnum::BOTTOM), T(0), T(65536), T(0), T(65536),
+                              ExtVector2<T>());
+        const Rect<T> pixels = pixelRect(solved);
+        Rect<T> solvedArea;
+        const Rect<T> none(0, 0, 0, 0);
+        if (area.solveRect(solvedArea, pixels, none, none, RectSize<T>(0, 0), 1.0, nullptr, nullptr, T(0))) {
+          child = Rect<T>(solvedArea.x / m_scale, solvedArea.y / m_scale,
+                          m_element->isDisplayScalingWidth() ? solvedArea.width / m_scale : solvedArea.width,
+                          m_element->isDisplayScalingHeight() ? solvedArea.height / m_scale : solvedArea.height);
+        }
+      }
+    }
+    return child;
+  }
+
+  // The separators of the parent docking element named by the element's anchors.
+  void recordSeparatorUses(DockingSeparators<T>* p_separators, const ExtRect<T>& p_boundary, const Rect<T>& p_solved) {
+    typedef DockingSeparators<T> D;
+    const uint8_t anchors[4] = {p_boundary.xAnchor, p_boundary.yAnchor, p_boundary.widthAnchor,
+                                p_boundary.heightAnchor};
+    for (int i = 0; i < 4; ++i) {
+      if (!D::namesSeparator(anchors[i])) {
+        continue;
+      }
+      const uint32_t index = static_cast<uint32_t>(anchors[i] - D::FIRST_SEPARATOR_ANCHOR);
+      const bool_t horizontalAxis = (i == 0 || i == 2) ? TRUE : FALSE;
+      const Array<T>& positions = horizontalAxis ? p_separators->m_vPositions : p_separators->m_hPositions;
+      if (index >= positions.getSize()) {
+        ZOR_LOG_WARN("Element 2D:%p names separator:%u of a docking layout with %u separators. No separator used",
+                     static_cast<void*>(m_element), index, static_cast<uint32_t>(positions.getSize()));
+        continue;
+      }
+      const Vector2<T> extent = horizontalAxis ? Vector2<T>(p_solved.y, p_solved.height)
+                                               : Vector2<T>(p_solved.x, p_solved.width);
+      D::recordUse(horizontalAxis ? p_separators->m_vUses : p_separators->m_hUses, index, i < 2 ? TRUE : FALSE,
+                   extent);
+    }
+  }
+
+  template <typename V>
+  static void fitWidthAndHeight(V* p_value, bool_t p_fitWidth, bool_t p_fitHeight, T p_width, T p_height) {
+    p_value->width = p_fitWidth ? p_width : p_value->width;
+    p_value->height = p_fitHeight ? p_height : p_value->height;
+  }
+
+  // The size of the image of graphics attribute 0, written into the element's own geometry.
+  void fitToResource() {
+    IElement2D<T>* element = m_element;
+    const bool_t fitWidth = element->getFitToResourceWidth() == FitToResourceEnum::IMAGE ? TRUE : FALSE;
+    const bool_t fitHeight = element->getFitToResourceHeight() == FitToResourceEnum::IMAGE ? TRUE : FALSE;
+    IGraphicsContext* context = m_engine->getGraphicsContext(FALSE);
+    if ((!fitWidth && !fitHeight) || context == nullptr) {
+      return;
+    }
+    IDrawingAttribute* attribute = dynamic_cast<IDrawingAttribute*>(element->getGraphicsAttribute(0));
+    if (attribute == nullptr) {
+      return;
+    }
+    RectSize<float> size;
+    bool_t found = FALSE;
+    bool_t needsMaterial = FALSE;
+    (void)context->calculateImageExtents(attribute, size, found, &needsMaterial);
+    IIllustratorEngine* illustrator = m_engine->getIllustratorEngine(FALSE);
+    if (needsMaterial && illustrator != nullptr && illustrator->beginIteration()) {
+      (void)illustrator->updateMaterialAssociatedToAttribute(attribute, "fill");
+      illustrator->endIteration();
+      (void)context->calculateImageExtents(attribute, size, found, nullptr);
+    }
+    if (!found) {
+      return;
+    }
+    const T width = static_cast<T>(size.width);
+    const T height = static_cast<T>(size.height);
+    const GUID_t& guid = element->getClassGUID();
+    Rect<T>* rect = nullptr;
+    if (guid == ZOR_LINE_ELEMENT_2D_CLASS_GUID) {
+      rect = &dynamic_cast<ILineElement2D<T>*>(element)->getMutableCropRect();
+    } else if (guid == ZOR_RECT_ELEMENT_2D_CLASS_GUID) {
+      rect = &dynamic_cast<IRectElement2D<T>*>(element)->getMutableCropRect();
+    }
+    if (rect != nullptr) {
+      rect->width = fitWidth ? width : rect->width;
+      rect->height = fitHeight ? height : rect->height;
+    } else if (IRectangleElement2D<T>* rectangle = dynamic_cast<IRectangleElement2D<T>*>(element)) {
+      fitWidthAndHeight(rectangle->getMutableRoundedRectangle(FALSE), fitWidth, fitHeight, width, height);
+    } else if (ISplineElement2D<T>* spline = dynamic_cast<ISplineElement2D<T>*>(element)) {
+      fitWidthAndHeight(spline->getMutableExtSpline2D(FALSE), fitWidth, fitHeight, width, height);
+    } else if (IPathElement2D<T>* path = dynamic_cast<IPathElement2D<T>*>(element)) {
+      fitWidthAndHeight(path->getMutablePath2D(FALSE), fitWidth, fitHeight, width, height);
+    } else if (IGraphElement2D<T>* graph = dynamic_cast<IGraphElement2D<T>*>(element)) {
+      fitWidthAndHeight(graph->getMutableGraph2D(FALSE), fitWidth, fitHeight, width, height);
+    } else if (IEllipseElement2D<T>* ellipse = dynamic_cast<IEllipseElement2D<T>*>(element)) {
+      Ellipse<T>* value = ellipse->getMutableEllipse(FALSE);
+      value->axis.x = fitWidth ? width / 2 : value->axis.x;
+      value->axis.y = fitHeight ? height / 2 : value->axis.y;
+    } else if (IArcElement2D<T>* arc = dynamic_cast<IArcElement2D<T>*>(element)) {
+      Arc<T>* value = arc->getMutableArc(FALSE);
+      value->axis.x = fitWidth ? width / 2 : value->axis.x;
+      value->axis.y = fitHeight ? height / 2 : value->axis.y;
+    } else if (ICircleElement2D<T>* circle = dynamic_cast<ICircleElement2D<T>*>(element)) {
+      Circle<T>* value = circle->getMutableCircle(FALSE);
+      value->radius = (fitWidth ? width : height) / 2;
+    }
+  }
+
+  void compute() {
+    IElement2D<T>* element = m_element;
+    Element2DReserved<T>* reserved = m_reserved;
+    if (!m_skipUpdatedFlag) {
+      element->setTransformUpdated(TRUE);
+    }
+    fitToResource();
+    // Neighbours.
+    const ExtRect<T>& boundary = element->getBoundary();
+    const Rect<T> oldSolved = reserved->getSolvedRect();
+    Rect<T> previous(0, 0, 0, 0);
+    Rect<T> next(m_parentRect.width, m_parentRect.height, 0, 0);
+    ITreeNodeListOfObjects* treeParent = element->getParent(1);
+    if (treeParent != nullptr) {
+      if (previousX(boundary.xAnchor) || previousWidth(boundary.widthAnchor)) {
+        IElement2D<T>* found = neighbour(element->getMutableHConstraintPrev(), treeParent, TRUE, "hConstraintPrev");
+        if (found != nullptr) {
+          previous.x = found->getElement2DReserved()->getSolvedRect().x;
+          previous.width = found->getElement2DReserved()->getSolvedRect().width;
+        }
+      }
+      if (previousX(boundary.yAnchor) || previousWidth(boundary.heightAnchor)) {
+        IElement2D<T>* found = neighbour(element->getMutableVConstraintPrev(), treeParent, TRUE, "vConstraintPrev");
+        if (found != nullptr) {
+          previous.y = found->getElement2DReserved()->getSolvedRect().y;
+          previous.height = found->getElement2DReserved()->getSolvedRect().height;
+        }
+      }
+      if (nextX(boundary.xAnchor) || nextWidth(boundary.widthAnchor)) {
+        IElement2D<T>* found = neighbour(element->getMutableHConstraintNext(), treeParent, FALSE, "hConstraintNext");
+        if (found != nullptr) {
+          next.x = found->getElement2DReserved()->getSolvedRect().x;
+          next.width = found->getElement2DReserved()->getSolvedRect().width;
+        }
+      }
+      if (nextX(boundary.yAnchor) || nextWidth(boundary.heightAnchor)) {
+        IElement2D<T>* found = neighbour(element->getMutableVConstraintNext(), treeParent, FALSE, "vConstraintNext");
+        if (found != nullptr) {
+          next.y = found->getElement2DReserved()->getSolvedRect().y;
+          next.height = found->getElement2DReserved()->getSolvedRect().height;
+        }
+      }
+      treeParent->release();
+    }
+    // Docking separators: a docking element's own, and the parent's for the element's anchors.
+    CompositorEngineLevel& level = m_engine->getLevel();
+    if (isExactly(element, ZOR_DOCKING_LAYOUT_ELEMENT_2D_CLASS_GUID)) {
+      const IDockingLayoutElement2D<T>* docking = dynamic_cast<const IDockingLayoutElement2D<T>*>(element);
+      DockingSeparators<T>* own = level.dockingSeparators<T>(element, TRUE);
+      own->m_hPositions.clear();
+      own->m_vPositions.clear();
+      own->m_hUses.clear();
+      own->m_vUses.clear();
+      if (docking != nullptr) {
+        const Array<ExtPositionY<T>>& hSeparators = docking->getHSeparators();
+        for (size_t i = 0; i < hSeparators.getSize(); ++i) {
+          T position = T(0);
+          (void)hSeparators[i].solvePosition(position, m_parentRect);
+          own->m_hPositions.pushBack(position);
+        }
+        const Array<ExtPositionX<T>>& vSeparators = docking->getVSeparators();
+        for (size_t i = 0; i < vSeparators.getSize(); ++i) {
+          T position = T(0);
+          (void)vSeparators[i].solvePosition(position, m_parentRect);
+          own->m_vPositions.pushBack(position);
+        }
+      }
+    }
+    DockingSeparators<T>* parentSeparators = nullptr;
+    T thickness = T(0);
+    if (m_parent != nullptr && isExactly(m_parent, ZOR_DOCKING_LAYOUT_ELEMENT_2D_CLASS_GUID)) {
+      parentSeparators = level.dockingSeparators<T>(m_parent, FALSE);
+      const IDockingLayoutElement2D<T>* docking = dynamic_cast<const IDockingLayoutElement2D<T>*>(m_parent);
+      thickness = docking != nullptr ? docking->getThickness() : T(0);
+    }
+    // Solve.
+    const RectSize<T> content = contentSize(boundary);
+    ICompositorEngine* outer = engine();
+    double pixelScaling = (outer != nullptr ? outer->getLogicalToPixelScaling() : 1.0) *
+                          (outer != nullptr ? outer->getPixelToOversizedScaling() : 1.0);
+    if (pixelScaling == 0.0 || !std::isfinite(pixelScaling)) {
+      ZOR_LOG_WARN("Logical to pixel and pixel to oversized scaling give 0. Using 1 instead");
+      pixelScaling = 1.0;
+    }
+    Rect<T> solved = oldSolved;
+    (void)boundary.solveRect(solved, m_parentRect, previous, next, content, static_cast<double>(m_scale) / pixelScaling,
+                             parentSeparators != nullptr ? &parentSeparators->m_hPositions : nullptr,
+                             parentSeparators != nullptr ? &parentSeparators->m_vPositions : nullptr, thickness);
+    reserved->setSolvedRect(solved);
+    if (parentSeparators != nullptr) {
+      recordSeparatorUses(parentSeparators, boundary, solved);
+    }
+    // Pixels.
+    reserved->setParentRect(m_parentRect);
+    if (solved.x != oldSolved.x || solved.y != oldSolved.y || solved.width != oldSolved.width ||
+        solved.height != oldSolved.height) {
+      element->setTransformChanged(TRUE);
+    }
+    const bool_t integer = element->isIntegerPixels();
+    const T s = m_scale;
+    const Rect<T> pixels = pixelRect(solved);
+    Vector2<T> pivot;
+    (void)boundary.origin.solveVector(pivot, Vector2<T>(0, 0), solved);
+    pivot.x = scaledPixel(pivot.x, s, integer, m_mended);
+    pivot.y = scaledPixel(pivot.y, s, integer, m_mended);
+    reserved->setSolvedOrigin(pivot);
+    // Local matrix.
+    const Transform2D<T>& transform = element->getTransform();
+    Matrix3x3<T> local = transform.baseMatrix;
+    local.translate(transform.position);
+    local.translate(Vector2<T>(pixels.x, pixels.y));
+    local.translate(Vector2<T>(pixelValue(s * m_parentRect.x, m_mended), pixelValue(s * m_parentRect.y, m_mended)));
+    local.rotate(transform.rotation);
+    local.scale(transform.scale);
+    local.translate(Vector2<T>(-pivot.x, -pivot.y));
+    const bool_t chained = m_parent != nullptr && element->isParentTransform() ? TRUE : FALSE;
+    if (chained) {
+      Element2DReserved<T>* parentReserved = m_parent->getElement2DReserved();
+      if (parentReserved == nullptr) {
+        zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "parentElement2DReserved != NULL");
+      }
+      reserved->setContentMatrix(parentReserved->getContentMatrix() * local);
+    } else {
+      reserved->setContentMatrix(local);
+    }
+    shape(local, pixels, solved);
+    if (chained) {
+      reserved->setElementMatrix(m_parent->getElement2DReserved()->getContentMatrix() * local);
+    } else {
+      reserved->setElementMatrix(local);
+    }
+    if (m_mended) {
+      ZOR_LOG_WARN("Element 2D:%p has a number that is not finite or beyond the 32-bit range in its layout. "
+                   "Using 0 or the nearest 32-bit value",
+                   static_cast<void*>(element));
+    }
+  }
+
+  // The drawn extent of the element and the sizing of its own geometry.
+  void shape(Matrix3x3<T>& p_local, const Rect<T>& p_pixels, const Rect<T>& p_solved) {
+    IElement2D<T>* element = m_element;
+    const bool_t stretch = element->isStretchToBoundary();
+    Rect<T> bounds = m_reserved->getSecondaryRect();
+    const GUID_t& guid = element->getClassGUID();
+    if (guid == ZOR_LINE_ELEMENT_2D_CLASS_GUID || guid == ZOR_RECT_ELEMENT_2D_CLASS_GUID ||
+        guid == ZOR_TEXT_ELEMENT_2D_CLASS_GUID) {
+      const ILineElement2D<T>* line = dynamic_cast<const ILineElement2D<T>*>(element);
+      const IRectElement2D<T>* rect = dynamic_cast<const IRectElement2D<T>*>(element);
+      const ITextElement2D<T>* text = dynamic_cast<const ITextElement2D<T>*>(element);
+      const Rect<T> crop = line != nullptr   ? line->getCropRect()
+                           : rect != nullptr ? rect->getCropRect()
+                           : text != nullptr ? text->getCropRect()
+                                             : Rect<T>();
+      bounds = text != nullptr ? crop : Rect<T>(0, 0, crop.width, crop.height);
+      if (stretch) {
+        if (bounds.width != 0 && bounds.height != 0) {
+          p_local.scale(Vector2<T>(p_pixels.width / bounds.width, p_pixels.height / bounds.height));
+        }
+      } else {
+        bounds.width = p_pixels.width;
+        bounds.height = p_pixels.height;
+      }
+      if (text != nullptr) {
+        p_local.translate(Vector2<T>(-crop.x, -crop.y));
+      }
+    } else if (guid == ZOR_FRAMED_RECT_ELEMENT_2D_CLASS_GUID) {
+      bounds = p_pixels;
+    } else if (guid == ZOR_RECTANGLE_ELEMENT_2D_CLASS_GUID || guid == ZOR_ELLIPSE_ELEMENT_2D_CLASS_GUID ||
+               guid == ZOR_ARC_ELEMENT_2D_CLASS_GUID || guid == ZOR_CIRCLE_ELEMENT_2D_CLASS_GUID ||
+               guid == ZOR_SPLINE_ELEMENT_2D_CLASS_GUID || guid == ZOR_PATH_ELEMENT_2D_CLASS_GUID ||
+               guid == ZOR_GRAPH_ELEMENT_2D_CLASS_GUID) {
+      const Rect<T>& offset = element->getOffsetRect();
+      bounds = Rect<T>(p_solved.x + offset.x, p_solved.y + offset.y, p_solved.width + offset.width,
+                       p_solved.height + offset.height);
+      if (!stretch) {
+        bounds.width = p_pixels.width;
+        bounds.height = p_pixels.height;
+      }
+      sizeShape(p_local, p_pixels, stretch);
+    } else if (element->findClassGUID(ZOR_SHAPE_ELEMENT_2D_CLASS_GUID)) {
+      bounds = p_pixels;
+    } else {
+      bounds.width = p_pixels.width;
+      bounds.height = p_pixels.height;
+    }
+    m_reserved->setSecondaryRect(bounds);
+  }
+
+  // A shape value with a width and a height takes the pixel size unless stretched.
+  template <typename V>
+  static void sizeByWidthAndHeight(V* p_value, const Rect<T>& p_pixels, bool_t p_stretch, Vector2<T>& p_extent,
+                                   ExtVector2<T>& p_origin) {
+    if (!p_stretch) {
+      p_value->width = p_pixels.width;
+      p_value->height = p_pixels.height;
+    }
+    p_extent = Vector2<T>(p_value->width, p_value->height);
+    p_origin = p_value->origin;
+  }
+
+  // A rectangle, spline, path, graph, ellipse, arc or circle takes the pixel rectangle's size (or
+  // is scaled to it), then moves by its origin solved against its extent.
+  void sizeShape(Matrix3x3<T>& p_local, const Rect<T>& p_pixels, bool_t p_stretch) {
+    IElement2D<T>* element = m_element;
+    Vector2<T> extent;
+    ExtVector2<T> origin;
+    if (IRectangleElement2D<T>* rectangle = dynamic_cast<IRectangleElement2D<T>*>(element)) {
+      sizeByWidthAndHeight(rectangle->getMutableRoundedRectangle(FALSE), p_pixels, p_stretch, extent, origin);
+    } else if (ISplineElement2D<T>* spline = dynamic_cast<ISplineElement2D<T>*>(element)) {
+      sizeByWidthAndHeight(spline->getMutableExtSpline2D(FALSE), p_pixels, p_stretch, extent, origin);
+    } else if (IPathElement2D<T>* path = dynamic_cast<IPathElement2D<T>*>(element)) {
+      sizeByWidthAndHeight(path->getMutablePath2D(FALSE), p_pixels, p_stretch, extent, origin);
+    } else if (IGraphElement2D<T>* graph = dynamic_cast<IGraphElement2D<T>*>(element)) {
+      sizeByWidthAndHeight(graph->getMutableGraph2D(FALSE), p_pixels, p_stretch, extent, origin);
+    } else if (IEllipseElement2D<T>* ellipse = dynamic_cast<IEllipseElement2D<T>*>(element)) {
+      Ellipse<T>* value = ellipse->getMutableEllipse(FALSE);
+      if (!p_stretch) {
+        value->axis = Vector2<T>(p_pixels.width / 2, p_pixels.height / 2);
+      }
+      extent = Vector2<T>(2 * value->axis.x, 2 * value->axis.y);
+      origin = value->origin;
+    } else if (IArcElement2D<T>* arc = dynamic_cast<IArcElement2D<T>*>(element)) {
+      Arc<T>* value = arc->getMutableArc(FALSE);
+      if (!p_stretch) {
+        value->axis = Vector2<T>(p_pixels.width / 2, p_pixels.height / 2);
+      }
+      extent = Vector2<T>(2 * value->axis.x, 2 * value->axis.y);
+      origin = value->origin;
+    } else if (ICircleElement2D<T>* circle = dynamic_cast<ICircleElement2D<T>*>(element)) {
+      Circle<T>* value = circle->getMutableCircle(FALSE);
+      if (!p_stretch) {
+        value->radius = (p_pixels.width < p_pixels.height ? p_pixels.width : p_pixels.height) / 2;
+      }
+      extent = Vector2<T>(2 * value->radius, 2 * value->radius);
+      origin = value->origin;
+    } else {
+      return;
+    }
+    if (p_stretch && extent.x != 0 && extent.y != 0) {
+      p_local.scale(Vector2<T>(p_pixels.width / extent.x, p_pixels.height / extent.y));
+    }
+    Vector2<T> moved;
+    if (origin.solveVector(moved, Vector2<T>(0, 0), Rect<T>(0, 0, extent.x, extent.y))) {
+      p_local.translate(moved);
+    }
+  }
+
+  // ---- The walk ----
+
+  void layOut(IElement2D<T>* p_child, const Rect<T>& p_childRect) {
+    m_engine->updateElementTransform<T>(m_canvas, p_child, m_element, p_childRect, m_noRecords, m_skipUpdatedFlag);
+  }
+
+  void finish(bool_t p_copyContent) {
+    if (m_element->isClipContent() && !m_noRecords) {
+      appendRecord<T>(m_canvas, Record<T>::END_CLIP, m_element, nullptr);
+    }
+    if (p_copyContent && m_reserved->getChildrenBoundingRect().width != T(-1)) {
+      m_reserved->setContentRect(m_reserved->getChildrenBoundingRect());
+    }
+  }
+
+  // The children of p_owner in draw order, each laid out under the element.
+  void walkChildren(IElement2D<T>* p_owner, const Rect<T>& p_childRect, IClientAreaElement2D<T>* p_clientArea) {
+    const IArrayOfObjects* order = p_owner->getUnfoldedDrawOrder();
+    if (order == nullptr) {
+      return;
+    }
+    IListOfObjects* nodes = p_owner->getNodes();
+    ZOR_ASSERT(nodes != NULL);
+    linkPreviousElements<T>(nodes);
+    Vector2<T> overflow(0, 0);
+    Vector2<T> extent(0, 0);
+    const T displayScale = static_cast<T>(displayScaling());
+    if (p_clientArea != nullptr) {
+      const Rect<T>& solved = m_reserved->getSolvedRect();
+      storeClientAreaSize<T>(m_element, "containerSizeOnScreen",
+                             Vector2<T>(m_element->isDisplayScalingWidth() ? solved.width * m_scale : solved.width,
+                                        m_element->isDisplayScalingHeight() ? solved.height * m_scale : solved.height));
+    }
+    for (uint64_t i = 0; i < order->getSize(); ++i) {
+      IObject* elementObject = order->getData()[i];
+      ZOR_ASSERT(elementObject != NULL);
+      IElement2D<T>* child = nullptr;
+      if (!isShown(elementObject, child)) {
+        continue;
+      }
+      if (p_clientArea == nullptr || child->isOverlayed()) {
+        layOut(child, p_childRect);
+        continue;
+      }
+      const T c = UnfoldedElementFlags::isProcessHidden(child) ? T(1) : displayScale;
+      const Vector2<T>& scroll = p_clientArea->getOffsetPosition();
+      ExtRect<T>& boundary = child->getMutableBoundary();
+      boundary.x -= scroll.x / c;
+      boundary.y -= scroll.y / c;
+      layOut(child, p_childRect);
+      boundary.x += scroll.x / c;
+      boundary.y += scroll.y / c;
+      const Rect<T>& r = child->getElement2DReserved()->getSolvedRect();
+      const Vector2<T>& p = child->getElement2DReserved()->getSolvedOrigin();
+      const Vector2<T> position(c * r.x - p.x + scroll.x, c * r.y - p.y + scroll.y);
+      const T w = child->isDisplayScalingWidth() ? c * r.width : r.width;
+      const T h = child->isDisplayScalingHeight() ? c * r.height : r.height;
+      const T underX = position.x < 0 ? -position.x : T(0);
+      const T underY = position.y < 0 ? -position.y : T(0);
+      overflow.x = overflow.x > underX ? overflow.x : underX;
+      overflow.y = overflow.y > underY ? overflow.y : underY;
+      const Vector2<T>& scale = child->getTransform().scale;
+      const T farX = w * scale.x + position.x;
+      const T farY = h * scale.y + position.y;
+      extent.x = extent.x > farX ? extent.x : farX;
+      extent.y = extent.y > farY ? extent.y : farY;
+    }
+    if (p_clientArea != nullptr) {
+      storeClientAreaSize<T>(m_element, "maxUnderContainerSize", overflow);
+      storeClientAreaSize<T>(m_element, "maxOverContainerSize", extent);
+    }
+  }
+
+  void walk() {
+    IElement2D<T>* element = m_element;
+    Element2DReserved<T>* reserved = m_reserved;
+    if (m_parent != nullptr && element->isRelevantForContentRect()) {
+      Element2DReserved<T>* parentReserved = m_parent->getElement2DReserved();
+      Rect<T> bounds = parentReserved->getChildrenBoundingRect();
+      if (bounds.width == T(-1)) {
+        bounds = reserved->getSolvedRect();
+      } else {
+        bounds.boundingRect(reserved->getSolvedRect());
+      }
+      parentReserved->setChildrenBoundingRect(bounds);
+    }
+    reserved->setChildrenBoundingRect(Rect<T>(0, 0, -1, 0));
+    const Rect<T> children = childRect();
+
+    if (IInstanceElement2D<T>* instance = dynamic_cast<IInstanceElement2D<T>*>(element)) {
+      IElement2D<T>* aspect = instance->getUnfoldedAspect();
+      if (aspect != nullptr && !aspect->isHidden(FALSE)) {
+        layOut(aspect, children);
+      }
+    } else if (element->findClassGUID(ZOR_MULTI_ASPECT_ELEMENT_2D_CLASS_GUID)) {
+      IMultiAspectElement2D<T>* multi = dynamic_cast<IMultiAspectElement2D<T>*>(element);
+      const Array<ObjectGUIDReference>* aspects = multi != nullptr ? multi->getCurrentAspectElementLayers() : nullptr;
+      if (aspects == nullptr) {
+        finish(FALSE);
+        return;
+      }
+      IElement2D<T>* previous = nullptr;
+      for (size_t i = 0; i < aspects->getSize(); ++i) {
+        IElement2D<T>* aspect = nullptr;
+        if (isShown((*aspects)[i].getObject(), aspect)) {
+          aspect->getElement2DReserved()->setPreviousElement(previous);
+          previous = aspect;
+        }
+      }
+      for (size_t i = 0; i < aspects->getSize(); ++i) {
+        IElement2D<T>* aspect = nullptr;
+        if (isShown((*aspects)[i].getObject(), aspect)) {
+          layOut(aspect, children);
+        }
+      }
+      finish(TRUE);
+      return;
+    } else if (element->findClassGUID(ZOR_CONTAINER_VIEW_ELEMENT_2D_CLASS_GUID)) {
+      walkContainerView();
+    }
+    IElement2D<T>* target = dynamic_cast<IElement2D<T>*>(element->findByShortcut());
+    if (target != nullptr) {
+      Element2DReserved<T>* targetReserved = target->getElement2DReserved();
+      targetReserved->setSecondaryRect(reserved->getSecondaryRect());
+      targetReserved->setElementMatrix(reserved->getElementMatrix());
+      targetReserved->setSolvedRect(reserved->getSolvedRect());
+      targetReserved->setContentMatrix(reserved->getContentMatrix());
+      walkChildren(target, children,
+                   isExactly(element, ZOR_CLIENT_AREA_ELEMENT_2D_CLASS_GUID)
+                       ? dynamic_cast<IClientAreaElement2D<T>*>(element)
+                       : nullptr);
+    }
+    walkChildren(element, children, nullptr);
+    finish(TRUE);
+  }
+
+  void walkContainerView() {
+    IContainerViewElement2D<T>* container = dynamic_cast<IContainerViewElement2D<T>*>(m_element);
+    static const String s_itemsContainer("ContainerViewElement2DItemsContainer");
+    IElement2D<T>* items =
+        dynamic_cast<IElement2D<T>*>(m_element->findByNameAndIndex(s_itemsContainer, 0, FALSE));
+    if (container == nullptr || items == nullptr) {
+      return;
+    }
+    items->clearNodes();
+    if (!items->isTransformUpdated()) {
+      m_engine->updateElementTransform<T>(m_canvas, items, m_element, childRect(), TRUE, TRUE);
+    }
+    container->unfoldElementsOnScreen(m_canvas, m_reserved->getSolvedRect(), items, m_engine,
+                                      &CompositorEngine::updateInstanceElementReferenceCallback<T>,
+                                      &CompositorEngine::updateElementTransformCallback<T>);
+    IHashMapOfObjects<GUID_t>* unfolded = container->getUnfoldedElements(FALSE);
+    if (unfolded == nullptr) {
+      return;
+    }
+    for (IHashMapOfObjects<GUID_t>::iterator it = unfolded->begin(); it != unfolded->end(); ++it) {
+      IElement2D<T>* placed = dynamic_cast<IElement2D<T>*>(it->m_second);
+      if (placed != nullptr) {
+        (void)items->pushBack(placed);
+      }
+    }
+  }
+};
+
+template <typename T>
+void CompositorEngine::updateElementTransform(ICanvasReserved<T>* p_canvas, IElement2D<T>* p_element,
+                                              IElement2D<T>* p_parent, const Rect<T>& p_parentRect,
+                                              bool_t p_noRecords, bool_t p_skipUpdatedFlag) {
+  if (p_element == nullptr) {
+    zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_canvasElement != NULL");
+  }
+  CompositorElementLayout<T> layout{this,        p_canvas, p_element, p_parent, p_parentRect, p_noRecords,
+                                    p_skipUpdatedFlag, p_element->getElement2DReserved(), T(1)};
+  layout.effectiveFlags();
+  layout.m_scale =
+      UnfoldedElementFlags::isProcessHidden(p_element) ? T(1) : static_cast<T>(layout.displayScaling());
+  layout.m_reserved->setDisplayScaling(layout.m_scale);
+  if (!p_noRecords) {
+    if (p_element->isClipContent()) {
+      appendRecord<T>(p_canvas, Record<T>::BEGIN_CLIP, p_element, nullptr);
+    }
+    appendRecord<T>(p_canvas, Record<T>::DRAW, p_element, p_parent);
+  }
+  if (!p_element->isTransformUpdated()) {
+    layout.compute();
+  }
+  layout.walk();
+}
+
+template void CompositorEngine::updateElementTransform<float>(ICanvasReserved<float>*, IElement2D<float>*,
+                                                              IElement2D<float>*, const Rect<float>&, bool_t, bool_t);
+template void CompositorEngine::updateElementTransform<double>(ICanvasReserved<double>*, IElement2D<double>*,
+                                                               IElement2D<double>*, const Rect<double>&, bool_t,
+                                                               bool_t);
+
+}  // namespace zor
