@@ -33,7 +33,7 @@
 #include "zor_common/reflection/class_guids_project.h"
 #include "zor_common/reflection/variable_reference.h"
 #include "zor_common/variant/object_guid_reference.h"
-#include "zor_engine/compositor_element_flags.h"
+#include "zor_common/project/unfolded_element_flags.h"
 #include "zor_engine/compositor_engine.h"
 #include "zor_engine/compositor_engine_guid_format.h"
 

@@ -13,7 +13,7 @@
 #include "zor_common/project/i_ellipse_element_2d.h"
 #include "zor_common/project/i_rectangle_element_2d.h"
 #include "zor_engine/compositor_docking.h"
-#include "zor_engine/compositor_element_flags.h"
+#include "zor_common/project/unfolded_element_flags.h"
 #include "zor_engine/compositor_test_fixture.h"
 
 namespace zor_compositor_test {

@@ -22,6 +22,7 @@
 #include "zor_common/project/i_element.h"
 #include "zor_common/project/i_element_2d.h"
 #include "zor_common/project/unfolded_canvas_element_metadata.h"
+#include "zor_common/project/unfolded_element_flags.h"
 #include "zor_common/reflection/class_guids_physics.h"
 #include "zor_common/reflection/class_guids_project.h"
 #include "zor_common/text/string.h"
@@ -29,16 +30,6 @@
 namespace zor {
 
 // ---- What the layout left on an element ----
-
-// The effective flags the compositor writes on the element's companion each frame: collision
-// (the element and its ancestors collide; the companion's hit-test flag), enabled (the element
-// and its ancestors are enabled; run-time flag 1) and process-hidden (the element's own hiding or
-// an ancestor's; run-time flag 3).
-struct HitTestElementFlags {
-  static bool_t hasCollision(const IElement* p_element) { return p_element->getElementReserved()->isHitTestable(); }
-  static bool_t isEnabled(const IElement* p_element) { return p_element->getElementReserved()->isStateFlag1(); }
-  static bool_t isProcessHidden(const IElement* p_element) { return p_element->getElementReserved()->isStateFlag3(); }
-};
 
 // The element's transform to scene coordinates, its rectangle in element coordinates and its
 // display scaling, as its last layout left them.
@@ -183,7 +174,7 @@ HitTestEvent* zor_performHitTestToElement(const Vector2<T>& p_point, IElement2D<
                                           IElement2D<T>* p_parent, bool_t p_separators) {
   (void)p_parent;
   ZOR_ASSERT(p_sceneElement != NULL);
-  if (!HitTestElementFlags::hasCollision(p_sceneElement)) {
+  if (!UnfoldedElementFlags::isCollision(p_sceneElement)) {
     return nullptr;
   }
   IPhysicsAttribute* attribute = p_sceneElement->getPhysicsAttribute(0);
@@ -197,8 +188,8 @@ HitTestEvent* zor_performHitTestToElement(const Vector2<T>& p_point, IElement2D<
     return nullptr;
   }
   IElement* eventParent = zor_findEventParent(p_sceneElement, hitTest->getEventParent());
-  const bool_t disabled = !HitTestElementFlags::isEnabled(p_sceneElement) &&
-                                  !HitTestElementFlags::isProcessHidden(p_sceneElement)
+  const bool_t disabled = !UnfoldedElementFlags::isEnabled(p_sceneElement) &&
+                                  !UnfoldedElementFlags::isProcessHidden(p_sceneElement)
                               ? TRUE
                               : FALSE;
   String eventString;
@@ -264,7 +255,7 @@ HitTestEvent* zor_hitTestCanvasRecords(const Array<UnfoldedCanvasElementMetadata
       continue;
     }
     ZOR_ASSERT(unfoldedElement.m_element != NULL);
-    if (!HitTestElementFlags::hasCollision(unfoldedElement.m_element)) {
+    if (!UnfoldedElementFlags::isCollision(unfoldedElement.m_element)) {
       continue;
     }
     if (unfoldedElement.m_type == Record::END_CLIP) {

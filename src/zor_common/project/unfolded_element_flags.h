@@ -1,5 +1,6 @@
 // The effective flags the compositor works out for every element it lays out and keeps in the
-// element's companion, where the drawing and the hit tests read them. Each is the element's own
+// element's companion, where the drawing and the hit tests (the tester and physics engines) read
+// them. Each is the element's own
 // flag combined with its parent's effective one: enabled, visible, collision, hLoop and vLoop
 // and-ed, process-hidden or-ed. The element's own process-hidden flag is the hiding its owner
 // applies (the companion's hiding flag, which also lets the hidden tests pass the element); the
