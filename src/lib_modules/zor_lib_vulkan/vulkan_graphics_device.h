@@ -311,9 +311,16 @@ class VulkanGraphicsDevice
                            const Rect<float>& p_outerRect, const Rect<float>& p_innerRect,
                            const Rect<float>& p_filledRect, const Matrix3x3<float>& p_transform,
                            IDrawingAttribute* p_fill, IDrawingAttribute* p_frame) override;
+  // Recorded even with both attributes null; such a path keeps its rectangle number and draws nothing.
+  void cmdDraw2DPathBuffer(IDeviceCommandBuffer2D* p_buffer, IDevicePathBuffer* p_path,
+                           const Matrix3x3<float>* p_transform, IDeviceUniformBuffer* p_uniformBuffer,
+                           IDrawingAttribute* p_fill, IDrawingAttribute* p_stroke) override;
   void execCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer) override;
   // The device's viewport and scissor, recorded into p_commands.
   void setViewportAndScissor(VkCommandBuffer p_commands);
+  // pathSegmentsCount, and the attribute's stroke radius, line cap and line join, which a fill's
+  // coverage reads too (its distance to the outline).
+  void pushPathValues(VkCommandBuffer p_commands, uint32_t p_segmentsCount, const IDrawingAttribute& p_attribute);
   // The inverse of the attribute's UV mapping placed at p_reference, as textureMatrixV0 to V8.
   void pushTextureMatrix(VkCommandBuffer p_commands, IDrawingAttribute* p_attribute, uint32_t p_textureWidth,
                          uint32_t p_textureHeight, const Rect<float>& p_reference);
