@@ -1,20 +1,27 @@
 // 2D command buffers of the Vulkan device on lavapipe: pixels of clipped and blended rectangles
 // read back by the capture, and, through the dispatch-table spy, the stencil references, index
 // ranges and push constants the build records into the secondary command buffer.
+#include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "lib_modules/zor_lib_vulkan/vulkan_command_buffer_2d.h"
+#include "lib_modules/zor_lib_vulkan/vulkan_path_buffer.h"
 #include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/application/object_factory_slots_graphics.h"
 #include "zor_common/collections/i_hash_map_of_objects.h"
 #include "zor_common/graphics/device/i_device_command_buffer_2d.h"
 #include "zor_common/graphics/materials/i_image_texture_2d.h"
 #include "zor_common/graphics/materials/i_image_texture_2d_material_node.h"
+#include "zor_common/graphics/device/i_device_path_buffer.h"
 #include "zor_common/graphics/values/graphics_records.h"
+#include "zor_common/shape2d/circle.h"
+#include "zor_common/shape2d/rectangle.h"
 #include "zor_common/system/i_window.h"
 #include "zor_common/system/system_enums.h"
 #include "zor_lib_vulkan/vulkan_draw_support.h"
@@ -349,6 +356,261 @@ TEST_F(Vulkan2D, AFrameUploadedByChangedRectanglesIsDrawnPixelForPixel) {
   ASSERT_TRUE(m_device->setDrawableForRendering(m_drawable));
   drawable->release();
   resizing->release();
+}
+
+// What the device stages for its buffers, in order: each staging memory's bytes as it is unmapped.
+struct StagedUploads {
+  PFN_vkMapMemory m_map = nullptr;
+  PFN_vkUnmapMemory m_unmap = nullptr;
+  void* m_mapping = nullptr;
+  VkDeviceSize m_size = 0;
+  std::vector<std::vector<uint8_t>> m_uploads;
+};
+StagedUploads s_staged;
+
+VkResult VKAPI_PTR stagingMap(VkDevice p_device, VkDeviceMemory p_memory, VkDeviceSize p_offset, VkDeviceSize p_size,
+                              VkMemoryMapFlags p_flags, void** p_data) {
+  const VkResult result = s_staged.m_map(p_device, p_memory, p_offset, p_size, p_flags, p_data);
+  s_staged.m_mapping = result == VK_SUCCESS && p_size != VK_WHOLE_SIZE ? *p_data : nullptr;
+  s_staged.m_size = p_size;
+  return result;
+}
+
+void VKAPI_PTR stagingUnmap(VkDevice p_device, VkDeviceMemory p_memory) {
+  if (s_staged.m_mapping != nullptr) {
+    const uint8_t* bytes = static_cast<const uint8_t*>(s_staged.m_mapping);
+    s_staged.m_uploads.emplace_back(bytes, bytes + s_staged.m_size);
+    s_staged.m_mapping = nullptr;
+  }
+  s_staged.m_unmap(p_device, p_memory);
+}
+
+float floatAt(const std::vector<uint8_t>& p_bytes, size_t p_offset) {
+  float value = 0;
+  std::memcpy(&value, p_bytes.data() + p_offset, 4);
+  return value;
+}
+
+class Vulkan2DPaths : public Vulkan2D {
+ protected:
+  void SetUp() override {
+    Vulkan2D::SetUp();
+    if (IsSkipped() || HasFatalFailure()) {
+      return;
+    }
+    s_staged = StagedUploads();
+    VulkanDispatchTable& vk = m_device->getDispatchTable();
+    s_staged.m_map = vk.vkMapMemory;
+    vk.vkMapMemory = &stagingMap;
+    s_staged.m_unmap = vk.vkUnmapMemory;
+    vk.vkUnmapMemory = &stagingUnmap;
+  }
+  void TearDown() override {
+    for (RefCountedData* shape : m_shapes) {
+      shape->release();
+    }
+    Vulkan2D::TearDown();
+  }
+  IDevicePathBuffer* path(Shape2D<float>* p_shape, const Rect<float>& p_rect) {
+    m_shapes.push_back(p_shape);
+    IDevicePathBuffer* created = m_device->createDevicePathBufferFromShape2D(p_shape, p_rect);
+    EXPECT_NE(created, nullptr);
+    return hold(created);
+  }
+  IDevicePathBuffer* square(float p_side) {
+    return path(new Rectangle<float>(ExtVector2<float>(Vector2<float>(0, 0), 0, 0), p_side, p_side),
+                Rect<float>(0, 0, p_side, p_side));
+  }
+  // The pushes of p_size bytes at p_offset, in order.
+  std::vector<std::vector<uint8_t>> pushesAt(uint32_t p_offset, size_t p_size) const {
+    std::vector<std::vector<uint8_t>> found;
+    for (const zor_vulkan_test::PushConstants& push : s_spy.m_pushes) {
+      if (push.m_offset == p_offset && push.m_bytes.size() == p_size) {
+        found.push_back(push.m_bytes);
+      }
+    }
+    return found;
+  }
+
+  std::vector<RefCountedData*> m_shapes;
+};
+
+// Fill and stroke share one rectangle, the path's bounds grown for the stroke: 10 x the stroke
+// radius for mitred joins, the radius alone for the others.
+TEST_F(Vulkan2DPaths, FillAndStrokePushTheirBitsAndTheStrokeGrowsTheRectangle) {
+  const struct {
+    float m_thickness;
+    int32_t m_join;
+    bool m_transform;
+    float m_radius;
+    float m_reach;
+    uint32_t m_fillBits;
+  } rows[] = {{3.0f, 0, false, 1.5f, 15.0f, 90u}, {0.5f, 1, false, 0.5f, 0.5f, 90u}, {2.0f, 2, true, 1.0f, 1.0f, 91u}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.m_thickness);
+    Attribute* blue = colour(0, 0, 1);
+    Attribute* red = colour(1, 0, 0);
+    red->m_thickness = row.m_thickness;
+    red->m_lineJoin = row.m_join;
+    IDevicePathBuffer* side40 = square(40);
+    Matrix3x3<float> shift;
+    shift.translate(Vector2<float>(30, 30));
+    if (m_buffer != nullptr) {
+      m_buffer->release();
+      m_buffer = nullptr;
+    }
+    begin();
+    m_device->cmdDraw2DPathBuffer(m_buffer, side40, row.m_transform ? &shift : nullptr, nullptr, blue, red);
+    s_staged.m_uploads.clear();
+    drawFrame();
+    // The rectangle's four vertices are the first upload: (x, y) at 0, (x + w, y + h) at 84.
+    ASSERT_FALSE(s_staged.m_uploads.empty());
+    const std::vector<uint8_t>& vertices = s_staged.m_uploads[0];
+    ASSERT_GE(vertices.size(), 112u);
+    EXPECT_FLOAT_EQ(floatAt(vertices, 0), -row.m_reach);
+    EXPECT_FLOAT_EQ(floatAt(vertices, 4), -row.m_reach);
+    EXPECT_FLOAT_EQ(floatAt(vertices, 84), 40 + row.m_reach);
+    EXPECT_FLOAT_EQ(floatAt(vertices, 88), 40 + row.m_reach);
+    EXPECT_EQ(attributeBits(), (std::vector<uint32_t>{row.m_fillBits, row.m_fillBits + 128}));
+    // Segments count and stroke radius, then cap and join, for the fill and then the stroke.
+    const std::vector<std::vector<uint8_t>> path = pushesAt(104, 8);
+    const std::vector<std::vector<uint8_t>> style = pushesAt(112, 8);
+    ASSERT_EQ(path.size(), 3u);  // the viewport first
+    ASSERT_EQ(style.size(), 2u);
+    for (size_t i = 1; i < 3; ++i) {
+      uint32_t segments = 0;
+      std::memcpy(&segments, path[i].data(), 4);
+      EXPECT_EQ(segments, 4u);
+    }
+    EXPECT_FLOAT_EQ(floatAt(path[2], 4), row.m_radius);
+    uint32_t join = 99;
+    std::memcpy(&join, style[1].data() + 4, 4);
+    EXPECT_EQ(join, static_cast<uint32_t>(row.m_join));
+    // One triangle draw each, from the same rectangle.
+    ASSERT_EQ(s_spy.m_draws.size(), 2u);
+    EXPECT_EQ(s_spy.m_draws[1].m_first, s_spy.m_draws[0].m_first);
+    const uint32_t offset = row.m_transform ? 30 : 0;
+    expectRGB(offset + 20, offset + 20, 0, 0, 255);
+    if (row.m_radius >= 1.0f) {
+      // The edge through the middle of the top side is wholly inside the stroke.
+      expectRGB(offset + 20, offset, 255, 0, 0);
+    }
+    expectRGB(offset + 20, offset + 3, 0, 0, 255);
+    expectRGB(offset + 60, offset + 20, 0, 0, 0);
+  }
+}
+
+TEST_F(Vulkan2DPaths, AFilledCircleMatchesTheCairoPicture) {
+  Attribute* orange = colour(1.0f, 0.5f, 0.25f);
+  IDevicePathBuffer* circle = path(new Circle<float>(ExtVector2<float>(Vector2<float>(0, 0), 0, 0), 40.0f),
+                                   Rect<float>(0, 0, 80, 80));
+  Matrix3x3<float> shift;
+  shift.translate(Vector2<float>(20, 15));
+  begin();
+  m_device->cmdDraw2DPathBuffer(m_buffer, circle, &shift, nullptr, orange, nullptr);
+  drawFrame();
+  const int width = static_cast<int>(m_image->getWidth());
+  const int height = static_cast<int>(m_image->getHeight());
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* cr = cairo_create(surface);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_paint(cr);
+  cairo_set_source_rgb(cr, 1.0, 0.5, 0.25);
+  cairo_arc(cr, 60, 55, 40, 0, 2 * M_PI);
+  cairo_fill(cr);
+  cairo_surface_flush(surface);
+  const uint8_t* reference = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  size_t beyond = 0;
+  size_t farFromEdge = 0;
+  std::string first;
+  size_t inside = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      uint32_t argb = 0;
+      std::memcpy(&argb, reference + y * stride + x * 4, 4);
+      const Pixel drawn = at(static_cast<uint32_t>(x), static_cast<uint32_t>(y));
+      const int r = static_cast<int>((argb >> 16) & 0xFF);
+      const int g = static_cast<int>((argb >> 8) & 0xFF);
+      const int b = static_cast<int>(argb & 0xFF);
+      const double fromEdge = std::fabs(std::hypot(x + 0.5 - 60, y + 0.5 - 55) - 40);
+      if (fromEdge > 1.5 && std::hypot(x + 0.5 - 60, y + 0.5 - 55) < 40) {
+        ++inside;
+      }
+      if (std::abs(drawn.r - r) <= 2 && std::abs(drawn.g - g) <= 2 && std::abs(drawn.b - b) <= 2) {
+        continue;
+      }
+      ++beyond;
+      // Within 1 px of the edge: the pixel's centre lies at most 1.5 from the circle.
+      if (fromEdge > 1.5 && farFromEdge++ == 0) {
+        first = "(" + std::to_string(x) + ", " + std::to_string(y) + ") is " + std::to_string(drawn.r) + " " +
+                std::to_string(drawn.g) + " " + std::to_string(drawn.b) + ", Cairo " + std::to_string(r) + " " +
+                std::to_string(g) + " " + std::to_string(b);
+      }
+    }
+  }
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  EXPECT_EQ(farFromEdge, 0u) << first;
+  EXPECT_GT(inside, 4000u);
+  EXPECT_LT(beyond, static_cast<size_t>(width) * static_cast<size_t>(height) / 100);
+}
+
+TEST_F(Vulkan2DPaths, RecordingChecksThePathBeforeTheBufferAndKeepsAPathWithoutAttributes) {
+  IDevicePathBuffer* side10 = square(10);
+  // A path buffer of no device.
+  IDevicePathBuffer* foreign = hold(new zor_core_test::RecordingFake<IDevicePathBuffer>());
+  begin();
+  const struct {
+    IDevicePathBuffer* m_path;
+    const char* m_line;
+  } refusals[] = {{nullptr, "Path buffer is NULL"},
+                  {foreign, "Device path buffer has been created by a different graphics device"}};
+  for (const auto& refusal : refusals) {
+    const std::string log = captureStdout(
+        [&] { m_device->cmdDraw2DPathBuffer(m_buffer, refusal.m_path, nullptr, nullptr, nullptr, nullptr); });
+    EXPECT_TRUE(contains(log, refusal.m_line)) << log;
+  }
+  EXPECT_TRUE(m_buffer->getDrawCommands().isEmpty());
+  // No attributes: recorded, given a rectangle number, drawn not at all.
+  Attribute* green = colour(0, 1, 0);
+  m_device->cmdDraw2DPathBuffer(m_buffer, side10, nullptr, nullptr, nullptr, nullptr);
+  rect(Rect<float>(50, 50, 10, 10), green);
+  EXPECT_EQ(m_buffer->getDrawCommands().getSize(), 2u);
+  drawFrame();
+  ASSERT_EQ(s_spy.m_draws.size(), 1u);
+  EXPECT_EQ(s_spy.m_draws[0].m_first, 6u);
+  expectRGB(55, 55, 0, 255, 0);
+  expectRGB(5, 5, 0, 0, 0);
+  ASSERT_TRUE(m_device->beginFrameRendering(ColorRGBA<float>(0, 0, 0, 1), 1.0f));
+  const std::string log =
+      captureStdout([&] { m_device->cmdDraw2DPathBuffer(m_buffer, side10, nullptr, nullptr, green, nullptr); });
+  m_device->endFrameRendering(TRUE);
+  EXPECT_TRUE(contains(log, "This operation cannot be performed during the rendering")) << log;
+  EXPECT_EQ(m_buffer->getDrawCommands().getSize(), 2u);
+}
+
+// The viewport the screen-space mode of the generated vertex shaders reads lies at 104 and 108,
+// inside the vertex range (the validation layer rejects a push outside it).
+TEST_F(Vulkan2D, EveryDrawPushesTheViewportIntoTheVertexRange) {
+  Attribute* red = colour(1, 0, 0);
+  begin();
+  clip(0, 0, 100, 100);
+  rect(Rect<float>(10, 20, 30, 20), red);
+  drawFrame();
+  size_t viewports = 0;
+  for (const zor_vulkan_test::PushConstants& push : s_spy.m_pushes) {
+    if (push.m_offset == 104) {
+      ++viewports;
+      EXPECT_EQ(push.m_stages,
+                static_cast<VkShaderStageFlags>(VK_SHADER_STAGE_VERTEX_BIT | VK_SHADER_STAGE_FRAGMENT_BIT));
+      ASSERT_EQ(push.m_bytes.size(), 8u);
+      EXPECT_FLOAT_EQ(floatAt(push.m_bytes, 0), m_width);
+      EXPECT_FLOAT_EQ(floatAt(push.m_bytes, 4), m_height);
+    }
+  }
+  EXPECT_EQ(viewports, 2u);
+  expectRGB(20, 30, 255, 0, 0);
 }
 
 }  // namespace zor_vulkan_2d_test

@@ -1,5 +1,4 @@
 // The software device's whole-frame filters and its frame read-back.
-#include <algorithm>
 
 #include "lib_modules/zor_lib_cairo/cairo_drawables.h"
 #include "lib_modules/zor_lib_cairo/cairo_graphics_device.h"
@@ -8,6 +7,7 @@
 #include "zor_common/picture/frame_codec_enums.h"
 #include "zor_common/picture/i_image.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_graphics/backend/device_filters.h"
 
 namespace zor {
 
@@ -15,11 +15,12 @@ void CairoGraphicsDevice::drawFilterColorMask(const ColorRGBA<float>& p_color) {
   if (!m_conventions.checkFrameDrawing(ZOR_FUNCTION)) {
     return;
   }
-  if (!(p_color.a > 0) || m_renderingContext == nullptr) {
+  ColorRGBA<float> drawn;
+  if (!zor_getFilterMaskColor(p_color, drawn) || m_renderingContext == nullptr) {
     return;
   }
   cairo_save(m_renderingContext);
-  cairo_set_source_rgba(m_renderingContext, p_color.r, p_color.g, p_color.b, std::min(p_color.a, 1.0f));
+  cairo_set_source_rgba(m_renderingContext, drawn.r, drawn.g, drawn.b, drawn.a);
   cairo_paint(m_renderingContext);
   cairo_restore(m_renderingContext);
 }

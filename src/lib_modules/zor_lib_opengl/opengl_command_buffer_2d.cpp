@@ -2,12 +2,6 @@
 
 namespace zor {
 
-namespace {
-
-uint32_t kindOf(DeviceDraw2DCommandKindEnum p_kind) { return static_cast<uint32_t>(p_kind); }
-
-}  // namespace
-
 const String& OpenGLDraw2DCommand::getClassName() const {
   static const String s_name("OpenGLDraw2DCommand");
   return s_name;
@@ -38,10 +32,6 @@ const String& OpenGLDraw2DRectCommand::getClassName() const {
 const String& OpenGLDraw2DPathBufferCommand::getClassName() const {
   static const String s_name("OpenGLDraw2DPathBufferCommand");
   return s_name;
-}
-
-uint32_t OpenGLDraw2DPathBufferCommand::getCommandKind() const {
-  return kindOf(DeviceDraw2DCommandKindEnum::PATH_BUFFER);
 }
 
 }  // namespace zor

@@ -25,9 +25,6 @@ struct OpenGLCommandBuffer2DLevel : StatelessLevelSteps {
 // The execution draws into the device's viewport and scissor copied at each begin.
 class OpenGLCommandBuffer2D : public DeviceCommandBuffer2DT<OpenGLCommandBuffer2D, OpenGLCommandBuffer2DLevel> {};
 
-template <typename T>
-using OpenGLHeld = DeviceHeld<T>;
-
 class OpenGLDraw2DCommand : public DeviceDraw2DCommand {
  public:
   const String& getClassName() const override;
@@ -52,21 +49,9 @@ class OpenGLDraw2DRectCommand : public DeviceDraw2DRectCommandT<OpenGLDraw2DComm
   const String& getClassName() const override;
 };
 
-class OpenGLDraw2DPathBufferCommand : public OpenGLDraw2DCommand {
+class OpenGLDraw2DPathBufferCommand : public DeviceDraw2DPathBufferCommandT<OpenGLDraw2DCommand> {
  public:
   const String& getClassName() const override;
-  uint32_t getCommandKind() const override;
-  IDrawingAttribute* getFillAttribute(bool_t p_addRef) const { return m_fill.get(p_addRef); }
-  void setFillAttribute(IDrawingAttribute* p_attribute) { m_fill.set(p_attribute); }
-  IDrawingAttribute* getStrokeAttribute(bool_t p_addRef) const { return m_stroke.get(p_addRef); }
-  void setStrokeAttribute(IDrawingAttribute* p_attribute) { m_stroke.set(p_attribute); }
-  IDevicePathBuffer* getPathBuffer() const { return m_pathBuffer.get(FALSE); }
-  void setPathBuffer(IDevicePathBuffer* p_pathBuffer) { m_pathBuffer.set(p_pathBuffer); }
-
- private:
-  OpenGLHeld<IDrawingAttribute> m_fill;
-  OpenGLHeld<IDrawingAttribute> m_stroke;
-  OpenGLHeld<IDevicePathBuffer> m_pathBuffer;
 };
 
 }  // namespace zor

@@ -431,17 +431,8 @@ void OpenGLDevice::cmdDraw2DPathBuffer(IDeviceCommandBuffer2D* p_buffer, IDevice
   if (path->m_contours == nullptr || path->m_segments == nullptr) {
     return;
   }
-  OpenGLDraw2DPathBufferCommand* command = new OpenGLDraw2DPathBufferCommand();
-  command->setPathBuffer(p_path);
-  if (p_transform != nullptr) {
-    command->setTransform(*p_transform);
-  }
-  if (p_uniformBuffer != nullptr) {
-    command->setUniformBuffer(p_uniformBuffer);
-  }
-  command->setFillAttribute(p_fill);
-  command->setStrokeAttribute(p_stroke);
-  p_buffer->getMutableDrawCommands().pushBack(command);
+  static_cast<void>(zor_recordDevicePathBufferCommand<OpenGLDraw2DPathBufferCommand>(p_buffer, p_path, p_transform,
+                                                                                     p_uniformBuffer, p_fill, p_stroke));
 }
 
 void OpenGLDevice::execCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer) {

@@ -1,9 +1,9 @@
 // The OpenGL device's whole-frame filters: colour mask, image mask and separable Gaussian blur.
-#include <algorithm>
 
 #include "lib_modules/zor_lib_opengl/opengl_device.h"
 #include "lib_modules/zor_lib_opengl/opengl_image_texture_2d.h"
 #include "zor_common/base/log.h"
+#include "zor_graphics/backend/device_filters.h"
 
 namespace zor {
 
@@ -193,7 +193,9 @@ void prepareMaskState(OpenGLDevice& p_device) {
 
 void OpenGLDevice::drawFilterColorMask(const ColorRGBA<float>& p_color) {
   const DeviceState& state = m_conventions.getState();
-  if (!state.m_initialized || !state.m_frameRendering || !(p_color.a > 0) || !zor_openGLIsLinked()) {
+  ColorRGBA<float> drawn;
+  if (!state.m_initialized || !state.m_frameRendering || !zor_getFilterMaskColor(p_color, drawn) ||
+      !zor_openGLIsLinked()) {
     return;
   }
   if (!initFilterPrograms()) {
@@ -205,7 +207,7 @@ void OpenGLDevice::drawFilterColorMask(const ColorRGBA<float>& p_color) {
   gl.glUseProgram(m_colorMaskProgram);
   const GLint color = gl.glGetUniformLocation(m_colorMaskProgram, "uColor");
   if (color >= 0) {
-    gl.glUniform4f(color, p_color.r, p_color.g, p_color.b, std::min(p_color.a, 1.0f));
+    gl.glUniform4f(color, drawn.r, drawn.g, drawn.b, drawn.a);
   }
   drawFullScreenTriangle(m_colorMaskProgram);
   gl.glBindVertexArray(0);
@@ -214,8 +216,9 @@ void OpenGLDevice::drawFilterColorMask(const ColorRGBA<float>& p_color) {
 
 void OpenGLDevice::drawFilterImageMask(IDeviceImageTexture2D* p_mask, float p_opacity) {
   const DeviceState& state = m_conventions.getState();
-  if (!state.m_initialized || !state.m_frameRendering || p_mask == nullptr || !(p_opacity > 0) ||
-      !zor_openGLIsLinked()) {
+  float drawnOpacity = 0;
+  if (!state.m_initialized || !state.m_frameRendering || p_mask == nullptr ||
+      !zor_getFilterMaskOpacity(p_opacity, drawnOpacity) || !zor_openGLIsLinked()) {
     return;
   }
   if (p_mask->getClassGUID() != ZOR_OPENGL_IMAGE_TEXTURE_2D_CLASS_GUID) {
@@ -239,7 +242,7 @@ void OpenGLDevice::drawFilterImageMask(IDeviceImageTexture2D* p_mask, float p_op
   }
   const GLint opacity = gl.glGetUniformLocation(m_imageMaskProgram, "uOpacity");
   if (opacity >= 0) {
-    gl.glUniform1f(opacity, std::min(p_opacity, 1.0f));
+    gl.glUniform1f(opacity, drawnOpacity);
   }
   gl.glActiveTexture(GL_TEXTURE0);
   gl.glBindTexture(GL_TEXTURE_2D, texture);
@@ -251,7 +254,9 @@ void OpenGLDevice::drawFilterImageMask(IDeviceImageTexture2D* p_mask, float p_op
 
 void OpenGLDevice::drawFilterGaussianBlur(float p_radius) {
   const DeviceState& state = m_conventions.getState();
-  if (!state.m_initialized || !state.m_frameRendering || !(p_radius > 0) || !zor_openGLIsLinked()) {
+  float drawnRadius = 0;
+  if (!state.m_initialized || !state.m_frameRendering || !zor_getFilterBlurRadius(p_radius, drawnRadius) ||
+      !zor_openGLIsLinked()) {
     return;
   }
   if (!initFilterPrograms() || !ensureBlurTargets()) {
@@ -282,7 +287,7 @@ void OpenGLDevice::drawFilterGaussianBlur(float p_radius) {
   }
   const GLint radius = gl.glGetUniformLocation(m_blurProgram, "uRadius");
   if (radius >= 0) {
-    gl.glUniform1f(radius, std::min(p_radius, 8.0f));
+    gl.glUniform1f(radius, drawnRadius);
   }
   const GLint direction = gl.glGetUniformLocation(m_blurProgram, "uDirection");
   gl.glBindFramebuffer(GL_FRAMEBUFFER, m_blurFramebuffer);

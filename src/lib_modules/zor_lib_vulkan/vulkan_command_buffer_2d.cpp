@@ -7,6 +7,7 @@
 #include "lib_modules/zor_lib_vulkan/vulkan_buffer.h"
 #include "lib_modules/zor_lib_vulkan/vulkan_graphics_device.h"
 #include "lib_modules/zor_lib_vulkan/vulkan_material.h"
+#include "lib_modules/zor_lib_vulkan/vulkan_path_buffer.h"
 #include "lib_modules/zor_lib_vulkan/vulkan_text_command.h"
 #include "lib_modules/zor_lib_vulkan/vulkan_uniform_buffer.h"
 #include "zor_common/base/log.h"
@@ -29,16 +30,22 @@ constexpr uint32_t BIT_TEX_COORDS_IN_PIXELS = 0x02;
 constexpr uint32_t BIT_USE_TEXTURE_MASK = 0x04;
 constexpr uint32_t BIT_UV_MAPPING_TEXTURE_1 = 0x08;
 constexpr uint32_t BIT_USE_TEXTURE_MATRIX = 0x10;
+constexpr uint32_t BIT_PATH_RENDERING = 0x40;
+constexpr uint32_t BIT_PATH_STROKE = 0x80;
 constexpr uint32_t MATERIAL_BITS = BIT_TEX_COORDS_IN_PIXELS | BIT_UV_MAPPING_TEXTURE_1 | BIT_USE_TEXTURE_MATRIX;
 // The caret and selection of a text command; its glyphs add the mask of their texture.
 constexpr uint32_t TEXT_BITS = BIT_TEX_COORDS_IN_PIXELS | BIT_UV_MAPPING_TEXTURE_1;
 constexpr uint32_t GLYPH_BITS = TEXT_BITS | BIT_USE_TEXTURE_MASK;
+constexpr uint32_t PATH_FILL_BITS = MATERIAL_BITS | BIT_PATH_RENDERING;
 
 // Offsets in the one push-constant area.
 constexpr uint32_t PUSH_TRANSFORM = 0;
 constexpr uint32_t PUSH_TEXTURE_MATRIX = 64;
 constexpr uint32_t PUSH_ATTRIBUTE_BITS = 100;
 constexpr uint32_t PUSH_VIEWPORT = 104;
+// The path values share the viewport's bytes, which only screen-space draws read.
+constexpr uint32_t PUSH_PATH_SEGMENTS = 104;
+constexpr uint32_t PUSH_PATH_LINE_STYLE = 112;
 constexpr VkShaderStageFlags BOTH_STAGES = VK_SHADER_STAGE_VERTEX_BIT | VK_SHADER_STAGE_FRAGMENT_BIT;
 
 struct Vertex2D {
@@ -97,6 +104,11 @@ const String& VulkanDraw2DLineCommand::getClassName() const {
 
 const String& VulkanDraw2DRectCommand::getClassName() const {
   static const String s_name("VulkanDraw2DRectCommand");
+  return s_name;
+}
+
+const String& VulkanDraw2DPathBufferCommand::getClassName() const {
+  static const String s_name("VulkanDraw2DPathBufferCommand");
   return s_name;
 }
 
@@ -214,6 +226,40 @@ void VulkanGraphicsDevice::cmdDraw2DRect(IDeviceCommandBuffer2D* p_buffer, const
   }
 }
 
+void VulkanGraphicsDevice::cmdDraw2DPathBuffer(IDeviceCommandBuffer2D* p_buffer, IDevicePathBuffer* p_path,
+                                               const Matrix3x3<float>* p_transform,
+                                               IDeviceUniformBuffer* p_uniformBuffer, IDrawingAttribute* p_fill,
+                                               IDrawingAttribute* p_stroke) {
+  if (!m_conventions.checkInitialized(ZOR_FUNCTION)) {
+    return;
+  }
+  if (m_conventions.getState().m_frameRendering) {
+    m_conventions.warn(ZOR_FUNCTION, "This operation cannot be performed during the rendering");
+    return;
+  }
+  if (p_buffer == nullptr) {
+    m_conventions.warn(ZOR_FUNCTION, "The argument commandBuffer is NULL");
+    return;
+  }
+  // The path buffer before the buffer's class.
+  if (!m_conventions.checkOwned(ZOR_FUNCTION, p_path, p_path != nullptr ? p_path->getGraphicsDevice(FALSE) : nullptr,
+                                "Path buffer is NULL",
+                                "Device path buffer has been created by a different graphics device", "p_pathBuffer",
+                                DeviceResourceKindEnum::PATH_BUFFER, ZOR_VULKAN_PATH_BUFFER_CLASS_GUID) ||
+      !m_conventions.checkBufferClass(ZOR_FUNCTION, p_buffer, ZOR_VULKAN_COMMAND_BUFFER_2D_CLASS_GUID, FALSE)) {
+    return;
+  }
+  VulkanCommandBuffer2D* buffer = static_cast<VulkanCommandBuffer2D*>(p_buffer);
+  VulkanDraw2DPathBufferCommand* command = zor_recordDevicePathBufferCommand<VulkanDraw2DPathBufferCommand>(
+      p_buffer, p_path, p_transform, p_uniformBuffer, p_fill, p_stroke);
+  if (p_fill != nullptr) {
+    command->m_fillSetIndex = buffer->m_descriptorSetCounter++;
+  }
+  if (p_stroke != nullptr) {
+    command->m_strokeSetIndex = buffer->m_descriptorSetCounter++;
+  }
+}
+
 void VulkanGraphicsDevice::cmdDraw2DFramedRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_bounds,
                                                bool_t p_stretch, const Rect<float>& p_cropRect,
                                                const Rect<float>& p_overRect, const Rect<float>& p_outerRect,
@@ -283,6 +329,24 @@ void pushDrawState(VulkanDispatchTable& p_vk, VkCommandBuffer p_commands, VkPipe
   p_vk.vkCmdPushConstants(p_commands, p_layout, BOTH_STAGES, PUSH_VIEWPORT, 8, viewport);
 }
 
+// pathSegmentsCount, pathStrokeRadius, pathLineCap and pathLineJoin, as the fragment shaders read them.
+struct PathPush {
+  uint32_t m_segmentsCount;
+  float m_strokeRadius;
+  uint32_t m_lineCap;
+  uint32_t m_lineJoin;
+};
+static_assert(sizeof(PathPush) == 16, "four words at 104 to 116");
+
+// The path buffer a path record draws, when it still has both storage buffers; else null.
+VulkanPathBuffer* drawablePath(const VulkanDraw2DPathBufferCommand& p_command) {
+  VulkanPathBuffer* path = dynamic_cast<VulkanPathBuffer*>(p_command.getPathBuffer());
+  if (path == nullptr || path->m_contours == nullptr || path->m_segments == nullptr) {
+    return nullptr;
+  }
+  return path;
+}
+
 // A new device-local buffer holding p_size bytes of p_data; null, with the line logged, on failure.
 VulkanBuffer* geometryBuffer(VulkanGraphicsDevice* p_device, VkBufferUsageFlags p_usage, size_t p_size,
                              const void* p_data) {
@@ -297,6 +361,17 @@ VulkanBuffer* geometryBuffer(VulkanGraphicsDevice* p_device, VkBufferUsageFlags 
 }
 
 }  // namespace
+
+void VulkanGraphicsDevice::pushPathValues(VkCommandBuffer p_commands, uint32_t p_segmentsCount,
+                                          const IDrawingAttribute& p_attribute) {
+  const double radius = zor_getPathStrokeRadius(p_attribute, m_conventions.getState().m_displayScaling);
+  const PathPush push = {p_segmentsCount, static_cast<float>(radius), static_cast<uint32_t>(p_attribute.getLineCap()),
+                         static_cast<uint32_t>(p_attribute.getLineJoin())};
+  // Bytes 104 to 111 lie in both stages' ranges, 112 to 119 in the fragment range alone.
+  m_vk.vkCmdPushConstants(p_commands, m_pipelineLayout, BOTH_STAGES, PUSH_PATH_SEGMENTS, 8, &push);
+  m_vk.vkCmdPushConstants(p_commands, m_pipelineLayout, VK_SHADER_STAGE_FRAGMENT_BIT, PUSH_PATH_LINE_STYLE, 8,
+                          &push.m_lineCap);
+}
 
 void VulkanGraphicsDevice::endCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer) {
   if (p_buffer == nullptr) {
@@ -476,6 +551,39 @@ bool_t VulkanGraphicsDevice::buildCommandBuffer2D(VulkanCommandBuffer2D* p_buffe
         addRect(rect->m_drawnRect);
         break;
       }
+      case DeviceDraw2DCommandKindEnum::PATH_BUFFER: {
+        VulkanDraw2DPathBufferCommand* pathCommand = static_cast<VulkanDraw2DPathBufferCommand*>(command);
+        VulkanPathBuffer* path = drawablePath(*pathCommand);
+        if (path == nullptr) {
+          break;
+        }
+        VulkanStorageBuffer* contours = dynamic_cast<VulkanStorageBuffer*>(path->m_contours);
+        VulkanStorageBuffer* segments = dynamic_cast<VulkanStorageBuffer*>(path->m_segments);
+        IDrawingAttribute* fill = pathCommand->getFillAttribute(FALSE);
+        IDrawingAttribute* stroke = pathCommand->getStrokeAttribute(FALSE);
+        if (zor_getVulkanMaterial(fill) != nullptr) {
+          static_cast<void>(initDescriptorSetForMaterial(
+              environment, transform, zor_getVulkanUniformBuffer(fill->getDeviceUniformBuffer(FALSE)),
+              pathCommand->m_fillTextureWidth, pathCommand->m_fillTextureHeight, fill, pool,
+              sets[pathCommand->m_fillSetIndex], contours, segments));
+        }
+        if (zor_getVulkanMaterial(stroke) != nullptr) {
+          static_cast<void>(initDescriptorSetForMaterial(
+              environment, transform, zor_getVulkanUniformBuffer(stroke->getDeviceUniformBuffer(FALSE)),
+              pathCommand->m_strokeTextureWidth, pathCommand->m_strokeTextureHeight, stroke, pool,
+              sets[pathCommand->m_strokeSetIndex], contours, segments));
+        }
+        // One rectangle for fill and stroke, grown to hold the stroke.
+        Rect<float> drawn = path->m_pathData.m_bounds;
+        if (stroke != nullptr) {
+          const float reach =
+              static_cast<float>(zor_getPathStrokeReach(*stroke, m_conventions.getState().m_displayScaling));
+          drawn = Rect<float>(drawn.x - reach, drawn.y - reach, drawn.width + 2 * reach, drawn.height + 2 * reach);
+        }
+        pathCommand->m_drawnRect = drawn;
+        addRect(drawn);
+        break;
+      }
       case DeviceDraw2DCommandKindEnum::TEXT: {
         VulkanDraw2DTextCommand* text = dynamic_cast<VulkanDraw2DTextCommand*>(command);
         if (text != nullptr) {
@@ -582,6 +690,43 @@ bool_t VulkanGraphicsDevice::buildCommandBuffer2D(VulkanCommandBuffer2D* p_buffe
                             rect->m_uvRect);
           draw(sets[rect->m_strokeSetIndex], strokeMaterial->m_linePipeline, p_buffer->m_rectVertexBuffer,
                p_buffer->m_rectEdgeIndexBuffer, 8, 8 * rectNumber);
+        }
+        ++rectNumber;
+        break;
+      }
+      case DeviceDraw2DCommandKindEnum::PATH_BUFFER: {
+        VulkanDraw2DPathBufferCommand* pathCommand = static_cast<VulkanDraw2DPathBufferCommand*>(command);
+        const VulkanPathBuffer* path = drawablePath(*pathCommand);
+        if (path == nullptr) {
+          break;
+        }
+        IDrawingAttribute* fill = pathCommand->getFillAttribute(FALSE);
+        IDrawingAttribute* stroke = pathCommand->getStrokeAttribute(FALSE);
+        VulkanMaterial* fillMaterial = zor_getVulkanMaterial(fill);
+        VulkanMaterial* strokeMaterial = zor_getVulkanMaterial(stroke);
+        if (fillMaterial != nullptr || strokeMaterial != nullptr) {
+          pushDrawState(m_vk, secondary, m_pipelineLayout, *pathCommand, PATH_FILL_BITS, viewport);
+          const Rect<float>& bounds = path->m_pathData.m_bounds;
+          const Rect<float> reference(0, 0, bounds.width, bounds.height);
+          const uint32_t segments = static_cast<uint32_t>(path->m_pathData.m_segments.getSize());
+          if (fillMaterial != nullptr) {
+            pushPathValues(secondary, segments, *fill);
+            pushTextureMatrix(secondary, fill, pathCommand->m_fillTextureWidth, pathCommand->m_fillTextureHeight,
+                              reference);
+            draw(sets[pathCommand->m_fillSetIndex], fillMaterial->m_fillPipeline, p_buffer->m_rectVertexBuffer,
+                 p_buffer->m_rectTriangleIndexBuffer, 6, 6 * rectNumber);
+          }
+          if (strokeMaterial != nullptr) {
+            // The stroke material's fill pipeline: the shader strokes the path inside the rectangle.
+            const uint32_t bits =
+                PATH_FILL_BITS | BIT_PATH_STROKE | (pathCommand->m_hasTransform ? BIT_APPLY_TRANSFORM : 0u);
+            m_vk.vkCmdPushConstants(secondary, m_pipelineLayout, BOTH_STAGES, PUSH_ATTRIBUTE_BITS, 4, &bits);
+            pushPathValues(secondary, segments, *stroke);
+            pushTextureMatrix(secondary, stroke, pathCommand->m_strokeTextureWidth,
+                              pathCommand->m_strokeTextureHeight, reference);
+            draw(sets[pathCommand->m_strokeSetIndex], strokeMaterial->m_fillPipeline, p_buffer->m_rectVertexBuffer,
+                 p_buffer->m_rectTriangleIndexBuffer, 6, 6 * rectNumber);
+          }
         }
         ++rectNumber;
         break;

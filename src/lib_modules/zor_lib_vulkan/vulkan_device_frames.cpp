@@ -302,6 +302,7 @@ void VulkanGraphicsDevice::destroySurfaceObjects() {
   destroyImageObjects(m_frameCopy, m_frameCopyMemory);
   m_frameCopyValid = FALSE;
   destroyImageObjects(m_captureResolve, m_captureResolveMemory);
+  releaseFilterPipelines();
   m_vk.vkDestroyRenderPass(m_device, m_renderPass, nullptr);
   m_renderPass = VK_NULL_HANDLE;
   m_renderPassFormat = VK_FORMAT_UNDEFINED;
@@ -796,6 +797,8 @@ bool_t VulkanGraphicsDevice::beginFrameRendering(const ColorRGBA<float>& p_clear
     ZOR_LOG_WARN("vkResetFences returned error: 0x%X", static_cast<unsigned int>(result));
     return FALSE;
   }
+  // A frame that ended early leaves its filters' objects to this one.
+  releaseFrameFilters();
   // From here on a failure leaves a fence that nothing signals: it is replaced by a signalled one.
   const auto fail = [this] {
     renewFrameFence();
@@ -841,20 +844,23 @@ bool_t VulkanGraphicsDevice::beginFrameRendering(const ColorRGBA<float>& p_clear
     ZOR_LOG_WARN("vkBeginCommandBuffer returned error: 0x%X", static_cast<unsigned int>(result));
     return fail();
   }
-  VkClearValue clears[3] = {};
-  clears[0].color = VkClearColorValue{{p_clearColor.r, p_clearColor.g, p_clearColor.b, 1.0f}};
-  clears[1].depthStencil = VkClearDepthStencilValue{p_clearDepth, 0};
-  clears[2].color = clears[0].color;
+  m_frameClears[0].color = VkClearColorValue{{p_clearColor.r, p_clearColor.g, p_clearColor.b, 1.0f}};
+  m_frameClears[1].depthStencil = VkClearDepthStencilValue{p_clearDepth, 0};
+  m_frameClears[2].color = m_frameClears[0].color;
+  beginFramePass();
+  m_conventions.getState().m_frameRendering = TRUE;
+  return TRUE;
+}
+
+void VulkanGraphicsDevice::beginFramePass() {
   VkRenderPassBeginInfo pass = {};
   pass.sType = VK_STRUCTURE_TYPE_RENDER_PASS_BEGIN_INFO;
   pass.renderPass = m_renderPass;
   pass.framebuffer = m_frameImages[m_currentImage].m_framebuffer;
   pass.renderArea = VkRect2D{{0, 0}, {m_surfaceWidth, m_surfaceHeight}};
   pass.clearValueCount = m_sampleCount != VK_SAMPLE_COUNT_1_BIT ? 3 : 2;
-  pass.pClearValues = clears;
+  pass.pClearValues = m_frameClears;
   m_vk.vkCmdBeginRenderPass(m_frameCommandBuffer, &pass, VK_SUBPASS_CONTENTS_SECONDARY_COMMAND_BUFFERS);
-  m_conventions.getState().m_frameRendering = TRUE;
-  return TRUE;
 }
 
 void VulkanGraphicsDevice::endFrameRendering(bool_t p_present) {
@@ -954,6 +960,8 @@ void VulkanGraphicsDevice::endFrameRendering(bool_t p_present) {
     ZOR_LOG_WARN("vkQueueWaitIdle returned error: 0x%X", static_cast<unsigned int>(result));
   }
   m_frameCopyValid = result == VK_SUCCESS ? TRUE : FALSE;
+  // What the frame's filters drew with is no longer in use.
+  releaseFrameFilters();
   if (m_windowResizing && m_frameCopyValid && m_surfaceDrawable != nullptr) {
     // The window shows the frame itself: rows of the copy's pitch, as wide as the drawable.
     void* mapping = nullptr;

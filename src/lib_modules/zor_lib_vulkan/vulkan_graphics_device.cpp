@@ -685,6 +685,7 @@ void VulkanGraphicsDevice::destroyVulkanObjects() {
   dropOwnResource(m_transformDeviceUniformBuffer);
   if (m_device != VK_NULL_HANDLE && m_deviceLevelResolved) {
     m_vk.vkDeviceWaitIdle(m_device);
+    releaseFilterResources();
     destroySurfaceObjects();
     releaseMemoryPool();
     m_vk.vkDestroyPipelineCache(m_device, m_pipelineCache, nullptr);

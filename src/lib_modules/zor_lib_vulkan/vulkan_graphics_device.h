@@ -311,9 +311,16 @@ class VulkanGraphicsDevice
                            const Rect<float>& p_outerRect, const Rect<float>& p_innerRect,
                            const Rect<float>& p_filledRect, const Matrix3x3<float>& p_transform,
                            IDrawingAttribute* p_fill, IDrawingAttribute* p_frame) override;
+  // Recorded even with both attributes null; such a path keeps its rectangle number and draws nothing.
+  void cmdDraw2DPathBuffer(IDeviceCommandBuffer2D* p_buffer, IDevicePathBuffer* p_path,
+                           const Matrix3x3<float>* p_transform, IDeviceUniformBuffer* p_uniformBuffer,
+                           IDrawingAttribute* p_fill, IDrawingAttribute* p_stroke) override;
   void execCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer) override;
   // The device's viewport and scissor, recorded into p_commands.
   void setViewportAndScissor(VkCommandBuffer p_commands);
+  // pathSegmentsCount, and the attribute's stroke radius, line cap and line join, which a fill's
+  // coverage reads too (its distance to the outline).
+  void pushPathValues(VkCommandBuffer p_commands, uint32_t p_segmentsCount, const IDrawingAttribute& p_attribute);
   // The inverse of the attribute's UV mapping placed at p_reference, as textureMatrixV0 to V8.
   void pushTextureMatrix(VkCommandBuffer p_commands, IDrawingAttribute* p_attribute, uint32_t p_textureWidth,
                          uint32_t p_textureHeight, const Rect<float>& p_reference);
@@ -588,6 +595,58 @@ class VulkanGraphicsDevice
 
  private:
   bool_t buildCommandBuffer3D(VulkanCommandBuffer3D* p_buffer);
+
+ public:
+  // Whole-frame filters, drawn over what the frame holds so far: each one full-screen triangle in
+  // a secondary command buffer of its own, executed in the frame's render pass. At most
+  // FILTER_SETS_PER_FRAME image masks and blurs per frame.
+  void drawFilterColorMask(const ColorRGBA<float>& p_color) override;
+  void drawFilterImageMask(IDeviceImageTexture2D* p_texture, float p_opacity) override;
+  void drawFilterGaussianBlur(float p_radius) override;
+  static constexpr uint32_t FILTER_SETS_PER_FRAME = 128;
+
+ private:
+  // The set layout, pipeline layout, pool and sampler once, then every missing pipeline; true
+  // when all three pipelines exist. Nothing before the frame render pass.
+  bool_t initFilterResources();
+  VkPipeline createFilterPipeline(const char* p_fragmentSource, bool_t p_blend);
+  // A set of the filter pool sampling p_view; p_texture, when given, is held until the frame's
+  // filters are released. Null, with the line logged, once the pool is exhausted.
+  VkDescriptorSet allocateFilterDescriptorSet(VkImageView p_view, VkImageLayout p_layout, IObject* p_texture);
+  void drawFilterPass(VkPipeline p_pipeline, VkDescriptorSet p_set, const void* p_push, uint32_t p_pushSize,
+                      bool_t p_wholeDrawable);
+  // The blur's copy of the frame: of the drawable's size and the frame's colour format.
+  bool_t ensureBlurTexture();
+  void recordImageBarrier(VkCommandBuffer p_commands, VkImage p_image, VkAccessFlags p_srcAccess,
+                          VkAccessFlags p_dstAccess, VkImageLayout p_from, VkImageLayout p_to,
+                          VkPipelineStageFlags p_srcStages, VkPipelineStageFlags p_dstStages);
+  // Once the frame's commands have run: its filter command buffers freed, the textures its filter
+  // sets sampled released, the filter pool reset.
+  void releaseFrameFilters();
+  // The filter pipelines follow the render pass they were made for.
+  void releaseFilterPipelines();
+  void releaseFilterResources();
+  // The frame render pass begun on the frame command buffer with the frame's clear values.
+  void beginFramePass();
+
+  VkDescriptorSetLayout m_filterSetLayout = VK_NULL_HANDLE;
+  VkPipelineLayout m_filterPipelineLayout = VK_NULL_HANDLE;
+  VkDescriptorPool m_filterPool = VK_NULL_HANDLE;
+  VkSampler m_filterSampler = VK_NULL_HANDLE;
+  VkPipeline m_colorMaskPipeline = VK_NULL_HANDLE;
+  VkPipeline m_imageMaskPipeline = VK_NULL_HANDLE;
+  VkPipeline m_blurPipeline = VK_NULL_HANDLE;
+  VkImage m_blurImage = VK_NULL_HANDLE;
+  VkDeviceMemory m_blurMemory = VK_NULL_HANDLE;
+  VkImageView m_blurView = VK_NULL_HANDLE;
+  VkFormat m_blurFormat = VK_FORMAT_UNDEFINED;
+  uint32_t m_blurWidth = 0;
+  uint32_t m_blurHeight = 0;
+  VkImageLayout m_blurLayout = VK_IMAGE_LAYOUT_UNDEFINED;
+  Array<VkCommandBuffer> m_frameFilterCommands;
+  Array<IObject*> m_frameFilterTextures;
+  uint32_t m_frameFilterSets = 0;
+  VkClearValue m_frameClears[3] = {};
 };
 
 }  // namespace zor

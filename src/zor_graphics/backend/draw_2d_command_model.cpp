@@ -146,4 +146,17 @@ void zor_decomposeFramedRect(DeviceBackEndEnum p_backEnd, const FramedRect& p_fr
   }
 }
 
+double zor_getPathStrokeRadius(const IDrawingAttribute& p_stroke, double p_displayScaling) {
+  double radius = 0.5 * (p_stroke.getThickness() > 1 ? static_cast<double>(p_stroke.getThickness()) : 1.0);
+  if (p_stroke.getThicknessDS()) {
+    radius *= p_displayScaling;
+  }
+  return radius;
+}
+
+double zor_getPathStrokeReach(const IDrawingAttribute& p_stroke, double p_displayScaling) {
+  const double radius = zor_getPathStrokeRadius(p_stroke, p_displayScaling);
+  return p_stroke.getLineJoin() == 0 ? 10 * radius : radius;
+}
+
 }  // namespace zor

@@ -12,6 +12,7 @@
 #include "zor_common/containers/array.h"
 #include "zor_common/graphics/device/device_draw_commands.h"
 #include "zor_common/graphics/device/i_device_command_buffer_2d.h"
+#include "zor_common/graphics/device/i_device_path_buffer.h"
 #include "zor_common/graphics/device/i_drawing_attribute.h"
 #include "zor_common/layout/rect.h"
 #include "zor_common/math/matrix3x3.h"
@@ -168,6 +169,34 @@ class DeviceDraw2DRectCommandT : public B {
   DeviceHeld<IDrawingAttribute> m_stroke;
 };
 
+// A path buffer (kind 5) filled and stroked with its attributes, on the device's record base B;
+// the record keeps one reference to the path buffer.
+template <typename B>
+class DeviceDraw2DPathBufferCommandT : public B {
+ public:
+  uint32_t getCommandKind() const override {
+    return static_cast<uint32_t>(DeviceDraw2DCommandKindEnum::PATH_BUFFER);
+  }
+  IDrawingAttribute* getFillAttribute(bool_t p_addRef) const { return m_fill.get(p_addRef); }
+  void setFillAttribute(IDrawingAttribute* p_attribute) { m_fill.set(p_attribute); }
+  IDrawingAttribute* getStrokeAttribute(bool_t p_addRef) const { return m_stroke.get(p_addRef); }
+  void setStrokeAttribute(IDrawingAttribute* p_attribute) { m_stroke.set(p_attribute); }
+  IDevicePathBuffer* getPathBuffer() const { return m_pathBuffer.get(FALSE); }
+  void setPathBuffer(IDevicePathBuffer* p_pathBuffer) { m_pathBuffer.set(p_pathBuffer); }
+
+ private:
+  DeviceHeld<IDrawingAttribute> m_fill;
+  DeviceHeld<IDrawingAttribute> m_stroke;
+  DeviceHeld<IDevicePathBuffer> m_pathBuffer;
+};
+
+// The half width the path shaders stroke with: half the thickness, never below 0.5, times the
+// display scaling when the attribute's thickness follows it.
+double zor_getPathStrokeRadius(const IDrawingAttribute& p_stroke, double p_displayScaling);
+// How far a stroked path's drawn rectangle reaches past the path's bounds on every side: the
+// stroke radius, ten times that for mitred joins (join 0), whose corners reach furthest.
+double zor_getPathStrokeReach(const IDrawingAttribute& p_stroke, double p_displayScaling);
+
 // How a record keeps the transform it is recorded with: as the shared record's own. A device
 // whose records keep it in another form declares this for its record base beside that base.
 inline void zor_setRecordTransform(DeviceDraw2DCommand& p_command, const Matrix3x3<float>& p_transform) {
@@ -213,6 +242,20 @@ C* zor_recordDeviceRectCommand(IDeviceCommandBuffer2D* p_buffer, const Rect<floa
   C* command = new C();
   command->m_uvRect = p_bounds;
   command->m_drawnRect = p_rect;
+  zor_setRecordDrawState(*command, p_transform, p_uniformBuffer);
+  command->setFillAttribute(p_fill);
+  command->setStrokeAttribute(p_stroke);
+  p_buffer->getMutableDrawCommands().pushBack(command);
+  return command;
+}
+
+// A new path buffer record C with what cmdDraw2DPathBuffer was given, appended as a line record is.
+template <typename C>
+C* zor_recordDevicePathBufferCommand(IDeviceCommandBuffer2D* p_buffer, IDevicePathBuffer* p_path,
+                                     const Matrix3x3<float>* p_transform, IDeviceUniformBuffer* p_uniformBuffer,
+                                     IDrawingAttribute* p_fill, IDrawingAttribute* p_stroke) {
+  C* command = new C();
+  command->setPathBuffer(p_path);
   zor_setRecordDrawState(*command, p_transform, p_uniformBuffer);
   command->setFillAttribute(p_fill);
   command->setStrokeAttribute(p_stroke);
