@@ -81,13 +81,14 @@ zor_common/audio: resources
 zor_common/project: engine resources shape3d
 zor_common/engine: layout
 zor_common/physics: project
+zor_common/gui: physics project
 zor_common/graphics/values: collections engine project resources
 zor_common/graphics/materials: graphics/values
 zor_common/graphics/device: graphics/materials
 zor_common/graphics: graphics/device
 zor_common/system: audio
 zor_common/remote: system
-zor_common/wrappers: geometry graphics parsing programs remote settings stream transport physics
+zor_common/wrappers: geometry graphics parsing programs remote settings stream transport physics gui
 zor_core/object:
 zor_core/collections: object
 zor_core/format_info: object

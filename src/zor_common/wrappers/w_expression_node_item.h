@@ -1,0 +1,34 @@
+// The wrapper level of IExpressionNodeItem<T>, over WListItemT's: each operation forwards to the
+// inner object unchanged. WExpressionNodeItemT<T, I, B> is that level for a class handed out as I
+// that wraps a B; WExpressionNodeItem<T> wraps and is handed out as IExpressionNodeItem<T> itself.
+// The inner object is the gui module's ExpressionNodeItem<T>, created by its class GUID and the
+// template type name "float" or "double".
+//
+// Its level services run on the inner object's companion for the item level: init_This and
+// release_This on that level only, the copy, read and write forms on every level up to it, base
+// level first, the write form with the flag that writes the children as a null object.
+#pragma once
+
+#include "zor_common/gui/i_expression_node_item.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/wrappers/element_level_wrapper_services.h"
+#include "zor_common/wrappers/w_list_item.h"
+#include "zor_common/wrappers/wrapper_operations.h"
+
+namespace zor {
+
+class IDeserializer;
+class ISerializer;
+
+template <typename T, typename I = IExpressionNodeItem<T>, typename B = I>
+class WExpressionNodeItemT : public WListItemT<T, I, B> {
+ public:
+  ZOR_FORWARD_OPERATIONS(ZOR_EXPRESSION_NODE_ITEM_OPERATIONS)
+
+  ZOR_ELEMENT_LEVEL_WRAPPER_SERVICES(WExpressionNodeItemT, getExpressionNodeItemReserved)
+};
+
+template <typename T>
+using WExpressionNodeItem = WExpressionNodeItemT<T>;
+
+}  // namespace zor

@@ -1,0 +1,31 @@
+// The wrapper level of IExpressionNodeViewWidget<T>, over WListViewWidgetT's: each operation
+// forwards to the inner object unchanged. WExpressionNodeViewWidgetT<T, I, B> is that level for a
+// class handed out as I that wraps a B; WExpressionNodeViewWidget<T> wraps and is handed out as
+// IExpressionNodeViewWidget<T> itself. The inner object is the gui module's
+// ExpressionNodeViewWidget<T>, created by its class GUID and the template type name "float" or
+// "double".
+//
+// Its level services run on the inner object's companion for the widget level: init_This and
+// release_This on that level only, the copy, read and write forms on every level up to it, base
+// level first.
+#pragma once
+
+#include "zor_common/gui/i_expression_node_view_widget.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/wrappers/w_list_view_widget.h"
+#include "zor_common/wrappers/wrapper_operations.h"
+
+namespace zor {
+
+template <typename T, typename I = IExpressionNodeViewWidget<T>, typename B = I>
+class WExpressionNodeViewWidgetT : public WListViewWidgetT<T, I, B> {
+ public:
+  ZOR_FORWARD_OPERATIONS(ZOR_EXPRESSION_NODE_VIEW_WIDGET_OPERATIONS)
+
+  ZOR_WRAPPER_LEVEL_SERVICES(WExpressionNodeViewWidgetT, getExpressionNodeViewWidgetReserved)
+};
+
+template <typename T>
+using WExpressionNodeViewWidget = WExpressionNodeViewWidgetT<T>;
+
+}  // namespace zor

@@ -1,0 +1,33 @@
+// The wrapper level of IListItem<T>, over WWidgetItemT's: each operation forwards to the inner
+// object unchanged. WListItemT<T, I, B> is that level for a class handed out as I that wraps a B;
+// WListItem<T> wraps and is handed out as IListItem<T> itself. The inner object is the gui module's
+// ListItem<T>, created by its class GUID and the template type name "float" or "double".
+//
+// Its level services run on the inner object's companion for the item level: init_This and
+// release_This on that level only, the copy, read and write forms on every level up to it, base
+// level first, the write form with the flag that writes the children as a null object.
+#pragma once
+
+#include "zor_common/gui/i_list_item.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/wrappers/element_level_wrapper_services.h"
+#include "zor_common/wrappers/w_widget_item.h"
+#include "zor_common/wrappers/wrapper_operations.h"
+
+namespace zor {
+
+class IDeserializer;
+class ISerializer;
+
+template <typename T, typename I = IListItem<T>, typename B = I>
+class WListItemT : public WWidgetItemT<T, I, B> {
+ public:
+  ZOR_FORWARD_OPERATIONS(ZOR_LIST_ITEM_OPERATIONS)
+
+  ZOR_ELEMENT_LEVEL_WRAPPER_SERVICES(WListItemT, getListItemReserved)
+};
+
+template <typename T>
+using WListItem = WListItemT<T>;
+
+}  // namespace zor

@@ -1,0 +1,30 @@
+// The wrapper level of ITreeViewWidget<T>, over WListViewWidgetT's: each operation forwards to the
+// inner object unchanged. WTreeViewWidgetT<T, I, B> is that level for a class handed out as I that
+// wraps a B; WTreeViewWidget<T> wraps and is handed out as ITreeViewWidget<T> itself. The inner
+// object is the gui module's TreeViewWidget<T>, created by its class GUID and the template type
+// name "float" or "double".
+//
+// Its level services run on the inner object's companion for the widget level: init_This and
+// release_This on that level only, the copy, read and write forms on every level up to it, base
+// level first.
+#pragma once
+
+#include "zor_common/gui/i_tree_view_widget.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/wrappers/w_list_view_widget.h"
+#include "zor_common/wrappers/wrapper_operations.h"
+
+namespace zor {
+
+template <typename T, typename I = ITreeViewWidget<T>, typename B = I>
+class WTreeViewWidgetT : public WListViewWidgetT<T, I, B> {
+ public:
+  ZOR_FORWARD_OPERATIONS(ZOR_TREE_VIEW_WIDGET_OPERATIONS)
+
+  ZOR_WRAPPER_LEVEL_SERVICES(WTreeViewWidgetT, getTreeViewWidgetReserved)
+};
+
+template <typename T>
+using WTreeViewWidget = WTreeViewWidgetT<T>;
+
+}  // namespace zor
