@@ -36,7 +36,9 @@ using zor_draw_3d_test::squareIndices;
 using zor_draw_3d_test::Vertex;
 
 class OpenGL3D : public zor_opengl_test::OpenGLX11Test {
- protected:
+ public:
+  // What the shared 3D checks use of the fixture is public.
+  using OpenGLX11Test::m_device;
   // Above the smallest window the X server makes.
   static constexpr int kSize = 128;
 
@@ -131,6 +133,10 @@ class OpenGL3D : public zor_opengl_test::OpenGLX11Test {
     ASSERT_TRUE(m_device->beginFrameRendering(ColorRGBA<float>(0, 0, 0, 1), 1));
     m_device->execCommandBuffer3D(m_buffer);
   }
+  // The buffer begun again (which empties it) for the next case of a table.
+  void restart() { begin(); }
+  void closeFrame() { m_device->endFrameRendering(FALSE); }
+  float frameWidth() const { return static_cast<float>(kSize); }
 
   // Where a point of the model lands, in frame pixels from the top left.
   Vector2<float> project(float p_x, float p_y, float p_z, const Matrix4x4<float>* p_model = nullptr) const {
