@@ -17,7 +17,9 @@
 #include "zor_common/containers/sorted_map.h"
 #include "zor_common/graphics/device/i_device_index_buffer.h"
 #include "zor_common/graphics/device/i_device_vertex_buffer.h"
+#include "zor_common/graphics/device/i_device_image_texture_2d.h"
 #include "zor_common/graphics/values/vertex_attribute_info.h"
+#include "zor_common/picture/i_image.h"
 #include "zor_graphics/backend/draw_3d_test_scenes.h"
 #include "zor_lib_opengl/opengl_2d_fixture.h"
 
@@ -137,6 +139,18 @@ class OpenGL3D : public zor_opengl_test::OpenGLX11Test {
   void restart() { begin(); }
   void closeFrame() { m_device->endFrameRendering(FALSE); }
   float frameWidth() const { return static_cast<float>(kSize); }
+
+  // A 4 x 4 white texture of the device.
+  IDeviceImageTexture2D* texture() {
+    std::vector<uint8_t> pixels(4 * 4 * 4, 255);
+    IImage* image = zor_createObjectAs<IImage>(ZOR_IMAGE_CLASS_GUID, String(""));
+    image->bindFixedSizeData(pixels.data(), 4, 4, 16, PixelFormatEnum::RGBA_32, ColorSpaceEnum::RGB,
+                             PixelFormatEnum::NONE, 0);
+    IDeviceImageTexture2D* created = m_device->createDeviceImageTexture2DFromImage(4, 4, PixelFormatEnum::RGBA_32, image);
+    image->release();
+    EXPECT_NE(created, nullptr);
+    return hold(created);
+  }
 
   // Where a point of the model lands, in frame pixels from the top left.
   Vector2<float> project(float p_x, float p_y, float p_z, const Matrix4x4<float>* p_model = nullptr) const {

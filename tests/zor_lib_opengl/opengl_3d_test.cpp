@@ -10,7 +10,6 @@
 
 #include "lib_modules/zor_lib_opengl/opengl_buffers.h"
 #include "lib_modules/zor_lib_opengl/opengl_uniform_buffer.h"
-#include "zor_common/graphics/device/i_device_image_texture_3d.h"
 #include "zor_common/graphics/materials/i_uniform_buffer.h"
 #include "zor_common/graphics/materials/i_uniform_buffer_descriptor.h"
 #include "zor_common/variant/variable_descriptor.h"
@@ -21,11 +20,9 @@ namespace zor_opengl_3d_test {
 
 namespace {
 
-// A light volume of no device's 2D texture class.
-class ForeignVolume : public zor_core_test::RecordingFake<IDeviceImageTexture3D> {};
-
 using zor_draw_3d_test::ForeignBuffer;
 using zor_draw_3d_test::ForeignIndexBuffer;
+using zor_draw_3d_test::ForeignTexture;
 using zor_draw_3d_test::ForeignVertexBuffer;
 using zor_draw_3d_test::translation;
 
@@ -39,9 +36,8 @@ TEST_F(OpenGL3D, BeginFlipsTheProjectionRowOfYAndResetsAGivenBuffer) {
   m_environment.m_time = 2.5f;
   m_environment.m_fogStart = 3;
   m_environment.m_fogEnd = 9;
-  m_environment.m_fogDecay = 0.25f;
-  ForeignVolume* volume = hold(new ForeignVolume());
-  m_environment.m_lightVolume = volume;
+  m_environment.m_fogMaxDecay = ColorRGB<float>(0.25f, 0.5f, 0.75f);
+  m_environment.m_lightVolumes.pushBack(LightVolume{hold(new ForeignTexture()), translation(1, 2, 3)});
   IDeviceCommandBuffer3D* buffer = nullptr;
   const std::string log = captureStdout([&] { buffer = begin(); });
   ASSERT_NE(buffer, nullptr);
@@ -59,7 +55,7 @@ TEST_F(OpenGL3D, BeginFlipsTheProjectionRowOfYAndResetsAGivenBuffer) {
   EXPECT_EQ(level.m_time, 2.5f);
   EXPECT_EQ(level.m_fogStartDistance, 3.0f);
   EXPECT_EQ(level.m_fogEndDistance, 9.0f);
-  EXPECT_EQ(level.m_fogMaxDecay.g, 0.25f);
+  EXPECT_EQ(level.m_fogMaxDecay, ColorRGB<float>(0.25f, 0.5f, 0.75f));
   // Not a texture of this device: no light volume, and nothing said.
   EXPECT_EQ(level.m_lightVolumeEnabled, 0u);
   EXPECT_EQ(level.m_lightVolumeTexture, nullptr);
@@ -87,6 +83,31 @@ TEST_F(OpenGL3D, BeginFlipsTheProjectionRowOfYAndResetsAGivenBuffer) {
   EXPECT_TRUE(contains(refusal, "is not an OpenGL command buffer 3D")) << refusal;
 }
 
+TEST_F(OpenGL3D, TheFirstLightVolumeOfThisDevicesTexturesIsHeldWithItsTransform) {
+  IDeviceImageTexture2D* own = texture();
+  IDeviceImageTexture2D* later = texture();
+  m_environment.m_lightVolumes = zor_draw_3d_test::lightVolumes(hold(new ForeignTexture()), own, later);
+  const uint32_t references = own->getRefCount();
+  EXPECT_EQ(captureStdout([&] { begin(); }), "");
+  const OpenGLCommandBuffer3DLevel& level = static_cast<OpenGLCommandBuffer3D*>(m_buffer)->getLevel();
+  EXPECT_EQ(level.m_lightVolumeTexture, own);
+  EXPECT_EQ(level.m_lightVolumeEnabled, 1u);
+  const Matrix4x4<float> transform = zor_draw_3d_test::lightVolumeTransform();
+  for (int i = 0; i < 16; ++i) {
+    EXPECT_EQ(level.m_lightVolumeTransform.v[i], transform.v[i]) << i;
+  }
+  EXPECT_EQ(own->getRefCount(), references + 1);
+  EXPECT_EQ(later->getRefCount(), references);
+  // Drawn with it bound, and given back with the buffer.
+  draw(vertices(square(0, 0, -3, 1)), indices(squareIndices()), colour(1, 0, 0));
+  drawFrame();
+  EXPECT_TRUE(isRGB(at(project(0, 0, -3)), 255, 0, 0));
+  m_device->endFrameRendering(FALSE);
+  m_buffer->release();
+  m_buffer = nullptr;
+  EXPECT_EQ(own->getRefCount(), references);
+}
+
 TEST_F(OpenGL3D, ACubeUnderAPerspectiveCoversTheSilhouetteItsProjectionGives) {
   zor_draw_3d_test::expectCubeSilhouette(*this, colour(0, 1, 0));
   EXPECT_TRUE(zor_gl().glIsEnabled(GL_DEPTH_TEST));
@@ -98,15 +119,16 @@ TEST_F(OpenGL3D, TheDepthTestKeepsTheNearerSquareUntilADepthClear) {
 }
 
 TEST_F(OpenGL3D, TheEnvironmentsFogReachesTheShaders) {
-  // Eye distance 3 of a fog from 2 to 4 with a decay of 0.75: a factor of 0.25 ^ 0.5, half lit.
+  // Eye distance 3 of a fog from 2 to 4 with a decay of 0.75 in red and blue: a factor of
+  // 0.25 ^ 0.5, half lit; green, without decay, stays whole.
   m_environment.m_fogStart = 2;
   m_environment.m_fogEnd = 4;
-  m_environment.m_fogDecay = 0.75f;
+  m_environment.m_fogMaxDecay = ColorRGB<float>(0.75f, 0, 0.75f);
   begin();
   draw(vertices(square(0, 0, -3, 1)), indices(squareIndices()), colour(1, 1, 1));
   drawFrame();
   const PixelRGB pixel = at(kSize / 2, kSize / 2);
-  EXPECT_TRUE(isRGB(pixel, 128, 128, 128)) << pixel.r << " " << pixel.g << " " << pixel.b;
+  EXPECT_TRUE(isRGB(pixel, 128, 255, 128)) << pixel.r << " " << pixel.g << " " << pixel.b;
 }
 
 TEST_F(OpenGL3D, ADrawWithATransformBlockOfItsOwnIsPlacedByIt) {

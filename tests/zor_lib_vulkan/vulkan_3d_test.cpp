@@ -14,7 +14,7 @@
 #include "lib_modules/zor_lib_vulkan/vulkan_buffer.h"
 #include "lib_modules/zor_lib_vulkan/vulkan_command_buffer_3d.h"
 #include "zor_common/graphics/device/i_device_command_buffer_3d.h"
-#include "zor_common/graphics/device/i_device_image_texture_3d.h"
+#include "zor_common/graphics/device/i_device_image_texture_2d.h"
 #include "zor_common/graphics/device/i_device_index_buffer.h"
 #include "zor_common/graphics/device/i_device_storage_buffer.h"
 #include "zor_common/graphics/device/i_device_vertex_buffer.h"
@@ -38,28 +38,9 @@ using zor_vulkan_test::s_spy;
 
 namespace {
 
-// A light volume of no device's 2D texture class.
-class ForeignVolume : public zor_core_test::RecordingFake<IDeviceImageTexture3D> {};
-
-// A light volume that is this device's 2D texture underneath.
-class OwnVolume : public zor_core_test::RecordingFake<IDeviceImageTexture3D> {
- public:
-  explicit OwnVolume(IObject* p_texture) : m_texture(p_texture) {}
-  bool_t findClassGUID(const GUID_t& p_classGUID) const override {
-    return p_classGUID == ZOR_VULKAN_IMAGE_TEXTURE_2D_CLASS_GUID ||
-           RecordingFake<IDeviceImageTexture3D>::findClassGUID(p_classGUID);
-  }
-  IObject* findInterfaceObjectByClassGUID(const GUID_t& p_classGUID) const override {
-    return p_classGUID == ZOR_VULKAN_IMAGE_TEXTURE_2D_CLASS_GUID
-               ? m_texture
-               : RecordingFake<IDeviceImageTexture3D>::findInterfaceObjectByClassGUID(p_classGUID);
-  }
-
-  IObject* m_texture;
-};
-
 using zor_draw_3d_test::ForeignBuffer;
 using zor_draw_3d_test::ForeignIndexBuffer;
+using zor_draw_3d_test::ForeignTexture;
 using zor_draw_3d_test::ForeignVertexBuffer;
 using zor_draw_3d_test::translation;
 
@@ -194,9 +175,8 @@ TEST_F(Vulkan3D, BeginFillsTheEnvironmentBlockAndKeepsAGivenBuffer) {
   m_environment.m_time = 2.5f;
   m_environment.m_fogStart = 3;
   m_environment.m_fogEnd = 9;
-  m_environment.m_fogDecay = 0.25f;
-  ForeignVolume* volume = hold(new ForeignVolume());
-  m_environment.m_lightVolume = volume;
+  m_environment.m_fogMaxDecay = ColorRGB<float>(0.25f, 0.5f, 0.75f);
+  m_environment.m_lightVolumes.pushBack(LightVolume{hold(new ForeignTexture()), translation(1, 2, 3)});
   IDeviceCommandBuffer3D* created = nullptr;
   const std::string log = captureStdout([&] { created = begin(); });
   ASSERT_NE(created, nullptr);
@@ -224,7 +204,7 @@ TEST_F(Vulkan3D, BeginFillsTheEnvironmentBlockAndKeepsAGivenBuffer) {
   EXPECT_EQ(environment->getUniform(2)->getValueFloat(), 2.5f);
   EXPECT_EQ(environment->getUniform(3)->getValueFloat(), 3.0f);
   EXPECT_EQ(environment->getUniform(4)->getValueFloat(), 9.0f);
-  EXPECT_EQ(environment->getUniform(5)->getValueColorRGBFloat().g, 0.25f);
+  EXPECT_EQ(environment->getUniform(5)->getValueColorRGBFloat(), ColorRGB<float>(0.25f, 0.5f, 0.75f));
   EXPECT_EQ(environment->getUniform(7)->getValueUInt32(), 0u);
   EXPECT_EQ(buffer()->m_lightVolumeTexture, nullptr);
   ASSERT_NE(buffer()->m_environmentDeviceUniformBuffer, nullptr);
@@ -245,16 +225,27 @@ TEST_F(Vulkan3D, BeginFillsTheEnvironmentBlockAndKeepsAGivenBuffer) {
   EXPECT_TRUE(contains(refusal, "is not a Vulkan draw 3D rendering layer")) << refusal;
 }
 
-TEST_F(Vulkan3D, ALightVolumeOfThisDevicesTextureIsHeldAndEnabled) {
+TEST_F(Vulkan3D, TheFirstLightVolumeOfThisDevicesTexturesIsHeldWithItsTransform) {
   VulkanImageTexture2D* lit = texture(4, 4, 255, 255, 255);
-  OwnVolume* volume = hold(new OwnVolume(lit));
-  m_environment.m_lightVolume = volume;
+  VulkanImageTexture2D* later = texture(4, 4, 255, 255, 255);
+  ForeignTexture* foreign = hold(new ForeignTexture());
+  m_environment.m_lightVolumes = zor_draw_3d_test::lightVolumes(foreign, lit, later);
   const uint32_t references = lit->getRefCount();
   const std::string log = captureStdout([&] { begin(); });
-  EXPECT_FALSE(contains(log, "Skipping light volume")) << log;
+  // The empty entry passed over silently, the foreign one said once, the later one not reached.
+  const std::string warning = "Light volume texture:0x";
+  ASSERT_TRUE(contains(log, warning)) << log;
+  EXPECT_FALSE(contains(log.substr(log.find(warning) + 1), warning)) << log;
+  EXPECT_TRUE(contains(log, "is not a Vulkan image texture 2D. Skipping light volume")) << log;
   EXPECT_EQ(buffer()->m_lightVolumeTexture, lit);
   EXPECT_EQ(lit->getRefCount(), references + 1);
-  EXPECT_EQ(buffer()->m_environmentUniformBuffer->getUniform(7)->getValueUInt32(), 1u);
+  EXPECT_EQ(later->getRefCount(), references);
+  IUniformBuffer* environment = buffer()->m_environmentUniformBuffer;
+  EXPECT_EQ(environment->getUniform(7)->getValueUInt32(), 1u);
+  const Matrix4x4<float> transform = zor_draw_3d_test::lightVolumeTransform();
+  for (int i = 0; i < 16; ++i) {
+    EXPECT_EQ(environment->getUniform(6)->getValueMatrix4x4Float().v[i], transform.v[i]) << i;
+  }
   // Its set samples it at binding 7; binding 6 keeps the default texture.
   draw(vertices(square(0, 0, -3, 1)), indices(squareIndices()), colour(1, 0, 0));
   drawFrame();

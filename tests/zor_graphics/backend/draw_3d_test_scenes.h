@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "zor_common/graphics/device/i_device_command_buffer_3d.h"
+#include "zor_common/graphics/device/i_device_image_texture_2d.h"
 #include "zor_common/graphics/device/i_device_index_buffer.h"
 #include "zor_common/graphics/device/i_device_vertex_buffer.h"
 #include "zor_common/graphics/device/i_graphics_device.h"
@@ -111,6 +112,24 @@ inline zor::Matrix4x4<float> translation(float p_x, float p_y, float p_z) {
   zor::Matrix4x4<float> m;
   m.setTranslation(zor::Vector3<float>(p_x, p_y, p_z));
   return m;
+}
+
+// A texture of no device.
+class ForeignTexture : public zor_core_test::RecordingFake<zor::IDeviceImageTexture2D> {};
+
+// Light volumes in the order a device walks them: an empty entry, p_foreign, then p_own with the
+// transform lightVolumeTransform() (the one a device takes), then p_later with another.
+inline zor::Matrix4x4<float> lightVolumeTransform() { return translation(1, 2, 3); }
+inline zor::List<zor::LightVolume> lightVolumes(zor::IDeviceImageTexture2D* p_foreign, zor::IDeviceImageTexture2D* p_own,
+                                                zor::IDeviceImageTexture2D* p_later) {
+  zor::List<zor::LightVolume> volumes;
+  zor::Matrix4x4<float> identity;
+  identity.setIdentity();
+  volumes.pushBack(zor::LightVolume{nullptr, translation(9, 9, 9)});
+  volumes.pushBack(zor::LightVolume{p_foreign, translation(8, 8, 8)});
+  volumes.pushBack(zor::LightVolume{p_own, lightVolumeTransform()});
+  volumes.pushBack(zor::LightVolume{p_later, translation(7, 7, 7)});
+  return volumes;
 }
 
 // A cube of side 2 (36 UINT16 indices) moved by the draw's transform to z = -4: seen head on its
