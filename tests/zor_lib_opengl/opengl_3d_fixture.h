@@ -21,6 +21,7 @@
 #include "zor_common/graphics/values/vertex_attribute_info.h"
 #include "zor_common/picture/i_image.h"
 #include "zor_graphics/backend/draw_3d_test_scenes.h"
+#include "zor_graphics/backend/one_node_material.h"
 #include "zor_lib_opengl/opengl_2d_fixture.h"
 
 namespace zor_opengl_3d_test {
@@ -85,12 +86,7 @@ class OpenGL3D : public zor_opengl_test::OpenGLX11Test {
   Attribute* colour(float p_r, float p_g, float p_b) {
     IColorRGBAMaterialNode* node = zor_createObject<IColorRGBAMaterialNode>();
     node->getMutableValue().staticValue = ColorRGBA<float>(p_r, p_g, p_b, 1);
-    IMaterial* material = zor_createObject<IMaterial>();
-    EXPECT_TRUE(material->getMutableNodes(FALSE)->pushBack(node->getGUID(), node, nullptr));
-    IBaseColorMaterialStage* stage = material->getMutableBaseColorStage(FALSE);
-    stage->setInput(ObjectInputGUIDReference(nullptr, node->getGUID(), 0));
-    stage->setEnabled(TRUE);
-    material->relocateMaterialNodes();
+    IMaterial* material = zor_graphics_test::oneNodeMaterial(node);
     IDeviceMaterial* deviceMaterial = m_device->createDeviceMaterial(material, nullptr);
     EXPECT_NE(deviceMaterial, nullptr);
     node->release();

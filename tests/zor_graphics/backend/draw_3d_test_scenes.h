@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "zor_common/graphics/device/device_draw_commands.h"
 #include "zor_common/graphics/device/i_device_command_buffer_3d.h"
 #include "zor_common/graphics/device/i_device_image_texture_2d.h"
 #include "zor_common/graphics/device/i_device_index_buffer.h"
