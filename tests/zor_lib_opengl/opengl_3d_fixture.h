@@ -17,8 +17,11 @@
 #include "zor_common/containers/sorted_map.h"
 #include "zor_common/graphics/device/i_device_index_buffer.h"
 #include "zor_common/graphics/device/i_device_vertex_buffer.h"
+#include "zor_common/graphics/device/i_device_image_texture_2d.h"
 #include "zor_common/graphics/values/vertex_attribute_info.h"
+#include "zor_common/picture/i_image.h"
 #include "zor_graphics/backend/draw_3d_test_scenes.h"
+#include "zor_graphics/backend/one_node_material.h"
 #include "zor_lib_opengl/opengl_2d_fixture.h"
 
 namespace zor_opengl_3d_test {
@@ -36,7 +39,9 @@ using zor_draw_3d_test::squareIndices;
 using zor_draw_3d_test::Vertex;
 
 class OpenGL3D : public zor_opengl_test::OpenGLX11Test {
- protected:
+ public:
+  // What the shared 3D checks use of the fixture is public.
+  using OpenGLX11Test::m_device;
   // Above the smallest window the X server makes.
   static constexpr int kSize = 128;
 
@@ -81,12 +86,7 @@ class OpenGL3D : public zor_opengl_test::OpenGLX11Test {
   Attribute* colour(float p_r, float p_g, float p_b) {
     IColorRGBAMaterialNode* node = zor_createObject<IColorRGBAMaterialNode>();
     node->getMutableValue().staticValue = ColorRGBA<float>(p_r, p_g, p_b, 1);
-    IMaterial* material = zor_createObject<IMaterial>();
-    EXPECT_TRUE(material->getMutableNodes(FALSE)->pushBack(node->getGUID(), node, nullptr));
-    IBaseColorMaterialStage* stage = material->getMutableBaseColorStage(FALSE);
-    stage->setInput(ObjectInputGUIDReference(nullptr, node->getGUID(), 0));
-    stage->setEnabled(TRUE);
-    material->relocateMaterialNodes();
+    IMaterial* material = zor_graphics_test::oneNodeMaterial(node);
     IDeviceMaterial* deviceMaterial = m_device->createDeviceMaterial(material, nullptr);
     EXPECT_NE(deviceMaterial, nullptr);
     node->release();
@@ -130,6 +130,22 @@ class OpenGL3D : public zor_opengl_test::OpenGLX11Test {
     m_device->endCommandBuffer3D(m_buffer);
     ASSERT_TRUE(m_device->beginFrameRendering(ColorRGBA<float>(0, 0, 0, 1), 1));
     m_device->execCommandBuffer3D(m_buffer);
+  }
+  // The buffer begun again (which empties it) for the next case of a table.
+  void restart() { begin(); }
+  void closeFrame() { m_device->endFrameRendering(FALSE); }
+  float frameWidth() const { return static_cast<float>(kSize); }
+
+  // A 4 x 4 white texture of the device.
+  IDeviceImageTexture2D* texture() {
+    std::vector<uint8_t> pixels(4 * 4 * 4, 255);
+    IImage* image = zor_createObjectAs<IImage>(ZOR_IMAGE_CLASS_GUID, String(""));
+    image->bindFixedSizeData(pixels.data(), 4, 4, 16, PixelFormatEnum::RGBA_32, ColorSpaceEnum::RGB,
+                             PixelFormatEnum::NONE, 0);
+    IDeviceImageTexture2D* created = m_device->createDeviceImageTexture2DFromImage(4, 4, PixelFormatEnum::RGBA_32, image);
+    image->release();
+    EXPECT_NE(created, nullptr);
+    return hold(created);
   }
 
   // Where a point of the model lands, in frame pixels from the top left.

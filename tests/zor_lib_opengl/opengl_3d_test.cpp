@@ -10,7 +10,6 @@
 
 #include "lib_modules/zor_lib_opengl/opengl_buffers.h"
 #include "lib_modules/zor_lib_opengl/opengl_uniform_buffer.h"
-#include "zor_common/graphics/device/i_device_image_texture_3d.h"
 #include "zor_common/graphics/materials/i_uniform_buffer.h"
 #include "zor_common/graphics/materials/i_uniform_buffer_descriptor.h"
 #include "zor_common/variant/variable_descriptor.h"
@@ -21,27 +20,11 @@ namespace zor_opengl_3d_test {
 
 namespace {
 
-// A light volume of no device's 2D texture class.
-class ForeignVolume : public zor_core_test::RecordingFake<IDeviceImageTexture3D> {};
-
-// A 3D command buffer of no device.
-class ForeignBuffer : public zor_core_test::RecordingFake<IDeviceCommandBuffer3D> {};
-
-// Vertex and index buffers no device made.
-class ForeignVertexBuffer : public zor_core_test::RecordingFake<IDeviceVertexBuffer> {
- public:
-  IGraphicsDevice* getGraphicsDevice(bool_t) const override { return nullptr; }
-};
-class ForeignIndexBuffer : public zor_core_test::RecordingFake<IDeviceIndexBuffer> {
- public:
-  IGraphicsDevice* getGraphicsDevice(bool_t) const override { return nullptr; }
-};
-
-Matrix4x4<float> translation(float p_x, float p_y, float p_z) {
-  Matrix4x4<float> m;
-  m.setTranslation(Vector3<float>(p_x, p_y, p_z));
-  return m;
-}
+using zor_draw_3d_test::ForeignBuffer;
+using zor_draw_3d_test::ForeignIndexBuffer;
+using zor_draw_3d_test::ForeignTexture;
+using zor_draw_3d_test::ForeignVertexBuffer;
+using zor_draw_3d_test::translation;
 
 }  // namespace
 
@@ -53,9 +36,8 @@ TEST_F(OpenGL3D, BeginFlipsTheProjectionRowOfYAndResetsAGivenBuffer) {
   m_environment.m_time = 2.5f;
   m_environment.m_fogStart = 3;
   m_environment.m_fogEnd = 9;
-  m_environment.m_fogDecay = 0.25f;
-  ForeignVolume* volume = hold(new ForeignVolume());
-  m_environment.m_lightVolume = volume;
+  m_environment.m_fogMaxDecay = ColorRGB<float>(0.25f, 0.5f, 0.75f);
+  m_environment.m_lightVolumes.pushBack(LightVolume{hold(new ForeignTexture()), translation(1, 2, 3)});
   IDeviceCommandBuffer3D* buffer = nullptr;
   const std::string log = captureStdout([&] { buffer = begin(); });
   ASSERT_NE(buffer, nullptr);
@@ -73,7 +55,7 @@ TEST_F(OpenGL3D, BeginFlipsTheProjectionRowOfYAndResetsAGivenBuffer) {
   EXPECT_EQ(level.m_time, 2.5f);
   EXPECT_EQ(level.m_fogStartDistance, 3.0f);
   EXPECT_EQ(level.m_fogEndDistance, 9.0f);
-  EXPECT_EQ(level.m_fogMaxDecay.g, 0.25f);
+  EXPECT_EQ(level.m_fogMaxDecay, ColorRGB<float>(0.25f, 0.5f, 0.75f));
   // Not a texture of this device: no light volume, and nothing said.
   EXPECT_EQ(level.m_lightVolumeEnabled, 0u);
   EXPECT_EQ(level.m_lightVolumeTexture, nullptr);
@@ -101,75 +83,52 @@ TEST_F(OpenGL3D, BeginFlipsTheProjectionRowOfYAndResetsAGivenBuffer) {
   EXPECT_TRUE(contains(refusal, "is not an OpenGL command buffer 3D")) << refusal;
 }
 
-TEST_F(OpenGL3D, ACubeUnderAPerspectiveCoversTheSilhouetteItsProjectionGives) {
-  // A cube of side 2 (UINT16 indices, all six faces) moved by the draw's transform to z = -4:
-  // seen head on its silhouette is the front face at z = -3.
-  const Matrix4x4<float> model = translation(0.5f, -0.25f, -4);
-  begin();
-  draw(vertices(cubeCorners()), indices(cubeFaces()), colour(0, 1, 0), &model);
+TEST_F(OpenGL3D, TheFirstLightVolumeOfThisDevicesTexturesIsHeldWithItsTransform) {
+  IDeviceImageTexture2D* own = texture();
+  IDeviceImageTexture2D* later = texture();
+  m_environment.m_lightVolumes = zor_draw_3d_test::lightVolumes(hold(new ForeignTexture()), own, later);
+  const uint32_t references = own->getRefCount();
+  EXPECT_EQ(captureStdout([&] { begin(); }), "");
+  const OpenGLCommandBuffer3DLevel& level = static_cast<OpenGLCommandBuffer3D*>(m_buffer)->getLevel();
+  EXPECT_EQ(level.m_lightVolumeTexture, own);
+  EXPECT_EQ(level.m_lightVolumeEnabled, 1u);
+  const Matrix4x4<float> transform = zor_draw_3d_test::lightVolumeTransform();
+  for (int i = 0; i < 16; ++i) {
+    EXPECT_EQ(level.m_lightVolumeTransform.v[i], transform.v[i]) << i;
+  }
+  EXPECT_EQ(own->getRefCount(), references + 1);
+  EXPECT_EQ(later->getRefCount(), references);
+  // Drawn with it bound, and given back with the buffer.
+  draw(vertices(square(0, 0, -3, 1)), indices(squareIndices()), colour(1, 0, 0));
   drawFrame();
-  const Vector2<float> topLeft = project(-1, -1, 1, &model);
-  const Vector2<float> bottomRight = project(1, 1, 1, &model);
-  ASSERT_LT(topLeft.x, bottomRight.x);
-  ASSERT_LT(topLeft.y, bottomRight.y);
-  // Moved right: right of the centre.
-  EXPECT_GT(topLeft.x + bottomRight.x, static_cast<float>(kSize));
-  const float middleX = (topLeft.x + bottomRight.x) / 2;
-  const float middleY = (topLeft.y + bottomRight.y) / 2;
-  const std::vector<Vector2<float>> inside = {Vector2<float>(topLeft.x + 1.5f, topLeft.y + 1.5f),
-                                             Vector2<float>(bottomRight.x - 1.5f, topLeft.y + 1.5f),
-                                             Vector2<float>(topLeft.x + 1.5f, bottomRight.y - 1.5f),
-                                             Vector2<float>(bottomRight.x - 1.5f, bottomRight.y - 1.5f),
-                                             Vector2<float>(middleX, middleY)};
-  for (const Vector2<float>& point : inside) {
-    EXPECT_TRUE(isRGB(at(point), 0, 255, 0)) << point.x << ", " << point.y;
-  }
-  const std::vector<Vector2<float>> outside = {
-      Vector2<float>(topLeft.x - 1.5f, middleY), Vector2<float>(bottomRight.x + 1.5f, middleY),
-      Vector2<float>(middleX, topLeft.y - 1.5f), Vector2<float>(middleX, bottomRight.y + 1.5f)};
-  for (const Vector2<float>& point : outside) {
-    EXPECT_TRUE(isBlack(at(point))) << point.x << ", " << point.y;
-  }
+  EXPECT_TRUE(isRGB(at(project(0, 0, -3)), 255, 0, 0));
+  m_device->endFrameRendering(FALSE);
+  m_buffer->release();
+  m_buffer = nullptr;
+  EXPECT_EQ(own->getRefCount(), references);
+}
+
+TEST_F(OpenGL3D, ACubeUnderAPerspectiveCoversTheSilhouetteItsProjectionGives) {
+  zor_draw_3d_test::expectCubeSilhouette(*this, colour(0, 1, 0));
   EXPECT_TRUE(zor_gl().glIsEnabled(GL_DEPTH_TEST));
   EXPECT_EQ(zor_gl().glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST_F(OpenGL3D, TheDepthTestKeepsTheNearerSquareUntilADepthClear) {
-  Attribute* red = colour(1, 0, 0);
-  Attribute* blue = colour(0, 0, 1);
-  IDeviceIndexBuffer* quad = indices(squareIndices());
-  IDeviceVertexBuffer* nearSquare = vertices(square(0, 0, -2, 1));
-  IDeviceVertexBuffer* farSquare = vertices(square(0, 0, -4, 6));
-  const struct {
-    bool m_nearFirst;
-    bool m_clearBetween;
-    int m_r, m_b;
-  } cases[] = {{true, false, 255, 0}, {false, false, 255, 0}, {true, true, 0, 255}};
-  for (const auto& row : cases) {
-    begin();
-    draw(row.m_nearFirst ? nearSquare : farSquare, quad, row.m_nearFirst ? red : blue);
-    if (row.m_clearBetween) {
-      m_device->cmdDraw3DClearDepthBuffer(m_buffer, Rect<float>(-1, -1, 2, 2), 1);
-    }
-    draw(row.m_nearFirst ? farSquare : nearSquare, quad, row.m_nearFirst ? blue : red);
-    drawFrame();
-    // The centre is covered by both; the far square alone reaches further out.
-    EXPECT_TRUE(isRGB(at(kSize / 2, kSize / 2), row.m_r, 0, row.m_b)) << row.m_nearFirst << row.m_clearBetween;
-    EXPECT_TRUE(isRGB(at(kSize / 2 + 30, kSize / 2), 0, 0, 255));
-    m_device->endFrameRendering(FALSE);
-  }
+  zor_draw_3d_test::expectNearerSquareWinsUntilADepthClear(*this, colour(1, 0, 0), colour(0, 0, 1));
 }
 
 TEST_F(OpenGL3D, TheEnvironmentsFogReachesTheShaders) {
-  // Eye distance 3 of a fog from 2 to 4 with a decay of 0.75: a factor of 0.25 ^ 0.5, half lit.
+  // Eye distance 3 of a fog from 2 to 4 with a decay of 0.75 in red and blue: a factor of
+  // 0.25 ^ 0.5, half lit; green, without decay, stays whole.
   m_environment.m_fogStart = 2;
   m_environment.m_fogEnd = 4;
-  m_environment.m_fogDecay = 0.75f;
+  m_environment.m_fogMaxDecay = ColorRGB<float>(0.75f, 0, 0.75f);
   begin();
   draw(vertices(square(0, 0, -3, 1)), indices(squareIndices()), colour(1, 1, 1));
   drawFrame();
   const PixelRGB pixel = at(kSize / 2, kSize / 2);
-  EXPECT_TRUE(isRGB(pixel, 128, 128, 128)) << pixel.r << " " << pixel.g << " " << pixel.b;
+  EXPECT_TRUE(isRGB(pixel, 128, 255, 128)) << pixel.r << " " << pixel.g << " " << pixel.b;
 }
 
 TEST_F(OpenGL3D, ADrawWithATransformBlockOfItsOwnIsPlacedByIt) {
@@ -253,23 +212,8 @@ TEST_F(OpenGL3D, TheLastDrawsMaterialBlockAndStorageStayBound) {
 }
 
 TEST_F(OpenGL3D, ADepthClearCoversItsRectangleWithinTheScissorOrIsDropped) {
-  m_device->setViewport(Rect<int>(0, 0, 800, 600));
-  for (const zor_draw_3d_test::DepthClearCase& row : zor_draw_3d_test::depthClearCases()) {
-    m_device->setScissor(row.m_scissor);
-    begin();
-    m_device->cmdDraw3DClearDepthBuffer(m_buffer, row.m_rect, 0.5f);
-    const List<DeviceDraw3DCommand*>& commands = m_buffer->getDrawCommands();
-    ASSERT_EQ(commands.getSize(), row.m_kept ? 1u : 0u);
-    if (row.m_kept) {
-      const DeviceDraw3DCommand* command = *commands.beginConst();
-      EXPECT_EQ(command->getCommandKind(), 2u);
-      EXPECT_EQ(command->getClassName(), String("OpenGLDraw3DClearDepthBufferCommand"));
-      const OpenGLDraw3DClearDepthBufferCommand* clear =
-          static_cast<const OpenGLDraw3DClearDepthBufferCommand*>(command);
-      EXPECT_EQ(clear->m_clearRect, row.m_clear);
-      EXPECT_EQ(clear->m_depth, 0.5f);
-    }
-  }
+  zor_draw_3d_test::expectDepthClearRecords<OpenGLDraw3DClearDepthBufferCommand>(
+      *this, "OpenGLDraw3DClearDepthBufferCommand", ZOR_OPENGL_DRAW_3D_COMMAND_CLASS_GUID);
   // Not a number and values past the int range make no pixels of their own.
   Rect<int> clear;
   EXPECT_FALSE(zor_computeDepthClearRect(Rect<float>(0, 0, NAN, 1), Rect<int>(0, 0, 800, 600),
@@ -280,56 +224,20 @@ TEST_F(OpenGL3D, ADepthClearCoversItsRectangleWithinTheScissorOrIsDropped) {
 }
 
 TEST_F(OpenGL3D, ADrawTakesItsIndicesFromTheFirstOnAndRefusesAFirstPastTheEnd) {
-  // 64 indices: the first 10 paint the left square, the next 6 the right one, the rest nothing.
-  std::vector<Vertex> both = square(-1, 0, -3, 1.5f);
-  const std::vector<Vertex> right = square(1, 0, -3, 1.5f);
-  both.insert(both.end(), right.begin(), right.end());
-  std::vector<uint32_t> list = {0, 1, 2, 0, 2, 3, 0, 1, 2, 3};
-  const std::vector<uint32_t> second = squareIndices(4);
-  list.insert(list.end(), second.begin(), second.end());
-  list.resize(64, 0);
-  IDeviceVertexBuffer* mesh = vertices(both);
+  // An index type the buffer cannot draw is skipped as the first past the end is.
   Attribute* green = colour(0, 1, 0);
-  const Vector2<float> leftCentre = project(-1, 0, -3);
-  const Vector2<float> rightCentre = project(1, 0, -3);
-  const struct {
-    VariableTypeEnum m_type;
-    uint32_t m_first;
-    uint32_t m_count;
-    bool m_left;
-    bool m_right;
-  } cases[] = {
-      {VariableTypeEnum::ZOR_VARIABLE_UINT16, 10, 0, false, true},
-      {VariableTypeEnum::ZOR_VARIABLE_UINT8, 10, 0, false, true},
-      {VariableTypeEnum::ZOR_VARIABLE_UINT32, 10, 0, false, true},
-      // Past the end: as many as there are.
-      {VariableTypeEnum::ZOR_VARIABLE_UINT32, 10, 0xFFFFFFFFu, false, true},
-      {VariableTypeEnum::ZOR_VARIABLE_UINT16, 0, 6, true, false},
-  };
-  for (const auto& row : cases) {
-    begin();
-    draw(mesh, indices(list, row.m_type), green, nullptr, row.m_first, row.m_count);
-    std::string log = captureStdout([&] { drawFrame(); });
-    EXPECT_EQ(log, "");
-    EXPECT_EQ(isRGB(at(leftCentre), 0, 255, 0), row.m_left) << row.m_first << " " << row.m_count;
-    EXPECT_EQ(isRGB(at(rightCentre), 0, 255, 0), row.m_right) << row.m_first << " " << row.m_count;
-    EXPECT_EQ(zor_gl().glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-    m_device->endFrameRendering(FALSE);
-  }
-
-  // First index 64 of 64, and an index type the buffer cannot draw: skipped, the next draw is not.
-  IDeviceIndexBuffer* unsupported = indices(list);
-  unsupported->setIndexType(VariableTypeEnum::ZOR_VARIABLE_INT32);
-  IDeviceIndexBuffer* rightOnly = indices(second);
-  begin();
-  draw(mesh, indices(list), green, nullptr, 64, 0);
-  draw(mesh, unsupported, green);
-  draw(mesh, rightOnly, green);
-  const std::string log = captureStdout([&] { drawFrame(); });
-  EXPECT_TRUE(contains(log, "OpenGL draw command first index is out of range. Skipping draw command")) << log;
+  const std::string log = zor_draw_3d_test::expectIndexRanges(
+      *this, green, true,
+      [](const zor_draw_3d_test::IndexRangeCase&) {
+        EXPECT_EQ(zor_gl().glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+      },
+      "OpenGL draw command first index is out of range. Skipping draw command",
+      [&](IDeviceVertexBuffer* p_mesh) {
+        IDeviceIndexBuffer* unsupported = indices(zor_draw_3d_test::indexRangeScene().m_indices);
+        unsupported->setIndexType(VariableTypeEnum::ZOR_VARIABLE_INT32);
+        draw(p_mesh, unsupported, green);
+      });
   EXPECT_TRUE(contains(log, "Unsupported OpenGL index buffer type. Skipping draw command")) << log;
-  EXPECT_TRUE(isBlack(at(leftCentre)));
-  EXPECT_TRUE(isRGB(at(rightCentre), 0, 255, 0));
 }
 
 TEST_F(OpenGL3D, AVertexLayoutSetsTheStrideAndLeavesOutWhatItCannotRead) {
@@ -390,80 +298,13 @@ TEST_F(OpenGL3D, ASkippedDrawSaysWhyAndLeavesTheOthersDrawn) {
 }
 
 TEST_F(OpenGL3D, EachOperationChecksItsPreconditionsInOrder) {
-  Attribute* red = colour(1, 0, 0);
-  IDeviceVertexBuffer* mesh = vertices(square(0, 0, -2, 1));
-  IDeviceIndexBuffer* quad = indices(squareIndices());
-  ForeignVertexBuffer* foreign = hold(new ForeignVertexBuffer());
-  ForeignIndexBuffer* foreignIndices = hold(new ForeignIndexBuffer());
-  ForeignBuffer* wrong = hold(new ForeignBuffer());
-  begin();
-  draw(mesh, quad, red);
-  const Rect<float> all(-1, -1, 2, 2);
-  const auto record = [&](IDeviceCommandBuffer3D* p_buffer, IDeviceVertexBuffer* p_vertices,
-                          IDeviceIndexBuffer* p_indices) {
-    m_device->cmdDraw3DVertexBuffer(p_buffer, p_vertices, p_indices, 0, 0, nullptr, red, nullptr, nullptr);
-  };
-  const struct {
-    const char* m_line;
-    std::function<void()> m_call;
-  } outsideFrame[] = {
-      {"The argument commandBuffer is NULL", [&] { record(nullptr, mesh, quad); }},
-      {"The argument commandBuffer:0x", [&] { record(wrong, mesh, quad); }},
-      {"Device vertex buffer is NULL", [&] { record(m_buffer, nullptr, quad); }},
-      {"Device vertex buffer has been created by a different graphics device",
-       [&] { record(m_buffer, foreign, quad); }},
-      {"Index buffer is NULL", [&] { record(m_buffer, mesh, nullptr); }},
-      {"Device index buffer has been created by a different graphics device",
-       [&] { record(m_buffer, mesh, foreignIndices); }},
-      {"The argument commandBuffer is NULL", [&] { m_device->cmdDraw3DClearDepthBuffer(nullptr, all, 1); }},
-      {"is not an OpenGL command buffer 3D", [&] { m_device->cmdDraw3DClearDepthBuffer(wrong, all, 1); }},
-      {"The argument commandBuffer is NULL", [&] { m_device->endCommandBuffer3D(nullptr); }},
-      {"is not an OpenGL command buffer 3D", [&] { m_device->endCommandBuffer3D(wrong); }},
-      {"Unable to draw if the frame rendering hasn't been started before",
-       [&] { m_device->execCommandBuffer3D(m_buffer); }},
-  };
-  for (const auto& row : outsideFrame) {
-    const std::string log = captureStdout(row.m_call);
-    EXPECT_TRUE(contains(log, row.m_line)) << row.m_line << "\n" << log;
-  }
-  // Only the one good draw was recorded.
-  EXPECT_EQ(m_buffer->getDrawCommands().getSize(), 1u);
-
-  ASSERT_TRUE(m_device->beginFrameRendering(ColorRGBA<float>(0, 0, 0, 1), 1));
-  const struct {
-    const char* m_line;
-    std::function<void()> m_call;
-  } insideFrame[] = {
-      {"This operation cannot be performed during the rendering", [&] { draw(mesh, quad, red); }},
-      {"This operation cannot be performed during the rendering",
-       [&] { m_device->cmdDraw3DClearDepthBuffer(m_buffer, all, 1); }},
-      {"The argument commandBuffer is NULL", [&] { m_device->execCommandBuffer3D(nullptr); }},
-      {"is not an OpenGL command buffer 3D", [&] { m_device->execCommandBuffer3D(wrong); }},
-  };
-  for (const auto& row : insideFrame) {
-    const std::string log = captureStdout(row.m_call);
-    EXPECT_TRUE(contains(log, row.m_line)) << row.m_line << "\n" << log;
-  }
-  EXPECT_EQ(m_buffer->getDrawCommands().getSize(), 1u);
-  // Ending inside a frame is allowed and changes nothing.
-  EXPECT_EQ(captureStdout([&] { m_device->endCommandBuffer3D(m_buffer); }), "");
-  m_device->endFrameRendering(FALSE);
-
-  OpenGLDevice* fresh = new OpenGLDevice();
-  const std::string log = captureStdout([&] {
-    EXPECT_EQ(fresh->beginCommandBuffer3D(nullptr, m_environment), nullptr);
-    fresh->cmdDraw3DVertexBuffer(m_buffer, mesh, quad, 0, 0, nullptr, red, nullptr, nullptr);
-    fresh->cmdDraw3DClearDepthBuffer(m_buffer, all, 1);
-    fresh->endCommandBuffer3D(m_buffer);
-    fresh->execCommandBuffer3D(m_buffer);
-  });
-  size_t lines = 0;
-  for (size_t at = log.find("This graphics device has not been initialized yet"); at != std::string::npos;
-       at = log.find("This graphics device has not been initialized yet", at + 1)) {
-    ++lines;
-  }
-  EXPECT_EQ(lines, 5u) << log;
-  fresh->release();
+  zor_draw_3d_test::expectRefusalsInOrder<OpenGLDevice>(
+      *this, colour(1, 0, 0), "The argument commandBuffer:0x", "is not an OpenGL command buffer 3D", [] {},
+      [&] {
+        // Ending inside a frame is allowed and changes nothing.
+        EXPECT_EQ(captureStdout([&] { m_device->endCommandBuffer3D(m_buffer); }), "");
+        EXPECT_EQ(m_buffer->getDrawCommands().getSize(), 1u);
+      });
 }
 
 }  // namespace zor_opengl_3d_test

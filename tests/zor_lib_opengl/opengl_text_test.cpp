@@ -2,6 +2,7 @@
 // atlases, the glyph vertices a text command is built into, DejaVu text drawn inside its measured
 // extents, and the checks of the text operations.
 #include <cstring>
+#include <vector>
 
 #include "lib_modules/zor_lib_opengl/opengl_font_face.h"
 #include "lib_modules/zor_lib_opengl/opengl_text_command.h"
@@ -10,6 +11,7 @@
 #include "zor_common/records/font_description.h"
 #include "zor_lib_opengl/opengl_2d_fixture.h"
 #include "zor_graphics/backend/dejavu_font_functions.h"
+#include "zor_graphics/backend/draw_text_test_scenes.h"
 
 namespace zor_opengl_text_test {
 
@@ -189,8 +191,9 @@ TEST_F(OpenGLText, AGlyphRectangleReachingPastItsTextureIsMovedBackInside) {
 }
 
 TEST_F(OpenGLText, DejaVuTextIsDrawnInsideItsMeasuredExtents) {
-  startText(200, 120);
-  const char* text = "Hello";
+  using namespace zor_draw_text_test;
+  startText(kMeasuredFrameWidth, kMeasuredFrameHeight);
+  const char* text = kMeasuredText;
   ASSERT_TRUE(m_device->updateDeviceFontFaceUsedGlyphs(m_face, used(text)));
   TextExtents extents;
   EXPECT_EQ(m_device->calculateTextExtentsBitmapRendering(m_face, text, strlen(text), nullptr, 0, extents),
@@ -198,38 +201,17 @@ TEST_F(OpenGLText, DejaVuTextIsDrawnInsideItsMeasuredExtents) {
   ASSERT_GT(extents.m_width, 20);
   ASSERT_GT(extents.m_height, 5);
   OpenGLDraw2DTextCommand* command = record(text, colour(1, 0, 0));
-  const Vector2<float> pen(20, 40);
-  bitmapRun(command, pen, text);
+  bitmapRun(command, kMeasuredPen, text);
   EXPECT_EQ(command->m_glyphQuads.getSize(), 5u);
   drawFrame();
-  // Every lit pixel lies in the box the measurement gives from the pen (two pixels allowed for
-  // filtering and the glyphs' bearings), and the text shows.
-  const int left = static_cast<int>(pen.x) - 2;
-  const int right = static_cast<int>(pen.x + extents.m_width) + 2;
-  const int top = static_cast<int>(pen.y + extents.m_yBearing) - 2;
-  const int bottom = static_cast<int>(pen.y + extents.m_yBearing + extents.m_height) + 2;
   std::vector<uint8_t> frame(static_cast<size_t>(m_width) * m_height * 4);
   zor_gl().glPixelStorei(GL_PACK_ALIGNMENT, 1);
   zor_gl().glReadPixels(0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
-  int lit = 0;
-  int outside = 0;
-  for (int y = 0; y < m_height; ++y) {
-    for (int x = 0; x < m_width; ++x) {
-      const uint8_t* pixel = &frame[(static_cast<size_t>(m_height - 1 - y) * m_width + x) * 4];
-      if (pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 0) {
-        continue;
-      }
-      EXPECT_EQ(pixel[1], 0);
-      EXPECT_EQ(pixel[2], 0);
-      ++lit;
-          if (x < left || x > right || y < top || y > bottom) {
-        ++outside;
-      }
-    }
-  }
   m_device->endFrameRendering(FALSE);
-  EXPECT_GT(lit, 40);
-  EXPECT_EQ(outside, 0) << "box x " << left << ".." << right << ", y " << top << ".." << bottom;
+  // Rows read from the bottom up.
+  expectRedTextInsideItsExtents(extents, [&](int p_x, int p_y) {
+    return &frame[(static_cast<size_t>(m_height - 1 - p_y) * m_width + p_x) * 4];
+  });
   // The glyphs went into the face's first atlas.
   EXPECT_EQ(m_face->getAtlasCount(), 1u);
 }

@@ -14,7 +14,7 @@
 #include "lib_modules/zor_lib_vulkan/vulkan_buffer.h"
 #include "lib_modules/zor_lib_vulkan/vulkan_command_buffer_3d.h"
 #include "zor_common/graphics/device/i_device_command_buffer_3d.h"
-#include "zor_common/graphics/device/i_device_image_texture_3d.h"
+#include "zor_common/graphics/device/i_device_image_texture_2d.h"
 #include "zor_common/graphics/device/i_device_index_buffer.h"
 #include "zor_common/graphics/device/i_device_storage_buffer.h"
 #include "zor_common/graphics/device/i_device_vertex_buffer.h"
@@ -38,44 +38,11 @@ using zor_vulkan_test::s_spy;
 
 namespace {
 
-// A light volume of no device's 2D texture class.
-class ForeignVolume : public zor_core_test::RecordingFake<IDeviceImageTexture3D> {};
-
-// A light volume that is this device's 2D texture underneath.
-class OwnVolume : public zor_core_test::RecordingFake<IDeviceImageTexture3D> {
- public:
-  explicit OwnVolume(IObject* p_texture) : m_texture(p_texture) {}
-  bool_t findClassGUID(const GUID_t& p_classGUID) const override {
-    return p_classGUID == ZOR_VULKAN_IMAGE_TEXTURE_2D_CLASS_GUID ||
-           RecordingFake<IDeviceImageTexture3D>::findClassGUID(p_classGUID);
-  }
-  IObject* findInterfaceObjectByClassGUID(const GUID_t& p_classGUID) const override {
-    return p_classGUID == ZOR_VULKAN_IMAGE_TEXTURE_2D_CLASS_GUID
-               ? m_texture
-               : RecordingFake<IDeviceImageTexture3D>::findInterfaceObjectByClassGUID(p_classGUID);
-  }
-
-  IObject* m_texture;
-};
-
-// A 3D command buffer of no device.
-class ForeignBuffer : public zor_core_test::RecordingFake<IDeviceCommandBuffer3D> {};
-
-// Vertex and index buffers no device made.
-class ForeignVertexBuffer : public zor_core_test::RecordingFake<IDeviceVertexBuffer> {
- public:
-  IGraphicsDevice* getGraphicsDevice(bool_t) const override { return nullptr; }
-};
-class ForeignIndexBuffer : public zor_core_test::RecordingFake<IDeviceIndexBuffer> {
- public:
-  IGraphicsDevice* getGraphicsDevice(bool_t) const override { return nullptr; }
-};
-
-Matrix4x4<float> translation(float p_x, float p_y, float p_z) {
-  Matrix4x4<float> m;
-  m.setTranslation(Vector3<float>(p_x, p_y, p_z));
-  return m;
-}
+using zor_draw_3d_test::ForeignBuffer;
+using zor_draw_3d_test::ForeignIndexBuffer;
+using zor_draw_3d_test::ForeignTexture;
+using zor_draw_3d_test::ForeignVertexBuffer;
+using zor_draw_3d_test::translation;
 
 struct Pixel {
   int r, g, b;
@@ -84,7 +51,10 @@ struct Pixel {
 }  // namespace
 
 class Vulkan3D : public zor_vulkan_test::VulkanDrawTest {
- protected:
+ public:
+  // What the shared 3D checks use of the fixture is public.
+  using VulkanDrawTest::hold;
+  using VulkanDrawTest::m_device;
   void SetUp() override {
     VulkanDrawTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) {
@@ -164,6 +134,9 @@ class Vulkan3D : public zor_vulkan_test::VulkanDrawTest {
   Vector2<float> project(float p_x, float p_y, float p_z, const Matrix4x4<float>* p_model = nullptr) const {
     return zor_draw_3d_test::project(m_environment, m_width, m_height, p_x, p_y, p_z, p_model);
   }
+  // drawFrame() leaves nothing open.
+  void closeFrame() {}
+  float frameWidth() const { return m_width; }
   Pixel at(int p_x, int p_y) const {
     const uint8_t* p = m_image->getData() + p_y * m_image->getPitch() + p_x * 4;
     return Pixel{p[0], p[1], p[2]};
@@ -202,9 +175,8 @@ TEST_F(Vulkan3D, BeginFillsTheEnvironmentBlockAndKeepsAGivenBuffer) {
   m_environment.m_time = 2.5f;
   m_environment.m_fogStart = 3;
   m_environment.m_fogEnd = 9;
-  m_environment.m_fogDecay = 0.25f;
-  ForeignVolume* volume = hold(new ForeignVolume());
-  m_environment.m_lightVolume = volume;
+  m_environment.m_fogMaxDecay = ColorRGB<float>(0.25f, 0.5f, 0.75f);
+  m_environment.m_lightVolumes.pushBack(LightVolume{hold(new ForeignTexture()), translation(1, 2, 3)});
   IDeviceCommandBuffer3D* created = nullptr;
   const std::string log = captureStdout([&] { created = begin(); });
   ASSERT_NE(created, nullptr);
@@ -232,7 +204,7 @@ TEST_F(Vulkan3D, BeginFillsTheEnvironmentBlockAndKeepsAGivenBuffer) {
   EXPECT_EQ(environment->getUniform(2)->getValueFloat(), 2.5f);
   EXPECT_EQ(environment->getUniform(3)->getValueFloat(), 3.0f);
   EXPECT_EQ(environment->getUniform(4)->getValueFloat(), 9.0f);
-  EXPECT_EQ(environment->getUniform(5)->getValueColorRGBFloat().g, 0.25f);
+  EXPECT_EQ(environment->getUniform(5)->getValueColorRGBFloat(), ColorRGB<float>(0.25f, 0.5f, 0.75f));
   EXPECT_EQ(environment->getUniform(7)->getValueUInt32(), 0u);
   EXPECT_EQ(buffer()->m_lightVolumeTexture, nullptr);
   ASSERT_NE(buffer()->m_environmentDeviceUniformBuffer, nullptr);
@@ -253,16 +225,27 @@ TEST_F(Vulkan3D, BeginFillsTheEnvironmentBlockAndKeepsAGivenBuffer) {
   EXPECT_TRUE(contains(refusal, "is not a Vulkan draw 3D rendering layer")) << refusal;
 }
 
-TEST_F(Vulkan3D, ALightVolumeOfThisDevicesTextureIsHeldAndEnabled) {
+TEST_F(Vulkan3D, TheFirstLightVolumeOfThisDevicesTexturesIsHeldWithItsTransform) {
   VulkanImageTexture2D* lit = texture(4, 4, 255, 255, 255);
-  OwnVolume* volume = hold(new OwnVolume(lit));
-  m_environment.m_lightVolume = volume;
+  VulkanImageTexture2D* later = texture(4, 4, 255, 255, 255);
+  ForeignTexture* foreign = hold(new ForeignTexture());
+  m_environment.m_lightVolumes = zor_draw_3d_test::lightVolumes(foreign, lit, later);
   const uint32_t references = lit->getRefCount();
   const std::string log = captureStdout([&] { begin(); });
-  EXPECT_FALSE(contains(log, "Skipping light volume")) << log;
+  // The empty entry passed over silently, the foreign one said once, the later one not reached.
+  const std::string warning = "Light volume texture:0x";
+  ASSERT_TRUE(contains(log, warning)) << log;
+  EXPECT_FALSE(contains(log.substr(log.find(warning) + 1), warning)) << log;
+  EXPECT_TRUE(contains(log, "is not a Vulkan image texture 2D. Skipping light volume")) << log;
   EXPECT_EQ(buffer()->m_lightVolumeTexture, lit);
   EXPECT_EQ(lit->getRefCount(), references + 1);
-  EXPECT_EQ(buffer()->m_environmentUniformBuffer->getUniform(7)->getValueUInt32(), 1u);
+  EXPECT_EQ(later->getRefCount(), references);
+  IUniformBuffer* environment = buffer()->m_environmentUniformBuffer;
+  EXPECT_EQ(environment->getUniform(7)->getValueUInt32(), 1u);
+  const Matrix4x4<float> transform = zor_draw_3d_test::lightVolumeTransform();
+  for (int i = 0; i < 16; ++i) {
+    EXPECT_EQ(environment->getUniform(6)->getValueMatrix4x4Float().v[i], transform.v[i]) << i;
+  }
   // Its set samples it at binding 7; binding 6 keeps the default texture.
   draw(vertices(square(0, 0, -3, 1)), indices(squareIndices()), colour(1, 0, 0));
   drawFrame();
@@ -307,32 +290,7 @@ TEST_F(Vulkan3D, BindingThreeHoldsADrawsStorageBufferElseTheEmptyRecords) {
 }
 
 TEST_F(Vulkan3D, ACubeUnderAPerspectiveCoversTheSilhouetteItsProjectionGives) {
-  // A cube of side 2 (36 UINT16 indices) moved by the draw's transform to z = -4: seen head on its
-  // silhouette is the front face at z = -3.
-  const Matrix4x4<float> model = translation(0.5f, -0.25f, -4);
-  begin();
-  draw(vertices(cubeCorners()), indices(cubeFaces()), colour(0, 1, 0), &model);
-  drawFrame();
-  const Vector2<float> topLeft = project(-1, -1, 1, &model);
-  const Vector2<float> bottomRight = project(1, 1, 1, &model);
-  ASSERT_LT(topLeft.x, bottomRight.x);
-  ASSERT_LT(topLeft.y, bottomRight.y);
-  // Moved right: right of the centre.
-  EXPECT_GT(topLeft.x + bottomRight.x, m_width);
-  const float middleX = (topLeft.x + bottomRight.x) / 2;
-  const float middleY = (topLeft.y + bottomRight.y) / 2;
-  for (const Vector2<float>& point : {Vector2<float>(topLeft.x + 1.5f, topLeft.y + 1.5f),
-                                      Vector2<float>(bottomRight.x - 1.5f, topLeft.y + 1.5f),
-                                      Vector2<float>(topLeft.x + 1.5f, bottomRight.y - 1.5f),
-                                      Vector2<float>(bottomRight.x - 1.5f, bottomRight.y - 1.5f),
-                                      Vector2<float>(middleX, middleY)}) {
-    EXPECT_TRUE(isRGB(at(point), 0, 255, 0)) << point.x << ", " << point.y;
-  }
-  for (const Vector2<float>& point :
-       {Vector2<float>(topLeft.x - 1.5f, middleY), Vector2<float>(bottomRight.x + 1.5f, middleY),
-        Vector2<float>(middleX, topLeft.y - 1.5f), Vector2<float>(middleX, bottomRight.y + 1.5f)}) {
-    EXPECT_TRUE(isBlack(at(point))) << point.x << ", " << point.y;
-  }
+  zor_draw_3d_test::expectCubeSilhouette(*this, colour(0, 1, 0));
   ASSERT_EQ(s_spy.m_draws.size(), 1u);
   EXPECT_EQ(s_spy.m_draws[0].m_count, 36u);
   EXPECT_EQ(s_spy.m_draws[0].m_first, 0u);
@@ -378,49 +336,12 @@ TEST_F(Vulkan3D, ATransformPushesItsBitAndMatrixAndNoTransformPushesNeither) {
 }
 
 TEST_F(Vulkan3D, TheNearerSquareWinsInEitherOrderUntilADepthClear) {
-  Attribute* red = colour(1, 0, 0);
-  Attribute* blue = colour(0, 0, 1);
-  IDeviceIndexBuffer* quad = indices(squareIndices());
-  IDeviceVertexBuffer* nearSquare = vertices(square(0, 0, -2, 1));
-  IDeviceVertexBuffer* farSquare = vertices(square(0, 0, -4, 6));
-  const struct {
-    bool m_nearFirst;
-    bool m_clearBetween;
-    int m_r, m_b;
-  } cases[] = {{true, false, 255, 0}, {false, false, 255, 0}, {true, true, 0, 255}};
-  for (const auto& row : cases) {
-    restart();
-    draw(row.m_nearFirst ? nearSquare : farSquare, quad, row.m_nearFirst ? red : blue);
-    if (row.m_clearBetween) {
-      m_device->cmdDraw3DClearDepthBuffer(m_buffer, Rect<float>(-1, -1, 2, 2), 1);
-    }
-    draw(row.m_nearFirst ? farSquare : nearSquare, quad, row.m_nearFirst ? blue : red);
-    drawFrame();
-    // The centre is covered by both; the far square alone reaches further out.
-    EXPECT_TRUE(isRGB(at(project(0, 0, -4)), row.m_r, 0, row.m_b)) << row.m_nearFirst << row.m_clearBetween;
-    EXPECT_TRUE(isRGB(at(project(2, 0, -4)), 0, 0, 255));
-  }
+  zor_draw_3d_test::expectNearerSquareWinsUntilADepthClear(*this, colour(1, 0, 0), colour(0, 0, 1));
 }
 
 TEST_F(Vulkan3D, ADepthClearCoversItsRectangleWithinTheScissorOrIsDropped) {
-  m_device->setViewport(Rect<int>(0, 0, 800, 600));
-  for (const zor_draw_3d_test::DepthClearCase& row : zor_draw_3d_test::depthClearCases()) {
-    m_device->setScissor(row.m_scissor);
-    restart();
-    m_device->cmdDraw3DClearDepthBuffer(m_buffer, row.m_rect, 0.5f);
-    const List<DeviceDraw3DCommand*>& commands = m_buffer->getDrawCommands();
-    ASSERT_EQ(commands.getSize(), row.m_kept ? 1u : 0u);
-    if (row.m_kept) {
-      const DeviceDraw3DCommand* command = *commands.beginConst();
-      EXPECT_EQ(command->getCommandKind(), 2u);
-      EXPECT_EQ(command->getClassName(), String("VulkanDraw3DClearDepthBufferCommand"));
-      EXPECT_TRUE(command->findClassGUID(ZOR_VULKAN_DRAW_3D_COMMAND_CLASS_GUID));
-      const VulkanDraw3DClearDepthBufferCommand* clear =
-          static_cast<const VulkanDraw3DClearDepthBufferCommand*>(command);
-      EXPECT_EQ(clear->m_clearRect, row.m_clear);
-      EXPECT_EQ(clear->m_depth, 0.5f);
-    }
-  }
+  zor_draw_3d_test::expectDepthClearRecords<VulkanDraw3DClearDepthBufferCommand>(
+      *this, "VulkanDraw3DClearDepthBufferCommand", ZOR_VULKAN_DRAW_3D_COMMAND_CLASS_GUID);
 }
 
 TEST_F(Vulkan3D, ABufferOfOnlyDepthClearsHasNoDescriptorPoolAndDrawsCleanly) {
@@ -466,52 +387,15 @@ TEST_F(Vulkan3D, AFailedEndLeavesNoHalfRecordedBufferToExecute) {
 }
 
 TEST_F(Vulkan3D, ADrawTakesItsIndicesFromTheFirstOnAndRefusesAFirstPastTheEnd) {
-  // 64 indices: the first 10 paint the left square, the next 6 the right one, the rest nothing.
-  std::vector<Vertex> both = square(-1, 0, -3, 1.5f);
-  const std::vector<Vertex> right = square(1, 0, -3, 1.5f);
-  both.insert(both.end(), right.begin(), right.end());
-  std::vector<uint32_t> list = {0, 1, 2, 0, 2, 3, 0, 1, 2, 3};
-  const std::vector<uint32_t> second = squareIndices(4);
-  list.insert(list.end(), second.begin(), second.end());
-  list.resize(64, 0);
-  IDeviceVertexBuffer* mesh = vertices(both);
-  Attribute* green = colour(0, 1, 0);
-  const Vector2<float> leftCentre = project(-1, 0, -3);
-  const Vector2<float> rightCentre = project(1, 0, -3);
-  const struct {
-    VariableTypeEnum m_type;
-    uint32_t m_first;
-    uint32_t m_count;
-    bool m_left;
-    bool m_right;
-    uint32_t m_drawn;
-  } cases[] = {
-      {VariableTypeEnum::ZOR_VARIABLE_UINT16, 10, 0, false, true, 54},
-      {VariableTypeEnum::ZOR_VARIABLE_UINT32, 10, 0, false, true, 54},
-      // Past the end: as many as there are.
-      {VariableTypeEnum::ZOR_VARIABLE_UINT32, 10, 0xFFFFFFFFu, false, true, 54},
-      {VariableTypeEnum::ZOR_VARIABLE_UINT16, 0, 6, true, false, 6},
-  };
-  for (const auto& row : cases) {
-    restart();
-    draw(mesh, indices(list, row.m_type), green, nullptr, row.m_first, row.m_count);
-    const std::string log = captureStdout([&] { drawFrame(); });
-    EXPECT_EQ(log, "");
-    EXPECT_EQ(isRGB(at(leftCentre), 0, 255, 0), row.m_left) << row.m_first << " " << row.m_count;
-    EXPECT_EQ(isRGB(at(rightCentre), 0, 255, 0), row.m_right) << row.m_first << " " << row.m_count;
-    ASSERT_EQ(s_spy.m_draws.size(), 1u);
-    EXPECT_EQ(s_spy.m_draws[0].m_first, row.m_first);
-    EXPECT_EQ(s_spy.m_draws[0].m_count, row.m_drawn);
-  }
-
-  // First index 64 of 64: skipped with its line, the next draw is not.
-  restart();
-  draw(mesh, indices(list), green, nullptr, 64, 0);
-  draw(mesh, indices(second), green);
-  const std::string log = captureStdout([&] { drawFrame(); });
-  EXPECT_TRUE(contains(log, "Vulkan draw command first index is out of range. Skipping draw command")) << log;
-  EXPECT_TRUE(isBlack(at(leftCentre)));
-  EXPECT_TRUE(isRGB(at(rightCentre), 0, 255, 0));
+  // The index buffers here are 16 or 32 bits; the spy sees the range drawn.
+  zor_draw_3d_test::expectIndexRanges(
+      *this, colour(0, 1, 0), false,
+      [](const zor_draw_3d_test::IndexRangeCase& p_row) {
+        ASSERT_EQ(s_spy.m_draws.size(), 1u);
+        EXPECT_EQ(s_spy.m_draws[0].m_first, p_row.m_first);
+        EXPECT_EQ(s_spy.m_draws[0].m_count, p_row.m_drawn);
+      },
+      "Vulkan draw command first index is out of range. Skipping draw command", [](IDeviceVertexBuffer*) {});
 }
 
 TEST_F(Vulkan3D, ADrawWithoutADeviceMaterialKeepsItsSetAndTheNextDrawUsesItsOwn) {
@@ -539,65 +423,13 @@ TEST_F(Vulkan3D, ADrawWithoutADeviceMaterialKeepsItsSetAndTheNextDrawUsesItsOwn)
 }
 
 TEST_F(Vulkan3D, EachOperationChecksItsPreconditionsInOrder) {
-  Attribute* red = colour(1, 0, 0);
-  IDeviceVertexBuffer* mesh = vertices(square(0, 0, -2, 1));
-  IDeviceIndexBuffer* quad = indices(squareIndices());
-  ForeignVertexBuffer* foreign = hold(new ForeignVertexBuffer());
-  ForeignIndexBuffer* foreignIndices = hold(new ForeignIndexBuffer());
-  ForeignBuffer* wrong = hold(new ForeignBuffer());
-  begin();
-  draw(mesh, quad, red);
-  const Rect<float> all(-1, -1, 2, 2);
-  const auto record = [&](IDeviceCommandBuffer3D* p_buffer, IDeviceVertexBuffer* p_vertices,
-                          IDeviceIndexBuffer* p_indices) {
-    m_device->cmdDraw3DVertexBuffer(p_buffer, p_vertices, p_indices, 0, 0, nullptr, red, nullptr, nullptr);
-  };
-  const struct {
-    const char* m_line;
-    std::function<void()> m_call;
-  } outsideFrame[] = {
-      {"The argument commandBuffer is NULL", [&] { record(nullptr, mesh, quad); }},
-      {"is not a Vulkan command buffer 3D", [&] { record(wrong, mesh, quad); }},
-      {"Device vertex buffer is NULL", [&] { record(m_buffer, nullptr, quad); }},
-      {"Device vertex buffer has been created by a different graphics device",
-       [&] { record(m_buffer, foreign, quad); }},
-      {"Index buffer is NULL", [&] { record(m_buffer, mesh, nullptr); }},
-      {"Device index buffer has been created by a different graphics device",
-       [&] { record(m_buffer, mesh, foreignIndices); }},
-      {"The argument commandBuffer is NULL", [&] { m_device->cmdDraw3DClearDepthBuffer(nullptr, all, 1); }},
-      {"is not a Vulkan command buffer 3D", [&] { m_device->cmdDraw3DClearDepthBuffer(wrong, all, 1); }},
-      {"The argument commandBuffer is NULL", [&] { m_device->endCommandBuffer3D(nullptr); }},
-      {"is not a Vulkan command buffer 3D", [&] { m_device->endCommandBuffer3D(wrong); }},
-      {"Unable to draw if the frame rendering hasn't been started before",
-       [&] { m_device->execCommandBuffer3D(m_buffer); }},
-  };
-  for (const auto& row : outsideFrame) {
-    const std::string log = captureStdout(row.m_call);
-    EXPECT_TRUE(contains(log, row.m_line)) << row.m_line << "\n" << log;
-  }
-  // Only the one good draw was recorded.
-  EXPECT_EQ(m_buffer->getDrawCommands().getSize(), 1u);
-  EXPECT_EQ(buffer()->m_vertexBufferDrawCount, 1u);
-  m_device->endCommandBuffer3D(m_buffer);
-
-  ASSERT_TRUE(m_device->beginFrameRendering(ColorRGBA<float>(0, 0, 0, 1), 1));
-  const struct {
-    const char* m_line;
-    std::function<void()> m_call;
-  } insideFrame[] = {
-      {"This operation cannot be performed during the rendering", [&] { draw(mesh, quad, red); }},
-      {"This operation cannot be performed during the rendering",
-       [&] { m_device->cmdDraw3DClearDepthBuffer(m_buffer, all, 1); }},
-      {"The argument commandBuffer is NULL", [&] { m_device->execCommandBuffer3D(nullptr); }},
-      {"is not a Vulkan command buffer 3D", [&] { m_device->execCommandBuffer3D(wrong); }},
-  };
-  for (const auto& row : insideFrame) {
-    const std::string log = captureStdout(row.m_call);
-    EXPECT_TRUE(contains(log, row.m_line)) << row.m_line << "\n" << log;
-  }
-  EXPECT_EQ(m_buffer->getDrawCommands().getSize(), 1u);
-  m_device->execCommandBuffer3D(m_buffer);
-  m_device->endFrameRendering(FALSE);
+  zor_draw_3d_test::expectRefusalsInOrder<VulkanGraphicsDevice>(
+      *this, colour(1, 0, 0), "is not a Vulkan command buffer 3D", "is not a Vulkan command buffer 3D",
+      [&] {
+        EXPECT_EQ(buffer()->m_vertexBufferDrawCount, 1u);
+        m_device->endCommandBuffer3D(m_buffer);
+      },
+      [&] { m_device->execCommandBuffer3D(m_buffer); });
 
   // An empty buffer ends with a line at DEBUG only and executes nothing.
   IDeviceCommandBuffer3D* empty = m_device->beginCommandBuffer3D(nullptr, m_environment);
@@ -606,22 +438,6 @@ TEST_F(Vulkan3D, EachOperationChecksItsPreconditionsInOrder) {
   EXPECT_EQ(static_cast<VulkanCommandBuffer3D*>(empty)->m_secondaryCommandBuffer,
             static_cast<VkCommandBuffer>(VK_NULL_HANDLE));
   empty->release();
-
-  VulkanGraphicsDevice* fresh = new VulkanGraphicsDevice();
-  const std::string log = captureStdout([&] {
-    EXPECT_EQ(fresh->beginCommandBuffer3D(nullptr, m_environment), nullptr);
-    fresh->cmdDraw3DVertexBuffer(m_buffer, mesh, quad, 0, 0, nullptr, red, nullptr, nullptr);
-    fresh->cmdDraw3DClearDepthBuffer(m_buffer, all, 1);
-    fresh->endCommandBuffer3D(m_buffer);
-    fresh->execCommandBuffer3D(m_buffer);
-  });
-  size_t lines = 0;
-  for (size_t at = log.find("This graphics device has not been initialized yet"); at != std::string::npos;
-       at = log.find("This graphics device has not been initialized yet", at + 1)) {
-    ++lines;
-  }
-  EXPECT_EQ(lines, 5u) << log;
-  fresh->release();
 }
 
 }  // namespace zor_vulkan_3d_test

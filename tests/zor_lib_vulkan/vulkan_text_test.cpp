@@ -16,6 +16,7 @@
 #include "zor_common/records/font_description.h"
 #include "zor_lib_vulkan/vulkan_draw_support.h"
 #include "zor_graphics/backend/dejavu_font_functions.h"
+#include "zor_graphics/backend/draw_text_test_scenes.h"
 
 namespace zor_vulkan_text_test {
 
@@ -252,40 +253,17 @@ TEST_F(VulkanText, EachGlyphTextureHasOneDescriptorSetThatItsRepeatsShare) {
 }
 
 TEST_F(VulkanText, DejaVuTextIsDrawnInsideItsMeasuredExtents) {
+  using namespace zor_draw_text_test;
   prepare();
-  const char* text = "Hello";
+  const char* text = kMeasuredText;
   VulkanDraw2DTextCommand* command = record(text, text, colour(1, 0, 0));
   const TextExtents extents = measure(text, 0);
   ASSERT_GT(extents.m_width, 20);
   ASSERT_GT(extents.m_height, 5);
-  const Vector2<float> pen(20, 40);
-  bitmapRun(command, pen, text);
+  bitmapRun(command, kMeasuredPen, text);
   EXPECT_EQ(command->m_glyphQuads.getSize(), 5u);
   drawFrame();
-  // Every lit pixel lies in the box the measurement gives from the pen (two pixels allowed for
-  // filtering), is red only, and the text shows.
-  const int left = static_cast<int>(pen.x) - 2;
-  const int right = static_cast<int>(pen.x + extents.m_width) + 2;
-  const int top = static_cast<int>(pen.y + extents.m_yBearing) - 2;
-  const int bottom = static_cast<int>(pen.y + extents.m_yBearing + extents.m_height) + 2;
-  int lit = 0;
-  int outside = 0;
-  for (int y = 0; y < 120; ++y) {
-    for (int x = 0; x < 200; ++x) {
-      const uint8_t* p = pixel(x, y);
-      if (p[0] == 0 && p[1] == 0 && p[2] == 0) {
-        continue;
-      }
-      EXPECT_EQ(p[1], 0);
-      EXPECT_EQ(p[2], 0);
-      ++lit;
-      if (x < left || x > right || y < top || y > bottom) {
-        ++outside;
-      }
-    }
-  }
-  EXPECT_GT(lit, 40);
-  EXPECT_EQ(outside, 0) << "box x " << left << ".." << right << ", y " << top << ".." << bottom;
+  expectRedTextInsideItsExtents(extents, [&](int p_x, int p_y) { return pixel(p_x, p_y); });
 }
 
 TEST_F(VulkanText, CaretAndSelectionDrawWithTheirOwnSetsWhenThePageEnablesThem) {

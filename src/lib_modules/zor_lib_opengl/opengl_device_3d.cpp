@@ -15,7 +15,7 @@
 #include "zor_common/base/log.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/containers/sorted_map.h"
-#include "zor_common/graphics/device/i_device_image_texture_3d.h"
+#include "zor_common/graphics/device/i_device_image_texture_2d.h"
 #include "zor_common/graphics/device/i_device_material.h"
 #include "zor_common/graphics/values/vertex_attribute_info.h"
 #include "zor_common/math/matrix4x4.h"
@@ -217,18 +217,25 @@ IDeviceCommandBuffer3D* OpenGLDevice::beginCommandBuffer3D(IDeviceCommandBuffer3
   level.m_time = p_environment.m_time;
   level.m_fogStartDistance = p_environment.m_fogStart;
   level.m_fogEndDistance = p_environment.m_fogEnd;
-  level.m_fogMaxDecay = ColorRGB<float>(p_environment.m_fogDecay, p_environment.m_fogDecay, p_environment.m_fogDecay);
+  level.m_fogMaxDecay = p_environment.m_fogMaxDecay;
   level.resetLightVolume();
-  // Only this device's own 2D image textures light a volume; anything else is passed over.
-  IDeviceImageTexture3D* lightVolume = p_environment.m_lightVolume;
-  if (lightVolume != nullptr && lightVolume->findClassGUID(ZOR_OPENGL_IMAGE_TEXTURE_2D_CLASS_GUID)) {
-    IObject* texture = lightVolume->findInterfaceObjectByClassGUID(ZOR_OPENGL_IMAGE_TEXTURE_2D_CLASS_GUID);
-    if (texture != nullptr) {
-      OpenGLImageTexture2D* chosen = static_cast<OpenGLImageTexture2D*>(texture);
-      chosen->addRef();
-      level.m_lightVolumeTexture = chosen;
-      level.m_lightVolumeEnabled = 1;
+  // The first light volume of this device's own 2D image textures is lit; any other entry is
+  // passed over without a word.
+  for (List<LightVolume>::const_iterator entry = p_environment.m_lightVolumes.beginConst();
+       entry != p_environment.m_lightVolumes.endConst(); ++entry) {
+    IDeviceImageTexture2D* volume = entry->m_texture;
+    IObject* texture = volume != nullptr && volume->findClassGUID(ZOR_OPENGL_IMAGE_TEXTURE_2D_CLASS_GUID)
+                           ? volume->findInterfaceObjectByClassGUID(ZOR_OPENGL_IMAGE_TEXTURE_2D_CLASS_GUID)
+                           : nullptr;
+    if (texture == nullptr) {
+      continue;
     }
+    OpenGLImageTexture2D* chosen = static_cast<OpenGLImageTexture2D*>(texture);
+    chosen->addRef();
+    level.m_lightVolumeTexture = chosen;
+    level.m_lightVolumeTransform = entry->m_transform;
+    level.m_lightVolumeEnabled = 1;
+    break;
   }
   return buffer;
 }

@@ -11,7 +11,7 @@
 #include "lib_modules/zor_lib_vulkan/vulkan_uniform_buffer.h"
 #include "zor_common/base/log.h"
 #include "zor_common/containers/list.h"
-#include "zor_common/graphics/device/i_device_image_texture_3d.h"
+#include "zor_common/graphics/device/i_device_image_texture_2d.h"
 #include "zor_common/math/color.h"
 #include "zor_common/variant/variable_value.h"
 
@@ -69,26 +69,32 @@ IDeviceCommandBuffer3D* VulkanGraphicsDevice::beginCommandBuffer3D(IDeviceComman
   environment->getUniform(2)->setValueFloat(p_environment.m_time);
   environment->getUniform(3)->setValueFloat(p_environment.m_fogStart);
   environment->getUniform(4)->setValueFloat(p_environment.m_fogEnd);
-  environment->getUniform(5)->setValueColorRGBFloat(
-      ColorRGB<float>(p_environment.m_fogDecay, p_environment.m_fogDecay, p_environment.m_fogDecay));
-  // Only this device's own 2D image textures light a volume.
-  IDeviceImageTexture3D* volume = p_environment.m_lightVolume;
-  if (volume != nullptr) {
+  environment->getUniform(5)->setValueColorRGBFloat(p_environment.m_fogMaxDecay);
+  // The first light volume of this device's own 2D image textures is lit; empty entries are
+  // passed over, textures of another class said and passed over.
+  Matrix4x4<float> volumeTransform;
+  volumeTransform.setIdentity();
+  for (List<LightVolume>::const_iterator entry = p_environment.m_lightVolumes.beginConst();
+       entry != p_environment.m_lightVolumes.endConst(); ++entry) {
+    IDeviceImageTexture2D* volume = entry->m_texture;
+    if (volume == nullptr) {
+      continue;
+    }
     IObject* texture = volume->findClassGUID(ZOR_VULKAN_IMAGE_TEXTURE_2D_CLASS_GUID)
                            ? volume->findInterfaceObjectByClassGUID(ZOR_VULKAN_IMAGE_TEXTURE_2D_CLASS_GUID)
                            : nullptr;
     VulkanImageTexture2D* chosen = dynamic_cast<VulkanImageTexture2D*>(texture);
-    if (chosen != nullptr) {
-      chosen->addRef();
-      buffer->m_lightVolumeTexture = chosen;
-    } else {
+    if (chosen == nullptr) {
       ZOR_LOG_WARN("Light volume texture:0x%p is not a Vulkan image texture 2D. Skipping light volume",
                    static_cast<void*>(volume));
+      continue;
     }
+    chosen->addRef();
+    buffer->m_lightVolumeTexture = chosen;
+    volumeTransform = entry->m_transform;
+    break;
   }
-  Matrix4x4<float> identity;
-  identity.setIdentity();
-  environment->getUniform(6)->setValueMatrix4x4Float(identity);
+  environment->getUniform(6)->setValueMatrix4x4Float(volumeTransform);
   environment->getUniform(7)->setValueUInt32(buffer->m_lightVolumeTexture != nullptr ? 1u : 0u);
   buffer->m_environmentDeviceUniformBuffer =
       zor_getVulkanUniformBuffer(createDeviceUniformBuffer(environment, m_environmentUniformBufferDescriptor));

@@ -8,7 +8,9 @@
 #include <cstdint>
 
 #include "zor_common/base/types.h"
+#include "zor_common/containers/list.h"
 #include "zor_common/layout/rect.h"
+#include "zor_common/math/color.h"
 #include "zor_common/math/matrix3x3.h"
 #include "zor_common/math/matrix4x4.h"
 #include "zor_common/math/vector2.h"
@@ -16,7 +18,8 @@
 
 namespace zor {
 
-class IDeviceImageTexture3D;
+class IDeviceImageTexture2D;
+class IDeviceLight;
 
 // What initialize asks of the window's surface. Every device and the graphics context keep a
 // whole copy; the two option bytes are carried along and read by no device.
@@ -38,16 +41,24 @@ struct Draw2DEnvironment {
   float m_time = 0;
 };
 
-// The environment of one 3D rendering layer. The light volume is borrowed from the caller for the
-// time of the recording.
+// A light volume of a 3D environment: its device texture (borrowed, may be null) and its transform.
+struct LightVolume {
+  IDeviceImageTexture2D* m_texture = nullptr;
+  Matrix4x4<float> m_transform;
+};
+
+// The environment of one 3D rendering layer. The lights and the light volumes' textures are
+// borrowed from the caller for the time of the recording; a device lights the first light volume
+// whose texture is one of its own.
 struct Draw3DEnvironment {
+  List<IDeviceLight*> m_lights;
+  List<LightVolume> m_lightVolumes;
   Matrix4x4<float> m_worldViewMatrix;
   Matrix4x4<float> m_projectionMatrix;
-  float m_time = 0;
+  ColorRGB<float> m_fogMaxDecay;
   float m_fogStart = 0;
   float m_fogEnd = 0;
-  float m_fogDecay = 0;
-  IDeviceImageTexture3D* m_lightVolume = nullptr;
+  float m_time = 0;
 };
 
 // What the device's text measurement answers, in pixels: the inked box's offset from the pen

@@ -1,0 +1,165 @@
+// The reference scene drawn by the OpenGL, Vulkan and Cairo devices: solid rectangles, nested
+// clips with a restore between them, a picture drawn at its size through a NEAREST texture, and a
+// filled circle on the devices that draw paths here (OpenGL and Cairo). Each frame shows the scene
+// where it was placed, and every two devices' frames agree within the tolerance. Lines and blur
+// are drawn differently by design and stay out.
+#include <gtest/gtest.h>
+
+#include "zor_common/application/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_graphics.h"
+#include "zor_common/collections/i_hash_map_of_objects.h"
+#include "zor_common/graphics/device/i_device_command_buffer_2d.h"
+#include "zor_common/graphics/device/i_device_path_buffer.h"
+#include "zor_common/graphics/materials/i_image_texture_2d.h"
+#include "zor_common/graphics/materials/i_image_texture_2d_material_node.h"
+#include "zor_common/shape2d/circle.h"
+#include "zor_graphics/backend/one_node_material.h"
+#include "zor_graphics_devices/devices_fixture.h"
+
+namespace zor_graphics_devices_test {
+
+namespace {
+
+// The picture: 24 x 16 BGRA pixels, no two neighbours alike.
+constexpr int kPictureWidth = 24;
+constexpr int kPictureHeight = 16;
+uint32_t picturePixel(int p_x, int p_y) {
+  return 0xFF000000u | static_cast<uint32_t>(p_x * 10) << 16 | static_cast<uint32_t>(p_y * 15) << 8 |
+         static_cast<uint32_t>(((p_x + p_y) & 1) * 200 + 20);
+}
+// At the frame's origin, where the devices agree on where the texture starts: for a rectangle
+// elsewhere the GPU devices do not start it at the rectangle's origin as Cairo does.
+const Rect<float> kPictureRect(0, 0, kPictureWidth, kPictureHeight);
+
+}  // namespace
+
+class ReferenceScene : public DevicesTest {
+ public:
+  void TearDown() override {
+    for (IObject* object : m_resources) {
+      object->release();
+    }
+    DevicesTest::TearDown();
+  }
+
+  // The picture as a material of p_device over its own texture, filtered NEAREST.
+  Attribute* picture(IGraphicsDevice* p_device) {
+    IImageTexture2D* resource = zor_createObject<IImageTexture2D>();
+    m_resources.push_back(resource);
+    resource->initImageData(kPictureWidth, kPictureHeight, PixelFormatEnum::BGRA_32, PixelFormatEnum::NONE, 0);
+    IImage* image = resource->getImage();
+    for (int y = 0; y < kPictureHeight; ++y) {
+      for (int x = 0; x < kPictureWidth; ++x) {
+        reinterpret_cast<uint32_t*>(image->getData() + y * image->getPitch())[x] = picturePixel(x, y);
+      }
+    }
+    IDeviceImageTexture2D* texture = hold(p_device->createDeviceImageTexture2D(resource));
+    EXPECT_NE(texture, nullptr);
+    IImageTexture2DMaterialNode* node = zor_createObject<IImageTexture2DMaterialNode>();
+    node->getMutableTexture().staticValue.refObject(resource, resource->getGUID());
+    node->getMutableFiltering().staticValue = 0;
+    IMaterial* material = zor_graphics_test::oneNodeMaterial(node);
+    IHashMapOfObjects<IObject*>* resources = zor_createObject<IHashMapOfObjects<IObject*>>();
+    EXPECT_TRUE(resources->pushBack(resource, texture, nullptr));
+    IDeviceMaterial* deviceMaterial = p_device->createDeviceMaterial(material, resources);
+    EXPECT_NE(deviceMaterial, nullptr);
+    resources->release();
+    material->release();
+    node->release();
+    return hold(new Attribute(deviceMaterial));
+  }
+
+  // The scene recorded on p_device, with the circle when p_path.
+  IDeviceCommandBuffer2D* record(IGraphicsDevice* p_device, bool p_path) {
+    IDeviceCommandBuffer2D* buffer = hold(p_device->beginCommandBuffer2D(nullptr, Draw2DEnvironment()));
+    EXPECT_NE(buffer, nullptr);
+    const auto rect = [&](const Rect<float>& p_rect, IDrawingAttribute* p_fill) {
+      p_device->cmdDraw2DRect(buffer, p_rect, p_rect, nullptr, nullptr, p_fill, nullptr);
+    };
+    const Rect<float> all(0, 0, kWidth, kHeight);
+    rect(Rect<float>(28, 4, 24, 34), colour(p_device, 1, 0, 0));
+    rect(Rect<float>(56, 8, 24, 50), colour(p_device, 0, 1, 0));
+    // Blue where both clips hold; after the inner restore, yellow within the outer clip only.
+    const Rect<float> outer(8, 64, 90, 48);
+    const Rect<float> inner(40, 72, 90, 30);
+    p_device->cmdDraw2DSetClipRect(buffer, outer, Matrix3x3<float>());
+    p_device->cmdDraw2DSetClipRect(buffer, inner, Matrix3x3<float>());
+    rect(all, colour(p_device, 0, 0, 1));
+    p_device->cmdDraw2DRestoreClipRect(buffer, inner, Matrix3x3<float>());
+    rect(Rect<float>(0, 104, kWidth, 6), colour(p_device, 1, 1, 0));
+    p_device->cmdDraw2DRestoreClipRect(buffer, outer, Matrix3x3<float>());
+    rect(kPictureRect, picture(p_device));
+    if (p_path) {
+      Circle<float>* circle = new Circle<float>(ExtVector2<float>(Vector2<float>(0, 0), 0, 0), 14);
+      IDevicePathBuffer* path = hold(p_device->createDevicePathBufferFromShape2D(circle, Rect<float>(0, 0, 28, 28)));
+      circle->release();
+      EXPECT_NE(path, nullptr);
+      Matrix3x3<float> move;
+      move.setTranslation(Vector2<float>(118, 50));
+      p_device->cmdDraw2DPathBuffer(buffer, path, &move, nullptr, colour(p_device, 1, 0, 1), nullptr);
+    }
+    p_device->endCommandBuffer2D(buffer);
+    return buffer;
+  }
+  Frame draw(IGraphicsDevice* p_device, bool p_path) {
+    IDeviceCommandBuffer2D* buffer = record(p_device, p_path);
+    return show(p_device, [&] { p_device->execCommandBuffer2D(buffer); });
+  }
+
+  // Where the scene was placed, checked on one device's frame.
+  static void expectTheScene(const Frame& p_frame) {
+    const struct {
+      int m_x, m_y, m_r, m_g, m_b;
+    } probes[] = {{29, 5, 255, 0, 0},    {51, 37, 255, 0, 0}, {53, 20, 0, 0, 0},     {60, 50, 0, 255, 0},
+                  {50, 80, 0, 0, 255},   {97, 101, 0, 0, 255}, {20, 80, 0, 0, 0},    {100, 80, 0, 0, 0},
+                  {9, 106, 255, 255, 0}, {97, 109, 255, 255, 0}, {120, 106, 0, 0, 0}, {5, 106, 0, 0, 0},
+                  {150, 30, 0, 0, 0}};
+    for (const auto& probe : probes) {
+      EXPECT_TRUE(p_frame.isRGB(probe.m_x, probe.m_y, probe.m_r, probe.m_g, probe.m_b))
+          << "(" << probe.m_x << ", " << probe.m_y << ")";
+    }
+    // The picture pixel for pixel.
+    int mismatches = 0;
+    for (int y = 0; y < kPictureHeight; ++y) {
+      for (int x = 0; x < kPictureWidth; ++x) {
+        const uint32_t expected = picturePixel(x, y);
+        if (!p_frame.isRGB(x, y, (expected >> 16) & 0xFF, (expected >> 8) & 0xFF, expected & 0xFF)) {
+          if (++mismatches <= 3) {
+            const uint8_t* drawn = p_frame.at(x, y);
+            ADD_FAILURE() << "picture (" << x << ", " << y << ") is " << int(drawn[0]) << " " << int(drawn[1]) << " "
+                          << int(drawn[2]) << " not " << std::hex << expected;
+          }
+        }
+      }
+    }
+    EXPECT_EQ(mismatches, 0);
+  }
+
+  std::vector<IObject*> m_resources;
+};
+
+TEST_F(ReferenceScene, EveryTwoDevicesDrawTheSceneAlike) {
+  const Frame openGL = draw(m_openGL, false);
+  const Frame vulkan = draw(m_vulkan, false);
+  const Frame cairo = draw(m_cairo, false);
+  for (const Frame* frame : {&openGL, &vulkan, &cairo}) {
+    expectTheScene(*frame);
+  }
+  expectAgree(openGL, "OpenGL", vulkan, "Vulkan");
+  expectAgree(openGL, "OpenGL", cairo, "Cairo");
+  expectAgree(vulkan, "Vulkan", cairo, "Cairo");
+}
+
+TEST_F(ReferenceScene, TheFilledCircleOfOpenGLAgreesWithCairos) {
+  const Frame openGL = draw(m_openGL, true);
+  const Frame cairo = draw(m_cairo, true);
+  for (const Frame* frame : {&openGL, &cairo}) {
+    expectTheScene(*frame);
+  }
+  // The circle shows: a filled disc of radius 14 covers some 600 pixels.
+  const Frame withoutCircle = draw(m_cairo, false);
+  EXPECT_GT(cairo.litPixels() - withoutCircle.litPixels(), 500);
+  expectAgree(openGL, "OpenGL", cairo, "Cairo");
+}
+
+}  // namespace zor_graphics_devices_test
