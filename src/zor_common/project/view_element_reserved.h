@@ -1,11 +1,16 @@
 // The private companions of the view item, the container view and the docking layout as the
-// interface layer sees them: the level services their wrappers run, and the container view's
-// list of checked items. The view item stands on a tree node and the two views on the 2D element,
+// interface layer sees them: the level services their wrappers run, the container view's list of
+// checked items, and the docking layout's solved separators. The view item stands on a tree node and the two views on the 2D element,
 // so each level writes with the flag that writes the children as a null object. The project module
 // implements them; the order of their operations is frozen.
 #pragma once
 
+#include <cstdint>
+
+#include "zor_common/base/pair.h"
 #include "zor_common/base/types.h"
+#include "zor_common/containers/array.h"
+#include "zor_common/math/vector2.h"
 #include "zor_common/project/element_level_reserved.h"
 
 namespace zor {
@@ -45,7 +50,27 @@ template <typename T>
 using ViewItemReserved = ViewLevelReserved;
 template <typename T>
 using ContainerViewElement2DReserved = ContainerViewReserved;
+
+// What the compositor solves for a docking layout in each pass and hit testing reads: the position
+// of every separator, in the order of the separators, and the pieces of separator line that border
+// anchored children (start and length along the line; the tag holds the separator's index in bits
+// 0 to 29 and two flags in bits 30 and 31). Never copied or stored.
 template <typename T>
-using DockingLayoutElement2DReserved = ViewLevelReserved;
+class DockingLayoutElement2DReserved {
+ public:
+  typedef Pair<Vector2<T>, uint32_t> SeparatorSegment;
+
+  virtual ~DockingLayoutElement2DReserved() = 0;
+
+  ZOR_RESERVED_VALUE(Array<T>, HSeparatorPositions)
+  ZOR_RESERVED_VALUE(Array<T>, VSeparatorPositions)
+  ZOR_RESERVED_VALUE(Array<SeparatorSegment>, HSeparatorSegments)
+  ZOR_RESERVED_VALUE(Array<SeparatorSegment>, VSeparatorSegments)
+
+  ZOR_RESERVED_LEVEL_SERVICES
+};
+
+template <typename T>
+inline DockingLayoutElement2DReserved<T>::~DockingLayoutElement2DReserved() {}
 
 }  // namespace zor
