@@ -59,7 +59,6 @@ class ReservedInterfaces : public zor_project_test::ProjectTest {};
 // whose traits named another row would be created as another class once that one is built.
 TEST_F(ReservedInterfaces, EachInstanceIsCreatedFromTheEmptySlotOfItsRowWithTheWarning) {
   const ReservedSlotCase cases[] = {
-      RESERVED_TEMPLATE_CASES(IContainerViewElement2D, "ContainerViewElement2D", 18),
       RESERVED_TEMPLATE_CASES(IDockingLayoutElement2D, "DockingLayoutElement2D", 20),
   };
   for (const ReservedSlotCase& c : cases) {
@@ -91,7 +90,6 @@ TEST(ReservedInterfaceContracts, TheirNumbersAreTheOnesTheContractsName) {
 }  // namespace zor_reserved_interfaces_test
 
 #define RESERVED_INTERFACE_ROWS_NOT_BUILT_YET(p_row)                                   \
-  p_row(TEMPLATE_CLASS, ContainerViewElement2D, CONTAINER_VIEW_ELEMENT_2D, "")         \
   p_row(TEMPLATE_CLASS, DockingLayoutElement2D, DOCKING_LAYOUT_ELEMENT_2D, "")
 
 ZOR_TEST_INTERFACE_WALKS(ReservedNotBuiltYet, RESERVED_INTERFACE_ROWS_NOT_BUILT_YET)
