@@ -1,8 +1,8 @@
 // The private companions of the view item, the container view and the docking layout as the
 // interface layer sees them: the level services their wrappers run, the container view's list of
-// checked items, and the docking layout's solved separators. The view item stands on a tree node and the two views on the 2D element,
-// so each level writes with the flag that writes the children as a null object. The project module
-// implements them; the order of their operations is frozen.
+// checked items, and the docking layout's solved separators. The view item stands on a tree node
+// and the two views on the 2D element, so each level writes with the flag that writes the children
+// as a null object. The project module implements them; the order of their operations is frozen.
 #pragma once
 
 #include <cstdint>
@@ -34,9 +34,21 @@ class ContainerViewReserved {
  public:
   virtual ~ContainerViewReserved() = 0;
 
+  // The item a view last checked (the anchor of a range selection), or null; with p_addRef and an
+  // item the caller receives a reference of its own. The setter holds a reference to p_item
+  // (null allowed) and gives back the one held.
+  virtual IObject* getLastCheckedItem(bool_t p_addRef) const = 0;
+  virtual void setLastCheckedItem(IObject* p_item) = 0;
+  // The items the user checked, or null.
+  virtual const IListOfObjects* getCheckedItems() const = 0;
   // The items the user checked, created on the first call; with p_addRef the caller receives a
   // reference of its own.
   virtual IListOfObjects* getMutableCheckedItems(bool_t p_addRef) = 0;
+  // Gives back the list of checked items: none is held.
+  virtual void clearCheckedItems() = 0;
+  // Whether the next layout pass measures the items again.
+  virtual bool_t isLayoutChanged() const = 0;
+  virtual void setLayoutChanged(bool_t p_changed) = 0;
 
   ZOR_RESERVED_LEVEL_SERVICES
 };
