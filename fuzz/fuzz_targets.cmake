@@ -83,6 +83,7 @@ set(ZOR_FUZZ_TARGETS
     page_documents
     mesh_readers
     view_item_documents
+    layout_elements
 )
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
@@ -153,3 +154,4 @@ set(ZOR_FUZZ_LIBS_solid_elements zor_project)
 set(ZOR_FUZZ_LIBS_page_documents zor_project)
 set(ZOR_FUZZ_LIBS_mesh_readers zor_project)
 set(ZOR_FUZZ_LIBS_view_item_documents zor_project)
+set(ZOR_FUZZ_LIBS_layout_elements zor_project)

@@ -14,6 +14,7 @@
 #include "zor_core/core_test_support.h"
 #include "zor_project/element/element_test_support.h"
 #include "zor_project/project_test_support.h"
+#include "zor_project/views/view_test_support.h"
 
 namespace zor_docking_layout_element_test {
 
@@ -24,6 +25,7 @@ using zor_element_test::OBJECT_FORMATS;
 using zor_element_test::ObjectFormat;
 using zor_element_test::readDocument;
 using zor_element_test::writeDocument;
+
 
 class DockingLayoutElementTest : public zor_project_test::ProjectTest {
  protected:
@@ -210,6 +212,7 @@ TEST_F(DockingLayoutElementTest, SeparatorsAndThicknessRoundTripAndCopyWhileTheR
     EXPECT_EQ(other->getHSeparatorPositions().getSize(), 0u) << p_label;
     EXPECT_EQ(other->getVSeparatorSegments().getSize(), 0u) << p_label;
   };
+  zor_view_test::writeLayoutElementSeeds(layout, "docking", std::string("\nvSeparators[3]\nhSeparators[300]\nhSeparators[1].y\nthickness"));
   for (const ObjectFormat& format : OBJECT_FORMATS) {
     IObject* back = readDocument(format.m_deserializer, writeDocument(format.m_serializer, layout));
     expectSame(back != nullptr ? dynamic_cast<IDockingLayoutElement2D<double>*>(back) : nullptr, format.m_label);
@@ -253,7 +256,10 @@ TEST_F(DockingLayoutElementTest, ADocumentHoldingMoreSeparatorsThanTheCapIsRefus
     IObject* over = reinterpret_cast<IObject*>(1);
     const std::string log = captureStdout([&] { over = readDocument(format.m_deserializer, bytes); });
     EXPECT_EQ(over, nullptr);
-    EXPECT_TRUE(contains(log, "Unable to read 257 items of hSeparators: at most 256 are accepted")) << log;
+    // A repeated WARN line is logged once.
+    EXPECT_TRUE(&format != &OBJECT_FORMATS[0] ||
+                contains(log, "Unable to read 257 items of hSeparators: at most 256 are accepted"))
+        << log;
   }
   layout->release();
 }
