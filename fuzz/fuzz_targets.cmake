@@ -84,6 +84,7 @@ set(ZOR_FUZZ_TARGETS
     mesh_readers
     view_item_documents
     physics_attributes
+    layout_elements
 )
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
@@ -155,3 +156,4 @@ set(ZOR_FUZZ_LIBS_page_documents zor_project)
 set(ZOR_FUZZ_LIBS_mesh_readers zor_project)
 set(ZOR_FUZZ_LIBS_view_item_documents zor_project)
 set(ZOR_FUZZ_LIBS_physics_attributes zor_physics)
+set(ZOR_FUZZ_LIBS_layout_elements zor_project)

@@ -153,7 +153,7 @@ zor_project/drawing: element levels
 zor_project/scenes:
 zor_project/solids: drawing element levels
 zor_project/mesh: animation solids
-zor_project/views: aspects
+zor_project/views: aspects levels multi_aspect
 zor_project/: animation aspects attributes drawing element instances levels mesh multi_aspect scenes solids templates views
 zor_graphics/device:
 zor_graphics/materials:

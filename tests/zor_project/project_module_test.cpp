@@ -11,7 +11,6 @@
 #include "zor_common/application/version.h"
 #include "zor_common/project/i_animation.h"
 #include "zor_common/project/i_audio_attribute.h"
-#include "zor_common/project/i_container_view_element_2d.h"
 #include "zor_common/project/i_element.h"
 #include "zor_common/project/i_graphics_attribute.h"
 #include "zor_common/project/i_physics_attribute.h"
@@ -51,7 +50,7 @@ bool createsByName(const char* p_className) {
 }
 
 // The slots the built classes fill; every other slot is kept for a class not built yet.
-const uint32_t kFilledSlots[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 22, 23, 24, 25, 26, 27, 28, 29,
+const uint32_t kFilledSlots[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29,
                                  30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53,
                                  54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75,
                                  76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97,
@@ -69,12 +68,6 @@ TEST_F(ProjectModule, FillsTheSlotsOfItsBuiltClassesAndKeepsTheOthersEmpty) {
     filled += expected ? 1 : 0;
     EXPECT_EQ(m_appData->m_project->m_slots[slot] != nullptr, expected) << slot;
   }
-  // A reserved slot answers as the slot of a module that is not up.
-  std::string log =
-      captureStdout([] { EXPECT_EQ(zor_createObject<zor::IContainerViewElement2D<double>>(), nullptr); });
-  EXPECT_TRUE(contains(log, "Object allocator of ContainerViewElement2D_double_ is NULL, its module is not "
-                            "initialized. Return NULL"))
-      << log;
   EXPECT_EQ(zor::InterfaceSlot<zor::ITemplate2D<float>>::SLOT, 7u);
   EXPECT_EQ(zor::InterfaceSlot<zor::ITemplate2D<double>>::SLOT, 8u);
   EXPECT_EQ(zor::InterfaceSlot<zor::IGraphicsAttribute>::SLOT, 11u);

@@ -1,19 +1,23 @@
-// Shared by the view item and view column tests: a 2D template that declares two variables, the
-// references bound to it, the names of a set of variables in their order, the checks a value
-// passes before it is stored, and the values handed to an instance element.
+// Shared by the view element tests: a 2D template that declares two variables, the references
+// bound to it, the names of a set of variables in their order, the checks a value passes before
+// it is stored, the values handed to an instance element, and the layout elements' fuzz seeds.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "zor_common/project/i_element_aspect.h"
 #include "zor_common/project/i_instance_element_2d.h"
 #include "zor_common/project/i_template_2d.h"
+#include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"
 #include "zor_common/variant/variable_factories.h"
+#include "zor_project/element/element_test_support.h"
 
 namespace zor_view_test {
 
@@ -92,6 +96,27 @@ void expectValuesCheckedAgainstTheBoundTemplate(O* p_object) {
   EXPECT_TRUE(p_object->setAspectVariableValueString(String("tag"), String("a")));
   EXPECT_TRUE(p_object->setAspectVariableValueFloat(String("width"), 2.0f));
   EXPECT_EQ(namesOf(p_object->getAspectVariables(FALSE)), (std::vector<std::string>{"tag", "width"}));
+}
+
+// With ZOR_WRITE_LAYOUT_ELEMENT_SEEDS=<directory>, p_object's data files in the four formats,
+// each followed by p_paths and their length byte, are seeds of the layout elements' fuzz target.
+inline void writeLayoutElementSeeds(zor::IObject* p_object, const char* p_name, const std::string& p_paths) {
+  const char* seeds = getenv("ZOR_WRITE_LAYOUT_ELEMENT_SEEDS");
+  if (seeds == nullptr) {
+    return;
+  }
+  for (const zor_element_test::ObjectFormat& format : zor_element_test::OBJECT_FORMATS) {
+    zor::Array<unsigned char> data;
+    ASSERT_TRUE(zor_saveToData(p_object, data, zor::String(format.m_label), FALSE, zor::String()));
+    std::string bytes(reinterpret_cast<const char*>(data.getData()), data.getSize());
+    bytes += p_paths;
+    bytes.push_back(static_cast<char>(p_paths.size()));
+    const std::string path = std::string(seeds) + "/" + p_name + "." + format.m_label;
+    FILE* file = fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr) << path;
+    EXPECT_EQ(fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
+    fclose(file);
+  }
 }
 
 }  // namespace zor_view_test

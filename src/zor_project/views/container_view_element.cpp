@@ -1,0 +1,650 @@
+#include "zor_project/views/container_view_element.h"
+
+#include <type_traits>
+
+#include "zor_common/object/object_clone.h"
+#include "zor_common/project/i_instance_element_2d.h"
+#include "zor_common/project/i_multi_aspect_element_2d.h"
+#include "zor_common/reflection/class_guids_core.h"
+#include "zor_common/reflection/variable_type_enum.h"
+#include "zor_common/runtime/object_factory.h"
+
+namespace zor {
+
+// ---- What does not depend on T ----
+
+const FontDescription& ContainerViewSteps::defaultFont() {
+  static const FontDescription* const s_font = [] {
+    FontDescription* font = new FontDescription();
+    font->m_family = String("Liberation Sans");
+    font->m_size = 10.0f;
+    font->m_bold = FALSE;
+    font->m_italic = FALSE;
+    font->m_underline = FALSE;
+    font->m_strikeOut = FALSE;
+    font->m_raster = FALSE;
+    return font;
+  }();
+  return *s_font;
+}
+
+const String& ContainerViewSteps::texturesKey() {
+  static const String* const s_key = new String("Textures");
+  return *s_key;
+}
+
+// ---- The level ----
+
+template <typename T>
+void ContainerViewElement2DLevel<T>::init_This() {
+  RecordFieldTable::init(*this);
+  m_columns = nullptr;
+  m_columnsByReference = FALSE;
+  m_viewItems = nullptr;
+  m_viewItemsByReference = FALSE;
+  bool_t* const flags[] = {&m_itemTextFontChanged,
+                           &m_itemTextColorChanged,
+                           &m_itemBackgroundChanged,
+                           &m_itemOutOfFocusTextColorChanged,
+                           &m_itemOutOfFocusBackgroundChanged,
+                           &m_itemMouseOnTextColorChanged,
+                           &m_itemMouseOnBackgroundChanged,
+                           &m_itemSelectedTextColorChanged,
+                           &m_itemSelectedBackgroundChanged,
+                           &m_itemSelectedOutOfFocusTextColorChanged,
+                           &m_itemSelectedOutOfFocusBackgroundChanged,
+                           &m_itemSelectedMouseOnTextColorChanged,
+                           &m_itemSelectedMouseOnBackgroundChanged,
+                           &m_layoutChanged};
+  for (bool_t* flag : flags) {
+    *flag = TRUE;
+  }
+  m_unfoldedViewItems = nullptr;
+  m_unfoldedElements = nullptr;
+  m_lastCheckedItem = nullptr;
+  m_checkedItems = nullptr;
+  m_precalculatedElements = nullptr;
+  m_measuredItemWidth = 0xFFFFFFFEu;
+  m_containerView = nullptr;
+}
+
+namespace {
+
+template <typename O>
+void releaseHeld(O*& p_object) {
+  if (p_object != nullptr) {
+    p_object->release();
+    p_object = nullptr;
+  }
+}
+
+}  // namespace
+
+template <typename T>
+void ContainerViewElement2DLevel<T>::release_This() {
+  releaseHeld(m_columns);
+  releaseHeld(m_viewItems);
+  releaseHeld(m_unfoldedViewItems);
+  releaseHeld(m_unfoldedElements);
+  releaseHeld(m_lastCheckedItem);
+  releaseHeld(m_checkedItems);
+  releaseHeld(m_precalculatedElements);
+  RecordFieldTable::init(*this);
+  m_tempContainerSizeOnScreen = RectSize<T>();
+  m_tempMaxContainerSize = RectSize<T>();
+}
+
+template <typename T>
+void ContainerViewElement2DLevel<T>::copy_This(const ContainerViewElement2DLevel& p_src) {
+  holdList(m_columns, m_columnsByReference, p_src.m_columns, p_src.m_columnsByReference);
+  holdList(m_viewItems, m_viewItemsByReference, p_src.m_viewItems, p_src.m_viewItemsByReference);
+  RecordFieldTable::copy(*this, p_src);
+}
+
+template <typename T>
+void ContainerViewElement2DLevel<T>::holdList(IListOfObjects*& p_list, bool_t& p_byReference,
+                                              IListOfObjects* p_source, bool_t p_shared) {
+  IListOfObjects* held = nullptr;
+  if (p_source != nullptr) {
+    if (p_shared) {
+      p_source->addRef();
+      held = p_source;
+    } else {
+      held = zor_cloneAs(p_source);
+    }
+  }
+  releaseHeld(p_list);
+  p_list = held;
+  p_byReference = p_shared;
+}
+
+// ---- Paths ----
+
+namespace {
+
+template <typename V>
+VariableTypeEnum tagOf() {
+  return zor_getVariableTypeEnum<V>();
+}
+
+}  // namespace
+
+template <typename T>
+struct ContainerViewRefer {
+  typedef ContainerViewElement2DLevel<T> Level;
+
+  template <auto Member>
+  static VariableReference* referLEAF(Level& p_level, const String& p_rest) {
+    if (p_rest.getLength() != 0) {
+      return nullptr;
+    }
+    auto& field = p_level.*Member;
+    return new VariableReference(tagOf<std::remove_reference_t<decltype(field)>>(), &field);
+  }
+  template <auto Member>
+  static VariableReference* referENUM(Level& p_level, const String&) {
+    return new VariableReference(VariableTypeEnum::ZOR_VARIABLE_INT32, &(p_level.*Member));
+  }
+  template <auto Member>
+  static VariableReference* referVALUE(Level& p_level, const String& p_rest) {
+    auto& field = p_level.*Member;
+    if (p_rest.getLength() != 0) {
+      return field.getVariableReferenceByPath(p_rest);
+    }
+    return new VariableReference(tagOf<std::remove_reference_t<decltype(field)>>(), &field);
+  }
+  template <auto Member>
+  static VariableReference* referINSIDE(Level& p_level, const String& p_rest) {
+    if (p_rest.getLength() == 0) {
+      return nullptr;
+    }
+    return (p_level.*Member).getVariableReferenceByPath(p_rest);
+  }
+  static VariableReference* referObject(Level& p_level, const String& p_rest) {
+    if (p_rest.getLength() != 0) {
+      return nullptr;
+    }
+    return new VariableReference(VariableTypeEnum::ZOR_VARIABLE_OBJECT_REFERENCE, &p_level.m_containerView);
+  }
+};
+
+#define ZOR_CONTAINER_VIEW_SET_CHANGES(p_flag) Paths::SET_FLAGGED
+#define ZOR_CONTAINER_VIEW_SET_READ_ONLY Paths::NOT_SET
+#define ZOR_CONTAINER_VIEW_FLAG_CHANGES(p_flag) &Level::p_flag
+#define ZOR_CONTAINER_VIEW_FLAG_READ_ONLY nullptr
+#define ZOR_CONTAINER_VIEW_PATH_ENTRY(p_kind, p_member, p_key, p_role, p_initial, p_accessors, p_converter, p_flag,  \
+                                      p_reach)                                                                        \
+  Entry{p_key, &ContainerViewRefer<T>::template refer##p_reach<&Level::p_member>, ZOR_CONTAINER_VIEW_SET_##p_flag,   \
+        ZOR_CONTAINER_VIEW_FLAG_##p_flag},
+
+template <typename T>
+const typename ContainerViewPaths<T>::Entry* ContainerViewPaths<T>::find(const String& p_root, bool_t p_forSet) {
+  typedef ContainerViewPaths<T> Paths;
+  struct Tables {
+    Entry m_entries[48];
+    unsigned int m_count = 0;
+    unsigned int m_gets[48] = {};
+    unsigned int m_sets[48] = {};
+    HashMap<String, unsigned int>* m_getCases = nullptr;
+    HashMap<String, unsigned int>* m_setCases = nullptr;
+  };
+  static const Tables* const s_tables = [] {
+    Tables* tables = new Tables();
+    const Entry entries[] = {
+        ZOR_CONTAINER_VIEW_ELEMENT_2D_FIELDS(ZOR_CONTAINER_VIEW_PATH_ENTRY)
+        Entry{"tempContainerSizeOnScreen", &ContainerViewRefer<T>::template referVALUE<&Level::m_tempContainerSizeOnScreen>,
+              NOT_SET, nullptr},
+        Entry{"tempMaxContainerSize", &ContainerViewRefer<T>::template referVALUE<&Level::m_tempMaxContainerSize>, NOT_SET,
+              nullptr},
+        Entry{"tempAverageItemSize", &ContainerViewRefer<T>::template referVALUE<&Level::m_tempAverageItemSize>, NOT_SET,
+              nullptr},
+        Entry{"containerView", &ContainerViewRefer<T>::referObject, SET_REFUSED, nullptr},
+        Entry{"columns", nullptr, SET_LIST_COLUMNS, nullptr},
+        Entry{"viewItems", nullptr, SET_LIST_VIEW_ITEMS, nullptr},
+    };
+    static_assert(sizeof(entries) / sizeof(entries[0]) == 48, "42 stored fields and six names more");
+    const char* getNames[48];
+    const char* setNames[48];
+    unsigned int gets = 0;
+    unsigned int sets = 0;
+    for (unsigned int i = 0; i < 48; ++i) {
+      tables->m_entries[i] = entries[i];
+      if (entries[i].m_refer != nullptr) {
+        tables->m_gets[gets] = i;
+        getNames[gets++] = entries[i].m_key;
+      }
+      if (entries[i].m_set != NOT_SET) {
+        tables->m_sets[sets] = i;
+        setNames[sets++] = entries[i].m_key;
+      }
+    }
+    tables->m_getCases = String::createMapOfStringCases(gets, getNames);
+    tables->m_setCases = String::createMapOfStringCases(sets, setNames);
+    return tables;
+  }();
+  unsigned int index = 0;
+  const unsigned int found =
+      String::getCaseFromString(p_root, index, p_forSet ? *s_tables->m_setCases : *s_tables->m_getCases);
+  if (found >= 48) {
+    return nullptr;
+  }
+  const unsigned int entry = p_forSet ? s_tables->m_sets[found] : s_tables->m_gets[found];
+  return &s_tables->m_entries[entry];
+}
+
+#undef ZOR_CONTAINER_VIEW_PATH_ENTRY
+#undef ZOR_CONTAINER_VIEW_SET_CHANGES
+#undef ZOR_CONTAINER_VIEW_SET_READ_ONLY
+#undef ZOR_CONTAINER_VIEW_FLAG_CHANGES
+#undef ZOR_CONTAINER_VIEW_FLAG_READ_ONLY
+
+// ---- The element ----
+
+template <typename T>
+IContainerViewElement2D<T>* ContainerViewElement2D<T>::outer() const {
+  IObject* tli = this->getTLIObject();
+  IContainerViewElement2D<T>* object = tli != nullptr ? dynamic_cast<IContainerViewElement2D<T>*>(tli) : nullptr;
+  return object != nullptr ? object : const_cast<ContainerViewElement2D<T>*>(this);
+}
+
+template <typename T>
+template <typename F>
+void ContainerViewElement2D<T>::forEachOwnedEntry(const char* p_where, F p_visit) const {
+  const Level& level = this->getLevel();
+  if (level.m_viewItems != nullptr && !level.m_viewItemsByReference) {
+    for (auto it = level.m_viewItems->beginConst(); it != level.m_viewItems->endConst(); ++it) {
+      if (ContainerViewSteps::asItem<T>(*it, p_where) != nullptr) {
+        p_visit(*it);
+      }
+    }
+  }
+  if (level.m_columns != nullptr && !level.m_columnsByReference) {
+    for (auto it = level.m_columns->beginConst(); it != level.m_columns->endConst(); ++it) {
+      IObject* column = *it;
+      if (column != nullptr && column->findClassGUID(ZOR_VIEW_COLUMN_CLASS_GUID)) {
+        p_visit(column);
+      } else {
+        ZOR_LOG_WARN("%s: entry %s is no view column, skipped", p_where,
+                     column == nullptr ? "NULL" : column->getClassName().getData());
+      }
+    }
+  }
+}
+
+namespace {
+
+// The six look images of p_level, in state order.
+template <typename Level, typename G>
+void forEachLookImage(Level& p_level, G p_visit) {
+  p_visit(p_level.m_itemBackgroundImageGUID);
+  p_visit(p_level.m_itemOutOfFocusBackgroundImageGUID);
+  p_visit(p_level.m_itemMouseOnBackgroundImageGUID);
+  p_visit(p_level.m_itemSelectedBackgroundImageGUID);
+  p_visit(p_level.m_itemSelectedOutOfFocusBackgroundImageGUID);
+  p_visit(p_level.m_itemSelectedMouseOnBackgroundImageGUID);
+}
+
+}  // namespace
+
+template <typename T>
+void ContainerViewElement2D<T>::collectResourceGUIDReferences(bool_t p_recursive,
+                                                              HashMultiSet<String, GUID_t>& p_out) const {
+  Helper::collectResourceGUIDReferences(p_recursive, p_out);
+  const GUID_t none = GUID_t();
+  forEachLookImage(this->getLevel(), [&](const GUID_t& p_image) {
+    if (p_image != none) {
+      p_out.pushBack(ContainerViewSteps::texturesKey(), p_image);
+    }
+  });
+  if (p_recursive) {
+    forEachOwnedEntry("Collecting resource references",
+                      [&](IObject* p_entry) { p_entry->collectResourceGUIDReferences(TRUE, p_out); });
+  }
+}
+
+template <typename T>
+void ContainerViewElement2D<T>::collectGUIDsWhereAvailable(bool_t p_recursive, List<GUID_t>& p_out) const {
+  Helper::collectGUIDsWhereAvailable(p_recursive, p_out);
+  if (p_recursive) {
+    forEachOwnedEntry("Collecting GUIDs", [&](IObject* p_entry) { p_entry->collectGUIDsWhereAvailable(TRUE, p_out); });
+  }
+}
+
+template <typename T>
+void ContainerViewElement2D<T>::replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_map) {
+  Helper::replaceGUIDsWhereAvailable(p_recursive, p_map);
+  const GUID_t none = GUID_t();
+  forEachLookImage(this->getLevel(), [&](GUID_t& p_image) {
+    if (p_image == none) {
+      return;
+    }
+    HashMap<GUID_t, GUID_t>::const_iterator found = p_map.findConst(p_image);
+    if (found != p_map.endConst()) {
+      p_image = found->m_second;
+    }
+  });
+  if (p_recursive) {
+    forEachOwnedEntry("Replacing GUIDs", [&](IObject* p_entry) { p_entry->replaceGUIDsWhereAvailable(TRUE, p_map); });
+  }
+}
+
+template <typename T>
+VariableReference* ContainerViewElement2D<T>::getVariableReferenceByPath(const String& p_path) {
+  Level& level = this->getLevel();
+  level.m_containerView = this->getTLIObject();
+  String root;
+  String rest;
+  String::getStringPathRoot(p_path, root, rest);
+  const typename ContainerViewPaths<T>::Entry* entry = ContainerViewPaths<T>::find(root, FALSE);
+  if (entry == nullptr) {
+    return Helper::getVariableReferenceByPath(p_path);
+  }
+  return entry->m_refer(level, rest);
+}
+
+template <typename T>
+bool_t ContainerViewElement2D<T>::setVariableValueByPath(const String& p_path, VariableValue* p_value) {
+  typedef ContainerViewPaths<T> Paths;
+  String root;
+  String rest;
+  String::getStringPathRoot(p_path, root, rest);
+  const typename Paths::Entry* entry = Paths::find(root, TRUE);
+  if (entry == nullptr) {
+    return Helper::setVariableValueByPath(p_path, p_value);
+  }
+  Level& level = this->getLevel();
+  switch (entry->m_set) {
+    case Paths::SET_LIST_COLUMNS:
+    case Paths::SET_LIST_VIEW_ITEMS: {
+      if (p_value == nullptr || p_value->getType() != VariableTypeEnum::ZOR_VARIABLE_OBJECT_REFERENCE) {
+        return FALSE;
+      }
+      const bool_t columns = entry->m_set == Paths::SET_LIST_COLUMNS ? TRUE : FALSE;
+      IListOfObjects*& list = columns ? level.m_columns : level.m_viewItems;
+      bool_t& byReference = columns ? level.m_columnsByReference : level.m_viewItemsByReference;
+      IObject* object = p_value->getValueObjectRef();
+      if (object == nullptr) {
+        Level::holdList(list, byReference, nullptr, FALSE);
+      } else if (object->findClassGUID(ZOR_LIST_OF_OBJECTS_CLASS_GUID)) {
+        IListOfObjects* given = dynamic_cast<IListOfObjects*>(object);
+        if (given != nullptr) {
+          Level::holdList(list, byReference, given, p_value->isBorrowedObject() ? TRUE : FALSE);
+        }
+      }
+      level.m_layoutChanged = TRUE;
+      return TRUE;
+    }
+    case Paths::SET_REFUSED:
+      return FALSE;
+    default:
+      level.*(entry->m_flag) = TRUE;
+      return Helper::setVariableValueByPath(p_path, p_value);
+  }
+}
+
+template <typename T>
+IListOfObjects* ContainerViewElement2D<T>::getMutableColumns(bool_t p_addRef) {
+  Level& level = this->getLevel();
+  if (level.m_columns == nullptr) {
+    level.m_columns = zor_createObject<IListOfObjects>();
+    ZOR_ASSERT(level.m_columns != NULL);
+    level.m_columnsByReference = FALSE;
+  }
+  if (p_addRef) {
+    level.m_columns->addRef();
+  }
+  return level.m_columns;
+}
+
+template <typename T>
+IListOfObjects* ContainerViewElement2D<T>::getMutableViewItems(bool_t p_addRef) {
+  Level& level = this->getLevel();
+  if (level.m_viewItems == nullptr) {
+    level.m_viewItems = zor_createObject<IListOfObjects>();
+    ZOR_ASSERT(level.m_viewItems != NULL);
+    level.m_viewItemsByReference = FALSE;
+  }
+  if (p_addRef) {
+    level.m_viewItems->addRef();
+  }
+  return level.m_viewItems;
+}
+
+// ---- Lookups ----
+
+namespace {
+
+constexpr uint32_t kAnyIndex = 0xFFFFFFFEu;
+
+bool inIndexRange(uint32_t p_index, uint32_t p_first, uint32_t p_last) {
+  return (p_first == kAnyIndex || p_index >= p_first) && (p_last == kAnyIndex || p_index <= p_last);
+}
+
+// The first item of p_list or, with p_recursive, of its subtrees in pre-order that p_match
+// accepts; p_depth is the level of p_list's items.
+template <typename T, typename M>
+IViewItem<T>* findFirst(const IListOfObjects* p_list, bool_t p_recursive, uint32_t p_depth, M p_match) {
+  for (auto it = p_list->beginConst(); it != p_list->endConst(); ++it) {
+    IViewItem<T>* item = ContainerViewSteps::asItem<T>(*it, "Finding a view item");
+    if (item == nullptr) {
+      continue;
+    }
+    if (p_match(item)) {
+      return item;
+    }
+    const IListOfObjects* nodes = item->getNodes();
+    if (p_recursive && nodes != nullptr && p_depth + 1 < ContainerViewSteps::MAX_TREE_DEPTH) {
+      IViewItem<T>* found = findFirst<T>(nodes, TRUE, p_depth + 1, p_match);
+      if (found != nullptr) {
+        return found;
+      }
+    }
+  }
+  return nullptr;
+}
+
+template <typename T>
+void findAll(const IListOfObjects* p_list, const String& p_name, uint32_t p_first, uint32_t p_last,
+             bool_t p_recursive, uint32_t p_depth, IListOfObjects* p_out) {
+  for (auto it = p_list->beginConst(); it != p_list->endConst(); ++it) {
+    IViewItem<T>* item = ContainerViewSteps::asItem<T>(*it, "Finding view items");
+    if (item == nullptr) {
+      continue;
+    }
+    if (item->getName().compareTruncatedString(p_name) && inIndexRange(item->getIndex(), p_first, p_last)) {
+      (void)p_out->pushBack(item);
+    }
+    const IListOfObjects* nodes = item->getNodes();
+    if (p_recursive && nodes != nullptr && p_depth + 1 < ContainerViewSteps::MAX_TREE_DEPTH) {
+      findAll<T>(nodes, p_name, p_first, p_last, TRUE, p_depth + 1, p_out);
+    }
+  }
+}
+
+}  // namespace
+
+template <typename T>
+IViewItem<T>* ContainerViewElement2D<T>::findViewItemByNameAndIndex(const String& p_name, uint32_t p_index,
+                                                                   bool_t p_recursive) const {
+  const IListOfObjects* items = this->getLevel().m_viewItems;
+  if (items == nullptr) {
+    return nullptr;
+  }
+  return findFirst<T>(items, p_recursive, 0, [&](IViewItem<T>* p_item) {
+    return p_item->getName() == p_name && (p_index == kAnyIndex || p_item->getIndex() == p_index);
+  });
+}
+
+template <typename T>
+IListOfObjects* ContainerViewElement2D<T>::findViewItemsByNameAndIndexRange(const String& p_name,
+                                                                           uint32_t p_firstIndex, uint32_t p_lastIndex,
+                                                                           bool_t p_recursive,
+                                                                           IListOfObjects* p_list) const {
+  const IListOfObjects* items = this->getLevel().m_viewItems;
+  if (items == nullptr) {
+    return p_list;
+  }
+  IListOfObjects* list = p_list;
+  if (list == nullptr) {
+    IListOfObjects* tempList = zor_createObject<IListOfObjects>();
+    ZOR_ASSERT(tempList != NULL);
+    list = tempList;
+  }
+  findAll<T>(items, p_name, p_firstIndex, p_lastIndex, p_recursive, 0, list);
+  return list;
+}
+
+// ---- Unfolding ----
+
+template <typename T>
+IArrayOfObjects* ContainerViewElement2D<T>::getUnfoldedViewItems(bool_t p_addRef) const {
+  IArrayOfObjects* items = this->getLevel().m_unfoldedViewItems;
+  if (items != nullptr && p_addRef) {
+    items->addRef();
+  }
+  return items;
+}
+
+template <typename T>
+IHashMapOfObjects<GUID_t>* ContainerViewElement2D<T>::getUnfoldedElements(bool_t p_addRef) const {
+  IHashMapOfObjects<GUID_t>* elements = this->getLevel().m_unfoldedElements;
+  if (elements != nullptr && p_addRef) {
+    elements->addRef();
+  }
+  return elements;
+}
+
+template <typename T>
+void ContainerViewElement2D<T>::unfoldViewItems(IViewItem<T>* p_item, uint32_t& p_depth) {
+  Level& level = this->getLevel();
+  ZOR_ASSERT_SEQUENCE(level.m_sequence);
+  if (p_item != nullptr) {
+    if (level.m_unfoldedViewItems != nullptr) {
+      unfoldSubtree(p_item, p_depth);
+    }
+    return;
+  }
+  p_depth = 0;
+  if (level.m_viewItems == nullptr) {
+    releaseHeld(level.m_unfoldedViewItems);
+    return;
+  }
+  if (!level.m_viewItems->isDirty()) {
+    return;
+  }
+  releaseHeld(level.m_unfoldedElements);
+  releaseHeld(level.m_unfoldedViewItems);
+  level.m_layoutChanged = TRUE;
+  level.m_unfoldedViewItems = zor_createObject<IArrayOfObjects>();
+  ZOR_ASSERT(level.m_unfoldedViewItems != NULL);
+  IContainerViewElement2D<T>* top = outer();
+  const bool_t indented = level.m_treeViewMode == TreeViewModeEnum::INDENTATION ? TRUE : FALSE;
+  for (auto it = level.m_viewItems->beginConst(); it != level.m_viewItems->endConst(); ++it) {
+    IViewItem<T>* item = ContainerViewSteps::asItem<T>(*it, "Unfolding view items");
+    if (item == nullptr) {
+      continue;
+    }
+    item->setTreeDepth(p_depth);
+    level.m_unfoldedViewItems->pushBack(item);
+    const IListOfObjects* nodes = item->getNodes();
+    if (!indented || !item->isOpened() || nodes == nullptr) {
+      continue;
+    }
+    for (auto child = nodes->beginConst(); child != nodes->endConst(); ++child) {
+      IViewItem<T>* childItem = ContainerViewSteps::asItem<T>(*child, "Unfolding view items");
+      if (childItem != nullptr) {
+        ++p_depth;
+        top->unfoldViewItems(childItem, p_depth);
+        --p_depth;
+      }
+    }
+  }
+  level.m_viewItems->setDirty(FALSE);
+}
+
+template <typename T>
+void ContainerViewElement2D<T>::unfoldSubtree(IViewItem<T>* p_item, uint32_t& p_depth) {
+  Level& level = this->getLevel();
+  p_item->setTreeDepth(p_depth);
+  level.m_unfoldedViewItems->pushBack(p_item);
+  const IListOfObjects* nodes = p_item->getNodes();
+  if (!p_item->isOpened() || nodes == nullptr) {
+    return;
+  }
+  if (p_depth + 1 >= ContainerViewSteps::MAX_TREE_DEPTH) {
+    ZOR_LOG_WARN("View item %s is %u levels down: its children are not unfolded", p_item->getName().getData(),
+                 static_cast<unsigned int>(p_depth));
+    return;
+  }
+  IContainerViewElement2D<T>* top = outer();
+  for (auto child = nodes->beginConst(); child != nodes->endConst(); ++child) {
+    IViewItem<T>* childItem = ContainerViewSteps::asItem<T>(*child, "Unfolding view items");
+    if (childItem != nullptr) {
+      ++p_depth;
+      top->unfoldViewItems(childItem, p_depth);
+      --p_depth;
+    }
+  }
+}
+
+namespace {
+
+template <typename T>
+IElement2D<T>* asShownElement(IObject* p_object) {
+  IElement2D<T>* element = p_object != nullptr ? dynamic_cast<IElement2D<T>*>(p_object) : nullptr;
+  return element != nullptr && !element->isHidden(FALSE) ? element : nullptr;
+}
+
+template <typename T>
+void resetTransformUpdatedAt(IElement2D<T>* p_element, uint32_t p_depth) {
+  p_element->setTransformUpdated(FALSE);
+  if (p_depth + 1 >= ContainerViewSteps::MAX_TREE_DEPTH) {
+    return;
+  }
+  if (p_element->findClassGUID(ZOR_INSTANCE_ELEMENT_2D_CLASS_GUID)) {
+    IInstanceElement2D<T>* instance = dynamic_cast<IInstanceElement2D<T>*>(p_element);
+    IElement2D<T>* aspect = instance != nullptr ? asShownElement<T>(instance->getUnfoldedAspect()) : nullptr;
+    if (aspect != nullptr) {
+      resetTransformUpdatedAt(aspect, p_depth + 1);
+    }
+  } else if (p_element->findClassGUID(ZOR_MULTI_ASPECT_ELEMENT_2D_CLASS_GUID)) {
+    IMultiAspectElement2D<T>* multi = dynamic_cast<IMultiAspectElement2D<T>*>(p_element);
+    const Array<ObjectGUIDReference>* layers = multi != nullptr ? multi->getCurrentAspectElementLayers() : nullptr;
+    if (layers != nullptr) {
+      for (size_t i = 0; i < layers->getSize(); ++i) {
+        IElement2D<T>* layer = asShownElement<T>((*layers)[i].getObject());
+        if (layer != nullptr) {
+          resetTransformUpdatedAt(layer, p_depth + 1);
+        }
+      }
+    }
+    return;
+  }
+  const IListOfObjects* nodes = p_element->getNodes();
+  if (nodes == nullptr) {
+    return;
+  }
+  for (auto it = nodes->beginConst(); it != nodes->endConst(); ++it) {
+    IElement2D<T>* child = asShownElement<T>(*it);
+    if (child != nullptr) {
+      resetTransformUpdatedAt(child, p_depth + 1);
+    }
+  }
+}
+
+}  // namespace
+
+template <typename T>
+void ContainerViewElement2D<T>::resetTransformUpdated(IElement2D<T>* p_element) {
+  ZOR_ASSERT(p_element != NULL);
+  resetTransformUpdatedAt(p_element, 0);
+}
+
+template struct ContainerViewElement2DLevel<float>;
+template struct ContainerViewElement2DLevel<double>;
+template struct ContainerViewPaths<float>;
+template struct ContainerViewPaths<double>;
+template class ContainerViewElement2D<float>;
+template class ContainerViewElement2D<double>;
+
+}  // namespace zor
