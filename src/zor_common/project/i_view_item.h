@@ -21,6 +21,7 @@
 #include "zor_common/collections/i_hash_map_of_objects.h"
 #include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/collections/i_tree_node_list_of_objects.h"
+#include "zor_common/layout/rect_size.h"
 #include "zor_common/object/interface_operations.h"
 #include "zor_common/project/aspect_variable_setters.h"
 #include "zor_common/project/i_element_2d.h"
@@ -121,6 +122,13 @@ namespace zor {
   /* The item's depth in its container's unfolded tree, 0 for a top-level item; never stored. */               \
   X(PLAIN, uint32_t, getTreeDepth, (), (), const)                                                               \
   X(PLAIN, void, setTreeDepth, (uint32_t p_depth), (p_depth), )                                                 \
+  /* The width and height the container measured for the item's content, and the width of its */              \
+  /* shortcut text; written by the container's layout, never stored or copied, and the setters */               \
+  /* leave the dirty flag alone. */                                                                             \
+  X(PLAIN, const RectSize<T>&, getUnfoldedSize, (), (), const)                                                  \
+  X(PLAIN, void, setUnfoldedSize, (const RectSize<T>& p_size), (p_size), )                                      \
+  X(PLAIN, T, getShortcutWidth, (), (), const)                                                                  \
+  X(PLAIN, void, setShortcutWidth, (T p_width), (p_width), )                                                    \
   ZOR_VIEW_INSTANCE_ELEMENT_OPERATIONS(X)                                                                       \
   /* The item's own text font, for the items that carry one: a plain item answers one default */               \
   /* font shared by all plain items and ignores the setter. */                                                  \

@@ -115,6 +115,8 @@ struct ViewItemLevel : ViewAspectFields {
     m_column = String();
     m_itemBoundary = ItemBoundary<T>();
     m_cells.reset();
+    m_unfoldedSize = RectSize<T>(T(), T());
+    m_shortcutWidth = T();
     releaseAspect();
     m_selectedAspectFeature = String();
     m_selectedAspectState = String();
@@ -181,6 +183,9 @@ struct ViewItemLevel : ViewAspectFields {
 
   // One reference held; null until asked for, read or copied.
   RefPtr<IHashMapOfObjects<String>> m_cells;
+  // Written by the container's layout; not a row, so neither copied nor stored.
+  RectSize<T> m_unfoldedSize{T(), T()};
+  T m_shortcutWidth = T();
 };
 
 template <typename T>
@@ -237,6 +242,10 @@ class ViewItem
     return cells.get();
   }
   void releaseCells() override { this->getLevel().m_cells.reset(); }
+  const RectSize<T>& getUnfoldedSize() const override { return this->getLevel().m_unfoldedSize; }
+  void setUnfoldedSize(const RectSize<T>& p_size) override { this->getLevel().m_unfoldedSize = p_size; }
+  T getShortcutWidth() const override { return this->getLevel().m_shortcutWidth; }
+  void setShortcutWidth(T p_width) override { this->getLevel().m_shortcutWidth = p_width; }
 
   // ---- The instance element ----
   IElement2D<T>* createInstanceElementToMatchItem() override {
