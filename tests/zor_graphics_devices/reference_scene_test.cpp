@@ -1,8 +1,7 @@
 // The reference scene drawn by the OpenGL, Vulkan and Cairo devices: solid rectangles, nested
 // clips with a restore between them, a picture drawn at its size through a NEAREST texture, and a
-// filled circle on the devices that draw paths here (OpenGL and Cairo). Each frame shows the scene
-// where it was placed, and every two devices' frames agree within the tolerance. Lines and blur
-// are drawn differently by design and stay out.
+// filled circle. Each frame shows the scene where it was placed, and every two devices' frames
+// agree within the tolerance. Lines and blur are drawn differently by design and stay out.
 #include <gtest/gtest.h>
 
 #include "zor_common/application/object_factory_slots_core.h"
@@ -27,9 +26,8 @@ uint32_t picturePixel(int p_x, int p_y) {
   return 0xFF000000u | static_cast<uint32_t>(p_x * 10) << 16 | static_cast<uint32_t>(p_y * 15) << 8 |
          static_cast<uint32_t>(((p_x + p_y) & 1) * 200 + 20);
 }
-// At the frame's origin, where the devices agree on where the texture starts: for a rectangle
-// elsewhere the GPU devices do not start it at the rectangle's origin as Cairo does.
-const Rect<float> kPictureRect(0, 0, kPictureWidth, kPictureHeight);
+// Away from the frame's origin: the texture starts at the rectangle's corner on every device.
+const Rect<float> kPictureRect(104, 8, kPictureWidth, kPictureHeight);
 
 }  // namespace
 
@@ -123,9 +121,11 @@ class ReferenceScene : public DevicesTest {
     for (int y = 0; y < kPictureHeight; ++y) {
       for (int x = 0; x < kPictureWidth; ++x) {
         const uint32_t expected = picturePixel(x, y);
-        if (!p_frame.isRGB(x, y, (expected >> 16) & 0xFF, (expected >> 8) & 0xFF, expected & 0xFF)) {
+        const int atX = static_cast<int>(kPictureRect.x) + x;
+        const int atY = static_cast<int>(kPictureRect.y) + y;
+        if (!p_frame.isRGB(atX, atY, (expected >> 16) & 0xFF, (expected >> 8) & 0xFF, expected & 0xFF)) {
           if (++mismatches <= 3) {
-            const uint8_t* drawn = p_frame.at(x, y);
+            const uint8_t* drawn = p_frame.at(atX, atY);
             ADD_FAILURE() << "picture (" << x << ", " << y << ") is " << int(drawn[0]) << " " << int(drawn[1]) << " "
                           << int(drawn[2]) << " not " << std::hex << expected;
           }
@@ -150,16 +150,19 @@ TEST_F(ReferenceScene, EveryTwoDevicesDrawTheSceneAlike) {
   expectAgree(vulkan, "Vulkan", cairo, "Cairo");
 }
 
-TEST_F(ReferenceScene, TheFilledCircleOfOpenGLAgreesWithCairos) {
+TEST_F(ReferenceScene, TheFilledCircleAgreesOnEveryTwoDevices) {
   const Frame openGL = draw(m_openGL, true);
+  const Frame vulkan = draw(m_vulkan, true);
   const Frame cairo = draw(m_cairo, true);
-  for (const Frame* frame : {&openGL, &cairo}) {
+  for (const Frame* frame : {&openGL, &vulkan, &cairo}) {
     expectTheScene(*frame);
   }
   // The circle shows: a filled disc of radius 14 covers some 600 pixels.
   const Frame withoutCircle = draw(m_cairo, false);
   EXPECT_GT(cairo.litPixels() - withoutCircle.litPixels(), 500);
+  expectAgree(openGL, "OpenGL", vulkan, "Vulkan");
   expectAgree(openGL, "OpenGL", cairo, "Cairo");
+  expectAgree(vulkan, "Vulkan", cairo, "Cairo");
 }
 
 }  // namespace zor_graphics_devices_test

@@ -278,17 +278,11 @@ bool_t OpenGLDevice::draw2DRectMaterial(GLuint p_vertexBuffer, const Matrix3x3<f
   if (p_attribute->getThicknessDS()) {
     radius *= scaling;
   }
-  const UVMapping2D& mapping = p_attribute->getUVMapping();
-  Matrix3x3<float> textureMatrix = mapping.transform;
-  const float s = static_cast<float>(scaling);
-  textureMatrix.scale(Vector2<float>(mapping.hDisplayScaling ? s : 1.0f, mapping.vDisplayScaling ? s : 1.0f));
   const OpenGLImageTexture2D* first = getFirstMaterialTexture(p_attribute);
   const float width = first != nullptr && first->getWidth() != 0 ? static_cast<float>(first->getWidth()) : 1.0f;
   const float height = first != nullptr && first->getHeight() != 0 ? static_cast<float>(first->getHeight()) : 1.0f;
-  Vector2<float> origin(0, 0);
-  (void)mapping.origin.solveVector(origin, Vector2<float>(0, 0), Rect<float>(0, 0, width, height));
-  textureMatrix.translate(Vector2<float>(-(p_reference.x + origin.x), -(p_reference.y + origin.y)));
-  textureMatrix.inverse();
+  const Matrix3x3<float> textureMatrix =
+      zor_makeTextureMatrix(p_attribute->getUVMapping(), static_cast<float>(scaling), width, height, p_reference);
   uint8_t fragmentBlock[ZOR_OPENGL_FRAGMENT_PUSH_BLOCK_SIZE] = {};
   std::memcpy(fragmentBlock, textureMatrix.v, 36);
   const uint32_t segmentsCount =

@@ -16,6 +16,7 @@
 #include "zor_common/graphics/values/uv_mapping_2d.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/variant/variable_value.h"
+#include "zor_graphics/backend/texture_resolution.h"
 #include "zor_graphics/backend/draw_2d_command_model.h"
 
 namespace zor {
@@ -298,17 +299,10 @@ void VulkanGraphicsDevice::setViewportAndScissor(VkCommandBuffer p_commands) {
 void VulkanGraphicsDevice::pushTextureMatrix(VkCommandBuffer p_commands, IDrawingAttribute* p_attribute,
                                              uint32_t p_textureWidth, uint32_t p_textureHeight,
                                              const Rect<float>& p_reference) {
-  const UVMapping2D& mapping = p_attribute->getUVMapping();
-  Matrix3x3<float> matrix = mapping.transform;
   // The display scaling the device was given, as the other devices use it.
-  const float s = static_cast<float>(m_conventions.getState().m_displayScaling);
-  matrix.scale(Vector2<float>(mapping.hDisplayScaling ? s : 1.0f, mapping.vDisplayScaling ? s : 1.0f));
-  Vector2<float> origin(0, 0);
-  static_cast<void>(mapping.origin.solveVector(
-      origin, Vector2<float>(0, 0),
-      Rect<float>(0, 0, static_cast<float>(p_textureWidth), static_cast<float>(p_textureHeight))));
-  matrix.translate(Vector2<float>(-(p_reference.x + origin.x), -(p_reference.y + origin.y)));
-  matrix.inverse();
+  const Matrix3x3<float> matrix =
+      zor_makeTextureMatrix(p_attribute->getUVMapping(), static_cast<float>(m_conventions.getState().m_displayScaling),
+                            static_cast<float>(p_textureWidth), static_cast<float>(p_textureHeight), p_reference);
   m_vk.vkCmdPushConstants(p_commands, m_pipelineLayout, BOTH_STAGES, PUSH_TEXTURE_MATRIX, 36, matrix.v);
 }
 

@@ -82,4 +82,16 @@ int16_t zor_getSamplerControlValue(const HashMap<uint32_t, SamplerControl<int16_
   return control.attributeSlot < p_slots.getSize() ? p_slots[control.attributeSlot] : int16_t{0};
 }
 
+Matrix3x3<float> zor_makeTextureMatrix(const UVMapping2D& p_mapping, float p_displayScaling, float p_width,
+                                       float p_height, const Rect<float>& p_reference) {
+  Matrix3x3<float> matrix = p_mapping.transform;
+  matrix.scale(Vector2<float>(p_mapping.hDisplayScaling ? p_displayScaling : 1.0f,
+                              p_mapping.vDisplayScaling ? p_displayScaling : 1.0f));
+  Vector2<float> origin(0, 0);
+  static_cast<void>(p_mapping.origin.solveVector(origin, Vector2<float>(0, 0), Rect<float>(0, 0, p_width, p_height)));
+  matrix.inverse();
+  matrix.translate(Vector2<float>(-(p_reference.x + origin.x), -(p_reference.y + origin.y)));
+  return matrix;
+}
+
 }  // namespace zor

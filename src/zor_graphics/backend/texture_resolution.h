@@ -12,6 +12,9 @@
 #include "zor_common/graphics/device/i_device_image_texture_2d.h"
 #include "zor_common/graphics/device/i_material_graphics_attribute.h"
 #include "zor_common/graphics/values/sampler_control.h"
+#include "zor_common/graphics/values/uv_mapping_2d.h"
+#include "zor_common/layout/rect.h"
+#include "zor_common/math/matrix3x3.h"
 
 namespace zor {
 
@@ -26,5 +29,14 @@ IDeviceImageTexture2D* zor_resolveMaterialTexture(IMaterialGraphicsAttribute* p_
 // p_slots at its attribute slot; 0 (clamp, nearest) without a control or past the slots.
 int16_t zor_getSamplerControlValue(const HashMap<uint32_t, SamplerControl<int16_t>>& p_controls,
                                    uint32_t p_textureIndex, const Array<int16_t>& p_slots);
+
+// The texture matrix the generated fragment shaders apply to a draw's untransformed position q
+// (before the division by the texture's size): the texture pixel M^-1 * (q - corner - origin),
+// where M is the mapping's transform, scaled by p_displayScaling on the axes the mapping asks for,
+// corner the reference rectangle's, and origin the mapping's, resolved against (0, 0) and the
+// texture's rectangle (0, 0, p_width, p_height). A texture pixel p thus lands at
+// corner + origin + M * p, where the software device places it too.
+Matrix3x3<float> zor_makeTextureMatrix(const UVMapping2D& p_mapping, float p_displayScaling, float p_width,
+                                       float p_height, const Rect<float>& p_reference);
 
 }  // namespace zor
