@@ -414,8 +414,8 @@ TEST_F(CanvasTest, UnderARestrictionOnlyThe2DElementClassesOfTheProjectAreMadeAs
     }
     target->release();
   }
-  // The element, instance, multi-aspect and 13 drawing classes.
-  EXPECT_EQ(accepted, 16u);
+  // The element, instance, multi-aspect, container view and 13 drawing classes.
+  EXPECT_EQ(accepted, 17u);
 }
 
 // p_bytes with every p_from replaced by p_to (of the same length, so binary documents stay whole);
