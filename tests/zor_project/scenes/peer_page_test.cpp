@@ -135,6 +135,37 @@ I* firstChild(const ITreeNodeListOfObjects* p_node) {
   return childCount(p_node) != 0 ? dynamic_cast<I*>(*p_node->getNodes()->beginConst()) : nullptr;
 }
 
+// p_object read back by a peer's reader restricted to p_rootClass, in every format: it reads,
+// refuses nothing, passes p_check (on what was read, as I) and writes the same bytes again.
+template <typename I, typename C>
+void expectAPeerReadsItWhole(IObject* p_object, const GUID_t& p_rootClass, C p_check) {
+  for (const ObjectFormat& format : OBJECT_FORMATS) {
+    SCOPED_TRACE(format.m_label);
+    const std::string bytes = writeDocument(format.m_serializer, p_object);
+    const Read read = readPage(format.m_deserializer, bytes, &p_rootClass);
+    ASSERT_TRUE(read.m_read) << read.m_log;
+    EXPECT_EQ(read.m_refused, "");
+    I* object = dynamic_cast<I*>(read.m_object);
+    ASSERT_NE(object, nullptr);
+    p_check(object);
+    EXPECT_EQ(writeDocument(format.m_serializer, object), bytes);
+    read.m_object->release();
+  }
+}
+
+// p_text read by a peer's reader restricted to p_rootClass fails, p_refused refused by its GUID
+// and nothing of a counted class built; the read's log.
+std::string expectRefusedBeforeItIsBuilt(const ObjectFormat& p_format, const std::string& p_text, const GUID_t& p_rootClass,
+                                  const GUID_t& p_refused) {
+  g_countedMade = 0;
+  const Read read = readPage(p_format.m_deserializer, p_text, &p_rootClass);
+  EXPECT_FALSE(read.m_read);
+  EXPECT_EQ(read.m_object, nullptr);
+  EXPECT_EQ(g_countedMade, 0);
+  EXPECT_EQ(read.m_refused, guidText(p_refused));
+  return read.m_log;
+}
+
 // A float canvas whose root holds a text element and a plain element, the second holding one more.
 ICanvas<float>* makePage() {
   ICanvas<float>* canvas = zor_createObject<ICanvas<float>>();
@@ -156,24 +187,14 @@ ICanvas<float>* makePage() {
 
 TEST_F(PeerPageTest, APeersPageKeepsTheChildrenOfItsRootInEveryFormat) {
   ICanvas<float>* page = makePage();
-  static const GUID_t s_canvas = ZOR_CANVAS_CLASS_GUID;
-  for (const ObjectFormat& format : OBJECT_FORMATS) {
-    SCOPED_TRACE(format.m_label);
-    const std::string bytes = writeDocument(format.m_serializer, page);
-    const Read read = readPage(format.m_deserializer, bytes, &s_canvas);
-    ASSERT_TRUE(read.m_read) << read.m_log;
-    EXPECT_EQ(read.m_refused, "");
-    ICanvas<float>* canvas = dynamic_cast<ICanvas<float>*>(read.m_object);
-    ASSERT_NE(canvas, nullptr);
-    IElement2D<float>* root = canvas->getRoot();
+  expectAPeerReadsItWhole<ICanvas<float>>(page, ZOR_CANVAS_CLASS_GUID, [](ICanvas<float>* p_canvas) {
+    IElement2D<float>* root = p_canvas->getRoot();
     ASSERT_NE(root, nullptr);
     ASSERT_EQ(childCount(root), 2u);
     ITextElement2D<float>* label = firstChild<ITextElement2D<float>>(root);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(std::string(label->getName().getData()), "label");
-    EXPECT_EQ(writeDocument(format.m_serializer, canvas), bytes);
-    read.m_object->release();
-  }
+  });
   page->release();
 }
 
@@ -187,16 +208,14 @@ TEST_F(PeerPageTest, A3DElementTreeKeepsItsChildrenAndRefusesA2DChild) {
   for (const ObjectFormat& format : {OBJECT_FORMATS[2], OBJECT_FORMATS[3]}) {
     SCOPED_TRACE(format.m_label);
     const std::string bytes = writeDocument(format.m_serializer, root);
-    Read read = readPage(format.m_deserializer, bytes, &s_element3D);
+    const Read read = readPage(format.m_deserializer, bytes, &s_element3D);
     ASSERT_TRUE(read.m_read) << read.m_log;
     EXPECT_EQ(childCount(dynamic_cast<IElement3D<float>*>(read.m_object)), 1u);
     EXPECT_NE(firstChild<ICuboidElement3D<float>>(dynamic_cast<IElement3D<float>*>(read.m_object)), nullptr);
     read.m_object->release();
     const std::string flat = withEntryOfClass(bytes, "CuboidElement3D{float}", ZOR_CUBOID_ELEMENT_3D_CLASS_GUID, 0,
                                               "Element2D{float}", ZOR_ELEMENT_2D_CLASS_GUID);
-    read = readPage(format.m_deserializer, flat, &s_element3D);
-    EXPECT_FALSE(read.m_read);
-    EXPECT_EQ(read.m_refused, guidText(ZOR_ELEMENT_2D_CLASS_GUID));
+    expectRefusedBeforeItIsBuilt(format, flat, s_element3D, ZOR_ELEMENT_2D_CLASS_GUID);
   }
   root->release();
 }
@@ -222,22 +241,14 @@ TEST_F(PeerPageTest, AForeignClassAmongTheChildrenIsRefusedBeforeItIsBuilt) {
       SCOPED_TRACE(std::string(format.m_label) + " " + c.m_className);
       const std::string text = withEntryOfClass(bytes, "TextElement2D{float}", ZOR_TEXT_ELEMENT_2D_CLASS_GUID, 0,
                                                 c.m_className, c.m_guid);
-      g_countedMade = 0;
-      Read read;
       if (c.m_counted) {
-        read = readPage(format.m_deserializer, text, nullptr);
-        EXPECT_FALSE(read.m_read);
-        EXPECT_EQ(g_countedMade, 1);
         g_countedMade = 0;
+        EXPECT_FALSE(readPage(format.m_deserializer, text, nullptr).m_read);
+        EXPECT_EQ(g_countedMade, 1);
       }
-      read = readPage(format.m_deserializer, text, &s_canvas);
-      EXPECT_FALSE(read.m_read);
-      EXPECT_EQ(read.m_object, nullptr);
-      EXPECT_EQ(g_countedMade, 0);
-      EXPECT_EQ(read.m_refused, guidText(c.m_guid));
-      EXPECT_TRUE(contains(read.m_log, "class GUID " + guidText(c.m_guid) +
-                                           " is not allowed here, refused before it is made"))
-          << read.m_log;
+      const std::string log = expectRefusedBeforeItIsBuilt(format, text, s_canvas, c.m_guid);
+      EXPECT_TRUE(contains(log, "class GUID " + guidText(c.m_guid) + " is not allowed here, refused before it is made"))
+          << log;
     }
   }
   page->release();
@@ -262,21 +273,12 @@ TEST_F(PeerPageTest, APeersPageKeepsItsElementsAttributesAndRefusesAForeignOne) 
   ASSERT_NE(original->getGraphicsAttribute(1), nullptr);
   ASSERT_NE(original->getPhysicsAttribute(0), nullptr);
   static const GUID_t s_canvas = ZOR_CANVAS_CLASS_GUID;
-  for (const ObjectFormat& format : OBJECT_FORMATS) {
-    SCOPED_TRACE(format.m_label);
-    const std::string bytes = writeDocument(format.m_serializer, page);
-    const Read read = readPage(format.m_deserializer, bytes, &s_canvas);
-    ASSERT_TRUE(read.m_read) << read.m_log;
-    EXPECT_EQ(read.m_refused, "");
-    ICanvas<float>* canvas = dynamic_cast<ICanvas<float>*>(read.m_object);
-    ASSERT_NE(canvas, nullptr);
-    ITextElement2D<float>* label = firstChild<ITextElement2D<float>>(canvas->getRoot());
+  expectAPeerReadsItWhole<ICanvas<float>>(page, s_canvas, [](ICanvas<float>* p_canvas) {
+    ITextElement2D<float>* label = firstChild<ITextElement2D<float>>(p_canvas->getRoot());
     ASSERT_NE(label, nullptr);
     EXPECT_NE(label->getGraphicsAttribute(1), nullptr);
     EXPECT_NE(label->getPhysicsAttribute(0), nullptr);
-    EXPECT_EQ(writeDocument(format.m_serializer, canvas), bytes);
-    read.m_object->release();
-  }
+  });
   // A class outside the kind's attributes, an attribute of another kind among them, and a
   // graphics attribute among the children.
   struct Case {
@@ -296,12 +298,7 @@ TEST_F(PeerPageTest, APeersPageKeepsItsElementsAttributesAndRefusesAForeignOne) 
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(format.m_label) + " " + c.m_to);
       const std::string text = withEntryOfClass(bytes, c.m_from, c.m_fromGUID, 0, c.m_to, c.m_toGUID);
-      g_countedMade = 0;
-      const Read read = readPage(format.m_deserializer, text, &s_canvas);
-      EXPECT_FALSE(read.m_read);
-      EXPECT_EQ(read.m_object, nullptr);
-      EXPECT_EQ(g_countedMade, 0);
-      EXPECT_EQ(read.m_refused, guidText(c.m_toGUID));
+      expectRefusedBeforeItIsBuilt(format, text, s_canvas, c.m_toGUID);
     }
   }
   page->release();
@@ -344,24 +341,15 @@ ICanvas<float>* makePageWithAnimation() {
 TEST_F(PeerPageTest, APeersPageKeepsItsElementsAnimationAndRefusesAForeignEntryInIt) {
   ICanvas<float>* page = makePageWithAnimation();
   static const GUID_t s_canvas = ZOR_CANVAS_CLASS_GUID;
-  for (const ObjectFormat& format : OBJECT_FORMATS) {
-    SCOPED_TRACE(format.m_label);
-    const std::string bytes = writeDocument(format.m_serializer, page);
-    const Read read = readPage(format.m_deserializer, bytes, &s_canvas);
-    ASSERT_TRUE(read.m_read) << read.m_log;
-    EXPECT_EQ(read.m_refused, "");
-    ICanvas<float>* canvas = dynamic_cast<ICanvas<float>*>(read.m_object);
-    ASSERT_NE(canvas, nullptr);
-    IElement2D<float>* panel = childNamed(canvas->getRoot(), "panel");
+  expectAPeerReadsItWhole<ICanvas<float>>(page, s_canvas, [](ICanvas<float>* p_canvas) {
+    IElement2D<float>* panel = childNamed(p_canvas->getRoot(), "panel");
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(panel->getAnimation(), nullptr);
     ASSERT_NE(panel->getAnimation()->getActions(), nullptr);
     EXPECT_EQ(panel->getAnimation()->getActions()->getSize(), 1u);
     // The fields after the animation are read under the element's own set again.
     EXPECT_EQ(childCount(panel), 1u);
-    EXPECT_EQ(writeDocument(format.m_serializer, canvas), bytes);
-    read.m_object->release();
-  }
+  });
   // The animation, its action and its node each in turn of a class outside what holds it.
   struct Case {
     const char* m_from;
@@ -377,12 +365,7 @@ TEST_F(PeerPageTest, APeersPageKeepsItsElementsAnimationAndRefusesAForeignEntryI
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(format.m_label) + " " + c.m_from);
       const std::string text = withEntryOfClass(bytes, c.m_from, c.m_fromGUID, 0, "\"CountedObject\"", COUNTED_GUID);
-      g_countedMade = 0;
-      const Read read = readPage(format.m_deserializer, text, &s_canvas);
-      EXPECT_FALSE(read.m_read);
-      EXPECT_EQ(read.m_object, nullptr);
-      EXPECT_EQ(g_countedMade, 0);
-      EXPECT_EQ(read.m_refused, guidText(COUNTED_GUID));
+      expectRefusedBeforeItIsBuilt(format, text, s_canvas, COUNTED_GUID);
     }
   }
   page->release();
@@ -418,24 +401,14 @@ IViewItem<float>* makeItemTree() {
 
 TEST_F(PeerPageTest, AnItemTreeWithNodesAndCellsReadsUnderTheRestrictionInEveryFormat) {
   IViewItem<float>* tree = makeItemTree();
-  static const GUID_t s_item = ZOR_VIEW_ITEM_CLASS_GUID;
-  for (const ObjectFormat& format : OBJECT_FORMATS) {
-    SCOPED_TRACE(format.m_label);
-    const std::string bytes = writeDocument(format.m_serializer, tree);
-    const Read read = readPage(format.m_deserializer, bytes, &s_item);
-    ASSERT_TRUE(read.m_read) << read.m_log;
-    EXPECT_EQ(read.m_refused, "");
-    IViewItem<float>* item = dynamic_cast<IViewItem<float>*>(read.m_object);
-    ASSERT_NE(item, nullptr);
-    ASSERT_EQ(childCount(item), 2u);
-    IViewItem<float>* second = item->findByNameAndIndex(String("Row"), 1, FALSE);
+  expectAPeerReadsItWhole<IViewItem<float>>(tree, ZOR_VIEW_ITEM_CLASS_GUID, [](IViewItem<float>* p_item) {
+    ASSERT_EQ(childCount(p_item), 2u);
+    IViewItem<float>* second = p_item->findByNameAndIndex(String("Row"), 1, FALSE);
     ASSERT_NE(second, nullptr);
     ASSERT_NE(second->getCells(), nullptr);
     EXPECT_EQ(second->getCells()->getSize(), 1u);
-    EXPECT_NE(item->findByNameAndIndex(String("Detail"), 7, TRUE), nullptr);
-    EXPECT_EQ(writeDocument(format.m_serializer, item), bytes);
-    read.m_object->release();
-  }
+    EXPECT_NE(p_item->findByNameAndIndex(String("Detail"), 7, TRUE), nullptr);
+  });
   tree->release();
 }
 
@@ -456,12 +429,7 @@ TEST_F(PeerPageTest, AForeignClassAmongTheNodesOrCellsIsRefusedBeforeItIsBuilt) 
       SCOPED_TRACE(std::string(format.m_label) + " entry " + std::to_string(nth));
       const std::string text =
           withEntryOfClass(bytes, "ViewItem{float}", ZOR_VIEW_ITEM_CLASS_GUID, nth, "CountedObject", COUNTED_GUID);
-      g_countedMade = 0;
-      const Read read = readPage(format.m_deserializer, text, &s_item);
-      EXPECT_FALSE(read.m_read);
-      EXPECT_EQ(read.m_object, nullptr);
-      EXPECT_EQ(g_countedMade, 0);
-      EXPECT_EQ(read.m_refused, guidText(COUNTED_GUID));
+      expectRefusedBeforeItIsBuilt(format, text, s_item, COUNTED_GUID);
     }
   }
   tree->release();
