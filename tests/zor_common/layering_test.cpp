@@ -153,7 +153,7 @@ zor_project/drawing: element levels
 zor_project/scenes:
 zor_project/solids: drawing element levels
 zor_project/mesh: animation solids
-zor_project/views: aspects levels multi_aspect
+zor_project/views: animation aspects drawing levels multi_aspect
 zor_project/: animation aspects attributes drawing element instances levels mesh multi_aspect scenes solids templates views
 zor_graphics/device:
 zor_graphics/materials:
@@ -174,7 +174,9 @@ zor_remote/stand_ins: messages
 zor_remote/connections: messages pipelines threads
 zor_remote/: connections messages pipelines server sessions stand_ins
 zor_engine/:
-zor_physics/:
+zor_physics/attributes:
+zor_physics/engines:
+zor_physics/: attributes engines
 lib_modules/zor_lib_openssl/https:
 lib_modules/zor_lib_openssl/transport: https
 lib_modules/zor_lib_openssl/: transport

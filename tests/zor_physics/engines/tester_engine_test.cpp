@@ -12,7 +12,7 @@
 #include "zor_common/physics/i_physics_engine_2d.h"
 #include "zor_common/physics/i_tester_engine.h"
 #include "zor_physics/engines/hit_test_steps.h"
-#include "zor_physics/hit_test_fixture.h"
+#include "zor_physics/engines/hit_test_fixture.h"
 
 namespace zor_tester_engine_test {
 
