@@ -34,6 +34,21 @@ if(ZOR_TSAN)
   add_link_options(-fsanitize=thread)
 endif()
 
+# The most memory a build step takes is a test program's unit (a few test files, each walking
+# many classes' templates) and a sanitized link: both kinds run in pools sized by the machine's
+# memory, about 3 GB a test unit beside the library compiles and 6 GB a link, so that a build with
+# every core busy stays within the memory of a machine with few gigabytes a core.
+cmake_host_system_information(RESULT ZOR_MEMORY_MB QUERY TOTAL_PHYSICAL_MEMORY)
+math(EXPR ZOR_TEST_COMPILE_JOBS "(${ZOR_MEMORY_MB} - 4096) / 3072")
+math(EXPR ZOR_LINK_JOBS "${ZOR_MEMORY_MB} / 6144")
+foreach(jobs ZOR_TEST_COMPILE_JOBS ZOR_LINK_JOBS)
+  if(${jobs} LESS 1)
+    set(${jobs} 1)
+  endif()
+endforeach()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS zor_test_compile=${ZOR_TEST_COMPILE_JOBS} zor_link=${ZOR_LINK_JOBS})
+set(CMAKE_JOB_POOL_LINK zor_link)
+
 # zor_add_module(<name> SOURCES ... [DEPENDS ...] [LIBS ...])
 # One static library per framework module, position independent so the plug-ins can embed it.
 function(zor_add_module name)
@@ -76,7 +91,8 @@ function(zor_add_test_program name)
   # Test files are compiled a few to a unit: the framework templates they share are then
   # instantiated once per unit instead of once per file. A file whose file-local names clash with a
   # neighbour's is listed in tests/unity_excluded.txt and compiled on its own.
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ${ZOR_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE 4)
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${ZOR_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE 4
+                                           JOB_POOL_COMPILE zor_test_compile)
   file(STRINGS ${CMAKE_SOURCE_DIR}/tests/unity_excluded.txt excluded)
   foreach(file IN LISTS excluded)
     set_source_files_properties(${CMAKE_SOURCE_DIR}/${file} TARGET_DIRECTORY ${name} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -3,7 +3,6 @@
 #include "zor_common/application/object_factory_slots_project.h"
 #include "zor_common/application/version.h"
 #include "zor_common/base/log.h"
-#include "zor_common/reflection/class_guids_project.h"
 #include "zor_common/runtime/common_module.h"
 #include "zor_common/runtime/module_registration.h"
 #include "zor_common/runtime/serializer_format_registry.h"
@@ -11,8 +10,7 @@
 #include "zor_core/runtime/core_module.h"
 #include "zor_geometry/geometry_module.h"
 #include "zor_language/language_module.h"
-// Every header of the module: the class rows name the classes registered here.
-#include "zor_project_headers.h"
+#include "zor_project/project_module_classes.h"
 
 namespace zor {
 
@@ -40,7 +38,10 @@ bool_t projectInitialize(ApplicationData* p_appData) {
   // The classes' constructors create their inner objects through the core table, so the
   // dependencies come first.
   ModuleTableRows<ProjectModule> rows;
-  ZOR_REGISTER_MODULE_CLASSES(rows, ZOR_CLASS_GUID_ROWS_PROJECT);
+  projectRegisterClasses0(rows);
+  projectRegisterClasses1(rows);
+  projectRegisterClasses2(rows);
+  projectRegisterClasses3(rows);
   for (const auto& format : kFileFormats) {
     zor_addSerializerFileFormat(String(format[0]), String(format[1]));
   }

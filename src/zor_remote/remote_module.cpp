@@ -14,6 +14,7 @@
 #include "zor_common/runtime/module_registration.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/runtime/core_module.h"
+#include "zor_remote/remote_module_classes.h"
 #include "zor_picture/picture_module.h"
 #include "zor_sample/sample_module.h"
 #include "zor_system/system_module.h"
@@ -65,7 +66,8 @@ bool_t remoteInitialize(ApplicationData* p_appData) {
 
   // One registry write lock per class, so creation by other threads interleaves with registration.
   ModuleClassRows rows;
-  ZOR_REGISTER_MODULE_CLASSES(rows, ZOR_CLASS_GUID_ROWS_REMOTE);
+  remoteRegisterClasses0(rows);
+  remoteRegisterClasses1(rows);
   p_appData->m_deinitializeFunctions.pushFront(&remoteDeinitialize);
   return TRUE;
 }

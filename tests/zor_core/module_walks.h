@@ -22,7 +22,8 @@
 //   that register one (a class filed under a row of another module only where that row registers
 //   no class of its own), so a new row is covered with no test line and a row the walks miss fails.
 // ZOR_TEST_INTERFACE_WALKS(Name, rows) makes the forwarding cases and their check alone, for a
-// module whose classes are not built yet.
+// module whose classes are not built yet. ZOR_TEST_MODULE_WALKS_IN_PARTS (below) makes the same
+// walks with the forwarding cases compiled in several sources.
 //
 // Every wrapper under src/ is included (every_wrapper.h, a list the test build makes from the
 // source tree), so a row finds its interface and wrapper with no include of its own.
@@ -31,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <ostream>
 #include <set>
 #include <string>
@@ -148,9 +150,11 @@ struct ForwardingCase {
 template <typename T>
 concept IsCompleteType = requires { sizeof(T); };
 
-template <typename I, template <typename, typename> class W>
+// Where the walk is compiled in parts (ZOR_TEST_FORWARDING_WALK_PART), IN_PART is false for the
+// rows of the other parts: their case names the row and is not compiled here.
+template <bool IN_PART, typename I, template <typename, typename> class W>
 ForwardingCase forwardingCase(const char* p_row) {
-  if constexpr (IsCompleteType<I>) {
+  if constexpr (IN_PART && IsCompleteType<I>) {
     if constexpr (IsCompleteType<W<I, I>>) {
       return {p_row, &expectWrapperForwards<I, W<I, I>>};
     }
@@ -158,10 +162,19 @@ ForwardingCase forwardingCase(const char* p_row) {
   return {p_row, nullptr};
 }
 
+// The case of a keyed family, run with int keys.
+template <bool IN_PART, typename I, typename W>
+ForwardingCase keyedForwardingCase(const char* p_row) {
+  if constexpr (IN_PART) {
+    return {p_row, &expectWrapperForwards<I, W>};
+  }
+  return {p_row, nullptr};
+}
+
 // The case of instance T of a class template's row, named <row>_<T's type name>.
-template <template <typename> class I, template <typename> class W, typename T>
+template <bool IN_PART, template <typename> class I, template <typename> class W, typename T>
 ForwardingCase templateForwardingCase(const char* p_name) {
-  if constexpr (IsCompleteType<I<T>>) {
+  if constexpr (IN_PART && IsCompleteType<I<T>>) {
     if constexpr (IsCompleteType<W<T>>) {
       return {p_name, &expectWrapperForwards<I<T>, W<T>>};
     }
@@ -171,14 +184,50 @@ ForwardingCase templateForwardingCase(const char* p_name) {
 
 // The same for a class template that a module table creates, whose wrapper levels, like every
 // level that other classes derive from, take the interface handed out and the wrapped one.
-template <template <typename> class I, template <typename, typename, typename> class W, typename T>
+template <bool IN_PART, template <typename> class I, template <typename, typename, typename> class W, typename T>
 ForwardingCase templateLevelForwardingCase(const char* p_name) {
-  if constexpr (IsCompleteType<I<T>>) {
+  if constexpr (IN_PART && IsCompleteType<I<T>>) {
     if constexpr (IsCompleteType<W<T, I<T>, I<T>>>) {
       return {p_name, &expectWrapperForwards<I<T>, W<T, I<T>, I<T>>>};
     }
   }
   return {p_name, nullptr};
+}
+
+// Part PART of PARTS of a walk's rows: the rows are dealt to the parts in turn, by their place in
+// the expansion (ROW counts from BASE, the counter's value where the expansion starts).
+template <int PART, int PARTS, int BASE>
+struct WalkPart {
+  static_assert(PARTS > 0 && PART >= 0 && PART < PARTS, "a part of the rows is one of their parts");
+  template <int ROW>
+  static constexpr bool HOLDS = (ROW - BASE - 1) % PARTS == PART;
+};
+
+// The forwarding cases of each part of a walk compiled in parts, by the walk's name, gathered
+// while the test program starts.
+inline std::map<std::string, std::map<int, std::vector<ForwardingCase>>>& forwardingParts() {
+  static std::map<std::string, std::map<int, std::vector<ForwardingCase>>> s_parts;
+  return s_parts;
+}
+
+inline bool addForwardingPart(const char* p_walk, int p_part, const std::vector<ForwardingCase>& p_cases) {
+  forwardingParts()[p_walk][p_part] = p_cases;
+  return true;
+}
+
+// The cases of every part of walk p_walk; a part that no source of the program compiles fails.
+inline std::vector<ForwardingCase> casesOfEveryPart(const char* p_walk, int p_parts) {
+  const std::map<int, std::vector<ForwardingCase>>& parts = forwardingParts()[p_walk];
+  std::vector<ForwardingCase> cases;
+  for (int part = 0; part < p_parts; ++part) {
+    const auto found = parts.find(part);
+    EXPECT_TRUE(found != parts.end()) << "part " << part << " of the walk " << p_walk << " is compiled by no source";
+    if (found != parts.end()) {
+      cases.insert(cases.end(), found->second.begin(), found->second.end());
+    }
+  }
+  EXPECT_TRUE(parts.lower_bound(p_parts) == parts.end()) << "the walk " << p_walk << " has parts beyond its count";
+  return cases;
 }
 
 // The cases the walk runs: the rows whose interface and wrapper it found.
@@ -341,22 +390,25 @@ inline void expectRegisteringRowsVisited(const std::vector<ModuleRow>& p_rows,
 
 // The forwarding case of each row that declares an interface.
 #define ZOR_TEST_FORWARDING_ROW(p_kind, p_class, p_constant, p_text) ZOR_TEST_FORWARDING_##p_kind(p_class)
-#define ZOR_TEST_FORWARDING_OF(p_class) zor_core_test::forwardingCase<zor::I##p_class, zor::W##p_class##T>(#p_class),
+#define ZOR_TEST_IN_WALK_PART zorWalkPart::HOLDS<__COUNTER__>
+#define ZOR_TEST_FORWARDING_OF(p_class) \
+  zor_core_test::forwardingCase<ZOR_TEST_IN_WALK_PART, zor::I##p_class, zor::W##p_class##T>(#p_class),
 #define ZOR_TEST_FORWARDING_CLASS(p_class) ZOR_TEST_FORWARDING_OF(p_class)
 #define ZOR_TEST_FORWARDING_INTERFACE_ONLY(p_class) ZOR_TEST_FORWARDING_OF(p_class)
 #define ZOR_TEST_FORWARDING_BY_GUID(p_class) ZOR_TEST_FORWARDING_OF(p_class)
 #define ZOR_TEST_FORWARDING_BASE(p_class) ZOR_TEST_FORWARDING_OF(p_class)
 #define ZOR_TEST_FORWARDING_KEYED_12(p_class) \
-  zor_core_test::ForwardingCase{#p_class, &zor_core_test::expectWrapperForwards<zor::I##p_class<int>, zor::W##p_class<int>>},
+  zor_core_test::keyedForwardingCase<ZOR_TEST_IN_WALK_PART, zor::I##p_class<int>, zor::W##p_class<int>>(#p_class),
 #define ZOR_TEST_FORWARDING_KEYED_11(p_class) ZOR_TEST_FORWARDING_KEYED_12(p_class)
 #define ZOR_TEST_FORWARDING_OBJECT_SLOT(p_class)
 #define ZOR_TEST_FORWARDING_BY_NAME(p_class)
 #define ZOR_TEST_FORWARDING_INSTANCE(p_class, p_type) \
-  zor_core_test::templateForwardingCase<zor::I##p_class, zor::W##p_class, p_type>(#p_class "_" #p_type),
+  zor_core_test::templateForwardingCase<ZOR_TEST_IN_WALK_PART, zor::I##p_class, zor::W##p_class, p_type>(#p_class "_" #p_type),
 #define ZOR_TEST_FORWARDING_TEMPLATE_BY_NAME(p_class) ZOR_FOR_EACH_TEMPLATE_INSTANCE(ZOR_TEST_FORWARDING_INSTANCE, p_class)
 #define ZOR_TEST_FORWARDING_GUID_ONLY(p_class)
 #define ZOR_TEST_FORWARDING_LEVEL_INSTANCE(p_class, p_type) \
-  zor_core_test::templateLevelForwardingCase<zor::I##p_class, zor::W##p_class##T, p_type>(#p_class "_" #p_type),
+  zor_core_test::templateLevelForwardingCase<ZOR_TEST_IN_WALK_PART, zor::I##p_class, zor::W##p_class##T, p_type>( \
+      #p_class "_" #p_type),
 #define ZOR_TEST_FORWARDING_TEMPLATE_CLASS(p_class) \
   ZOR_FOR_EACH_TEMPLATE_INSTANCE(ZOR_TEST_FORWARDING_LEVEL_INSTANCE, p_class)
 #define ZOR_TEST_FORWARDING_RESERVED_CLASS(p_class)
@@ -393,40 +445,36 @@ inline void expectRegisteringRowsVisited(const std::vector<ModuleRow>& p_rows,
 #define ZOR_TEST_DECLARE_RESERVED_TEMPLATE(p_class)
 #define ZOR_TEST_DECLARE_FUNCTION(p_class)
 
-#define ZOR_TEST_INTERFACE_WALKS(p_name, p_rows)                                                                  \
-  namespace zor {                                                                                                  \
-  p_rows(ZOR_TEST_DECLARE_ROW)                                                                                     \
-  }                                                                                                                \
-  namespace {                                                                                                      \
-  const std::vector<zor_core_test::ModuleRow>& p_name##Rows() {                                                    \
-    static const std::vector<zor_core_test::ModuleRow> s_rows = {p_rows(ZOR_TEST_MODULE_ROW)};                     \
-    return s_rows;                                                                                                 \
-  }                                                                                                                \
-  const std::vector<zor_core_test::ForwardingCase>& p_name##ForwardingCases() {                                    \
-    static const std::vector<zor_core_test::ForwardingCase> s_cases = {p_rows(ZOR_TEST_FORWARDING_ROW)};           \
-    return s_cases;                                                                                                \
-  }                                                                                                                \
-  class p_name##WrapperForwarding : public zor_core_test::InstalledApplicationData,                               \
-                                    public testing::WithParamInterface<zor_core_test::ForwardingCase> {          \
-   protected:                                                                                                      \
-    void SetUp() override {                                                                                        \
-      InstalledApplicationData::SetUp();                                                                           \
-      ASSERT_TRUE(m_appData->coreInitialize());                                                                    \
-    }                                                                                                              \
-  };                                                                                                               \
-  TEST_P(p_name##WrapperForwarding, EveryOperationReachesTheInnerObject) { GetParam().m_check(m_appData); }       \
-  GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(p_name##WrapperForwarding);                                       \
-  INSTANTIATE_TEST_SUITE_P(Rows, p_name##WrapperForwarding,                                                       \
-                           testing::ValuesIn(zor_core_test::walkedCases(p_name##ForwardingCases())),             \
-                           zor_core_test::forwardingCaseName);                                                    \
-  class p_name##Walks : public zor_core_test::InstalledApplicationData {};                                        \
-  TEST_F(p_name##Walks, ForwardingVisitsExactlyTheInterfaceRows) {                                                \
-    zor_core_test::expectInterfaceRowsWalked(p_name##Rows(), p_name##ForwardingCases());                          \
-  }                                                                                                                \
+// The pieces of the walks' lines below.
+#define ZOR_TEST_DECLARE_ROWS(p_rows) \
+  namespace zor {                     \
+  p_rows(ZOR_TEST_DECLARE_ROW)        \
   }
-
-#define ZOR_TEST_MODULE_WALKS(p_name, p_rows, p_module)                                                            \
-  ZOR_TEST_INTERFACE_WALKS(p_name, p_rows)                                                                         \
+#define ZOR_TEST_ROWS_OF(p_name, p_rows)                                                       \
+  const std::vector<zor_core_test::ModuleRow>& p_name##Rows() {                                \
+    static const std::vector<zor_core_test::ModuleRow> s_rows = {p_rows(ZOR_TEST_MODULE_ROW)}; \
+    return s_rows;                                                                             \
+  }
+#define ZOR_TEST_FORWARDING_CASES(p_name, p_rows, p_part, p_parts)                                      \
+  const std::vector<zor_core_test::ForwardingCase>& p_name##ForwardingCases() {                         \
+    using zorWalkPart = zor_core_test::WalkPart<p_part, p_parts, __COUNTER__>;                          \
+    static const std::vector<zor_core_test::ForwardingCase> s_cases = {p_rows(ZOR_TEST_FORWARDING_ROW)}; \
+    return s_cases;                                                                                     \
+  }
+#define ZOR_TEST_FORWARDING_SUITE(p_suite, p_cases)                                                               \
+  class p_suite : public zor_core_test::InstalledApplicationData,                                                 \
+                  public testing::WithParamInterface<zor_core_test::ForwardingCase> {                            \
+   protected:                                                                                                     \
+    void SetUp() override {                                                                                       \
+      InstalledApplicationData::SetUp();                                                                          \
+      ASSERT_TRUE(m_appData->coreInitialize());                                                                   \
+    }                                                                                                             \
+  };                                                                                                              \
+  TEST_P(p_suite, EveryOperationReachesTheInnerObject) { GetParam().m_check(m_appData); }                        \
+  GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(p_suite);                                                        \
+  INSTANTIATE_TEST_SUITE_P(Rows, p_suite, testing::ValuesIn(zor_core_test::walkedCases(p_cases)),                \
+                           zor_core_test::forwardingCaseName);
+#define ZOR_TEST_MODULE_CLASS_WALKS(p_name, p_module)                                                               \
   namespace {                                                                                                      \
   TEST_F(p_name##Walks, EveryClassPassesTheChecksOfEveryClass) {                                                  \
     const zor_core_test::ModuleUnderTest module = p_module;                                                        \
@@ -434,9 +482,54 @@ inline void expectRegisteringRowsVisited(const std::vector<ModuleRow>& p_rows,
     ASSERT_FALSE(classes.empty());                                                                                 \
     zor_core_test::checkEveryClass(classes, module.m_placeholders, module.m_fillers);                              \
   }                                                                                                                \
-  TEST_F(p_name##Walks, ClassesVisitedAreExactlyTheRowsThatRegisterOne) {                                                \
+  TEST_F(p_name##Walks, ClassesVisitedAreExactlyTheRowsThatRegisterOne) {                                          \
     const zor_core_test::ModuleUnderTest module = p_module;                                                        \
     zor_core_test::expectRegisteringRowsVisited(p_name##Rows(), zor_core_test::registeredByModule(m_appData, module), \
                                                module.m_notBuiltYet);                                              \
   }                                                                                                                \
   }
+
+#define ZOR_TEST_INTERFACE_WALKS(p_name, p_rows)                                               \
+  ZOR_TEST_DECLARE_ROWS(p_rows)                                                                \
+  namespace {                                                                                  \
+  ZOR_TEST_ROWS_OF(p_name, p_rows)                                                             \
+  ZOR_TEST_FORWARDING_CASES(p_name, p_rows, 0, 1)                                              \
+  ZOR_TEST_FORWARDING_SUITE(p_name##WrapperForwarding, p_name##ForwardingCases())              \
+  class p_name##Walks : public zor_core_test::InstalledApplicationData {};                     \
+  TEST_F(p_name##Walks, ForwardingVisitsExactlyTheInterfaceRows) {                             \
+    zor_core_test::expectInterfaceRowsWalked(p_name##Rows(), p_name##ForwardingCases());       \
+  }                                                                                            \
+  }
+
+#define ZOR_TEST_MODULE_WALKS(p_name, p_rows, p_module) \
+  ZOR_TEST_INTERFACE_WALKS(p_name, p_rows)              \
+  ZOR_TEST_MODULE_CLASS_WALKS(p_name, p_module)
+
+// A module with many interfaces compiles its forwarding walk in p_parts sources: one of them has
+//
+//   ZOR_TEST_MODULE_WALKS_IN_PARTS(Project, ZOR_CLASS_GUID_ROWS_PROJECT, <module>, 4)
+//
+// and each of the p_parts sources (unity_excluded.txt keeps them apart) one line
+//
+//   ZOR_TEST_FORWARDING_WALK_PART(Project, ZOR_CLASS_GUID_ROWS_PROJECT, <part>, 4)
+//
+// The cases are Rows/<Name>Part<part>WrapperForwarding..., and the check of the visited rows runs
+// over every part's cases, failing for a part that no source compiles.
+#define ZOR_TEST_FORWARDING_WALK_PART(p_name, p_rows, p_part, p_parts)                                 \
+  ZOR_TEST_DECLARE_ROWS(p_rows)                                                                        \
+  namespace {                                                                                          \
+  ZOR_TEST_FORWARDING_CASES(p_name##Part##p_part, p_rows, p_part, p_parts)                             \
+  [[maybe_unused]] const bool p_name##Part##p_part##Added =                                            \
+      zor_core_test::addForwardingPart(#p_name, p_part, p_name##Part##p_part##ForwardingCases());      \
+  ZOR_TEST_FORWARDING_SUITE(p_name##Part##p_part##WrapperForwarding, p_name##Part##p_part##ForwardingCases()) \
+  }
+
+#define ZOR_TEST_MODULE_WALKS_IN_PARTS(p_name, p_rows, p_module, p_parts)                                          \
+  namespace {                                                                                                      \
+  ZOR_TEST_ROWS_OF(p_name, p_rows)                                                                                 \
+  class p_name##Walks : public zor_core_test::InstalledApplicationData {};                                         \
+  TEST_F(p_name##Walks, ForwardingVisitsExactlyTheInterfaceRows) {                                                 \
+    zor_core_test::expectInterfaceRowsWalked(p_name##Rows(), zor_core_test::casesOfEveryPart(#p_name, p_parts));  \
+  }                                                                                                                \
+  }                                                                                                                \
+  ZOR_TEST_MODULE_CLASS_WALKS(p_name, p_module)

@@ -45,14 +45,21 @@ size_t slotOf(M p_member) {
 }
 #endif
 
-// A wrapper's creation in a process of its own (a death test's statement): with no module
-// initialised, its interface table has no class for it, which ends the process.
-template <typename W>
-void createWithoutTheModule() {
+// Application data of a death test's process whose log goes to the standard error, where the
+// test reads the assertion that ends the process.
+inline zor::ApplicationData* installApplicationDataLoggingToStderr() {
   zor::ApplicationData* appData = new zor::ApplicationData(TRUE, FALSE);
   appData->m_logStream = stderr;
   appData->m_logFileOpened = TRUE;
   zor_setApplicationData(appData);
+  return appData;
+}
+
+// A wrapper's creation in a process of its own (a death test's statement): with no module
+// initialised, its interface table has no class for it, which ends the process.
+template <typename W>
+void createWithoutTheModule() {
+  installApplicationDataLoggingToStderr();
   W* wrapper = new W();
   wrapper->initObjectInterface();
 }

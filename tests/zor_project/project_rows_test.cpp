@@ -15,6 +15,7 @@
 #include "zor_common/runtime/module_registration.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/core_test_support.h"
+#include "zor_core/wrapper_test_support.h"
 
 namespace zor_project_rows_test {
 
@@ -106,6 +107,22 @@ inline void registerPairTestRows() {
   rows.storeInto(pairTestTable());
 }
 
+// The same rows registered as a module with its registration in two sources does it.
+inline void registerPairTestRowsInParts(bool p_bothParts) {
+  ModuleTableRows<PairTestModule> rows;
+  ZOR_REGISTER_MODULE_CLASSES_PART(rows, PAIR_TEST_ROWS, 1, 2);
+  if (p_bothParts) {
+    ZOR_REGISTER_MODULE_CLASSES_PART(rows, PAIR_TEST_ROWS, 0, 2);
+  }
+  rows.storeInto(pairTestTable());
+}
+
+inline void registerPairTestRowsTwice() {
+  ModuleTableRows<PairTestModule> rows;
+  ZOR_REGISTER_MODULE_CLASSES(rows, PAIR_TEST_ROWS);
+  ZOR_REGISTER_MODULE_CLASSES_PART(rows, PAIR_TEST_ROWS, 0, 2);
+}
+
 }  // namespace zor
 
 namespace zor_project_rows_test {
@@ -140,6 +157,34 @@ TEST_F(TemplateRows, ATemplateRowFillsTwoSlotsAndTheReservedRowsKeepTheirsEmpty)
   ASSERT_NE(byKey, nullptr);
   EXPECT_EQ(std::string(byKey->getClassName().getData()), "PairTestItem{double}");
   byKey->release();
+}
+
+// Parts register in any order and together fill every slot the whole registration fills; a part
+// left out, or a slot registered twice, stops the module's start.
+TEST_F(TemplateRows, TheRegistrationInPartsFillsTheSlotsOfTheWholeOne) {
+  zor::registerPairTestRowsInParts(true);
+  const zor::ModuleFunction_FUNC* slots = zor::pairTestTable()->m_slots;
+  EXPECT_EQ(slots[0], nullptr);
+  EXPECT_NE(slots[1], nullptr);
+  EXPECT_NE(slots[2], nullptr);
+  EXPECT_EQ(slots[3], nullptr);
+  EXPECT_EQ(slots[4], nullptr);
+  EXPECT_EQ(classNameCreatedBy<zor::IPairTestItem<double>>(), "PairTestItem{double}");
+}
+
+TEST(TemplateRowsDeathTest, APartLeftOutOrASlotTakenTwiceFailsTheStart) {
+  EXPECT_DEATH(
+      {
+        zor_core_test::installApplicationDataLoggingToStderr();
+        zor::registerPairTestRowsInParts(false);
+      },
+      "storeInto.*m_keptCount == SLOT_COUNT");
+  EXPECT_DEATH(
+      {
+        zor_core_test::installApplicationDataLoggingToStderr();
+        zor::registerPairTestRowsTwice();
+      },
+      "keep.*!m_kept\\[p_slot\\]");
 }
 
 }  // namespace zor_project_rows_test

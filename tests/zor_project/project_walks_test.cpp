@@ -1,6 +1,6 @@
 // The project module's rows walked by the test machine (zor_core/module_walks.h): every class it
 // registers passes the checks of every class, and the walks visit exactly the project rows that
-// are built.
+// are built. The forwarding walk is compiled in four parts (project_forwarding_<part>_test.cpp).
 #include <gtest/gtest.h>
 
 #include "zor_common/reflection/class_guids_project.h"
@@ -20,4 +20,4 @@ zor_core_test::ModuleUnderTest projectUnderTest() {
 
 }  // namespace project_walks_test
 
-ZOR_TEST_MODULE_WALKS(Project, ZOR_CLASS_GUID_ROWS_PROJECT, project_walks_test::projectUnderTest())
+ZOR_TEST_MODULE_WALKS_IN_PARTS(Project, ZOR_CLASS_GUID_ROWS_PROJECT, project_walks_test::projectUnderTest(), 4)

@@ -1,13 +1,16 @@
 // A module's registration from its class rows (reflection/class_guids.h): one line,
 // ZOR_REGISTER_MODULE_CLASSES(rows, ZOR_CLASS_GUID_ROWS_<MODULE>), registers every row by its kind
 // and gathers the creators of the module's table, which storeInto then writes under one hold of
-// the table's write lock. Rows come in slot order, so the rows and the table cannot drift apart: a
-// creator for another slot than the next fails the assertion at start-up, and a traits line that
-// names another row than its class's does too.
+// the table's write lock. Each row fills its own slots, and every slot is filled exactly once:
+// a slot taken twice fails the assertion at once and a slot left out fails it at storeInto, and a
+// traits line that names another row than its class's does not compile. A module with many
+// classes registers them from several sources, a part of the rows each
+// (ZOR_REGISTER_MODULE_CLASSES_PART), so that no one compile holds every class's factory.
 #pragma once
 
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 
 #include "zor_common/base/log.h"
 #include "zor_common/application/module_function_table.h"
@@ -43,7 +46,7 @@ class ModuleTableRows {
   typedef typename M::Table Table;
   static constexpr uint32_t SLOT_COUNT = Table::SLOT_COUNT;
 
-  ModuleTableRows() : m_creators(), m_nextSlot(0) {}
+  ModuleTableRows() : m_creators(), m_kept(), m_keptCount(0) {}
 
   // Registers T by name and by key, and keeps the creator that hands T out as I for I's slot.
   template <typename I, typename T>
@@ -85,14 +88,11 @@ class ModuleTableRows {
   void keepEmptySlot(Slot p_slot) { keepFunctionSlot(p_slot); }
 
   // A slot that the module fills with one of its functions itself.
-  void keepFunctionSlot(Slot p_slot) {
-    ZOR_ASSERT(static_cast<uint32_t>(p_slot) == m_nextSlot);
-    ++m_nextSlot;
-  }
+  void keepFunctionSlot(Slot p_slot) { keep(static_cast<uint32_t>(p_slot)); }
 
   // The function slots stay as the module sets them.
   void storeInto(Table* p_table) const {
-    ZOR_ASSERT(m_nextSlot == SLOT_COUNT);
+    ZOR_ASSERT(m_keptCount == SLOT_COUNT);
     LockGuard<RWLock> guard(p_table->m_lock);
     for (uint32_t slot = 0; slot < SLOT_COUNT; ++slot) {
       if (m_creators[slot] != nullptr) {
@@ -109,23 +109,55 @@ class ModuleTableRows {
   }
 
   void keepCreator(uint32_t p_slot, ModuleFunction_FUNC p_creator) {
-    ZOR_ASSERT(p_slot == m_nextSlot);
+    keep(p_slot);
     m_creators[p_slot] = p_creator;
-    ++m_nextSlot;
+  }
+
+  void keep(uint32_t p_slot) {
+    ZOR_ASSERT(p_slot < SLOT_COUNT && !m_kept[p_slot]);
+    m_kept[p_slot] = true;
+    ++m_keptCount;
   }
 
   ModuleFunction_FUNC m_creators[SLOT_COUNT];
-  uint32_t m_nextSlot;
+  bool m_kept[SLOT_COUNT];
+  uint32_t m_keptCount;
 };
 
 // The rows of a module without a table: its classes are created by name or GUID only, and a row
 // of a kind that takes a slot does not compile there.
 class ModuleClassRows {
  public:
+  enum class Slot : uint32_t {};
+
   template <typename T>
   void addByName() {
     zor_addObjectAllocator<T>();
   }
+};
+
+// The rows of part PART of PARTS of a module's registration: the rows of the list are dealt to the
+// parts in turn, by their place in the expansion (ROW counts from BASE, the counter's value where the
+// expansion starts), so that the parts' sources together register every row once. A row outside
+// the part is never compiled into it: its registration is a generic lambda that is not called.
+template <typename R, int PART, int PARTS, int BASE>
+class ModuleRowsPart {
+  static_assert(PARTS > 0 && PART >= 0 && PART < PARTS, "a part of the rows is one of their parts");
+
+ public:
+  typedef typename R::Slot Slot;
+
+  explicit ModuleRowsPart(R& p_rows) : m_rows(p_rows) {}
+
+  template <int ROW, typename F>
+  void row(F&& p_register) {
+    if constexpr ((ROW - BASE - 1) % PARTS == PART) {
+      std::forward<F>(p_register)(m_rows);
+    }
+  }
+
+ private:
+  R& m_rows;
 };
 
 }  // namespace zor
@@ -133,11 +165,20 @@ class ModuleClassRows {
 // Registers every row of p_rows on p_tableRows (a ModuleTableRows or ModuleClassRows). Expanded in
 // namespace zor of the module's initialise source, which includes every class its rows name.
 // A module whose rows are all GUID_ONLY so far names no rows object in the expansion.
-#define ZOR_REGISTER_MODULE_CLASSES(p_tableRows, p_rows)    \
-  do {                                                      \
-    [[maybe_unused]] auto& zorModuleRows = (p_tableRows);   \
-    p_rows(ZOR_REGISTER_CLASS_ROW)                          \
+#define ZOR_REGISTER_MODULE_CLASSES(p_tableRows, p_rows) ZOR_REGISTER_MODULE_CLASSES_PART(p_tableRows, p_rows, 0, 1)
+
+// Registers the rows of part p_part of p_parts: each of a module's p_parts sources expands this
+// with its own p_part, and the module's initialise function calls them all on one rows object.
+#define ZOR_REGISTER_MODULE_CLASSES_PART(p_tableRows, p_rows, p_part, p_parts)                                       \
+  do {                                                                                                              \
+    [[maybe_unused]] zor::ModuleRowsPart<std::remove_reference_t<decltype(p_tableRows)>, p_part, p_parts, __COUNTER__> \
+        zorModuleRows(p_tableRows);                                                                                 \
+    p_rows(ZOR_REGISTER_CLASS_ROW)                                                                                  \
   } while (false)
+
+// One registration statement of a row, on the rows object when the row falls to the part.
+#define ZOR_REGISTER_IN_PART(...) \
+  zorModuleRows.template row<__COUNTER__>([&](auto& zorRows) { zorRows.__VA_ARGS__; });
 
 #define ZOR_REGISTER_CLASS_ROW(p_kind, p_class, p_constant, p_text) ZOR_REGISTER_CLASS_ROW_##p_kind(p_class, p_constant)
 #define ZOR_REGISTER_ROW_SLOT(p_constant) \
@@ -146,37 +187,37 @@ class ModuleClassRows {
   static_assert(InterfaceSlot<I##p_class>::SLOT == ZOR_REGISTER_ROW_SLOT(p_constant), \
                 "the traits line of I" #p_class " and the module's rows give it different slots");
 #define ZOR_REGISTER_CLASS_ROW_CLASS(p_class, p_constant) \
-  ZOR_CHECK_TRAITS_ROW(p_class, p_constant) zorModuleRows.addClass<I##p_class, p_class>();
+  ZOR_CHECK_TRAITS_ROW(p_class, p_constant) ZOR_REGISTER_IN_PART(template addClass<I##p_class, p_class>())
 #define ZOR_REGISTER_CLASS_ROW_INTERFACE_ONLY(p_class, p_constant) \
-  ZOR_CHECK_TRAITS_ROW(p_class, p_constant) zorModuleRows.addInterfaceOnly<I##p_class, p_class>();
+  ZOR_CHECK_TRAITS_ROW(p_class, p_constant) ZOR_REGISTER_IN_PART(template addInterfaceOnly<I##p_class, p_class>())
 #define ZOR_REGISTER_CLASS_ROW_OBJECT_SLOT(p_class, p_constant) \
-  zorModuleRows.addClassWithoutInterface<p_class>(std::remove_reference_t<decltype(zorModuleRows)>::Slot::p_constant);
+  ZOR_REGISTER_IN_PART(template addClassWithoutInterface<p_class>(std::remove_reference_t<decltype(zorModuleRows)>::Slot::p_constant))
 #define ZOR_REGISTER_CLASS_ROW_FUNCTION(p_class, p_constant) \
-  zorModuleRows.keepFunctionSlot(std::remove_reference_t<decltype(zorModuleRows)>::Slot::p_constant);
+  ZOR_REGISTER_IN_PART(keepFunctionSlot(std::remove_reference_t<decltype(zorModuleRows)>::Slot::p_constant))
 // A row by class GUID is one whose traits line creates its interface by that row's class GUID.
 #define ZOR_REGISTER_CLASS_ROW_BY_GUID(p_class, p_constant)                                                \
   static_assert(CreatedByClassGUID<I##p_class>,                                                           \
                 "the traits line of I" #p_class " names a module table, its row creates it by class GUID"); \
   static_assert(&InterfaceTraits<I##p_class>::getClassGUID() == &ZOR_##p_constant##_CLASS_GUID,          \
                 "the traits line of I" #p_class " names another row than its class's");                 \
-  zorModuleRows.addByName<p_class>();
-#define ZOR_REGISTER_CLASS_ROW_BY_NAME(p_class, p_constant) zorModuleRows.addByName<p_class>();
+  ZOR_REGISTER_IN_PART(template addByName<p_class>())
+#define ZOR_REGISTER_CLASS_ROW_BY_NAME(p_class, p_constant) ZOR_REGISTER_IN_PART(template addByName<p_class>())
 #define ZOR_REGISTER_CLASS_ROW_BASE(p_class, p_constant)
 #define ZOR_REGISTER_CLASS_ROW_TEMPLATE_BY_NAME(p_class, p_constant) \
-  zorModuleRows.addByName<p_class<float>>();                         \
-  zorModuleRows.addByName<p_class<double>>();
+  ZOR_REGISTER_IN_PART(template addByName<p_class<float>>())         \
+  ZOR_REGISTER_IN_PART(template addByName<p_class<double>>())
 #define ZOR_REGISTER_CLASS_ROW_GUID_ONLY(p_class, p_constant)
 #define ZOR_REGISTER_CLASS_ROW_TEMPLATE_CLASS(p_class, p_constant)                                      \
   static_assert(InterfaceSlot<I##p_class<float>>::SLOT == ZOR_REGISTER_ROW_SLOT(p_constant) &&         \
                     InterfaceSlot<I##p_class<double>>::SLOT == ZOR_REGISTER_ROW_SLOT(p_constant##_DOUBLE), \
                 "the traits line of I" #p_class " and the module's rows give it different slots");       \
-  zorModuleRows.addTemplateClass<I##p_class, p_class>();
+  ZOR_REGISTER_IN_PART(template addTemplateClass<I##p_class, p_class>())
 #define ZOR_REGISTER_CLASS_ROW_RESERVED_CLASS(p_class, p_constant) \
-  zorModuleRows.keepEmptySlot(std::remove_reference_t<decltype(zorModuleRows)>::Slot::p_constant);
+  ZOR_REGISTER_IN_PART(keepEmptySlot(std::remove_reference_t<decltype(zorModuleRows)>::Slot::p_constant))
 #define ZOR_REGISTER_CLASS_ROW_RESERVED_TEMPLATE(p_class, p_constant)                                 \
-  zorModuleRows.keepEmptySlot(std::remove_reference_t<decltype(zorModuleRows)>::Slot::p_constant); \
-  zorModuleRows.keepEmptySlot(std::remove_reference_t<decltype(zorModuleRows)>::Slot::p_constant##_DOUBLE);
-#define ZOR_REGISTER_KEYED_MEMBER(p_family, p_key) zorModuleRows.addClass<I##p_family<p_key>, p_family<p_key>>();
+  ZOR_REGISTER_IN_PART(keepEmptySlot(std::remove_reference_t<decltype(zorModuleRows)>::Slot::p_constant)) \
+  ZOR_REGISTER_IN_PART(keepEmptySlot(std::remove_reference_t<decltype(zorModuleRows)>::Slot::p_constant##_DOUBLE))
+#define ZOR_REGISTER_KEYED_MEMBER(p_family, p_key) ZOR_REGISTER_IN_PART(template addClass<I##p_family<p_key>, p_family<p_key>>())
 #define ZOR_REGISTER_CLASS_ROW_KEYED_12(p_class, p_constant) \
   ZOR_FOR_EACH_COLLECTION_KEY(ZOR_REGISTER_KEYED_MEMBER, p_class)
 #define ZOR_REGISTER_CLASS_ROW_KEYED_11(p_class, p_constant) \
