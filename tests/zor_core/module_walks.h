@@ -457,7 +457,7 @@ inline void expectRegisteringRowsVisited(const std::vector<ModuleRow>& p_rows,
   }
 #define ZOR_TEST_FORWARDING_CASES(p_name, p_rows, p_part, p_parts)                                      \
   const std::vector<zor_core_test::ForwardingCase>& p_name##ForwardingCases() {                         \
-    using zorWalkPart = zor_core_test::WalkPart<p_part, p_parts, __COUNTER__>;                          \
+    using zorWalkPart [[maybe_unused]] = zor_core_test::WalkPart<p_part, p_parts, __COUNTER__>;         \
     static const std::vector<zor_core_test::ForwardingCase> s_cases = {p_rows(ZOR_TEST_FORWARDING_ROW)}; \
     return s_cases;                                                                                     \
   }
