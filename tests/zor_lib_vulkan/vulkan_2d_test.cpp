@@ -34,9 +34,7 @@ using zor_vulkan_test::captureStdout;
 using zor_vulkan_test::contains;
 using zor_vulkan_test::s_spy;
 
-struct Pixel {
-  int r, g, b, a;
-};
+using zor_vulkan_test::Pixel;
 
 class Vulkan2D : public zor_vulkan_test::VulkanDrawTest {
  protected:
@@ -83,20 +81,11 @@ class Vulkan2D : public zor_vulkan_test::VulkanDrawTest {
     ASSERT_TRUE(m_device->beginFrameRendering(ColorRGBA<float>(0, 0, 0, 1), 1.0f));
     m_device->execCommandBuffer2D(m_buffer);
     m_device->endFrameRendering(TRUE);
-    if (m_image != nullptr) {
-      m_image->release();
-    }
-    m_image = m_device->captureFramebufferToImage(nullptr);
-    ASSERT_NE(m_image, nullptr);
+    captureFrame(m_image);
   }
-  Pixel at(uint32_t p_x, uint32_t p_y) const {
-    const uint8_t* p = m_image->getData() + p_y * m_image->getPitch() + p_x * 4;
-    return Pixel{p[0], p[1], p[2], p[3]};
-  }
+  Pixel at(uint32_t p_x, uint32_t p_y) const { return zor_vulkan_test::pixelAt(m_image, p_x, p_y); }
   void expectRGB(uint32_t p_x, uint32_t p_y, int p_r, int p_g, int p_b) const {
-    const Pixel pixel = at(p_x, p_y);
-    EXPECT_TRUE(std::abs(pixel.r - p_r) <= 2 && std::abs(pixel.g - p_g) <= 2 && std::abs(pixel.b - p_b) <= 2)
-        << "(" << p_x << ", " << p_y << ") is " << pixel.r << " " << pixel.g << " " << pixel.b;
+    zor_vulkan_test::expectPixelRGB(m_image, p_x, p_y, p_r, p_g, p_b);
   }
   // The attribute bits of each push at offset 100, in order.
   std::vector<uint32_t> attributeBits() const {

@@ -63,21 +63,12 @@ class VulkanFilters : public zor_vulkan_test::VulkanDrawTest {
     }
     const std::string log = captureStdout(p_filters);
     m_device->endFrameRendering(TRUE);
-    if (m_image != nullptr) {
-      m_image->release();
-    }
-    m_image = m_device->captureFramebufferToImage(nullptr);
-    EXPECT_NE(m_image, nullptr);
+    captureFrame(m_image);
     return log;
   }
-  Rgb at(uint32_t p_x, uint32_t p_y) const {
-    const uint8_t* p = m_image->getData() + p_y * m_image->getPitch() + p_x * 4;
-    return Rgb{p[0], p[1], p[2]};
-  }
+  zor_vulkan_test::Pixel at(uint32_t p_x, uint32_t p_y) const { return zor_vulkan_test::pixelAt(m_image, p_x, p_y); }
   void expectRGB(uint32_t p_x, uint32_t p_y, int p_r, int p_g, int p_b) const {
-    const Rgb pixel = at(p_x, p_y);
-    EXPECT_TRUE(std::abs(pixel.r - p_r) <= 2 && std::abs(pixel.g - p_g) <= 2 && std::abs(pixel.b - p_b) <= 2)
-        << "(" << p_x << ", " << p_y << ") is " << pixel.r << " " << pixel.g << " " << pixel.b;
+    zor_vulkan_test::expectPixelRGB(m_image, p_x, p_y, p_r, p_g, p_b);
   }
   // The filter pushes: fragment stage only, at offset 0.
   std::vector<std::vector<float>> filterPushes() const {
