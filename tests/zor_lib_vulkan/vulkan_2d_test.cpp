@@ -602,4 +602,35 @@ TEST_F(Vulkan2D, EveryDrawPushesTheViewportIntoTheVertexRange) {
   expectRGB(20, 30, 255, 0, 0);
 }
 
+// A quad given in screen pixels (the generated vertex shaders' screen-space mode) lands where a
+// person sees those pixels, in the viewport pushed at 104 and moved by its own transform: y goes
+// down as the frame's rows do, so it is neither mirrored nor culled as the back of a triangle.
+TEST_F(Vulkan2D, AScreenSpaceQuadLandsWhereItsPixelsAreInTheViewport) {
+  Attribute* red = colour(1, 0, 0);
+  Matrix3x3<float> shift;
+  shift.translate(Vector2<float>(30, 6));
+  const struct {
+    const Matrix3x3<float>* m_transform;
+    uint32_t m_left;
+    uint32_t m_top;
+  } cases[] = {{nullptr, 16, 8}, {&shift, 46, 14}};
+  m_device->setViewport(Rect<int>(0, 0, 96, 64));
+  m_device->setScissor(Rect<int>(0, 0, 96, 64));
+  s_spy.m_addedAttributeBits = 0x20;  // ATTRIBUTE_BIT_SCREEN_SPACE_2D
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.m_left);
+    begin();
+    rect(Rect<float>(16, 8, 24, 16), red, c.m_transform);
+    drawFrame();
+    expectRGB(c.m_left + 1, c.m_top + 1, 255, 0, 0);
+    expectRGB(c.m_left + 22, c.m_top + 14, 255, 0, 0);
+    expectRGB(c.m_left + 12, c.m_top - 2, 0, 0, 0);
+    expectRGB(c.m_left + 12, c.m_top + 18, 0, 0, 0);
+    // Where the quad would lie mirrored in the viewport's height: nothing.
+    expectRGB(c.m_left + 12, 64 - c.m_top - 8, 0, 0, 0);
+    m_buffer->release();
+    m_buffer = nullptr;
+  }
+}
+
 }  // namespace zor_vulkan_2d_test

@@ -57,6 +57,8 @@ struct DrawSpy {
   PFN_vkCmdDrawIndexed m_drawIndexed = nullptr;
   // The next so many vkCreateSampler calls fail.
   int m_failSamplers = 0;
+  // Added to every push of the attribute bits (offset 100): the modes no 2D command sets yet.
+  uint32_t m_addedAttributeBits = 0;
   std::vector<VkSamplerCreateInfo> m_samplers;
   std::vector<DescriptorWrite> m_writes;
   std::vector<PushConstants> m_pushes;
@@ -92,8 +94,14 @@ inline void VKAPI_PTR spyPushConstants(VkCommandBuffer p_commands, VkPipelineLay
                                        VkShaderStageFlags p_stages, uint32_t p_offset, uint32_t p_size,
                                        const void* p_values) {
   const uint8_t* bytes = static_cast<const uint8_t*>(p_values);
+  uint32_t bits = 0;
+  if (p_offset == 100 && p_size == 4 && s_spy.m_addedAttributeBits != 0) {
+    std::memcpy(&bits, bytes, 4);
+    bits |= s_spy.m_addedAttributeBits;
+    bytes = reinterpret_cast<const uint8_t*>(&bits);
+  }
   s_spy.m_pushes.push_back(PushConstants{p_stages, p_offset, std::vector<uint8_t>(bytes, bytes + p_size)});
-  s_spy.m_pushConstants(p_commands, p_layout, p_stages, p_offset, p_size, p_values);
+  s_spy.m_pushConstants(p_commands, p_layout, p_stages, p_offset, p_size, bytes);
 }
 
 inline void VKAPI_PTR spyStencilReference(VkCommandBuffer p_commands, VkStencilFaceFlags p_faces,
