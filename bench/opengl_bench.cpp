@@ -21,6 +21,7 @@
 #include "lib_modules/zor_lib_opengl/opengl_image_texture_2d.h"
 #include "lib_modules/zor_lib_opengl/opengl_material.h"
 #include "lib_modules/zor_lib_opengl/opengl_module.h"
+#include "lib_modules/zor_lib_opengl/opengl_uniform_buffer.h"
 #include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/application/object_factory_slots_graphics.h"
 #include "zor_common/application/object_factory_slots_picture.h"
@@ -261,6 +262,13 @@ void directDrawnFrames(benchmark::State& p_state) {
   const GLuint pictureProgram = static_cast<OpenGLMaterial*>(s.m_picture->getDeviceMaterial(FALSE))->m_program;
   const GLuint colourProgram = static_cast<OpenGLMaterial*>(s.m_colour->getDeviceMaterial(FALSE))->m_program;
   const uint32_t pitch = s.m_image->getPitch();
+  // Each material's own values, in the blocks the device made for them on its first draw.
+  const auto valuesOf = [](IDrawingAttribute* p_attribute) {
+    IDeviceUniformBuffer* values = p_attribute->getDeviceUniformBuffer(FALSE);
+    return values != nullptr ? static_cast<OpenGLUniformBuffer*>(values)->m_buffer : GLuint{0};
+  };
+  const GLuint pictureValues = valuesOf(s.m_picture);
+  const GLuint colourValues = valuesOf(s.m_colour);
   // The blocks the device fills: the 2D projection and identity transforms, the vertex pushes
   // (identity transform, the attribute bits, the viewport) and each material's fragment pushes.
   uint8_t environment[ZOR_OPENGL_ENVIRONMENT_BLOCK_SIZE] = {};
@@ -345,9 +353,11 @@ void directDrawnFrames(benchmark::State& p_state) {
     gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     gl.glActiveTexture(GL_TEXTURE0);
     gl.glUseProgram(pictureProgram);
+    gl.glBindBufferBase(GL_UNIFORM_BUFFER, 2, pictureValues);
     gl.glBindBufferBase(GL_UNIFORM_BUFFER, 13, blocks[3]);
     gl.glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
     gl.glUseProgram(colourProgram);
+    gl.glBindBufferBase(GL_UNIFORM_BUFFER, 2, colourValues);
     gl.glBindBufferBase(GL_UNIFORM_BUFFER, 13, blocks[4]);
     gl.glDrawElements(GL_TRIANGLES, QUADS * 6, GL_UNSIGNED_INT, reinterpret_cast<const void*>(6 * 4));
     swap(display, window);
