@@ -278,6 +278,7 @@ void directDrawnFrames(benchmark::State& p_state) {
   identity.setIdentity();
   std::memcpy(environment, projection.v, 64);
   std::memcpy(environment + 64, identity.v, 64);
+  std::memcpy(environment + 160, identity.v, 64);
   uint8_t transform[ZOR_OPENGL_TRANSFORM_BLOCK_SIZE] = {};
   std::memcpy(transform, identity.v, 64);
   std::memcpy(transform + 64, identity.v, 64);
