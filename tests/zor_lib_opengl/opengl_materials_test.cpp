@@ -155,6 +155,13 @@ TEST_F(OpenGLMaterials, UniformBytesFollowTheSharedStd140Layout) {
   bytes = bufferBytes(buffer->m_buffer, 32);
   EXPECT_EQ(std::memcmp(bytes.data(), expected, 32), 0);
 
+  // A direct write makes the buffer forget what the last update wrote: the same values go in again.
+  const float other[8] = {9, 9, 9, 9, 9, 9, 9, 9};
+  ASSERT_TRUE(buffer->uploadData(0, 32, other));
+  ASSERT_TRUE(m_device->updateDeviceUniformBuffer(deviceBuffer, values, descriptor));
+  bytes = bufferBytes(buffer->m_buffer, 32);
+  EXPECT_EQ(std::memcmp(bytes.data(), expected, 32), 0);
+
   EXPECT_TRUE(buffer->uploadData(0, 0, nullptr));
   std::string log = captureStdout([&] { EXPECT_FALSE(buffer->uploadData(16, 32, expected)); });
   EXPECT_TRUE(contains(log, "Uniform subdata range (offset:16 size:32) is out of uniform buffer range (size:32)"))

@@ -34,9 +34,7 @@ using zor_vulkan_test::captureStdout;
 using zor_vulkan_test::contains;
 using zor_vulkan_test::s_spy;
 
-struct Pixel {
-  int r, g, b, a;
-};
+using zor_vulkan_test::Pixel;
 
 class Vulkan2D : public zor_vulkan_test::VulkanDrawTest {
  protected:
@@ -83,20 +81,11 @@ class Vulkan2D : public zor_vulkan_test::VulkanDrawTest {
     ASSERT_TRUE(m_device->beginFrameRendering(ColorRGBA<float>(0, 0, 0, 1), 1.0f));
     m_device->execCommandBuffer2D(m_buffer);
     m_device->endFrameRendering(TRUE);
-    if (m_image != nullptr) {
-      m_image->release();
-    }
-    m_image = m_device->captureFramebufferToImage(nullptr);
-    ASSERT_NE(m_image, nullptr);
+    captureFrame(m_image);
   }
-  Pixel at(uint32_t p_x, uint32_t p_y) const {
-    const uint8_t* p = m_image->getData() + p_y * m_image->getPitch() + p_x * 4;
-    return Pixel{p[0], p[1], p[2], p[3]};
-  }
+  Pixel at(uint32_t p_x, uint32_t p_y) const { return zor_vulkan_test::pixelAt(m_image, p_x, p_y); }
   void expectRGB(uint32_t p_x, uint32_t p_y, int p_r, int p_g, int p_b) const {
-    const Pixel pixel = at(p_x, p_y);
-    EXPECT_TRUE(std::abs(pixel.r - p_r) <= 2 && std::abs(pixel.g - p_g) <= 2 && std::abs(pixel.b - p_b) <= 2)
-        << "(" << p_x << ", " << p_y << ") is " << pixel.r << " " << pixel.g << " " << pixel.b;
+    zor_vulkan_test::expectPixelRGB(m_image, p_x, p_y, p_r, p_g, p_b);
   }
   // The attribute bits of each push at offset 100, in order.
   std::vector<uint32_t> attributeBits() const {
@@ -611,6 +600,37 @@ TEST_F(Vulkan2D, EveryDrawPushesTheViewportIntoTheVertexRange) {
   }
   EXPECT_EQ(viewports, 2u);
   expectRGB(20, 30, 255, 0, 0);
+}
+
+// A quad given in screen pixels (the generated vertex shaders' screen-space mode) lands where a
+// person sees those pixels, in the viewport pushed at 104 and moved by its own transform: y goes
+// down as the frame's rows do, so it is neither mirrored nor culled as the back of a triangle.
+TEST_F(Vulkan2D, AScreenSpaceQuadLandsWhereItsPixelsAreInTheViewport) {
+  Attribute* red = colour(1, 0, 0);
+  Matrix3x3<float> shift;
+  shift.translate(Vector2<float>(30, 6));
+  const struct {
+    const Matrix3x3<float>* m_transform;
+    uint32_t m_left;
+    uint32_t m_top;
+  } cases[] = {{nullptr, 16, 8}, {&shift, 46, 14}};
+  m_device->setViewport(Rect<int>(0, 0, 96, 64));
+  m_device->setScissor(Rect<int>(0, 0, 96, 64));
+  s_spy.m_addedAttributeBits = 0x20;  // ATTRIBUTE_BIT_SCREEN_SPACE_2D
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.m_left);
+    begin();
+    rect(Rect<float>(16, 8, 24, 16), red, c.m_transform);
+    drawFrame();
+    expectRGB(c.m_left + 1, c.m_top + 1, 255, 0, 0);
+    expectRGB(c.m_left + 22, c.m_top + 14, 255, 0, 0);
+    expectRGB(c.m_left + 12, c.m_top - 2, 0, 0, 0);
+    expectRGB(c.m_left + 12, c.m_top + 18, 0, 0, 0);
+    // Where the quad would lie mirrored in the viewport's height: nothing.
+    expectRGB(c.m_left + 12, 64 - c.m_top - 8, 0, 0, 0);
+    m_buffer->release();
+    m_buffer = nullptr;
+  }
 }
 
 }  // namespace zor_vulkan_2d_test

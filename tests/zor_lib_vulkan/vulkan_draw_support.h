@@ -3,6 +3,8 @@
 // constants, stencil references, indexed draws), and a drawing attribute over a device material.
 #pragma once
 
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -55,6 +57,8 @@ struct DrawSpy {
   PFN_vkCmdDrawIndexed m_drawIndexed = nullptr;
   // The next so many vkCreateSampler calls fail.
   int m_failSamplers = 0;
+  // Added to every push of the attribute bits (offset 100): the modes no 2D command sets yet.
+  uint32_t m_addedAttributeBits = 0;
   std::vector<VkSamplerCreateInfo> m_samplers;
   std::vector<DescriptorWrite> m_writes;
   std::vector<PushConstants> m_pushes;
@@ -90,8 +94,14 @@ inline void VKAPI_PTR spyPushConstants(VkCommandBuffer p_commands, VkPipelineLay
                                        VkShaderStageFlags p_stages, uint32_t p_offset, uint32_t p_size,
                                        const void* p_values) {
   const uint8_t* bytes = static_cast<const uint8_t*>(p_values);
+  uint32_t bits = 0;
+  if (p_offset == 100 && p_size == 4 && s_spy.m_addedAttributeBits != 0) {
+    std::memcpy(&bits, bytes, 4);
+    bits |= s_spy.m_addedAttributeBits;
+    bytes = reinterpret_cast<const uint8_t*>(&bits);
+  }
   s_spy.m_pushes.push_back(PushConstants{p_stages, p_offset, std::vector<uint8_t>(bytes, bytes + p_size)});
-  s_spy.m_pushConstants(p_commands, p_layout, p_stages, p_offset, p_size, p_values);
+  s_spy.m_pushConstants(p_commands, p_layout, p_stages, p_offset, p_size, bytes);
 }
 
 inline void VKAPI_PTR spyStencilReference(VkCommandBuffer p_commands, VkStencilFaceFlags p_faces,
@@ -173,6 +183,23 @@ class Attribute : public zor_core_test::RecordingFake<zor::IDrawingAttribute> {
   zor::IDeviceMaterial* m_deviceMaterial = nullptr;
 };
 
+struct Pixel {
+  int r, g, b, a;
+};
+
+// The pixel at (p_x, p_y) of a frame captured as RGBA.
+inline Pixel pixelAt(const zor::IImage* p_image, uint32_t p_x, uint32_t p_y) {
+  const uint8_t* p = p_image->getData() + p_y * p_image->getPitch() + p_x * 4;
+  return Pixel{p[0], p[1], p[2], p[3]};
+}
+
+// The colour of a captured pixel, each channel within 2 of the one expected.
+inline void expectPixelRGB(const zor::IImage* p_image, uint32_t p_x, uint32_t p_y, int p_r, int p_g, int p_b) {
+  const Pixel pixel = pixelAt(p_image, p_x, p_y);
+  EXPECT_TRUE(std::abs(pixel.r - p_r) <= 2 && std::abs(pixel.g - p_g) <= 2 && std::abs(pixel.b - p_b) <= 2)
+      << "(" << p_x << ", " << p_y << ") is " << pixel.r << " " << pixel.g << " " << pixel.b;
+}
+
 // A device initialised with the spy on a window, prepared for rendering at the window's size.
 class VulkanDrawTest : public VulkanWindowTest {
  protected:
@@ -208,6 +235,14 @@ class VulkanDrawTest : public VulkanWindowTest {
       m_drawable->release();
     }
     VulkanWindowTest::TearDown();
+  }
+  // p_image, released, replaced by the capture of the frame just drawn.
+  void captureFrame(zor::IImage*& p_image) {
+    if (p_image != nullptr) {
+      p_image->release();
+    }
+    p_image = m_device->captureFramebufferToImage(nullptr);
+    ASSERT_NE(p_image, nullptr);
   }
   template <typename T>
   T* hold(T* p_object) {

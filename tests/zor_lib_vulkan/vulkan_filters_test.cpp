@@ -63,21 +63,12 @@ class VulkanFilters : public zor_vulkan_test::VulkanDrawTest {
     }
     const std::string log = captureStdout(p_filters);
     m_device->endFrameRendering(TRUE);
-    if (m_image != nullptr) {
-      m_image->release();
-    }
-    m_image = m_device->captureFramebufferToImage(nullptr);
-    EXPECT_NE(m_image, nullptr);
+    captureFrame(m_image);
     return log;
   }
-  Rgb at(uint32_t p_x, uint32_t p_y) const {
-    const uint8_t* p = m_image->getData() + p_y * m_image->getPitch() + p_x * 4;
-    return Rgb{p[0], p[1], p[2]};
-  }
+  zor_vulkan_test::Pixel at(uint32_t p_x, uint32_t p_y) const { return zor_vulkan_test::pixelAt(m_image, p_x, p_y); }
   void expectRGB(uint32_t p_x, uint32_t p_y, int p_r, int p_g, int p_b) const {
-    const Rgb pixel = at(p_x, p_y);
-    EXPECT_TRUE(std::abs(pixel.r - p_r) <= 2 && std::abs(pixel.g - p_g) <= 2 && std::abs(pixel.b - p_b) <= 2)
-        << "(" << p_x << ", " << p_y << ") is " << pixel.r << " " << pixel.g << " " << pixel.b;
+    zor_vulkan_test::expectPixelRGB(m_image, p_x, p_y, p_r, p_g, p_b);
   }
   // The filter pushes: fragment stage only, at offset 0.
   std::vector<std::vector<float>> filterPushes() const {
@@ -90,6 +81,26 @@ class VulkanFilters : public zor_vulkan_test::VulkanDrawTest {
       }
     }
     return pushes;
+  }
+
+  // The blurred vertical line at p_line, on row p_y: dimmed, falling off evenly to both sides and
+  // reaching no further than the radius of 8.
+  void expectSpreadEvenly(uint32_t p_line, uint32_t p_y) const {
+    const int centre = at(p_line, p_y).g;
+    EXPECT_GT(centre, 0);
+    EXPECT_LT(centre, 128);
+    int previous = centre;
+    for (uint32_t k = 1; k <= 6; ++k) {
+      SCOPED_TRACE(k);
+      const int left = at(p_line - k, p_y).g;
+      const int right = at(p_line + k, p_y).g;
+      EXPECT_NEAR(left, right, 1);
+      EXPECT_GT(left, 0);
+      EXPECT_LE(left, previous);
+      previous = left;
+    }
+    expectRGB(p_line - 10, p_y, 0, 0, 0);
+    expectRGB(p_line + 10, p_y, 0, 0, 0);
   }
 
   IDeviceCommandBuffer2D* m_buffer = nullptr;
@@ -164,25 +175,36 @@ TEST_F(VulkanFilters, ABlurCapsItsRadiusAtEightAndSpreadsALineEvenlyToBothSides)
   EXPECT_FLOAT_EQ(pushes[0][1], 1.0f / static_cast<float>(m_height));
   EXPECT_FLOAT_EQ(pushes[0][2], 8.0f);
   const uint32_t y = m_height / 2;
-  const int centre = at(line, y).g;
-  EXPECT_GT(centre, 0);
-  EXPECT_LT(centre, 128);
-  int previous = centre;
-  for (uint32_t k = 1; k <= 6; ++k) {
-    SCOPED_TRACE(k);
-    const int left = at(line - k, y).g;
-    const int right = at(line + k, y).g;
-    EXPECT_NEAR(left, right, 1);
-    EXPECT_GT(left, 0);
-    EXPECT_LE(left, previous);
-    previous = left;
-  }
-  // Beyond the radius nothing reaches.
-  expectRGB(line - 10, y, 0, 0, 0);
-  expectRGB(line + 10, y, 0, 0, 0);
+  expectSpreadEvenly(line, y);
   // A second blur in the next frame reuses the copy of the frame.
   frame([&] { m_device->drawFilterGaussianBlur(0.5f); });
   EXPECT_GT(at(line + 1, y).g, 0);
+}
+
+// The blur's copy of the frame follows a resize of the window: a line beyond the old width
+// spreads as before, and the texel size pushed is the new one.
+TEST_F(VulkanFilters, ABlurAfterAResizeCopiesTheFrameAtItsNewSize) {
+  underneath(Rect<float>(60, 0, 1, static_cast<float>(m_height)), 1, 1, 1);
+  frame([&] { m_device->drawFilterGaussianBlur(8.0f); });
+  m_buffer->release();
+  m_buffer = nullptr;
+  m_window->setRect(Rect<double>(0, 0, 480, 360), FALSE);
+  ASSERT_TRUE(m_device->prepareForRendering());
+  const uint32_t width = m_device->getSurfaceWidth();
+  const uint32_t height = m_device->getSurfaceHeight();
+  ASSERT_GT(width, 420u);
+  ASSERT_GT(height, m_height);
+  m_device->setViewport(Rect<int>(0, 0, width, height));
+  m_device->setScissor(Rect<int>(0, 0, width, height));
+  const uint32_t line = 400;
+  underneath(Rect<float>(static_cast<float>(line), 0, 1, static_cast<float>(height)), 1, 1, 1);
+  frame([&] { m_device->drawFilterGaussianBlur(8.0f); });
+  const std::vector<std::vector<float>> pushes = filterPushes();
+  ASSERT_EQ(pushes.size(), 1u);
+  EXPECT_FLOAT_EQ(pushes[0][0], 1.0f / static_cast<float>(width));
+  EXPECT_FLOAT_EQ(pushes[0][1], 1.0f / static_cast<float>(height));
+  ASSERT_EQ(m_image->getWidth(), width);
+  expectSpreadEvenly(line, height - 20);
 }
 
 TEST_F(VulkanFilters, The129thSetOfAFrameIsRefusedAndTheNextFrameDrawsAgain) {

@@ -64,6 +64,50 @@ void OpenGLBufferObject::release() {
   m_size = 0;
 }
 
+bool_t OpenGLStreamBuffer::write(const void* p_data, size_t p_size, size_t p_alignment, size_t& p_writtenAt) {
+  if (p_size == 0 || p_size > m_capacity) {
+    return FALSE;
+  }
+  const OpenGLEntryPoints& gl = zor_gl();
+  const size_t alignment = p_alignment != 0 ? p_alignment : 1;
+  size_t at = (m_offset + alignment - 1) / alignment * alignment;
+  if (m_buffer == 0) {
+    if (!zor_openGLCreateBuffer(m_target, m_capacity, nullptr, GL_STREAM_DRAW, m_buffer)) {
+      return FALSE;
+    }
+    at = 0;
+  } else {
+    gl.glBindBuffer(m_target, m_buffer);
+    if (at > m_capacity - p_size) {
+      gl.glBufferData(m_target, static_cast<GLsizeiptr>(m_capacity), nullptr, GL_STREAM_DRAW);
+      at = 0;
+    }
+  }
+  void* mapped = gl.glMapBufferRange(m_target, static_cast<GLintptr>(at), static_cast<GLsizeiptr>(p_size),
+                                     GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+  if (mapped == nullptr) {
+    ZOR_LOG_WARN("glMapBufferRange failed for target:0x%x with OpenGL error:0x%x", m_target, lastError());
+    return FALSE;
+  }
+  std::memcpy(mapped, p_data, p_size);
+  if (gl.glUnmapBuffer(m_target) == GL_FALSE) {
+    // The store was lost (a rare driver event): the range holds nothing usable.
+    m_offset = m_capacity;
+    return FALSE;
+  }
+  m_offset = at + p_size;
+  p_writtenAt = at;
+  return TRUE;
+}
+
+void OpenGLStreamBuffer::release() {
+  if (m_buffer != 0 && zor_openGLIsLinked()) {
+    zor_gl().glDeleteBuffers(1, &m_buffer);
+  }
+  m_buffer = 0;
+  m_offset = 0;
+}
+
 bool_t OpenGLBufferObject::upload(const char* p_function, bool_t p_index, size_t p_offset, size_t p_size,
                                   const void* p_data) {
   const char* kind = p_index ? "index" : "vertex";

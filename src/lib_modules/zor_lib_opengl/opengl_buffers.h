@@ -36,6 +36,21 @@ struct OpenGLBufferObject {
   bool_t upload(const char* p_function, bool_t p_index, size_t p_offset, size_t p_size, const void* p_data);
 };
 
+// A buffer the draws of a frame write one after another: each write maps a range no draw issued
+// since the last orphaning reads (unsynchronized, so the driver neither waits for nor flushes the
+// draws before it), and a write that does not fit orphans the storage and starts again at 0.
+struct OpenGLStreamBuffer {
+  GLenum m_target = 0;
+  size_t m_capacity = 0;
+  GLuint m_buffer = 0;
+  size_t m_offset = 0;
+
+  // Writes p_size bytes at the next multiple of p_alignment and leaves the buffer bound to m_target;
+  // FALSE (nothing written) when p_size is 0 or beyond the capacity, or GL fails.
+  bool_t write(const void* p_data, size_t p_size, size_t p_alignment, size_t& p_writtenAt);
+  void release();
+};
+
 struct OpenGLVertexBufferLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("OpenGLVertexBuffer", ZOR_OPENGL_VERTEX_BUFFER_CLASS_GUID)
 };

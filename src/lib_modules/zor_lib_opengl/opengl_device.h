@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "lib_modules/zor_lib_opengl/opengl_buffers.h"
 #include "lib_modules/zor_lib_opengl/opengl_functions.h"
 #include "zor_common/base/types.h"
 #include "zor_common/graphics/device/i_glsl_generator.h"
@@ -267,6 +268,10 @@ class OpenGLDevice : public GraphicsDeviceT<OpenGLDevice, OpenGLDeviceLevel, Dev
   IGLSLGenerator* m_glslGenerator = nullptr;
   GLuint m_solidColorProgram = 0;
   GLuint m_texturedProgram = 0;
+  // The vertices and the two push-constant blocks of each material rectangle, written in turn.
+  OpenGLStreamBuffer m_materialVertexStream{GL_ARRAY_BUFFER, size_t{1} << 18};
+  OpenGLStreamBuffer m_pushBlockStream{GL_UNIFORM_BUFFER, size_t{1} << 18};
+  size_t m_uniformOffsetAlignment = 0;
   GLuint m_filterVertexArray = 0;
   GLuint m_colorMaskProgram = 0;
   GLuint m_imageMaskProgram = 0;

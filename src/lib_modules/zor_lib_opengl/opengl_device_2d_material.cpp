@@ -1,7 +1,8 @@
 // Rectangles and path quads drawn with their material's program: the generated shaders get the
 // vertex layout, attribute bits, texture matrix and path values they get on the Vulkan device,
-// here through two small uniform blocks made for each draw, and the textures at the units their
-// sampler declarations expect.
+// here through two small uniform blocks and the vertices written for each draw into stream buffers
+// (no draw waits for the ones before it), and the textures at the units their sampler declarations
+// expect.
 #include <algorithm>
 #include <cstring>
 
@@ -266,12 +267,19 @@ bool_t OpenGLDevice::draw2DRectMaterial(GLuint p_vertexBuffer, const Matrix3x3<f
                              static_cast<float>(std::max(state.m_viewport.height, 1))};
   std::memcpy(vertexBlock + 64, &bits, 4);
   std::memcpy(vertexBlock + 68, viewport, 8);
-  GLuint vertexPush = 0;
-  if (!zor_openGLCreateBuffer(GL_UNIFORM_BUFFER, sizeof(vertexBlock), vertexBlock, GL_DYNAMIC_DRAW, vertexPush)) {
+  if (m_uniformOffsetAlignment == 0) {
+    GLint alignment = 0;
+    gl.glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &alignment);
+    m_uniformOffsetAlignment = alignment > 0 ? static_cast<size_t>(alignment) : 256;
+  }
+  size_t vertexPushAt = 0;
+  if (!m_pushBlockStream.write(vertexBlock, sizeof(vertexBlock), m_uniformOffsetAlignment, vertexPushAt)) {
     ZOR_LOG_WARN("Unable to create OpenGL 2D vertex push constants uniform buffer");
+    gl.glBindBuffer(GL_ARRAY_BUFFER, p_vertexBuffer);
     return FALSE;
   }
-  gl.glBindBufferBase(GL_UNIFORM_BUFFER, 12, vertexPush);
+  gl.glBindBufferRange(GL_UNIFORM_BUFFER, 12, m_pushBlockStream.m_buffer, static_cast<GLintptr>(vertexPushAt),
+                       sizeof(vertexBlock));
 
   const double scaling = state.m_displayScaling;
   double radius = 0.5 * (p_attribute->getThickness() > 1 ? p_attribute->getThickness() : 1.0);
@@ -295,23 +303,15 @@ bool_t OpenGLDevice::draw2DRectMaterial(GLuint p_vertexBuffer, const Matrix3x3<f
   std::memcpy(fragmentBlock + 44, &strokeRadius, 4);
   std::memcpy(fragmentBlock + 48, &cap, 4);
   std::memcpy(fragmentBlock + 52, &join, 4);
-  GLuint fragmentPush = 0;
-  if (!zor_openGLCreateBuffer(GL_UNIFORM_BUFFER, sizeof(fragmentBlock), fragmentBlock, GL_DYNAMIC_DRAW,
-                              fragmentPush)) {
+  size_t fragmentPushAt = 0;
+  if (!m_pushBlockStream.write(fragmentBlock, sizeof(fragmentBlock), m_uniformOffsetAlignment, fragmentPushAt)) {
     ZOR_LOG_WARN("Unable to create OpenGL 2D fragment push constants uniform buffer");
-    gl.glDeleteBuffers(1, &vertexPush);
+    gl.glBindBuffer(GL_ARRAY_BUFFER, p_vertexBuffer);
     return FALSE;
   }
-  gl.glBindBufferBase(GL_UNIFORM_BUFFER, 13, fragmentPush);
+  gl.glBindBufferRange(GL_UNIFORM_BUFFER, 13, m_pushBlockStream.m_buffer, static_cast<GLintptr>(fragmentPushAt),
+                       sizeof(fragmentBlock));
 
-  gl.glBindBuffer(GL_ARRAY_BUFFER, p_vertexBuffer);
-  gl.glEnableVertexAttribArray(0);
-  gl.glEnableVertexAttribArray(6);
-  gl.glEnableVertexAttribArray(7);
-  gl.glDisableVertexAttribArray(1);
-  gl.glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MaterialVertex), nullptr);
-  gl.glVertexAttribPointer(6, 2, GL_FLOAT, GL_FALSE, sizeof(MaterialVertex), reinterpret_cast<const void*>(12));
-  gl.glVertexAttribPointer(7, 2, GL_FLOAT, GL_FALSE, sizeof(MaterialVertex), reinterpret_cast<const void*>(20));
   const bool_t path = p_pathBuffer != nullptr;
   const Rect<float>& r = p_rect;
   const auto corner = [path](float p_x, float p_y, float p_u, float p_v) {
@@ -321,23 +321,39 @@ bool_t OpenGLDevice::draw2DRectMaterial(GLuint p_vertexBuffer, const Matrix3x3<f
   const MaterialVertex v1 = corner(r.x + r.width, r.y, 1, 0);
   const MaterialVertex v2 = corner(r.x, r.y + r.height, 0, 1);
   const MaterialVertex v3 = corner(r.x + r.width, r.y + r.height, 1, 1);
-  if (p_stroke && !path) {
-    const MaterialVertex lines[8] = {v0, v1, v1, v3, v3, v2, v2, v0};
-    double lineWidth = p_attribute->getThickness();
-    if (p_attribute->getThicknessDS()) {
-      lineWidth *= scaling;
+  const bool_t lines = p_stroke && !path;
+  const MaterialVertex lineVertices[8] = {v0, v1, v1, v3, v3, v2, v2, v0};
+  const MaterialVertex triangleVertices[6] = {v0, v1, v2, v3, v2, v1};
+  const MaterialVertex* vertices = lines ? lineVertices : triangleVertices;
+  const GLsizei count = lines ? 8 : 6;
+  size_t verticesAt = 0;
+  const bool_t written = m_materialVertexStream.write(vertices, sizeof(MaterialVertex) * static_cast<size_t>(count),
+                                                      sizeof(MaterialVertex), verticesAt);
+  if (written) {
+    // The draw reads the stream; the callers' own vertex buffer is bound again after it.
+    gl.glEnableVertexAttribArray(0);
+    gl.glEnableVertexAttribArray(6);
+    gl.glEnableVertexAttribArray(7);
+    gl.glDisableVertexAttribArray(1);
+    gl.glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MaterialVertex), nullptr);
+    gl.glVertexAttribPointer(6, 2, GL_FLOAT, GL_FALSE, sizeof(MaterialVertex), reinterpret_cast<const void*>(12));
+    gl.glVertexAttribPointer(7, 2, GL_FLOAT, GL_FALSE, sizeof(MaterialVertex), reinterpret_cast<const void*>(20));
+    const GLint firstVertex = static_cast<GLint>(verticesAt / sizeof(MaterialVertex));
+    if (lines) {
+      double lineWidth = p_attribute->getThickness();
+      if (p_attribute->getThicknessDS()) {
+        lineWidth *= scaling;
+      }
+      gl.glLineWidth(static_cast<float>(std::max(lineWidth, 1.0)));
+      gl.glDrawArrays(GL_LINES, firstVertex, count);
+    } else {
+      gl.glDrawArrays(GL_TRIANGLES, firstVertex, count);
     }
-    gl.glLineWidth(static_cast<float>(std::max(lineWidth, 1.0)));
-    gl.glBufferData(GL_ARRAY_BUFFER, sizeof(lines), lines, GL_DYNAMIC_DRAW);
-    gl.glDrawArrays(GL_LINES, 0, 8);
   } else {
-    const MaterialVertex triangles[6] = {v0, v1, v2, v3, v2, v1};
-    gl.glBufferData(GL_ARRAY_BUFFER, sizeof(triangles), triangles, GL_DYNAMIC_DRAW);
-    gl.glDrawArrays(GL_TRIANGLES, 0, 6);
+    ZOR_LOG_WARN("Unable to upload OpenGL 2D material rectangle vertices");
   }
-  gl.glDeleteBuffers(1, &fragmentPush);
-  gl.glDeleteBuffers(1, &vertexPush);
-  return TRUE;
+  gl.glBindBuffer(GL_ARRAY_BUFFER, p_vertexBuffer);
+  return written;
 }
 
 }  // namespace zor

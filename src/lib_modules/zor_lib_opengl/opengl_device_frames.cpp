@@ -245,6 +245,9 @@ void OpenGLDevice::releaseDeviceObjects() {
   }
   m_texturedProgram = 0;
   m_solidColorProgram = 0;
+  m_materialVertexStream.release();
+  m_pushBlockStream.release();
+  m_uniformOffsetAlignment = 0;
   dropOwnResource(m_emptyImageTexture2D);
   if (m_textureCopyFramebuffer != 0 && linked) {
     gl.glDeleteFramebuffers(1, &m_textureCopyFramebuffer);

@@ -1,4 +1,6 @@
 // The OpenGL device's materials, uniform buffers and path buffers.
+#include <cstring>
+
 #include "lib_modules/zor_lib_opengl/opengl_buffers.h"
 #include "lib_modules/zor_lib_opengl/opengl_device.h"
 #include "lib_modules/zor_lib_opengl/opengl_material.h"
@@ -20,9 +22,11 @@ void OpenGLUniformBuffer::releaseDeviceBuffer() {
   m_buffer = 0;
   m_size = 0;
   m_bindingPoint = 0;
+  m_written.clear();
 }
 
 bool_t OpenGLUniformBuffer::uploadData(size_t p_offset, size_t p_size, const void* p_data) {
+  m_written.clear();
   if (m_buffer == 0) {
     ZOR_LOG_WARN("OpenGL uniform buffer has no device resource. Unable to upload data");
     return FALSE;
@@ -198,6 +202,7 @@ bool_t OpenGLDevice::updateDeviceUniformBuffer(IDeviceUniformBuffer* p_buffer, I
     gl.glBindBuffer(GL_UNIFORM_BUFFER, buffer->m_buffer);
     gl.glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(layout.m_length), nullptr, GL_DYNAMIC_DRAW);
     buffer->m_size = layout.m_length;
+    buffer->m_written.clear();
   }
   buffer->m_bindingPoint = p_descriptor->getBindingPoint();
   Array<uint8_t> block;
@@ -208,7 +213,17 @@ bool_t OpenGLDevice::updateDeviceUniformBuffer(IDeviceUniformBuffer* p_buffer, I
   if (filled == UniformFillResultEnum::OVERFLOW) {
     ZOR_LOG_WARN("Uniform value data exceeds uniform buffer size. Skipping remaining uniform values");
   }
-  return buffer->uploadData(0, layout.m_length, block.getData());
+  if (block.getSize() >= layout.m_length && buffer->m_written.getSize() == layout.m_length &&
+      std::memcmp(buffer->m_written.getData(), block.getData(), layout.m_length) == 0) {
+    return TRUE;
+  }
+  if (!buffer->uploadData(0, layout.m_length, block.getData())) {
+    return FALSE;
+  }
+  if (block.getSize() >= layout.m_length) {
+    buffer->m_written = block;
+  }
+  return TRUE;
 }
 
 IDeviceUniformBuffer* OpenGLDevice::createDeviceUniformBuffer(IUniformBuffer* p_values,

@@ -440,14 +440,15 @@ bool_t VulkanGraphicsDevice::allocateRecordedBuild(VkCommandPool p_commandPool, 
   return TRUE;
 }
 
-bool_t VulkanGraphicsDevice::beginSecondaryCommandBuffer(VkCommandBuffer p_commands) {
+bool_t VulkanGraphicsDevice::beginSecondaryCommandBuffer(VkCommandBuffer p_commands,
+                                                         VkCommandBufferUsageFlags p_extraUsage) {
   VkCommandBufferInheritanceInfo inheritance = {};
   inheritance.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_INHERITANCE_INFO;
   inheritance.renderPass = m_renderPass;
   inheritance.subpass = 0;
   VkCommandBufferBeginInfo begin = {};
   begin.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_BEGIN_INFO;
-  begin.flags = VK_COMMAND_BUFFER_USAGE_RENDER_PASS_CONTINUE_BIT;
+  begin.flags = VK_COMMAND_BUFFER_USAGE_RENDER_PASS_CONTINUE_BIT | p_extraUsage;
   begin.pInheritanceInfo = &inheritance;
   const VkResult result = m_vk.vkBeginCommandBuffer(p_commands, &begin);
   if (result != VK_SUCCESS) {

@@ -98,10 +98,9 @@ class VulkanDraw2DLineCommand : public DeviceDraw2DLineCommandT<VulkanDraw2DComm
   uint32_t m_setIndex = 0;
 };
 
-class VulkanDraw2DRectCommand : public DeviceDraw2DRectCommandT<VulkanDraw2DCommand> {
- public:
-  const String& getClassName() const override;
-
+// What a command drawn with a fill and a stroke keeps of each: the size of its texture and the
+// descriptor set it draws with.
+struct VulkanFillStrokeSets {
   uint32_t m_fillTextureWidth = 0;
   uint32_t m_fillTextureHeight = 0;
   uint32_t m_strokeTextureWidth = 0;
@@ -110,19 +109,19 @@ class VulkanDraw2DRectCommand : public DeviceDraw2DRectCommandT<VulkanDraw2DComm
   uint32_t m_strokeSetIndex = 0;
 };
 
+class VulkanDraw2DRectCommand : public DeviceDraw2DRectCommandT<VulkanDraw2DCommand>, public VulkanFillStrokeSets {
+ public:
+  const String& getClassName() const override;
+};
+
 // A path filled and stroked by the path shaders inside one rectangle: the path's bounds, grown
 // by the build for the stroke when there is one.
-class VulkanDraw2DPathBufferCommand : public DeviceDraw2DPathBufferCommandT<VulkanDraw2DCommand> {
+class VulkanDraw2DPathBufferCommand : public DeviceDraw2DPathBufferCommandT<VulkanDraw2DCommand>,
+                                      public VulkanFillStrokeSets {
  public:
   const String& getClassName() const override;
 
   Rect<float> m_drawnRect = Rect<float>(0, 0, 0, 0);
-  uint32_t m_fillTextureWidth = 0;
-  uint32_t m_fillTextureHeight = 0;
-  uint32_t m_strokeTextureWidth = 0;
-  uint32_t m_strokeTextureHeight = 0;
-  uint32_t m_fillSetIndex = 0;
-  uint32_t m_strokeSetIndex = 0;
 };
 
 }  // namespace zor

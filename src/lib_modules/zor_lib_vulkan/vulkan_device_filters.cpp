@@ -5,6 +5,7 @@
 // have run.
 #include "lib_modules/zor_lib_vulkan/vulkan_graphics_device.h"
 #include "lib_modules/zor_lib_vulkan/vulkan_image_texture_2d.h"
+#include "lib_modules/zor_lib_vulkan/vulkan_pipeline_description.h"
 #include "zor_common/base/log.h"
 #include "zor_graphics/backend/device_filters.h"
 
@@ -166,76 +167,11 @@ VkPipeline VulkanGraphicsDevice::createFilterPipeline(const char* p_fragmentSour
     m_vk.vkDestroyShaderModule(m_device, vertex, nullptr);
     return VK_NULL_HANDLE;
   }
-  VkPipelineShaderStageCreateInfo stages[2] = {};
-  stages[0].sType = VK_STRUCTURE_TYPE_PIPELINE_SHADER_STAGE_CREATE_INFO;
-  stages[0].stage = VK_SHADER_STAGE_VERTEX_BIT;
-  stages[0].module = vertex;
-  stages[0].pName = "main";
-  stages[1] = stages[0];
-  stages[1].stage = VK_SHADER_STAGE_FRAGMENT_BIT;
-  stages[1].module = fragment;
-  VkPipelineVertexInputStateCreateInfo input = {};
-  input.sType = VK_STRUCTURE_TYPE_PIPELINE_VERTEX_INPUT_STATE_CREATE_INFO;
-  VkPipelineInputAssemblyStateCreateInfo assembly = {};
-  assembly.sType = VK_STRUCTURE_TYPE_PIPELINE_INPUT_ASSEMBLY_STATE_CREATE_INFO;
-  assembly.topology = VK_PRIMITIVE_TOPOLOGY_TRIANGLE_LIST;
-  VkPipelineViewportStateCreateInfo viewport = {};
-  viewport.sType = VK_STRUCTURE_TYPE_PIPELINE_VIEWPORT_STATE_CREATE_INFO;
-  viewport.viewportCount = 1;
-  viewport.scissorCount = 1;
-  VkPipelineRasterizationStateCreateInfo raster = {};
-  raster.sType = VK_STRUCTURE_TYPE_PIPELINE_RASTERIZATION_STATE_CREATE_INFO;
-  raster.polygonMode = VK_POLYGON_MODE_FILL;
-  raster.cullMode = VK_CULL_MODE_NONE;
-  raster.frontFace = VK_FRONT_FACE_COUNTER_CLOCKWISE;
-  raster.lineWidth = 1.0f;
-  VkPipelineMultisampleStateCreateInfo multisample = {};
-  multisample.sType = VK_STRUCTURE_TYPE_PIPELINE_MULTISAMPLE_STATE_CREATE_INFO;
-  multisample.rasterizationSamples = m_sampleCount;
-  VkPipelineDepthStencilStateCreateInfo depth = {};
-  depth.sType = VK_STRUCTURE_TYPE_PIPELINE_DEPTH_STENCIL_STATE_CREATE_INFO;
-  VkPipelineColorBlendAttachmentState attachment = {};
-  attachment.colorWriteMask =
-      VK_COLOR_COMPONENT_R_BIT | VK_COLOR_COMPONENT_G_BIT | VK_COLOR_COMPONENT_B_BIT | VK_COLOR_COMPONENT_A_BIT;
+  VulkanPipelineDescription description(vertex, fragment, m_sampleCount);
   if (p_blend) {
-    attachment.blendEnable = VK_TRUE;
-    attachment.srcColorBlendFactor = VK_BLEND_FACTOR_SRC_ALPHA;
-    attachment.dstColorBlendFactor = VK_BLEND_FACTOR_ONE_MINUS_SRC_ALPHA;
-    attachment.colorBlendOp = VK_BLEND_OP_ADD;
-    attachment.srcAlphaBlendFactor = VK_BLEND_FACTOR_ONE;
-    attachment.dstAlphaBlendFactor = VK_BLEND_FACTOR_ONE_MINUS_SRC_ALPHA;
-    attachment.alphaBlendOp = VK_BLEND_OP_ADD;
+    description.blendOver(VK_BLEND_FACTOR_ONE);
   }
-  VkPipelineColorBlendStateCreateInfo blend = {};
-  blend.sType = VK_STRUCTURE_TYPE_PIPELINE_COLOR_BLEND_STATE_CREATE_INFO;
-  blend.attachmentCount = 1;
-  blend.pAttachments = &attachment;
-  const VkDynamicState dynamics[2] = {VK_DYNAMIC_STATE_VIEWPORT, VK_DYNAMIC_STATE_SCISSOR};
-  VkPipelineDynamicStateCreateInfo dynamic = {};
-  dynamic.sType = VK_STRUCTURE_TYPE_PIPELINE_DYNAMIC_STATE_CREATE_INFO;
-  dynamic.dynamicStateCount = 2;
-  dynamic.pDynamicStates = dynamics;
-  VkGraphicsPipelineCreateInfo info = {};
-  info.sType = VK_STRUCTURE_TYPE_GRAPHICS_PIPELINE_CREATE_INFO;
-  info.stageCount = 2;
-  info.pStages = stages;
-  info.pVertexInputState = &input;
-  info.pInputAssemblyState = &assembly;
-  info.pViewportState = &viewport;
-  info.pRasterizationState = &raster;
-  info.pMultisampleState = &multisample;
-  info.pDepthStencilState = &depth;
-  info.pColorBlendState = &blend;
-  info.pDynamicState = &dynamic;
-  info.layout = m_filterPipelineLayout;
-  info.renderPass = m_renderPass;
-  info.subpass = 0;
-  VkPipeline pipeline = VK_NULL_HANDLE;
-  const VkResult result = m_vk.vkCreateGraphicsPipelines(m_device, m_pipelineCache, 1, &info, nullptr, &pipeline);
-  if (result != VK_SUCCESS) {
-    ZOR_LOG_WARN("Unable to create Vulkan filter pipeline: 0x%X", static_cast<unsigned int>(result));
-    pipeline = VK_NULL_HANDLE;
-  }
+  const VkPipeline pipeline = createGraphicsPipeline(description, m_filterPipelineLayout);
   m_vk.vkDestroyShaderModule(m_device, fragment, nullptr);
   m_vk.vkDestroyShaderModule(m_device, vertex, nullptr);
   return pipeline;
@@ -287,26 +223,17 @@ void VulkanGraphicsDevice::drawFilterPass(VkPipeline p_pipeline, VkDescriptorSet
   if (m_vk.vkAllocateCommandBuffers(m_device, &allocate, &commands) != VK_SUCCESS) {
     return;
   }
-  VkCommandBufferInheritanceInfo inheritance = {};
-  inheritance.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_INHERITANCE_INFO;
-  inheritance.renderPass = m_renderPass;
-  inheritance.subpass = 0;
-  VkCommandBufferBeginInfo begin = {};
-  begin.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_BEGIN_INFO;
-  begin.flags = VK_COMMAND_BUFFER_USAGE_ONE_TIME_SUBMIT_BIT | VK_COMMAND_BUFFER_USAGE_RENDER_PASS_CONTINUE_BIT;
-  begin.pInheritanceInfo = &inheritance;
-  if (m_vk.vkBeginCommandBuffer(commands, &begin) != VK_SUCCESS) {
+  if (!beginSecondaryCommandBuffer(commands, VK_COMMAND_BUFFER_USAGE_ONE_TIME_SUBMIT_BIT)) {
     m_vk.vkFreeCommandBuffers(m_device, m_graphicsCommandPool, 1, &commands);
     return;
   }
+  // Begun with the device's viewport and scissor; a pass over the whole drawable sets its own.
   if (p_wholeDrawable) {
     const VkViewport viewport = {0.0f, 0.0f, static_cast<float>(m_surfaceWidth), static_cast<float>(m_surfaceHeight),
                                  0.0f, 1.0f};
     m_vk.vkCmdSetViewport(commands, 0, 1, &viewport);
     const VkRect2D scissor = {{0, 0}, {m_surfaceWidth, m_surfaceHeight}};
     m_vk.vkCmdSetScissor(commands, 0, 1, &scissor);
-  } else {
-    setViewportAndScissor(commands);
   }
   m_vk.vkCmdBindPipeline(commands, VK_PIPELINE_BIND_POINT_GRAPHICS, p_pipeline);
   if (p_set != VK_NULL_HANDLE) {
@@ -386,22 +313,6 @@ bool_t VulkanGraphicsDevice::ensureBlurTexture() {
   return TRUE;
 }
 
-void VulkanGraphicsDevice::recordImageBarrier(VkCommandBuffer p_commands, VkImage p_image, VkAccessFlags p_srcAccess,
-                                              VkAccessFlags p_dstAccess, VkImageLayout p_from, VkImageLayout p_to,
-                                              VkPipelineStageFlags p_srcStages, VkPipelineStageFlags p_dstStages) {
-  VkImageMemoryBarrier barrier = {};
-  barrier.sType = VK_STRUCTURE_TYPE_IMAGE_MEMORY_BARRIER;
-  barrier.srcAccessMask = p_srcAccess;
-  barrier.dstAccessMask = p_dstAccess;
-  barrier.oldLayout = p_from;
-  barrier.newLayout = p_to;
-  barrier.srcQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
-  barrier.dstQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
-  barrier.image = p_image;
-  barrier.subresourceRange = VkImageSubresourceRange{VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, 1};
-  m_vk.vkCmdPipelineBarrier(p_commands, p_srcStages, p_dstStages, 0, 0, nullptr, 0, nullptr, 1, &barrier);
-}
-
 void VulkanGraphicsDevice::drawFilterGaussianBlur(float p_radius) {
   float radius = 0;
   if (!m_conventions.checkFrameDrawing(ZOR_FUNCTION) || !zor_getFilterBlurRadius(p_radius, radius)) {
@@ -427,25 +338,24 @@ void VulkanGraphicsDevice::drawFilterGaussianBlur(float p_radius) {
   // The frame so far, resolved by the end of the pass, copied into the blur texture.
   m_vk.vkCmdEndRenderPass(m_frameCommandBuffer);
   const bool_t defined = previous != VK_IMAGE_LAYOUT_UNDEFINED ? TRUE : FALSE;
-  recordImageBarrier(m_frameCommandBuffer, m_blurImage, defined ? VK_ACCESS_SHADER_READ_BIT : 0,
-                     VK_ACCESS_TRANSFER_WRITE_BIT, previous, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL,
-                     defined ? VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT : VK_PIPELINE_STAGE_TOP_OF_PIPE_BIT,
-                     VK_PIPELINE_STAGE_TRANSFER_BIT);
-  recordImageBarrier(m_frameCommandBuffer, frame, VK_ACCESS_COLOR_ATTACHMENT_WRITE_BIT, VK_ACCESS_TRANSFER_READ_BIT,
-                     VK_IMAGE_LAYOUT_PRESENT_SRC_KHR, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL,
-                     VK_PIPELINE_STAGE_COLOR_ATTACHMENT_OUTPUT_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT);
-  VkImageCopy region = {};
-  region.srcSubresource = VkImageSubresourceLayers{VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1};
-  region.dstSubresource = region.srcSubresource;
-  region.extent = VkExtent3D{m_surfaceWidth, m_surfaceHeight, 1};
+  zor_recordVulkanColourBarrier(m_vk, m_frameCommandBuffer, m_blurImage, previous, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL,
+                                defined ? VK_ACCESS_SHADER_READ_BIT : 0, VK_ACCESS_TRANSFER_WRITE_BIT,
+                                defined ? VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT : VK_PIPELINE_STAGE_TOP_OF_PIPE_BIT,
+                                VK_PIPELINE_STAGE_TRANSFER_BIT);
+  zor_recordVulkanColourBarrier(m_vk, m_frameCommandBuffer, frame, VK_IMAGE_LAYOUT_PRESENT_SRC_KHR,
+                                VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, VK_ACCESS_COLOR_ATTACHMENT_WRITE_BIT,
+                                VK_ACCESS_TRANSFER_READ_BIT, VK_PIPELINE_STAGE_COLOR_ATTACHMENT_OUTPUT_BIT,
+                                VK_PIPELINE_STAGE_TRANSFER_BIT);
+  const VkImageCopy region = zor_getVulkanWholeImageCopy(m_surfaceWidth, m_surfaceHeight);
   m_vk.vkCmdCopyImage(m_frameCommandBuffer, frame, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, m_blurImage,
                       VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 1, &region);
-  recordImageBarrier(m_frameCommandBuffer, m_blurImage, VK_ACCESS_TRANSFER_WRITE_BIT, VK_ACCESS_SHADER_READ_BIT,
-                     VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL,
-                     VK_PIPELINE_STAGE_TRANSFER_BIT, VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT);
-  recordImageBarrier(m_frameCommandBuffer, frame, VK_ACCESS_TRANSFER_READ_BIT, VK_ACCESS_MEMORY_READ_BIT,
-                     VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, VK_IMAGE_LAYOUT_PRESENT_SRC_KHR,
-                     VK_PIPELINE_STAGE_TRANSFER_BIT, VK_PIPELINE_STAGE_BOTTOM_OF_PIPE_BIT);
+  zor_recordVulkanColourBarrier(m_vk, m_frameCommandBuffer, m_blurImage, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL,
+                                VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, VK_ACCESS_TRANSFER_WRITE_BIT,
+                                VK_ACCESS_SHADER_READ_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT,
+                                VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT);
+  zor_recordVulkanColourBarrier(m_vk, m_frameCommandBuffer, frame, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL,
+                                VK_IMAGE_LAYOUT_PRESENT_SRC_KHR, VK_ACCESS_TRANSFER_READ_BIT, VK_ACCESS_MEMORY_READ_BIT,
+                                VK_PIPELINE_STAGE_TRANSFER_BIT, VK_PIPELINE_STAGE_BOTTOM_OF_PIPE_BIT);
   beginFramePass();
   const float push[4] = {1.0f / static_cast<float>(m_surfaceWidth), 1.0f / static_cast<float>(m_surfaceHeight),
                          radius, 0.0f};

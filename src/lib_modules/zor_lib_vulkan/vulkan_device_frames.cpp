@@ -28,31 +28,32 @@ void windowTarget(IWindow* p_window, uint32_t& p_width, uint32_t& p_height, Rect
   p_height = static_cast<uint32_t>(std::trunc(p_rect.height));
 }
 
-void colourBarrier(VulkanDispatchTable& p_vk, VkCommandBuffer p_commands, VkImage p_image, VkImageLayout p_from,
-                   VkImageLayout p_to, VkAccessFlags p_srcAccess, VkAccessFlags p_dstAccess) {
-  VkImageMemoryBarrier b = {};
-  b.sType = VK_STRUCTURE_TYPE_IMAGE_MEMORY_BARRIER;
-  b.srcAccessMask = p_srcAccess;
-  b.dstAccessMask = p_dstAccess;
-  b.oldLayout = p_from;
-  b.newLayout = p_to;
-  b.srcQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
-  b.dstQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
-  b.image = p_image;
-  b.subresourceRange = VkImageSubresourceRange{VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, 1};
-  p_vk.vkCmdPipelineBarrier(p_commands, VK_PIPELINE_STAGE_ALL_COMMANDS_BIT, VK_PIPELINE_STAGE_ALL_COMMANDS_BIT, 0, 0,
-                            nullptr, 0, nullptr, 1, &b);
+}  // namespace
+
+void zor_recordVulkanColourBarrier(VulkanDispatchTable& p_vk, VkCommandBuffer p_commands, VkImage p_image,
+                                   VkImageLayout p_from, VkImageLayout p_to, VkAccessFlags p_srcAccess,
+                                   VkAccessFlags p_dstAccess, VkPipelineStageFlags p_srcStages,
+                                   VkPipelineStageFlags p_dstStages) {
+  VkImageMemoryBarrier barrier = {};
+  barrier.sType = VK_STRUCTURE_TYPE_IMAGE_MEMORY_BARRIER;
+  barrier.srcAccessMask = p_srcAccess;
+  barrier.dstAccessMask = p_dstAccess;
+  barrier.oldLayout = p_from;
+  barrier.newLayout = p_to;
+  barrier.srcQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
+  barrier.dstQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
+  barrier.image = p_image;
+  barrier.subresourceRange = VkImageSubresourceRange{VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, 1};
+  p_vk.vkCmdPipelineBarrier(p_commands, p_srcStages, p_dstStages, 0, 0, nullptr, 0, nullptr, 1, &barrier);
 }
 
-VkImageCopy wholeImageCopy(uint32_t p_width, uint32_t p_height) {
+VkImageCopy zor_getVulkanWholeImageCopy(uint32_t p_width, uint32_t p_height) {
   VkImageCopy region = {};
   region.srcSubresource = VkImageSubresourceLayers{VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1};
   region.dstSubresource = region.srcSubresource;
   region.extent = VkExtent3D{p_width, p_height, 1};
   return region;
 }
-
-}  // namespace
 
 VulkanWindowDrawable::~VulkanWindowDrawable() {
   VulkanGraphicsDevice* device = dynamic_cast<VulkanGraphicsDevice*>(getGraphicsDevice(FALSE));
@@ -872,17 +873,19 @@ void VulkanGraphicsDevice::endFrameRendering(bool_t p_present) {
   if (copiesEveryFrame()) {
     // The frame image as rendered, copied into host memory before it is presented.
     const VkImage frame = m_frameImages[m_currentImage].m_image;
-    const VkImageCopy region = wholeImageCopy(m_surfaceWidth, m_surfaceHeight);
-    colourBarrier(m_vk, m_frameCommandBuffer, frame, VK_IMAGE_LAYOUT_PRESENT_SRC_KHR,
-                  VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, VK_ACCESS_MEMORY_READ_BIT, VK_ACCESS_TRANSFER_READ_BIT);
-    colourBarrier(m_vk, m_frameCommandBuffer, m_frameCopy, VK_IMAGE_LAYOUT_UNDEFINED,
-                  VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 0, VK_ACCESS_TRANSFER_WRITE_BIT);
+    const VkImageCopy region = zor_getVulkanWholeImageCopy(m_surfaceWidth, m_surfaceHeight);
+    zor_recordVulkanColourBarrier(m_vk, m_frameCommandBuffer, frame, VK_IMAGE_LAYOUT_PRESENT_SRC_KHR,
+                                  VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, VK_ACCESS_MEMORY_READ_BIT,
+                                  VK_ACCESS_TRANSFER_READ_BIT);
+    zor_recordVulkanColourBarrier(m_vk, m_frameCommandBuffer, m_frameCopy, VK_IMAGE_LAYOUT_UNDEFINED,
+                                  VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 0, VK_ACCESS_TRANSFER_WRITE_BIT);
     m_vk.vkCmdCopyImage(m_frameCommandBuffer, frame, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, m_frameCopy,
                         VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 1, &region);
-    colourBarrier(m_vk, m_frameCommandBuffer, m_frameCopy, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL,
-                  VK_IMAGE_LAYOUT_GENERAL, VK_ACCESS_TRANSFER_WRITE_BIT, VK_ACCESS_HOST_READ_BIT);
-    colourBarrier(m_vk, m_frameCommandBuffer, frame, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL,
-                  VK_IMAGE_LAYOUT_PRESENT_SRC_KHR, VK_ACCESS_TRANSFER_READ_BIT, VK_ACCESS_MEMORY_READ_BIT);
+    zor_recordVulkanColourBarrier(m_vk, m_frameCommandBuffer, m_frameCopy, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL,
+                                  VK_IMAGE_LAYOUT_GENERAL, VK_ACCESS_TRANSFER_WRITE_BIT, VK_ACCESS_HOST_READ_BIT);
+    zor_recordVulkanColourBarrier(m_vk, m_frameCommandBuffer, frame, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL,
+                                  VK_IMAGE_LAYOUT_PRESENT_SRC_KHR, VK_ACCESS_TRANSFER_READ_BIT,
+                                  VK_ACCESS_MEMORY_READ_BIT);
   }
   const bool_t usesSwapchain = m_windowResizing ? FALSE : TRUE;
   const bool_t transfersOwnership = usesSwapchain && p_present && m_separatePresentQueue ? TRUE : FALSE;
@@ -1002,29 +1005,30 @@ bool_t VulkanGraphicsDevice::copyLastFrameForCapture() {
     return FALSE;
   }
   // The target is left as the last frame's pass stored it, and goes back so for the next capture.
-  colourBarrier(m_vk, commands, m_colorImage, VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL,
-                VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, VK_ACCESS_COLOR_ATTACHMENT_WRITE_BIT,
-                VK_ACCESS_TRANSFER_READ_BIT);
-  colourBarrier(m_vk, commands, m_captureResolve, VK_IMAGE_LAYOUT_UNDEFINED, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 0,
-                VK_ACCESS_TRANSFER_WRITE_BIT);
+  zor_recordVulkanColourBarrier(m_vk, commands, m_colorImage, VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL,
+                                VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, VK_ACCESS_COLOR_ATTACHMENT_WRITE_BIT,
+                                VK_ACCESS_TRANSFER_READ_BIT);
+  zor_recordVulkanColourBarrier(m_vk, commands, m_captureResolve, VK_IMAGE_LAYOUT_UNDEFINED,
+                                VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 0, VK_ACCESS_TRANSFER_WRITE_BIT);
   VkImageResolve resolve = {};
   resolve.srcSubresource = VkImageSubresourceLayers{VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1};
   resolve.dstSubresource = resolve.srcSubresource;
   resolve.extent = VkExtent3D{m_surfaceWidth, m_surfaceHeight, 1};
   m_vk.vkCmdResolveImage(commands, m_colorImage, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, m_captureResolve,
                          VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 1, &resolve);
-  colourBarrier(m_vk, commands, m_colorImage, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL,
-                VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL, VK_ACCESS_TRANSFER_READ_BIT,
-                VK_ACCESS_COLOR_ATTACHMENT_WRITE_BIT);
-  colourBarrier(m_vk, commands, m_captureResolve, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL,
-                VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, VK_ACCESS_TRANSFER_WRITE_BIT, VK_ACCESS_TRANSFER_READ_BIT);
-  colourBarrier(m_vk, commands, m_frameCopy, VK_IMAGE_LAYOUT_UNDEFINED, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 0,
-                VK_ACCESS_TRANSFER_WRITE_BIT);
-  const VkImageCopy region = wholeImageCopy(m_surfaceWidth, m_surfaceHeight);
+  zor_recordVulkanColourBarrier(m_vk, commands, m_colorImage, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL,
+                                VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL, VK_ACCESS_TRANSFER_READ_BIT,
+                                VK_ACCESS_COLOR_ATTACHMENT_WRITE_BIT);
+  zor_recordVulkanColourBarrier(m_vk, commands, m_captureResolve, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL,
+                                VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, VK_ACCESS_TRANSFER_WRITE_BIT,
+                                VK_ACCESS_TRANSFER_READ_BIT);
+  zor_recordVulkanColourBarrier(m_vk, commands, m_frameCopy, VK_IMAGE_LAYOUT_UNDEFINED,
+                                VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 0, VK_ACCESS_TRANSFER_WRITE_BIT);
+  const VkImageCopy region = zor_getVulkanWholeImageCopy(m_surfaceWidth, m_surfaceHeight);
   m_vk.vkCmdCopyImage(commands, m_captureResolve, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, m_frameCopy,
                       VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 1, &region);
-  colourBarrier(m_vk, commands, m_frameCopy, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, VK_IMAGE_LAYOUT_GENERAL,
-                VK_ACCESS_TRANSFER_WRITE_BIT, VK_ACCESS_HOST_READ_BIT);
+  zor_recordVulkanColourBarrier(m_vk, commands, m_frameCopy, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL,
+                                VK_IMAGE_LAYOUT_GENERAL, VK_ACCESS_TRANSFER_WRITE_BIT, VK_ACCESS_HOST_READ_BIT);
   VkResult result = m_vk.vkEndCommandBuffer(commands);
   if (result != VK_SUCCESS) {
     ZOR_LOG_WARN("vkEndCommandBuffer returned error: 0x%X", static_cast<unsigned int>(result));

@@ -6,6 +6,7 @@
 #include "lib_modules/zor_lib_vulkan/vulkan_graphics_device.h"
 #include "lib_modules/zor_lib_vulkan/vulkan_image_texture_2d.h"
 #include "lib_modules/zor_lib_vulkan/vulkan_material.h"
+#include "lib_modules/zor_lib_vulkan/vulkan_pipeline_description.h"
 #include "lib_modules/zor_lib_vulkan/vulkan_uniform_buffer.h"
 #include "zor_common/application/object_factory_slots_picture.h"
 #include "zor_common/base/log.h"
@@ -235,33 +236,13 @@ VkPipeline VulkanGraphicsDevice::createPipeline(VkShaderModule p_vertex, VkShade
                                                 VkPrimitiveTopology p_topology, VkPolygonMode p_polygonMode,
                                                 int32_t p_scissorLevel) {
   const bool_t material = p_scissorLevel == MATERIAL_PIPELINE ? TRUE : FALSE;
-  VkPipelineShaderStageCreateInfo stages[2] = {};
-  for (VkPipelineShaderStageCreateInfo& stage : stages) {
-    stage.sType = VK_STRUCTURE_TYPE_PIPELINE_SHADER_STAGE_CREATE_INFO;
-    stage.pName = "main";
-  }
-  stages[0].stage = VK_SHADER_STAGE_VERTEX_BIT;
-  stages[0].module = p_vertex;
-  stages[1].stage = VK_SHADER_STAGE_FRAGMENT_BIT;
-  stages[1].module = p_fragment;
-  VkPipelineInputAssemblyStateCreateInfo assembly = {};
-  assembly.sType = VK_STRUCTURE_TYPE_PIPELINE_INPUT_ASSEMBLY_STATE_CREATE_INFO;
-  assembly.topology = p_topology;
-  VkPipelineViewportStateCreateInfo viewport = {};
-  viewport.sType = VK_STRUCTURE_TYPE_PIPELINE_VIEWPORT_STATE_CREATE_INFO;
-  viewport.viewportCount = 1;
-  viewport.scissorCount = 1;
-  VkPipelineRasterizationStateCreateInfo raster = {};
-  raster.sType = VK_STRUCTURE_TYPE_PIPELINE_RASTERIZATION_STATE_CREATE_INFO;
-  raster.polygonMode = p_polygonMode;
-  raster.cullMode = material ? VK_CULL_MODE_FRONT_BIT : VK_CULL_MODE_NONE;
-  raster.frontFace = VK_FRONT_FACE_COUNTER_CLOCKWISE;
-  raster.lineWidth = 1.0f;
-  VkPipelineMultisampleStateCreateInfo multisample = {};
-  multisample.sType = VK_STRUCTURE_TYPE_PIPELINE_MULTISAMPLE_STATE_CREATE_INFO;
-  multisample.rasterizationSamples = m_sampleCount;
-  multisample.sampleShadingEnable = material ? VK_TRUE : VK_FALSE;
-  multisample.minSampleShading = material ? 0.25f : 0.0f;
+  VulkanPipelineDescription description(p_vertex, p_fragment, m_sampleCount);
+  description.m_vertexInput = p_vertexInput;
+  description.m_assembly.topology = p_topology;
+  description.m_raster.polygonMode = p_polygonMode;
+  description.m_raster.cullMode = material ? VK_CULL_MODE_FRONT_BIT : VK_CULL_MODE_NONE;
+  description.m_multisample.sampleShadingEnable = material ? VK_TRUE : VK_FALSE;
+  description.m_multisample.minSampleShading = material ? 0.25f : 0.0f;
   VkStencilOpState stencil = {};
   stencil.failOp = VK_STENCIL_OP_KEEP;
   stencil.passOp = p_scissorLevel == SCISSOR_INCREMENT   ? VK_STENCIL_OP_INCREMENT_AND_CLAMP
@@ -272,55 +253,29 @@ VkPipeline VulkanGraphicsDevice::createPipeline(VkShaderModule p_vertex, VkShade
   stencil.compareMask = 0xFF;
   stencil.writeMask = 0xFF;
   stencil.reference = 0;
-  VkPipelineDepthStencilStateCreateInfo depth = {};
-  depth.sType = VK_STRUCTURE_TYPE_PIPELINE_DEPTH_STENCIL_STATE_CREATE_INFO;
+  VkPipelineDepthStencilStateCreateInfo& depth = description.m_depth;
   depth.depthTestEnable = VK_TRUE;
   depth.depthWriteEnable = VK_TRUE;
   depth.depthCompareOp = VK_COMPARE_OP_LESS_OR_EQUAL;
   depth.stencilTestEnable = VK_TRUE;
   depth.front = stencil;
   depth.back = stencil;
-  VkPipelineColorBlendAttachmentState attachment = {};
   if (material) {
-    attachment.blendEnable = VK_TRUE;
-    attachment.srcColorBlendFactor = VK_BLEND_FACTOR_SRC_ALPHA;
-    attachment.dstColorBlendFactor = VK_BLEND_FACTOR_ONE_MINUS_SRC_ALPHA;
-    attachment.colorBlendOp = VK_BLEND_OP_ADD;
     // Alpha adds like colour: the frame's alpha is the cover of what was drawn over it.
-    attachment.srcAlphaBlendFactor = VK_BLEND_FACTOR_SRC_ALPHA;
-    attachment.dstAlphaBlendFactor = VK_BLEND_FACTOR_ONE_MINUS_SRC_ALPHA;
-    attachment.alphaBlendOp = VK_BLEND_OP_ADD;
-    attachment.colorWriteMask =
-        VK_COLOR_COMPONENT_R_BIT | VK_COLOR_COMPONENT_G_BIT | VK_COLOR_COMPONENT_B_BIT | VK_COLOR_COMPONENT_A_BIT;
+    description.blendOver(VK_BLEND_FACTOR_SRC_ALPHA);
+  } else {
+    // The scissor pipelines write the stencil only.
+    description.m_attachment.colorWriteMask = 0;
   }
-  VkPipelineColorBlendStateCreateInfo blend = {};
-  blend.sType = VK_STRUCTURE_TYPE_PIPELINE_COLOR_BLEND_STATE_CREATE_INFO;
-  blend.attachmentCount = 1;
-  blend.pAttachments = &attachment;
-  const VkDynamicState dynamics[3] = {VK_DYNAMIC_STATE_VIEWPORT, VK_DYNAMIC_STATE_SCISSOR,
-                                      VK_DYNAMIC_STATE_STENCIL_REFERENCE};
-  VkPipelineDynamicStateCreateInfo dynamic = {};
-  dynamic.sType = VK_STRUCTURE_TYPE_PIPELINE_DYNAMIC_STATE_CREATE_INFO;
-  dynamic.dynamicStateCount = 3;
-  dynamic.pDynamicStates = dynamics;
-  VkGraphicsPipelineCreateInfo info = {};
-  info.sType = VK_STRUCTURE_TYPE_GRAPHICS_PIPELINE_CREATE_INFO;
-  info.stageCount = 2;
-  info.pStages = stages;
-  info.pVertexInputState = &p_vertexInput;
-  info.pInputAssemblyState = &assembly;
-  info.pViewportState = &viewport;
-  info.pRasterizationState = &raster;
-  info.pMultisampleState = &multisample;
-  info.pDepthStencilState = &depth;
-  info.pColorBlendState = &blend;
-  info.pDynamicState = &dynamic;
-  info.layout = m_pipelineLayout;
-  info.renderPass = m_renderPass;
-  info.subpass = 0;
-  info.basePipelineIndex = -1;
+  description.addDynamicState(VK_DYNAMIC_STATE_STENCIL_REFERENCE);
+  return createGraphicsPipeline(description, m_pipelineLayout);
+}
+
+VkPipeline VulkanGraphicsDevice::createGraphicsPipeline(VulkanPipelineDescription& p_description,
+                                                        VkPipelineLayout p_layout) {
   VkPipeline pipeline = VK_NULL_HANDLE;
-  const VkResult result = m_vk.vkCreateGraphicsPipelines(m_device, m_pipelineCache, 1, &info, nullptr, &pipeline);
+  const VkResult result = m_vk.vkCreateGraphicsPipelines(
+      m_device, m_pipelineCache, 1, &p_description.getCreateInfo(p_layout, m_renderPass), nullptr, &pipeline);
   if (result != VK_SUCCESS) {
     ZOR_LOG_WARN("vkCreateGraphicsPipelines returned error: 0x%X", static_cast<unsigned int>(result));
     return VK_NULL_HANDLE;

@@ -37,12 +37,23 @@ void zor_releaseVulkanHeld(T*& p_object) {
   }
 }
 
+// Records a barrier over a colour image's one level and layer, from p_from to p_to.
+void zor_recordVulkanColourBarrier(VulkanDispatchTable& p_vk, VkCommandBuffer p_commands, VkImage p_image,
+                                   VkImageLayout p_from, VkImageLayout p_to, VkAccessFlags p_srcAccess,
+                                   VkAccessFlags p_dstAccess,
+                                   VkPipelineStageFlags p_srcStages = VK_PIPELINE_STAGE_ALL_COMMANDS_BIT,
+                                   VkPipelineStageFlags p_dstStages = VK_PIPELINE_STAGE_ALL_COMMANDS_BIT);
+
+// The copy of a whole p_width x p_height colour image into one of the same size.
+VkImageCopy zor_getVulkanWholeImageCopy(uint32_t p_width, uint32_t p_height);
+
 class VulkanBuffer;
 class VulkanCommandBuffer2D;
 class VulkanCommandBuffer3D;
 class VulkanImageTexture2D;
 class VulkanDraw2DTextCommand;
 class VulkanMaterial;
+struct VulkanPipelineDescription;
 class VulkanStorageBuffer;
 class VulkanUniformBuffer;
 class VulkanWindowDrawable;
@@ -404,6 +415,8 @@ class VulkanGraphicsDevice
   VkPipeline createPipeline(VkShaderModule p_vertex, VkShaderModule p_fragment,
                             const VkPipelineVertexInputStateCreateInfo& p_vertexInput, VkPrimitiveTopology p_topology,
                             VkPolygonMode p_polygonMode, int32_t p_scissorLevel);
+  // Null, with the line logged, when the driver refuses it.
+  VkPipeline createGraphicsPipeline(VulkanPipelineDescription& p_description, VkPipelineLayout p_layout);
   template <typename R, typename I>
   R* createBufferResource(const char* p_function, VkBufferUsageFlags p_usage, size_t p_size, void* p_data,
                           const char* const (&p_texts)[4]);
@@ -583,7 +596,7 @@ class VulkanGraphicsDevice
   bool_t allocateRecordedBuild(VkCommandPool p_commandPool, uint32_t p_setCount, VkCommandBuffer& p_commands,
                                VkDescriptorPool& p_descriptorPool, Array<VkDescriptorSet>& p_sets);
   // Begun inside the frame's render pass, the device's viewport and scissor recorded first.
-  bool_t beginSecondaryCommandBuffer(VkCommandBuffer p_commands);
+  bool_t beginSecondaryCommandBuffer(VkCommandBuffer p_commands, VkCommandBufferUsageFlags p_extraUsage = 0);
   bool_t endSecondaryCommandBuffer(VkCommandBuffer p_commands);
   // A build that failed after its allocation: the secondary buffer freed, so nothing executes it.
   void dropHalfRecorded(VkCommandPool p_commandPool, VkCommandBuffer& p_commands);
@@ -617,9 +630,6 @@ class VulkanGraphicsDevice
                       bool_t p_wholeDrawable);
   // The blur's copy of the frame: of the drawable's size and the frame's colour format.
   bool_t ensureBlurTexture();
-  void recordImageBarrier(VkCommandBuffer p_commands, VkImage p_image, VkAccessFlags p_srcAccess,
-                          VkAccessFlags p_dstAccess, VkImageLayout p_from, VkImageLayout p_to,
-                          VkPipelineStageFlags p_srcStages, VkPipelineStageFlags p_dstStages);
   // Once the frame's commands have run: its filter command buffers freed, the textures its filter
   // sets sampled released, the filter pool reset.
   void releaseFrameFilters();

@@ -20,22 +20,6 @@ constexpr uint32_t MAX_TEXTURE_SIDE = 16384;
 
 VkImageSubresourceRange colourRange() { return VkImageSubresourceRange{VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, 1}; }
 
-void imageBarrier(VulkanDispatchTable& p_vk, VkCommandBuffer p_commands, VkImage p_image, VkImageLayout p_from,
-                  VkImageLayout p_to, VkAccessFlags p_srcAccess, VkAccessFlags p_dstAccess,
-                  VkPipelineStageFlags p_srcStage, VkPipelineStageFlags p_dstStage) {
-  VkImageMemoryBarrier barrier = {};
-  barrier.sType = VK_STRUCTURE_TYPE_IMAGE_MEMORY_BARRIER;
-  barrier.srcAccessMask = p_srcAccess;
-  barrier.dstAccessMask = p_dstAccess;
-  barrier.oldLayout = p_from;
-  barrier.newLayout = p_to;
-  barrier.srcQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
-  barrier.dstQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
-  barrier.image = p_image;
-  barrier.subresourceRange = colourRange();
-  p_vk.vkCmdPipelineBarrier(p_commands, p_srcStage, p_dstStage, 0, 0, nullptr, 0, nullptr, 1, &barrier);
-}
-
 }  // namespace
 
 void zor_getVulkanCopyRegions(const Array<TextureRegion>& p_regions, uint32_t p_width, uint32_t p_height,
@@ -303,8 +287,9 @@ bool_t VulkanImageTexture2D::update(uint32_t p_width, uint32_t p_height, PixelFo
   vk.vkCmdPipelineBarrier(commands, VK_PIPELINE_STAGE_HOST_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT, 0, 0, nullptr, 1,
                           &staging, 0, nullptr);
   // A texture made without pixels has never left the undefined layout, whether created now or not.
-  imageBarrier(vk, commands, m_image, m_layout, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 0, VK_ACCESS_TRANSFER_WRITE_BIT,
-               VK_PIPELINE_STAGE_HOST_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT);
+  zor_recordVulkanColourBarrier(vk, commands, m_image, m_layout, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 0,
+                                VK_ACCESS_TRANSFER_WRITE_BIT, VK_PIPELINE_STAGE_HOST_BIT,
+                                VK_PIPELINE_STAGE_TRANSFER_BIT);
   // All the rectangles in one copy command: the driver walks them in one go.
   Array<VkBufferImageCopy> bufferCopies;
   bufferCopies.resize(copies.getSize());
@@ -320,9 +305,10 @@ bool_t VulkanImageTexture2D::update(uint32_t p_width, uint32_t p_height, PixelFo
   }
   vk.vkCmdCopyBufferToImage(commands, m_staging, m_image, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL,
                             static_cast<uint32_t>(bufferCopies.getSize()), bufferCopies.getData());
-  imageBarrier(vk, commands, m_image, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL,
-               VK_ACCESS_TRANSFER_WRITE_BIT, VK_ACCESS_SHADER_READ_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT,
-               VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT);
+  zor_recordVulkanColourBarrier(vk, commands, m_image, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL,
+                                VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, VK_ACCESS_TRANSFER_WRITE_BIT,
+                                VK_ACCESS_SHADER_READ_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT,
+                                VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT);
   m_layout = VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL;
   return TRUE;
 }
@@ -358,10 +344,12 @@ bool_t VulkanImageTexture2D::copyFromTexture(const Rect<int>& p_source, const Ar
     return FALSE;
   }
   VulkanDispatchTable& vk = owner->getDispatchTable();
-  imageBarrier(vk, commands, p_src->m_image, p_src->m_layout, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, VK_ACCESS_TRANSFER_WRITE_BIT, VK_ACCESS_TRANSFER_READ_BIT,
-               VK_PIPELINE_STAGE_TRANSFER_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT);
-  imageBarrier(vk, commands, m_image, m_layout, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 0, VK_ACCESS_TRANSFER_WRITE_BIT,
-               VK_PIPELINE_STAGE_TOP_OF_PIPE_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT);
+  zor_recordVulkanColourBarrier(vk, commands, p_src->m_image, p_src->m_layout, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL,
+                                VK_ACCESS_TRANSFER_WRITE_BIT, VK_ACCESS_TRANSFER_READ_BIT,
+                                VK_PIPELINE_STAGE_TRANSFER_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT);
+  zor_recordVulkanColourBarrier(vk, commands, m_image, m_layout, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 0,
+                                VK_ACCESS_TRANSFER_WRITE_BIT, VK_PIPELINE_STAGE_TOP_OF_PIPE_BIT,
+                                VK_PIPELINE_STAGE_TRANSFER_BIT);
   for (size_t i = 0; i < regions.getSize(); ++i) {
     const TextureRegion& r = regions[i];
     VkImageCopy copy = {};
@@ -373,12 +361,13 @@ bool_t VulkanImageTexture2D::copyFromTexture(const Rect<int>& p_source, const Ar
     vk.vkCmdCopyImage(commands, p_src->m_image, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, m_image,
                       VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 1, &copy);
   }
-  imageBarrier(vk, commands, m_image, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL,
-               VK_ACCESS_TRANSFER_WRITE_BIT, VK_ACCESS_SHADER_READ_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT,
-               VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT);
-  imageBarrier(vk, commands, p_src->m_image, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL,
-               VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, 0, VK_ACCESS_SHADER_READ_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT,
-               VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT);
+  zor_recordVulkanColourBarrier(vk, commands, m_image, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL,
+                                VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, VK_ACCESS_TRANSFER_WRITE_BIT,
+                                VK_ACCESS_SHADER_READ_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT,
+                                VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT);
+  zor_recordVulkanColourBarrier(vk, commands, p_src->m_image, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL,
+                                VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, 0, VK_ACCESS_SHADER_READ_BIT,
+                                VK_PIPELINE_STAGE_TRANSFER_BIT, VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT);
   m_layout = VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL;
   p_src->m_layout = VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL;
   return TRUE;

@@ -87,8 +87,12 @@ const char* const SCREEN_SPACE_BRANCH =
     "        outEyePos = vec3(0.0);\n"
     "        outWorldPos = screenPos.xyz;\n"
     "        vec2 framebufferSize = max(vec2(pushConsts.viewportWidth, pushConsts.viewportHeight), vec2(1.0, 1.0));\n"
-    "        vec2 ndc = vec2((screenPos.x / framebufferSize.x) * 2.0 - 1.0, 1.0 - (screenPos.y / framebufferSize.y) * "
-    "2.0);\n"
+    "        vec2 ndc = (screenPos.xy / framebufferSize) * 2.0 - 1.0;\n"
+    // Vulkan's clip space has y pointing down, as the frame's rows and the pixels given here go;
+    // OpenGL's points it up.
+    "#ifndef VULKAN\n"
+    "        ndc.y = -ndc.y;\n"
+    "#endif\n"
     "        gl_Position = vec4(ndc, screenPos.z, 1.0);\n"
     "        return;\n"
     "    }\n"
