@@ -105,7 +105,12 @@ class CompositorDockingHitTest : public CompositorTest {
 };
 
 TEST_F(CompositorDockingHitTest, TheLayoutLeavesSeparatorsAndUsesInTheCompanion) {
-  EXPECT_EQ(logOfFrame(), "");
+  ASSERT_TRUE(frame());
+  // The docking element is drawn first, then its panes in node order under it.
+  const std::vector<RecordView> expected = {
+      {0, m_docking, nullptr}, {0, m_left, m_docking}, {0, m_right, m_docking}, {0, m_top, m_docking}};
+  EXPECT_EQ(records(), expected);
+  m_engine->endIteration();
   DockingLayoutElement2DReserved<float>* c = companion();
   ASSERT_EQ(c->getHSeparatorPositions().getSize(), 1u);
   EXPECT_FLOAT_EQ(c->getHSeparatorPositions()[0], 100);
