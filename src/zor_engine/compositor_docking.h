@@ -1,9 +1,8 @@
-// What the compositor keeps of a docking layout element during a frame: its separators resolved
-// against the rectangle it was laid out in (y positions of the horizontal ones, x positions of
-// the vertical ones, in element units), and the uses its children make of them. A use holds the
-// extent along the separator and a flags word: the separator index in bits 0-29, POSITION_USE
-// for an x or y anchor, SIZE_USE for a width or height anchor; a separator met by both kinds
-// carries both bits in every use.
+// The rules by which the compositor records how the children of a docking layout element use its
+// separators. The resolved positions and the uses live in the element's companion, so that hit
+// testing finds them where the last layout left them. A use holds the extent along the separator
+// and a flags word: the separator index in bits 0-29, POSITION_USE for an x or y anchor, SIZE_USE
+// for a width or height anchor; a separator met by both kinds carries both bits in every use.
 #pragma once
 
 #include <cstdint>
@@ -45,11 +44,6 @@ struct DockingSeparators {
     }
     p_uses.pushBack(Use(p_extent, flags));
   }
-
-  Array<T> m_hPositions;
-  Array<T> m_vPositions;
-  Array<Use> m_hUses;
-  Array<Use> m_vUses;
 };
 
 }  // namespace zor

@@ -87,20 +87,8 @@ void CompositorEngineLevel::release_This() {
   SceneFields::release(m_graphicsContext);
   SceneFields::release(m_illustratorEngine);
   m_dynamicResourcesInUse.clear();
-  clearDockingSeparators();
   m_sceneRect = Rect<double>();
   m_sceneTransform = Matrix3x3<double>();
-}
-
-void CompositorEngineLevel::clearDockingSeparators() {
-  for (size_t i = 0; i < m_dockingFloat.getSize(); ++i) {
-    delete m_dockingFloat[i].m_second;
-  }
-  m_dockingFloat.clear();
-  for (size_t i = 0; i < m_dockingDouble.getSize(); ++i) {
-    delete m_dockingDouble[i].m_second;
-  }
-  m_dockingDouble.clear();
 }
 
 ICompositorEngine* CompositorEngine::outermost() const {
@@ -433,7 +421,6 @@ bool_t CompositorEngine::updateCanvasTransforms(ICanvas<T>* p_canvas) {
   }
   ICanvasReserved<T>* reserved = p_canvas->getCanvasReserved();
   reserved->clearUnfoldedCanvasMetadata();
-  getLevel().clearDockingSeparators();
   UnfoldedCanvasMetadata<T>* metadata = reserved->getMutableUnfoldedCanvasMetadata();
   const Rect<double>& sceneRect = getLevel().m_sceneRect;
   metadata->m_rect = Rect<T>(static_cast<T>(sceneRect.x), static_cast<T>(sceneRect.y),

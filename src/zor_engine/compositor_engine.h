@@ -8,7 +8,6 @@
 #pragma once
 
 #include "zor_common/base/guid.h"
-#include "zor_common/base/pair.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/hash_set.h"
 #include "zor_common/engine/i_compositor_engine.h"
@@ -22,7 +21,6 @@
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
-#include "zor_engine/compositor_docking.h"
 
 namespace zor {
 
@@ -52,37 +50,6 @@ struct CompositorEngineLevel : TransientLevelSteps {
   // The dynamic resources a resolution went through in this iteration: their unpacked templates
   // stay until an iteration passes without them.
   HashSet<GUID_t> m_dynamicResourcesInUse;
-  // The separators of the docking layout elements laid out in this frame, by element.
-  Array<Pair<const IObject*, DockingSeparators<float>*>> m_dockingFloat;
-  Array<Pair<const IObject*, DockingSeparators<double>*>> m_dockingDouble;
-
-  // The docking element's separators; made on the first call of a frame when p_create is set.
-  template <typename T>
-  DockingSeparators<T>* dockingSeparators(const IObject* p_element, bool_t p_create) {
-    Array<Pair<const IObject*, DockingSeparators<T>*>>& entries = dockingEntries<T>();
-    for (size_t i = 0; i < entries.getSize(); ++i) {
-      if (entries[i].m_first == p_element) {
-        return entries[i].m_second;
-      }
-    }
-    if (!p_create) {
-      return nullptr;
-    }
-    DockingSeparators<T>* made = new DockingSeparators<T>();
-    entries.pushBack(Pair<const IObject*, DockingSeparators<T>*>(p_element, made));
-    return made;
-  }
-  void clearDockingSeparators();
-
- private:
-  template <typename T>
-  Array<Pair<const IObject*, DockingSeparators<T>*>>& dockingEntries() {
-    if constexpr (sizeof(T) == sizeof(float)) {
-      return m_dockingFloat;
-    } else {
-      return m_dockingDouble;
-    }
-  }
 };
 
 template <typename T>

@@ -34,6 +34,7 @@
 #include "zor_common/reflection/variable_reference.h"
 #include "zor_common/variant/object_guid_reference.h"
 #include "zor_common/project/unfolded_element_flags.h"
+#include "zor_engine/compositor_docking.h"
 #include "zor_engine/compositor_engine.h"
 #include "zor_engine/compositor_engine_guid_format.h"
 
@@ -300,8 +301,42 @@ struct CompositorElementLayout {
     return child;
   }
 
-  // The separators of the parent docking element named by the element's anchors.
-  void recordSeparatorUses(DockingSeparators<T>* p_separators, const ExtRect<T>& p_boundary, const Rect<T>& p_solved) {
+  // The docking layout element's companion, when p_element is one (that class exactly).
+  static DockingLayoutElement2DReserved<T>* dockingCompanion(IElement2D<T>* p_element,
+                                                            IDockingLayoutElement2D<T>*& p_docking) {
+    p_docking = isExactly(p_element, ZOR_DOCKING_LAYOUT_ELEMENT_2D_CLASS_GUID)
+                    ? dynamic_cast<IDockingLayoutElement2D<T>*>(p_element)
+                    : nullptr;
+    return p_docking != nullptr ? p_docking->getDockingLayoutElement2DReserved() : nullptr;
+  }
+
+  // The docking element's separators resolved against the rectangle it is laid out in, and its
+  // uses emptied: its children record theirs afresh.
+  void resolveSeparators(IDockingLayoutElement2D<T>* p_docking, DockingLayoutElement2DReserved<T>* p_companion) {
+    Array<T>& hPositions = p_companion->getMutableHSeparatorPositions();
+    hPositions.clear();
+    const Array<ExtPositionY<T>>& hSeparators = p_docking->getHSeparators();
+    for (size_t i = 0; i < hSeparators.getSize(); ++i) {
+      T position = T(0);
+      (void)hSeparators[i].solvePosition(position, m_parentRect);
+      hPositions.pushBack(position);
+    }
+    Array<T>& vPositions = p_companion->getMutableVSeparatorPositions();
+    vPositions.clear();
+    const Array<ExtPositionX<T>>& vSeparators = p_docking->getVSeparators();
+    for (size_t i = 0; i < vSeparators.getSize(); ++i) {
+      T position = T(0);
+      (void)vSeparators[i].solvePosition(position, m_parentRect);
+      vPositions.pushBack(position);
+    }
+    p_companion->getMutableHSeparatorSegments().clear();
+    p_companion->getMutableVSeparatorSegments().clear();
+  }
+
+  // The separators of the parent docking element named by the element's anchors: x and width
+  // anchors use the vertical separators, y and height anchors the horizontal ones.
+  void recordSeparatorUses(DockingLayoutElement2DReserved<T>* p_separators, const ExtRect<T>& p_boundary,
+                           const Rect<T>& p_solved) {
     typedef DockingSeparators<T> D;
     const uint8_t anchors[4] = {p_boundary.xAnchor, p_boundary.yAnchor, p_boundary.widthAnchor,
                                 p_boundary.heightAnchor};
@@ -311,7 +346,8 @@ struct CompositorElementLayout {
       }
       const uint32_t index = static_cast<uint32_t>(anchors[i] - D::FIRST_SEPARATOR_ANCHOR);
       const bool_t horizontalAxis = (i == 0 || i == 2) ? TRUE : FALSE;
-      const Array<T>& positions = horizontalAxis ? p_separators->m_vPositions : p_separators->m_hPositions;
+      const Array<T>& positions =
+          horizontalAxis ? p_separators->getVSeparatorPositions() : p_separators->getHSeparatorPositions();
       if (index >= positions.getSize()) {
         ZOR_LOG_WARN("Element 2D:%p names separator:%u of a docking layout with %u separators. No separator used",
                      static_cast<void*>(m_element), index, static_cast<uint32_t>(positions.getSize()));
@@ -319,8 +355,9 @@ struct CompositorElementLayout {
       }
       const Vector2<T> extent = horizontalAxis ? Vector2<T>(p_solved.y, p_solved.height)
                                                : Vector2<T>(p_solved.x, p_solved.width);
-      D::recordUse(horizontalAxis ? p_separators->m_vUses : p_separators->m_hUses, index, i < 2 ? TRUE : FALSE,
-                   extent);
+      D::recordUse(horizontalAxis ? p_separators->getMutableVSeparatorSegments()
+                                  : p_separators->getMutableHSeparatorSegments(),
+                   index, i < 2 ? TRUE : FALSE, extent);
     }
   }
 
@@ -435,35 +472,15 @@ struct CompositorElementLayout {
       treeParent->release();
     }
     // Docking separators: a docking element's own, and the parent's for the element's anchors.
-    CompositorEngineLevel& level = m_engine->getLevel();
-    if (isExactly(element, ZOR_DOCKING_LAYOUT_ELEMENT_2D_CLASS_GUID)) {
-      const IDockingLayoutElement2D<T>* docking = dynamic_cast<const IDockingLayoutElement2D<T>*>(element);
-      DockingSeparators<T>* own = level.dockingSeparators<T>(element, TRUE);
-      own->m_hPositions.clear();
-      own->m_vPositions.clear();
-      own->m_hUses.clear();
-      own->m_vUses.clear();
-      if (docking != nullptr) {
-        const Array<ExtPositionY<T>>& hSeparators = docking->getHSeparators();
-        for (size_t i = 0; i < hSeparators.getSize(); ++i) {
-          T position = T(0);
-          (void)hSeparators[i].solvePosition(position, m_parentRect);
-          own->m_hPositions.pushBack(position);
-        }
-        const Array<ExtPositionX<T>>& vSeparators = docking->getVSeparators();
-        for (size_t i = 0; i < vSeparators.getSize(); ++i) {
-          T position = T(0);
-          (void)vSeparators[i].solvePosition(position, m_parentRect);
-          own->m_vPositions.pushBack(position);
-        }
-      }
+    IDockingLayoutElement2D<T>* docking = nullptr;
+    if (DockingLayoutElement2DReserved<T>* own = dockingCompanion(element, docking)) {
+      resolveSeparators(docking, own);
     }
-    DockingSeparators<T>* parentSeparators = nullptr;
     T thickness = T(0);
-    if (m_parent != nullptr && isExactly(m_parent, ZOR_DOCKING_LAYOUT_ELEMENT_2D_CLASS_GUID)) {
-      parentSeparators = level.dockingSeparators<T>(m_parent, FALSE);
-      const IDockingLayoutElement2D<T>* docking = dynamic_cast<const IDockingLayoutElement2D<T>*>(m_parent);
-      thickness = docking != nullptr ? docking->getThickness() : T(0);
+    DockingLayoutElement2DReserved<T>* parentSeparators =
+        m_parent != nullptr ? dockingCompanion(m_parent, docking) : nullptr;
+    if (parentSeparators != nullptr) {
+      thickness = docking->getThickness();
     }
     // Solve.
     const RectSize<T> content = contentSize(boundary);
@@ -476,8 +493,9 @@ struct CompositorElementLayout {
     }
     Rect<T> solved = oldSolved;
     (void)boundary.solveRect(solved, m_parentRect, previous, next, content, static_cast<double>(m_scale) / pixelScaling,
-                             parentSeparators != nullptr ? &parentSeparators->m_hPositions : nullptr,
-                             parentSeparators != nullptr ? &parentSeparators->m_vPositions : nullptr, thickness);
+                             parentSeparators != nullptr ? &parentSeparators->getHSeparatorPositions() : nullptr,
+                             parentSeparators != nullptr ? &parentSeparators->getVSeparatorPositions() : nullptr,
+                             thickness);
     reserved->setSolvedRect(solved);
     if (parentSeparators != nullptr) {
       recordSeparatorUses(parentSeparators, boundary, solved);

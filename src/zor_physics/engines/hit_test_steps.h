@@ -20,9 +20,11 @@
 #include "zor_common/project/element_2d_reserved.h"
 #include "zor_common/project/element_reserved.h"
 #include "zor_common/project/i_element.h"
+#include "zor_common/project/i_docking_layout_element_2d.h"
 #include "zor_common/project/i_element_2d.h"
 #include "zor_common/project/unfolded_canvas_element_metadata.h"
 #include "zor_common/project/unfolded_element_flags.h"
+#include "zor_common/project/view_element_reserved.h"
 #include "zor_common/reflection/class_guids_physics.h"
 #include "zor_common/reflection/class_guids_project.h"
 #include "zor_common/text/string.h"
@@ -32,14 +34,17 @@ namespace zor {
 // ---- What the layout left on an element ----
 
 // The element's transform to scene coordinates, its rectangle in element coordinates and its
-// display scaling, as its last layout left them.
+// display scaling, as its last layout left them. The rectangle is the drawn extent (the shape
+// bounds), which the shape transform takes to the scene, so a point hits where the element is
+// drawn; the solved rectangle is relative to the parent and in logical units, and taken through
+// the transform, which already moves by it, it would count the element's position twice.
 template <typename T>
 struct HitTestElementGeometry {
   static const Matrix3x3<T>& getTransform(const IElement2D<T>* p_element) {
     return p_element->getElement2DReserved()->getElementMatrix();
   }
   static const Rect<T>& getRect(const IElement2D<T>* p_element) {
-    return p_element->getElement2DReserved()->getSolvedRect();
+    return p_element->getElement2DReserved()->getSecondaryRect();
   }
   static T getScaling(const IElement2D<T>* p_element) { return p_element->getElement2DReserved()->getDisplayScaling(); }
 };
@@ -133,9 +138,8 @@ bool_t zor_findSeparatorBar(const Vector2<T>& p_point, const DockingSeparatorBar
   return FALSE;
 }
 
-// The bars of a docking layout element as its last layout left them. The separators the
-// compositor resolves stay with the compositor: neither the element's interface nor its companion
-// holds them, so the element offers none and is transparent to the hit tests until they do.
+// The bars of a docking layout element as its last layout left them: the thickness is the
+// element's, the positions and uses are those the compositor keeps in its companion.
 template <typename T>
 DockingSeparatorBars<T> zor_getDockingSeparatorBars(IElement2D<T>* p_element) {
   DockingSeparatorBars<T> bars;
@@ -143,6 +147,16 @@ DockingSeparatorBars<T> zor_getDockingSeparatorBars(IElement2D<T>* p_element) {
   const Rect<T>& rect = HitTestElementGeometry<T>::getRect(p_element);
   bars.m_origin = Vector2<T>(rect.x, rect.y);
   bars.m_transform = HitTestElementGeometry<T>::getTransform(p_element);
+  const IDockingLayoutElement2D<T>* docking = dynamic_cast<const IDockingLayoutElement2D<T>*>(p_element);
+  const DockingLayoutElement2DReserved<T>* companion =
+      docking != nullptr ? docking->getDockingLayoutElement2DReserved() : nullptr;
+  if (companion != nullptr) {
+    bars.m_thickness = docking->getThickness();
+    bars.m_hPositions = &companion->getHSeparatorPositions();
+    bars.m_vPositions = &companion->getVSeparatorPositions();
+    bars.m_hUses = &companion->getHSeparatorSegments();
+    bars.m_vUses = &companion->getVSeparatorSegments();
+  }
   return bars;
 }
 

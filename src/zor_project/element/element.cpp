@@ -5,6 +5,7 @@
 #include "zor_common/containers/array.h"
 #include "zor_common/object/object_clone.h"
 #include "zor_common/project/element_classes.h"
+#include "zor_common/project/i_element_2d.h"
 #include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/runtime/interface_class_guid.h"
 #include "zor_common/records/rank_guid_pair.h"
@@ -134,6 +135,28 @@ void releaseIfSet(T* p_object) {
   }
 }
 
+// A 2D element's constraint neighbours name its siblings, and a bound one holds a count on its
+// sibling: two siblings bound to each other would keep each other alive once their parent lets
+// go of them. The parent unbinds them first; each reference keeps its GUID, so the layout binds it
+// again wherever the element goes.
+template <typename T>
+bool_t unbindConstraintNeighbours(IObject* p_child) {
+  IElement2D<T>* element = dynamic_cast<IElement2D<T>*>(p_child);
+  if (element == nullptr) {
+    return FALSE;
+  }
+  ObjectGUIDReference* const references[4] = {&element->getMutableHConstraintPrev(),
+                                              &element->getMutableVConstraintPrev(),
+                                              &element->getMutableHConstraintNext(),
+                                              &element->getMutableVConstraintNext()};
+  for (ObjectGUIDReference* reference : references) {
+    if (reference->getObject() != nullptr) {
+      reference->refObject(nullptr, reference->getGUID());
+    }
+  }
+  return TRUE;
+}
+
 }  // namespace
 
 // ---- The level ----
@@ -179,6 +202,14 @@ void ElementLevel::init_This() {
 }
 
 void ElementLevel::release_This() {
+  IListOfObjects* nodes = m_element != nullptr ? m_element->getNodes() : nullptr;
+  if (nodes != nullptr) {
+    for (IListOfObjects::iterator it = nodes->begin(); it != nodes->end(); ++it) {
+      if (*it != nullptr && !unbindConstraintNeighbours<float>(*it)) {
+        (void)unbindConstraintNeighbours<double>(*it);
+      }
+    }
+  }
   m_name.clear();
   m_shortcutArrivalKeyword.clear();
   m_shortcutDepartureTargetParentKeyword.clear();

@@ -82,6 +82,7 @@ class HitTestPage {
     p_element->getElementReserved()->setHitTestable(TRUE);
     p_element->getElementReserved()->setStateFlag1(TRUE);
     p_element->getElement2DReserved()->setSolvedRect(p_rect);
+    p_element->getElement2DReserved()->setSecondaryRect(p_rect);
     p_element->getElement2DReserved()->setElementMatrix(p_transform);
     p_element->getElement2DReserved()->setDisplayScaling(T(1));
   }

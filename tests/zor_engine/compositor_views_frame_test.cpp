@@ -1,0 +1,120 @@
+// Compositor frames over the real container view: a page holding a container view with rows of
+// items drawn by a template of the "Templates" category, laid out by the compositor's own
+// call-backs, and what the frame leaves: the records in drawing order and each row's rectangle.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "zor_common/collections/i_list_of_objects.h"
+#include "zor_common/project/i_container_view_element_2d.h"
+#include "zor_common/project/i_instance_element_2d.h"
+#include "zor_common/project/i_view_item.h"
+#include "compositor_test_fixture.h"
+#include "zor_project/views/container_view_test_support.h"
+
+namespace zor_compositor_test {
+
+namespace {
+
+using zor_container_view_test::ItemLook;
+
+class CompositorViewsFrameTest : public CompositorTest {
+ protected:
+  void SetUp() override {
+    CompositorTest::SetUp();
+    m_rows = new ItemLook(false);
+    EXPECT_TRUE(m_templates->pushBackResource(m_rows->m_template));
+    m_container = add<IContainerViewElement2D<float>>(root(), "view");
+    place(m_container, 10, 20, 200, 300);
+    m_items = add<IElement2D<float>>(m_container, "ContainerViewElement2DItemsContainer");
+  }
+  void TearDown() override {
+    delete m_rows;
+    CompositorTest::TearDown();
+  }
+
+  // p_count rows of 200 × 20, named "Row" with indices from 0, drawn by the row look.
+  void addRows(uint32_t p_count) {
+    IListOfObjects* list = m_container->getMutableViewItems(FALSE);
+    for (uint32_t i = 0; i < p_count; ++i) {
+      IViewItem<float>* item = zor_createObject<IViewItem<float>>();
+      item->setName(String("Row"));
+      item->setIndex(i);
+      item->getMutableItemBoundary().m_fixedSize = RectSize<float>(200, 20);
+      item->getMutableAspectTemplate()->setGUID(m_rows->m_template->getGUID());
+      EXPECT_TRUE(list->pushBack(item));
+      item->release();
+    }
+    list->setDirty(TRUE);
+  }
+
+  // The records as "type name" strings, the element's name after its type.
+  std::vector<std::string> recordNames() const {
+    std::vector<std::string> names;
+    for (const RecordView& record : records()) {
+      names.push_back(std::to_string(record.m_type) + " " + record.m_element->getName().getData());
+    }
+    return names;
+  }
+
+  ItemLook* m_rows = nullptr;
+  IContainerViewElement2D<float>* m_container = nullptr;
+  IElement2D<float>* m_items = nullptr;
+};
+
+TEST_F(CompositorViewsFrameTest, AContainerViewDrawsItsRowsInsideItsItemsContainer) {
+  addRows(3);
+  const std::vector<std::string> expected = {"0 view", "0 ContainerViewElement2DItemsContainer",
+                                             "0 Row", "0 Unnamed", "0 Row", "0 Unnamed", "0 Row", "0 Unnamed"};
+  // Twice: the second frame finds the rows' elements from the first and lists them once.
+  for (int frameIndex = 0; frameIndex < 2; ++frameIndex) {
+    SCOPED_TRACE(frameIndex);
+    ASSERT_TRUE(frame());
+    EXPECT_EQ(recordNames(), expected);
+    // Row i lies at y 20 i in the items container, which fills the view; on the page it is at
+    // (10, 20 + 20 i), its template's content over it.
+    const std::vector<RecordView> list = records();
+    uint32_t row = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (std::string(list[i].m_element->getName().getData()) != "Row") {
+        continue;
+      }
+      SCOPED_TRACE(row);
+      const Element2DReserved<float>* placed = list[i].m_element->getElement2DReserved();
+      EXPECT_EQ(placed->getSolvedRect(), Rect<float>(0, 20.0f * row, 200, 20));
+      EXPECT_FLOAT_EQ(placed->getElementMatrix().v[6], 10);
+      EXPECT_FLOAT_EQ(placed->getElementMatrix().v[7], 20 + 20.0f * row);
+      EXPECT_EQ(list[i].m_parent, m_items);
+      const Element2DReserved<float>* content = list[i + 1].m_element->getElement2DReserved();
+      EXPECT_FLOAT_EQ(content->getElementMatrix().v[7], 20 + 20.0f * row);
+      ++row;
+    }
+    EXPECT_EQ(row, 3u);
+    m_engine->endIteration();
+  }
+}
+
+// Rows past the view's height are not placed: of 30 rows of 20 in a view 300 high, those that
+// start inside it are drawn, each once, and none that starts below it.
+TEST_F(CompositorViewsFrameTest, OnlyTheRowsOnScreenAreDrawn) {
+  addRows(30);
+  ASSERT_TRUE(frame());
+  std::vector<float> tops;
+  for (const RecordView& record : records()) {
+    if (std::string(record.m_element->getName().getData()) == "Row") {
+      tops.push_back(record.m_element->getElement2DReserved()->getSolvedRect().y);
+    }
+  }
+  ASSERT_GE(tops.size(), 15u);
+  EXPECT_LT(tops.size(), 30u);
+  for (size_t i = 0; i < tops.size(); ++i) {
+    EXPECT_FLOAT_EQ(tops[i], 20.0f * static_cast<float>(i));
+    EXPECT_LE(tops[i], 300);
+  }
+  m_engine->endIteration();
+}
+
+}  // namespace
+
+}  // namespace zor_compositor_test
