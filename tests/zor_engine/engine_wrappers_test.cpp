@@ -9,6 +9,7 @@
 #include "zor_common/support/interface_slot_support.h"
 #include "zor_common/wrappers/w_compositor_engine.h"
 #include "zor_common/wrappers/w_geometry_engine_2d.h"
+#include "zor_common/wrappers/w_geometry_engine_3d.h"
 #include "zor_common/wrappers/w_resources_handler.h"
 #include "zor_core/module_walks.h"
 
@@ -68,12 +69,20 @@ TEST(EngineInterfaceSlots, TheGeometryEnginesKeepThePublishedOrderAfterIObject) 
               (std::string(shared) + "getSceneTransform getMutableSceneTransform setSceneTransform "
                                      "getGeometryEngine2DReserved")
                   .c_str());
+  expectSlots(ZOR_SLOT_ENTRIES(zor::IGeometryEngine3D, ZOR_GEOMETRY_ENGINE_3D_OPERATIONS), objectEnd,
+              (std::string(shared) + "getViewTransform getMutableViewTransform setViewTransform "
+                                     "getProjectionTransform getMutableProjectionTransform setProjectionTransform "
+                                     "getGeometryEngine3DReserved")
+                  .c_str());
 }
 
 TEST(EngineWrappersDeathTest, AGeometryEngineWrapperBeforeTheModuleIsUpEndsTheProcessNamingItsInterface) {
   EXPECT_DEATH(createWithoutTheModule<zor::WGeometryEngine2D>(),
                "initObjectInterface\\(\\) \\[.*I = zor::IGeometryEngine2D.*\\].*"
                "assert\\(interfaceGeometryEngine2D != NULL\\)");
+  EXPECT_DEATH(createWithoutTheModule<zor::WGeometryEngine3D>(),
+               "initObjectInterface\\(\\) \\[.*I = zor::IGeometryEngine3D.*\\].*"
+               "assert\\(interfaceGeometryEngine3D != NULL\\)");
 }
 
 }  // namespace zor_engine_wrappers_test

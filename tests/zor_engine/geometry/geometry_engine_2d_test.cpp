@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "zor_common/application/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_project.h"
 #include "zor_common/base/log.h"
 #include "zor_common/engine/i_geometry_engine_2d.h"
 #include "zor_common/engine/i_resources_handler.h"
