@@ -178,7 +178,7 @@ zor_engine/geometry: frame
 zor_engine/: frame geometry
 zor_physics/attributes:
 zor_physics/engines:
-zor_physics/engine3d: attributes
+zor_physics/engine3d: engines
 zor_physics/: attributes engines engine3d
 lib_modules/zor_lib_openssl/https:
 lib_modules/zor_lib_openssl/transport: https
