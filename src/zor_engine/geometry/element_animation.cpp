@@ -13,6 +13,11 @@ namespace zor {
 
 namespace {
 
+template <typename T>
+bool isFinite(const Vector3<T>& p_value) {
+  return std::isfinite(p_value.x) && std::isfinite(p_value.y) && std::isfinite(p_value.z);
+}
+
 double heldWithin(double p_value, double p_low, double p_high) {
   return p_value > p_high ? p_high : (p_value < p_low ? p_low : p_value);
 }
@@ -149,18 +154,23 @@ void zor_playElementAnimation(IElement3D<T>* p_element, double p_elapsedSeconds)
       continue;
     }
     Transform3D<T>& transform = driven->getMutableTransform();
+    // Keys come from files: a value that is not a finite number is not applied.
     Vector3<T> position;
-    if (sampleKeys(node->getPositionKeys(), sample, position, &mixLinear<T>)) {
+    if (sampleKeys(node->getPositionKeys(), sample, position, &mixLinear<T>) && isFinite(position)) {
       transform.position = position;
     }
     Vector4<T> quaternion;
     if (sampleKeys(node->getRotationKeys(), sample, quaternion, &mixSpherical<T>)) {
       Matrix4x4<T> rotation;
       rotation.rotateQuaternion(quaternion);
-      rotation.toEuler(transform.rotation);
+      Vector3<T> angles;
+      rotation.toEuler(angles);
+      if (isFinite(angles)) {
+        transform.rotation = angles;
+      }
     }
     Vector3<T> scale;
-    if (sampleKeys(node->getScaleKeys(), sample, scale, &mixLinear<T>)) {
+    if (sampleKeys(node->getScaleKeys(), sample, scale, &mixLinear<T>) && isFinite(scale)) {
       transform.scale = scale;
     }
   }

@@ -217,11 +217,9 @@ bool_t GeometryEngine3D::beginSceneIteration(IScene3D<T>* p_scene) {
   }
   IElement3D<T>* space = p_scene->getMutableSpace(FALSE);
   IListOfObjects* nodes = space != nullptr ? space->getNodes() : nullptr;
-  // A space without a node list has nothing to lay out: the engine stays idle.
-  if (nodes == nullptr) {
-    return TRUE;
-  }
-  for (IListOfObjects::iterator it = nodes->begin(); it != nodes->end(); ++it) {
+  // A space without a node list has nothing to bind: the frame still runs, and lays out nothing.
+  for (IListOfObjects::iterator it = nodes != nullptr ? nodes->begin() : IListOfObjects::iterator();
+       nodes != nullptr && it != nodes->end(); ++it) {
     ZOR_ASSERT(*it != NULL);
     IElement3D<T>* child = nullptr;
     if (zor_isShownSceneElement(*it, child)) {

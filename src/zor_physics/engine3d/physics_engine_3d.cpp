@@ -183,16 +183,27 @@ void PhysicsEngine3D::updateSceneMovements(IScene3D<T>* p_scene) {
     Transform3D<T>& transform = p_element->getMutableTransform();
     const Vector3<T>& acceleration = p_body->getLinearAcceleration();
     const Vector3<T> a(acceleration.x, acceleration.y - gravity, acceleration.z);
-    Vector3<T>& speed = p_body->getMutableLinearSpeed();
-    transform.position = Vector3<T>(transform.position.x + speed.x * dt, transform.position.y + speed.y * dt,
-                                    transform.position.z + speed.z * dt);
-    speed = Vector3<T>(speed.x + a.x * dt, speed.y + a.y * dt, speed.z + a.z * dt);
-    Vector3<T>& angular = p_body->getMutableAngularSpeed();
-    transform.rotation = Vector3<T>(transform.rotation.x + angular.x * dt, transform.rotation.y + angular.y * dt,
-                                    transform.rotation.z + angular.z * dt);
+    const Vector3<T>& speed = p_body->getLinearSpeed();
+    const Vector3<T>& angular = p_body->getAngularSpeed();
     const Vector3<T>& angularAcceleration = p_body->getAngularAcceleration();
-    angular = Vector3<T>(angular.x + angularAcceleration.x * dt, angular.y + angularAcceleration.y * dt,
-                         angular.z + angularAcceleration.z * dt);
+    const Vector3<T> position(transform.position.x + speed.x * dt, transform.position.y + speed.y * dt,
+                              transform.position.z + speed.z * dt);
+    const Vector3<T> nextSpeed(speed.x + a.x * dt, speed.y + a.y * dt, speed.z + a.z * dt);
+    const Vector3<T> rotation(transform.rotation.x + angular.x * dt, transform.rotation.y + angular.y * dt,
+                              transform.rotation.z + angular.z * dt);
+    const Vector3<T> nextAngular(angular.x + angularAcceleration.x * dt, angular.y + angularAcceleration.y * dt,
+                                 angular.z + angularAcceleration.z * dt);
+    // A step that would leave the finite numbers (an acceleration or a speed out of range) is not
+    // taken: the body stays as it was.
+    if (!finite3(position) || !finite3(nextSpeed) || !finite3(rotation) || !finite3(nextAngular)) {
+      ZOR_LOG_WARN("Rigid body of element %s would leave the finite numbers. Left out of this frame.",
+                   p_element->getName().getData());
+      return;
+    }
+    transform.position = position;
+    p_body->setLinearSpeed(nextSpeed);
+    transform.rotation = rotation;
+    p_body->setAngularSpeed(nextAngular);
   });
 }
 
@@ -245,7 +256,10 @@ void PhysicsEngine3D::finalizeScenePositions(IScene3D<T>* p_scene) {
       Matrix4x4<T> inverse = clip;
       inverse.inverse();
       const Vector4<T> back = inverse * c;
-      transform.position = Vector3<T>(back.x, back.y, back.z);
+      const Vector3<T> wrapped(back.x, back.y, back.z);
+      if (finite3(wrapped)) {
+        transform.position = wrapped;
+      }
     }
   });
 }

@@ -52,6 +52,10 @@ Vector3<T> normalized(const Vector3<T>& p_a) {
   return l > T(0) ? mul(p_a, T(1) / l) : p_a;
 }
 template <typename T>
+bool finiteVector(const Vector3<T>& p_a) {
+  return std::isfinite(p_a.x) && std::isfinite(p_a.y) && std::isfinite(p_a.z);
+}
+template <typename T>
 Vector3<T> transformPoint(const Matrix4x4<T>& p_matrix, const Vector3<T>& p_point) {
   const Vector4<T> moved = p_matrix * Vector4<T>(p_point.x, p_point.y, p_point.z, 1);
   return Vector3<T>(moved.x, moved.y, moved.z);
@@ -398,12 +402,15 @@ struct CollisionStep {
     if (w == T(0)) {
       return;
     }
-    if (p_depth > T(SLOP)) {
-      const Vector3<T> c = mul(p_normal, (p_depth - T(SLOP)) / w);
-      const Vector3<T> di = mul(c, -wi);
-      const Vector3<T> dj = mul(c, wj);
-      p_i.m_ownerTransform->position = add(p_i.m_ownerTransform->position, di);
-      p_j.m_ownerTransform->position = add(p_j.m_ownerTransform->position, dj);
+    const Vector3<T> c = mul(p_normal, (p_depth - T(SLOP)) / w);
+    const Vector3<T> di = mul(c, -wi);
+    const Vector3<T> dj = mul(c, wj);
+    // A correction out of the finite numbers (masses far apart in size) is not made.
+    const Vector3<T> movedI = add(p_i.m_ownerTransform->position, di);
+    const Vector3<T> movedJ = add(p_j.m_ownerTransform->position, dj);
+    if (p_depth > T(SLOP) && finiteVector(movedI) && finiteVector(movedJ)) {
+      p_i.m_ownerTransform->position = movedI;
+      p_j.m_ownerTransform->position = movedJ;
       moveOwnerCollisionVolumes(p_i.m_owner, di);
       moveOwnerCollisionVolumes(p_j.m_owner, dj);
     }
@@ -443,7 +450,11 @@ struct CollisionStep {
     if (p_depth <= T(SLOP)) {
       return FALSE;
     }
-    p_transform->position = add(p_transform->position, mul(p_normal, p_depth - T(SLOP)));
+    const Vector3<T> moved = add(p_transform->position, mul(p_normal, p_depth - T(SLOP)));
+    if (!finiteVector(moved)) {
+      return FALSE;
+    }
+    p_transform->position = moved;
     const Vector3<T> va = p_a->getLinearSpeed();
     Vector3<T> vb = p_b != nullptr ? p_b->getLinearSpeed() : Vector3<T>(0, 0, 0);
     vb.y += p_speed;

@@ -105,15 +105,22 @@ TEST_F(GeometryEngine2DTest, EachRefusalNamesItsReasonAndLeavesTheEngineIdle) {
   EXPECT_NE(log.find("Iteration has not begun"), std::string::npos) << log;
 }
 
-TEST_F(GeometryEngine2DTest, ASpaceWithoutNodesBeginsButLeavesTheEngineIdle) {
+// The frame runs without a node list: the scene's state still receives the rectangle.
+TEST_F(GeometryEngine2DTest, ASpaceWithoutNodesStillBeginsAnIterationThatLaysOutNothing) {
   m_page.space();
+  m_engine->setSceneRect(Rect<double>(0, 0, 64, 32));
   bool_t begun = FALSE;
+  bool_t laidOut = FALSE;
   const std::string log = captureStdout([&] {
     begun = m_engine->beginIteration();
-    EXPECT_FALSE(m_engine->updateTransforms());
+    laidOut = m_engine->updateTransforms();
+    m_engine->endIteration();
   });
   EXPECT_TRUE(begun);
-  EXPECT_NE(log.find("Iteration has not begun. Cannot do anything."), std::string::npos) << log;
+  EXPECT_TRUE(laidOut);
+  EXPECT_EQ(log, "");
+  EXPECT_EQ(m_page.records().getSize(), 0u);
+  EXPECT_EQ(m_page.m_scene->getScene2DReserved()->getUnfoldedElements().m_rect.width, 64.0f);
 }
 
 // parent (moved and turned) > child (composed) > grandchild (own transform only), a hidden child

@@ -251,6 +251,18 @@ TEST_F(GeometryEngine3DTest, AGridStagesMeshComesFirstAndEndIterationMarksOnlyRe
   EXPECT_TRUE(m_scene->getScene3DReserved()->getUnfoldedElements().m_firstMatrix == Matrix4x4<double>());
 }
 
+// Unlike the 2D engine, the 3D one leaves the previous frame's list when there is nothing to lay out.
+TEST_F(GeometryEngine3DTest, ASpaceWithoutNodesLeavesThePreviousFramesStateInPlace) {
+  space();
+  UnfoldedElement3DMetadata<double> copy;
+  copy.m_kind = UnfoldedElement3DMetadata<double>::LOOP_COPY;
+  m_scene->getScene3DReserved()->getMutableUnfoldedElements().m_elements.pushBack(copy);
+  ASSERT_TRUE(frame(0.1));
+  m_engine->endIteration();
+  ASSERT_EQ(records().getSize(), 1u);
+  EXPECT_EQ(records()[0].m_kind, 1u);
+}
+
 TEST_F(GeometryEngine3DTest, RefusalsNameTheirReason) {
   m_engine->setCurrentScene(nullptr);
   std::string log = captureStdout([&] { EXPECT_FALSE(m_engine->beginIteration()); });

@@ -186,12 +186,17 @@ TEST_F(PhysicsEngine3DTest, ABodyWithANotFiniteSpeedStaysWhileTheOthersMove) {
   bodyOf(broken)->setLinearSpeed(Vector3<double>(std::numeric_limits<double>::quiet_NaN(), 0, 0));
   ISphereElement3D<double>* sound = addBody(Vector3<double>(0, 0, 0), 1, false);
   bodyOf(sound)->setLinearSpeed(Vector3<double>(1, 0, 0));
+  // Finite numbers whose step would overflow: the body stays where it is, finite.
+  ISphereElement3D<double>* far = addBody(Vector3<double>(1.7e308, 0, 0), 1, false);
+  bodyOf(far)->setLinearSpeed(Vector3<double>(1e308, 0, 0));
   ASSERT_TRUE(m_engine->beginIteration(0.5));
   const std::string log = captureStdout([&] { ASSERT_TRUE(m_engine->updateMovements()); });
   EXPECT_NE(log.find("not a finite number"), std::string::npos) << log;
+  EXPECT_NE(log.find("would leave the finite numbers"), std::string::npos) << log;
   EXPECT_EQ(broken->getTransform().position.x, 0);
   EXPECT_EQ(bodyOf(broken)->getLinearSpeed().y, 0);
   EXPECT_EQ(sound->getTransform().position.x, 0.5);
+  EXPECT_EQ(far->getTransform().position.x, 1.7e308);
   m_engine->endIteration();
 }
 
