@@ -85,6 +85,7 @@ set(ZOR_FUZZ_TARGETS
     view_item_documents
     physics_attributes
     layout_elements
+    scene_step
 )
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
@@ -157,3 +158,4 @@ set(ZOR_FUZZ_LIBS_mesh_readers zor_project)
 set(ZOR_FUZZ_LIBS_view_item_documents zor_project)
 set(ZOR_FUZZ_LIBS_physics_attributes zor_physics)
 set(ZOR_FUZZ_LIBS_layout_elements zor_project)
+set(ZOR_FUZZ_LIBS_scene_step zor_engine zor_physics)
