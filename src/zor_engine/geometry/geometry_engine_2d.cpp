@@ -12,6 +12,7 @@
 #include "zor_common/reflection/variable_type_enum.h"
 #include "zor_engine/frame/engine_fit_to_resource.h"
 #include "zor_engine/frame/engine_frame_steps.h"
+#include "zor_engine/geometry/unfolded_records.h"
 #include "zor_project/scenes/scene_fields.h"
 
 namespace zor {
@@ -201,8 +202,8 @@ bool_t GeometryEngine2D::updateSceneTransforms(IScene2D<T>* p_scene) {
     return FALSE;
   }
   IScene2DReserved<T>* reserved = p_scene->getScene2DReserved();
-  reserved->clearUnfoldedElements();
   UnfoldedElements2D<T>& unfolded = reserved->getMutableUnfoldedElements();
+  zor_emptyUnfoldedRecords(unfolded.m_elements);
   const Rect<double>& rect = getLevel().m_sceneRect;
   unfolded.m_rect = Rect<T>(static_cast<T>(rect.x), static_cast<T>(rect.y), static_cast<T>(rect.width),
                             static_cast<T>(rect.height));

@@ -15,6 +15,7 @@
 #include "zor_common/reflection/variable_type_enum.h"
 #include "zor_engine/frame/engine_frame_steps.h"
 #include "zor_engine/geometry/element_animation.h"
+#include "zor_engine/geometry/unfolded_records.h"
 #include "zor_project/scenes/scene_fields.h"
 
 namespace zor {
@@ -266,8 +267,8 @@ bool_t GeometryEngine3D::updateSceneTransforms(IScene3D<T>* p_scene, double p_el
     return TRUE;
   }
   IScene3DReserved<T>* reserved = p_scene->getScene3DReserved();
-  reserved->clearUnfoldedElements();
   UnfoldedElements3D<T>& unfolded = reserved->getMutableUnfoldedElements();
+  zor_emptyUnfoldedRecords(unfolded.m_elements);
   const Rect<double>& rect = getLevel().m_sceneRect;
   unfolded.m_rect = Rect<T>(static_cast<T>(rect.x), static_cast<T>(rect.y), static_cast<T>(rect.width),
                             static_cast<T>(rect.height));

@@ -183,6 +183,15 @@ TEST_F(GeometryEngine2DTest, RecordsComeInDrawingOrderWithWorldAndFlippedWorldTr
   EXPECT_EQ(child->getRefCount(), held);
   m_engine->endIteration();
   EXPECT_EQ(m_page.records().getSize(), expected.size()) << "the list outlives the frame";
+
+  // A shorter frame over the kept storage: the element no longer shown gives its reference back.
+  const uint32_t secondHeld = second->getRefCount();
+  second->setHidden(TRUE);
+  ASSERT_TRUE(frame());
+  EXPECT_EQ(m_page.records().getSize(), expected.size() - 1);
+  EXPECT_EQ(second->getRefCount(), secondHeld - 1);
+  EXPECT_EQ(child->getRefCount(), held);
+  m_engine->endIteration();
 }
 
 TEST_F(GeometryEngine2DTest, AShortcutTargetsChildrenAreLaidOutUnderItsHolderAndTheTargetTakesItsTransforms) {
