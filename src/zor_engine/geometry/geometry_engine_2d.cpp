@@ -263,7 +263,10 @@ void GeometryEngine2D::updateElementTransform(IScene2DReserved<T>* p_scene, IEle
 template <typename T>
 void GeometryEngine2D::walkBelow(IScene2DReserved<T>* p_scene, IElement2D<T>* p_element, bool_t p_noRecord,
                                  bool_t p_passOn) {
-  IInstanceElement2D<T>* instance = dynamic_cast<IInstanceElement2D<T>*>(p_element);
+  // The class test first: a failed cast walks the whole class tree and is the costly one.
+  IInstanceElement2D<T>* instance = p_element->findClassGUID(ZOR_INSTANCE_ELEMENT_2D_CLASS_GUID)
+                                        ? dynamic_cast<IInstanceElement2D<T>*>(p_element)
+                                        : nullptr;
   if (instance != nullptr) {
     IElement2D<T>* aspect = instance->getUnfoldedAspect();
     if (aspect != nullptr && !aspect->isHidden(FALSE)) {

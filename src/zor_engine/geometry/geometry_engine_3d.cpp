@@ -409,7 +409,10 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_scene, IIns
   }
 
   // The walk below.
-  IInstanceElement3D<T>* instance = dynamic_cast<IInstanceElement3D<T>*>(p_element);
+  // The class test first: a failed cast walks the whole class tree and is the costly one.
+  IInstanceElement3D<T>* instance = p_element->findClassGUID(ZOR_INSTANCE_ELEMENT_3D_CLASS_GUID)
+                                        ? dynamic_cast<IInstanceElement3D<T>*>(p_element)
+                                        : nullptr;
   if (instance != nullptr) {
     IElement3D<T>* aspect = instance->getUnfoldedAspect();
     if (aspect != nullptr && !aspect->isHidden(FALSE)) {

@@ -18,8 +18,12 @@
 #include "zor_common/project/i_circle_element_2d.h"
 #include "zor_common/project/i_container_view_element_2d.h"
 #include "zor_common/project/i_ellipse_element_2d.h"
+#include "zor_common/project/i_instance_element_2d.h"
 #include "zor_common/project/i_scene_2d.h"
+#include "zor_common/project/i_template_2d.h"
 #include "zor_common/project/unfolded_element_flags.h"
+#include "zor_common/resources/i_resources_category.h"
+#include "zor_common/resources/i_resources_pack.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/core_test_support.h"
 #include "zor_engine/engine_module.h"
@@ -191,6 +195,41 @@ TEST_F(GeometryEngine2DTest, RecordsComeInDrawingOrderWithWorldAndFlippedWorldTr
   EXPECT_EQ(m_page.records().getSize(), expected.size() - 1);
   EXPECT_EQ(second->getRefCount(), secondHeld - 1);
   EXPECT_EQ(child->getRefCount(), held);
+  m_engine->endIteration();
+}
+
+// An instance bound to a template of the handler's "Templates" category: its unfolded aspect is
+// laid out under it, while a plain sibling is not taken for an instance.
+TEST_F(GeometryEngine2DTest, AnInstancesUnfoldedAspectIsLaidOutUnderTheInstance) {
+  IResourcesPack* pack = zor_createObject<IResourcesPack>();
+  IResourcesCategory* templates = zor_createObject<IResourcesCategory>();
+  templates->setName(String("Templates"));
+  EXPECT_TRUE(pack->insertCategory(templates));
+  EXPECT_TRUE(m_handler->getMutableResourcesPacks(FALSE)->pushBack(pack));
+  pack->release();
+  ITemplate2D<float>* look = zor_createObject<ITemplate2D<float>>();
+  IElement2D<float>* content = zor_createObject<IElement2D<float>>();
+  content->setName(String("look"));
+  look->setContent(content);
+  content->release();
+  EXPECT_TRUE(templates->pushBackResource(look));
+  look->release();
+  templates->release();
+
+  IInstanceElement2D<float>* instance = m_page.add<IInstanceElement2D<float>>(m_page.space(), "instance");
+  instance->getMutableReference().setGUID(look->getGUID());
+  instance->getMutableTransform().position = Vector2<float>(5, 6);
+  IElement2D<float>* plain = m_page.add(m_page.space(), "plain");
+  ASSERT_TRUE(frame());
+  IElement2D<float>* aspect = instance->getUnfoldedAspect();
+  ASSERT_NE(aspect, nullptr);
+  const Array<UnfoldedElement2DMetadata<float>>& records = m_page.records();
+  ASSERT_EQ(records.getSize(), 3u);
+  EXPECT_EQ(records[0].m_element, instance);
+  EXPECT_EQ(records[1].m_element, aspect);
+  EXPECT_EQ(records[1].m_parent, instance);
+  EXPECT_EQ(records[2].m_element, plain);
+  EXPECT_EQ(records[2].m_parent, nullptr);
   m_engine->endIteration();
 }
 
