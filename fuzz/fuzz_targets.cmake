@@ -86,6 +86,7 @@ set(ZOR_FUZZ_TARGETS
     physics_attributes
     layout_elements
     page_layout
+    scene_step
 )
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
@@ -159,3 +160,4 @@ set(ZOR_FUZZ_LIBS_view_item_documents zor_project)
 set(ZOR_FUZZ_LIBS_physics_attributes zor_physics)
 set(ZOR_FUZZ_LIBS_layout_elements zor_project)
 set(ZOR_FUZZ_LIBS_page_layout zor_engine zor_physics)
+set(ZOR_FUZZ_LIBS_scene_step zor_engine zor_physics)

@@ -17,7 +17,7 @@
 #include "zor_common/resources/i_resource.h"
 #include "zor_common/resources/i_resources_category.h"
 #include "zor_common/variant/object_guid_reference.h"
-#include "zor_engine/compositor_engine_guid_format.h"
+#include "zor_engine/frame/engine_frame_steps.h"
 #include "zor_project/scenes/scene_fields.h"
 
 namespace zor {
@@ -35,35 +35,10 @@ T* withReference(T* p_object, bool_t p_addRef) {
   return p_object;
 }
 
-// Unbound: no object, the all-zero GUID, clean.
-void clearReference(ObjectGUIDReference& p_reference) {
-  p_reference.refObject(nullptr, GUID_t());
-  p_reference.setDirty(FALSE);
-}
-
 template <typename T>
 bool_t isShownElement(IObject* p_node, IElement2D<T>*& p_element) {
   p_element = dynamic_cast<IElement2D<T>*>(p_node);
   return p_element != nullptr && !p_element->isHidden(FALSE) ? TRUE : FALSE;
-}
-
-// The "Templates" categories of the handler, each checked to be a category.
-template <typename F>
-void forEachTemplatesCategory(IResourcesHandler* p_handler, F&& p_visit) {
-  static const String s_templates("Templates");
-  IListOfObjects* categories = p_handler != nullptr ? p_handler->findCategoriesByName(s_templates) : nullptr;
-  if (categories == nullptr) {
-    return;
-  }
-  for (IListOfObjects::iterator it = categories->begin(); it != categories->end(); ++it) {
-    ZOR_ASSERT(*it != NULL);
-    if (!(*it)->findClassGUID(ZOR_RESOURCES_CATEGORY_CLASS_GUID)) {
-      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION,
-                        "(*it)->findClassGUID(IResourcesCategory::getClassGUIDStatic())");
-    }
-    p_visit(static_cast<IResourcesCategory*>(dynamic_cast<IResourcesCategory*>(*it)));
-  }
-  categories->release();
 }
 
 }  // namespace
@@ -210,187 +185,36 @@ bool_t CompositorEngine::beginCanvasIteration(ICanvas<T>* p_canvas) {
 template <typename T>
 void CompositorEngine::updateInstanceElementReference(IElement2D<T>* p_element, IElement2D<T>* p_parent) {
   (void)p_parent;
-  IInstanceElement2D<T>* instance = dynamic_cast<IInstanceElement2D<T>*>(p_element);
-  if (instance != nullptr) {
-    ObjectGUIDReference& reference = instance->getMutableReference();
-    const bool_t wasDirty = reference.isDirty();
-    IResource* resolved = outermost()->relocateTemplateReference(&reference);
-    if (resolved == nullptr) {
-      if (wasDirty) {
-        instance->setUnfoldedAspect(nullptr);
-      }
-    } else {
-      ITemplate2D<T>* found = dynamic_cast<ITemplate2D<T>*>(resolved);
-      if (found == nullptr) {
-        // A template of another class or number type: the element is laid out without content.
-        const GUID_t& guid = reference.getGUID();
-        ZOR_LOG_WARN("Template with guid:" ZOR_ENGINE_GUID_FORMAT
-                     " is not a template 2D of the element's number type. Set object reference to NULL.",
-                     ZOR_ENGINE_GUID_BYTES(guid));
-        reference.refObject(nullptr, guid);
-        reference.setDirty(FALSE);
-        instance->setUnfoldedAspect(nullptr);
-      } else if (found->isDeletePending()) {
-        clearReference(reference);
-        instance->setUnfoldedAspect(nullptr);
-      } else if (instance->getUnfoldedAspect() == nullptr || found->isDirty()) {
-        IElement* content = found->getContent(FALSE);
-        IElement2D<T>* content2D = dynamic_cast<IElement2D<T>*>(content);
-        if (content == nullptr) {
-          const GUID_t& guid = found->getGUID();
-          ZOR_LOG_WARN("Template with guid:" ZOR_ENGINE_GUID_FORMAT
-                       " found in resources doesn't have valid content. Cleanup object reference to null.",
-                       ZOR_ENGINE_GUID_BYTES(guid));
-          clearReference(reference);
-          instance->setUnfoldedAspect(nullptr);
-        } else if (content2D != nullptr) {
-          instance->setUnfoldedAspect(content2D);
-          instance->updateUnfoldedAspect();
+  ICompositorEngine* outer = outermost();
+  zor_updateInstanceElementReference<T, 2>(
+      p_element, [outer](ObjectGUIDReference* p_reference) { return outer->relocateTemplateReference(p_reference); },
+      [outer](IElement2D<T>* p_walked) {
+        // A container view's items bind their own templates, once after each change of the list.
+        if (!p_walked->findClassGUID(ZOR_CONTAINER_VIEW_ELEMENT_2D_CLASS_GUID)) {
+          return;
         }
-      }
-    }
-    IElement2D<T>* aspect = instance->getUnfoldedAspect();
-    if (aspect != nullptr && !p_element->isHidden(FALSE)) {
-      updateInstanceElementReference<T>(aspect, p_element);
-    }
-  }
-  if (p_element->findClassGUID(ZOR_MULTI_ASPECT_ELEMENT_2D_CLASS_GUID)) {
-    IMultiAspectElement2D<T>* multi = dynamic_cast<IMultiAspectElement2D<T>*>(p_element);
-    const Array<ObjectGUIDReference>* aspects = multi != nullptr ? multi->getCurrentAspectElementLayers() : nullptr;
-    if (aspects != nullptr) {
-      for (size_t i = 0; i < aspects->getSize(); ++i) {
-        IElement2D<T>* aspect = nullptr;
-        if (isShownElement((*aspects)[i].getObject(), aspect)) {
-          updateInstanceElementReference<T>(aspect, p_element);
+        IContainerViewElement2D<T>* container = dynamic_cast<IContainerViewElement2D<T>*>(p_walked);
+        if (container == nullptr) {
+          return;
         }
-      }
-    }
-    return;
-  }
-  if (p_element->findClassGUID(ZOR_CONTAINER_VIEW_ELEMENT_2D_CLASS_GUID)) {
-    IContainerViewElement2D<T>* container = dynamic_cast<IContainerViewElement2D<T>*>(p_element);
-    if (container != nullptr) {
-      uint32_t depth = 0;
-      container->unfoldViewItems(nullptr, depth);
-      IArrayOfObjects* items = container->getUnfoldedViewItems(FALSE);
-      if (items != nullptr && items->isDirty()) {
-        for (uint64_t i = 0; i < items->getSize(); ++i) {
-          IViewItem<T>* item = dynamic_cast<IViewItem<T>*>(items->getData()[i]);
-          if (item != nullptr) {
-            outermost()->relocateTemplateReference(item->getMutableAspectTemplate());
+        uint32_t depth = 0;
+        container->unfoldViewItems(nullptr, depth);
+        IArrayOfObjects* items = container->getUnfoldedViewItems(FALSE);
+        if (items != nullptr && items->isDirty()) {
+          for (uint64_t i = 0; i < items->getSize(); ++i) {
+            IViewItem<T>* item = dynamic_cast<IViewItem<T>*>(items->getData()[i]);
+            if (item != nullptr) {
+              outer->relocateTemplateReference(item->getMutableAspectTemplate());
+            }
           }
+          items->setDirty(FALSE);
         }
-        items->setDirty(FALSE);
-      }
-    }
-  }
-  IElement2D<T>* target = dynamic_cast<IElement2D<T>*>(p_element->findByShortcut());
-  if (target != nullptr) {
-    updateInstanceElementReference<T>(target, p_element);
-  }
-  IListOfObjects* nodes = p_element->getNodes();
-  if (nodes != nullptr) {
-    for (IListOfObjects::iterator it = nodes->begin(); it != nodes->end(); ++it) {
-      ZOR_ASSERT(*it != NULL);
-      IElement2D<T>* child = nullptr;
-      if (isShownElement(*it, child)) {
-        updateInstanceElementReference<T>(child, p_element);
-      }
-    }
-  }
+      });
 }
 
 IResource* CompositorEngine::relocateTemplateReference(ObjectGUIDReference* p_reference) {
-  if (p_reference == nullptr) {
-    return nullptr;
-  }
-  IObject* object = p_reference->getObject();
-  if (p_reference->isDirty() || object == nullptr) {
-    object = nullptr;
-    const GUID_t guid = p_reference->getGUID();
-    if (!guid.isNull()) {
-      bool_t anyCategory = FALSE;
-      IResource* resource = nullptr;
-      forEachTemplatesCategory(getLevel().m_resourcesHandler, [&](IResourcesCategory* p_category) {
-        anyCategory = TRUE;
-        if (resource == nullptr) {
-          resource = p_category->getResource(FALSE, guid);
-        }
-      });
-      if (!anyCategory) {
-        ZOR_LOG_WARN("No resources associated to resource handler. Set object reference to NULL.");
-      } else if (resource == nullptr) {
-        ZOR_LOG_WARN("Template with guid:" ZOR_ENGINE_GUID_FORMAT " is NULL. Set object reference to NULL.",
-                     ZOR_ENGINE_GUID_BYTES(guid));
-      } else if (resource->isDeletePending()) {
-        // Going away: nothing is bound, quietly.
-      } else if (resource->findClassGUID(ZOR_DYNAMIC_RESOURCE_CLASS_GUID)) {
-        IDynamicResource* dynamic = dynamic_cast<IDynamicResource*>(resource);
-        IResource* unpacked = dynamic != nullptr ? dynamic->getUnpackedResource(FALSE) : nullptr;
-        bool_t unpackedNow = TRUE;
-        if (dynamic != nullptr && unpacked == nullptr) {
-          unpackedNow = dynamic->unpackResourceFromPackedData();
-          unpacked = unpackedNow ? dynamic->getUnpackedResource(FALSE) : nullptr;
-        }
-        if (!unpackedNow || dynamic == nullptr) {
-          ZOR_LOG_WARN("Unable to unpack content from dynamic resource with guid:" ZOR_ENGINE_GUID_FORMAT
-                       ". Set object reference to NULL.",
-                       ZOR_ENGINE_GUID_BYTES(guid));
-        } else if (unpacked == nullptr) {
-          ZOR_LOG_WARN("Unpacked content from dynamic resource with guid:" ZOR_ENGINE_GUID_FORMAT
-                       " is NULL. Set object reference to NULL.",
-                       ZOR_ENGINE_GUID_BYTES(guid));
-        } else if (!unpacked->findClassGUID(ZOR_TEMPLATE_2D_CLASS_GUID)) {
-          ZOR_LOG_WARN("Unpacked content from dynamic resource with guid:" ZOR_ENGINE_GUID_FORMAT
-                       " is not valid template 2D. Set object reference to NULL.",
-                       ZOR_ENGINE_GUID_BYTES(guid));
-        } else {
-          object = unpacked;
-        }
-      } else if (resource->findClassGUID(ZOR_TEMPLATE_2D_CLASS_GUID)) {
-        object = resource;
-      } else {
-        ZOR_LOG_WARN("Template with guid:" ZOR_ENGINE_GUID_FORMAT
-                     " is not valid template 2D. Set object reference to NULL.",
-                     ZOR_ENGINE_GUID_BYTES(guid));
-      }
-    }
-    p_reference->refObject(object, guid);
-    p_reference->setDirty(FALSE);
-    if (object == nullptr) {
-      return nullptr;
-    }
-  }
-  if (!object->findClassGUID(ZOR_RESOURCE_CLASS_GUID)) {
-    zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "object->findClassGUID(IResource::getClassGUIDStatic())");
-  }
-  IResource* resource = dynamic_cast<IResource*>(object);
-  if (resource == nullptr) {
-    zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "object->findClassGUID(IResource::getClassGUIDStatic())");
-  }
-  if (resource->isDeletePending()) {
-    p_reference->refObject(nullptr, p_reference->getGUID());
-    return nullptr;
-  }
-  IResource* result = resource;
-  if (resource->findClassGUID(ZOR_DYNAMIC_RESOURCE_CLASS_GUID)) {
-    IDynamicResource* dynamic = dynamic_cast<IDynamicResource*>(resource);
-    IResource* unpacked = dynamic != nullptr ? dynamic->getUnpackedResource(FALSE) : nullptr;
-    if (unpacked == nullptr) {
-      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "unpackedResource != NULL");
-    }
-    if (!unpacked->findClassGUID(ZOR_TEMPLATE_2D_CLASS_GUID)) {
-      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION,
-                        "unpackedResource->findClassGUID(ITemplate2D<float>::getClassGUIDStatic())");
-    }
-    result = unpacked;
-  }
-  // The GUID the reference names is the resource's entry in its category: when that entry is a
-  // dynamic resource, it keeps its unpacked template for as long as a resolution uses it.
-  if (!p_reference->getGUID().isNull()) {
-    getLevel().m_dynamicResourcesInUse.pushBack(p_reference->getGUID(), nullptr);
-  }
-  return result;
+  return zor_relocateEngineTemplateReference(getLevel().m_resourcesHandler, getLevel().m_dynamicResourcesInUse,
+                                             p_reference, ZOR_ENGINE_TEMPLATES_2D);
 }
 
 bool_t CompositorEngine::updateTransforms() {
@@ -498,32 +322,7 @@ void CompositorEngine::endCanvasIteration(ICanvas<T>* p_canvas) {
 }
 
 void CompositorEngine::releaseUnusedTemplates() {
-  const HashSet<GUID_t>& inUse = getLevel().m_dynamicResourcesInUse;
-  forEachTemplatesCategory(getLevel().m_resourcesHandler, [&](IResourcesCategory* p_category) {
-    Array<GUID_t> pending;
-    IHashMapOfObjects<GUID_t>* resources = p_category->getResources();
-    if (resources != nullptr) {
-      for (IHashMapOfObjects<GUID_t>::iterator it2 = resources->begin(); it2 != resources->end(); ++it2) {
-        ZOR_ASSERT(it2->m_second != NULL);
-        if (!it2->m_second->findClassGUID(ZOR_RESOURCE_CLASS_GUID)) {
-          zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION,
-                            "it2->m_second->findClassGUID(IResource::getClassGUIDStatic())");
-        }
-        IObject* resource = it2->m_second;
-        if (resource->isDeletePending()) {
-          pending.pushBack(resource->getGUID());
-          continue;
-        }
-        if (resource->findClassGUID(ZOR_DYNAMIC_RESOURCE_CLASS_GUID) && !inUse.check(resource->getGUID())) {
-          dynamic_cast<IDynamicResource*>(resource)->setUnpackedResource(nullptr);
-        }
-        resource->setDirty(FALSE);
-      }
-    }
-    for (size_t i = 0; i < pending.getSize(); ++i) {
-      (void)p_category->removeResource(pending[i]);
-    }
-  });
+  zor_releaseUnusedEngineTemplates(getLevel().m_resourcesHandler, getLevel().m_dynamicResourcesInUse);
 }
 
 template <typename T>

@@ -36,7 +36,7 @@
 #include "zor_common/project/unfolded_element_flags.h"
 #include "zor_engine/compositor_docking.h"
 #include "zor_engine/compositor_engine.h"
-#include "zor_engine/compositor_engine_guid_format.h"
+#include "zor_engine/frame/engine_guid_format.h"
 
 namespace zor {
 

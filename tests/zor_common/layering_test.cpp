@@ -173,10 +173,13 @@ zor_remote/sessions: messages
 zor_remote/stand_ins: messages
 zor_remote/connections: messages pipelines threads
 zor_remote/: connections messages pipelines server sessions stand_ins
-zor_engine/:
+zor_engine/frame:
+zor_engine/geometry: frame
+zor_engine/: frame geometry
 zor_physics/attributes:
 zor_physics/engines:
-zor_physics/: attributes engines
+zor_physics/engine3d: engines
+zor_physics/: attributes engines engine3d
 lib_modules/zor_lib_openssl/https:
 lib_modules/zor_lib_openssl/transport: https
 lib_modules/zor_lib_openssl/: transport

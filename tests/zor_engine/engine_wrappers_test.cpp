@@ -8,6 +8,8 @@
 #include "zor_common/reflection/class_guids_engine.h"
 #include "zor_common/support/interface_slot_support.h"
 #include "zor_common/wrappers/w_compositor_engine.h"
+#include "zor_common/wrappers/w_geometry_engine_2d.h"
+#include "zor_common/wrappers/w_geometry_engine_3d.h"
 #include "zor_common/wrappers/w_resources_handler.h"
 #include "zor_core/module_walks.h"
 
@@ -51,6 +53,36 @@ TEST(EngineWrappersDeathTest, AWrapperBeforeTheModuleIsUpEndsTheProcessNamingIts
   EXPECT_DEATH(createWithoutTheModule<zor::WResourcesHandler>(),
                "initObjectInterface\\(\\) \\[.*I = zor::IResourcesHandler.*\\].*"
                "assert\\(interfaceResourcesHandler != NULL\\)");
+}
+
+}  // namespace zor_engine_wrappers_test
+
+namespace zor_engine_wrappers_test {
+
+TEST(EngineInterfaceSlots, TheGeometryEnginesKeepThePublishedOrderAfterIObject) {
+  const size_t objectEnd = zor_core_test::slotOf(&zor::IObject::getObjectReserved) + 1;
+  const char* const shared =
+      "getResourcesHandler setResourcesHandler getGraphicsContext setGraphicsContext getIllustratorEngine "
+      "setIllustratorEngine beginIteration endIteration updateTransforms relocateTemplateReference "
+      "getCurrentScene setCurrentScene getSceneRect getMutableSceneRect setSceneRect ";
+  expectSlots(ZOR_SLOT_ENTRIES(zor::IGeometryEngine2D, ZOR_GEOMETRY_ENGINE_2D_OPERATIONS), objectEnd,
+              (std::string(shared) + "getSceneTransform getMutableSceneTransform setSceneTransform "
+                                     "getGeometryEngine2DReserved")
+                  .c_str());
+  expectSlots(ZOR_SLOT_ENTRIES(zor::IGeometryEngine3D, ZOR_GEOMETRY_ENGINE_3D_OPERATIONS), objectEnd,
+              (std::string(shared) + "getViewTransform getMutableViewTransform setViewTransform "
+                                     "getProjectionTransform getMutableProjectionTransform setProjectionTransform "
+                                     "getGeometryEngine3DReserved")
+                  .c_str());
+}
+
+TEST(EngineWrappersDeathTest, AGeometryEngineWrapperBeforeTheModuleIsUpEndsTheProcessNamingItsInterface) {
+  EXPECT_DEATH(createWithoutTheModule<zor::WGeometryEngine2D>(),
+               "initObjectInterface\\(\\) \\[.*I = zor::IGeometryEngine2D.*\\].*"
+               "assert\\(interfaceGeometryEngine2D != NULL\\)");
+  EXPECT_DEATH(createWithoutTheModule<zor::WGeometryEngine3D>(),
+               "initObjectInterface\\(\\) \\[.*I = zor::IGeometryEngine3D.*\\].*"
+               "assert\\(interfaceGeometryEngine3D != NULL\\)");
 }
 
 }  // namespace zor_engine_wrappers_test

@@ -6,7 +6,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
-#include "zor_common/engine/unfolded_element_2d_metadata.h"
+#include "zor_common/project/unfolded_element_2d_metadata.h"
 #include "zor_common/layout/rect.h"
 #include "zor_common/math/matrix3x3.h"
 #include "zor_common/project/unfolded_scene_reserved.h"

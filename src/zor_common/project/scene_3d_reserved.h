@@ -7,7 +7,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
-#include "zor_common/engine/unfolded_element_3d_metadata.h"
+#include "zor_common/project/unfolded_element_3d_metadata.h"
 #include "zor_common/layout/rect.h"
 #include "zor_common/math/matrix4x4.h"
 #include "zor_common/project/unfolded_scene_reserved.h"

@@ -16,7 +16,7 @@
 #include "zor_common/math/vector3.h"
 #include "zor_common/physics/hit_test_event.h"
 #include "zor_common/physics/i_hit_test_attribute.h"
-#include "zor_common/engine/unfolded_element_2d_metadata.h"
+#include "zor_common/project/unfolded_element_2d_metadata.h"
 #include "zor_common/project/element_2d_reserved.h"
 #include "zor_common/project/element_reserved.h"
 #include "zor_common/project/i_element.h"
@@ -292,11 +292,11 @@ HitTestEvent* zor_hitTestScene2DRecords(const Array<UnfoldedElement2DMetadata<T>
                                         const Vector2<T>& p_point) {
   for (size_t i = p_records.getSize(); i-- > 0;) {
     const UnfoldedElement2DMetadata<T>& record = p_records[i];
-    IElement2D<T>* element = dynamic_cast<IElement2D<T>*>(record.m_references[0]);
+    IElement2D<T>* element = record.m_element;
     if (element == nullptr) {
       continue;
     }
-    IElement2D<T>* parent = dynamic_cast<IElement2D<T>*>(record.m_references[1]);
+    IElement2D<T>* parent = record.m_parent;
     HitTestEvent* event = zor_performHitTestToElement(p_point, element, parent, FALSE);
     if (event != nullptr) {
       return zor_acceptHit(event);

@@ -48,12 +48,7 @@ class UnfoldedSceneCompanionT final : public ObjectLevelReservedT<Owner> {
 template <typename Area>
 void zor_emptyUnfoldedArea(Area& p_area) {
   for (size_t i = 0; i < p_area.m_elements.getSize(); ++i) {
-    for (IObject*& reference : p_area.m_elements[i].m_references) {
-      if (reference != nullptr) {
-        reference->release();
-        reference = nullptr;
-      }
-    }
+    p_area.m_elements[i].releaseReferences();
   }
   p_area.m_elements.clear();
   p_area.m_rect.init_This();

@@ -97,7 +97,7 @@ class HitTestPage {
   void drawIn2DScene(zor::IElement2D<T>* p_element) {
     zor::UnfoldedElement2DMetadata<T> record;
     p_element->addRef();
-    record.m_references[0] = p_element;
+    record.m_element = p_element;
     m_scene->getScene2DReserved()->getMutableUnfoldedElements().m_elements.pushBack(record);
   }
 

@@ -14,6 +14,7 @@
 #include "zor_common/math/matrix4x4.h"
 #include "zor_common/object/minimal_object.h"
 #include "zor_common/project/i_graphics_attribute.h"
+#include "zor_common/project/i_instance_element_3d.h"
 #include "zor_common/project/i_light_volume_scene_environment_part_3d.h"
 #include "zor_common/project/i_scene_2d.h"
 #include "zor_common/project/i_scene_3d.h"
@@ -60,14 +61,19 @@ TEST_F(SceneSpacesTest, TheSpaceIsMadeOnFirstUseNamedSpaceAndAReadSpaceKeepsItsN
   expectTheSpaceIsMadeOnceAndNamedOnlyThen<IScene3D<double>>();
 }
 
-// Three records, each holding every reference it has on p_object; the rectangle and the matrices
-// moved away from their initial values.
-template <typename Area>
-void fillUnfoldedArea(Area& p_area, IObject* p_object) {
+// Three records, each holding every reference it has on p_object (an instance element, so it
+// fills every slot); the rectangle and the matrices moved away from their initial values.
+template <typename Area, typename E>
+void fillUnfoldedArea(Area& p_area, E* p_object) {
   for (int i = 0; i < 3; ++i) {
     std::remove_cvref_t<decltype(p_area.m_elements[0])> record;
-    for (IObject*& reference : record.m_references) {
-      reference = p_object->addRef();
+    p_object->addRef();
+    record.m_element = p_object;
+    p_object->addRef();
+    record.m_parent = p_object;
+    if constexpr (requires { record.m_instance; }) {
+      p_object->addRef();
+      record.m_instance = p_object;
     }
     p_area.m_elements.pushBack(record);
   }
@@ -75,10 +81,12 @@ void fillUnfoldedArea(Area& p_area, IObject* p_object) {
   p_area.m_rect.width = 8;
 }
 
-template <typename S>
+template <typename S, typename E>
 void expectClearReleasesTheRecordsAndKeepsNoCopy(const char* p_name, uint32_t p_references) {
   SCOPED_TRACE(p_name);
-  zor_test::MinimalObject* held = new zor_test::MinimalObject();
+  E* held = zor_createObject<E>();
+  ASSERT_NE(held, nullptr);
+  const uint32_t own = held->getRefCount();
   S* scene = zor_createObject<S>();
   scene->setGravityForce(3.0);
   scene->getMutableSpace(FALSE);
@@ -92,7 +100,7 @@ void expectClearReleasesTheRecordsAndKeepsNoCopy(const char* p_name, uint32_t p_
   auto& area = companion->getMutableUnfoldedElements();
   EXPECT_EQ(&companion->getUnfoldedElements(), &area);
   fillUnfoldedArea(area, held);
-  EXPECT_EQ(held->getRefCount(), 3 * p_references);
+  EXPECT_EQ(held->getRefCount(), own + 3 * p_references);
   S* copy = cloneOf<S>(scene);
   ASSERT_NE(copy, nullptr);
   EXPECT_NE(copy->getSpace(), nullptr);
@@ -101,9 +109,9 @@ void expectClearReleasesTheRecordsAndKeepsNoCopy(const char* p_name, uint32_t p_
   EXPECT_EQ(copy->getMutableSpace(FALSE)->getClassName(), scene->getSpace()->getClassName());
   EXPECT_EQ(copy->getMutableSpace(FALSE), copy->getSpace());
   copy->release();
-  EXPECT_EQ(held->getRefCount(), 3 * p_references);
+  EXPECT_EQ(held->getRefCount(), own + 3 * p_references);
   scene->clear();
-  EXPECT_EQ(held->getRefCount(), 0u);
+  EXPECT_EQ(held->getRefCount(), own);
   EXPECT_EQ(area.m_elements.getSize(), 0u);
   EXPECT_EQ(area.m_rect.x, 0);
   EXPECT_EQ(area.m_rect.width, 0);
@@ -112,13 +120,13 @@ void expectClearReleasesTheRecordsAndKeepsNoCopy(const char* p_name, uint32_t p_
   // A record of the engine's is given back with the scene too.
   fillUnfoldedArea(area, held);
   scene->release();
-  EXPECT_EQ(held->getRefCount(), 0u);
+  EXPECT_EQ(held->getRefCount(), own);
   held->release();
 }
 
 TEST_F(SceneSpacesTest, ClearingOrDestroyingASceneReleasesEveryReferenceOfItsRecordsAndACopyHasNone) {
-  expectClearReleasesTheRecordsAndKeepsNoCopy<IScene2D<float>>("2D", 2);
-  expectClearReleasesTheRecordsAndKeepsNoCopy<IScene3D<double>>("3D", 3);
+  expectClearReleasesTheRecordsAndKeepsNoCopy<IScene2D<float>, IElement2D<float>>("2D", 2);
+  expectClearReleasesTheRecordsAndKeepsNoCopy<IScene3D<double>, IInstanceElement3D<double>>("3D", 3);
 }
 
 TEST_F(SceneSpacesTest, ClearResetsTheUnfoldedMatricesToTheIdentity) {

@@ -1,0 +1,204 @@
+// The frame steps the engine module's scene engines share (the compositor for canvases, the
+// geometry engines for 2D and 3D scenes): binding instance elements to the templates of the
+// resources handler's "Templates" categories, the walk that does it over a scene's tree, and the
+// end-of-frame pass that lets go of unpacked dynamic templates a frame did not use and removes
+// templates pending deletion. The engines differ only in the element and template interfaces
+// they walk with (EngineSceneElements) and in a step of their own inside the walk.
+#pragma once
+
+#include "zor_common/base/guid.h"
+#include "zor_common/base/log.h"
+#include "zor_common/base/types.h"
+#include "zor_common/collections/i_list_of_objects.h"
+#include "zor_common/containers/array.h"
+#include "zor_common/containers/hash_set.h"
+#include "zor_common/project/i_element_2d.h"
+#include "zor_common/project/i_element_3d.h"
+#include "zor_common/project/i_instance_element_2d.h"
+#include "zor_common/project/i_instance_element_3d.h"
+#include "zor_common/project/i_multi_aspect_element_2d.h"
+#include "zor_common/project/i_multi_aspect_element_3d.h"
+#include "zor_common/project/i_template_2d.h"
+#include "zor_common/project/i_template_3d.h"
+#include "zor_common/project/unfolded_element_flags.h"
+#include "zor_common/reflection/class_guids_project.h"
+#include "zor_common/variant/object_guid_reference.h"
+#include "zor_engine/frame/engine_guid_format.h"
+
+namespace zor {
+
+class IResource;
+class IResourcesHandler;
+
+// The interfaces a scene engine walks with, by number type and dimension.
+template <typename T, int Dimension>
+struct EngineSceneElements;
+
+template <typename T>
+struct EngineSceneElements<T, 2> {
+  typedef IElement2D<T> Element;
+  typedef IInstanceElement2D<T> Instance;
+  typedef IMultiAspectElement2D<T> MultiAspect;
+  typedef ITemplate2D<T> Template;
+  static const GUID_t& multiAspectGUID() { return ZOR_MULTI_ASPECT_ELEMENT_2D_CLASS_GUID; }
+  static const char* name() { return "2D"; }
+};
+
+template <typename T>
+struct EngineSceneElements<T, 3> {
+  typedef IElement3D<T> Element;
+  typedef IInstanceElement3D<T> Instance;
+  typedef IMultiAspectElement3D<T> MultiAspect;
+  typedef ITemplate3D<T> Template;
+  static const GUID_t& multiAspectGUID() { return ZOR_MULTI_ASPECT_ELEMENT_3D_CLASS_GUID; }
+  static const char* name() { return "3D"; }
+};
+
+// What a template reference names and how it is checked: the template class of the engine's
+// scenes, its dimension for the messages.
+struct EngineTemplateKind {
+  const GUID_t& m_templateGUID;
+  const char* m_dimension;
+  // The condition text of the assertion on a dynamic resource's unpacked content.
+  const char* m_unpackedAssertion;
+};
+
+extern const EngineTemplateKind ZOR_ENGINE_TEMPLATES_2D;
+extern const EngineTemplateKind ZOR_ENGINE_TEMPLATES_3D;
+
+// The element of p_node when it is one of E's and not hidden.
+template <typename E>
+bool_t zor_isShownSceneElement(IObject* p_node, E*& p_element) {
+  p_element = dynamic_cast<E*>(p_node);
+  return p_element != nullptr && !p_element->isHidden(FALSE) ? TRUE : FALSE;
+}
+
+// Binds the reference to the template it names in the handler's "Templates" categories (a
+// dynamic resource's unpacked template, unpacked on demand), noting a dynamic resource in
+// p_inUse, and gives that template without a new reference, or null with the reference cleared.
+IResource* zor_relocateEngineTemplateReference(IResourcesHandler* p_handler, HashSet<GUID_t>& p_inUse,
+                                               ObjectGUIDReference* p_reference, const EngineTemplateKind& p_kind);
+
+// The end-of-frame pass over the "Templates" categories: a dynamic resource not in p_inUse drops
+// its unpacked content, every resource is made clean, the ones pending deletion are removed.
+void zor_releaseUnusedEngineTemplates(IResourcesHandler* p_handler, const HashSet<GUID_t>& p_inUse);
+
+// The instance walk of beginIteration: resolves the element's template reference through
+// p_relocate (the engine's own relocateTemplateReference), rebuilding its unfolded aspect when
+// the template changed, and goes on into the aspect, a multi-aspect element's aspects (and no
+// further), then p_ownStep(element) — the engine's own step, if any — the shortcut target and the
+// children that are not hidden.
+template <typename T, int Dimension, typename Relocate, typename OwnStep>
+void zor_updateInstanceElementReference(typename EngineSceneElements<T, Dimension>::Element* p_element,
+                                        Relocate&& p_relocate, OwnStep&& p_ownStep) {
+  typedef EngineSceneElements<T, Dimension> Elements;
+  typedef typename Elements::Element Element;
+  typename Elements::Instance* instance = dynamic_cast<typename Elements::Instance*>(p_element);
+  if (instance != nullptr) {
+    ObjectGUIDReference& reference = instance->getMutableReference();
+    const bool_t wasDirty = reference.isDirty();
+    IResource* resolved = p_relocate(&reference);
+    if (resolved == nullptr) {
+      if (wasDirty) {
+        instance->setUnfoldedAspect(nullptr);
+      }
+    } else {
+      typename Elements::Template* found = dynamic_cast<typename Elements::Template*>(resolved);
+      if (found == nullptr) {
+        // A template of another number type: the element goes on without content.
+        const GUID_t guid = reference.getGUID();
+        ZOR_LOG_WARN("Template with guid:" ZOR_ENGINE_GUID_FORMAT
+                     " is not a template %s of the element's number type. Set object reference to NULL.",
+                     ZOR_ENGINE_GUID_BYTES(guid), Elements::name());
+        reference.refObject(nullptr, guid);
+        reference.setDirty(FALSE);
+        instance->setUnfoldedAspect(nullptr);
+      } else if (found->isDeletePending()) {
+        reference.refObject(nullptr, GUID_t());
+        reference.setDirty(FALSE);
+        instance->setUnfoldedAspect(nullptr);
+      } else if (instance->getUnfoldedAspect() == nullptr || found->isDirty()) {
+        IElement* content = found->getContent(FALSE);
+        Element* typedContent = dynamic_cast<Element*>(content);
+        if (content == nullptr) {
+          const GUID_t guid = found->getGUID();
+          ZOR_LOG_WARN("Template with guid:" ZOR_ENGINE_GUID_FORMAT
+                       " found in resources doesn't have valid content. Cleanup object reference to null.",
+                       ZOR_ENGINE_GUID_BYTES(guid));
+          reference.refObject(nullptr, GUID_t());
+          reference.setDirty(FALSE);
+          instance->setUnfoldedAspect(nullptr);
+        } else if (typedContent != nullptr) {
+          instance->setUnfoldedAspect(typedContent);
+          instance->updateUnfoldedAspect();
+        }
+      }
+    }
+    Element* aspect = instance->getUnfoldedAspect();
+    if (aspect != nullptr && !p_element->isHidden(FALSE)) {
+      zor_updateInstanceElementReference<T, Dimension>(aspect, p_relocate, p_ownStep);
+    }
+  }
+  if (p_element->findClassGUID(Elements::multiAspectGUID())) {
+    typename Elements::MultiAspect* multi = dynamic_cast<typename Elements::MultiAspect*>(p_element);
+    const Array<ObjectGUIDReference>* aspects = multi != nullptr ? multi->getCurrentAspectElementLayers() : nullptr;
+    if (aspects != nullptr) {
+      for (size_t i = 0; i < aspects->getSize(); ++i) {
+        Element* aspect = nullptr;
+        if (zor_isShownSceneElement((*aspects)[i].getObject(), aspect)) {
+          zor_updateInstanceElementReference<T, Dimension>(aspect, p_relocate, p_ownStep);
+        }
+      }
+    }
+    return;
+  }
+  p_ownStep(p_element);
+  Element* target = dynamic_cast<Element*>(p_element->findByShortcut());
+  if (target != nullptr) {
+    zor_updateInstanceElementReference<T, Dimension>(target, p_relocate, p_ownStep);
+  }
+  IListOfObjects* nodes = p_element->getNodes();
+  if (nodes != nullptr) {
+    for (IListOfObjects::iterator it = nodes->begin(); it != nodes->end(); ++it) {
+      ZOR_ASSERT(*it != NULL);
+      Element* child = nullptr;
+      if (zor_isShownSceneElement(*it, child)) {
+        zor_updateInstanceElementReference<T, Dimension>(child, p_relocate, p_ownStep);
+      }
+    }
+  }
+}
+
+}  // namespace zor
+
+namespace zor {
+
+// The effective flags of an element under its parent, written into its companion: process-hidden
+// or-ed down the tree; visible, collision and enabled and-ed; hLoop and vLoop and-ed in 2D and
+// or-ed in 3D (a looping parent makes its whole subtree loop there).
+template <typename E>
+void zor_setEffectiveElementFlags(E* p_element, const E* p_parent, bool_t p_loopsByDisjunction) {
+  typedef UnfoldedElementFlags F;
+  if (p_parent == nullptr) {
+    F::setProcessHidden(p_element, F::isOwnProcessHidden(p_element));
+    F::setVisible(p_element, p_element->isVisible(FALSE));
+    F::setCollision(p_element, p_element->isCollision());
+    F::setEnabled(p_element, p_element->isEnabled());
+    F::setHLoop(p_element, p_element->isHLoop());
+    F::setVLoop(p_element, p_element->isVLoop());
+    return;
+  }
+  F::setProcessHidden(p_element, F::isProcessHidden(p_parent) || F::isOwnProcessHidden(p_element));
+  F::setVisible(p_element, F::isVisible(p_parent) && p_element->isVisible(FALSE));
+  F::setCollision(p_element, F::isCollision(p_parent) && p_element->isCollision());
+  F::setEnabled(p_element, F::isEnabled(p_parent) && p_element->isEnabled());
+  if (p_loopsByDisjunction) {
+    F::setHLoop(p_element, F::isHLoop(p_parent) || p_element->isHLoop());
+    F::setVLoop(p_element, F::isVLoop(p_parent) || p_element->isVLoop());
+  } else {
+    F::setHLoop(p_element, F::isHLoop(p_parent) && p_element->isHLoop());
+    F::setVLoop(p_element, F::isVLoop(p_parent) && p_element->isVLoop());
+  }
+}
+
+}  // namespace zor

@@ -1,0 +1,361 @@
+#include "zor_engine/geometry/geometry_engine_2d.h"
+
+#include "zor_common/base/log.h"
+#include "zor_common/collections/i_array_of_objects.h"
+#include "zor_common/engine/i_resources_handler.h"
+#include "zor_common/graphics/device/i_graphics_context.h"
+#include "zor_common/graphics/device/i_illustrator_engine.h"
+#include "zor_common/project/i_instance_element_2d.h"
+#include "zor_common/project/i_multi_aspect_element_2d.h"
+#include "zor_common/project/i_scene.h"
+#include "zor_common/reflection/class_guids_project.h"
+#include "zor_common/reflection/variable_type_enum.h"
+#include "zor_engine/frame/engine_fit_to_resource.h"
+#include "zor_engine/frame/engine_frame_steps.h"
+#include "zor_engine/geometry/unfolded_records.h"
+#include "zor_project/scenes/scene_fields.h"
+
+namespace zor {
+
+namespace {
+
+constexpr uint32_t FLOAT_SCENE = static_cast<uint32_t>(VariableTypeEnum::ZOR_VARIABLE_FLOAT);
+constexpr uint32_t DOUBLE_SCENE = static_cast<uint32_t>(VariableTypeEnum::ZOR_VARIABLE_DOUBLE);
+
+template <typename T>
+T* withReference(T* p_object, bool_t p_addRef) {
+  if (p_object != nullptr && p_addRef) {
+    p_object->addRef();
+  }
+  return p_object;
+}
+
+template <typename T>
+Matrix3x3<T> worldTransformOf(const Transform2D<T>& p_transform) {
+  Matrix3x3<T> world = p_transform.baseMatrix;
+  world.translate(p_transform.position);
+  world.rotate(p_transform.rotation);
+  world.scale(p_transform.scale);
+  return world;
+}
+
+}  // namespace
+
+void GeometryEngine2DLevel::init_This() {
+  m_currentScene = nullptr;
+  m_resourcesHandler = nullptr;
+  m_graphicsContext = nullptr;
+  m_illustratorEngine = nullptr;
+  m_iteration = FALSE;
+}
+
+void GeometryEngine2DLevel::release_This() {
+  SceneFields::release(m_resourcesHandler);
+  SceneFields::release(m_graphicsContext);
+  SceneFields::release(m_illustratorEngine);
+  SceneFields::release(m_currentScene);
+  m_dynamicResourcesInUse.clear();
+  m_sceneRect = Rect<double>();
+  m_sceneTransform = Matrix3x3<double>();
+}
+
+IGeometryEngine2D* GeometryEngine2D::outermost() const {
+  IGeometryEngine2D* outer = dynamic_cast<IGeometryEngine2D*>(getTLIObject());
+  return outer != nullptr ? outer : const_cast<GeometryEngine2D*>(this);
+}
+
+// ---- Settings ----
+
+IResourcesHandler* GeometryEngine2D::getResourcesHandler(bool_t p_addRef) const {
+  return withReference(getLevel().m_resourcesHandler, p_addRef);
+}
+
+bool_t GeometryEngine2D::setResourcesHandler(IResourcesHandler* p_handler) {
+  SceneFields::replace(getLevel().m_resourcesHandler, p_handler);
+  return TRUE;
+}
+
+IGraphicsContext* GeometryEngine2D::getGraphicsContext(bool_t p_addRef) const {
+  return withReference(getLevel().m_graphicsContext, p_addRef);
+}
+
+void GeometryEngine2D::setGraphicsContext(IGraphicsContext* p_context) {
+  SceneFields::replace(getLevel().m_graphicsContext, p_context);
+}
+
+IIllustratorEngine* GeometryEngine2D::getIllustratorEngine(bool_t p_addRef) const {
+  return withReference(getLevel().m_illustratorEngine, p_addRef);
+}
+
+void GeometryEngine2D::setIllustratorEngine(IIllustratorEngine* p_engine) {
+  SceneFields::replace(getLevel().m_illustratorEngine, p_engine);
+}
+
+IScene* GeometryEngine2D::getCurrentScene(bool_t p_addRef) const {
+  return withReference(getLevel().m_currentScene, p_addRef);
+}
+
+void GeometryEngine2D::setCurrentScene(IScene* p_scene) { SceneFields::replace(getLevel().m_currentScene, p_scene); }
+
+const Rect<double>& GeometryEngine2D::getSceneRect() const { return getLevel().m_sceneRect; }
+Rect<double>& GeometryEngine2D::getMutableSceneRect() { return getLevel().m_sceneRect; }
+void GeometryEngine2D::setSceneRect(const Rect<double>& p_rect) { getLevel().m_sceneRect = p_rect; }
+
+const Matrix3x3<double>& GeometryEngine2D::getSceneTransform() const { return getLevel().m_sceneTransform; }
+Matrix3x3<double>& GeometryEngine2D::getMutableSceneTransform() { return getLevel().m_sceneTransform; }
+void GeometryEngine2D::setSceneTransform(const Matrix3x3<double>& p_transform) {
+  getLevel().m_sceneTransform = p_transform;
+}
+
+GeometryEngine2DReserved* GeometryEngine2D::getGeometryEngine2DReserved() const { return getLevelReserved(); }
+
+IResource* GeometryEngine2D::relocateTemplateReference(ObjectGUIDReference* p_reference) {
+  return zor_relocateEngineTemplateReference(getLevel().m_resourcesHandler, getLevel().m_dynamicResourcesInUse,
+                                             p_reference, ZOR_ENGINE_TEMPLATES_2D);
+}
+
+// ---- The frame ----
+
+uint32_t GeometryEngine2D::checkScene() {
+  IScene* scene = getLevel().m_currentScene;
+  if (scene == nullptr) {
+    ZOR_LOG_WARN("Current scene is NULL. Cannot do anything.");
+    return 0;
+  }
+  if (!scene->findClassGUID(ZOR_SCENE_2D_CLASS_GUID)) {
+    ZOR_LOG_WARN("Current scene is not a scene 2D. Cannot do anything.");
+    return 0;
+  }
+  const uint32_t type = static_cast<uint32_t>(scene->getClassTemplateTypeEnum());
+  if (type != FLOAT_SCENE && type != DOUBLE_SCENE) {
+    ZOR_LOG_WARN("Current scene:0x%p class variable type:0x%X is not supported", static_cast<void*>(scene), type);
+    return 0;
+  }
+  return type;
+}
+
+bool_t GeometryEngine2D::beginIteration() {
+  if (getLevel().m_resourcesHandler == nullptr) {
+    ZOR_LOG_WARN("Geometry engine doesn't have a resources handler. Cannot do anything.");
+    return FALSE;
+  }
+  const uint32_t type = checkScene();
+  if (type == FLOAT_SCENE) {
+    return beginSceneIteration(dynamic_cast<IScene2D<float>*>(getLevel().m_currentScene));
+  }
+  if (type == DOUBLE_SCENE) {
+    return beginSceneIteration(dynamic_cast<IScene2D<double>*>(getLevel().m_currentScene));
+  }
+  return FALSE;
+}
+
+template <typename T>
+bool_t GeometryEngine2D::beginSceneIteration(IScene2D<T>* p_scene) {
+  if (p_scene == nullptr) {
+    ZOR_LOG_WARN("Current scene is not a scene 2D. Cannot do anything.");
+    return FALSE;
+  }
+  IElement2D<T>* space = p_scene->getMutableSpace(FALSE);
+  IListOfObjects* nodes = space != nullptr ? space->getNodes() : nullptr;
+  // A space without a node list has nothing to bind: the frame still runs, and lays out nothing.
+  for (IListOfObjects::iterator it = nodes != nullptr ? nodes->begin() : IListOfObjects::iterator();
+       nodes != nullptr && it != nodes->end(); ++it) {
+    ZOR_ASSERT(*it != NULL);
+    IElement2D<T>* child = nullptr;
+    if (zor_isShownSceneElement(*it, child)) {
+      updateInstanceElementReference<T>(child, nullptr);
+    }
+  }
+  getLevel().m_iteration = TRUE;
+  return TRUE;
+}
+
+template <typename T>
+void GeometryEngine2D::updateInstanceElementReference(IElement2D<T>* p_element, IElement2D<T>* p_parent) {
+  (void)p_parent;
+  IGeometryEngine2D* outer = outermost();
+  // Container views are not unfolded here: their items are the compositor's.
+  zor_updateInstanceElementReference<T, 2>(
+      p_element, [outer](ObjectGUIDReference* p_reference) { return outer->relocateTemplateReference(p_reference); },
+      [](IElement2D<T>*) {});
+}
+
+bool_t GeometryEngine2D::updateTransforms() {
+  if (!getLevel().m_iteration) {
+    ZOR_LOG_WARN("Iteration has not begun. Cannot do anything.");
+    return FALSE;
+  }
+  const uint32_t type = checkScene();
+  if (type == FLOAT_SCENE) {
+    return updateSceneTransforms(dynamic_cast<IScene2D<float>*>(getLevel().m_currentScene));
+  }
+  if (type == DOUBLE_SCENE) {
+    return updateSceneTransforms(dynamic_cast<IScene2D<double>*>(getLevel().m_currentScene));
+  }
+  return FALSE;
+}
+
+template <typename T>
+bool_t GeometryEngine2D::updateSceneTransforms(IScene2D<T>* p_scene) {
+  if (p_scene == nullptr) {
+    ZOR_LOG_WARN("Current scene is not a scene 2D. Cannot do anything.");
+    return FALSE;
+  }
+  IScene2DReserved<T>* reserved = p_scene->getScene2DReserved();
+  UnfoldedElements2D<T>& unfolded = reserved->getMutableUnfoldedElements();
+  zor_emptyUnfoldedRecords(unfolded.m_elements);
+  const Rect<double>& rect = getLevel().m_sceneRect;
+  unfolded.m_rect = Rect<T>(static_cast<T>(rect.x), static_cast<T>(rect.y), static_cast<T>(rect.width),
+                            static_cast<T>(rect.height));
+  for (unsigned int i = 0; i < Matrix3x3<T>::ELEMENT_COUNT; ++i) {
+    unfolded.m_matrix.v[i] = static_cast<T>(getLevel().m_sceneTransform.v[i]);
+  }
+  IElement2D<T>* space = p_scene->getSpace();
+  const IArrayOfObjects* order = space != nullptr ? space->getUnfoldedDrawOrder() : nullptr;
+  if (order == nullptr) {
+    return TRUE;
+  }
+  for (uint64_t i = 0; i < order->getSize(); ++i) {
+    IObject* elementObject = order->getData()[i];
+    ZOR_ASSERT(elementObject != NULL);
+    IElement2D<T>* element = nullptr;
+    if (zor_isShownSceneElement(elementObject, element)) {
+      updateElementTransform<T>(reserved, element, nullptr, FALSE, FALSE);
+    }
+  }
+  return TRUE;
+}
+
+template <typename T>
+void GeometryEngine2D::updateElementTransform(IScene2DReserved<T>* p_scene, IElement2D<T>* p_element,
+                                              IElement2D<T>* p_parent, bool_t p_noRecord, bool_t p_passOn) {
+  IElement2D<T>* p_sceneElement = p_element;
+  ZOR_ASSERT(p_sceneElement != NULL);
+  Element2DReserved<T>* reserved = p_element->getElement2DReserved();
+  zor_setEffectiveElementFlags(p_element, p_parent, FALSE);
+  if (!p_noRecord) {
+    UnfoldedElement2DMetadata<T> record;
+    p_element->addRef();
+    record.m_element = p_element;
+    if (p_parent != nullptr) {
+      p_parent->addRef();
+      record.m_parent = p_parent;
+    }
+    p_scene->getMutableUnfoldedElements().m_elements.pushBack(record);
+  }
+  zor_fitElementToResource(p_element, getLevel().m_graphicsContext, getLevel().m_illustratorEngine,
+                           CircleFitEnum::SMALLER_HALF);
+  // The world transform composes with the parent's (children are placed in it); the flipped one,
+  // y pointing up, is what the element is drawn with.
+  Matrix3x3<T> world = worldTransformOf(p_element->getTransform());
+  if (p_parent != nullptr && p_element->isParentTransform()) {
+    Element2DReserved<T>* parentElement2DReserved = p_parent->getElement2DReserved();
+    ZOR_ASSERT(parentElement2DReserved != NULL);
+    world = parentElement2DReserved->getContentMatrix() * world;
+  }
+  reserved->setContentMatrix(world);
+  Matrix3x3<T> flipped = world;
+  flipped.scale(Vector2<T>(T(1), T(-1)));
+  reserved->setElementMatrix(flipped);
+  walkBelow(p_scene, p_element, p_noRecord, p_passOn);
+}
+
+template <typename T>
+void GeometryEngine2D::walkBelow(IScene2DReserved<T>* p_scene, IElement2D<T>* p_element, bool_t p_noRecord,
+                                 bool_t p_passOn) {
+  // The class test first: a failed cast walks the whole class tree and is the costly one.
+  IInstanceElement2D<T>* instance = p_element->findClassGUID(ZOR_INSTANCE_ELEMENT_2D_CLASS_GUID)
+                                        ? dynamic_cast<IInstanceElement2D<T>*>(p_element)
+                                        : nullptr;
+  if (instance != nullptr) {
+    IElement2D<T>* aspect = instance->getUnfoldedAspect();
+    if (aspect != nullptr && !aspect->isHidden(FALSE)) {
+      updateElementTransform<T>(p_scene, aspect, p_element, p_noRecord, p_passOn);
+    }
+  } else if (p_element->findClassGUID(ZOR_MULTI_ASPECT_ELEMENT_2D_CLASS_GUID)) {
+    IMultiAspectElement2D<T>* multi = dynamic_cast<IMultiAspectElement2D<T>*>(p_element);
+    const Array<ObjectGUIDReference>* aspects = multi != nullptr ? multi->getCurrentAspectElementLayers() : nullptr;
+    if (aspects != nullptr) {
+      for (size_t i = 0; i < aspects->getSize(); ++i) {
+        IElement2D<T>* aspect = nullptr;
+        if (zor_isShownSceneElement((*aspects)[i].getObject(), aspect)) {
+          updateElementTransform<T>(p_scene, aspect, p_element, p_noRecord, p_passOn);
+        }
+      }
+    }
+    return;
+  }
+  // A shortcut target takes the element's place: its children are laid out under the element.
+  IElement2D<T>* target = dynamic_cast<IElement2D<T>*>(p_element->findByShortcut());
+  Element2DReserved<T>* reserved = p_element->getElement2DReserved();
+  if (target != nullptr) {
+    Element2DReserved<T>* targetReserved = target->getElement2DReserved();
+    targetReserved->setElementMatrix(reserved->getElementMatrix());
+    targetReserved->setContentMatrix(reserved->getContentMatrix());
+    const IArrayOfObjects* targetOrder = target->getUnfoldedDrawOrder();
+    for (uint64_t i = 0; targetOrder != nullptr && i < targetOrder->getSize(); ++i) {
+      IObject* elementObject = targetOrder->getData()[i];
+      ZOR_ASSERT(elementObject != NULL);
+      IElement2D<T>* child = nullptr;
+      if (zor_isShownSceneElement(elementObject, child)) {
+        updateElementTransform<T>(p_scene, child, p_element, p_noRecord, p_passOn);
+      }
+    }
+  }
+  const IArrayOfObjects* order = p_element->getUnfoldedDrawOrder();
+  for (uint64_t i = 0; order != nullptr && i < order->getSize(); ++i) {
+    IObject* elementObject = order->getData()[i];
+    ZOR_ASSERT(elementObject != NULL);
+    IElement2D<T>* child = nullptr;
+    if (zor_isShownSceneElement(elementObject, child)) {
+      updateElementTransform<T>(p_scene, child, p_element, p_noRecord, p_passOn);
+    }
+  }
+}
+
+void GeometryEngine2D::endIteration() {
+  GeometryEngine2DLevel& level = getLevel();
+  if (!level.m_iteration) {
+    ZOR_LOG_WARN("Iteration has not begun");
+    return;
+  }
+  IScene* m_currentScene = level.m_currentScene;
+  ZOR_ASSERT(m_currentScene != NULL);
+  IScene* scene = m_currentScene;
+  const uint32_t type = static_cast<uint32_t>(scene->getClassTemplateTypeEnum());
+  if (type == FLOAT_SCENE) {
+    endSceneIteration(dynamic_cast<IScene2D<float>*>(scene));
+  } else if (type == DOUBLE_SCENE) {
+    endSceneIteration(dynamic_cast<IScene2D<double>*>(scene));
+  } else {
+    ZOR_LOG_WARN("Current scene:0x%p class variable type:0x%X is not supported", static_cast<void*>(scene), type);
+    return;
+  }
+  zor_releaseUnusedEngineTemplates(level.m_resourcesHandler, level.m_dynamicResourcesInUse);
+  level.m_dynamicResourcesInUse.clear();
+  level.m_iteration = FALSE;
+}
+
+template <typename T>
+void GeometryEngine2D::endSceneIteration(IScene2D<T>* p_scene) {
+  if (p_scene == nullptr) {
+    return;
+  }
+  const Array<UnfoldedElement2DMetadata<T>>& records = p_scene->getScene2DReserved()->getUnfoldedElements().m_elements;
+  for (size_t i = 0; i < records.getSize(); ++i) {
+    const UnfoldedElement2DMetadata<T>& unfoldedElement = records[i];
+    if (unfoldedElement.m_kind == UnfoldedElement2DMetadata<T>::ELEMENT) {
+      ZOR_ASSERT(unfoldedElement.m_element != NULL);
+    }
+  }
+}
+
+#define ZOR_GEOMETRY_ENGINE_2D_INSTANCES(T)                                                                \
+  template void GeometryEngine2D::updateInstanceElementReference<T>(IElement2D<T>*, IElement2D<T>*);       \
+  template void GeometryEngine2D::updateElementTransform<T>(IScene2DReserved<T>*, IElement2D<T>*,          \
+                                                             IElement2D<T>*, bool_t, bool_t);
+ZOR_GEOMETRY_ENGINE_2D_INSTANCES(float)
+ZOR_GEOMETRY_ENGINE_2D_INSTANCES(double)
+#undef ZOR_GEOMETRY_ENGINE_2D_INSTANCES
+
+}  // namespace zor

@@ -1,0 +1,79 @@
+// The 2D geometry engine: the 2D twin of the compositor engine for 2D scenes. beginIteration binds
+// the scene's instance elements to their templates, updateTransforms computes every shown
+// element's effective flags, fitted size and world transforms and writes the scene's
+// unfolded-element list in drawing order, endIteration lets go of unpacked dynamic templates the
+// frame did not use. Other modules see it as IGeometryEngine2D; it runs on the thread that owns
+// the scene.
+#pragma once
+
+#include "zor_common/base/guid.h"
+#include "zor_common/base/types.h"
+#include "zor_common/containers/hash_set.h"
+#include "zor_common/engine/i_geometry_engine_2d.h"
+#include "zor_common/layout/rect.h"
+#include "zor_common/math/matrix3x3.h"
+#include "zor_common/project/i_element_2d.h"
+#include "zor_common/project/i_scene_2d.h"
+#include "zor_common/reflection/class_guids_engine.h"
+#include "zor_common/wrappers/w_object_t.h"
+#include "zor_core/object/object_identity.h"
+#include "zor_core/object/object_level.h"
+#include "zor_core/object/wrapper_level.h"
+
+namespace zor {
+
+// The engine's settings and per-frame state belong to the one engine: a copy or a document takes
+// none of them.
+struct GeometryEngine2DLevel : TransientLevelSteps {
+  ZOR_CLASS_IDENTITY("GeometryEngine2D", ZOR_GEOMETRY_ENGINE_2D_CLASS_GUID)
+
+  GeometryEngine2DLevel() = default;
+  GeometryEngine2DLevel(const GeometryEngine2DLevel&) = delete;
+  GeometryEngine2DLevel& operator=(const GeometryEngine2DLevel&) = delete;
+
+  void init_This();
+  void release_This();
+
+  // One reference held by each object field.
+  IScene* m_currentScene = nullptr;
+  Rect<double> m_sceneRect;
+  Matrix3x3<double> m_sceneTransform;
+  bool_t m_iteration = FALSE;
+  IResourcesHandler* m_resourcesHandler = nullptr;
+  IGraphicsContext* m_graphicsContext = nullptr;
+  IIllustratorEngine* m_illustratorEngine = nullptr;
+  // The dynamic resources a resolution went through in this iteration.
+  HashSet<GUID_t> m_dynamicResourcesInUse;
+};
+
+class GeometryEngine2D
+    : public WrapperLevelT<GeometryEngine2D, WObjectT<IGeometryEngine2D, IObject>, GeometryEngine2DLevel> {
+ public:
+  ZOR_DECLARE_OVERRIDES(ZOR_GEOMETRY_ENGINE_2D_OPERATIONS)
+
+  // Binds the element's template reference and walks on into what it brings along.
+  template <typename T>
+  void updateInstanceElementReference(IElement2D<T>* p_element, IElement2D<T>* p_parent);
+  // Lays one element out under p_parent (null at the top level), appending its record unless
+  // p_noRecord, and walks on into its aspect, aspects, shortcut target's children and children.
+  // p_passOn is handed on unchanged.
+  template <typename T>
+  void updateElementTransform(IScene2DReserved<T>* p_scene, IElement2D<T>* p_element, IElement2D<T>* p_parent,
+                              bool_t p_noRecord, bool_t p_passOn);
+
+ private:
+  IGeometryEngine2D* outermost() const;
+  // The shared checks of beginIteration and updateTransforms: the scene's number type (10 float,
+  // 11 double), or 0 after a refusal, logged.
+  uint32_t checkScene();
+  template <typename T>
+  bool_t beginSceneIteration(IScene2D<T>* p_scene);
+  template <typename T>
+  bool_t updateSceneTransforms(IScene2D<T>* p_scene);
+  template <typename T>
+  void endSceneIteration(IScene2D<T>* p_scene);
+  template <typename T>
+  void walkBelow(IScene2DReserved<T>* p_scene, IElement2D<T>* p_element, bool_t p_noRecord, bool_t p_passOn);
+};
+
+}  // namespace zor
