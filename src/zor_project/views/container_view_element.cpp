@@ -8,6 +8,7 @@
 #include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/reflection/variable_type_enum.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_project/views/view_aspect_fields.h"
 
 namespace zor {
 
@@ -382,32 +383,33 @@ bool_t ContainerViewElement2D<T>::setVariableValueByPath(const String& p_path, V
   }
 }
 
+namespace {
+
+// A level's list to change: made (and owned, not held by reference) on first use.
+IListOfObjects* mutableList(IListOfObjects*& p_list, bool_t& p_byReference, bool_t p_addRef) {
+  if (p_list == nullptr) {
+    p_list = zor_createObject<IListOfObjects>();
+    ZOR_ASSERT(p_list != NULL);
+    p_byReference = FALSE;
+  }
+  if (p_addRef) {
+    p_list->addRef();
+  }
+  return p_list;
+}
+
+}  // namespace
+
 template <typename T>
 IListOfObjects* ContainerViewElement2D<T>::getMutableColumns(bool_t p_addRef) {
   Level& level = this->getLevel();
-  if (level.m_columns == nullptr) {
-    level.m_columns = zor_createObject<IListOfObjects>();
-    ZOR_ASSERT(level.m_columns != NULL);
-    level.m_columnsByReference = FALSE;
-  }
-  if (p_addRef) {
-    level.m_columns->addRef();
-  }
-  return level.m_columns;
+  return mutableList(level.m_columns, level.m_columnsByReference, p_addRef);
 }
 
 template <typename T>
 IListOfObjects* ContainerViewElement2D<T>::getMutableViewItems(bool_t p_addRef) {
   Level& level = this->getLevel();
-  if (level.m_viewItems == nullptr) {
-    level.m_viewItems = zor_createObject<IListOfObjects>();
-    ZOR_ASSERT(level.m_viewItems != NULL);
-    level.m_viewItemsByReference = FALSE;
-  }
-  if (p_addRef) {
-    level.m_viewItems->addRef();
-  }
-  return level.m_viewItems;
+  return mutableList(level.m_viewItems, level.m_viewItemsByReference, p_addRef);
 }
 
 // ---- Lookups ----
@@ -484,12 +486,7 @@ IListOfObjects* ContainerViewElement2D<T>::findViewItemsByNameAndIndexRange(cons
   if (items == nullptr) {
     return p_list;
   }
-  IListOfObjects* list = p_list;
-  if (list == nullptr) {
-    IListOfObjects* tempList = zor_createObject<IListOfObjects>();
-    ZOR_ASSERT(tempList != NULL);
-    list = tempList;
-  }
+  IListOfObjects* list = listOrNew(p_list);
   findAll<T>(items, p_name, p_firstIndex, p_lastIndex, p_recursive, 0, list);
   return list;
 }

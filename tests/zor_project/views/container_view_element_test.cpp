@@ -23,6 +23,7 @@
 #include "zor_common/variant/variable_value.h"
 #include "zor_core/core_test_support.h"
 #include "zor_project/project_test_support.h"
+#include "zor_project/views/view_test_support.h"
 #include "zor_project/views/container_view_element.h"
 
 namespace zor_container_view_element_test {
@@ -561,18 +562,6 @@ std::vector<std::string> unfolded(IContainerViewElement2D<float>* p_view) {
   return out;
 }
 
-std::vector<std::string> names(IListOfObjects* p_list) {
-  std::vector<std::string> out;
-  if (p_list != nullptr) {
-    for (auto it = p_list->beginConst(); it != p_list->endConst(); ++it) {
-      const Item* item = dynamic_cast<const Item*>(*it);
-      out.push_back(item == nullptr ? "?" : std::string(item->getName().getData()) + "/" +
-                                                std::to_string(item->getIndex()));
-    }
-  }
-  return out;
-}
-
 // A(opened: A1(opened: A1a), A2), B, with C under the closed B.
 class ContainerViewTreeTest : public ContainerViewElementTest {
  protected:
@@ -647,16 +636,16 @@ TEST_F(ContainerViewTreeTest, TheFindsWalkThePreOrderByExactNameOrPatternAndRang
   EXPECT_EQ(m_view->findViewItemByNameAndIndex(String("A*"), ANY, TRUE), nullptr);
 
   IListOfObjects* all = m_view->findViewItemsByNameAndIndexRange(String("A*"), ANY, ANY, TRUE, nullptr);
-  EXPECT_EQ(names(all), (std::vector<std::string>{"A/0", "A1/1", "A1a/2", "A2/3"}));
+  EXPECT_EQ(zor_view_test::itemsOf(all), (std::vector<std::string>{"A/0", "A1/1", "A1a/2", "A2/3"}));
   all->release();
   IListOfObjects* ranged = m_view->findViewItemsByNameAndIndexRange(String("*"), 2, 4, TRUE, nullptr);
-  EXPECT_EQ(names(ranged), (std::vector<std::string>{"A1a/2", "A2/3", "B/4"}));
+  EXPECT_EQ(zor_view_test::itemsOf(ranged), (std::vector<std::string>{"A1a/2", "A2/3", "B/4"}));
   ranged->release();
   IListOfObjects* row = m_view->findViewItemsByNameAndIndexRange(String("Row"), ANY, ANY, TRUE, nullptr);
-  EXPECT_EQ(names(row), (std::vector<std::string>{}));
+  EXPECT_EQ(zor_view_test::itemsOf(row), (std::vector<std::string>{}));
   row->release();
   IListOfObjects* top = m_view->findViewItemsByNameAndIndexRange(String("Row*"), ANY, ANY, FALSE, nullptr);
-  EXPECT_EQ(names(top), (std::vector<std::string>{}));
+  EXPECT_EQ(zor_view_test::itemsOf(top), (std::vector<std::string>{}));
   top->release();
 
   m_view->releaseViewItems();
