@@ -625,6 +625,38 @@ TEST_F(ContainerViewTreeTest, TheUnfoldedItemsAreRebuiltOnlyFromADirtyList) {
   lone->release();
 }
 
+// A rebuild leaves a list a caller holds as it was and makes a new one; a list nobody else holds
+// is refilled, and the items it no longer lists lose its reference.
+TEST_F(ContainerViewTreeTest, ARebuildLeavesAHeldListAloneAndRefillsAnUnheldOne) {
+  constexpr uint32_t ANY = Item::ANY_INDEX;
+  Item* a = m_view->findViewItemByNameAndIndex(String("A"), ANY, FALSE);
+  Item* a1a = m_view->findViewItemByNameAndIndex(String("A1a"), ANY, TRUE);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(a1a, nullptr);
+  const uint32_t treeOnly = a1a->getRefCount();
+  const std::vector<std::string> opened{"A:0", "A1:1", "A1a:2", "A2:1", "B:0"};
+  EXPECT_EQ(rebuild(TreeViewModeEnum::INDENTATION), opened);
+  EXPECT_EQ(a1a->getRefCount(), treeOnly + 1);
+  IArrayOfObjects* held = m_view->getUnfoldedViewItems(TRUE);
+  a->setOpened(FALSE);
+  EXPECT_EQ(rebuild(TreeViewModeEnum::INDENTATION), (std::vector<std::string>{"A:0", "B:0"}));
+  EXPECT_NE(m_view->getUnfoldedViewItems(FALSE), held);
+  ASSERT_EQ(held->getSize(), 5u);
+  EXPECT_EQ(held->get(2), a1a);
+  held->release();
+  EXPECT_EQ(a1a->getRefCount(), treeOnly);
+
+  IArrayOfObjects* own = m_view->getUnfoldedViewItems(FALSE);
+  a->setOpened(TRUE);
+  EXPECT_EQ(rebuild(TreeViewModeEnum::INDENTATION), opened);
+  EXPECT_EQ(m_view->getUnfoldedViewItems(FALSE), own);
+  EXPECT_EQ(a1a->getRefCount(), treeOnly + 1);
+  a->setOpened(FALSE);
+  EXPECT_EQ(rebuild(TreeViewModeEnum::INDENTATION), (std::vector<std::string>{"A:0", "B:0"}));
+  EXPECT_EQ(m_view->getUnfoldedViewItems(FALSE), own);
+  EXPECT_EQ(a1a->getRefCount(), treeOnly);
+}
+
 TEST_F(ContainerViewTreeTest, TheFindsWalkThePreOrderByExactNameOrPatternAndRange) {
   constexpr uint32_t ANY = Item::ANY_INDEX;
   Item* found = m_view->findViewItemByNameAndIndex(String("A1a"), ANY, FALSE);
