@@ -13,6 +13,7 @@
 
 #include "bench_core.h"
 #include "bench_pairs.h"
+#include "bench_project.h"
 #include "zor_common/application/object_factory_slots_project.h"
 #include "zor_common/project/i_element_2d.h"
 #include "zor_common/project/i_element_aspect.h"
@@ -35,23 +36,12 @@ zor::IElement2D<float>* element(const std::string& p_name) {
   return created;
 }
 
-void bringUpProject() {
-  static const bool s_up = [] {
-    zor::ApplicationData* appData = installBenchApplicationData();
-    installCore();
-    return zor::projectInitialize(appData) != FALSE;
-  }();
-  if (!s_up) {
-    abort();
-  }
-}
-
 // A look of 3 layers, each holding the fields "Field0" to "Field19"; the aspects "Normal" and
 // "MouseOn" both draw all 3 layers and give each of the 20 variables a width of their own, which
 // reaches that field in every layer. The direct reference holds the same 60 targets and values.
 struct LookFixture {
   LookFixture() {
-    bringUpProject();
+    installProject();
     m_look = zor_createObject<zor::IMultiAspectElement2D<float>>();
     std::vector<zor::IElement2D<float>*> layers;
     for (uint32_t layer = 0; layer < kLayers; ++layer) {
@@ -144,7 +134,7 @@ void directSetFields(benchmark::State& p_state) {
 // instance bound to it.
 struct UnfoldFixture {
   UnfoldFixture() {
-    bringUpProject();
+    installProject();
     m_content = element("content");
     for (uint32_t panel = 0; panel < 7; ++panel) {
       zor::IElement2D<float>* group = element("panel");

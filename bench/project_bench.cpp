@@ -14,6 +14,7 @@
 
 #include "bench_core.h"
 #include "bench_pairs.h"
+#include "bench_project.h"
 #include "zor_common/application/object_factory_slots_project.h"
 #include "zor_common/containers/allocator.h"
 #include "zor_common/containers/array.h"
@@ -29,17 +30,6 @@
 #include "zor_project/project_module.h"
 
 namespace {
-
-void installProject() {
-  static const bool s_installed = [] {
-    zor::ApplicationData* appData = installBenchApplicationData();
-    installCore();
-    return zor::projectInitialize(appData) != FALSE;
-  }();
-  if (!s_installed) {
-    abort();
-  }
-}
 
 // A page of 40 panels of 49 2D elements each, every third one moved to the back of its panel and
 // placed along its panel.

@@ -14,6 +14,7 @@
 
 #include "bench_core.h"
 #include "bench_pairs.h"
+#include "bench_project.h"
 #include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/application/object_factory_slots_project.h"
 #include "zor_common/collections/i_list_of_objects.h"
@@ -30,17 +31,6 @@
 #include "zor_project/project_module.h"
 
 namespace {
-
-void installProject() {
-  static const bool s_installed = [] {
-    zor::ApplicationData* appData = installBenchApplicationData();
-    installCore();
-    return zor::projectInitialize(appData) != FALSE;
-  }();
-  if (!s_installed) {
-    abort();
-  }
-}
 
 constexpr uint32_t TOP_ITEMS = 100;
 constexpr uint32_t CHILDREN = 9;

@@ -19,13 +19,7 @@ class CompositorContentTest : public CompositorTest {
  public:
   void SetUp() override {
     CompositorTest::SetUp();
-    FakeDeviceRecord::reset();
-    FakeDeviceRecord::capabilities(3) = {{7, 1}};
-    m_device = new ContextTestDevice();
-    m_context = zor_createObject<IGraphicsContext>();
-    ASSERT_NE(m_context, nullptr);
-    m_context->setDevice(m_device);
-    ASSERT_TRUE(m_context->initialize(nullptr, GraphicsDeviceSettings()));
+    ASSERT_NO_FATAL_FAILURE(zor_graphics_test::openContextOnTestDevice(m_device, m_context));
   }
   void TearDown() override {
     m_engine->setGraphicsContext(nullptr);

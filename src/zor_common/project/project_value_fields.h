@@ -1,7 +1,8 @@
 // The field kinds that the project's value records add to the record rows: an enumeration held
-// in 32 bits and stored as one byte whose stored number must name a member, a fixed run of
-// indices, and a fixed run of nested records. Each keeps its field when the document lacks the
-// key, as every other kind does.
+// in 32 bits and stored as one byte whose stored number must name a member, one held and stored
+// in 32 bits (by its name in text formats) that must name a member too, a fixed run of indices,
+// and a fixed run of nested records. Each keeps its field when the document lacks the key, as
+// every other kind does.
 #pragma once
 
 #include <cstdint>
@@ -55,6 +56,50 @@ struct FieldCheckedEnum8 {
       return FALSE;
     }
     p_value = static_cast<E>(static_cast<int32_t>(value));
+    return TRUE;
+  }
+};
+
+// E, held in 32 bits, as a four-byte number in binary formats and by its name in text ones. A
+// stored name or number that names no member fails the read with a WARN line, so a document
+// cannot put a value outside the enumeration into the field (the text formats' number parse
+// would take any word for a number). By path the field is its 32-bit number.
+template <typename E>
+struct FieldNamedEnum32 {
+  static_assert(sizeof(E) == 4, "a named enumeration is held in 32 bits");
+  typedef E Type;
+  typedef SerializationConverter_FUNC<int32_t> Converter;
+  static VariableTypeEnum getTag() { return VariableTypeEnum::ZOR_VARIABLE_ENUM; }
+  static bool_t write(ISerializer* p_serializer, const String& p_key, const E& p_value, Converter p_converter,
+                      RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag) {
+    return FieldEnum32<E>::write(p_serializer, p_key, p_value, p_converter, p_role, p_attributePass, p_structurePass,
+                                 p_flag);
+  }
+  static bool_t read(IDeserializer* p_deserializer, const String& p_key, E& p_value, Converter p_converter) {
+    bool_t found = FALSE;
+    int32_t value = 0;
+    String name;
+    if (p_deserializer->isBinary()) {
+      if (!p_deserializer->readSingleInt32Variable(p_key, found, value, nullptr)) {
+        return FALSE;
+      }
+      if (found && !p_converter(name, value, FALSE)) {
+        ZOR_LOG_WARN("Value %d of %s names no member of its enumeration, read refused", value, p_key.getData());
+        return FALSE;
+      }
+    } else {
+      if (!p_deserializer->readSingleStringVariable(p_key, found, name, nullptr)) {
+        return FALSE;
+      }
+      if (found && !p_converter(name, value, TRUE)) {
+        ZOR_LOG_WARN("Name %s of %s names no member of its enumeration, read refused", name.getData(),
+                     p_key.getData());
+        return FALSE;
+      }
+    }
+    if (found) {
+      p_value = static_cast<E>(value);
+    }
     return TRUE;
   }
 };

@@ -36,50 +36,6 @@
 
 namespace zor {
 
-// E, held in 32 bits, as a four-byte number in binary formats and by its name in text ones. A
-// stored name or number that names no member fails the read with a WARN line, so a document
-// cannot put a value outside the enumeration into the field (the text formats' number parse
-// would take any word for a number). By path the field is its 32-bit number.
-template <typename E>
-struct FieldNamedEnum32 {
-  static_assert(sizeof(E) == 4, "a named enumeration is held in 32 bits");
-  typedef E Type;
-  typedef SerializationConverter_FUNC<int32_t> Converter;
-  static VariableTypeEnum getTag() { return VariableTypeEnum::ZOR_VARIABLE_ENUM; }
-  static bool_t write(ISerializer* p_serializer, const String& p_key, const E& p_value, Converter p_converter,
-                      RecordFieldRoleEnum p_role, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag) {
-    return FieldEnum32<E>::write(p_serializer, p_key, p_value, p_converter, p_role, p_attributePass, p_structurePass,
-                                 p_flag);
-  }
-  static bool_t read(IDeserializer* p_deserializer, const String& p_key, E& p_value, Converter p_converter) {
-    bool_t found = FALSE;
-    int32_t value = 0;
-    String name;
-    if (p_deserializer->isBinary()) {
-      if (!p_deserializer->readSingleInt32Variable(p_key, found, value, nullptr)) {
-        return FALSE;
-      }
-      if (found && !p_converter(name, value, FALSE)) {
-        ZOR_LOG_WARN("Value %d of %s names no member of its enumeration, read refused", value, p_key.getData());
-        return FALSE;
-      }
-    } else {
-      if (!p_deserializer->readSingleStringVariable(p_key, found, name, nullptr)) {
-        return FALSE;
-      }
-      if (found && !p_converter(name, value, TRUE)) {
-        ZOR_LOG_WARN("Name %s of %s names no member of its enumeration, read refused", name.getData(),
-                     p_key.getData());
-        return FALSE;
-      }
-    }
-    if (found) {
-      p_value = static_cast<E>(value);
-    }
-    return TRUE;
-  }
-};
-
 struct HitTestAttributeLevel {
   ZOR_CLASS_IDENTITY("HitTestAttribute", ZOR_HIT_TEST_ATTRIBUTE_CLASS_GUID)
   ZOR_RECORD_FIELDS(HitTestAttributeLevel, ZOR_EVENT_ATTRIBUTE_FIELDS)

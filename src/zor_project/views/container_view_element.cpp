@@ -1,6 +1,7 @@
 #include "zor_project/views/container_view_element.h"
 
 #include <type_traits>
+#include <typeinfo>
 
 #include "zor_common/object/object_clone.h"
 #include "zor_common/project/i_instance_element_2d.h"
@@ -8,6 +9,7 @@
 #include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/reflection/variable_type_enum.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_project/views/view_aspect_fields.h"
 
 namespace zor {
 
@@ -382,32 +384,33 @@ bool_t ContainerViewElement2D<T>::setVariableValueByPath(const String& p_path, V
   }
 }
 
+namespace {
+
+// A level's list to change: made (and owned, not held by reference) on first use.
+IListOfObjects* mutableList(IListOfObjects*& p_list, bool_t& p_byReference, bool_t p_addRef) {
+  if (p_list == nullptr) {
+    p_list = zor_createObject<IListOfObjects>();
+    ZOR_ASSERT(p_list != NULL);
+    p_byReference = FALSE;
+  }
+  if (p_addRef) {
+    p_list->addRef();
+  }
+  return p_list;
+}
+
+}  // namespace
+
 template <typename T>
 IListOfObjects* ContainerViewElement2D<T>::getMutableColumns(bool_t p_addRef) {
   Level& level = this->getLevel();
-  if (level.m_columns == nullptr) {
-    level.m_columns = zor_createObject<IListOfObjects>();
-    ZOR_ASSERT(level.m_columns != NULL);
-    level.m_columnsByReference = FALSE;
-  }
-  if (p_addRef) {
-    level.m_columns->addRef();
-  }
-  return level.m_columns;
+  return mutableList(level.m_columns, level.m_columnsByReference, p_addRef);
 }
 
 template <typename T>
 IListOfObjects* ContainerViewElement2D<T>::getMutableViewItems(bool_t p_addRef) {
   Level& level = this->getLevel();
-  if (level.m_viewItems == nullptr) {
-    level.m_viewItems = zor_createObject<IListOfObjects>();
-    ZOR_ASSERT(level.m_viewItems != NULL);
-    level.m_viewItemsByReference = FALSE;
-  }
-  if (p_addRef) {
-    level.m_viewItems->addRef();
-  }
-  return level.m_viewItems;
+  return mutableList(level.m_viewItems, level.m_viewItemsByReference, p_addRef);
 }
 
 // ---- Lookups ----
@@ -484,12 +487,7 @@ IListOfObjects* ContainerViewElement2D<T>::findViewItemsByNameAndIndexRange(cons
   if (items == nullptr) {
     return p_list;
   }
-  IListOfObjects* list = p_list;
-  if (list == nullptr) {
-    IListOfObjects* tempList = zor_createObject<IListOfObjects>();
-    ZOR_ASSERT(tempList != NULL);
-    list = tempList;
-  }
+  IListOfObjects* list = listOrNew(p_list);
   findAll<T>(items, p_name, p_firstIndex, p_lastIndex, p_recursive, 0, list);
   return list;
 }
@@ -520,7 +518,7 @@ void ContainerViewElement2D<T>::unfoldViewItems(IViewItem<T>* p_item, uint32_t& 
   ZOR_ASSERT_SEQUENCE(level.m_sequence);
   if (p_item != nullptr) {
     if (level.m_unfoldedViewItems != nullptr) {
-      unfoldSubtree(p_item, p_depth);
+      unfoldSubtree(outer(), p_item, p_depth);
     }
     return;
   }
@@ -533,11 +531,22 @@ void ContainerViewElement2D<T>::unfoldViewItems(IViewItem<T>* p_item, uint32_t& 
     return;
   }
   releaseHeld(level.m_unfoldedElements);
-  releaseHeld(level.m_unfoldedViewItems);
   level.m_layoutChanged = TRUE;
-  level.m_unfoldedViewItems = zor_createObject<IArrayOfObjects>();
-  ZOR_ASSERT(level.m_unfoldedViewItems != NULL);
   IContainerViewElement2D<T>* top = outer();
+  // The list is refilled in place when nothing else can see it meanwhile: no caller holds it (the
+  // count is of the holders after the first) and no override takes part in the unfolding. Its
+  // storage stays, and so do the references of the items that keep their places. Otherwise it is
+  // left to its holders and a new one is made.
+  const bool_t inPlace = level.m_unfoldedViewItems != nullptr && level.m_unfoldedViewItems->getRefCount() == 0 &&
+                                 unfoldsItself(top)
+                             ? TRUE
+                             : FALSE;
+  if (!inPlace) {
+    releaseHeld(level.m_unfoldedViewItems);
+    level.m_unfoldedViewItems = zor_createObject<IArrayOfObjects>();
+    ZOR_ASSERT(level.m_unfoldedViewItems != NULL);
+  }
+  level.m_unfoldedPlaces = inPlace ? 0 : Level::NOT_REFILLING;
   const bool_t indented = level.m_treeViewMode == TreeViewModeEnum::INDENTATION ? TRUE : FALSE;
   for (auto it = level.m_viewItems->beginConst(); it != level.m_viewItems->endConst(); ++it) {
     IViewItem<T>* item = ContainerViewSteps::asItem<T>(*it, "Unfolding view items");
@@ -545,7 +554,7 @@ void ContainerViewElement2D<T>::unfoldViewItems(IViewItem<T>* p_item, uint32_t& 
       continue;
     }
     item->setTreeDepth(p_depth);
-    level.m_unfoldedViewItems->pushBack(item);
+    appendUnfolded(item);
     const IListOfObjects* nodes = item->getNodes();
     if (!indented || !item->isOpened() || nodes == nullptr) {
       continue;
@@ -554,19 +563,60 @@ void ContainerViewElement2D<T>::unfoldViewItems(IViewItem<T>* p_item, uint32_t& 
       IViewItem<T>* childItem = ContainerViewSteps::asItem<T>(*child, "Unfolding view items");
       if (childItem != nullptr) {
         ++p_depth;
-        top->unfoldViewItems(childItem, p_depth);
+        unfoldChild(top, childItem, p_depth);
         --p_depth;
       }
     }
   }
+  if (inPlace) {
+    // The places past the new end go, with the list's references to their items.
+    uint64_t excess = level.m_unfoldedViewItems->getSize() - level.m_unfoldedPlaces;
+    IObject* popped[64];
+    while (excess > 0) {
+      const uint64_t count = excess < 64 ? excess : 64;
+      level.m_unfoldedViewItems->popBack(popped, count);
+      for (uint64_t i = 0; i < count; ++i) {
+        if (popped[i] != nullptr) {
+          popped[i]->release();
+        }
+      }
+      excess -= count;
+    }
+  }
+  level.m_unfoldedPlaces = Level::NOT_REFILLING;
   level.m_viewItems->setDirty(FALSE);
 }
 
 template <typename T>
-void ContainerViewElement2D<T>::unfoldSubtree(IViewItem<T>* p_item, uint32_t& p_depth) {
+void ContainerViewElement2D<T>::appendUnfolded(IViewItem<T>* p_item) {
   Level& level = this->getLevel();
+  IArrayOfObjects* list = level.m_unfoldedViewItems;
+  IObject* object = p_item;
+  if (level.m_unfoldedPlaces == Level::NOT_REFILLING) {
+    list->pushBack(object);
+    return;
+  }
+  const uint64_t place = level.m_unfoldedPlaces++;
+  if (place >= list->getSize()) {
+    list->pushBack(object);
+  } else if (list->getData()[place] != object) {
+    list->replace(static_cast<uint32_t>(place), object);
+  }
+}
+
+template <typename T>
+bool_t ContainerViewElement2D<T>::unfoldsItself(IContainerViewElement2D<T>* p_top) const {
+  return p_top == static_cast<const IContainerViewElement2D<T>*>(this) &&
+                 typeid(*this) == typeid(ContainerViewElement2D<T>)
+             ? TRUE
+             : FALSE;
+}
+
+template <typename T>
+void ContainerViewElement2D<T>::unfoldSubtree(IContainerViewElement2D<T>* p_top, IViewItem<T>* p_item,
+                                              uint32_t& p_depth) {
   p_item->setTreeDepth(p_depth);
-  level.m_unfoldedViewItems->pushBack(p_item);
+  appendUnfolded(p_item);
   const IListOfObjects* nodes = p_item->getNodes();
   if (!p_item->isOpened() || nodes == nullptr) {
     return;
@@ -576,14 +626,23 @@ void ContainerViewElement2D<T>::unfoldSubtree(IViewItem<T>* p_item, uint32_t& p_
                  static_cast<unsigned int>(p_depth));
     return;
   }
-  IContainerViewElement2D<T>* top = outer();
   for (auto child = nodes->beginConst(); child != nodes->endConst(); ++child) {
     IViewItem<T>* childItem = ContainerViewSteps::asItem<T>(*child, "Unfolding view items");
     if (childItem != nullptr) {
       ++p_depth;
-      top->unfoldViewItems(childItem, p_depth);
+      unfoldChild(p_top, childItem, p_depth);
       --p_depth;
     }
+  }
+}
+
+template <typename T>
+void ContainerViewElement2D<T>::unfoldChild(IContainerViewElement2D<T>* p_top, IViewItem<T>* p_child,
+                                            uint32_t& p_depth) {
+  if (unfoldsItself(p_top)) {
+    unfoldSubtree(p_top, p_child, p_depth);
+  } else {
+    p_top->unfoldViewItems(p_child, p_depth);
   }
 }
 

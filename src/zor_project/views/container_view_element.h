@@ -15,7 +15,9 @@
 // tree stops MAX_TREE_DEPTH levels down.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <typeinfo>
 
 #include "zor_common/base/guid.h"
 #include "zor_common/base/log.h"
@@ -93,11 +95,35 @@ struct ContainerViewSteps {
   template <typename p_T>
   static IViewItem<p_T>* asItem(IObject* p_object, const char* p_where) {
     IViewItem<p_T>* item = p_object != nullptr && p_object->findClassGUID(ZOR_VIEW_ITEM_CLASS_GUID)
-                               ? dynamic_cast<IViewItem<p_T>*>(p_object)
+                               ? castToItem<p_T>(p_object)
                                : nullptr;
     if (item == nullptr) {
       ZOR_LOG_WARN("%s: entry %s is no view item of this type, skipped", p_where,
                    p_object == nullptr ? "NULL" : p_object->getClassName().getData());
+    }
+    return item;
+  }
+  // The cast of asItem. A tree's items are mostly of one class, so the thread keeps the class of
+  // the last object that was a view item, with the place within it of the object's IObject: an
+  // object of that class reached through the same place is that item (found in constant time);
+  // any other takes the full cast.
+  template <typename p_T>
+  static IViewItem<p_T>* castToItem(IObject* p_object) {
+    struct LastClass {
+      const std::type_info* m_type = nullptr;
+      std::ptrdiff_t m_place = 0;
+    };
+    static thread_local LastClass s_last;
+    const std::type_info& type = typeid(*p_object);
+    const std::ptrdiff_t place =
+        reinterpret_cast<const char*>(p_object) - static_cast<const char*>(dynamic_cast<const void*>(p_object));
+    // The class's type_info compared by address: a miss only costs the full cast.
+    if (s_last.m_type == &type && s_last.m_place == place) {
+      return static_cast<IViewItem<p_T>*>(p_object);
+    }
+    IViewItem<p_T>* item = dynamic_cast<IViewItem<p_T>*>(p_object);
+    if (item != nullptr && static_cast<IObject*>(item) == p_object) {
+      s_last = {&type, place};
     }
     return item;
   }
@@ -185,6 +211,7 @@ struct ContainerViewElement2DLevel {
   ZOR_CLASS_TEMPLATE_IDENTITY("ContainerViewElement2D", ZOR_CONTAINER_VIEW_ELEMENT_2D_CLASS_GUID, T)
   typedef T CoordinateType;
   typedef ContainerViewElement2DReserved<T> ReservedInterface;
+  static constexpr uint64_t NOT_REFILLING = ~uint64_t(0);
 
   ContainerViewElement2DLevel() = default;
   ContainerViewElement2DLevel(const ContainerViewElement2DLevel&) = delete;
@@ -233,6 +260,9 @@ struct ContainerViewElement2DLevel {
   bool_t m_itemSelectedMouseOnBackgroundChanged = TRUE;
   bool_t m_layoutChanged = TRUE;
   IArrayOfObjects* m_unfoldedViewItems = nullptr;
+  // While a rebuild refills the unfolded list in place, the next place to fill; else
+  // NOT_REFILLING.
+  uint64_t m_unfoldedPlaces = NOT_REFILLING;
   IHashMapOfObjects<GUID_t>* m_unfoldedElements = nullptr;
   IObject* m_lastCheckedItem = nullptr;
   IListOfObjects* m_checkedItems = nullptr;
@@ -397,7 +427,14 @@ class ContainerViewElement2D : public ContainerViewElement2DBase<T> {
   template <typename F>
   void forEachOwnedEntry(const char* p_where, F p_visit) const;
   // Appends p_item at p_depth and, when it is opened, its child items, down to MAX_TREE_DEPTH.
-  void unfoldSubtree(IViewItem<T>* p_item, uint32_t& p_depth);
+  // Each child goes through p_top's unfoldViewItems, or straight here when p_top is this object.
+  void unfoldSubtree(IContainerViewElement2D<T>* p_top, IViewItem<T>* p_item, uint32_t& p_depth);
+  // p_top->unfoldViewItems(p_child, p_depth), called straight when p_top unfolds itself.
+  void unfoldChild(IContainerViewElement2D<T>* p_top, IViewItem<T>* p_child, uint32_t& p_depth);
+  // TRUE when p_top is this object of this very class: nothing overrides the unfolding then.
+  bool_t unfoldsItself(IContainerViewElement2D<T>* p_top) const;
+  // Puts p_item at the next place of a list refilled in place, else at the end of the list.
+  void appendUnfolded(IViewItem<T>* p_item);
 };
 
 extern template struct ContainerViewElement2DLevel<float>;

@@ -124,6 +124,28 @@ bool_t readContainerRow(Level& p_level, const Row& p_row, IDeserializer* p_deser
   }
 }
 
+// One row written. The text formats have no spelling for a number that is not finite (what they
+// write for one reads back as 0), so there a coordinate or an offset that is not finite is
+// written as its default, with a WARN, and reads back as that; the binary formats store it as it
+// is and their read keeps the default.
+template <typename Level, typename Record, typename Kind>
+bool_t writeContainerRow(const Level& p_level, const RecordFieldRow<Record, Kind>& p_row, ISerializer* p_serializer,
+                         bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag) {
+  typedef typename Kind::Type Type;
+  typedef typename Level::CoordinateType T;
+  if constexpr (std::is_same_v<Type, T> || std::is_same_v<Type, Vector2<T>>) {
+    if (!p_serializer->isBinary() && !isFiniteValue(p_level.*p_row.m_member)) {
+      if (!p_structurePass && RecordFields::isWrittenInPass(p_serializer, p_row.m_role, p_attributePass)) {
+        ZOR_LOG_WARN("The %s is not finite, which this format cannot store: its default is written",
+                     p_row.m_key.getData());
+      }
+      return Kind::write(p_serializer, p_row.m_key, p_row.m_initial, p_row.m_converter, p_row.m_role,
+                         p_attributePass, p_structurePass, p_flag);
+    }
+  }
+  return p_row.write(p_level, p_serializer, p_attributePass, p_structurePass, p_flag);
+}
+
 bool_t writeContainerList(ISerializer* p_serializer, const String& p_key, const IListOfObjects* p_list,
                           bool_t p_shared, bool_t p_attributePass, bool_t p_structurePass, bool_t& p_flag) {
   // A shared list is its owner's to store.
@@ -200,7 +222,13 @@ bool_t ContainerViewElement2DLevel<T>::writeSerialized_This(ISerializer* p_seria
          writeContainerList(p_serializer, keys.m_viewItems, m_viewItems,
                                                          m_viewItemsByReference, p_attributePass, p_structurePass,
                                                          p_flag) &&
-         RecordFieldTable::write(*this, p_serializer, p_attributePass, p_structurePass, p_flag);
+         std::apply(
+             [&](const auto&... p_rows) {
+               return ((writeContainerRow(*this, p_rows, p_serializer, p_attributePass, p_structurePass, p_flag) !=
+                        FALSE) &&
+                       ...);
+             },
+             getRecordFields());
 }
 
 template bool_t ContainerViewElement2DLevel<float>::readSerialized_This(IDeserializer*);

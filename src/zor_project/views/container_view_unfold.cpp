@@ -98,6 +98,37 @@ T clampTo(T p_value, T p_min, T p_max) {
   return std::max(p_min, std::min(p_value, p_max));
 }
 
+// The walks over every unfolded item read a few fields of each, and the items lie apart in
+// memory: the walk asks early for the memory of the item a few places ahead, at the object and at
+// where the first item's boundary lay within its object (items are mostly of one class). These
+// are hints only: a wrong place costs nothing but the hint.
+template <typename T>
+class ItemPrefetch {
+ public:
+  static constexpr uint64_t AHEAD = 8;
+  void ask(const IObject* p_object) const {
+    if (p_object == nullptr) {
+      return;
+    }
+    const uintptr_t object = reinterpret_cast<uintptr_t>(p_object);
+    __builtin_prefetch(reinterpret_cast<const void*>(object));
+    if (m_known) {
+      __builtin_prefetch(reinterpret_cast<const void*>(object + m_boundary));
+    }
+  }
+  void learn(const IViewItem<T>* p_item, const ItemBoundary<T>& p_boundary) {
+    if (!m_known) {
+      m_boundary = reinterpret_cast<uintptr_t>(&p_boundary) -
+                   reinterpret_cast<uintptr_t>(static_cast<const IObject*>(p_item));
+      m_known = true;
+    }
+  }
+
+ private:
+  uintptr_t m_boundary = 0;
+  bool m_known = false;
+};
+
 // The records of the items a pass places on screen, for every container laid out at once: a pass
 // takes the entries above the ones of the passes it runs inside (a callback can lay out another
 // container), so the storage of the first pass serves all later ones.
@@ -693,16 +724,22 @@ void ContainerViewLayout<T>::place(PlacedItems<T>& p_placed, T& p_finalY) {
   T y = m_marginTop - offset.y;
   T rowHeight = T(0);
   const uint64_t count = m_fields.m_unfoldedViewItems->getSize();
+  // Nothing below changes the list, so its storage stays where it is for the whole walk.
+  IObject* const* const items = m_fields.m_unfoldedViewItems->getData();
+  ItemPrefetch<T> prefetch;
   for (uint64_t i = 0; i < count; ++i) {
-    IViewItem<T>* item = itemAt(i);
+    if (i + ItemPrefetch<T>::AHEAD < count) {
+      prefetch.ask(items[i + ItemPrefetch<T>::AHEAD]);
+    }
+    IViewItem<T>* item = static_cast<IViewItem<T>*>(items[i]);
     if (item == nullptr || item->isHidden()) {
       continue;
     }
     const ItemBoundary<T>& boundary = item->getItemBoundary();
-    const RectSize<T>& unfolded = item->getUnfoldedSize();
-    const T w = clampTo(boundary.m_addContentWidth ? unfolded.width : boundary.m_fixedSize.width, boundary.m_minWidth,
-                        boundary.m_maxWidth);
-    const T h = clampTo(boundary.m_addContentHeight ? unfolded.height : boundary.m_fixedSize.height,
+    prefetch.learn(item, boundary);
+    const T w = clampTo(boundary.m_addContentWidth ? item->getUnfoldedSize().width : boundary.m_fixedSize.width,
+                        boundary.m_minWidth, boundary.m_maxWidth);
+    const T h = clampTo(boundary.m_addContentHeight ? item->getUnfoldedSize().height : boundary.m_fixedSize.height,
                         boundary.m_minHeight, boundary.m_maxHeight);
     rowHeight = std::max(h, rowHeight);
     if (m_viewMode == ViewModeEnum::ICONS) {

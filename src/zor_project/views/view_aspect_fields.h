@@ -5,7 +5,10 @@
 // (GET_SET_TOUCHED).
 #pragma once
 
+#include "zor_common/application/object_factory_slots_core.h"
+#include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
+#include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/containers/hash_multi_set.h"
@@ -13,6 +16,7 @@
 #include "zor_common/project/i_element_2d.h"
 #include "zor_common/project/i_element_aspect.h"
 #include "zor_common/project/i_template.h"
+#include "zor_common/runtime/object_factory.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/serialization/record_field_table.h"
@@ -103,5 +107,16 @@ struct ViewAspectFields {
 // at. Nothing when p_dirty is FALSE.
 template <typename T>
 bool_t zor_copyViewAspectVariables(bool_t p_dirty, AspectVariablesByName* p_variables, IElement2D<T>* p_element);
+
+// The list a lookup adds its finds to: p_list when the caller gave one, else a new list with one
+// reference, the caller's.
+inline IListOfObjects* listOrNew(IListOfObjects* p_list) {
+  if (p_list != nullptr) {
+    return p_list;
+  }
+  IListOfObjects* list = zor_createObject<IListOfObjects>();
+  ZOR_ASSERT(list != NULL);
+  return list;
+}
 
 }  // namespace zor

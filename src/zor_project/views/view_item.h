@@ -325,12 +325,7 @@ IListOfObjects* ViewItem<T>::findViewItemsByNameAndIndexRange(const String& p_na
   if (nodes == nullptr) {
     return p_list;
   }
-  IListOfObjects* list = p_list;
-  if (list == nullptr) {
-    IListOfObjects* tempList = zor_createObject<IListOfObjects>();
-    ZOR_ASSERT(tempList != NULL);
-    list = tempList;
-  }
+  IListOfObjects* list = listOrNew(p_list);
   for (auto it = nodes->beginConst(); it != nodes->endConst(); ++it) {
     IViewItem<T>* child = Level::asItem(*it);
     if (child == nullptr) {

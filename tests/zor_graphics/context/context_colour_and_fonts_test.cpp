@@ -34,13 +34,7 @@ class ContextColourAndFontsTest : public zor_graphics_test::GraphicsTest {
  protected:
   void SetUp() override {
     GraphicsTest::SetUp();
-    FakeDeviceRecord::reset();
-    FakeDeviceRecord::capabilities(3) = {{7, 1}};
-    m_device = new ContextTestDevice();
-    m_context = zor_createObject<IGraphicsContext>();
-    ASSERT_NE(m_context, nullptr);
-    m_context->setDevice(m_device);
-    ASSERT_TRUE(m_context->initialize(nullptr, GraphicsDeviceSettings()));
+    ASSERT_NO_FATAL_FAILURE(zor_graphics_test::openContextOnTestDevice(m_device, m_context));
   }
   void TearDown() override {
     m_context->release();

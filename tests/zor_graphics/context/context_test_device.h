@@ -3,6 +3,8 @@
 // since the list itself belongs to the caller and is gone once the call returns.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <vector>
 
 #include "zor_common/containers/array.h"
@@ -204,5 +206,18 @@ class ContextTestDevice : public FakeVulkanDevice {
     m_changed.push_back(rects);
   }
 };
+
+// Starts the record afresh and opens p_context on a new p_device that offers a context the one
+// device capability it asks for; the caller holds one reference to each. Called through
+// ASSERT_NO_FATAL_FAILURE, so a set-up that failed stops there.
+inline void openContextOnTestDevice(ContextTestDevice*& p_device, zor::IGraphicsContext*& p_context) {
+  FakeDeviceRecord::reset();
+  FakeDeviceRecord::capabilities(3) = {{7, 1}};
+  p_device = new ContextTestDevice();
+  p_context = zor_createObject<zor::IGraphicsContext>();
+  ASSERT_NE(p_context, nullptr);
+  p_context->setDevice(p_device);
+  ASSERT_TRUE(p_context->initialize(nullptr, zor::GraphicsDeviceSettings()));
+}
 
 }  // namespace zor_graphics_test

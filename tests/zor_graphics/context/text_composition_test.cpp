@@ -44,12 +44,7 @@ class TextCompositionTest : public zor_graphics_test::GraphicsTest {
  protected:
   void SetUp() override {
     GraphicsTest::SetUp();
-    FakeDeviceRecord::reset();
-    FakeDeviceRecord::capabilities(3) = {{7, 1}};
-    m_device = new ContextTestDevice();
-    m_context = zor_createObject<IGraphicsContext>();
-    m_context->setDevice(m_device);
-    ASSERT_TRUE(m_context->initialize(nullptr, GraphicsDeviceSettings()));
+    ASSERT_NO_FATAL_FAILURE(zor_graphics_test::openContextOnTestDevice(m_device, m_context));
     m_fill = attribute();
     m_cursor = attribute();
     g_feedback = Draw2DTextFeedback();

@@ -47,18 +47,37 @@ struct PageCase {
   const char* m_expected;
 };
 
+// A page's builders that several cases share.
+void drawSquareA(Page& p_page) { p_page.draw(p_page.target("A", R(10, 10, 20, 20), "a")); }
+void drawMovedA(Page& p_page) { p_page.draw(p_page.target("A", R(0, 0, 10, 10), "a", 1, moved(50, 0))); }
+void drawClippedChild(Page& p_page) {
+  zor::IRectElement2D<float>* clip = p_page.target("C", R(0, 0, 40, 40), "c");
+  p_page.beginClip(clip);
+  p_page.draw(clip);
+  p_page.draw(p_page.target("D", R(30, 30, 40, 40), "d"));
+  p_page.endClip(clip);
+}
+
+// The target "B" in (10, 10, 10, 10), reporting to p_eventParent levels up, as a child of
+// p_parent, drawn there.
+void drawChildB(Page& p_page, zor::IElement2D<float>* p_parent, uint32_t p_eventParent) {
+  zor::IRectElement2D<float>* b = p_page.target("B", R(10, 10, 10, 10), "b", p_eventParent);
+  EXPECT_TRUE(p_parent->pushBack(b));
+  p_page.draw(b, p_parent);
+}
+
 // Behind every page lies "Back", hit anywhere in (0, 0, 100, 100).
 const PageCase CASES[] = {
-    {"the far corner is inside", [](Page& p) { p.draw(p.target("A", R(10, 10, 20, 20), "a")); }, {30, 30}, "a on A to -"},
-    {"the near corner is inside", [](Page& p) { p.draw(p.target("A", R(10, 10, 20, 20), "a")); }, {10, 10}, "a on A to -"},
-    {"just past the right edge is outside", [](Page& p) { p.draw(p.target("A", R(10, 10, 20, 20), "a")); },
+    {"the far corner is inside", drawSquareA, {30, 30}, "a on A to -"},
+    {"the near corner is inside", drawSquareA, {10, 10}, "a on A to -"},
+    {"just past the right edge is outside", drawSquareA,
      {30.01f, 20}, "back on Back to -"},
-    {"just past the bottom edge is outside", [](Page& p) { p.draw(p.target("A", R(10, 10, 20, 20), "a")); },
+    {"just past the bottom edge is outside", drawSquareA,
      {20, 30.01f}, "back on Back to -"},
     {"the point goes back through the element's transform",
-     [](Page& p) { p.draw(p.target("A", R(0, 0, 10, 10), "a", 1, moved(50, 0))); }, {55, 5}, "a on A to -"},
+     drawMovedA, {55, 5}, "a on A to -"},
     {"a moved element is not where its rectangle alone would be",
-     [](Page& p) { p.draw(p.target("A", R(0, 0, 10, 10), "a", 1, moved(50, 0))); }, {5, 5}, "back on Back to -"},
+     drawMovedA, {5, 5}, "back on Back to -"},
     {"a transform squeezed to a line contains nothing",
      [](Page& p) { p.draw(p.target("A", R(0, 0, 10, 10), "a", 1, Matrix3x3<float>(1, 0, 0, 0, 0, 0, 0, 0, 1))); },
      {5, 0}, "back on Back to -"},
@@ -101,56 +120,30 @@ const PageCase CASES[] = {
      },
      {15, 15}, "back on Back to -"},
     {"event parent 0 goes to nobody",
-     [](Page& p) {
-       zor::IElement2D<float>* parent = p.element("P");
-       zor::IRectElement2D<float>* b = p.target("B", R(10, 10, 10, 10), "b", 0);
-       EXPECT_TRUE(parent->pushBack(b));
-       p.draw(b, parent);
-     },
+     [](Page& p) { drawChildB(p, p.element("P"), 0); },
      {15, 15}, "b on B to -"},
     {"event parent 1 goes to the parent",
-     [](Page& p) {
-       zor::IElement2D<float>* parent = p.element("P");
-       zor::IRectElement2D<float>* b = p.target("B", R(10, 10, 10, 10), "b", 1);
-       EXPECT_TRUE(parent->pushBack(b));
-       p.draw(b, parent);
-     },
+     [](Page& p) { drawChildB(p, p.element("P"), 1); },
      {15, 15}, "b on B to P"},
     {"event parent 2 goes two levels up",
      [](Page& p) {
        zor::IElement2D<float>* top = p.element("G");
        zor::IElement2D<float>* parent = p.element("P", R(), top);
-       zor::IRectElement2D<float>* b = p.target("B", R(10, 10, 10, 10), "b", 2);
-       EXPECT_TRUE(parent->pushBack(b));
-       p.draw(b, parent);
+       drawChildB(p, parent, 2);
      },
      {15, 15}, "b on B to G"},
     {"a multi-aspect parent stands aside for its own parent",
      [](Page& p) {
        zor::IElement2D<float>* top = p.element("G");
        zor::IElement2D<float>* aspects = p.element<zor::IMultiAspectElement2D<float>>("M", R(), top);
-       zor::IRectElement2D<float>* b = p.target("B", R(10, 10, 10, 10), "b", 1);
-       EXPECT_TRUE(aspects->pushBack(b));
-       p.draw(b, aspects);
+       drawChildB(p, aspects, 1);
      },
      {15, 15}, "b on B to G"},
     {"inside its clip a clipped child is reached",
-     [](Page& p) {
-       zor::IRectElement2D<float>* clip = p.target("C", R(0, 0, 40, 40), "c");
-       p.beginClip(clip);
-       p.draw(clip);
-       p.draw(p.target("D", R(30, 30, 40, 40), "d"));
-       p.endClip(clip);
-     },
+     drawClippedChild,
      {35, 35}, "d on D to -"},
     {"outside its clip a clipped child and the clipping element are unreachable",
-     [](Page& p) {
-       zor::IRectElement2D<float>* clip = p.target("C", R(0, 0, 40, 40), "c");
-       p.beginClip(clip);
-       p.draw(clip);
-       p.draw(p.target("D", R(30, 30, 40, 40), "d"));
-       p.endClip(clip);
-     },
+     drawClippedChild,
      {50, 50}, "back on Back to -"},
     {"nested clips narrow each other",
      [](Page& p) {

@@ -19,12 +19,7 @@
 namespace zor_element_aspect_test {
 
 using namespace zor;
-using zor_core_test::captureStdout;
-using zor_core_test::contains;
-using zor_element_test::OBJECT_FORMATS;
-using zor_element_test::ObjectFormat;
-using zor_element_test::readDocument;
-using zor_element_test::writeDocument;
+using namespace zor_element_test::document_names;
 
 const GUID_t kFirst{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}};
 const GUID_t kSecond{{2, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}};

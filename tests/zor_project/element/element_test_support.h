@@ -17,6 +17,7 @@
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/text/string.h"
+#include "zor_core/core_test_support.h"
 #include "zor_project/project_test_support.h"
 
 namespace zor_element_test {
@@ -115,5 +116,16 @@ inline std::string namesOf(const zor::IArrayOfObjects* p_list) {
 }
 
 inline std::string drawOrderOf(const zor::IElement* p_element) { return namesOf(p_element->getUnfoldedDrawOrder()); }
+
+// The names a document test reads and writes its cases with, brought in by
+// `using namespace zor_element_test::document_names;`.
+namespace document_names {
+using zor_core_test::captureStdout;
+using zor_core_test::contains;
+using zor_element_test::OBJECT_FORMATS;
+using zor_element_test::ObjectFormat;
+using zor_element_test::readDocument;
+using zor_element_test::writeDocument;
+}  // namespace document_names
 
 }  // namespace zor_element_test

@@ -31,12 +31,7 @@
 namespace zor_mesh_slice_3d_test {
 
 using namespace zor;
-using zor_core_test::captureStdout;
-using zor_core_test::contains;
-using zor_element_test::OBJECT_FORMATS;
-using zor_element_test::ObjectFormat;
-using zor_element_test::readDocument;
-using zor_element_test::writeDocument;
+using namespace zor_element_test::document_names;
 using zor_mesh_test::writeSeeds;
 
 class MeshSlice3DTest : public zor_project_test::ProjectTest {

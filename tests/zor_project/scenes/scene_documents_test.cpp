@@ -31,12 +31,7 @@
 namespace zor_scene_documents_test {
 
 using namespace zor;
-using zor_core_test::captureStdout;
-using zor_core_test::contains;
-using zor_element_test::OBJECT_FORMATS;
-using zor_element_test::ObjectFormat;
-using zor_element_test::readDocument;
-using zor_element_test::writeDocument;
+using namespace zor_element_test::document_names;
 using zor_scene_document_test::readAs;
 using zor_scene_document_test::replacedOnce;
 

@@ -23,6 +23,7 @@
 #include "zor_common/variant/variable_value.h"
 #include "zor_core/core_test_support.h"
 #include "zor_project/project_test_support.h"
+#include "zor_project/views/view_test_support.h"
 #include "zor_project/views/container_view_element.h"
 
 namespace zor_container_view_element_test {
@@ -561,18 +562,6 @@ std::vector<std::string> unfolded(IContainerViewElement2D<float>* p_view) {
   return out;
 }
 
-std::vector<std::string> names(IListOfObjects* p_list) {
-  std::vector<std::string> out;
-  if (p_list != nullptr) {
-    for (auto it = p_list->beginConst(); it != p_list->endConst(); ++it) {
-      const Item* item = dynamic_cast<const Item*>(*it);
-      out.push_back(item == nullptr ? "?" : std::string(item->getName().getData()) + "/" +
-                                                std::to_string(item->getIndex()));
-    }
-  }
-  return out;
-}
-
 // A(opened: A1(opened: A1a), A2), B, with C under the closed B.
 class ContainerViewTreeTest : public ContainerViewElementTest {
  protected:
@@ -636,6 +625,38 @@ TEST_F(ContainerViewTreeTest, TheUnfoldedItemsAreRebuiltOnlyFromADirtyList) {
   lone->release();
 }
 
+// A rebuild leaves a list a caller holds as it was and makes a new one; a list nobody else holds
+// is refilled, and the items it no longer lists lose its reference.
+TEST_F(ContainerViewTreeTest, ARebuildLeavesAHeldListAloneAndRefillsAnUnheldOne) {
+  constexpr uint32_t ANY = Item::ANY_INDEX;
+  Item* a = m_view->findViewItemByNameAndIndex(String("A"), ANY, FALSE);
+  Item* a1a = m_view->findViewItemByNameAndIndex(String("A1a"), ANY, TRUE);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(a1a, nullptr);
+  const uint32_t treeOnly = a1a->getRefCount();
+  const std::vector<std::string> opened{"A:0", "A1:1", "A1a:2", "A2:1", "B:0"};
+  EXPECT_EQ(rebuild(TreeViewModeEnum::INDENTATION), opened);
+  EXPECT_EQ(a1a->getRefCount(), treeOnly + 1);
+  IArrayOfObjects* held = m_view->getUnfoldedViewItems(TRUE);
+  a->setOpened(FALSE);
+  EXPECT_EQ(rebuild(TreeViewModeEnum::INDENTATION), (std::vector<std::string>{"A:0", "B:0"}));
+  EXPECT_NE(m_view->getUnfoldedViewItems(FALSE), held);
+  ASSERT_EQ(held->getSize(), 5u);
+  EXPECT_EQ(held->get(2), a1a);
+  held->release();
+  EXPECT_EQ(a1a->getRefCount(), treeOnly);
+
+  IArrayOfObjects* own = m_view->getUnfoldedViewItems(FALSE);
+  a->setOpened(TRUE);
+  EXPECT_EQ(rebuild(TreeViewModeEnum::INDENTATION), opened);
+  EXPECT_EQ(m_view->getUnfoldedViewItems(FALSE), own);
+  EXPECT_EQ(a1a->getRefCount(), treeOnly + 1);
+  a->setOpened(FALSE);
+  EXPECT_EQ(rebuild(TreeViewModeEnum::INDENTATION), (std::vector<std::string>{"A:0", "B:0"}));
+  EXPECT_EQ(m_view->getUnfoldedViewItems(FALSE), own);
+  EXPECT_EQ(a1a->getRefCount(), treeOnly);
+}
+
 TEST_F(ContainerViewTreeTest, TheFindsWalkThePreOrderByExactNameOrPatternAndRange) {
   constexpr uint32_t ANY = Item::ANY_INDEX;
   Item* found = m_view->findViewItemByNameAndIndex(String("A1a"), ANY, FALSE);
@@ -647,16 +668,16 @@ TEST_F(ContainerViewTreeTest, TheFindsWalkThePreOrderByExactNameOrPatternAndRang
   EXPECT_EQ(m_view->findViewItemByNameAndIndex(String("A*"), ANY, TRUE), nullptr);
 
   IListOfObjects* all = m_view->findViewItemsByNameAndIndexRange(String("A*"), ANY, ANY, TRUE, nullptr);
-  EXPECT_EQ(names(all), (std::vector<std::string>{"A/0", "A1/1", "A1a/2", "A2/3"}));
+  EXPECT_EQ(zor_view_test::itemsOf(all), (std::vector<std::string>{"A/0", "A1/1", "A1a/2", "A2/3"}));
   all->release();
   IListOfObjects* ranged = m_view->findViewItemsByNameAndIndexRange(String("*"), 2, 4, TRUE, nullptr);
-  EXPECT_EQ(names(ranged), (std::vector<std::string>{"A1a/2", "A2/3", "B/4"}));
+  EXPECT_EQ(zor_view_test::itemsOf(ranged), (std::vector<std::string>{"A1a/2", "A2/3", "B/4"}));
   ranged->release();
   IListOfObjects* row = m_view->findViewItemsByNameAndIndexRange(String("Row"), ANY, ANY, TRUE, nullptr);
-  EXPECT_EQ(names(row), (std::vector<std::string>{}));
+  EXPECT_EQ(zor_view_test::itemsOf(row), (std::vector<std::string>{}));
   row->release();
   IListOfObjects* top = m_view->findViewItemsByNameAndIndexRange(String("Row*"), ANY, ANY, FALSE, nullptr);
-  EXPECT_EQ(names(top), (std::vector<std::string>{}));
+  EXPECT_EQ(zor_view_test::itemsOf(top), (std::vector<std::string>{}));
   top->release();
 
   m_view->releaseViewItems();

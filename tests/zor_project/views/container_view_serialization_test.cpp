@@ -29,12 +29,7 @@
 namespace zor_container_view_serialization_test {
 
 using namespace zor;
-using zor_core_test::captureStdout;
-using zor_core_test::contains;
-using zor_element_test::OBJECT_FORMATS;
-using zor_element_test::ObjectFormat;
-using zor_element_test::readDocument;
-using zor_element_test::writeDocument;
+using namespace zor_element_test::document_names;
 using zor_test::RecordingFormatEnum;
 
 const char* const KEYS[] = {"columns",
@@ -337,23 +332,31 @@ TEST_F(ContainerViewSerializationTest, MarginsLimitsAndOffsetsThatAreNotFiniteKe
   element->setMarginRight(2.0f);
   element->setMaxHorizontalSpace(inf);
   element->setOffsetPosition(Vector2<float>(1.0f, nan));
-  // The binary formats carry the values as they are (the text ones have no spelling for them);
-  // a repeated WARN line is logged once.
-  for (const ObjectFormat& format : {OBJECT_FORMATS[0], OBJECT_FORMATS[1]}) {
+  // The binary formats carry the values as they are and their read keeps the defaults; the text
+  // ones cannot spell them, so the defaults are written in their place. Each says so with a WARN
+  // (a repeated WARN line is logged once, so the first format of each pair shows them).
+  for (const ObjectFormat& format : OBJECT_FORMATS) {
     SCOPED_TRACE(format.m_label);
-    const std::string bytes = writeDocument(format.m_serializer, element);
     IContainerViewElement2D<float>* back = nullptr;
-    const std::string log = captureStdout([&] { back = adoptContainer<float>(readDocument(format.m_deserializer, bytes)); });
+    const std::string log = captureStdout([&] {
+      const std::string bytes = writeDocument(format.m_serializer, element);
+      back = adoptContainer<float>(readDocument(format.m_deserializer, bytes));
+    });
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->getMarginLeft(), 0.0f);
     EXPECT_EQ(back->getMarginTop(), 0.0f);
     EXPECT_EQ(back->getMarginRight(), 2.0f);
     EXPECT_EQ(back->getMaxHorizontalSpace(), 65536.0f);
     EXPECT_TRUE(back->getOffsetPosition() == Vector2<float>());
+    const std::string label(format.m_label);
     for (const char* key : {"marginLeft", "marginTop", "maxHorizontalSpace", "offsetPosition"}) {
-      EXPECT_TRUE(std::string(format.m_label) != "raw" ||
-                  contains(log, std::string("The stored ") + key + " is not finite, its default is kept"))
-          << log;
+      if (label == "raw") {
+        EXPECT_TRUE(contains(log, std::string("The stored ") + key + " is not finite, its default is kept")) << log;
+      } else if (label == "xml") {
+        EXPECT_TRUE(contains(log, std::string("The ") + key +
+                                      " is not finite, which this format cannot store: its default is written"))
+            << log;
+      }
     }
     back->release();
   }

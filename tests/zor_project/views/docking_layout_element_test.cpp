@@ -19,12 +19,7 @@
 namespace zor_docking_layout_element_test {
 
 using namespace zor;
-using zor_core_test::captureStdout;
-using zor_core_test::contains;
-using zor_element_test::OBJECT_FORMATS;
-using zor_element_test::ObjectFormat;
-using zor_element_test::readDocument;
-using zor_element_test::writeDocument;
+using namespace zor_element_test::document_names;
 
 
 class DockingLayoutElementTest : public zor_project_test::ProjectTest {

@@ -51,19 +51,6 @@ Item* addChild(Item* p_parent, const char* p_name, uint32_t p_index) {
   return child;
 }
 
-// The items of p_list as "name/index", in order.
-std::vector<std::string> listed(IListOfObjects* p_list) {
-  std::vector<std::string> out;
-  if (p_list != nullptr) {
-    for (auto it = p_list->beginConst(); it != p_list->endConst(); ++it) {
-      const Item* item = dynamic_cast<const Item*>(*it);
-      out.push_back(item == nullptr ? "?" : std::string(item->getName().getData()) + "/" +
-                                                std::to_string(item->getIndex()));
-    }
-  }
-  return out;
-}
-
 // With ZOR_WRITE_VIEW_ITEM_SEEDS=<directory>, p_item's data files in the four formats are the
 // seeds of the view item documents' fuzz target.
 void writeSeeds(IObject* p_item) {
@@ -179,7 +166,7 @@ TEST_F(ViewItemTreeTest, LookupsByNameAndIndexAndByPatternAndRange) {
     IListOfObjects* found = m_root->findViewItemsByNameAndIndexRange(String(c.m_pattern), c.m_first, c.m_last,
                                                                      c.m_recursive, nullptr);
     ASSERT_NE(found, nullptr) << c.m_pattern;
-    EXPECT_EQ(listed(found), c.m_found) << c.m_pattern << " " << c.m_first << ".." << c.m_last;
+    EXPECT_EQ(zor_view_test::itemsOf(found), c.m_found) << c.m_pattern << " " << c.m_first << ".." << c.m_last;
     found->release();
   }
   EXPECT_EQ(m_second->findViewItemsByNameAndIndexRange(String("*"), ANY, ANY, TRUE, nullptr), nullptr);

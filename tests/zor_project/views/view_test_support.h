@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/project/i_element_aspect.h"
 #include "zor_common/project/i_instance_element_2d.h"
 #include "zor_common/project/i_template_2d.h"
+#include "zor_common/project/i_view_item.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"
@@ -117,6 +119,19 @@ inline void writeLayoutElementSeeds(zor::IObject* p_object, const char* p_name, 
     EXPECT_EQ(fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
     fclose(file);
   }
+}
+
+// The view items of p_list as "name/index", in order; "?" for an entry that is not one.
+inline std::vector<std::string> itemsOf(zor::IListOfObjects* p_list) {
+  std::vector<std::string> out;
+  if (p_list != nullptr) {
+    for (auto it = p_list->beginConst(); it != p_list->endConst(); ++it) {
+      const zor::IViewItem<float>* item = dynamic_cast<const zor::IViewItem<float>*>(*it);
+      out.push_back(item == nullptr ? "?" : std::string(item->getName().getData()) + "/" +
+                                                std::to_string(item->getIndex()));
+    }
+  }
+  return out;
 }
 
 }  // namespace zor_view_test
