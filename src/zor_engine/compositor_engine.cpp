@@ -24,16 +24,7 @@ namespace zor {
 
 namespace {
 
-constexpr uint32_t FLOAT_CANVAS = static_cast<uint32_t>(VariableTypeEnum::ZOR_VARIABLE_FLOAT);
-constexpr uint32_t DOUBLE_CANVAS = static_cast<uint32_t>(VariableTypeEnum::ZOR_VARIABLE_DOUBLE);
-
-template <typename T>
-T* withReference(T* p_object, bool_t p_addRef) {
-  if (p_object != nullptr && p_addRef) {
-    p_object->addRef();
-  }
-  return p_object;
-}
+const SceneEngineKind CANVASES = {"Compositor", ZOR_CANVAS_CLASS_GUID, "canvas", "canvas"};
 
 template <typename T>
 bool_t isShownElement(IObject* p_node, IElement2D<T>*& p_element) {
@@ -44,75 +35,22 @@ bool_t isShownElement(IObject* p_node, IElement2D<T>*& p_element) {
 }  // namespace
 
 void CompositorEngineLevel::init_This() {
-  m_currentScene = nullptr;
-  m_sceneRect = Rect<double>();
+  SceneEngineState::init_This();
   m_sceneTransform = Matrix3x3<double>();
   m_displayScaling = 1.0;
   m_logicalToPixelScaling = 1.0;
   m_pixelToOversizedScaling = 1.0;
-  m_iteration = FALSE;
-  m_resourcesHandler = nullptr;
-  m_graphicsContext = nullptr;
-  m_illustratorEngine = nullptr;
 }
 
 void CompositorEngineLevel::release_This() {
-  SceneFields::release(m_currentScene);
-  SceneFields::release(m_resourcesHandler);
-  SceneFields::release(m_graphicsContext);
-  SceneFields::release(m_illustratorEngine);
-  m_dynamicResourcesInUse.clear();
-  m_sceneRect = Rect<double>();
+  SceneEngineState::release_This();
   m_sceneTransform = Matrix3x3<double>();
-}
-
-ICompositorEngine* CompositorEngine::outermost() const {
-  ICompositorEngine* outer = dynamic_cast<ICompositorEngine*>(getTLIObject());
-  return outer != nullptr ? outer : const_cast<CompositorEngine*>(this);
 }
 
 // ---- Settings ----
 
-IResourcesHandler* CompositorEngine::getResourcesHandler(bool_t p_addRef) const {
-  return withReference(getLevel().m_resourcesHandler, p_addRef);
-}
-
-bool_t CompositorEngine::setResourcesHandler(IResourcesHandler* p_handler) {
-  SceneFields::replace(getLevel().m_resourcesHandler, p_handler);
-  return TRUE;
-}
-
-IGraphicsContext* CompositorEngine::getGraphicsContext(bool_t p_addRef) const {
-  return withReference(getLevel().m_graphicsContext, p_addRef);
-}
-
-void CompositorEngine::setGraphicsContext(IGraphicsContext* p_context) {
-  SceneFields::replace(getLevel().m_graphicsContext, p_context);
-}
-
-IIllustratorEngine* CompositorEngine::getIllustratorEngine(bool_t p_addRef) const {
-  return withReference(getLevel().m_illustratorEngine, p_addRef);
-}
-
-void CompositorEngine::setIllustratorEngine(IIllustratorEngine* p_engine) {
-  SceneFields::replace(getLevel().m_illustratorEngine, p_engine);
-}
-
-IScene* CompositorEngine::getCurrentScene(bool_t p_addRef) const {
-  return withReference(getLevel().m_currentScene, p_addRef);
-}
-
-void CompositorEngine::setCurrentScene(IScene* p_scene) { SceneFields::replace(getLevel().m_currentScene, p_scene); }
-
-const Rect<double>& CompositorEngine::getSceneRect() const { return getLevel().m_sceneRect; }
-Rect<double>& CompositorEngine::getMutableSceneRect() { return getLevel().m_sceneRect; }
-void CompositorEngine::setSceneRect(const Rect<double>& p_rect) { getLevel().m_sceneRect = p_rect; }
-
-const Matrix3x3<double>& CompositorEngine::getSceneTransform() const { return getLevel().m_sceneTransform; }
-Matrix3x3<double>& CompositorEngine::getMutableSceneTransform() { return getLevel().m_sceneTransform; }
-void CompositorEngine::setSceneTransform(const Matrix3x3<double>& p_transform) {
-  getLevel().m_sceneTransform = p_transform;
-}
+ZOR_SCENE_ENGINE_SETTINGS(CompositorEngine, ICompositorEngine, ZOR_ENGINE_TEMPLATES_2D)
+ZOR_SCENE_ENGINE_TRANSFORM(CompositorEngine, Matrix3x3<double>, SceneTransform, m_sceneTransform)
 
 double CompositorEngine::getDisplayScaling() const { return getLevel().m_displayScaling; }
 void CompositorEngine::setDisplayScaling(double p_scaling) { getLevel().m_displayScaling = p_scaling; }
@@ -127,37 +65,10 @@ CompositorEngineReserved* CompositorEngine::getCompositorEngineReserved() const 
 
 // ---- The frame ----
 
-uint32_t CompositorEngine::checkScene() {
-  IScene* scene = getLevel().m_currentScene;
-  if (scene == nullptr) {
-    ZOR_LOG_WARN("Current scene is NULL. Cannot do anything.");
-    return 0;
-  }
-  if (!scene->findClassGUID(ZOR_CANVAS_CLASS_GUID)) {
-    ZOR_LOG_WARN("Current scene is not a canvas. Cannot do anything.");
-    return 0;
-  }
-  const uint32_t type = static_cast<uint32_t>(scene->getClassTemplateTypeEnum());
-  if (type != FLOAT_CANVAS && type != DOUBLE_CANVAS) {
-    ZOR_LOG_WARN("Current canvas:0x%p class variable type:0x%X is not supported", static_cast<void*>(scene), type);
-    return 0;
-  }
-  return type;
-}
-
 bool_t CompositorEngine::beginIteration() {
-  if (getLevel().m_resourcesHandler == nullptr) {
-    ZOR_LOG_WARN("Compositor engine doesn't have a resources handler. Cannot do anything.");
-    return FALSE;
-  }
-  const uint32_t type = checkScene();
-  if (type == FLOAT_CANVAS) {
-    return beginCanvasIteration(dynamic_cast<ICanvas<float>*>(getLevel().m_currentScene));
-  }
-  if (type == DOUBLE_CANVAS) {
-    return beginCanvasIteration(dynamic_cast<ICanvas<double>*>(getLevel().m_currentScene));
-  }
-  return FALSE;
+  const CompositorEngineLevel& level = getLevel();
+  return level.withScene<ICanvas>(level.checkBegin(CANVASES, ZOR_FUNCTION),
+                                  [this](auto* p_canvas) { return beginCanvasIteration(p_canvas); });
 }
 
 template <typename T>
@@ -212,24 +123,10 @@ void CompositorEngine::updateInstanceElementReference(IElement2D<T>* p_element, 
       });
 }
 
-IResource* CompositorEngine::relocateTemplateReference(ObjectGUIDReference* p_reference) {
-  return zor_relocateEngineTemplateReference(getLevel().m_resourcesHandler, getLevel().m_dynamicResourcesInUse,
-                                             p_reference, ZOR_ENGINE_TEMPLATES_2D);
-}
-
 bool_t CompositorEngine::updateTransforms() {
-  if (!getLevel().m_iteration) {
-    ZOR_LOG_WARN("Iteration has not begun. Cannot do anything.");
-    return FALSE;
-  }
-  const uint32_t type = checkScene();
-  if (type == FLOAT_CANVAS) {
-    return updateCanvasTransforms(dynamic_cast<ICanvas<float>*>(getLevel().m_currentScene));
-  }
-  if (type == DOUBLE_CANVAS) {
-    return updateCanvasTransforms(dynamic_cast<ICanvas<double>*>(getLevel().m_currentScene));
-  }
-  return FALSE;
+  const CompositorEngineLevel& level = getLevel();
+  return level.withScene<ICanvas>(level.checkUpdate(CANVASES, ZOR_FUNCTION),
+                                  [this](auto* p_canvas) { return updateCanvasTransforms(p_canvas); });
 }
 
 template <typename T>
@@ -284,23 +181,12 @@ bool_t CompositorEngine::updateCanvasTransforms(ICanvas<T>* p_canvas) {
 
 void CompositorEngine::endIteration() {
   CompositorEngineLevel& level = getLevel();
-  if (!level.m_iteration) {
-    ZOR_LOG_WARN("Iteration has not begun");
-    return;
+  if (level.withScene<ICanvas>(level.checkEnd(ZOR_FUNCTION), [this](auto* p_canvas) {
+        endCanvasIteration(p_canvas);
+        return TRUE;
+      })) {
+    level.finishIteration();
   }
-  IScene* scene = level.m_currentScene;
-  const uint32_t type = scene != nullptr ? static_cast<uint32_t>(scene->getClassTemplateTypeEnum()) : 0;
-  if (type == FLOAT_CANVAS) {
-    endCanvasIteration(dynamic_cast<ICanvas<float>*>(scene));
-  } else if (type == DOUBLE_CANVAS) {
-    endCanvasIteration(dynamic_cast<ICanvas<double>*>(scene));
-  } else {
-    ZOR_LOG_WARN("Current scene:0x%p class variable type:0x%X is not supported", static_cast<void*>(scene), type);
-    return;
-  }
-  releaseUnusedTemplates();
-  level.m_dynamicResourcesInUse.clear();
-  level.m_iteration = FALSE;
 }
 
 template <typename T>
@@ -319,10 +205,6 @@ void CompositorEngine::endCanvasIteration(ICanvas<T>* p_canvas) {
     unfoldedElement.m_element->getElement2DReserved()->setPreviousElement(nullptr);
     unfoldedElement.m_element->setTransformUpdated(FALSE);
   }
-}
-
-void CompositorEngine::releaseUnusedTemplates() {
-  zor_releaseUnusedEngineTemplates(getLevel().m_resourcesHandler, getLevel().m_dynamicResourcesInUse);
 }
 
 template <typename T>

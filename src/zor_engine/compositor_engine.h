@@ -7,9 +7,7 @@
 // that drives the GUI.
 #pragma once
 
-#include "zor_common/base/guid.h"
 #include "zor_common/base/types.h"
-#include "zor_common/containers/hash_set.h"
 #include "zor_common/engine/i_compositor_engine.h"
 #include "zor_common/layout/rect.h"
 #include "zor_common/math/matrix3x3.h"
@@ -21,35 +19,21 @@
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
+#include "zor_engine/frame/scene_engine_state.h"
 
 namespace zor {
 
-// The engine's settings and per-frame state belong to the one engine: a copy or a document takes
-// none of them.
-struct CompositorEngineLevel : TransientLevelSteps {
+// The compositor's own state over the scene engines' (a copy or a document takes none of it).
+struct CompositorEngineLevel : SceneEngineState {
   ZOR_CLASS_IDENTITY("CompositorEngine", ZOR_COMPOSITOR_ENGINE_CLASS_GUID)
-
-  CompositorEngineLevel() = default;
-  CompositorEngineLevel(const CompositorEngineLevel&) = delete;
-  CompositorEngineLevel& operator=(const CompositorEngineLevel&) = delete;
 
   void init_This();
   void release_This();
 
-  // One reference held by each object field.
-  IScene* m_currentScene = nullptr;
-  Rect<double> m_sceneRect;
   Matrix3x3<double> m_sceneTransform;
   double m_displayScaling = 1.0;
   double m_logicalToPixelScaling = 1.0;
   double m_pixelToOversizedScaling = 1.0;
-  bool_t m_iteration = FALSE;
-  IResourcesHandler* m_resourcesHandler = nullptr;
-  IGraphicsContext* m_graphicsContext = nullptr;
-  IIllustratorEngine* m_illustratorEngine = nullptr;
-  // The dynamic resources a resolution went through in this iteration: their unpacked templates
-  // stay until an iteration passes without them.
-  HashSet<GUID_t> m_dynamicResourcesInUse;
 };
 
 template <typename T>
@@ -96,10 +80,6 @@ class CompositorEngine
   bool_t updateCanvasTransforms(ICanvas<T>* p_canvas);
   template <typename T>
   void endCanvasIteration(ICanvas<T>* p_canvas);
-  // The shared checks of beginIteration and updateTransforms: the scene's number type (10 float,
-  // 11 double), or 0 after a refusal, logged.
-  uint32_t checkScene();
-  void releaseUnusedTemplates();
 };
 
 }  // namespace zor

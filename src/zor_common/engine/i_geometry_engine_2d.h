@@ -6,6 +6,7 @@
 #pragma once
 
 #include "zor_common/base/types.h"
+#include "zor_common/engine/scene_engine_operations.h"
 #include "zor_common/layout/rect.h"
 #include "zor_common/math/matrix3x3.h"
 #include "zor_common/object/i_object.h"
@@ -15,40 +16,17 @@
 
 namespace zor {
 
-class IGraphicsContext;
-class IIllustratorEngine;
-class IResource;
-class IResourcesHandler;
-class IScene;
-class ObjectGUIDReference;
-
 // Handed out as the root companion.
 typedef ObjectReserved GeometryEngine2DReserved;
 
-// A getter with p_addRef gives the caller a reference of its own when it is true; a setter lets go
-// of the held object and takes a reference on the new one. relocateTemplateReference binds the
-// reference to the template it names and gives that template without a new reference, or null.
-// The scene rectangle and transform are handed to the scene's unfolded state on every
-// updateTransforms, converted to the scene's number type.
-#define ZOR_GEOMETRY_ENGINE_2D_OPERATIONS(X)                                                           \
-  X(PLAIN, IResourcesHandler*, getResourcesHandler, (bool_t p_addRef), (p_addRef), const)              \
-  X(PLAIN, bool_t, setResourcesHandler, (IResourcesHandler* p_handler), (p_handler), )                 \
-  X(PLAIN, IGraphicsContext*, getGraphicsContext, (bool_t p_addRef), (p_addRef), const)                \
-  X(PLAIN, void, setGraphicsContext, (IGraphicsContext* p_context), (p_context), )                     \
-  X(PLAIN, IIllustratorEngine*, getIllustratorEngine, (bool_t p_addRef), (p_addRef), const)            \
-  X(PLAIN, void, setIllustratorEngine, (IIllustratorEngine* p_engine), (p_engine), )                   \
-  X(CHECKED, bool_t, beginIteration, (), (), )                                                         \
-  X(PLAIN, void, endIteration, (), (), )                                                               \
-  X(CHECKED, bool_t, updateTransforms, (), (), )                                                       \
-  X(PLAIN, IResource*, relocateTemplateReference, (ObjectGUIDReference* p_reference), (p_reference), ) \
-  X(PLAIN, IScene*, getCurrentScene, (bool_t p_addRef), (p_addRef), const)                             \
-  X(PLAIN, void, setCurrentScene, (IScene* p_scene), (p_scene), )                                      \
-  X(PLAIN, const Rect<double>&, getSceneRect, (), (), const)                                           \
-  X(PLAIN, Rect<double>&, getMutableSceneRect, (), (), )                                               \
-  X(PLAIN, void, setSceneRect, (const Rect<double>& p_rect), (p_rect), )                               \
-  X(PLAIN, const Matrix3x3<double>&, getSceneTransform, (), (), const)                                 \
-  X(PLAIN, Matrix3x3<double>&, getMutableSceneTransform, (), (), )                                     \
-  X(PLAIN, void, setSceneTransform, (const Matrix3x3<double>& p_transform), (p_transform), )           \
+// The settings, the frame and the scene as the other scene engines have them
+// (scene_engine_operations.h). The scene rectangle and transform are handed to the scene's
+// unfolded state on every updateTransforms, converted to the scene's number type.
+#define ZOR_GEOMETRY_ENGINE_2D_OPERATIONS(X)                                  \
+  ZOR_SCENE_ENGINE_SETTINGS_OPERATIONS(X)                                     \
+  X(CHECKED, bool_t, updateTransforms, (), (), )                              \
+  ZOR_SCENE_ENGINE_SCENE_OPERATIONS(X)                                        \
+  ZOR_SCENE_ENGINE_TRANSFORM_OPERATIONS(X, Matrix3x3<double>, SceneTransform) \
   X(PLAIN, GeometryEngine2DReserved*, getGeometryEngine2DReserved, (), (), const)
 
 ZOR_DECLARE_INTERFACE(IGeometryEngine2D, IObject, ZOR_GEOMETRY_ENGINE_2D_OPERATIONS)

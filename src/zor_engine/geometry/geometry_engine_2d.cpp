@@ -19,16 +19,7 @@ namespace zor {
 
 namespace {
 
-constexpr uint32_t FLOAT_SCENE = static_cast<uint32_t>(VariableTypeEnum::ZOR_VARIABLE_FLOAT);
-constexpr uint32_t DOUBLE_SCENE = static_cast<uint32_t>(VariableTypeEnum::ZOR_VARIABLE_DOUBLE);
-
-template <typename T>
-T* withReference(T* p_object, bool_t p_addRef) {
-  if (p_object != nullptr && p_addRef) {
-    p_object->addRef();
-  }
-  return p_object;
-}
+const SceneEngineKind SCENES_2D = {"Geometry", ZOR_SCENE_2D_CLASS_GUID, "scene 2D", "scene"};
 
 template <typename T>
 Matrix3x3<T> worldTransformOf(const Transform2D<T>& p_transform) {
@@ -41,112 +32,24 @@ Matrix3x3<T> worldTransformOf(const Transform2D<T>& p_transform) {
 
 }  // namespace
 
-void GeometryEngine2DLevel::init_This() {
-  m_currentScene = nullptr;
-  m_resourcesHandler = nullptr;
-  m_graphicsContext = nullptr;
-  m_illustratorEngine = nullptr;
-  m_iteration = FALSE;
-}
-
 void GeometryEngine2DLevel::release_This() {
-  SceneFields::release(m_resourcesHandler);
-  SceneFields::release(m_graphicsContext);
-  SceneFields::release(m_illustratorEngine);
-  SceneFields::release(m_currentScene);
-  m_dynamicResourcesInUse.clear();
-  m_sceneRect = Rect<double>();
+  SceneEngineState::release_This();
   m_sceneTransform = Matrix3x3<double>();
-}
-
-IGeometryEngine2D* GeometryEngine2D::outermost() const {
-  IGeometryEngine2D* outer = dynamic_cast<IGeometryEngine2D*>(getTLIObject());
-  return outer != nullptr ? outer : const_cast<GeometryEngine2D*>(this);
 }
 
 // ---- Settings ----
 
-IResourcesHandler* GeometryEngine2D::getResourcesHandler(bool_t p_addRef) const {
-  return withReference(getLevel().m_resourcesHandler, p_addRef);
-}
-
-bool_t GeometryEngine2D::setResourcesHandler(IResourcesHandler* p_handler) {
-  SceneFields::replace(getLevel().m_resourcesHandler, p_handler);
-  return TRUE;
-}
-
-IGraphicsContext* GeometryEngine2D::getGraphicsContext(bool_t p_addRef) const {
-  return withReference(getLevel().m_graphicsContext, p_addRef);
-}
-
-void GeometryEngine2D::setGraphicsContext(IGraphicsContext* p_context) {
-  SceneFields::replace(getLevel().m_graphicsContext, p_context);
-}
-
-IIllustratorEngine* GeometryEngine2D::getIllustratorEngine(bool_t p_addRef) const {
-  return withReference(getLevel().m_illustratorEngine, p_addRef);
-}
-
-void GeometryEngine2D::setIllustratorEngine(IIllustratorEngine* p_engine) {
-  SceneFields::replace(getLevel().m_illustratorEngine, p_engine);
-}
-
-IScene* GeometryEngine2D::getCurrentScene(bool_t p_addRef) const {
-  return withReference(getLevel().m_currentScene, p_addRef);
-}
-
-void GeometryEngine2D::setCurrentScene(IScene* p_scene) { SceneFields::replace(getLevel().m_currentScene, p_scene); }
-
-const Rect<double>& GeometryEngine2D::getSceneRect() const { return getLevel().m_sceneRect; }
-Rect<double>& GeometryEngine2D::getMutableSceneRect() { return getLevel().m_sceneRect; }
-void GeometryEngine2D::setSceneRect(const Rect<double>& p_rect) { getLevel().m_sceneRect = p_rect; }
-
-const Matrix3x3<double>& GeometryEngine2D::getSceneTransform() const { return getLevel().m_sceneTransform; }
-Matrix3x3<double>& GeometryEngine2D::getMutableSceneTransform() { return getLevel().m_sceneTransform; }
-void GeometryEngine2D::setSceneTransform(const Matrix3x3<double>& p_transform) {
-  getLevel().m_sceneTransform = p_transform;
-}
+ZOR_SCENE_ENGINE_SETTINGS(GeometryEngine2D, IGeometryEngine2D, ZOR_ENGINE_TEMPLATES_2D)
+ZOR_SCENE_ENGINE_TRANSFORM(GeometryEngine2D, Matrix3x3<double>, SceneTransform, m_sceneTransform)
 
 GeometryEngine2DReserved* GeometryEngine2D::getGeometryEngine2DReserved() const { return getLevelReserved(); }
 
-IResource* GeometryEngine2D::relocateTemplateReference(ObjectGUIDReference* p_reference) {
-  return zor_relocateEngineTemplateReference(getLevel().m_resourcesHandler, getLevel().m_dynamicResourcesInUse,
-                                             p_reference, ZOR_ENGINE_TEMPLATES_2D);
-}
-
 // ---- The frame ----
 
-uint32_t GeometryEngine2D::checkScene() {
-  IScene* scene = getLevel().m_currentScene;
-  if (scene == nullptr) {
-    ZOR_LOG_WARN("Current scene is NULL. Cannot do anything.");
-    return 0;
-  }
-  if (!scene->findClassGUID(ZOR_SCENE_2D_CLASS_GUID)) {
-    ZOR_LOG_WARN("Current scene is not a scene 2D. Cannot do anything.");
-    return 0;
-  }
-  const uint32_t type = static_cast<uint32_t>(scene->getClassTemplateTypeEnum());
-  if (type != FLOAT_SCENE && type != DOUBLE_SCENE) {
-    ZOR_LOG_WARN("Current scene:0x%p class variable type:0x%X is not supported", static_cast<void*>(scene), type);
-    return 0;
-  }
-  return type;
-}
-
 bool_t GeometryEngine2D::beginIteration() {
-  if (getLevel().m_resourcesHandler == nullptr) {
-    ZOR_LOG_WARN("Geometry engine doesn't have a resources handler. Cannot do anything.");
-    return FALSE;
-  }
-  const uint32_t type = checkScene();
-  if (type == FLOAT_SCENE) {
-    return beginSceneIteration(dynamic_cast<IScene2D<float>*>(getLevel().m_currentScene));
-  }
-  if (type == DOUBLE_SCENE) {
-    return beginSceneIteration(dynamic_cast<IScene2D<double>*>(getLevel().m_currentScene));
-  }
-  return FALSE;
+  const GeometryEngine2DLevel& level = getLevel();
+  return level.withScene<IScene2D>(level.checkBegin(SCENES_2D, ZOR_FUNCTION),
+                                   [this](auto* p_scene) { return beginSceneIteration(p_scene); });
 }
 
 template <typename T>
@@ -181,18 +84,9 @@ void GeometryEngine2D::updateInstanceElementReference(IElement2D<T>* p_element, 
 }
 
 bool_t GeometryEngine2D::updateTransforms() {
-  if (!getLevel().m_iteration) {
-    ZOR_LOG_WARN("Iteration has not begun. Cannot do anything.");
-    return FALSE;
-  }
-  const uint32_t type = checkScene();
-  if (type == FLOAT_SCENE) {
-    return updateSceneTransforms(dynamic_cast<IScene2D<float>*>(getLevel().m_currentScene));
-  }
-  if (type == DOUBLE_SCENE) {
-    return updateSceneTransforms(dynamic_cast<IScene2D<double>*>(getLevel().m_currentScene));
-  }
-  return FALSE;
+  const GeometryEngine2DLevel& level = getLevel();
+  return level.withScene<IScene2D>(level.checkUpdate(SCENES_2D, ZOR_FUNCTION),
+                                   [this](auto* p_scene) { return updateSceneTransforms(p_scene); });
 }
 
 template <typename T>
@@ -315,25 +209,12 @@ void GeometryEngine2D::walkBelow(IScene2DReserved<T>* p_scene, IElement2D<T>* p_
 
 void GeometryEngine2D::endIteration() {
   GeometryEngine2DLevel& level = getLevel();
-  if (!level.m_iteration) {
-    ZOR_LOG_WARN("Iteration has not begun");
-    return;
+  if (level.withScene<IScene2D>(level.checkEnd(ZOR_FUNCTION), [this](auto* p_scene) {
+        endSceneIteration(p_scene);
+        return TRUE;
+      })) {
+    level.finishIteration();
   }
-  IScene* m_currentScene = level.m_currentScene;
-  ZOR_ASSERT(m_currentScene != NULL);
-  IScene* scene = m_currentScene;
-  const uint32_t type = static_cast<uint32_t>(scene->getClassTemplateTypeEnum());
-  if (type == FLOAT_SCENE) {
-    endSceneIteration(dynamic_cast<IScene2D<float>*>(scene));
-  } else if (type == DOUBLE_SCENE) {
-    endSceneIteration(dynamic_cast<IScene2D<double>*>(scene));
-  } else {
-    ZOR_LOG_WARN("Current scene:0x%p class variable type:0x%X is not supported", static_cast<void*>(scene), type);
-    return;
-  }
-  zor_releaseUnusedEngineTemplates(level.m_resourcesHandler, level.m_dynamicResourcesInUse);
-  level.m_dynamicResourcesInUse.clear();
-  level.m_iteration = FALSE;
 }
 
 template <typename T>

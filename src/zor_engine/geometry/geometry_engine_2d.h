@@ -6,9 +6,7 @@
 // the scene.
 #pragma once
 
-#include "zor_common/base/guid.h"
 #include "zor_common/base/types.h"
-#include "zor_common/containers/hash_set.h"
 #include "zor_common/engine/i_geometry_engine_2d.h"
 #include "zor_common/layout/rect.h"
 #include "zor_common/math/matrix3x3.h"
@@ -19,31 +17,17 @@
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
+#include "zor_engine/frame/scene_engine_state.h"
 
 namespace zor {
 
-// The engine's settings and per-frame state belong to the one engine: a copy or a document takes
-// none of them.
-struct GeometryEngine2DLevel : TransientLevelSteps {
+// The 2D engine's own state over the scene engines' (a copy or a document takes none of it).
+struct GeometryEngine2DLevel : SceneEngineState {
   ZOR_CLASS_IDENTITY("GeometryEngine2D", ZOR_GEOMETRY_ENGINE_2D_CLASS_GUID)
 
-  GeometryEngine2DLevel() = default;
-  GeometryEngine2DLevel(const GeometryEngine2DLevel&) = delete;
-  GeometryEngine2DLevel& operator=(const GeometryEngine2DLevel&) = delete;
-
-  void init_This();
   void release_This();
 
-  // One reference held by each object field.
-  IScene* m_currentScene = nullptr;
-  Rect<double> m_sceneRect;
   Matrix3x3<double> m_sceneTransform;
-  bool_t m_iteration = FALSE;
-  IResourcesHandler* m_resourcesHandler = nullptr;
-  IGraphicsContext* m_graphicsContext = nullptr;
-  IIllustratorEngine* m_illustratorEngine = nullptr;
-  // The dynamic resources a resolution went through in this iteration.
-  HashSet<GUID_t> m_dynamicResourcesInUse;
 };
 
 class GeometryEngine2D
@@ -63,9 +47,6 @@ class GeometryEngine2D
 
  private:
   IGeometryEngine2D* outermost() const;
-  // The shared checks of beginIteration and updateTransforms: the scene's number type (10 float,
-  // 11 double), or 0 after a refusal, logged.
-  uint32_t checkScene();
   template <typename T>
   bool_t beginSceneIteration(IScene2D<T>* p_scene);
   template <typename T>

@@ -22,16 +22,7 @@ namespace zor {
 
 namespace {
 
-constexpr uint32_t FLOAT_SCENE = static_cast<uint32_t>(VariableTypeEnum::ZOR_VARIABLE_FLOAT);
-constexpr uint32_t DOUBLE_SCENE = static_cast<uint32_t>(VariableTypeEnum::ZOR_VARIABLE_DOUBLE);
-
-template <typename T>
-T* withReference(T* p_object, bool_t p_addRef) {
-  if (p_object != nullptr && p_addRef) {
-    p_object->addRef();
-  }
-  return p_object;
-}
+const SceneEngineKind SCENES_3D = {"Geometry", ZOR_SCENE_3D_CLASS_GUID, "scene 3D", "scene"};
 
 template <typename T>
 Matrix4x4<T> converted(const Matrix4x4<double>& p_matrix) {
@@ -83,9 +74,9 @@ void appendRecord(IScene3DReserved<T>* p_scene, uint32_t p_kind, IInstanceElemen
                   const Rect<T>& p_rect, bool_t p_clearDepth) {
   UnfoldedElement3DMetadata<T> record;
   record.m_kind = p_kind;
-  record.m_instance = withReference(p_instance, TRUE);
-  record.m_element = withReference(p_element, TRUE);
-  record.m_parent = withReference(p_parent, TRUE);
+  record.m_instance = zor_withEngineReference(p_instance, TRUE);
+  record.m_element = zor_withEngineReference(p_element, TRUE);
+  record.m_parent = zor_withEngineReference(p_parent, TRUE);
   record.m_worldTransform = p_world;
   record.m_screenRect = p_rect;
   record.m_clearDepth = p_clearDepth;
@@ -94,120 +85,26 @@ void appendRecord(IScene3DReserved<T>* p_scene, uint32_t p_kind, IInstanceElemen
 
 }  // namespace
 
-void GeometryEngine3DLevel::init_This() {
-  m_currentScene = nullptr;
-  m_resourcesHandler = nullptr;
-  m_graphicsContext = nullptr;
-  m_illustratorEngine = nullptr;
-  m_iteration = FALSE;
-}
-
 void GeometryEngine3DLevel::release_This() {
-  SceneFields::release(m_resourcesHandler);
-  SceneFields::release(m_graphicsContext);
-  SceneFields::release(m_illustratorEngine);
-  SceneFields::release(m_currentScene);
-  m_dynamicResourcesInUse.clear();
-  m_sceneRect = Rect<double>();
+  SceneEngineState::release_This();
   m_viewTransform = Matrix4x4<double>();
   m_projectionTransform = Matrix4x4<double>();
 }
 
-IGeometryEngine3D* GeometryEngine3D::outermost() const {
-  IGeometryEngine3D* outer = dynamic_cast<IGeometryEngine3D*>(getTLIObject());
-  return outer != nullptr ? outer : const_cast<GeometryEngine3D*>(this);
-}
-
 // ---- Settings ----
 
-IResourcesHandler* GeometryEngine3D::getResourcesHandler(bool_t p_addRef) const {
-  return withReference(getLevel().m_resourcesHandler, p_addRef);
-}
-
-bool_t GeometryEngine3D::setResourcesHandler(IResourcesHandler* p_handler) {
-  SceneFields::replace(getLevel().m_resourcesHandler, p_handler);
-  return TRUE;
-}
-
-IGraphicsContext* GeometryEngine3D::getGraphicsContext(bool_t p_addRef) const {
-  return withReference(getLevel().m_graphicsContext, p_addRef);
-}
-
-void GeometryEngine3D::setGraphicsContext(IGraphicsContext* p_context) {
-  SceneFields::replace(getLevel().m_graphicsContext, p_context);
-}
-
-IIllustratorEngine* GeometryEngine3D::getIllustratorEngine(bool_t p_addRef) const {
-  return withReference(getLevel().m_illustratorEngine, p_addRef);
-}
-
-void GeometryEngine3D::setIllustratorEngine(IIllustratorEngine* p_engine) {
-  SceneFields::replace(getLevel().m_illustratorEngine, p_engine);
-}
-
-IScene* GeometryEngine3D::getCurrentScene(bool_t p_addRef) const {
-  return withReference(getLevel().m_currentScene, p_addRef);
-}
-
-void GeometryEngine3D::setCurrentScene(IScene* p_scene) { SceneFields::replace(getLevel().m_currentScene, p_scene); }
-
-const Rect<double>& GeometryEngine3D::getSceneRect() const { return getLevel().m_sceneRect; }
-Rect<double>& GeometryEngine3D::getMutableSceneRect() { return getLevel().m_sceneRect; }
-void GeometryEngine3D::setSceneRect(const Rect<double>& p_rect) { getLevel().m_sceneRect = p_rect; }
-
-const Matrix4x4<double>& GeometryEngine3D::getViewTransform() const { return getLevel().m_viewTransform; }
-Matrix4x4<double>& GeometryEngine3D::getMutableViewTransform() { return getLevel().m_viewTransform; }
-void GeometryEngine3D::setViewTransform(const Matrix4x4<double>& p_transform) { getLevel().m_viewTransform = p_transform; }
-
-const Matrix4x4<double>& GeometryEngine3D::getProjectionTransform() const {
-  return getLevel().m_projectionTransform;
-}
-Matrix4x4<double>& GeometryEngine3D::getMutableProjectionTransform() { return getLevel().m_projectionTransform; }
-void GeometryEngine3D::setProjectionTransform(const Matrix4x4<double>& p_transform) {
-  getLevel().m_projectionTransform = p_transform;
-}
+ZOR_SCENE_ENGINE_SETTINGS(GeometryEngine3D, IGeometryEngine3D, ZOR_ENGINE_TEMPLATES_3D)
+ZOR_SCENE_ENGINE_TRANSFORM(GeometryEngine3D, Matrix4x4<double>, ViewTransform, m_viewTransform)
+ZOR_SCENE_ENGINE_TRANSFORM(GeometryEngine3D, Matrix4x4<double>, ProjectionTransform, m_projectionTransform)
 
 GeometryEngine3DReserved* GeometryEngine3D::getGeometryEngine3DReserved() const { return getLevelReserved(); }
 
-IResource* GeometryEngine3D::relocateTemplateReference(ObjectGUIDReference* p_reference) {
-  return zor_relocateEngineTemplateReference(getLevel().m_resourcesHandler, getLevel().m_dynamicResourcesInUse,
-                                             p_reference, ZOR_ENGINE_TEMPLATES_3D);
-}
-
-
 // ---- The frame ----
 
-uint32_t GeometryEngine3D::checkScene() {
-  IScene* scene = getLevel().m_currentScene;
-  if (scene == nullptr) {
-    ZOR_LOG_WARN("Current scene is NULL. Cannot do anything.");
-    return 0;
-  }
-  if (!scene->findClassGUID(ZOR_SCENE_3D_CLASS_GUID)) {
-    ZOR_LOG_WARN("Current scene is not a scene 3D. Cannot do anything.");
-    return 0;
-  }
-  const uint32_t type = static_cast<uint32_t>(scene->getClassTemplateTypeEnum());
-  if (type != FLOAT_SCENE && type != DOUBLE_SCENE) {
-    ZOR_LOG_WARN("Current scene:0x%p class variable type:0x%X is not supported", static_cast<void*>(scene), type);
-    return 0;
-  }
-  return type;
-}
-
 bool_t GeometryEngine3D::beginIteration() {
-  if (getLevel().m_resourcesHandler == nullptr) {
-    ZOR_LOG_WARN("Geometry engine doesn't have a resources handler. Cannot do anything.");
-    return FALSE;
-  }
-  const uint32_t type = checkScene();
-  if (type == FLOAT_SCENE) {
-    return beginSceneIteration(dynamic_cast<IScene3D<float>*>(getLevel().m_currentScene));
-  }
-  if (type == DOUBLE_SCENE) {
-    return beginSceneIteration(dynamic_cast<IScene3D<double>*>(getLevel().m_currentScene));
-  }
-  return FALSE;
+  const GeometryEngine3DLevel& level = getLevel();
+  return level.withScene<IScene3D>(level.checkBegin(SCENES_3D, ZOR_FUNCTION),
+                                   [this](auto* p_scene) { return beginSceneIteration(p_scene); });
 }
 
 template <typename T>
@@ -241,18 +138,10 @@ void GeometryEngine3D::updateInstanceElementReference(IElement3D<T>* p_element, 
 }
 
 bool_t GeometryEngine3D::updateTransforms(double p_elapsedSeconds) {
-  if (!getLevel().m_iteration) {
-    ZOR_LOG_WARN("Iteration has not begun. Cannot do anything.");
-    return FALSE;
-  }
-  const uint32_t type = checkScene();
-  if (type == FLOAT_SCENE) {
-    return updateSceneTransforms(dynamic_cast<IScene3D<float>*>(getLevel().m_currentScene), p_elapsedSeconds);
-  }
-  if (type == DOUBLE_SCENE) {
-    return updateSceneTransforms(dynamic_cast<IScene3D<double>*>(getLevel().m_currentScene), p_elapsedSeconds);
-  }
-  return FALSE;
+  const GeometryEngine3DLevel& level = getLevel();
+  return level.withScene<IScene3D>(level.checkUpdate(SCENES_3D, ZOR_FUNCTION), [this, p_elapsedSeconds](auto* p_scene) {
+    return updateSceneTransforms(p_scene, p_elapsedSeconds);
+  });
 }
 
 template <typename T>
@@ -464,25 +353,12 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_scene, IIns
 
 void GeometryEngine3D::endIteration() {
   GeometryEngine3DLevel& level = getLevel();
-  if (!level.m_iteration) {
-    ZOR_LOG_WARN("Iteration has not begun");
-    return;
+  if (level.withScene<IScene3D>(level.checkEnd(ZOR_FUNCTION), [this](auto* p_scene) {
+        endSceneIteration(p_scene);
+        return TRUE;
+      })) {
+    level.finishIteration();
   }
-  IScene* m_currentScene = level.m_currentScene;
-  ZOR_ASSERT(m_currentScene != NULL);
-  IScene* scene = m_currentScene;
-  const uint32_t type = static_cast<uint32_t>(scene->getClassTemplateTypeEnum());
-  if (type == FLOAT_SCENE) {
-    endSceneIteration(dynamic_cast<IScene3D<float>*>(scene));
-  } else if (type == DOUBLE_SCENE) {
-    endSceneIteration(dynamic_cast<IScene3D<double>*>(scene));
-  } else {
-    ZOR_LOG_WARN("Current scene:0x%p class variable type:0x%X is not supported", static_cast<void*>(scene), type);
-    return;
-  }
-  zor_releaseUnusedEngineTemplates(level.m_resourcesHandler, level.m_dynamicResourcesInUse);
-  level.m_dynamicResourcesInUse.clear();
-  level.m_iteration = FALSE;
 }
 
 template <typename T>

@@ -7,9 +7,7 @@
 // Other modules see it as IGeometryEngine3D; it runs on the thread that owns the scene.
 #pragma once
 
-#include "zor_common/base/guid.h"
 #include "zor_common/base/types.h"
-#include "zor_common/containers/hash_set.h"
 #include "zor_common/engine/i_geometry_engine_3d.h"
 #include "zor_common/layout/rect.h"
 #include "zor_common/math/matrix4x4.h"
@@ -21,33 +19,19 @@
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
+#include "zor_engine/frame/scene_engine_state.h"
 
 namespace zor {
 
-// The engine's settings and per-frame state belong to the one engine: a copy or a document takes
-// none of them.
-struct GeometryEngine3DLevel : TransientLevelSteps {
+// The 3D engine's own state over the scene engines' (a copy or a document takes none of it). The
+// graphics context and illustrator engine are held for the owner; the engine itself draws nothing.
+struct GeometryEngine3DLevel : SceneEngineState {
   ZOR_CLASS_IDENTITY("GeometryEngine3D", ZOR_GEOMETRY_ENGINE_3D_CLASS_GUID)
 
-  GeometryEngine3DLevel() = default;
-  GeometryEngine3DLevel(const GeometryEngine3DLevel&) = delete;
-  GeometryEngine3DLevel& operator=(const GeometryEngine3DLevel&) = delete;
-
-  void init_This();
   void release_This();
 
-  // One reference held by each object field.
-  IScene* m_currentScene = nullptr;
-  Rect<double> m_sceneRect;
   Matrix4x4<double> m_viewTransform;
   Matrix4x4<double> m_projectionTransform;
-  bool_t m_iteration = FALSE;
-  IResourcesHandler* m_resourcesHandler = nullptr;
-  // Held for the owner; the engine itself draws nothing.
-  IGraphicsContext* m_graphicsContext = nullptr;
-  IIllustratorEngine* m_illustratorEngine = nullptr;
-  // The dynamic resources a resolution went through in this iteration.
-  HashSet<GUID_t> m_dynamicResourcesInUse;
 };
 
 class GeometryEngine3D
@@ -68,7 +52,6 @@ class GeometryEngine3D
 
  private:
   IGeometryEngine3D* outermost() const;
-  uint32_t checkScene();
   template <typename T>
   bool_t beginSceneIteration(IScene3D<T>* p_scene);
   template <typename T>
