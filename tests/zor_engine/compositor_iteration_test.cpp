@@ -59,6 +59,11 @@ TEST_F(CompositorTest, RefusesAFrameItCannotRunWithItsReason) {
   doubleCanvas->release();
 }
 
+TEST_F(CompositorTest, AFrameWhoseSceneIsTakenAwayEndsOnlyOnceTheSceneIsBack) {
+  add<IElement2D<float>>(root(), "a");
+  expectTheEndRefusedWhileTheSceneIsAway([&] { return frame(); });
+}
+
 TEST_F(CompositorTest, APageWithoutChildrenRunsEveryFrameAndDrawsNothing) {
   // A fresh root has no node list at all: the frame still begins, so updateTransforms succeeds.
   ASSERT_EQ(root()->getNodes(), nullptr);

@@ -26,6 +26,7 @@
 #include "zor_core/core_test_support.h"
 #include "zor_engine/compositor_engine.h"
 #include "zor_engine/engine_module.h"
+#include "zor_engine/scene_engine_test.h"
 
 namespace zor_compositor_test {
 
@@ -53,48 +54,27 @@ inline size_t occurrences(const std::string& p_text, const std::string& p_part) 
 }
 
 // Public, so that tables of cases can build their pages through it.
-class CompositorTest : public zor_core_test::InstalledApplicationData {
+class CompositorTest : public zor_scene_engine_test::SceneEngineTest<ICompositorEngine, ICanvas<float>, IElement2D<float>> {
  public:
   void SetUp() override {
-    InstalledApplicationData::SetUp();
-    ASSERT_TRUE(zor::engineInitialize(m_appData));
-    m_handler = zor_createObject<IResourcesHandler>();
-    m_engine = zor_createObject<ICompositorEngine>();
-    m_canvas = zor_createObject<ICanvas<float>>();
-    ASSERT_NE(m_handler, nullptr);
-    ASSERT_NE(m_engine, nullptr);
-    ASSERT_NE(m_canvas, nullptr);
+    SceneEngineTest::SetUp();
+    m_canvas = m_scene;
     IResourcesPack* pack = zor_createObject<IResourcesPack>();
     m_templates = zor_createObject<IResourcesCategory>();
     m_templates->setName(String("Templates"));
     EXPECT_TRUE(pack->insertCategory(m_templates));
     EXPECT_TRUE(m_handler->getMutableResourcesPacks(FALSE)->pushBack(pack));
     pack->release();
-    EXPECT_TRUE(m_engine->setResourcesHandler(m_handler));
-    m_engine->setCurrentScene(m_canvas);
     m_engine->setSceneRect(Rect<double>(0, 0, 1600, 900));
   }
   void TearDown() override {
-    m_engine->release();
-    m_canvas->release();
     m_templates->release();
-    m_handler->release();
-    InstalledApplicationData::TearDown();
+    SceneEngineTest::TearDown();
   }
 
   CompositorEngine* implementation() const { return dynamic_cast<CompositorEngine*>(m_engine); }
   IElement2D<float>* root() { return m_canvas->getMutableRoot(FALSE); }
 
-  // A new element of interface I named p_name, appended to p_parent, which then holds it.
-  template <typename I>
-  I* add(IElement2D<float>* p_parent, const char* p_name) {
-    I* element = zor_createObject<I>();
-    EXPECT_NE(element, nullptr);
-    element->setName(String(p_name));
-    EXPECT_TRUE(p_parent->pushBack(element));
-    element->release();
-    return element;
-  }
   // A rectangle at p_x, p_y of p_width × p_height, anchored to the parent's top left.
   static void place(IElement2D<float>* p_element, float p_x, float p_y, float p_width, float p_height) {
     ExtRect<float>& boundary = p_element->getMutableBoundary();
@@ -158,8 +138,7 @@ class CompositorTest : public zor_core_test::InstalledApplicationData {
     return views;
   }
 
-  IResourcesHandler* m_handler = nullptr;
-  ICompositorEngine* m_engine = nullptr;
+  // The current scene, as the canvas it is.
   ICanvas<float>* m_canvas = nullptr;
   IResourcesCategory* m_templates = nullptr;
 };

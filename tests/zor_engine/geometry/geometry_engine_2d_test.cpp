@@ -27,6 +27,7 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/core_test_support.h"
 #include "zor_engine/engine_module.h"
+#include "zor_engine/scene_engine_test.h"
 #include "zor_graphics/context/context_test_device.h"
 #include "zor_graphics/materials/image_material.h"
 
@@ -35,51 +36,18 @@ namespace zor_geometry_engine_2d_test {
 using namespace zor;
 using zor_core_test::captureStdout;
 
-template <typename T>
-struct Scene2DPage {
-  IScene2D<T>* m_scene = nullptr;
-  IElement2D<T>* space() { return m_scene->getMutableSpace(FALSE); }
-  template <typename I = IElement2D<T>>
-  I* add(IElement2D<T>* p_parent, const char* p_name) {
-    I* element = zor_createObject<I>();
-    EXPECT_NE(element, nullptr);
-    element->setName(String(p_name));
-    EXPECT_TRUE(p_parent->pushBack(element));
-    element->release();
-    return element;
-  }
-  const Array<UnfoldedElement2DMetadata<T>>& records() const {
+class GeometryEngine2DTest
+    : public zor_scene_engine_test::SceneEngineTest<IGeometryEngine2D, IScene2D<float>, IElement2D<float>> {
+ protected:
+  IElement2D<float>* space() { return m_scene->getMutableSpace(FALSE); }
+  const Array<UnfoldedElement2DMetadata<float>>& sceneRecords() const {
     return m_scene->getScene2DReserved()->getUnfoldedElements().m_elements;
   }
-};
-
-class GeometryEngine2DTest : public zor_core_test::InstalledApplicationData {
- protected:
-  void SetUp() override {
-    InstalledApplicationData::SetUp();
-    ASSERT_TRUE(zor::engineInitialize(m_appData));
-    m_handler = zor_createObject<IResourcesHandler>();
-    m_engine = zor_createObject<IGeometryEngine2D>();
-    ASSERT_NE(m_engine, nullptr);
-    m_page.m_scene = zor_createObject<IScene2D<float>>();
-    EXPECT_TRUE(m_engine->setResourcesHandler(m_handler));
-    m_engine->setCurrentScene(m_page.m_scene);
-  }
-  void TearDown() override {
-    m_engine->release();
-    m_page.m_scene->release();
-    m_handler->release();
-    InstalledApplicationData::TearDown();
-  }
   bool frame() { return m_engine->beginIteration() && m_engine->updateTransforms(); }
-
-  IResourcesHandler* m_handler = nullptr;
-  IGeometryEngine2D* m_engine = nullptr;
-  Scene2DPage<float> m_page;
 };
 
 TEST_F(GeometryEngine2DTest, EachRefusalNamesItsReasonAndLeavesTheEngineIdle) {
-  m_page.add(m_page.space(), "a");
+  add(space(), "a");
   ICanvas<float>* canvas = zor_createObject<ICanvas<float>>();
   struct Case {
     const char* m_name;
@@ -88,7 +56,7 @@ TEST_F(GeometryEngine2DTest, EachRefusalNamesItsReasonAndLeavesTheEngineIdle) {
     const char* m_message;
   };
   const Case cases[] = {
-      {"no handler", false, m_page.m_scene,
+      {"no handler", false, m_scene,
        "Geometry engine doesn't have a resources handler. Cannot do anything."},
       {"no scene", true, nullptr, "Current scene is NULL. Cannot do anything."},
       {"a canvas", true, canvas, "Current scene is not a scene 2D. Cannot do anything."},
@@ -109,9 +77,14 @@ TEST_F(GeometryEngine2DTest, EachRefusalNamesItsReasonAndLeavesTheEngineIdle) {
   EXPECT_NE(log.find("Iteration has not begun"), std::string::npos) << log;
 }
 
+TEST_F(GeometryEngine2DTest, AFrameWhoseSceneIsTakenAwayEndsOnlyOnceTheSceneIsBack) {
+  add(space(), "a");
+  expectTheEndRefusedWhileTheSceneIsAway([&] { return frame(); });
+}
+
 // The frame runs without a node list: the scene's state still receives the rectangle.
 TEST_F(GeometryEngine2DTest, ASpaceWithoutNodesStillBeginsAnIterationThatLaysOutNothing) {
-  m_page.space();
+  space();
   m_engine->setSceneRect(Rect<double>(0, 0, 64, 32));
   bool_t begun = FALSE;
   bool_t laidOut = FALSE;
@@ -123,19 +96,19 @@ TEST_F(GeometryEngine2DTest, ASpaceWithoutNodesStillBeginsAnIterationThatLaysOut
   EXPECT_TRUE(begun);
   EXPECT_TRUE(laidOut);
   EXPECT_EQ(log, "");
-  EXPECT_EQ(m_page.records().getSize(), 0u);
-  EXPECT_EQ(m_page.m_scene->getScene2DReserved()->getUnfoldedElements().m_rect.width, 64.0f);
+  EXPECT_EQ(sceneRecords().getSize(), 0u);
+  EXPECT_EQ(m_scene->getScene2DReserved()->getUnfoldedElements().m_rect.width, 64.0f);
 }
 
 // parent (moved and turned) > child (composed) > grandchild (own transform only), a hidden child
 // with a child of its own, and a second top-level element.
 TEST_F(GeometryEngine2DTest, RecordsComeInDrawingOrderWithWorldAndFlippedWorldTransforms) {
-  IElement2D<float>* parent = m_page.add(m_page.space(), "parent");
-  IElement2D<float>* child = m_page.add(parent, "child");
-  IElement2D<float>* hidden = m_page.add(parent, "hidden");
-  m_page.add(hidden, "under hidden");
-  IElement2D<float>* grandchild = m_page.add(child, "grandchild");
-  IElement2D<float>* second = m_page.add(m_page.space(), "second");
+  IElement2D<float>* parent = add(space(), "parent");
+  IElement2D<float>* child = add(parent, "child");
+  IElement2D<float>* hidden = add(parent, "hidden");
+  add(hidden, "under hidden");
+  IElement2D<float>* grandchild = add(child, "grandchild");
+  IElement2D<float>* second = add(space(), "second");
   parent->getMutableTransform().position = Vector2<float>(10, 20);
   parent->getMutableTransform().rotation = 0.5f;
   child->getMutableTransform().position = Vector2<float>(1, 2);
@@ -150,7 +123,7 @@ TEST_F(GeometryEngine2DTest, RecordsComeInDrawingOrderWithWorldAndFlippedWorldTr
 
   const std::vector<std::pair<const IElement2D<float>*, const IElement2D<float>*>> expected = {
       {parent, nullptr}, {child, parent}, {grandchild, child}, {second, nullptr}};
-  const Array<UnfoldedElement2DMetadata<float>>& records = m_page.records();
+  const Array<UnfoldedElement2DMetadata<float>>& records = sceneRecords();
   ASSERT_EQ(records.getSize(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(records[i].m_kind, 0u) << i;
@@ -183,16 +156,16 @@ TEST_F(GeometryEngine2DTest, RecordsComeInDrawingOrderWithWorldAndFlippedWorldTr
   // A second run gives the same list, the first one's references given back.
   const uint32_t held = child->getRefCount();
   ASSERT_TRUE(m_engine->updateTransforms());
-  EXPECT_EQ(m_page.records().getSize(), expected.size());
+  EXPECT_EQ(sceneRecords().getSize(), expected.size());
   EXPECT_EQ(child->getRefCount(), held);
   m_engine->endIteration();
-  EXPECT_EQ(m_page.records().getSize(), expected.size()) << "the list outlives the frame";
+  EXPECT_EQ(sceneRecords().getSize(), expected.size()) << "the list outlives the frame";
 
   // A shorter frame over the kept storage: the element no longer shown gives its reference back.
   const uint32_t secondHeld = second->getRefCount();
   second->setHidden(TRUE);
   ASSERT_TRUE(frame());
-  EXPECT_EQ(m_page.records().getSize(), expected.size() - 1);
+  EXPECT_EQ(sceneRecords().getSize(), expected.size() - 1);
   EXPECT_EQ(second->getRefCount(), secondHeld - 1);
   EXPECT_EQ(child->getRefCount(), held);
   m_engine->endIteration();
@@ -216,14 +189,14 @@ TEST_F(GeometryEngine2DTest, AnInstancesUnfoldedAspectIsLaidOutUnderTheInstance)
   look->release();
   templates->release();
 
-  IInstanceElement2D<float>* instance = m_page.add<IInstanceElement2D<float>>(m_page.space(), "instance");
+  IInstanceElement2D<float>* instance = add<IInstanceElement2D<float>>(space(), "instance");
   instance->getMutableReference().setGUID(look->getGUID());
   instance->getMutableTransform().position = Vector2<float>(5, 6);
-  IElement2D<float>* plain = m_page.add(m_page.space(), "plain");
+  IElement2D<float>* plain = add(space(), "plain");
   ASSERT_TRUE(frame());
   IElement2D<float>* aspect = instance->getUnfoldedAspect();
   ASSERT_NE(aspect, nullptr);
-  const Array<UnfoldedElement2DMetadata<float>>& records = m_page.records();
+  const Array<UnfoldedElement2DMetadata<float>>& records = sceneRecords();
   ASSERT_EQ(records.getSize(), 3u);
   EXPECT_EQ(records[0].m_element, instance);
   EXPECT_EQ(records[1].m_element, aspect);
@@ -234,16 +207,16 @@ TEST_F(GeometryEngine2DTest, AnInstancesUnfoldedAspectIsLaidOutUnderTheInstance)
 }
 
 TEST_F(GeometryEngine2DTest, AShortcutTargetsChildrenAreLaidOutUnderItsHolderAndTheTargetTakesItsTransforms) {
-  m_page.space()->setShortcutArrivalKeyword(String("page"));
-  IElement2D<float>* target = m_page.add(m_page.space(), "target");
+  space()->setShortcutArrivalKeyword(String("page"));
+  IElement2D<float>* target = add(space(), "target");
   target->setHidden(TRUE);
-  IElement2D<float>* targetChild = m_page.add(target, "target child");
-  IElement2D<float>* holder = m_page.add(m_page.space(), "holder");
+  IElement2D<float>* targetChild = add(target, "target child");
+  IElement2D<float>* holder = add(space(), "holder");
   holder->getMutableTransform().position = Vector2<float>(5, 6);
   holder->setShortcutDepartureTarget(String("page"), String("target"), 0);
   ASSERT_EQ(holder->findByShortcut(), target);
   ASSERT_TRUE(frame());
-  const Array<UnfoldedElement2DMetadata<float>>& records = m_page.records();
+  const Array<UnfoldedElement2DMetadata<float>>& records = sceneRecords();
   ASSERT_EQ(records.getSize(), 2u);
   EXPECT_EQ(records[0].m_element, holder);
   EXPECT_EQ(records[1].m_element, targetChild);
@@ -254,21 +227,21 @@ TEST_F(GeometryEngine2DTest, AShortcutTargetsChildrenAreLaidOutUnderItsHolderAnd
 
 TEST_F(GeometryEngine2DTest, AContainerViewIsLaidOutButItsItemsAreNotUnfolded) {
   IContainerViewElement2D<float>* container =
-      m_page.add<IContainerViewElement2D<float>>(m_page.space(), "container");
+      add<IContainerViewElement2D<float>>(space(), "container");
   ASSERT_TRUE(frame());
-  EXPECT_EQ(m_page.records().getSize(), 1u);
+  EXPECT_EQ(sceneRecords().getSize(), 1u);
   EXPECT_EQ(container->getUnfoldedViewItems(FALSE), nullptr);
 }
 
 // The scene's rectangle and transform, given in double, arrive in a float scene as float.
 TEST_F(GeometryEngine2DTest, AFloatSceneReceivesTheRectangleAndTransformConvertedEvenWithoutADrawOrder) {
-  m_page.add(m_page.space(), "a");
+  add(space(), "a");
   m_engine->setSceneRect(Rect<double>(0.1, 2, 1600.25, 900));
   Matrix3x3<double> transform;
   transform.translate(Vector2<double>(0.1, -3));
   m_engine->setSceneTransform(transform);
   ASSERT_TRUE(frame());
-  const UnfoldedElements2D<float>& unfolded = m_page.m_scene->getScene2DReserved()->getUnfoldedElements();
+  const UnfoldedElements2D<float>& unfolded = m_scene->getScene2DReserved()->getUnfoldedElements();
   EXPECT_EQ(unfolded.m_rect.x, 0.1f);
   EXPECT_EQ(unfolded.m_rect.width, 1600.25f);
   for (unsigned int i = 0; i < 9; ++i) {
@@ -319,8 +292,8 @@ class GeometryEngine2DFitTest : public GeometryEngine2DTest {
 };
 
 TEST_F(GeometryEngine2DFitTest, ACircleFittedBothWaysTakesTheSmallerHalfAndAnEllipseOnlyTheFittedRadius) {
-  ICircleElement2D<float>* circle = m_page.add<ICircleElement2D<float>>(m_page.space(), "circle");
-  IEllipseElement2D<float>* ellipse = m_page.add<IEllipseElement2D<float>>(m_page.space(), "ellipse");
+  ICircleElement2D<float>* circle = add<ICircleElement2D<float>>(space(), "circle");
+  IEllipseElement2D<float>* ellipse = add<IEllipseElement2D<float>>(space(), "ellipse");
   circle->setFitToResourceWidth(FitToResourceEnum::IMAGE);
   circle->setFitToResourceHeight(FitToResourceEnum::IMAGE);
   ellipse->setFitToResourceHeight(FitToResourceEnum::IMAGE);

@@ -24,39 +24,16 @@
 #include "zor_core/core_test_support.h"
 #include "zor_engine/engine_module.h"
 #include "zor_engine/geometry/element_animation.h"
+#include "zor_engine/scene_engine_test.h"
 
 namespace zor_geometry_engine_3d_test {
 
 using namespace zor;
 using zor_core_test::captureStdout;
 
-class GeometryEngine3DTest : public zor_core_test::InstalledApplicationData {
+class GeometryEngine3DTest
+    : public zor_scene_engine_test::SceneEngineTest<IGeometryEngine3D, IScene3D<double>, IElement3D<double>> {
  protected:
-  void SetUp() override {
-    InstalledApplicationData::SetUp();
-    ASSERT_TRUE(zor::engineInitialize(m_appData));
-    m_handler = zor_createObject<IResourcesHandler>();
-    m_engine = zor_createObject<IGeometryEngine3D>();
-    ASSERT_NE(m_engine, nullptr);
-    m_scene = zor_createObject<IScene3D<double>>();
-    EXPECT_TRUE(m_engine->setResourcesHandler(m_handler));
-    m_engine->setCurrentScene(m_scene);
-  }
-  void TearDown() override {
-    m_engine->release();
-    m_scene->release();
-    m_handler->release();
-    InstalledApplicationData::TearDown();
-  }
-  template <typename I = IElement3D<double>>
-  I* add(IElement3D<double>* p_parent, const char* p_name) {
-    I* element = zor_createObject<I>();
-    EXPECT_NE(element, nullptr);
-    element->setName(String(p_name));
-    EXPECT_TRUE(p_parent->pushBack(element));
-    element->release();
-    return element;
-  }
   IElement3D<double>* space() { return m_scene->getMutableSpace(FALSE); }
   const Array<UnfoldedElement3DMetadata<double>>& records() const {
     return m_scene->getScene3DReserved()->getUnfoldedElements().m_elements;
@@ -72,10 +49,6 @@ class GeometryEngine3DTest : public zor_core_test::InstalledApplicationData {
     return sphere;
   }
   bool frame(double p_seconds) { return m_engine->beginIteration() && m_engine->updateTransforms(p_seconds); }
-
-  IResourcesHandler* m_handler = nullptr;
-  IGeometryEngine3D* m_engine = nullptr;
-  IScene3D<double>* m_scene = nullptr;
 };
 
 // An element driving itself through one action "walk" with position keys (0, 0, 0) at 0 and
@@ -261,6 +234,11 @@ TEST_F(GeometryEngine3DTest, ASpaceWithoutNodesLeavesThePreviousFramesStateInPla
   m_engine->endIteration();
   ASSERT_EQ(records().getSize(), 1u);
   EXPECT_EQ(records()[0].m_kind, 1u);
+}
+
+TEST_F(GeometryEngine3DTest, AFrameWhoseSceneIsTakenAwayEndsOnlyOnceTheSceneIsBack) {
+  addSphere(0.5, 0, 0, false, false);
+  expectTheEndRefusedWhileTheSceneIsAway([&] { return frame(0.1); });
 }
 
 TEST_F(GeometryEngine3DTest, RefusalsNameTheirReason) {
