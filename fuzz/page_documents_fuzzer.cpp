@@ -19,6 +19,7 @@
 #include "fuzz_generated.h"
 #include "fuzz_object_round_trip.h"
 #include "fuzz_peer_document.h"
+#include "fuzz_scene_modules.h"
 #include "zor_common/application/application_data.h"
 #include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/object/i_object.h"
@@ -136,20 +137,9 @@ void checkPeerRoundTrip(zor::ICanvas<T>* p_canvas, const char* p_format, const z
 }
 
 void checkFromPeer(const FuzzBytes& p_bytes, const char* p_format) {
-  static const zor::GUID_t s_canvas = ZOR_CANVAS_CLASS_GUID;
-  static const zor::AllowedClasses s_allowed = {&s_canvas, 1};
-  zor::IObject* object = zor_fuzzReadPeerDocument(p_bytes, p_format, s_allowed);
-  if (object == nullptr) {
-    return;
-  }
-  if (auto* flat = dynamic_cast<zor::ICanvas<float>*>(object)) {
-    checkPeerRoundTrip(flat, p_format, s_allowed);
-  } else if (auto* deep = dynamic_cast<zor::ICanvas<double>*>(object)) {
-    checkPeerRoundTrip(deep, p_format, s_allowed);
-  } else {
-    ZOR_FUZZ_CHECK(false);
-  }
-  object->release();
+  zor_fuzzWithPeerCanvas(p_bytes, p_format, [p_format](auto* p_canvas) {
+    checkPeerRoundTrip(p_canvas, p_format, zor_fuzzPeerCanvasClasses());
+  });
 }
 
 }  // namespace zor_page_documents_fuzzer

@@ -10,9 +10,8 @@
 #include <vector>
 
 #include "fuzz_check.h"
-#include "fuzz_core_module.h"
 #include "fuzz_peer_document.h"
-#include "zor_common/application/application_data.h"
+#include "fuzz_scene_modules.h"
 #include "zor_common/engine/i_compositor_engine.h"
 #include "zor_common/engine/i_resources_handler.h"
 #include "zor_common/layout/rect.h"
@@ -29,9 +28,6 @@
 #include "zor_common/reflection/class_guids_physics.h"
 #include "zor_common/reflection/class_guids_project.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_engine/engine_module.h"
-#include "zor_physics/physics_module.h"
-#include "zor_project/project_module.h"
 
 namespace zor_page_layout_fuzzer {
 
@@ -118,38 +114,14 @@ void layOut(zor::ICanvas<T>* p_canvas) {
   handler->release();
 }
 
-void check(const FuzzBytes& p_bytes, const char* p_format) {
-  static const zor::GUID_t s_canvas = ZOR_CANVAS_CLASS_GUID;
-  static const zor::AllowedClasses s_allowed = {&s_canvas, 1};
-  zor::IObject* object = zor_fuzzReadPeerDocument(p_bytes, p_format, s_allowed);
-  if (object == nullptr) {
-    return;
-  }
-  if (auto* flat = dynamic_cast<zor::ICanvas<float>*>(object)) {
-    layOut(flat);
-  } else if (auto* deep = dynamic_cast<zor::ICanvas<double>*>(object)) {
-    layOut(deep);
-  } else {
-    ZOR_FUZZ_CHECK(false);
-  }
-  object->release();
-}
-
 }  // namespace zor_page_layout_fuzzer
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
   using namespace zor_page_layout_fuzzer;
-  zor_installFuzzCoreModule();
-  static const bool s_registered = [] {
-    ZOR_FUZZ_CHECK(zor::projectInitialize(zor_getApplicationData()));
-    ZOR_FUZZ_CHECK(zor::engineInitialize(zor_getApplicationData()));
-    ZOR_FUZZ_CHECK(zor::physicsInitialize(zor_getApplicationData()));
-    return true;
-  }();
-  (void)s_registered;
+  zor_fuzzInitializeSceneModules();
   const FuzzBytes bytes(p_data, p_data + p_size);
   for (const char* format : FORMATS) {
-    check(bytes, format);
+    zor_fuzzWithPeerCanvas(bytes, format, [](auto* p_canvas) { layOut(p_canvas); });
   }
   return 0;
 }

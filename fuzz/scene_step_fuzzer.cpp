@@ -8,9 +8,8 @@
 #include <vector>
 
 #include "fuzz_check.h"
-#include "fuzz_core_module.h"
 #include "fuzz_object_round_trip.h"
-#include "zor_common/application/application_data.h"
+#include "fuzz_scene_modules.h"
 #include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/engine/i_geometry_engine_2d.h"
 #include "zor_common/engine/i_geometry_engine_3d.h"
@@ -24,9 +23,6 @@
 #include "zor_common/reflection/class_guids_engine.h"
 #include "zor_common/reflection/class_guids_physics.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_engine/engine_module.h"
-#include "zor_physics/physics_module.h"
-#include "zor_project/project_module.h"
 
 namespace zor_scene_step_fuzzer {
 
@@ -169,14 +165,7 @@ void stepDocument(zor::IObject* p_object, const char*) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
   using namespace zor_scene_step_fuzzer;
-  zor_installFuzzCoreModule();
-  static const bool s_registered = [] {
-    ZOR_FUZZ_CHECK(zor::projectInitialize(zor_getApplicationData()));
-    ZOR_FUZZ_CHECK(zor::engineInitialize(zor_getApplicationData()));
-    ZOR_FUZZ_CHECK(zor::physicsInitialize(zor_getApplicationData()));
-    return true;
-  }();
-  (void)s_registered;
+  zor_fuzzInitializeSceneModules();
   zor_fuzzForEachObjectFormat<zor::IObject>(p_data, p_size, FORMATS, stepDocument);
   return 0;
 }

@@ -12,13 +12,11 @@
 #include "zor_common/project/i_template_2d.h"
 #include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/reflection/class_guids_project.h"
-#include "zor_common/reflection/variable_type_enum.h"
 #include "zor_common/resources/i_dynamic_resource.h"
 #include "zor_common/resources/i_resource.h"
 #include "zor_common/resources/i_resources_category.h"
 #include "zor_common/variant/object_guid_reference.h"
 #include "zor_engine/frame/engine_frame_steps.h"
-#include "zor_project/scenes/scene_fields.h"
 
 namespace zor {
 
@@ -77,20 +75,9 @@ bool_t CompositorEngine::beginCanvasIteration(ICanvas<T>* p_canvas) {
     ZOR_LOG_WARN("Current scene is not a canvas. Cannot do anything.");
     return FALSE;
   }
-  IElement2D<T>* root = p_canvas->getMutableRoot(FALSE);
-  IListOfObjects* nodes = root != nullptr ? root->getNodes() : nullptr;
-  // A root without children has nothing to bind: the frame still runs, and draws nothing.
-  if (nodes != nullptr) {
-    for (IListOfObjects::iterator it = nodes->begin(); it != nodes->end(); ++it) {
-      ZOR_ASSERT(*it != NULL);
-      IElement2D<T>* child = nullptr;
-      if (isShownElement(*it, child)) {
-        updateInstanceElementReference<T>(child, nullptr);
-      }
-    }
-  }
-  getLevel().m_iteration = TRUE;
-  return TRUE;
+  return getLevel().beginWith(p_canvas->getMutableRoot(FALSE), [this](IElement2D<T>* p_child) {
+    updateInstanceElementReference<T>(p_child, nullptr);
+  });
 }
 
 template <typename T>

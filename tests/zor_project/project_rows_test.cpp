@@ -143,14 +143,20 @@ std::string classNameCreatedBy() {
   return name;
 }
 
-TEST_F(TemplateRows, ATemplateRowFillsTwoSlotsAndTheReservedRowsKeepTheirsEmpty) {
-  zor::registerPairTestRows();
+// The pair test module's table after its registration: the template row's two slots filled, the
+// reserved rows' left empty.
+void expectOnlyTheTemplateSlotsFilled() {
   const zor::ModuleFunction_FUNC* slots = zor::pairTestTable()->m_slots;
   EXPECT_EQ(slots[0], nullptr);
   EXPECT_NE(slots[1], nullptr);
   EXPECT_NE(slots[2], nullptr);
   EXPECT_EQ(slots[3], nullptr);
   EXPECT_EQ(slots[4], nullptr);
+}
+
+TEST_F(TemplateRows, ATemplateRowFillsTwoSlotsAndTheReservedRowsKeepTheirsEmpty) {
+  zor::registerPairTestRows();
+  expectOnlyTheTemplateSlotsFilled();
   EXPECT_EQ(classNameCreatedBy<zor::IPairTestItem<float>>(), "PairTestItem{float}");
   EXPECT_EQ(classNameCreatedBy<zor::IPairTestItem<double>>(), "PairTestItem{double}");
   zor::IObject* byKey = zor_createObjectFromGUIDAndTypeName(ZOR_PAIR_TEST_ITEM_CLASS_GUID, String("double"));
@@ -163,12 +169,7 @@ TEST_F(TemplateRows, ATemplateRowFillsTwoSlotsAndTheReservedRowsKeepTheirsEmpty)
 // left out, or a slot registered twice, stops the module's start.
 TEST_F(TemplateRows, TheRegistrationInPartsFillsTheSlotsOfTheWholeOne) {
   zor::registerPairTestRowsInParts(true);
-  const zor::ModuleFunction_FUNC* slots = zor::pairTestTable()->m_slots;
-  EXPECT_EQ(slots[0], nullptr);
-  EXPECT_NE(slots[1], nullptr);
-  EXPECT_NE(slots[2], nullptr);
-  EXPECT_EQ(slots[3], nullptr);
-  EXPECT_EQ(slots[4], nullptr);
+  expectOnlyTheTemplateSlotsFilled();
   EXPECT_EQ(classNameCreatedBy<zor::IPairTestItem<double>>(), "PairTestItem{double}");
 }
 

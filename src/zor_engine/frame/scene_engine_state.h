@@ -12,6 +12,7 @@
 #include "zor_common/base/guid.h"
 #include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
+#include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/containers/hash_set.h"
 #include "zor_common/engine/i_resources_handler.h"
 #include "zor_common/graphics/device/i_graphics_context.h"
@@ -106,6 +107,23 @@ struct SceneEngineState : TransientLevelSteps {
     }
     return type;
   }
+  // The begin of an iteration beginIteration accepted: p_bind is given each shown element of the
+  // top element's node list in turn (none without a top element or a node list: the frame still
+  // runs, and lays out nothing), and the iteration begins.
+  template <typename E, typename Bind>
+  bool_t beginWith(E* p_top, Bind p_bind) {
+    IListOfObjects* nodes = p_top != nullptr ? p_top->getNodes() : nullptr;
+    for (IListOfObjects::iterator it = nodes != nullptr ? nodes->begin() : IListOfObjects::iterator();
+         nodes != nullptr && it != nodes->end(); ++it) {
+      ZOR_ASSERT(*it != NULL);
+      E* child = nullptr;
+      if (zor_isShownSceneElement(*it, child)) {
+        p_bind(child);
+      }
+    }
+    m_iteration = TRUE;
+    return TRUE;
+  }
   // The end of an iteration endIteration accepted: the unpacked templates of dynamic resources no
   // resolution went through are let go, and the iteration ends.
   void finishIteration() {
@@ -162,6 +180,13 @@ struct SceneEngineState : TransientLevelSteps {
 
 }  // namespace zor
 
+// The getter and setter of an object the engine holds a reference on, the level's field p_field.
+#define ZOR_SCENE_ENGINE_HELD_OBJECT(p_class, p_type, p_name, p_field)                                      \
+  p_type* p_class::get##p_name(bool_t p_addRef) const {                                                     \
+    return zor_withEngineReference(getLevel().p_field, p_addRef);                                           \
+  }                                                                                                         \
+  void p_class::set##p_name(p_type* p_object) { SceneFields::replace(getLevel().p_field, p_object); }
+
 // Inside namespace zor, in the engine's source: the outermost() of p_class, handed out as
 // p_interface (the top-level interface object, so that a wrapper in front of the engine is
 // honoured), and the accessors of the settings and the scene every scene engine has, over its
@@ -178,26 +203,13 @@ struct SceneEngineState : TransientLevelSteps {
     SceneFields::replace(getLevel().m_resourcesHandler, p_handler);                                              \
     return TRUE;                                                                                                 \
   }                                                                                                              \
-  IGraphicsContext* p_class::getGraphicsContext(bool_t p_addRef) const {                                         \
-    return zor_withEngineReference(getLevel().m_graphicsContext, p_addRef);                                      \
-  }                                                                                                              \
-  void p_class::setGraphicsContext(IGraphicsContext* p_context) {                                                \
-    SceneFields::replace(getLevel().m_graphicsContext, p_context);                                               \
-  }                                                                                                              \
-  IIllustratorEngine* p_class::getIllustratorEngine(bool_t p_addRef) const {                                     \
-    return zor_withEngineReference(getLevel().m_illustratorEngine, p_addRef);                                    \
-  }                                                                                                              \
-  void p_class::setIllustratorEngine(IIllustratorEngine* p_engine) {                                             \
-    SceneFields::replace(getLevel().m_illustratorEngine, p_engine);                                              \
-  }                                                                                                              \
+  ZOR_SCENE_ENGINE_HELD_OBJECT(p_class, IGraphicsContext, GraphicsContext, m_graphicsContext)                    \
+  ZOR_SCENE_ENGINE_HELD_OBJECT(p_class, IIllustratorEngine, IllustratorEngine, m_illustratorEngine)              \
   IResource* p_class::relocateTemplateReference(ObjectGUIDReference* p_reference) {                              \
     return zor_relocateEngineTemplateReference(getLevel().m_resourcesHandler, getLevel().m_dynamicResourcesInUse, \
                                                p_reference, p_templates);                                        \
   }                                                                                                              \
-  IScene* p_class::getCurrentScene(bool_t p_addRef) const {                                                      \
-    return zor_withEngineReference(getLevel().m_currentScene, p_addRef);                                         \
-  }                                                                                                              \
-  void p_class::setCurrentScene(IScene* p_scene) { SceneFields::replace(getLevel().m_currentScene, p_scene); }   \
+  ZOR_SCENE_ENGINE_HELD_OBJECT(p_class, IScene, CurrentScene, m_currentScene)                                    \
   const Rect<double>& p_class::getSceneRect() const { return getLevel().m_sceneRect; }                           \
   Rect<double>& p_class::getMutableSceneRect() { return getLevel().m_sceneRect; }                                \
   void p_class::setSceneRect(const Rect<double>& p_rect) { getLevel().m_sceneRect = p_rect; }

@@ -9,11 +9,9 @@
 #include "zor_common/project/i_multi_aspect_element_2d.h"
 #include "zor_common/project/i_scene.h"
 #include "zor_common/reflection/class_guids_project.h"
-#include "zor_common/reflection/variable_type_enum.h"
 #include "zor_engine/frame/engine_fit_to_resource.h"
 #include "zor_engine/frame/engine_frame_steps.h"
 #include "zor_engine/geometry/unfolded_records.h"
-#include "zor_project/scenes/scene_fields.h"
 
 namespace zor {
 
@@ -58,19 +56,9 @@ bool_t GeometryEngine2D::beginSceneIteration(IScene2D<T>* p_scene) {
     ZOR_LOG_WARN("Current scene is not a scene 2D. Cannot do anything.");
     return FALSE;
   }
-  IElement2D<T>* space = p_scene->getMutableSpace(FALSE);
-  IListOfObjects* nodes = space != nullptr ? space->getNodes() : nullptr;
-  // A space without a node list has nothing to bind: the frame still runs, and lays out nothing.
-  for (IListOfObjects::iterator it = nodes != nullptr ? nodes->begin() : IListOfObjects::iterator();
-       nodes != nullptr && it != nodes->end(); ++it) {
-    ZOR_ASSERT(*it != NULL);
-    IElement2D<T>* child = nullptr;
-    if (zor_isShownSceneElement(*it, child)) {
-      updateInstanceElementReference<T>(child, nullptr);
-    }
-  }
-  getLevel().m_iteration = TRUE;
-  return TRUE;
+  return getLevel().beginWith(p_scene->getMutableSpace(FALSE), [this](IElement2D<T>* p_child) {
+    updateInstanceElementReference<T>(p_child, nullptr);
+  });
 }
 
 template <typename T>
