@@ -63,14 +63,10 @@ CompositorEngineReserved* CompositorEngine::getCompositorEngineReserved() const 
 
 // ---- The frame ----
 
-bool_t CompositorEngine::beginIteration() {
-  const CompositorEngineLevel& level = getLevel();
-  return level.withScene<ICanvas>(level.checkBegin(CANVASES, ZOR_FUNCTION),
-                                  [this](auto* p_canvas) { return beginCanvasIteration(p_canvas); });
-}
+ZOR_SCENE_ENGINE_FRAME(CompositorEngine, ICanvas, CANVASES)
 
 template <typename T>
-bool_t CompositorEngine::beginCanvasIteration(ICanvas<T>* p_canvas) {
+bool_t CompositorEngine::beginSceneIteration(ICanvas<T>* p_canvas) {
   if (p_canvas == nullptr) {
     ZOR_LOG_WARN("Current scene is not a canvas. Cannot do anything.");
     return FALSE;
@@ -166,18 +162,8 @@ bool_t CompositorEngine::updateCanvasTransforms(ICanvas<T>* p_canvas) {
   return TRUE;
 }
 
-void CompositorEngine::endIteration() {
-  CompositorEngineLevel& level = getLevel();
-  if (level.withScene<ICanvas>(level.checkEnd(ZOR_FUNCTION), [this](auto* p_canvas) {
-        endCanvasIteration(p_canvas);
-        return TRUE;
-      })) {
-    level.finishIteration();
-  }
-}
-
 template <typename T>
-void CompositorEngine::endCanvasIteration(ICanvas<T>* p_canvas) {
+void CompositorEngine::endSceneIteration(ICanvas<T>* p_canvas) {
   if (p_canvas == nullptr) {
     return;
   }

@@ -75,11 +75,11 @@ class CompositorEngine
   // a wrapper in front of it is honoured.
   ICompositorEngine* outermost() const;
   template <typename T>
-  bool_t beginCanvasIteration(ICanvas<T>* p_canvas);
+  bool_t beginSceneIteration(ICanvas<T>* p_canvas);
   template <typename T>
   bool_t updateCanvasTransforms(ICanvas<T>* p_canvas);
   template <typename T>
-  void endCanvasIteration(ICanvas<T>* p_canvas);
+  void endSceneIteration(ICanvas<T>* p_canvas);
 };
 
 }  // namespace zor

@@ -6,7 +6,8 @@
 // it lets go of the unpacked dynamic templates the frame did not use and ends the iteration. Each
 // refusal is logged under the operation that refused. An engine's level derives from
 // SceneEngineState and adds its transforms; ZOR_SCENE_ENGINE_SETTINGS defines the accessors of
-// the operations all three have (zor_common/engine/scene_engine_operations.h).
+// the operations all three have (zor_common/engine/scene_engine_operations.h) and
+// ZOR_SCENE_ENGINE_FRAME their beginIteration and endIteration.
 #pragma once
 
 #include "zor_common/base/guid.h"
@@ -220,3 +221,23 @@ struct SceneEngineState : TransientLevelSteps {
   const p_type& p_class::get##p_name() const { return getLevel().p_field; }            \
   p_type& p_class::getMutable##p_name() { return getLevel().p_field; }                 \
   void p_class::set##p_name(const p_type& p_transform) { getLevel().p_field = p_transform; }
+
+// Inside namespace zor, in the engine's source: beginIteration and endIteration of p_class over the
+// scenes of template interface p_scene, checked as the SceneEngineKind p_kind says. Each hands the
+// current scene, as p_scene<float> or p_scene<double>, to the class's own step of the same name,
+// beginSceneIteration or endSceneIteration.
+#define ZOR_SCENE_ENGINE_FRAME(p_class, p_scene, p_kind)                                                  \
+  bool_t p_class::beginIteration() {                                                                      \
+    const SceneEngineState& state = getLevel();                                                           \
+    return state.withScene<p_scene>(state.checkBegin(p_kind, ZOR_FUNCTION),                               \
+                                    [this](auto* p_current) { return beginSceneIteration(p_current); });  \
+  }                                                                                                       \
+  void p_class::endIteration() {                                                                          \
+    SceneEngineState& state = getLevel();                                                                 \
+    if (state.withScene<p_scene>(state.checkEnd(ZOR_FUNCTION), [this](auto* p_current) {                  \
+          endSceneIteration(p_current);                                                                   \
+          return TRUE;                                                                                    \
+        })) {                                                                                             \
+      state.finishIteration();                                                                            \
+    }                                                                                                     \
+  }

@@ -44,11 +44,7 @@ GeometryEngine2DReserved* GeometryEngine2D::getGeometryEngine2DReserved() const 
 
 // ---- The frame ----
 
-bool_t GeometryEngine2D::beginIteration() {
-  const GeometryEngine2DLevel& level = getLevel();
-  return level.withScene<IScene2D>(level.checkBegin(SCENES_2D, ZOR_FUNCTION),
-                                   [this](auto* p_scene) { return beginSceneIteration(p_scene); });
-}
+ZOR_SCENE_ENGINE_FRAME(GeometryEngine2D, IScene2D, SCENES_2D)
 
 template <typename T>
 bool_t GeometryEngine2D::beginSceneIteration(IScene2D<T>* p_scene) {
@@ -192,16 +188,6 @@ void GeometryEngine2D::walkBelow(IScene2DReserved<T>* p_scene, IElement2D<T>* p_
     if (zor_isShownSceneElement(elementObject, child)) {
       updateElementTransform<T>(p_scene, child, p_element, p_noRecord, p_passOn);
     }
-  }
-}
-
-void GeometryEngine2D::endIteration() {
-  GeometryEngine2DLevel& level = getLevel();
-  if (level.withScene<IScene2D>(level.checkEnd(ZOR_FUNCTION), [this](auto* p_scene) {
-        endSceneIteration(p_scene);
-        return TRUE;
-      })) {
-    level.finishIteration();
   }
 }
 

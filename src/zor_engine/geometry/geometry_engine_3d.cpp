@@ -99,11 +99,7 @@ GeometryEngine3DReserved* GeometryEngine3D::getGeometryEngine3DReserved() const 
 
 // ---- The frame ----
 
-bool_t GeometryEngine3D::beginIteration() {
-  const GeometryEngine3DLevel& level = getLevel();
-  return level.withScene<IScene3D>(level.checkBegin(SCENES_3D, ZOR_FUNCTION),
-                                   [this](auto* p_scene) { return beginSceneIteration(p_scene); });
-}
+ZOR_SCENE_ENGINE_FRAME(GeometryEngine3D, IScene3D, SCENES_3D)
 
 template <typename T>
 bool_t GeometryEngine3D::beginSceneIteration(IScene3D<T>* p_scene) {
@@ -336,16 +332,6 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_scene, IIns
     if (zor_isShownSceneElement(elementObject, child)) {
       updateElementTransform<T>(p_scene, p_instance, child, p_element, p_noRecord, p_passOn, p_elapsedSeconds);
     }
-  }
-}
-
-void GeometryEngine3D::endIteration() {
-  GeometryEngine3DLevel& level = getLevel();
-  if (level.withScene<IScene3D>(level.checkEnd(ZOR_FUNCTION), [this](auto* p_scene) {
-        endSceneIteration(p_scene);
-        return TRUE;
-      })) {
-    level.finishIteration();
   }
 }
 
