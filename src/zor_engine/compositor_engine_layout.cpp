@@ -36,6 +36,7 @@
 #include "zor_common/project/unfolded_element_flags.h"
 #include "zor_engine/compositor_docking.h"
 #include "zor_engine/compositor_engine.h"
+#include "zor_engine/frame/engine_cast.h"
 #include "zor_engine/frame/engine_guid_format.h"
 
 namespace zor {
@@ -75,7 +76,7 @@ T scaledPixel(T p_value, T p_scale, bool_t p_integer, bool_t& p_mended) {
 
 template <typename T>
 bool_t isShown(IObject* p_node, IElement2D<T>*& p_element) {
-  p_element = dynamic_cast<IElement2D<T>*>(p_node);
+  p_element = zor_engineCast<IElement2D<T>>(p_node);
   return p_element != nullptr && !p_element->isHidden(FALSE) ? TRUE : FALSE;
 }
 
@@ -145,7 +146,7 @@ struct CompositorElementLayout {
   // One WARN per layout of an element whose numbers had to be mended.
   bool_t m_mended = FALSE;
 
-  ICompositorEngine* engine() const { return dynamic_cast<ICompositorEngine*>(m_engine->getTLIObject()); }
+  ICompositorEngine* engine() const { return zor_engineCast<ICompositorEngine>(m_engine->getTLIObject()); }
 
   double displayScaling() const {
     ICompositorEngine* outer = engine();
@@ -180,7 +181,7 @@ struct CompositorElementLayout {
     if (p_reference.isDirty()) {
       const GUID_t guid = p_reference.getGUID();
       if (!guid.isNull()) {
-        IElement2D<T>* bound = dynamic_cast<IElement2D<T>*>(p_treeParent->findNodeByGUID(guid, FALSE));
+        IElement2D<T>* bound = zor_engineCast<IElement2D<T>>(p_treeParent->findNodeByGUID(guid, FALSE));
         if (bound != nullptr) {
           p_reference.refObject(bound, guid);
         } else {
@@ -197,7 +198,7 @@ struct CompositorElementLayout {
       p_reference.setDirty(FALSE);
       found = p_previous ? m_reserved->getPreviousElement() : nullptr;
     } else {
-      found = dynamic_cast<IElement2D<T>*>(p_reference.getObject());
+      found = zor_engineCast<IElement2D<T>>(p_reference.getObject());
       if (found == nullptr && p_previous) {
         found = m_reserved->getPreviousElement();
       }
@@ -223,14 +224,14 @@ struct CompositorElementLayout {
     }
     IElement2D<T>* element = m_element;
     if (isExactly(element, ZOR_LINE_ELEMENT_2D_CLASS_GUID) || isExactly(element, ZOR_RECT_ELEMENT_2D_CLASS_GUID)) {
-      const ILineElement2D<T>* line = dynamic_cast<const ILineElement2D<T>*>(element);
-      const IRectElement2D<T>* rect = dynamic_cast<const IRectElement2D<T>*>(element);
+      const ILineElement2D<T>* line = zor_engineCast<const ILineElement2D<T>>(element);
+      const IRectElement2D<T>* rect = zor_engineCast<const IRectElement2D<T>>(element);
       const Rect<T>* crop = line != nullptr ? &line->getCropRect() : rect != nullptr ? &rect->getCropRect() : nullptr;
       if (crop != nullptr) {
         size = RectSize<T>(crop->width, crop->height);
       }
     } else if (isExactly(element, ZOR_TEXT_ELEMENT_2D_CLASS_GUID)) {
-      const ITextElement2D<T>* text = dynamic_cast<const ITextElement2D<T>*>(element);
+      const ITextElement2D<T>* text = zor_engineCast<const ITextElement2D<T>>(element);
       if (text != nullptr) {
         FontDescription font = text->getFont();
         font.m_size = static_cast<float>(font.m_size * m_scale);
@@ -276,7 +277,7 @@ struct CompositorElementLayout {
       child.height += offset.height / m_scale;
     }
     if (isExactly(m_element, ZOR_FRAMED_RECT_ELEMENT_2D_CLASS_GUID) && !m_element->isStretchToBoundary()) {
-      const IFramedRectElement2D<T>* frame = dynamic_cast<const IFramedRectElement2D<T>*>(m_element);
+      const IFramedRectElement2D<T>* frame = zor_engineCast<const IFramedRectElement2D<T>>(m_element);
       if (frame != nullptr) {
         // The inner area: the insets between the outer and the inner frame, solved in pixels.
         const Rect<T>& outer = frame->getOuterRect();
@@ -305,7 +306,7 @@ struct CompositorElementLayout {
   static DockingLayoutElement2DReserved<T>* dockingCompanion(IElement2D<T>* p_element,
                                                             IDockingLayoutElement2D<T>*& p_docking) {
     p_docking = isExactly(p_element, ZOR_DOCKING_LAYOUT_ELEMENT_2D_CLASS_GUID)
-                    ? dynamic_cast<IDockingLayoutElement2D<T>*>(p_element)
+                    ? zor_engineCast<IDockingLayoutElement2D<T>>(p_element)
                     : nullptr;
     return p_docking != nullptr ? p_docking->getDockingLayoutElement2DReserved() : nullptr;
   }
@@ -376,7 +377,7 @@ struct CompositorElementLayout {
     if ((!fitWidth && !fitHeight) || context == nullptr) {
       return;
     }
-    IDrawingAttribute* attribute = dynamic_cast<IDrawingAttribute*>(element->getGraphicsAttribute(0));
+    IDrawingAttribute* attribute = zor_engineCast<IDrawingAttribute>(element->getGraphicsAttribute(0));
     if (attribute == nullptr) {
       return;
     }
@@ -398,30 +399,30 @@ struct CompositorElementLayout {
     const GUID_t& guid = element->getClassGUID();
     Rect<T>* rect = nullptr;
     if (guid == ZOR_LINE_ELEMENT_2D_CLASS_GUID) {
-      rect = &dynamic_cast<ILineElement2D<T>*>(element)->getMutableCropRect();
+      rect = &zor_engineCast<ILineElement2D<T>>(element)->getMutableCropRect();
     } else if (guid == ZOR_RECT_ELEMENT_2D_CLASS_GUID) {
-      rect = &dynamic_cast<IRectElement2D<T>*>(element)->getMutableCropRect();
+      rect = &zor_engineCast<IRectElement2D<T>>(element)->getMutableCropRect();
     }
     if (rect != nullptr) {
       rect->width = fitWidth ? width : rect->width;
       rect->height = fitHeight ? height : rect->height;
-    } else if (IRectangleElement2D<T>* rectangle = dynamic_cast<IRectangleElement2D<T>*>(element)) {
+    } else if (IRectangleElement2D<T>* rectangle = zor_engineCast<IRectangleElement2D<T>>(element)) {
       fitWidthAndHeight(rectangle->getMutableRoundedRectangle(FALSE), fitWidth, fitHeight, width, height);
-    } else if (ISplineElement2D<T>* spline = dynamic_cast<ISplineElement2D<T>*>(element)) {
+    } else if (ISplineElement2D<T>* spline = zor_engineCast<ISplineElement2D<T>>(element)) {
       fitWidthAndHeight(spline->getMutableExtSpline2D(FALSE), fitWidth, fitHeight, width, height);
-    } else if (IPathElement2D<T>* path = dynamic_cast<IPathElement2D<T>*>(element)) {
+    } else if (IPathElement2D<T>* path = zor_engineCast<IPathElement2D<T>>(element)) {
       fitWidthAndHeight(path->getMutablePath2D(FALSE), fitWidth, fitHeight, width, height);
-    } else if (IGraphElement2D<T>* graph = dynamic_cast<IGraphElement2D<T>*>(element)) {
+    } else if (IGraphElement2D<T>* graph = zor_engineCast<IGraphElement2D<T>>(element)) {
       fitWidthAndHeight(graph->getMutableGraph2D(FALSE), fitWidth, fitHeight, width, height);
-    } else if (IEllipseElement2D<T>* ellipse = dynamic_cast<IEllipseElement2D<T>*>(element)) {
+    } else if (IEllipseElement2D<T>* ellipse = zor_engineCast<IEllipseElement2D<T>>(element)) {
       Ellipse<T>* value = ellipse->getMutableEllipse(FALSE);
       value->axis.x = fitWidth ? width / 2 : value->axis.x;
       value->axis.y = fitHeight ? height / 2 : value->axis.y;
-    } else if (IArcElement2D<T>* arc = dynamic_cast<IArcElement2D<T>*>(element)) {
+    } else if (IArcElement2D<T>* arc = zor_engineCast<IArcElement2D<T>>(element)) {
       Arc<T>* value = arc->getMutableArc(FALSE);
       value->axis.x = fitWidth ? width / 2 : value->axis.x;
       value->axis.y = fitHeight ? height / 2 : value->axis.y;
-    } else if (ICircleElement2D<T>* circle = dynamic_cast<ICircleElement2D<T>*>(element)) {
+    } else if (ICircleElement2D<T>* circle = zor_engineCast<ICircleElement2D<T>>(element)) {
       Circle<T>* value = circle->getMutableCircle(FALSE);
       value->radius = (fitWidth ? width : height) / 2;
     }
@@ -554,9 +555,9 @@ struct CompositorElementLayout {
     const GUID_t& guid = element->getClassGUID();
     if (guid == ZOR_LINE_ELEMENT_2D_CLASS_GUID || guid == ZOR_RECT_ELEMENT_2D_CLASS_GUID ||
         guid == ZOR_TEXT_ELEMENT_2D_CLASS_GUID) {
-      const ILineElement2D<T>* line = dynamic_cast<const ILineElement2D<T>*>(element);
-      const IRectElement2D<T>* rect = dynamic_cast<const IRectElement2D<T>*>(element);
-      const ITextElement2D<T>* text = dynamic_cast<const ITextElement2D<T>*>(element);
+      const ILineElement2D<T>* line = zor_engineCast<const ILineElement2D<T>>(element);
+      const IRectElement2D<T>* rect = zor_engineCast<const IRectElement2D<T>>(element);
+      const ITextElement2D<T>* text = zor_engineCast<const ITextElement2D<T>>(element);
       const Rect<T> crop = line != nullptr   ? line->getCropRect()
                            : rect != nullptr ? rect->getCropRect()
                            : text != nullptr ? text->getCropRect()
@@ -614,29 +615,29 @@ struct CompositorElementLayout {
     IElement2D<T>* element = m_element;
     Vector2<T> extent;
     ExtVector2<T> origin;
-    if (IRectangleElement2D<T>* rectangle = dynamic_cast<IRectangleElement2D<T>*>(element)) {
+    if (IRectangleElement2D<T>* rectangle = zor_engineCast<IRectangleElement2D<T>>(element)) {
       sizeByWidthAndHeight(rectangle->getMutableRoundedRectangle(FALSE), p_pixels, p_stretch, extent, origin);
-    } else if (ISplineElement2D<T>* spline = dynamic_cast<ISplineElement2D<T>*>(element)) {
+    } else if (ISplineElement2D<T>* spline = zor_engineCast<ISplineElement2D<T>>(element)) {
       sizeByWidthAndHeight(spline->getMutableExtSpline2D(FALSE), p_pixels, p_stretch, extent, origin);
-    } else if (IPathElement2D<T>* path = dynamic_cast<IPathElement2D<T>*>(element)) {
+    } else if (IPathElement2D<T>* path = zor_engineCast<IPathElement2D<T>>(element)) {
       sizeByWidthAndHeight(path->getMutablePath2D(FALSE), p_pixels, p_stretch, extent, origin);
-    } else if (IGraphElement2D<T>* graph = dynamic_cast<IGraphElement2D<T>*>(element)) {
+    } else if (IGraphElement2D<T>* graph = zor_engineCast<IGraphElement2D<T>>(element)) {
       sizeByWidthAndHeight(graph->getMutableGraph2D(FALSE), p_pixels, p_stretch, extent, origin);
-    } else if (IEllipseElement2D<T>* ellipse = dynamic_cast<IEllipseElement2D<T>*>(element)) {
+    } else if (IEllipseElement2D<T>* ellipse = zor_engineCast<IEllipseElement2D<T>>(element)) {
       Ellipse<T>* value = ellipse->getMutableEllipse(FALSE);
       if (!p_stretch) {
         value->axis = Vector2<T>(p_pixels.width / 2, p_pixels.height / 2);
       }
       extent = Vector2<T>(2 * value->axis.x, 2 * value->axis.y);
       origin = value->origin;
-    } else if (IArcElement2D<T>* arc = dynamic_cast<IArcElement2D<T>*>(element)) {
+    } else if (IArcElement2D<T>* arc = zor_engineCast<IArcElement2D<T>>(element)) {
       Arc<T>* value = arc->getMutableArc(FALSE);
       if (!p_stretch) {
         value->axis = Vector2<T>(p_pixels.width / 2, p_pixels.height / 2);
       }
       extent = Vector2<T>(2 * value->axis.x, 2 * value->axis.y);
       origin = value->origin;
-    } else if (ICircleElement2D<T>* circle = dynamic_cast<ICircleElement2D<T>*>(element)) {
+    } else if (ICircleElement2D<T>* circle = zor_engineCast<ICircleElement2D<T>>(element)) {
       Circle<T>* value = circle->getMutableCircle(FALSE);
       if (!p_stretch) {
         value->radius = (p_pixels.width < p_pixels.height ? p_pixels.width : p_pixels.height) / 2;
@@ -744,13 +745,13 @@ struct CompositorElementLayout {
     reserved->setChildrenBoundingRect(Rect<T>(0, 0, -1, 0));
     const Rect<T> children = childRect();
 
-    if (IInstanceElement2D<T>* instance = dynamic_cast<IInstanceElement2D<T>*>(element)) {
+    if (IInstanceElement2D<T>* instance = zor_engineCast<IInstanceElement2D<T>>(element)) {
       IElement2D<T>* aspect = instance->getUnfoldedAspect();
       if (aspect != nullptr && !aspect->isHidden(FALSE)) {
         layOut(aspect, children);
       }
     } else if (element->findClassGUID(ZOR_MULTI_ASPECT_ELEMENT_2D_CLASS_GUID)) {
-      IMultiAspectElement2D<T>* multi = dynamic_cast<IMultiAspectElement2D<T>*>(element);
+      IMultiAspectElement2D<T>* multi = zor_engineCast<IMultiAspectElement2D<T>>(element);
       const Array<ObjectGUIDReference>* aspects = multi != nullptr ? multi->getCurrentAspectElementLayers() : nullptr;
       if (aspects == nullptr) {
         finish(FALSE);
@@ -775,7 +776,7 @@ struct CompositorElementLayout {
     } else if (element->findClassGUID(ZOR_CONTAINER_VIEW_ELEMENT_2D_CLASS_GUID)) {
       walkContainerView();
     }
-    IElement2D<T>* target = dynamic_cast<IElement2D<T>*>(element->findByShortcut());
+    IElement2D<T>* target = zor_engineCast<IElement2D<T>>(element->findByShortcut());
     if (target != nullptr) {
       Element2DReserved<T>* targetReserved = target->getElement2DReserved();
       targetReserved->setSecondaryRect(reserved->getSecondaryRect());
@@ -784,7 +785,7 @@ struct CompositorElementLayout {
       targetReserved->setContentMatrix(reserved->getContentMatrix());
       walkChildren(target, children,
                    isExactly(element, ZOR_CLIENT_AREA_ELEMENT_2D_CLASS_GUID)
-                       ? dynamic_cast<IClientAreaElement2D<T>*>(element)
+                       ? zor_engineCast<IClientAreaElement2D<T>>(element)
                        : nullptr);
     }
     walkChildren(element, children, nullptr);
@@ -792,10 +793,10 @@ struct CompositorElementLayout {
   }
 
   void walkContainerView() {
-    IContainerViewElement2D<T>* container = dynamic_cast<IContainerViewElement2D<T>*>(m_element);
+    IContainerViewElement2D<T>* container = zor_engineCast<IContainerViewElement2D<T>>(m_element);
     static const String s_itemsContainer("ContainerViewElement2DItemsContainer");
     IElement2D<T>* items =
-        dynamic_cast<IElement2D<T>*>(m_element->findByNameAndIndex(s_itemsContainer, 0, FALSE));
+        zor_engineCast<IElement2D<T>>(m_element->findByNameAndIndex(s_itemsContainer, 0, FALSE));
     if (container == nullptr || items == nullptr) {
       return;
     }
@@ -811,7 +812,7 @@ struct CompositorElementLayout {
       return;
     }
     for (IHashMapOfObjects<GUID_t>::iterator it = unfolded->begin(); it != unfolded->end(); ++it) {
-      IElement2D<T>* placed = dynamic_cast<IElement2D<T>*>(it->m_second);
+      IElement2D<T>* placed = zor_engineCast<IElement2D<T>>(it->m_second);
       if (placed != nullptr) {
         (void)items->pushBack(placed);
       }

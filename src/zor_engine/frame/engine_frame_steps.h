@@ -23,6 +23,7 @@
 #include "zor_common/project/unfolded_element_flags.h"
 #include "zor_common/reflection/class_guids_project.h"
 #include "zor_common/variant/object_guid_reference.h"
+#include "zor_engine/frame/engine_cast.h"
 #include "zor_engine/frame/engine_guid_format.h"
 
 namespace zor {
@@ -69,7 +70,7 @@ extern const EngineTemplateKind ZOR_ENGINE_TEMPLATES_3D;
 // The element of p_node when it is one of E's and not hidden.
 template <typename E>
 bool_t zor_isShownSceneElement(IObject* p_node, E*& p_element) {
-  p_element = dynamic_cast<E*>(p_node);
+  p_element = zor_engineCast<E>(p_node);
   return p_element != nullptr && !p_element->isHidden(FALSE) ? TRUE : FALSE;
 }
 
@@ -93,7 +94,7 @@ void zor_updateInstanceElementReference(typename EngineSceneElements<T, Dimensio
                                         Relocate&& p_relocate, OwnStep&& p_ownStep) {
   typedef EngineSceneElements<T, Dimension> Elements;
   typedef typename Elements::Element Element;
-  typename Elements::Instance* instance = dynamic_cast<typename Elements::Instance*>(p_element);
+  typename Elements::Instance* instance = zor_engineCast<typename Elements::Instance>(p_element);
   if (instance != nullptr) {
     ObjectGUIDReference& reference = instance->getMutableReference();
     const bool_t wasDirty = reference.isDirty();
@@ -103,7 +104,7 @@ void zor_updateInstanceElementReference(typename EngineSceneElements<T, Dimensio
         instance->setUnfoldedAspect(nullptr);
       }
     } else {
-      typename Elements::Template* found = dynamic_cast<typename Elements::Template*>(resolved);
+      typename Elements::Template* found = zor_engineCast<typename Elements::Template>(resolved);
       if (found == nullptr) {
         // A template of another number type: the element goes on without content.
         const GUID_t guid = reference.getGUID();
@@ -119,7 +120,7 @@ void zor_updateInstanceElementReference(typename EngineSceneElements<T, Dimensio
         instance->setUnfoldedAspect(nullptr);
       } else if (instance->getUnfoldedAspect() == nullptr || found->isDirty()) {
         IElement* content = found->getContent(FALSE);
-        Element* typedContent = dynamic_cast<Element*>(content);
+        Element* typedContent = zor_engineCast<Element>(content);
         if (content == nullptr) {
           const GUID_t guid = found->getGUID();
           ZOR_LOG_WARN("Template with guid:" ZOR_ENGINE_GUID_FORMAT
@@ -140,7 +141,7 @@ void zor_updateInstanceElementReference(typename EngineSceneElements<T, Dimensio
     }
   }
   if (p_element->findClassGUID(Elements::multiAspectGUID())) {
-    typename Elements::MultiAspect* multi = dynamic_cast<typename Elements::MultiAspect*>(p_element);
+    typename Elements::MultiAspect* multi = zor_engineCast<typename Elements::MultiAspect>(p_element);
     const Array<ObjectGUIDReference>* aspects = multi != nullptr ? multi->getCurrentAspectElementLayers() : nullptr;
     if (aspects != nullptr) {
       for (size_t i = 0; i < aspects->getSize(); ++i) {
@@ -153,7 +154,7 @@ void zor_updateInstanceElementReference(typename EngineSceneElements<T, Dimensio
     return;
   }
   p_ownStep(p_element);
-  Element* target = dynamic_cast<Element*>(p_element->findByShortcut());
+  Element* target = zor_engineCast<Element>(p_element->findByShortcut());
   if (target != nullptr) {
     zor_updateInstanceElementReference<T, Dimension>(target, p_relocate, p_ownStep);
   }

@@ -195,10 +195,13 @@ HitTestEvent* zor_performHitTestToElement(const Vector2<T>& p_point, IElement2D<
   if (attribute == nullptr || attribute->getClassGUID() != ZOR_HIT_TEST_ATTRIBUTE_CLASS_GUID) {
     return nullptr;
   }
-  IHitTestAttribute* hitTest = dynamic_cast<IHitTestAttribute*>(attribute);
-  if (hitTest == nullptr ||
-      !zor_isPointInElement(p_point, HitTestElementGeometry<T>::getTransform(p_sceneElement),
+  // The point first: most elements a walk tests miss it, and the cast walks the class graph.
+  if (!zor_isPointInElement(p_point, HitTestElementGeometry<T>::getTransform(p_sceneElement),
                             HitTestElementGeometry<T>::getRect(p_sceneElement))) {
+    return nullptr;
+  }
+  IHitTestAttribute* hitTest = dynamic_cast<IHitTestAttribute*>(attribute);
+  if (hitTest == nullptr) {
     return nullptr;
   }
   IElement* eventParent = zor_findEventParent(p_sceneElement, hitTest->getEventParent());
