@@ -37,6 +37,7 @@
 #include "zor_engine/compositor_docking.h"
 #include "zor_engine/compositor_engine.h"
 #include "zor_engine/frame/engine_cast.h"
+#include "zor_engine/frame/engine_frame_steps.h"
 #include "zor_engine/frame/engine_guid_format.h"
 
 namespace zor {
@@ -76,8 +77,7 @@ T scaledPixel(T p_value, T p_scale, bool_t p_integer, bool_t& p_mended) {
 
 template <typename T>
 bool_t isShown(IObject* p_node, IElement2D<T>*& p_element) {
-  p_element = zor_engineCast<IElement2D<T>>(p_node);
-  return p_element != nullptr && !p_element->isHidden(FALSE) ? TRUE : FALSE;
+  return zor_isShownSceneElement(p_node, p_element);
 }
 
 template <typename T>
@@ -145,6 +145,9 @@ struct CompositorElementLayout {
   T m_scale;
   // One WARN per layout of an element whose numbers had to be mended.
   bool_t m_mended = FALSE;
+  // FALSE lays the element out as if it had no child nodes (its shortcut target's and aspects'
+  // are still walked).
+  bool_t m_ownNodes = TRUE;
 
   ICompositorEngine* engine() const { return zor_engineCast<ICompositorEngine>(m_engine->getTLIObject()); }
 
@@ -154,25 +157,7 @@ struct CompositorElementLayout {
     return scaling == 0.0 || !std::isfinite(scaling) ? 1.0 : scaling;
   }
 
-  void effectiveFlags() {
-    typedef UnfoldedElementFlags F;
-    IElement2D<T>* element = m_element;
-    if (m_parent != nullptr) {
-      F::setProcessHidden(element, F::isProcessHidden(m_parent) || F::isOwnProcessHidden(element));
-      F::setVisible(element, F::isVisible(m_parent) && element->isVisible(FALSE));
-      F::setCollision(element, F::isCollision(m_parent) && element->isCollision());
-      F::setEnabled(element, F::isEnabled(m_parent) && element->isEnabled());
-      F::setHLoop(element, F::isHLoop(m_parent) && element->isHLoop());
-      F::setVLoop(element, F::isVLoop(m_parent) && element->isVLoop());
-    } else {
-      F::setProcessHidden(element, F::isOwnProcessHidden(element));
-      F::setVisible(element, element->isVisible(FALSE));
-      F::setCollision(element, element->isCollision());
-      F::setEnabled(element, element->isEnabled());
-      F::setHLoop(element, element->isHLoop());
-      F::setVLoop(element, element->isVLoop());
-    }
-  }
+  void effectiveFlags() { zor_setEffectiveElementFlags(m_element, m_parent, FALSE); }
 
   // A neighbour named by a constraint reference, laid out first when its turn has not come yet.
   IElement2D<T>* neighbour(ObjectGUIDReference& p_reference, ITreeNodeListOfObjects* p_treeParent,
@@ -658,6 +643,11 @@ struct CompositorElementLayout {
 
   // ---- The walk ----
 
+  // The layout of p_element under p_parent, in p_parentRect: the body of updateElementTransform.
+  static void run(CompositorEngine* p_engine, ICanvasReserved<T>* p_canvas, IElement2D<T>* p_element,
+                  IElement2D<T>* p_parent, const Rect<T>& p_parentRect, bool_t p_noRecords, bool_t p_skipUpdatedFlag,
+                  bool_t p_ownNodes);
+
   void layOut(IElement2D<T>* p_child, const Rect<T>& p_childRect) {
     m_engine->updateElementTransform<T>(m_canvas, p_child, m_element, p_childRect, m_noRecords, m_skipUpdatedFlag);
   }
@@ -776,7 +766,7 @@ struct CompositorElementLayout {
     } else if (element->findClassGUID(ZOR_CONTAINER_VIEW_ELEMENT_2D_CLASS_GUID)) {
       walkContainerView();
     }
-    IElement2D<T>* target = zor_engineCast<IElement2D<T>>(element->findByShortcut());
+    IElement2D<T>* target = zor_findShortcutTargetElement(element);
     if (target != nullptr) {
       Element2DReserved<T>* targetReserved = target->getElement2DReserved();
       targetReserved->setSecondaryRect(reserved->getSecondaryRect());
@@ -788,8 +778,46 @@ struct CompositorElementLayout {
                        ? zor_engineCast<IClientAreaElement2D<T>>(element)
                        : nullptr);
     }
-    walkChildren(element, children, nullptr);
+    if (m_ownNodes) {
+      walkChildren(element, children, nullptr);
+    }
     finish(TRUE);
+  }
+
+  // Whether the items container already holds the placed elements as a rebuild would leave it:
+  // the same nodes in the order of p_placed, and a draw order that lists them in that order (all
+  // of one rank, which is what a rebuild keeps in the order of insertion).
+  static bool_t holdsPlacedElements(IElement2D<T>* p_items, IHashMapOfObjects<GUID_t>* p_placed) {
+    IListOfObjects* nodes = p_items->getNodes();
+    const uint64_t count = nodes != nullptr ? nodes->getSize() : 0;
+    if (p_placed == nullptr) {
+      return count == 0 ? TRUE : FALSE;
+    }
+    const IArrayOfObjects* order = count != 0 ? p_items->getUnfoldedDrawOrder() : nullptr;
+    if (count != 0 && (order == nullptr || order->getSize() != count)) {
+      return FALSE;
+    }
+    IListOfObjects::iterator node = count != 0 ? nodes->begin() : IListOfObjects::iterator();
+    uint64_t i = 0;
+    int32_t rank = 0;
+    for (IHashMapOfObjects<GUID_t>::iterator it = p_placed->begin(); it != p_placed->end(); ++it) {
+      IElement2D<T>* placed = zor_engineCast<IElement2D<T>>(it->m_second);
+      if (placed == nullptr) {
+        continue;
+      }
+      if (i == count || zor_engineCast<IElement2D<T>>(*node) != placed ||
+          zor_engineCast<IElement2D<T>>(order->getData()[i]) != placed) {
+        return FALSE;
+      }
+      if (i == 0) {
+        rank = placed->getDrawOrderRank();
+      } else if (placed->getDrawOrderRank() != rank) {
+        return FALSE;
+      }
+      ++node;
+      ++i;
+    }
+    return i == count ? TRUE : FALSE;
   }
 
   void walkContainerView() {
@@ -800,14 +828,20 @@ struct CompositorElementLayout {
     if (container == nullptr || items == nullptr) {
       return;
     }
-    items->clearNodes();
+    // The items hold the elements the view places, put back after its pass. It is laid out as
+    // without them before the pass; they are taken out and put back only when the pass placed
+    // others, or in another order: a steady frame keeps the list and its draw order.
     if (!items->isTransformUpdated()) {
-      m_engine->updateElementTransform<T>(m_canvas, items, m_element, childRect(), TRUE, TRUE);
+      run(m_engine, m_canvas, items, m_element, childRect(), TRUE, TRUE, FALSE);
     }
     container->unfoldElementsOnScreen(m_canvas, m_reserved->getSolvedRect(), items, m_engine,
                                       &CompositorEngine::updateInstanceElementReferenceCallback<T>,
                                       &CompositorEngine::updateElementTransformCallback<T>);
     IHashMapOfObjects<GUID_t>* unfolded = container->getUnfoldedElements(FALSE);
+    if (holdsPlacedElements(items, unfolded)) {
+      return;
+    }
+    items->clearNodes();
     if (unfolded == nullptr) {
       return;
     }
@@ -827,8 +861,17 @@ void CompositorEngine::updateElementTransform(ICanvasReserved<T>* p_canvas, IEle
   if (p_element == nullptr) {
     zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_canvasElement != NULL");
   }
-  CompositorElementLayout<T> layout{this,        p_canvas, p_element, p_parent, p_parentRect, p_noRecords,
+  CompositorElementLayout<T>::run(this, p_canvas, p_element, p_parent, p_parentRect, p_noRecords, p_skipUpdatedFlag,
+                                  TRUE);
+}
+
+template <typename T>
+void CompositorElementLayout<T>::run(CompositorEngine* p_engine, ICanvasReserved<T>* p_canvas,
+                                     IElement2D<T>* p_element, IElement2D<T>* p_parent, const Rect<T>& p_parentRect,
+                                     bool_t p_noRecords, bool_t p_skipUpdatedFlag, bool_t p_ownNodes) {
+  CompositorElementLayout<T> layout{p_engine,          p_canvas, p_element, p_parent, p_parentRect, p_noRecords,
                                     p_skipUpdatedFlag, p_element->getElement2DReserved(), T(1)};
+  layout.m_ownNodes = p_ownNodes;
   layout.effectiveFlags();
   layout.m_scale =
       UnfoldedElementFlags::isProcessHidden(p_element) ? T(1) : static_cast<T>(layout.displayScaling());

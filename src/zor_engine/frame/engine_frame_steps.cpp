@@ -5,6 +5,7 @@
 #include "zor_common/resources/i_dynamic_resource.h"
 #include "zor_common/resources/i_resource.h"
 #include "zor_common/resources/i_resources_category.h"
+#include "zor_common/resources/i_resources_pack.h"
 
 namespace zor {
 
@@ -15,23 +16,29 @@ const EngineTemplateKind ZOR_ENGINE_TEMPLATES_3D = {
 
 namespace {
 
-// The "Templates" categories of the handler, each checked to be a category.
+// The "Templates" categories of the handler's packs, in pack order, as findCategoriesByName lists
+// them, each checked to be a category; walked in place, since the frame asks for them every time
+// and the list findCategoriesByName makes would be new each time.
 template <typename F>
 void forEachTemplatesCategory(IResourcesHandler* p_handler, F&& p_visit) {
   static const String s_templates("Templates");
-  IListOfObjects* categories = p_handler != nullptr ? p_handler->findCategoriesByName(s_templates) : nullptr;
-  if (categories == nullptr) {
+  const IListOfObjects* packs = p_handler != nullptr ? p_handler->getResourcesPacks() : nullptr;
+  if (packs == nullptr) {
     return;
   }
-  for (IListOfObjects::iterator it = categories->begin(); it != categories->end(); ++it) {
+  for (IListOfObjects::const_iterator it = packs->beginConst(); it != packs->endConst(); ++it) {
     ZOR_ASSERT(*it != NULL);
-    if (!(*it)->findClassGUID(ZOR_RESOURCES_CATEGORY_CLASS_GUID)) {
+    const IResourcesPack* pack = zor_engineCast<const IResourcesPack>(*it);
+    IResourcesCategory* category = pack != nullptr ? pack->getCategory(FALSE, s_templates) : nullptr;
+    if (category == nullptr) {
+      continue;
+    }
+    if (!category->findClassGUID(ZOR_RESOURCES_CATEGORY_CLASS_GUID)) {
       zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION,
                         "(*it)->findClassGUID(IResourcesCategory::getClassGUIDStatic())");
     }
-    p_visit(static_cast<IResourcesCategory*>(dynamic_cast<IResourcesCategory*>(*it)));
+    p_visit(category);
   }
-  categories->release();
 }
 
 // The object a dirty or unbound reference names, or null after the message saying why.

@@ -74,6 +74,16 @@ bool_t zor_isShownSceneElement(IObject* p_node, E*& p_element) {
   return p_element != nullptr && !p_element->isHidden(FALSE) ? TRUE : FALSE;
 }
 
+// The element's shortcut target as an E, or null. An element that names no target has none: that
+// is asked of the element first, the search reaching the outer object for every field it reads.
+template <typename E>
+E* zor_findShortcutTargetElement(const E* p_element) {
+  if (p_element->getShortcutDepartureTargetName().getLength() == 0) {
+    return nullptr;
+  }
+  return zor_engineCast<E>(p_element->findByShortcut());
+}
+
 // Binds the reference to the template it names in the handler's "Templates" categories (a
 // dynamic resource's unpacked template, unpacked on demand), noting a dynamic resource in
 // p_inUse, and gives that template without a new reference, or null with the reference cleared.
@@ -154,7 +164,7 @@ void zor_updateInstanceElementReference(typename EngineSceneElements<T, Dimensio
     return;
   }
   p_ownStep(p_element);
-  Element* target = zor_engineCast<Element>(p_element->findByShortcut());
+  Element* target = zor_findShortcutTargetElement(p_element);
   if (target != nullptr) {
     zor_updateInstanceElementReference<T, Dimension>(target, p_relocate, p_ownStep);
   }
@@ -180,25 +190,27 @@ namespace zor {
 template <typename E>
 void zor_setEffectiveElementFlags(E* p_element, const E* p_parent, bool_t p_loopsByDisjunction) {
   typedef UnfoldedElementFlags F;
+  ElementReserved* own = p_element->getElementReserved();
   if (p_parent == nullptr) {
-    F::setProcessHidden(p_element, F::isOwnProcessHidden(p_element));
-    F::setVisible(p_element, p_element->isVisible(FALSE));
-    F::setCollision(p_element, p_element->isCollision());
-    F::setEnabled(p_element, p_element->isEnabled());
-    F::setHLoop(p_element, p_element->isHLoop());
-    F::setVLoop(p_element, p_element->isVLoop());
+    F::setProcessHidden(own, F::isOwnProcessHidden(own));
+    F::setVisible(own, p_element->isVisible(FALSE));
+    F::setCollision(own, p_element->isCollision());
+    F::setEnabled(own, p_element->isEnabled());
+    F::setHLoop(own, p_element->isHLoop());
+    F::setVLoop(own, p_element->isVLoop());
     return;
   }
-  F::setProcessHidden(p_element, F::isProcessHidden(p_parent) || F::isOwnProcessHidden(p_element));
-  F::setVisible(p_element, F::isVisible(p_parent) && p_element->isVisible(FALSE));
-  F::setCollision(p_element, F::isCollision(p_parent) && p_element->isCollision());
-  F::setEnabled(p_element, F::isEnabled(p_parent) && p_element->isEnabled());
+  const ElementReserved* parent = p_parent->getElementReserved();
+  F::setProcessHidden(own, F::isProcessHidden(parent) || F::isOwnProcessHidden(own));
+  F::setVisible(own, F::isVisible(parent) && p_element->isVisible(FALSE));
+  F::setCollision(own, F::isCollision(parent) && p_element->isCollision());
+  F::setEnabled(own, F::isEnabled(parent) && p_element->isEnabled());
   if (p_loopsByDisjunction) {
-    F::setHLoop(p_element, F::isHLoop(p_parent) || p_element->isHLoop());
-    F::setVLoop(p_element, F::isVLoop(p_parent) || p_element->isVLoop());
+    F::setHLoop(own, F::isHLoop(parent) || p_element->isHLoop());
+    F::setVLoop(own, F::isVLoop(parent) || p_element->isVLoop());
   } else {
-    F::setHLoop(p_element, F::isHLoop(p_parent) && p_element->isHLoop());
-    F::setVLoop(p_element, F::isVLoop(p_parent) && p_element->isVLoop());
+    F::setHLoop(own, F::isHLoop(parent) && p_element->isHLoop());
+    F::setVLoop(own, F::isVLoop(parent) && p_element->isVLoop());
   }
 }
 

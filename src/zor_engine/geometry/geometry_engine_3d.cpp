@@ -409,10 +409,7 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_scene, IIns
   }
 
   // The walk below.
-  // The class test first: a failed cast walks the whole class tree and is the costly one.
-  IInstanceElement3D<T>* instance = p_element->findClassGUID(ZOR_INSTANCE_ELEMENT_3D_CLASS_GUID)
-                                        ? dynamic_cast<IInstanceElement3D<T>*>(p_element)
-                                        : nullptr;
+  IInstanceElement3D<T>* instance = zor_engineCast<IInstanceElement3D<T>>(p_element);
   if (instance != nullptr) {
     IElement3D<T>* aspect = instance->getUnfoldedAspect();
     if (aspect != nullptr && !aspect->isHidden(FALSE)) {
@@ -434,7 +431,7 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_scene, IIns
     }
     return;
   }
-  IElement3D<T>* target = dynamic_cast<IElement3D<T>*>(p_element->findByShortcut());
+  IElement3D<T>* target = zor_findShortcutTargetElement(p_element);
   if (target != nullptr) {
     Matrix4x4<T> world = reserved->getGlobalMatrix();
     if (instanceInFront) {
