@@ -425,7 +425,14 @@ struct CompositorElementLayout {
     const Rect<T> oldSolved = reserved->getSolvedRect();
     Rect<T> previous(0, 0, 0, 0);
     Rect<T> next(m_parentRect.width, m_parentRect.height, 0, 0);
-    ITreeNodeListOfObjects* treeParent = element->getParent(1);
+    // The tree parent (a reference taken and given back) only for an element placed by a neighbour.
+    const bool_t byNeighbours = previousX(boundary.xAnchor) || previousWidth(boundary.widthAnchor) ||
+                                        previousX(boundary.yAnchor) || previousWidth(boundary.heightAnchor) ||
+                                        nextX(boundary.xAnchor) || nextWidth(boundary.widthAnchor) ||
+                                        nextX(boundary.yAnchor) || nextWidth(boundary.heightAnchor)
+                                    ? TRUE
+                                    : FALSE;
+    ITreeNodeListOfObjects* treeParent = byNeighbours ? element->getParent(1) : nullptr;
     if (treeParent != nullptr) {
       if (previousX(boundary.xAnchor) || previousWidth(boundary.widthAnchor)) {
         IElement2D<T>* found = neighbour(element->getMutableHConstraintPrev(), treeParent, TRUE, "hConstraintPrev");

@@ -65,7 +65,7 @@ IObject* findTemplate(IResourcesHandler* p_handler, const GUID_t& p_guid, const 
     return nullptr;
   }
   if (resource->findClassGUID(ZOR_DYNAMIC_RESOURCE_CLASS_GUID)) {
-    IDynamicResource* dynamic = dynamic_cast<IDynamicResource*>(resource);
+    IDynamicResource* dynamic = zor_engineCast<IDynamicResource>(resource);
     IResource* unpacked = dynamic != nullptr ? dynamic->getUnpackedResource(FALSE) : nullptr;
     bool_t unpackedNow = TRUE;
     if (dynamic != nullptr && unpacked == nullptr) {
@@ -117,7 +117,7 @@ IResource* zor_relocateEngineTemplateReference(IResourcesHandler* p_handler, Has
   if (!object->findClassGUID(ZOR_RESOURCE_CLASS_GUID)) {
     zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "object->findClassGUID(IResource::getClassGUIDStatic())");
   }
-  IResource* resource = dynamic_cast<IResource*>(object);
+  IResource* resource = zor_engineCast<IResource>(object);
   if (resource == nullptr) {
     zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "object->findClassGUID(IResource::getClassGUIDStatic())");
   }
@@ -127,7 +127,7 @@ IResource* zor_relocateEngineTemplateReference(IResourcesHandler* p_handler, Has
   }
   IResource* result = resource;
   if (resource->findClassGUID(ZOR_DYNAMIC_RESOURCE_CLASS_GUID)) {
-    IDynamicResource* dynamic = dynamic_cast<IDynamicResource*>(resource);
+    IDynamicResource* dynamic = zor_engineCast<IDynamicResource>(resource);
     IResource* unpacked = dynamic != nullptr ? dynamic->getUnpackedResource(FALSE) : nullptr;
     if (unpacked == nullptr) {
       zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "unpackedResource != NULL");
@@ -162,7 +162,7 @@ void zor_releaseUnusedEngineTemplates(IResourcesHandler* p_handler, const HashSe
           continue;
         }
         if (resource->findClassGUID(ZOR_DYNAMIC_RESOURCE_CLASS_GUID) && !p_inUse.check(resource->getGUID())) {
-          dynamic_cast<IDynamicResource*>(resource)->setUnpackedResource(nullptr);
+          zor_engineCast<IDynamicResource>(resource)->setUnpackedResource(nullptr);
         }
         resource->setDirty(FALSE);
       }

@@ -41,7 +41,6 @@ struct EngineSceneElements<T, 2> {
   typedef IInstanceElement2D<T> Instance;
   typedef IMultiAspectElement2D<T> MultiAspect;
   typedef ITemplate2D<T> Template;
-  static const GUID_t& multiAspectGUID() { return ZOR_MULTI_ASPECT_ELEMENT_2D_CLASS_GUID; }
   static const char* name() { return "2D"; }
 };
 
@@ -51,7 +50,6 @@ struct EngineSceneElements<T, 3> {
   typedef IInstanceElement3D<T> Instance;
   typedef IMultiAspectElement3D<T> MultiAspect;
   typedef ITemplate3D<T> Template;
-  static const GUID_t& multiAspectGUID() { return ZOR_MULTI_ASPECT_ELEMENT_3D_CLASS_GUID; }
   static const char* name() { return "3D"; }
 };
 
@@ -150,9 +148,8 @@ void zor_updateInstanceElementReference(typename EngineSceneElements<T, Dimensio
       zor_updateInstanceElementReference<T, Dimension>(aspect, p_relocate, p_ownStep);
     }
   }
-  if (p_element->findClassGUID(Elements::multiAspectGUID())) {
-    typename Elements::MultiAspect* multi = zor_engineCast<typename Elements::MultiAspect>(p_element);
-    const Array<ObjectGUIDReference>* aspects = multi != nullptr ? multi->getCurrentAspectElementLayers() : nullptr;
+  if (typename Elements::MultiAspect* multi = zor_engineCast<typename Elements::MultiAspect>(p_element)) {
+    const Array<ObjectGUIDReference>* aspects = multi->getCurrentAspectElementLayers();
     if (aspects != nullptr) {
       for (size_t i = 0; i < aspects->getSize(); ++i) {
         Element* aspect = nullptr;

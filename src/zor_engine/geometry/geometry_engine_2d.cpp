@@ -269,9 +269,8 @@ void GeometryEngine2D::walkBelow(IScene2DReserved<T>* p_scene, IElement2D<T>* p_
     if (aspect != nullptr && !aspect->isHidden(FALSE)) {
       updateElementTransform<T>(p_scene, aspect, p_element, p_noRecord, p_passOn);
     }
-  } else if (p_element->findClassGUID(ZOR_MULTI_ASPECT_ELEMENT_2D_CLASS_GUID)) {
-    IMultiAspectElement2D<T>* multi = dynamic_cast<IMultiAspectElement2D<T>*>(p_element);
-    const Array<ObjectGUIDReference>* aspects = multi != nullptr ? multi->getCurrentAspectElementLayers() : nullptr;
+  } else if (IMultiAspectElement2D<T>* multi = zor_engineCast<IMultiAspectElement2D<T>>(p_element)) {
+    const Array<ObjectGUIDReference>* aspects = multi->getCurrentAspectElementLayers();
     if (aspects != nullptr) {
       for (size_t i = 0; i < aspects->getSize(); ++i) {
         IElement2D<T>* aspect = nullptr;

@@ -420,9 +420,8 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_scene, IIns
       }
       updateElementTransform<T>(p_scene, instance, aspect, p_element, p_noRecord, p_passOn, p_elapsedSeconds);
     }
-  } else if (p_element->findClassGUID(ZOR_MULTI_ASPECT_ELEMENT_3D_CLASS_GUID)) {
-    IMultiAspectElement3D<T>* multi = dynamic_cast<IMultiAspectElement3D<T>*>(p_element);
-    const Array<ObjectGUIDReference>* aspects = multi != nullptr ? multi->getCurrentAspectElementLayers() : nullptr;
+  } else if (IMultiAspectElement3D<T>* multi = zor_engineCast<IMultiAspectElement3D<T>>(p_element)) {
+    const Array<ObjectGUIDReference>* aspects = multi->getCurrentAspectElementLayers();
     for (size_t i = 0; aspects != nullptr && i < aspects->getSize(); ++i) {
       IElement3D<T>* aspect = nullptr;
       if (zor_isShownSceneElement((*aspects)[i].getObject(), aspect)) {
