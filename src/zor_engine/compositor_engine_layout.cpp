@@ -580,7 +580,7 @@ struct CompositorElementLayout {
         bounds.height = p_pixels.height;
       }
       sizeShape(p_local, p_pixels, stretch);
-    } else if (element->findClassGUID(ZOR_SHAPE_ELEMENT_2D_CLASS_GUID)) {
+    } else if (zor_engineCast<IShapeElement2D<T>>(element) != nullptr) {
       bounds = p_pixels;
     } else {
       bounds.width = p_pixels.width;
@@ -747,9 +747,8 @@ struct CompositorElementLayout {
       if (aspect != nullptr && !aspect->isHidden(FALSE)) {
         layOut(aspect, children);
       }
-    } else if (element->findClassGUID(ZOR_MULTI_ASPECT_ELEMENT_2D_CLASS_GUID)) {
-      IMultiAspectElement2D<T>* multi = zor_engineCast<IMultiAspectElement2D<T>>(element);
-      const Array<ObjectGUIDReference>* aspects = multi != nullptr ? multi->getCurrentAspectElementLayers() : nullptr;
+    } else if (IMultiAspectElement2D<T>* multi = zor_engineCast<IMultiAspectElement2D<T>>(element)) {
+      const Array<ObjectGUIDReference>* aspects = multi->getCurrentAspectElementLayers();
       if (aspects == nullptr) {
         finish(FALSE);
         return;
@@ -770,7 +769,7 @@ struct CompositorElementLayout {
       }
       finish(TRUE);
       return;
-    } else if (element->findClassGUID(ZOR_CONTAINER_VIEW_ELEMENT_2D_CLASS_GUID)) {
+    } else if (zor_engineCast<IContainerViewElement2D<T>>(element) != nullptr) {
       walkContainerView();
     }
     IElement2D<T>* target = zor_findShortcutTargetElement(element);
