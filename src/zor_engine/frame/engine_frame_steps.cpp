@@ -97,6 +97,20 @@ IObject* findTemplate(IResourcesHandler* p_handler, const GUID_t& p_guid, const 
   return nullptr;
 }
 
+// Whether the entry p_guid names in the "Templates" categories, looked up as findTemplate finds it,
+// is a dynamic resource. Only those GUIDs go into the set of the frame's dynamic resources in use:
+// the set is emptied with its storage at the end of each frame, and a frame that binds plain
+// templates alone then fills nothing.
+bool_t namesDynamicEntry(IResourcesHandler* p_handler, const GUID_t& p_guid) {
+  IResource* entry = nullptr;
+  forEachTemplatesCategory(p_handler, [&](IResourcesCategory* p_category) {
+    if (entry == nullptr) {
+      entry = p_category->getResource(FALSE, p_guid);
+    }
+  });
+  return entry != nullptr && entry->findClassGUID(ZOR_DYNAMIC_RESOURCE_CLASS_GUID) ? TRUE : FALSE;
+}
+
 }  // namespace
 
 IResource* zor_relocateEngineTemplateReference(IResourcesHandler* p_handler, HashSet<GUID_t>& p_inUse,
@@ -139,8 +153,9 @@ IResource* zor_relocateEngineTemplateReference(IResourcesHandler* p_handler, Has
   }
   // The GUID the reference names is the resource's entry in its category: when that entry is a
   // dynamic resource, it keeps its unpacked template for as long as a resolution uses it.
-  if (!p_reference->getGUID().isNull()) {
-    p_inUse.pushBack(p_reference->getGUID(), nullptr);
+  const GUID_t& guid = p_reference->getGUID();
+  if (!guid.isNull() && !p_inUse.check(guid) && namesDynamicEntry(p_handler, guid)) {
+    p_inUse.pushBack(guid, nullptr);
   }
   return result;
 }
