@@ -796,12 +796,13 @@ struct CompositorElementLayout {
   static bool_t holdsPlacedElements(IElement2D<T>* p_items, IHashMapOfObjects<GUID_t>* p_placed) {
     IListOfObjects* nodes = p_items->getNodes();
     const uint64_t count = nodes != nullptr ? nodes->getSize() : 0;
+    // Empty, it must also be without a draw order, as emptying leaves it.
+    const IArrayOfObjects* order = p_items->getUnfoldedDrawOrder();
+    if (count == 0 ? order != nullptr : order == nullptr || order->getSize() != count) {
+      return FALSE;
+    }
     if (p_placed == nullptr) {
       return count == 0 ? TRUE : FALSE;
-    }
-    const IArrayOfObjects* order = count != 0 ? p_items->getUnfoldedDrawOrder() : nullptr;
-    if (count != 0 && (order == nullptr || order->getSize() != count)) {
-      return FALSE;
     }
     IListOfObjects::iterator node = count != 0 ? nodes->begin() : IListOfObjects::iterator();
     uint64_t i = 0;
