@@ -34,8 +34,9 @@ namespace {
 
 constexpr int PANELS = 20;
 constexpr int TARGETS_PER_PANEL = 48;
-// The point lies in panel 0, between its targets.
-const zor::Vector2<float> POINT(105.0F, 105.0F);
+// The point lies in panel 0, in the gap after the fourth column and row of its targets (each cell
+// of 30 holds a target 20 wide at its start), so it hits nothing; the fixture checks that.
+const zor::Vector2<float> POINT(115.0F, 115.0F);
 
 typedef zor::UnfoldedCanvasElementMetadata<float> Record;
 
@@ -79,7 +80,7 @@ struct HitTestFixture {
       add(records, Record::DRAW, box, false);
       for (int t = 0; t < TARGETS_PER_PANEL; ++t) {
         zor::IRectElement2D<float>* target = zor_createObject<zor::IRectElement2D<float>>();
-        // Seven by seven cells of 30, the targets 20 wide: (105, 105) falls between them.
+        // Seven by seven cells of 30, the targets 20 wide.
         layOut(target, zor::Rect<float>(0, 0, 20, 20), x + static_cast<float>((t % 7) * 30),
                y + static_cast<float>((t / 7) * 30));
         zor::IHitTestAttribute* attribute = zor_createObject<zor::IHitTestAttribute>();
@@ -98,6 +99,36 @@ struct HitTestFixture {
     // wrapper must not be destroyed.
     m_engine->setResourcesHandler(new zor::WResourcesHandler());
     m_engine->setCurrentScene(m_canvas);
+    // Both halves must walk every record: a point that hits a target would end them early.
+    zor::HitTestEvent* event = m_engine->performHitTestToSceneFloat(POINT);
+    if (event != nullptr || plainHit() != nullptr) {
+      abort();
+    }
+  }
+
+  // The direct backward loop over the plain records: the hit, or null.
+  const PlainRecord* plainHit() const {
+    zor::Array<uint8_t> clips;
+    bool current = true;
+    for (size_t i = m_plain.size(); i-- > 0;) {
+      const PlainRecord& r = m_plain[i];
+      if (r.m_type == Record::DRAW) {
+        if (current && r.m_collision && r.m_target && zor::zor_isPointInElement(POINT, r.m_transform, r.m_rect)) {
+          return &r;
+        }
+        continue;
+      }
+      if (!r.m_collision) {
+        continue;
+      }
+      if (r.m_type == Record::END_CLIP) {
+        clips.pushBack(current ? 1 : 0);
+        current = current && zor::zor_isPointInElement(POINT, r.m_transform, r.m_rect);
+      } else if (clips.getSize() != 0) {
+        current = clips.popBack() != 0;
+      }
+    }
+    return nullptr;
   }
 
   void add(zor::Array<Record>& p_records, uint32_t p_type, zor::IElement2D<float>* p_element, bool p_target) {
@@ -128,31 +159,9 @@ void oursHitTest(benchmark::State& p_state) {
 }
 
 void plainHitTest(benchmark::State& p_state) {
-  HitTestFixture& f = fixture();
-  const std::vector<PlainRecord>& records = f.m_plain;
+  const HitTestFixture& f = fixture();
   for (auto _ : p_state) {
-    zor::Array<uint8_t> clips;
-    bool current = true;
-    const PlainRecord* hit = nullptr;
-    for (size_t i = records.size(); i-- > 0 && hit == nullptr;) {
-      const PlainRecord& r = records[i];
-      if (r.m_type == Record::DRAW) {
-        if (current && r.m_collision && r.m_target && zor::zor_isPointInElement(POINT, r.m_transform, r.m_rect)) {
-          hit = &r;
-        }
-        continue;
-      }
-      if (!r.m_collision) {
-        continue;
-      }
-      if (r.m_type == Record::END_CLIP) {
-        clips.pushBack(current ? 1 : 0);
-        current = current && zor::zor_isPointInElement(POINT, r.m_transform, r.m_rect);
-      } else if (clips.getSize() != 0) {
-        current = clips.popBack() != 0;
-      }
-    }
-    benchmark::DoNotOptimize(hit);
+    benchmark::DoNotOptimize(f.plainHit());
   }
 }
 

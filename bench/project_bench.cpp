@@ -16,7 +16,6 @@
 #include "bench_pairs.h"
 #include "bench_project.h"
 #include "zor_common/application/object_factory_slots_project.h"
-#include "zor_common/containers/allocator.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/layout/rect.h"
 #include "zor_common/math/matrix3x3.h"
@@ -271,19 +270,6 @@ void fillDrawList(DrawListFixture& p_fixture, zor::ICanvasReserved<float>* p_com
   }
 }
 
-// The framework allocator's blocks made while the counting functions stand in its record.
-uint64_t g_allocations = 0;
-void* (*g_allocate)(uint64_t) = nullptr;
-void* (*g_reallocate)(void*, uint64_t) = nullptr;
-void* countedAllocate(uint64_t p_size) {
-  ++g_allocations;
-  return g_allocate(p_size);
-}
-void* countedReallocate(void* p_block, uint64_t p_size) {
-  ++g_allocations;
-  return g_reallocate(p_block, p_size);
-}
-
 void oursFillDrawList(benchmark::State& p_state) {
   DrawListFixture& fixture = drawListFixture();
   zor::ICanvasReserved<float>* companion = fixture.m_canvas->getCanvasReserved();
@@ -292,18 +278,11 @@ void oursFillDrawList(benchmark::State& p_state) {
     benchmark::DoNotOptimize(companion->getUnfoldedCanvasMetadata()->m_unfoldedElements.getData());
   }
   // Ten more frames with the framework allocator counting: the buffer of the first serves them all.
-  zor::Allocator* allocator = zor::getAllocator();
-  g_allocate = allocator->m_allocate;
-  g_reallocate = allocator->m_reallocate;
-  g_allocations = 0;
-  allocator->m_allocate = countedAllocate;
-  allocator->m_reallocate = countedReallocate;
-  for (int frame = 0; frame < 10; ++frame) {
-    fillDrawList(fixture, companion);
-  }
-  allocator->m_allocate = g_allocate;
-  allocator->m_reallocate = g_reallocate;
-  p_state.counters["allocations_after_first_frame"] = static_cast<double>(g_allocations);
+  p_state.counters["allocations_after_first_frame"] = static_cast<double>(countAllocatorBlocks([&] {
+    for (int frame = 0; frame < 10; ++frame) {
+      fillDrawList(fixture, companion);
+    }
+  }));
   companion->clearUnfoldedCanvasMetadata();
 }
 

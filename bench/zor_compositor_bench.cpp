@@ -13,10 +13,10 @@
 
 #include "bench_core.h"
 #include "bench_pairs.h"
+#include "bench_project.h"
 #include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/application/object_factory_slots_project.h"
 #include "zor_common/collections/i_list_of_objects.h"
-#include "zor_common/containers/allocator.h"
 #include "zor_common/engine/i_compositor_engine.h"
 #include "zor_common/engine/i_resources_handler.h"
 #include "zor_common/layout/ext_rect.h"
@@ -35,7 +35,6 @@
 #include "zor_common/resources/i_resources_category.h"
 #include "zor_common/resources/i_resources_pack.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_engine/engine_module.h"
 
 namespace {
 
@@ -46,17 +45,8 @@ constexpr uint32_t ROWS = 100;
 constexpr float ROW_HEIGHT = 20.0F;
 
 template <typename I>
-I* created() {
-  I* object = zor_createObject<I>();
-  if (object == nullptr) {
-    abort();
-  }
-  return object;
-}
-
-template <typename I>
 I* addTo(zor::IElement2D<float>* p_parent, const zor::Rect<float>& p_rect) {
-  I* element = created<I>();
+  I* element = createdForBench<I>();
   zor::ExtRect<float>& boundary = element->getMutableBoundary();
   boundary.x = p_rect.x;
   boundary.y = p_rect.y;
@@ -82,28 +72,24 @@ struct FrameFixture {
   size_t m_elements = 0;
 
   FrameFixture() {
-    zor::ApplicationData* appData = installBenchApplicationData();
-    installCore();
-    if (!zor::engineInitialize(appData)) {
-      abort();
-    }
-    m_handler = created<zor::IResourcesHandler>();
-    zor::IResourcesPack* pack = created<zor::IResourcesPack>();
-    zor::IResourcesCategory* templates = created<zor::IResourcesCategory>();
+    installEngine();
+    m_handler = createdForBench<zor::IResourcesHandler>();
+    zor::IResourcesPack* pack = createdForBench<zor::IResourcesPack>();
+    zor::IResourcesCategory* templates = createdForBench<zor::IResourcesCategory>();
     templates->setName(zor::String("Templates"));
     pack->insertCategory(templates);
     m_handler->getMutableResourcesPacks(FALSE)->pushBack(pack);
     pack->release();
-    zor::ITemplate2D<float>* row = created<zor::ITemplate2D<float>>();
-    zor::IElement2D<float>* content = created<zor::IElement2D<float>>();
+    zor::ITemplate2D<float>* row = createdForBench<zor::ITemplate2D<float>>();
+    zor::IElement2D<float>* content = createdForBench<zor::IElement2D<float>>();
     row->setContent(content);
     content->release();
     templates->pushBackResource(row);
     templates->release();
 
-    m_engine = created<zor::ICompositorEngine>();
+    m_engine = createdForBench<zor::ICompositorEngine>();
     m_engine->setResourcesHandler(m_handler);
-    m_canvas = created<zor::ICanvas<float>>();
+    m_canvas = createdForBench<zor::ICanvas<float>>();
     m_engine->setCurrentScene(m_canvas);
     m_engine->setSceneRect(zor::Rect<double>(0, 0, 1920, 2400));
     zor::IElement2D<float>* root = m_canvas->getMutableRoot(FALSE);
@@ -128,7 +114,7 @@ struct FrameFixture {
     const int itemsIndex = plain(items, viewIndex);
     zor::IListOfObjects* list = view->getMutableViewItems(FALSE);
     for (uint32_t i = 0; i < ROWS; ++i) {
-      zor::IViewItem<float>* item = created<zor::IViewItem<float>>();
+      zor::IViewItem<float>* item = createdForBench<zor::IViewItem<float>>();
       item->setIndex(i);
       item->getMutableItemBoundary().m_fixedSize = zor::RectSize<float>(400.0F, ROW_HEIGHT);
       item->getMutableAspectTemplate()->setGUID(row->getGUID());
@@ -170,35 +156,14 @@ FrameFixture& frameFixture() {
   return *s_fixture;
 }
 
-// The framework allocator's blocks made while the counting functions stand in its record.
-uint64_t g_allocations = 0;
-void* (*g_allocate)(uint64_t) = nullptr;
-void* (*g_reallocate)(void*, uint64_t) = nullptr;
-void* countedAllocate(uint64_t p_size) {
-  ++g_allocations;
-  return g_allocate(p_size);
-}
-void* countedReallocate(void* p_block, uint64_t p_size) {
-  ++g_allocations;
-  return g_reallocate(p_block, p_size);
-}
-
 void oursCompositorFrame(benchmark::State& p_state) {
   FrameFixture& fixture = frameFixture();
   for (auto _ : p_state) {
     fixture.frame();
     benchmark::ClobberMemory();
   }
-  zor::Allocator* allocator = zor::getAllocator();
-  g_allocate = allocator->m_allocate;
-  g_reallocate = allocator->m_reallocate;
-  g_allocations = 0;
-  allocator->m_allocate = countedAllocate;
-  allocator->m_reallocate = countedReallocate;
-  fixture.frame();
-  allocator->m_allocate = g_allocate;
-  allocator->m_reallocate = g_reallocate;
-  p_state.counters["allocations_in_a_warm_frame"] = static_cast<double>(g_allocations);
+  p_state.counters["allocations_in_a_warm_frame"] =
+      static_cast<double>(countAllocatorBlocks([&] { fixture.frame(); }));
   p_state.counters["records"] = static_cast<double>(fixture.m_elements);
 }
 

@@ -18,7 +18,6 @@
 #include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/application/object_factory_slots_project.h"
 #include "zor_common/collections/i_list_of_objects.h"
-#include "zor_common/containers/allocator.h"
 #include "zor_common/layout/rect.h"
 #include "zor_common/project/canvas_reserved.h"
 #include "zor_common/project/i_canvas.h"
@@ -237,19 +236,6 @@ RowsFixture& rowsFixture() {
   return *s_fixture;
 }
 
-// The framework allocator's blocks made while the counting functions stand in its record.
-uint64_t g_allocations = 0;
-void* (*g_allocate)(uint64_t) = nullptr;
-void* (*g_reallocate)(void*, uint64_t) = nullptr;
-void* countedAllocate(uint64_t p_size) {
-  ++g_allocations;
-  return g_allocate(p_size);
-}
-void* countedReallocate(void* p_block, uint64_t p_size) {
-  ++g_allocations;
-  return g_reallocate(p_block, p_size);
-}
-
 // One row further a pass, back to the top after 9,000 rows; half a row in, so that no row only
 // touches the top edge and 30 are on screen.
 float nextOffset(uint32_t& p_row) {
@@ -264,18 +250,11 @@ void oursLayoutPass(benchmark::State& p_state) {
     fixture.pass(nextOffset(row));
     benchmark::DoNotOptimize(fixture.m_container->getUnfoldedElements(FALSE));
   }
-  zor::Allocator* allocator = zor::getAllocator();
-  g_allocate = allocator->m_allocate;
-  g_reallocate = allocator->m_reallocate;
-  g_allocations = 0;
-  allocator->m_allocate = countedAllocate;
-  allocator->m_reallocate = countedReallocate;
-  for (int i = 0; i < 10; ++i) {
-    fixture.pass(nextOffset(row));
-  }
-  allocator->m_allocate = g_allocate;
-  allocator->m_reallocate = g_reallocate;
-  p_state.counters["allocations_in_ten_passes"] = static_cast<double>(g_allocations);
+  p_state.counters["allocations_in_ten_passes"] = static_cast<double>(countAllocatorBlocks([&] {
+    for (int i = 0; i < 10; ++i) {
+      fixture.pass(nextOffset(row));
+    }
+  }));
   p_state.counters["elements"] = static_cast<double>(fixture.m_container->getUnfoldedElements(FALSE)->getSize());
 }
 

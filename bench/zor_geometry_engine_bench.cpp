@@ -11,9 +11,9 @@
 
 #include "bench_core.h"
 #include "bench_pairs.h"
+#include "bench_project.h"
 #include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/application/object_factory_slots_project.h"
-#include "zor_common/containers/allocator.h"
 #include "zor_common/engine/i_geometry_engine_2d.h"
 #include "zor_common/engine/i_geometry_engine_3d.h"
 #include "zor_common/engine/i_resources_handler.h"
@@ -22,23 +22,11 @@
 #include "zor_common/project/i_scene_3d.h"
 #include "zor_common/reflection/class_guids_engine.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_engine/engine_module.h"
 
 namespace {
 
 constexpr uint32_t GROUPS = 10;
 constexpr uint32_t CHILDREN = 99;
-
-void installEngine() {
-  static const bool s_installed = [] {
-    zor::ApplicationData* appData = installBenchApplicationData();
-    installCore();
-    return zor::engineInitialize(appData) != FALSE;
-  }();
-  if (!s_installed) {
-    abort();
-  }
-}
 
 zor::Transform2D<float> transformOf(uint32_t p_index) {
   zor::Transform2D<float> transform;
@@ -54,12 +42,9 @@ struct Scene2DFixture {
   zor::IScene2D<float>* m_scene;
   Scene2DFixture() {
     installEngine();
-    m_handler = zor_createObject<zor::IResourcesHandler>();
-    m_engine = zor_createObject<zor::IGeometryEngine2D>();
-    m_scene = zor_createObject<zor::IScene2D<float>>();
-    if (m_handler == nullptr || m_engine == nullptr || m_scene == nullptr) {
-      abort();
-    }
+    m_handler = createdForBench<zor::IResourcesHandler>();
+    m_engine = createdForBench<zor::IGeometryEngine2D>();
+    m_scene = createdForBench<zor::IScene2D<float>>();
     uint32_t index = 0;
     for (uint32_t g = 0; g < GROUPS; ++g) {
       zor::IElement2D<float>* group = zor_createObject<zor::IElement2D<float>>();
@@ -90,39 +75,13 @@ Scene2DFixture& scene2D() {
   return *s_fixture;
 }
 
-uint64_t g_allocations = 0;
-void* (*g_allocate)(uint64_t) = nullptr;
-void* (*g_reallocate)(void*, uint64_t) = nullptr;
-void* countedAllocate(uint64_t p_size) {
-  ++g_allocations;
-  return g_allocate(p_size);
-}
-void* countedReallocate(void* p_block, uint64_t p_size) {
-  ++g_allocations;
-  return g_reallocate(p_block, p_size);
-}
-
-template <typename F>
-uint64_t allocationsOf(F&& p_run) {
-  zor::Allocator* allocator = zor::getAllocator();
-  g_allocate = allocator->m_allocate;
-  g_reallocate = allocator->m_reallocate;
-  g_allocations = 0;
-  allocator->m_allocate = countedAllocate;
-  allocator->m_reallocate = countedReallocate;
-  p_run();
-  allocator->m_allocate = g_allocate;
-  allocator->m_reallocate = g_reallocate;
-  return g_allocations;
-}
-
 void oursFrame2D(benchmark::State& p_state) {
   Scene2DFixture& fixture = scene2D();
   for (auto _ : p_state) {
     fixture.frame();
     benchmark::DoNotOptimize(fixture.m_scene->getScene2DReserved()->getUnfoldedElements().m_elements.getData());
   }
-  p_state.counters["allocations_of_a_warm_frame"] = static_cast<double>(allocationsOf([&] { fixture.frame(); }));
+  p_state.counters["allocations_of_a_warm_frame"] = static_cast<double>(countAllocatorBlocks([&] { fixture.frame(); }));
 }
 
 void plainTransformLoop(benchmark::State& p_state) {
@@ -189,7 +148,7 @@ void warmFrame3D(benchmark::State& p_state) {
   for (auto _ : p_state) {
     frame();
   }
-  p_state.counters["allocations_of_a_warm_frame"] = static_cast<double>(allocationsOf(frame));
+  p_state.counters["allocations_of_a_warm_frame"] = static_cast<double>(countAllocatorBlocks(frame));
   engine->release();
   scene->release();
   handler->release();

@@ -36,6 +36,8 @@
 #include "zor_common/project/unfolded_element_flags.h"
 #include "zor_engine/compositor_docking.h"
 #include "zor_engine/compositor_engine.h"
+#include "zor_engine/frame/engine_cast.h"
+#include "zor_engine/frame/engine_frame_steps.h"
 #include "zor_engine/frame/engine_guid_format.h"
 
 namespace zor {
@@ -75,8 +77,7 @@ T scaledPixel(T p_value, T p_scale, bool_t p_integer, bool_t& p_mended) {
 
 template <typename T>
 bool_t isShown(IObject* p_node, IElement2D<T>*& p_element) {
-  p_element = dynamic_cast<IElement2D<T>*>(p_node);
-  return p_element != nullptr && !p_element->isHidden(FALSE) ? TRUE : FALSE;
+  return zor_isShownSceneElement(p_node, p_element);
 }
 
 template <typename T>
@@ -144,8 +145,11 @@ struct CompositorElementLayout {
   T m_scale;
   // One WARN per layout of an element whose numbers had to be mended.
   bool_t m_mended = FALSE;
+  // FALSE lays the element out as if it had no child nodes (its shortcut target's and aspects'
+  // are still walked).
+  bool_t m_ownNodes = TRUE;
 
-  ICompositorEngine* engine() const { return dynamic_cast<ICompositorEngine*>(m_engine->getTLIObject()); }
+  ICompositorEngine* engine() const { return zor_engineCast<ICompositorEngine>(m_engine->getTLIObject()); }
 
   double displayScaling() const {
     ICompositorEngine* outer = engine();
@@ -153,25 +157,7 @@ struct CompositorElementLayout {
     return scaling == 0.0 || !std::isfinite(scaling) ? 1.0 : scaling;
   }
 
-  void effectiveFlags() {
-    typedef UnfoldedElementFlags F;
-    IElement2D<T>* element = m_element;
-    if (m_parent != nullptr) {
-      F::setProcessHidden(element, F::isProcessHidden(m_parent) || F::isOwnProcessHidden(element));
-      F::setVisible(element, F::isVisible(m_parent) && element->isVisible(FALSE));
-      F::setCollision(element, F::isCollision(m_parent) && element->isCollision());
-      F::setEnabled(element, F::isEnabled(m_parent) && element->isEnabled());
-      F::setHLoop(element, F::isHLoop(m_parent) && element->isHLoop());
-      F::setVLoop(element, F::isVLoop(m_parent) && element->isVLoop());
-    } else {
-      F::setProcessHidden(element, F::isOwnProcessHidden(element));
-      F::setVisible(element, element->isVisible(FALSE));
-      F::setCollision(element, element->isCollision());
-      F::setEnabled(element, element->isEnabled());
-      F::setHLoop(element, element->isHLoop());
-      F::setVLoop(element, element->isVLoop());
-    }
-  }
+  void effectiveFlags() { zor_setEffectiveElementFlags(m_element, m_parent, FALSE); }
 
   // A neighbour named by a constraint reference, laid out first when its turn has not come yet.
   IElement2D<T>* neighbour(ObjectGUIDReference& p_reference, ITreeNodeListOfObjects* p_treeParent,
@@ -180,7 +166,7 @@ struct CompositorElementLayout {
     if (p_reference.isDirty()) {
       const GUID_t guid = p_reference.getGUID();
       if (!guid.isNull()) {
-        IElement2D<T>* bound = dynamic_cast<IElement2D<T>*>(p_treeParent->findNodeByGUID(guid, FALSE));
+        IElement2D<T>* bound = zor_engineCast<IElement2D<T>>(p_treeParent->findNodeByGUID(guid, FALSE));
         if (bound != nullptr) {
           p_reference.refObject(bound, guid);
         } else {
@@ -197,7 +183,7 @@ struct CompositorElementLayout {
       p_reference.setDirty(FALSE);
       found = p_previous ? m_reserved->getPreviousElement() : nullptr;
     } else {
-      found = dynamic_cast<IElement2D<T>*>(p_reference.getObject());
+      found = zor_engineCast<IElement2D<T>>(p_reference.getObject());
       if (found == nullptr && p_previous) {
         found = m_reserved->getPreviousElement();
       }
@@ -223,14 +209,14 @@ struct CompositorElementLayout {
     }
     IElement2D<T>* element = m_element;
     if (isExactly(element, ZOR_LINE_ELEMENT_2D_CLASS_GUID) || isExactly(element, ZOR_RECT_ELEMENT_2D_CLASS_GUID)) {
-      const ILineElement2D<T>* line = dynamic_cast<const ILineElement2D<T>*>(element);
-      const IRectElement2D<T>* rect = dynamic_cast<const IRectElement2D<T>*>(element);
+      const ILineElement2D<T>* line = zor_engineCast<const ILineElement2D<T>>(element);
+      const IRectElement2D<T>* rect = zor_engineCast<const IRectElement2D<T>>(element);
       const Rect<T>* crop = line != nullptr ? &line->getCropRect() : rect != nullptr ? &rect->getCropRect() : nullptr;
       if (crop != nullptr) {
         size = RectSize<T>(crop->width, crop->height);
       }
     } else if (isExactly(element, ZOR_TEXT_ELEMENT_2D_CLASS_GUID)) {
-      const ITextElement2D<T>* text = dynamic_cast<const ITextElement2D<T>*>(element);
+      const ITextElement2D<T>* text = zor_engineCast<const ITextElement2D<T>>(element);
       if (text != nullptr) {
         FontDescription font = text->getFont();
         font.m_size = static_cast<float>(font.m_size * m_scale);
@@ -276,7 +262,7 @@ struct CompositorElementLayout {
       child.height += offset.height / m_scale;
     }
     if (isExactly(m_element, ZOR_FRAMED_RECT_ELEMENT_2D_CLASS_GUID) && !m_element->isStretchToBoundary()) {
-      const IFramedRectElement2D<T>* frame = dynamic_cast<const IFramedRectElement2D<T>*>(m_element);
+      const IFramedRectElement2D<T>* frame = zor_engineCast<const IFramedRectElement2D<T>>(m_element);
       if (frame != nullptr) {
         // The inner area: the insets between the outer and the inner frame, solved in pixels.
         const Rect<T>& outer = frame->getOuterRect();
@@ -305,7 +291,7 @@ struct CompositorElementLayout {
   static DockingLayoutElement2DReserved<T>* dockingCompanion(IElement2D<T>* p_element,
                                                             IDockingLayoutElement2D<T>*& p_docking) {
     p_docking = isExactly(p_element, ZOR_DOCKING_LAYOUT_ELEMENT_2D_CLASS_GUID)
-                    ? dynamic_cast<IDockingLayoutElement2D<T>*>(p_element)
+                    ? zor_engineCast<IDockingLayoutElement2D<T>>(p_element)
                     : nullptr;
     return p_docking != nullptr ? p_docking->getDockingLayoutElement2DReserved() : nullptr;
   }
@@ -376,7 +362,7 @@ struct CompositorElementLayout {
     if ((!fitWidth && !fitHeight) || context == nullptr) {
       return;
     }
-    IDrawingAttribute* attribute = dynamic_cast<IDrawingAttribute*>(element->getGraphicsAttribute(0));
+    IDrawingAttribute* attribute = zor_engineCast<IDrawingAttribute>(element->getGraphicsAttribute(0));
     if (attribute == nullptr) {
       return;
     }
@@ -398,30 +384,30 @@ struct CompositorElementLayout {
     const GUID_t& guid = element->getClassGUID();
     Rect<T>* rect = nullptr;
     if (guid == ZOR_LINE_ELEMENT_2D_CLASS_GUID) {
-      rect = &dynamic_cast<ILineElement2D<T>*>(element)->getMutableCropRect();
+      rect = &zor_engineCast<ILineElement2D<T>>(element)->getMutableCropRect();
     } else if (guid == ZOR_RECT_ELEMENT_2D_CLASS_GUID) {
-      rect = &dynamic_cast<IRectElement2D<T>*>(element)->getMutableCropRect();
+      rect = &zor_engineCast<IRectElement2D<T>>(element)->getMutableCropRect();
     }
     if (rect != nullptr) {
       rect->width = fitWidth ? width : rect->width;
       rect->height = fitHeight ? height : rect->height;
-    } else if (IRectangleElement2D<T>* rectangle = dynamic_cast<IRectangleElement2D<T>*>(element)) {
+    } else if (IRectangleElement2D<T>* rectangle = zor_engineCast<IRectangleElement2D<T>>(element)) {
       fitWidthAndHeight(rectangle->getMutableRoundedRectangle(FALSE), fitWidth, fitHeight, width, height);
-    } else if (ISplineElement2D<T>* spline = dynamic_cast<ISplineElement2D<T>*>(element)) {
+    } else if (ISplineElement2D<T>* spline = zor_engineCast<ISplineElement2D<T>>(element)) {
       fitWidthAndHeight(spline->getMutableExtSpline2D(FALSE), fitWidth, fitHeight, width, height);
-    } else if (IPathElement2D<T>* path = dynamic_cast<IPathElement2D<T>*>(element)) {
+    } else if (IPathElement2D<T>* path = zor_engineCast<IPathElement2D<T>>(element)) {
       fitWidthAndHeight(path->getMutablePath2D(FALSE), fitWidth, fitHeight, width, height);
-    } else if (IGraphElement2D<T>* graph = dynamic_cast<IGraphElement2D<T>*>(element)) {
+    } else if (IGraphElement2D<T>* graph = zor_engineCast<IGraphElement2D<T>>(element)) {
       fitWidthAndHeight(graph->getMutableGraph2D(FALSE), fitWidth, fitHeight, width, height);
-    } else if (IEllipseElement2D<T>* ellipse = dynamic_cast<IEllipseElement2D<T>*>(element)) {
+    } else if (IEllipseElement2D<T>* ellipse = zor_engineCast<IEllipseElement2D<T>>(element)) {
       Ellipse<T>* value = ellipse->getMutableEllipse(FALSE);
       value->axis.x = fitWidth ? width / 2 : value->axis.x;
       value->axis.y = fitHeight ? height / 2 : value->axis.y;
-    } else if (IArcElement2D<T>* arc = dynamic_cast<IArcElement2D<T>*>(element)) {
+    } else if (IArcElement2D<T>* arc = zor_engineCast<IArcElement2D<T>>(element)) {
       Arc<T>* value = arc->getMutableArc(FALSE);
       value->axis.x = fitWidth ? width / 2 : value->axis.x;
       value->axis.y = fitHeight ? height / 2 : value->axis.y;
-    } else if (ICircleElement2D<T>* circle = dynamic_cast<ICircleElement2D<T>*>(element)) {
+    } else if (ICircleElement2D<T>* circle = zor_engineCast<ICircleElement2D<T>>(element)) {
       Circle<T>* value = circle->getMutableCircle(FALSE);
       value->radius = (fitWidth ? width : height) / 2;
     }
@@ -439,7 +425,14 @@ struct CompositorElementLayout {
     const Rect<T> oldSolved = reserved->getSolvedRect();
     Rect<T> previous(0, 0, 0, 0);
     Rect<T> next(m_parentRect.width, m_parentRect.height, 0, 0);
-    ITreeNodeListOfObjects* treeParent = element->getParent(1);
+    // The tree parent (a reference taken and given back) only for an element placed by a neighbour.
+    const bool_t byNeighbours = previousX(boundary.xAnchor) || previousWidth(boundary.widthAnchor) ||
+                                        previousX(boundary.yAnchor) || previousWidth(boundary.heightAnchor) ||
+                                        nextX(boundary.xAnchor) || nextWidth(boundary.widthAnchor) ||
+                                        nextX(boundary.yAnchor) || nextWidth(boundary.heightAnchor)
+                                    ? TRUE
+                                    : FALSE;
+    ITreeNodeListOfObjects* treeParent = byNeighbours ? element->getParent(1) : nullptr;
     if (treeParent != nullptr) {
       if (previousX(boundary.xAnchor) || previousWidth(boundary.widthAnchor)) {
         IElement2D<T>* found = neighbour(element->getMutableHConstraintPrev(), treeParent, TRUE, "hConstraintPrev");
@@ -554,9 +547,9 @@ struct CompositorElementLayout {
     const GUID_t& guid = element->getClassGUID();
     if (guid == ZOR_LINE_ELEMENT_2D_CLASS_GUID || guid == ZOR_RECT_ELEMENT_2D_CLASS_GUID ||
         guid == ZOR_TEXT_ELEMENT_2D_CLASS_GUID) {
-      const ILineElement2D<T>* line = dynamic_cast<const ILineElement2D<T>*>(element);
-      const IRectElement2D<T>* rect = dynamic_cast<const IRectElement2D<T>*>(element);
-      const ITextElement2D<T>* text = dynamic_cast<const ITextElement2D<T>*>(element);
+      const ILineElement2D<T>* line = zor_engineCast<const ILineElement2D<T>>(element);
+      const IRectElement2D<T>* rect = zor_engineCast<const IRectElement2D<T>>(element);
+      const ITextElement2D<T>* text = zor_engineCast<const ITextElement2D<T>>(element);
       const Rect<T> crop = line != nullptr   ? line->getCropRect()
                            : rect != nullptr ? rect->getCropRect()
                            : text != nullptr ? text->getCropRect()
@@ -587,7 +580,7 @@ struct CompositorElementLayout {
         bounds.height = p_pixels.height;
       }
       sizeShape(p_local, p_pixels, stretch);
-    } else if (element->findClassGUID(ZOR_SHAPE_ELEMENT_2D_CLASS_GUID)) {
+    } else if (zor_engineCast<IShapeElement2D<T>>(element) != nullptr) {
       bounds = p_pixels;
     } else {
       bounds.width = p_pixels.width;
@@ -614,29 +607,29 @@ struct CompositorElementLayout {
     IElement2D<T>* element = m_element;
     Vector2<T> extent;
     ExtVector2<T> origin;
-    if (IRectangleElement2D<T>* rectangle = dynamic_cast<IRectangleElement2D<T>*>(element)) {
+    if (IRectangleElement2D<T>* rectangle = zor_engineCast<IRectangleElement2D<T>>(element)) {
       sizeByWidthAndHeight(rectangle->getMutableRoundedRectangle(FALSE), p_pixels, p_stretch, extent, origin);
-    } else if (ISplineElement2D<T>* spline = dynamic_cast<ISplineElement2D<T>*>(element)) {
+    } else if (ISplineElement2D<T>* spline = zor_engineCast<ISplineElement2D<T>>(element)) {
       sizeByWidthAndHeight(spline->getMutableExtSpline2D(FALSE), p_pixels, p_stretch, extent, origin);
-    } else if (IPathElement2D<T>* path = dynamic_cast<IPathElement2D<T>*>(element)) {
+    } else if (IPathElement2D<T>* path = zor_engineCast<IPathElement2D<T>>(element)) {
       sizeByWidthAndHeight(path->getMutablePath2D(FALSE), p_pixels, p_stretch, extent, origin);
-    } else if (IGraphElement2D<T>* graph = dynamic_cast<IGraphElement2D<T>*>(element)) {
+    } else if (IGraphElement2D<T>* graph = zor_engineCast<IGraphElement2D<T>>(element)) {
       sizeByWidthAndHeight(graph->getMutableGraph2D(FALSE), p_pixels, p_stretch, extent, origin);
-    } else if (IEllipseElement2D<T>* ellipse = dynamic_cast<IEllipseElement2D<T>*>(element)) {
+    } else if (IEllipseElement2D<T>* ellipse = zor_engineCast<IEllipseElement2D<T>>(element)) {
       Ellipse<T>* value = ellipse->getMutableEllipse(FALSE);
       if (!p_stretch) {
         value->axis = Vector2<T>(p_pixels.width / 2, p_pixels.height / 2);
       }
       extent = Vector2<T>(2 * value->axis.x, 2 * value->axis.y);
       origin = value->origin;
-    } else if (IArcElement2D<T>* arc = dynamic_cast<IArcElement2D<T>*>(element)) {
+    } else if (IArcElement2D<T>* arc = zor_engineCast<IArcElement2D<T>>(element)) {
       Arc<T>* value = arc->getMutableArc(FALSE);
       if (!p_stretch) {
         value->axis = Vector2<T>(p_pixels.width / 2, p_pixels.height / 2);
       }
       extent = Vector2<T>(2 * value->axis.x, 2 * value->axis.y);
       origin = value->origin;
-    } else if (ICircleElement2D<T>* circle = dynamic_cast<ICircleElement2D<T>*>(element)) {
+    } else if (ICircleElement2D<T>* circle = zor_engineCast<ICircleElement2D<T>>(element)) {
       Circle<T>* value = circle->getMutableCircle(FALSE);
       if (!p_stretch) {
         value->radius = (p_pixels.width < p_pixels.height ? p_pixels.width : p_pixels.height) / 2;
@@ -656,6 +649,11 @@ struct CompositorElementLayout {
   }
 
   // ---- The walk ----
+
+  // The layout of p_element under p_parent, in p_parentRect: the body of updateElementTransform.
+  static void run(CompositorEngine* p_engine, ICanvasReserved<T>* p_canvas, IElement2D<T>* p_element,
+                  IElement2D<T>* p_parent, const Rect<T>& p_parentRect, bool_t p_noRecords, bool_t p_skipUpdatedFlag,
+                  bool_t p_ownNodes);
 
   void layOut(IElement2D<T>* p_child, const Rect<T>& p_childRect) {
     m_engine->updateElementTransform<T>(m_canvas, p_child, m_element, p_childRect, m_noRecords, m_skipUpdatedFlag);
@@ -744,14 +742,13 @@ struct CompositorElementLayout {
     reserved->setChildrenBoundingRect(Rect<T>(0, 0, -1, 0));
     const Rect<T> children = childRect();
 
-    if (IInstanceElement2D<T>* instance = dynamic_cast<IInstanceElement2D<T>*>(element)) {
+    if (IInstanceElement2D<T>* instance = zor_engineCast<IInstanceElement2D<T>>(element)) {
       IElement2D<T>* aspect = instance->getUnfoldedAspect();
       if (aspect != nullptr && !aspect->isHidden(FALSE)) {
         layOut(aspect, children);
       }
-    } else if (element->findClassGUID(ZOR_MULTI_ASPECT_ELEMENT_2D_CLASS_GUID)) {
-      IMultiAspectElement2D<T>* multi = dynamic_cast<IMultiAspectElement2D<T>*>(element);
-      const Array<ObjectGUIDReference>* aspects = multi != nullptr ? multi->getCurrentAspectElementLayers() : nullptr;
+    } else if (IMultiAspectElement2D<T>* multi = zor_engineCast<IMultiAspectElement2D<T>>(element)) {
+      const Array<ObjectGUIDReference>* aspects = multi->getCurrentAspectElementLayers();
       if (aspects == nullptr) {
         finish(FALSE);
         return;
@@ -772,10 +769,10 @@ struct CompositorElementLayout {
       }
       finish(TRUE);
       return;
-    } else if (element->findClassGUID(ZOR_CONTAINER_VIEW_ELEMENT_2D_CLASS_GUID)) {
+    } else if (zor_engineCast<IContainerViewElement2D<T>>(element) != nullptr) {
       walkContainerView();
     }
-    IElement2D<T>* target = dynamic_cast<IElement2D<T>*>(element->findByShortcut());
+    IElement2D<T>* target = zor_findShortcutTargetElement(element);
     if (target != nullptr) {
       Element2DReserved<T>* targetReserved = target->getElement2DReserved();
       targetReserved->setSecondaryRect(reserved->getSecondaryRect());
@@ -784,34 +781,79 @@ struct CompositorElementLayout {
       targetReserved->setContentMatrix(reserved->getContentMatrix());
       walkChildren(target, children,
                    isExactly(element, ZOR_CLIENT_AREA_ELEMENT_2D_CLASS_GUID)
-                       ? dynamic_cast<IClientAreaElement2D<T>*>(element)
+                       ? zor_engineCast<IClientAreaElement2D<T>>(element)
                        : nullptr);
     }
-    walkChildren(element, children, nullptr);
+    if (m_ownNodes) {
+      walkChildren(element, children, nullptr);
+    }
     finish(TRUE);
   }
 
+  // Whether the items container already holds the placed elements as a rebuild would leave it:
+  // the same nodes in the order of p_placed, and a draw order that lists them in that order (all
+  // of one rank, which is what a rebuild keeps in the order of insertion).
+  static bool_t holdsPlacedElements(IElement2D<T>* p_items, IHashMapOfObjects<GUID_t>* p_placed) {
+    IListOfObjects* nodes = p_items->getNodes();
+    const uint64_t count = nodes != nullptr ? nodes->getSize() : 0;
+    // Empty, it must also be without a draw order, as emptying leaves it.
+    const IArrayOfObjects* order = p_items->getUnfoldedDrawOrder();
+    if (count == 0 ? order != nullptr : order == nullptr || order->getSize() != count) {
+      return FALSE;
+    }
+    if (p_placed == nullptr) {
+      return count == 0 ? TRUE : FALSE;
+    }
+    IListOfObjects::iterator node = count != 0 ? nodes->begin() : IListOfObjects::iterator();
+    uint64_t i = 0;
+    int32_t rank = 0;
+    for (IHashMapOfObjects<GUID_t>::iterator it = p_placed->begin(); it != p_placed->end(); ++it) {
+      IElement2D<T>* placed = zor_engineCast<IElement2D<T>>(it->m_second);
+      if (placed == nullptr) {
+        continue;
+      }
+      if (i == count || zor_engineCast<IElement2D<T>>(*node) != placed ||
+          zor_engineCast<IElement2D<T>>(order->getData()[i]) != placed) {
+        return FALSE;
+      }
+      if (i == 0) {
+        rank = placed->getDrawOrderRank();
+      } else if (placed->getDrawOrderRank() != rank) {
+        return FALSE;
+      }
+      ++node;
+      ++i;
+    }
+    return i == count ? TRUE : FALSE;
+  }
+
   void walkContainerView() {
-    IContainerViewElement2D<T>* container = dynamic_cast<IContainerViewElement2D<T>*>(m_element);
+    IContainerViewElement2D<T>* container = zor_engineCast<IContainerViewElement2D<T>>(m_element);
     static const String s_itemsContainer("ContainerViewElement2DItemsContainer");
     IElement2D<T>* items =
-        dynamic_cast<IElement2D<T>*>(m_element->findByNameAndIndex(s_itemsContainer, 0, FALSE));
+        zor_engineCast<IElement2D<T>>(m_element->findByNameAndIndex(s_itemsContainer, 0, FALSE));
     if (container == nullptr || items == nullptr) {
       return;
     }
-    items->clearNodes();
+    // The items hold the elements the view places, put back after its pass. It is laid out as
+    // without them before the pass; they are taken out and put back only when the pass placed
+    // others, or in another order: a steady frame keeps the list and its draw order.
     if (!items->isTransformUpdated()) {
-      m_engine->updateElementTransform<T>(m_canvas, items, m_element, childRect(), TRUE, TRUE);
+      run(m_engine, m_canvas, items, m_element, childRect(), TRUE, TRUE, FALSE);
     }
     container->unfoldElementsOnScreen(m_canvas, m_reserved->getSolvedRect(), items, m_engine,
                                       &CompositorEngine::updateInstanceElementReferenceCallback<T>,
                                       &CompositorEngine::updateElementTransformCallback<T>);
     IHashMapOfObjects<GUID_t>* unfolded = container->getUnfoldedElements(FALSE);
+    if (holdsPlacedElements(items, unfolded)) {
+      return;
+    }
+    items->clearNodes();
     if (unfolded == nullptr) {
       return;
     }
     for (IHashMapOfObjects<GUID_t>::iterator it = unfolded->begin(); it != unfolded->end(); ++it) {
-      IElement2D<T>* placed = dynamic_cast<IElement2D<T>*>(it->m_second);
+      IElement2D<T>* placed = zor_engineCast<IElement2D<T>>(it->m_second);
       if (placed != nullptr) {
         (void)items->pushBack(placed);
       }
@@ -826,8 +868,17 @@ void CompositorEngine::updateElementTransform(ICanvasReserved<T>* p_canvas, IEle
   if (p_element == nullptr) {
     zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_canvasElement != NULL");
   }
-  CompositorElementLayout<T> layout{this,        p_canvas, p_element, p_parent, p_parentRect, p_noRecords,
+  CompositorElementLayout<T>::run(this, p_canvas, p_element, p_parent, p_parentRect, p_noRecords, p_skipUpdatedFlag,
+                                  TRUE);
+}
+
+template <typename T>
+void CompositorElementLayout<T>::run(CompositorEngine* p_engine, ICanvasReserved<T>* p_canvas,
+                                     IElement2D<T>* p_element, IElement2D<T>* p_parent, const Rect<T>& p_parentRect,
+                                     bool_t p_noRecords, bool_t p_skipUpdatedFlag, bool_t p_ownNodes) {
+  CompositorElementLayout<T> layout{p_engine,          p_canvas, p_element, p_parent, p_parentRect, p_noRecords,
                                     p_skipUpdatedFlag, p_element->getElement2DReserved(), T(1)};
+  layout.m_ownNodes = p_ownNodes;
   layout.effectiveFlags();
   layout.m_scale =
       UnfoldedElementFlags::isProcessHidden(p_element) ? T(1) : static_cast<T>(layout.displayScaling());

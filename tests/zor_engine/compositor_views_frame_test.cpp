@@ -115,6 +115,50 @@ TEST_F(CompositorViewsFrameTest, OnlyTheRowsOnScreenAreDrawn) {
   m_engine->endIteration();
 }
 
+// Scrolled frames: the items container holds exactly the rows a frame draws, in drawing order,
+// whether the frame placed other rows than the one before (scrolled) or the same ones (steady), so
+// no row of an earlier frame is left in it or drawn, and none of this frame's is missing.
+TEST_F(CompositorViewsFrameTest, TheItemsHoldTheRowsOfEachFrameWhenScrolledAndWhenSteady) {
+  addRows(30);
+  struct Step {
+    float m_offset;
+    uint32_t m_firstRow;
+  };
+  // A row whose bottom edge touches the top of the view is placed: at 100, row 4 is the first.
+  const Step steps[] = {{0, 0}, {100, 4}, {100, 4}, {0, 0}, {0, 0}, {60, 2}};
+  std::vector<std::vector<uint32_t>> drawn;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.m_offset);
+    m_container->setOffsetPosition(Vector2<float>(0, step.m_offset));
+    ASSERT_TRUE(frame());
+    std::vector<const IElement2D<float>*> rows;
+    std::vector<uint32_t> indices;
+    for (const RecordView& record : records()) {
+      if (std::string(record.m_element->getName().getData()) == "Row") {
+        rows.push_back(record.m_element);
+        indices.push_back(record.m_element->getIndex());
+      }
+    }
+    ASSERT_FALSE(indices.empty());
+    EXPECT_EQ(indices.front(), step.m_firstRow);
+    for (size_t i = 1; i < indices.size(); ++i) {
+      EXPECT_EQ(indices[i], indices[i - 1] + 1);
+    }
+    std::vector<const IElement2D<float>*> children;
+    IListOfObjects* nodes = m_items->getNodes();
+    ASSERT_NE(nodes, nullptr);
+    for (IListOfObjects::iterator it = nodes->begin(); it != nodes->end(); ++it) {
+      children.push_back(dynamic_cast<const IElement2D<float>*>(*it));
+    }
+    EXPECT_EQ(children, rows);
+    drawn.push_back(indices);
+    m_engine->endIteration();
+  }
+  EXPECT_EQ(drawn[2], drawn[1]);
+  EXPECT_EQ(drawn[3], drawn[0]);
+  EXPECT_EQ(drawn[4], drawn[0]);
+}
+
 }  // namespace
 
 }  // namespace zor_compositor_test

@@ -5,6 +5,7 @@
 #include "zor_common/resources/i_dynamic_resource.h"
 #include "zor_common/resources/i_resource.h"
 #include "zor_common/resources/i_resources_category.h"
+#include "zor_common/resources/i_resources_pack.h"
 
 namespace zor {
 
@@ -15,23 +16,29 @@ const EngineTemplateKind ZOR_ENGINE_TEMPLATES_3D = {
 
 namespace {
 
-// The "Templates" categories of the handler, each checked to be a category.
+// The "Templates" categories of the handler's packs, in pack order, as findCategoriesByName lists
+// them, each checked to be a category; walked in place, since the frame asks for them every time
+// and the list findCategoriesByName makes would be new each time.
 template <typename F>
 void forEachTemplatesCategory(IResourcesHandler* p_handler, F&& p_visit) {
   static const String s_templates("Templates");
-  IListOfObjects* categories = p_handler != nullptr ? p_handler->findCategoriesByName(s_templates) : nullptr;
-  if (categories == nullptr) {
+  const IListOfObjects* packs = p_handler != nullptr ? p_handler->getResourcesPacks() : nullptr;
+  if (packs == nullptr) {
     return;
   }
-  for (IListOfObjects::iterator it = categories->begin(); it != categories->end(); ++it) {
+  for (IListOfObjects::const_iterator it = packs->beginConst(); it != packs->endConst(); ++it) {
     ZOR_ASSERT(*it != NULL);
-    if (!(*it)->findClassGUID(ZOR_RESOURCES_CATEGORY_CLASS_GUID)) {
+    const IResourcesPack* pack = zor_engineCast<const IResourcesPack>(*it);
+    IResourcesCategory* category = pack != nullptr ? pack->getCategory(FALSE, s_templates) : nullptr;
+    if (category == nullptr) {
+      continue;
+    }
+    if (!category->findClassGUID(ZOR_RESOURCES_CATEGORY_CLASS_GUID)) {
       zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION,
                         "(*it)->findClassGUID(IResourcesCategory::getClassGUIDStatic())");
     }
-    p_visit(static_cast<IResourcesCategory*>(dynamic_cast<IResourcesCategory*>(*it)));
+    p_visit(category);
   }
-  categories->release();
 }
 
 // The object a dirty or unbound reference names, or null after the message saying why.
@@ -58,7 +65,7 @@ IObject* findTemplate(IResourcesHandler* p_handler, const GUID_t& p_guid, const 
     return nullptr;
   }
   if (resource->findClassGUID(ZOR_DYNAMIC_RESOURCE_CLASS_GUID)) {
-    IDynamicResource* dynamic = dynamic_cast<IDynamicResource*>(resource);
+    IDynamicResource* dynamic = zor_engineCast<IDynamicResource>(resource);
     IResource* unpacked = dynamic != nullptr ? dynamic->getUnpackedResource(FALSE) : nullptr;
     bool_t unpackedNow = TRUE;
     if (dynamic != nullptr && unpacked == nullptr) {
@@ -90,6 +97,20 @@ IObject* findTemplate(IResourcesHandler* p_handler, const GUID_t& p_guid, const 
   return nullptr;
 }
 
+// Whether the entry p_guid names in the "Templates" categories, looked up as findTemplate finds it,
+// is a dynamic resource. Only those GUIDs go into the set of the frame's dynamic resources in use:
+// the set is emptied with its storage at the end of each frame, and a frame that binds plain
+// templates alone then fills nothing.
+bool_t namesDynamicEntry(IResourcesHandler* p_handler, const GUID_t& p_guid) {
+  IResource* entry = nullptr;
+  forEachTemplatesCategory(p_handler, [&](IResourcesCategory* p_category) {
+    if (entry == nullptr) {
+      entry = p_category->getResource(FALSE, p_guid);
+    }
+  });
+  return entry != nullptr && entry->findClassGUID(ZOR_DYNAMIC_RESOURCE_CLASS_GUID) ? TRUE : FALSE;
+}
+
 }  // namespace
 
 IResource* zor_relocateEngineTemplateReference(IResourcesHandler* p_handler, HashSet<GUID_t>& p_inUse,
@@ -110,7 +131,7 @@ IResource* zor_relocateEngineTemplateReference(IResourcesHandler* p_handler, Has
   if (!object->findClassGUID(ZOR_RESOURCE_CLASS_GUID)) {
     zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "object->findClassGUID(IResource::getClassGUIDStatic())");
   }
-  IResource* resource = dynamic_cast<IResource*>(object);
+  IResource* resource = zor_engineCast<IResource>(object);
   if (resource == nullptr) {
     zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "object->findClassGUID(IResource::getClassGUIDStatic())");
   }
@@ -120,7 +141,7 @@ IResource* zor_relocateEngineTemplateReference(IResourcesHandler* p_handler, Has
   }
   IResource* result = resource;
   if (resource->findClassGUID(ZOR_DYNAMIC_RESOURCE_CLASS_GUID)) {
-    IDynamicResource* dynamic = dynamic_cast<IDynamicResource*>(resource);
+    IDynamicResource* dynamic = zor_engineCast<IDynamicResource>(resource);
     IResource* unpacked = dynamic != nullptr ? dynamic->getUnpackedResource(FALSE) : nullptr;
     if (unpacked == nullptr) {
       zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "unpackedResource != NULL");
@@ -132,8 +153,9 @@ IResource* zor_relocateEngineTemplateReference(IResourcesHandler* p_handler, Has
   }
   // The GUID the reference names is the resource's entry in its category: when that entry is a
   // dynamic resource, it keeps its unpacked template for as long as a resolution uses it.
-  if (!p_reference->getGUID().isNull()) {
-    p_inUse.pushBack(p_reference->getGUID(), nullptr);
+  const GUID_t& guid = p_reference->getGUID();
+  if (!guid.isNull() && !p_inUse.check(guid) && namesDynamicEntry(p_handler, guid)) {
+    p_inUse.pushBack(guid, nullptr);
   }
   return result;
 }
@@ -155,7 +177,7 @@ void zor_releaseUnusedEngineTemplates(IResourcesHandler* p_handler, const HashSe
           continue;
         }
         if (resource->findClassGUID(ZOR_DYNAMIC_RESOURCE_CLASS_GUID) && !p_inUse.check(resource->getGUID())) {
-          dynamic_cast<IDynamicResource*>(resource)->setUnpackedResource(nullptr);
+          zor_engineCast<IDynamicResource>(resource)->setUnpackedResource(nullptr);
         }
         resource->setDirty(FALSE);
       }

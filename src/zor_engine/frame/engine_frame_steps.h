@@ -23,6 +23,7 @@
 #include "zor_common/project/unfolded_element_flags.h"
 #include "zor_common/reflection/class_guids_project.h"
 #include "zor_common/variant/object_guid_reference.h"
+#include "zor_engine/frame/engine_cast.h"
 #include "zor_engine/frame/engine_guid_format.h"
 
 namespace zor {
@@ -40,7 +41,6 @@ struct EngineSceneElements<T, 2> {
   typedef IInstanceElement2D<T> Instance;
   typedef IMultiAspectElement2D<T> MultiAspect;
   typedef ITemplate2D<T> Template;
-  static const GUID_t& multiAspectGUID() { return ZOR_MULTI_ASPECT_ELEMENT_2D_CLASS_GUID; }
   static const char* name() { return "2D"; }
 };
 
@@ -50,7 +50,6 @@ struct EngineSceneElements<T, 3> {
   typedef IInstanceElement3D<T> Instance;
   typedef IMultiAspectElement3D<T> MultiAspect;
   typedef ITemplate3D<T> Template;
-  static const GUID_t& multiAspectGUID() { return ZOR_MULTI_ASPECT_ELEMENT_3D_CLASS_GUID; }
   static const char* name() { return "3D"; }
 };
 
@@ -69,8 +68,18 @@ extern const EngineTemplateKind ZOR_ENGINE_TEMPLATES_3D;
 // The element of p_node when it is one of E's and not hidden.
 template <typename E>
 bool_t zor_isShownSceneElement(IObject* p_node, E*& p_element) {
-  p_element = dynamic_cast<E*>(p_node);
+  p_element = zor_engineCast<E>(p_node);
   return p_element != nullptr && !p_element->isHidden(FALSE) ? TRUE : FALSE;
+}
+
+// The element's shortcut target as an E, or null. An element that names no target has none: that
+// is asked of the element first, the search reaching the outer object for every field it reads.
+template <typename E>
+E* zor_findShortcutTargetElement(const E* p_element) {
+  if (p_element->getShortcutDepartureTargetName().getLength() == 0) {
+    return nullptr;
+  }
+  return zor_engineCast<E>(p_element->findByShortcut());
 }
 
 // Binds the reference to the template it names in the handler's "Templates" categories (a
@@ -93,7 +102,7 @@ void zor_updateInstanceElementReference(typename EngineSceneElements<T, Dimensio
                                         Relocate&& p_relocate, OwnStep&& p_ownStep) {
   typedef EngineSceneElements<T, Dimension> Elements;
   typedef typename Elements::Element Element;
-  typename Elements::Instance* instance = dynamic_cast<typename Elements::Instance*>(p_element);
+  typename Elements::Instance* instance = zor_engineCast<typename Elements::Instance>(p_element);
   if (instance != nullptr) {
     ObjectGUIDReference& reference = instance->getMutableReference();
     const bool_t wasDirty = reference.isDirty();
@@ -103,7 +112,7 @@ void zor_updateInstanceElementReference(typename EngineSceneElements<T, Dimensio
         instance->setUnfoldedAspect(nullptr);
       }
     } else {
-      typename Elements::Template* found = dynamic_cast<typename Elements::Template*>(resolved);
+      typename Elements::Template* found = zor_engineCast<typename Elements::Template>(resolved);
       if (found == nullptr) {
         // A template of another number type: the element goes on without content.
         const GUID_t guid = reference.getGUID();
@@ -119,7 +128,7 @@ void zor_updateInstanceElementReference(typename EngineSceneElements<T, Dimensio
         instance->setUnfoldedAspect(nullptr);
       } else if (instance->getUnfoldedAspect() == nullptr || found->isDirty()) {
         IElement* content = found->getContent(FALSE);
-        Element* typedContent = dynamic_cast<Element*>(content);
+        Element* typedContent = zor_engineCast<Element>(content);
         if (content == nullptr) {
           const GUID_t guid = found->getGUID();
           ZOR_LOG_WARN("Template with guid:" ZOR_ENGINE_GUID_FORMAT
@@ -139,9 +148,8 @@ void zor_updateInstanceElementReference(typename EngineSceneElements<T, Dimensio
       zor_updateInstanceElementReference<T, Dimension>(aspect, p_relocate, p_ownStep);
     }
   }
-  if (p_element->findClassGUID(Elements::multiAspectGUID())) {
-    typename Elements::MultiAspect* multi = dynamic_cast<typename Elements::MultiAspect*>(p_element);
-    const Array<ObjectGUIDReference>* aspects = multi != nullptr ? multi->getCurrentAspectElementLayers() : nullptr;
+  if (typename Elements::MultiAspect* multi = zor_engineCast<typename Elements::MultiAspect>(p_element)) {
+    const Array<ObjectGUIDReference>* aspects = multi->getCurrentAspectElementLayers();
     if (aspects != nullptr) {
       for (size_t i = 0; i < aspects->getSize(); ++i) {
         Element* aspect = nullptr;
@@ -153,7 +161,7 @@ void zor_updateInstanceElementReference(typename EngineSceneElements<T, Dimensio
     return;
   }
   p_ownStep(p_element);
-  Element* target = dynamic_cast<Element*>(p_element->findByShortcut());
+  Element* target = zor_findShortcutTargetElement(p_element);
   if (target != nullptr) {
     zor_updateInstanceElementReference<T, Dimension>(target, p_relocate, p_ownStep);
   }
@@ -179,25 +187,27 @@ namespace zor {
 template <typename E>
 void zor_setEffectiveElementFlags(E* p_element, const E* p_parent, bool_t p_loopsByDisjunction) {
   typedef UnfoldedElementFlags F;
+  ElementReserved* own = p_element->getElementReserved();
   if (p_parent == nullptr) {
-    F::setProcessHidden(p_element, F::isOwnProcessHidden(p_element));
-    F::setVisible(p_element, p_element->isVisible(FALSE));
-    F::setCollision(p_element, p_element->isCollision());
-    F::setEnabled(p_element, p_element->isEnabled());
-    F::setHLoop(p_element, p_element->isHLoop());
-    F::setVLoop(p_element, p_element->isVLoop());
+    F::setProcessHidden(own, F::isOwnProcessHidden(own));
+    F::setVisible(own, p_element->isVisible(FALSE));
+    F::setCollision(own, p_element->isCollision());
+    F::setEnabled(own, p_element->isEnabled());
+    F::setHLoop(own, p_element->isHLoop());
+    F::setVLoop(own, p_element->isVLoop());
     return;
   }
-  F::setProcessHidden(p_element, F::isProcessHidden(p_parent) || F::isOwnProcessHidden(p_element));
-  F::setVisible(p_element, F::isVisible(p_parent) && p_element->isVisible(FALSE));
-  F::setCollision(p_element, F::isCollision(p_parent) && p_element->isCollision());
-  F::setEnabled(p_element, F::isEnabled(p_parent) && p_element->isEnabled());
+  const ElementReserved* parent = p_parent->getElementReserved();
+  F::setProcessHidden(own, F::isProcessHidden(parent) || F::isOwnProcessHidden(own));
+  F::setVisible(own, F::isVisible(parent) && p_element->isVisible(FALSE));
+  F::setCollision(own, F::isCollision(parent) && p_element->isCollision());
+  F::setEnabled(own, F::isEnabled(parent) && p_element->isEnabled());
   if (p_loopsByDisjunction) {
-    F::setHLoop(p_element, F::isHLoop(p_parent) || p_element->isHLoop());
-    F::setVLoop(p_element, F::isVLoop(p_parent) || p_element->isVLoop());
+    F::setHLoop(own, F::isHLoop(parent) || p_element->isHLoop());
+    F::setVLoop(own, F::isVLoop(parent) || p_element->isVLoop());
   } else {
-    F::setHLoop(p_element, F::isHLoop(p_parent) && p_element->isHLoop());
-    F::setVLoop(p_element, F::isVLoop(p_parent) && p_element->isVLoop());
+    F::setHLoop(own, F::isHLoop(parent) && p_element->isHLoop());
+    F::setVLoop(own, F::isVLoop(parent) && p_element->isVLoop());
   }
 }
 

@@ -141,18 +141,14 @@ void GeometryEngine2D::updateElementTransform(IScene2DReserved<T>* p_scene, IEle
 template <typename T>
 void GeometryEngine2D::walkBelow(IScene2DReserved<T>* p_scene, IElement2D<T>* p_element, bool_t p_noRecord,
                                  bool_t p_passOn) {
-  // The class test first: a failed cast walks the whole class tree and is the costly one.
-  IInstanceElement2D<T>* instance = p_element->findClassGUID(ZOR_INSTANCE_ELEMENT_2D_CLASS_GUID)
-                                        ? dynamic_cast<IInstanceElement2D<T>*>(p_element)
-                                        : nullptr;
+  IInstanceElement2D<T>* instance = zor_engineCast<IInstanceElement2D<T>>(p_element);
   if (instance != nullptr) {
     IElement2D<T>* aspect = instance->getUnfoldedAspect();
     if (aspect != nullptr && !aspect->isHidden(FALSE)) {
       updateElementTransform<T>(p_scene, aspect, p_element, p_noRecord, p_passOn);
     }
-  } else if (p_element->findClassGUID(ZOR_MULTI_ASPECT_ELEMENT_2D_CLASS_GUID)) {
-    IMultiAspectElement2D<T>* multi = dynamic_cast<IMultiAspectElement2D<T>*>(p_element);
-    const Array<ObjectGUIDReference>* aspects = multi != nullptr ? multi->getCurrentAspectElementLayers() : nullptr;
+  } else if (IMultiAspectElement2D<T>* multi = zor_engineCast<IMultiAspectElement2D<T>>(p_element)) {
+    const Array<ObjectGUIDReference>* aspects = multi->getCurrentAspectElementLayers();
     if (aspects != nullptr) {
       for (size_t i = 0; i < aspects->getSize(); ++i) {
         IElement2D<T>* aspect = nullptr;
@@ -164,7 +160,7 @@ void GeometryEngine2D::walkBelow(IScene2DReserved<T>* p_scene, IElement2D<T>* p_
     return;
   }
   // A shortcut target takes the element's place: its children are laid out under the element.
-  IElement2D<T>* target = dynamic_cast<IElement2D<T>*>(p_element->findByShortcut());
+  IElement2D<T>* target = zor_findShortcutTargetElement(p_element);
   Element2DReserved<T>* reserved = p_element->getElement2DReserved();
   if (target != nullptr) {
     Element2DReserved<T>* targetReserved = target->getElement2DReserved();

@@ -282,10 +282,7 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_scene, IIns
   }
 
   // The walk below.
-  // The class test first: a failed cast walks the whole class tree and is the costly one.
-  IInstanceElement3D<T>* instance = p_element->findClassGUID(ZOR_INSTANCE_ELEMENT_3D_CLASS_GUID)
-                                        ? dynamic_cast<IInstanceElement3D<T>*>(p_element)
-                                        : nullptr;
+  IInstanceElement3D<T>* instance = zor_engineCast<IInstanceElement3D<T>>(p_element);
   if (instance != nullptr) {
     IElement3D<T>* aspect = instance->getUnfoldedAspect();
     if (aspect != nullptr && !aspect->isHidden(FALSE)) {
@@ -296,9 +293,8 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_scene, IIns
       }
       updateElementTransform<T>(p_scene, instance, aspect, p_element, p_noRecord, p_passOn, p_elapsedSeconds);
     }
-  } else if (p_element->findClassGUID(ZOR_MULTI_ASPECT_ELEMENT_3D_CLASS_GUID)) {
-    IMultiAspectElement3D<T>* multi = dynamic_cast<IMultiAspectElement3D<T>*>(p_element);
-    const Array<ObjectGUIDReference>* aspects = multi != nullptr ? multi->getCurrentAspectElementLayers() : nullptr;
+  } else if (IMultiAspectElement3D<T>* multi = zor_engineCast<IMultiAspectElement3D<T>>(p_element)) {
+    const Array<ObjectGUIDReference>* aspects = multi->getCurrentAspectElementLayers();
     for (size_t i = 0; aspects != nullptr && i < aspects->getSize(); ++i) {
       IElement3D<T>* aspect = nullptr;
       if (zor_isShownSceneElement((*aspects)[i].getObject(), aspect)) {
@@ -307,7 +303,7 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_scene, IIns
     }
     return;
   }
-  IElement3D<T>* target = dynamic_cast<IElement3D<T>*>(p_element->findByShortcut());
+  IElement3D<T>* target = zor_findShortcutTargetElement(p_element);
   if (target != nullptr) {
     Matrix4x4<T> world = reserved->getGlobalMatrix();
     if (instanceInFront) {

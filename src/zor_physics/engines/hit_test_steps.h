@@ -191,14 +191,18 @@ HitTestEvent* zor_performHitTestToElement(const Vector2<T>& p_point, IElement2D<
   if (!UnfoldedElementFlags::isCollision(p_sceneElement)) {
     return nullptr;
   }
+  // The point first: most elements a walk tests miss it, and reaching the attribute slot and
+  // casting the attribute both walk the class graph.
+  if (!zor_isPointInElement(p_point, HitTestElementGeometry<T>::getTransform(p_sceneElement),
+                            HitTestElementGeometry<T>::getRect(p_sceneElement))) {
+    return nullptr;
+  }
   IPhysicsAttribute* attribute = p_sceneElement->getPhysicsAttribute(0);
   if (attribute == nullptr || attribute->getClassGUID() != ZOR_HIT_TEST_ATTRIBUTE_CLASS_GUID) {
     return nullptr;
   }
   IHitTestAttribute* hitTest = dynamic_cast<IHitTestAttribute*>(attribute);
-  if (hitTest == nullptr ||
-      !zor_isPointInElement(p_point, HitTestElementGeometry<T>::getTransform(p_sceneElement),
-                            HitTestElementGeometry<T>::getRect(p_sceneElement))) {
+  if (hitTest == nullptr) {
     return nullptr;
   }
   IElement* eventParent = zor_findEventParent(p_sceneElement, hitTest->getEventParent());
@@ -254,8 +258,9 @@ HitTestEvent* zor_hitTestCanvasRecords(const Array<UnfoldedCanvasElementMetadata
   typedef UnfoldedCanvasElementMetadata<T> Record;
   Array<uint8_t> clips;
   bool_t current = TRUE;
+  const Record* const records = p_records.getData();
   for (size_t i = p_records.getSize(); i-- > 0;) {
-    const Record& unfoldedElement = p_records[i];
+    const Record& unfoldedElement = records[i];
     if (unfoldedElement.m_type == Record::DRAW) {
       if (!current) {
         continue;
