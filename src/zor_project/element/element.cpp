@@ -210,7 +210,7 @@ void ElementLevel::init_This() {
 
 void ElementLevel::release_This() {
   if (m_element != nullptr) {
-    m_element->unbindLeavingChild(nullptr);
+    Element::unbindLeavingChild(m_element->getNodes(), nullptr);
   }
   m_name.clear();
   m_shortcutArrivalKeyword.clear();
@@ -227,9 +227,8 @@ void ElementLevel::release_This() {
   releaseIfSet(m_embeddedResourcesPack);
 }
 
-void Element::unbindLeavingChild(IObject* p_child) const {
-  // Its own list, not the outer object's: this runs in the element's release too.
-  IListOfObjects* nodes = getNodes();
+void Element::unbindLeavingChild(IListOfObjects* p_nodes, IObject* p_child) {
+  IListOfObjects* nodes = p_nodes;
   if (p_child == nullptr) {
     if (nodes != nullptr) {
       for (IListOfObjects::iterator it = nodes->begin(); it != nodes->end(); ++it) {

@@ -78,7 +78,7 @@ bool_t Element::remove(ITreeNodeListOfObjects* p_node) {
     p_node->release();
     return FALSE;
   }
-  unbindLeavingChild(p_node);
+  unbindLeavingChild(getNodes(), p_node);
   ISortedMapOfObjects<int>* order = getLevel().m_drawOrder;
   if (order != nullptr) {
     takeOutOfDrawOrder(p_node->getGUID());
@@ -89,7 +89,7 @@ bool_t Element::remove(ITreeNodeListOfObjects* p_node) {
 }
 
 void Element::clearNodes() {
-  unbindLeavingChild(nullptr);
+  unbindLeavingChild(getNodes(), nullptr);
   Helper::clearNodes();
   clearDrawOrder();
 }
