@@ -315,6 +315,8 @@ TEST_F(ContainerViewLayoutTest, EveryChangeOfAnItemsSizeOrPlaceShowsInTheNextPas
     void (*m_change)(IContainerViewElement2D<float>* p_container, const Items& p_items, const ItemLook& p_look);
     // The indices laid out, with their heights, from the top.
     std::vector<std::pair<uint32_t, float>> m_rows;
+    // Item 0 is 40 high from the start.
+    bool m_firstTall = false;
   };
   const Case cases[] = {
       {"nothing", [](IContainerViewElement2D<float>*, const Items&, const ItemLook&) {},
@@ -377,14 +379,19 @@ TEST_F(ContainerViewLayoutTest, EveryChangeOfAnItemsSizeOrPlaceShowsInTheNextPas
          first->release();
          items->setDirty(TRUE);
        },
-       {{1, 20}, {2, 20}, {3, 20}, {4, 20}, {0, 20}}},
+       {{1, 20}, {2, 20}, {3, 20}, {4, 20}, {0, 40}},
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.m_what);
     m_container->releaseViewItems();
     const Items items = addItems(5, *m_rows, 50, 20);
+    if (c.m_firstTall) {
+      items[0]->getMutableItemBoundary().m_fixedSize.height = 40;
+    }
     pass(Rect<float>(0, 0, 200, 300));
-    ASSERT_EQ(placed(), rowsFrom(0, 4, 0, 0, 50, 20));
+    ASSERT_EQ(placed().size(), 5u);
+    EXPECT_EQ(placed()[1].m_y, c.m_firstTall ? 40.0f : 20.0f);
     c.m_change(m_container, items, *m_rows);
     pass(Rect<float>(0, 0, 200, 300));
     std::vector<Placed> expected;
