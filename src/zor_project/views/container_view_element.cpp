@@ -1,6 +1,5 @@
 #include "zor_project/views/container_view_element.h"
 
-#include <cstddef>
 #include <type_traits>
 #include <typeinfo>
 
@@ -518,43 +517,6 @@ IHashMapOfObjects<GUID_t>* ContainerViewElement2D<T>::getUnfoldedElements(bool_t
 
 namespace {
 
-// Where an item's fields lie from its object: learnt from the first item of the thread's first
-// unfolding (items are mostly of one class), the lines around its boundary, where its flags and
-// tree depth follow, are asked for with the object. A hint only: a wrong place costs nothing but
-// the hint.
-class UnfoldPrefetch {
- public:
-  template <typename T>
-  void learn(IViewItem<T>* p_item) {
-    if (!m_known) {
-      m_fields = reinterpret_cast<const char*>(&p_item->getItemBoundary()) -
-                 reinterpret_cast<const char*>(static_cast<IObject*>(p_item));
-      m_known = true;
-    }
-  }
-  void ask(const IObject* p_object) const {
-    if (p_object == nullptr) {
-      return;
-    }
-    const char* object = reinterpret_cast<const char*>(p_object);
-    __builtin_prefetch(object);
-    if (m_known) {
-      __builtin_prefetch(object + m_fields);
-      __builtin_prefetch(object + m_fields + 64);
-      __builtin_prefetch(object + m_fields + 128);
-    }
-  }
-
- private:
-  std::ptrdiff_t m_fields = 0;
-  bool m_known = false;
-};
-
-UnfoldPrefetch& unfoldPrefetch() {
-  static thread_local UnfoldPrefetch s_prefetch;
-  return s_prefetch;
-}
-
 // The storage and size of the list a rebuild refills in place, as the list last answered them:
 // only the refill changes the list meanwhile, and it asks again after each change. One refill
 // runs at a time on a thread (none takes place while an override unfolds).
@@ -618,7 +580,6 @@ void ContainerViewElement2D<T>::unfoldViewItems(IViewItem<T>* p_item, uint32_t& 
     if (item == nullptr) {
       continue;
     }
-    unfoldPrefetch().learn(item);
     item->setTreeDepth(p_depth);
     appendUnfolded(item);
     if (indented && item->isOpened()) {
@@ -710,30 +671,18 @@ void ContainerViewElement2D<T>::unfoldChildren(IContainerViewElement2D<T>* p_top
     }
     return;
   }
-  // The children lie apart in memory: a batch of them is taken from the list and their memory
-  // asked for before the first is unfolded, so that the waits overlap.
-  constexpr size_t BATCH = 16;
-  IObject* batch[BATCH];
-  auto child = nodes->beginConst();
-  while (child != end) {
-    size_t taken = 0;
-    for (; child != end && taken < BATCH; ++child) {
-      batch[taken++] = *child;
-      unfoldPrefetch().ask(*child);
+  for (auto child = nodes->beginConst(); child != end; ++child) {
+    IViewItem<T>* childItem = ContainerViewSteps::asItem<T>(*child, "Unfolding view items");
+    if (childItem == nullptr) {
+      continue;
     }
-    for (size_t k = 0; k < taken; ++k) {
-      IViewItem<T>* childItem = ContainerViewSteps::asItem<T>(batch[k], "Unfolding view items");
-      if (childItem == nullptr) {
-        continue;
-      }
-      ++p_depth;
-      childItem->setTreeDepth(p_depth);
-      appendUnfolded(childItem);
-      if (childItem->isOpened()) {
-        unfoldChildren(p_top, TRUE, childItem, p_depth);
-      }
-      --p_depth;
+    ++p_depth;
+    childItem->setTreeDepth(p_depth);
+    appendUnfolded(childItem);
+    if (childItem->isOpened()) {
+      unfoldChildren(p_top, TRUE, childItem, p_depth);
     }
+    --p_depth;
   }
 }
 
