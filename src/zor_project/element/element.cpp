@@ -228,10 +228,9 @@ void ElementLevel::release_This() {
 }
 
 void Element::unbindLeavingChild(IListOfObjects* p_nodes, IObject* p_child) {
-  IListOfObjects* nodes = p_nodes;
   if (p_child == nullptr) {
-    if (nodes != nullptr) {
-      for (IListOfObjects::iterator it = nodes->begin(); it != nodes->end(); ++it) {
+    if (p_nodes != nullptr) {
+      for (IListOfObjects::iterator it = p_nodes->begin(); it != p_nodes->end(); ++it) {
         if (*it != nullptr) {
           unbindNeighbours(*it, nullptr);
         }
@@ -240,11 +239,11 @@ void Element::unbindLeavingChild(IListOfObjects* p_nodes, IObject* p_child) {
     return;
   }
   unbindNeighbours(p_child, nullptr);
-  if (nodes == nullptr) {
+  if (p_nodes == nullptr) {
     return;
   }
   const void* leaving = dynamic_cast<const void*>(p_child);
-  for (IListOfObjects::iterator it = nodes->begin(); it != nodes->end(); ++it) {
+  for (IListOfObjects::iterator it = p_nodes->begin(); it != p_nodes->end(); ++it) {
     if (*it != nullptr && *it != p_child) {
       unbindNeighbours(*it, leaving);
     }
