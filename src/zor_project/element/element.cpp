@@ -136,11 +136,11 @@ void releaseIfSet(T* p_object) {
 }
 
 // A 2D element's constraint neighbours name its siblings, and a bound one holds a count on its
-// sibling: two siblings bound to each other would keep each other alive once their parent lets
-// go of them. The parent unbinds them first; each reference keeps its GUID, so the layout binds it
-// again wherever the element goes.
+// sibling: two siblings bound to each other would keep each other alive once they are apart, or
+// once their parent lets go of them. p_child's references bound to p_only (any, for null) are
+// unbound; each keeps its GUID, so the layout binds it again wherever the element goes.
 template <typename T>
-bool_t unbindConstraintNeighbours(IObject* p_child) {
+bool_t unbindConstraintNeighbours(IObject* p_child, const void* p_only) {
   IElement2D<T>* element = dynamic_cast<IElement2D<T>*>(p_child);
   if (element == nullptr) {
     return FALSE;
@@ -150,11 +150,18 @@ bool_t unbindConstraintNeighbours(IObject* p_child) {
                                               &element->getMutableHConstraintNext(),
                                               &element->getMutableVConstraintNext()};
   for (ObjectGUIDReference* reference : references) {
-    if (reference->getObject() != nullptr) {
+    IObject* bound = reference->getObject();
+    if (bound != nullptr && (p_only == nullptr || dynamic_cast<const void*>(bound) == p_only)) {
       reference->refObject(nullptr, reference->getGUID());
     }
   }
   return TRUE;
+}
+
+void unbindNeighbours(IObject* p_child, const void* p_only) {
+  if (!unbindConstraintNeighbours<float>(p_child, p_only)) {
+    (void)unbindConstraintNeighbours<double>(p_child, p_only);
+  }
 }
 
 }  // namespace
@@ -202,13 +209,8 @@ void ElementLevel::init_This() {
 }
 
 void ElementLevel::release_This() {
-  IListOfObjects* nodes = m_element != nullptr ? m_element->getNodes() : nullptr;
-  if (nodes != nullptr) {
-    for (IListOfObjects::iterator it = nodes->begin(); it != nodes->end(); ++it) {
-      if (*it != nullptr && !unbindConstraintNeighbours<float>(*it)) {
-        (void)unbindConstraintNeighbours<double>(*it);
-      }
-    }
+  if (m_element != nullptr) {
+    Element::unbindLeavingChild(m_element->getNodes(), nullptr);
   }
   m_name.clear();
   m_shortcutArrivalKeyword.clear();
@@ -223,6 +225,29 @@ void ElementLevel::release_This() {
   releaseIfSet(m_selectedChild);
   releaseIfSet(m_minimizedChain);
   releaseIfSet(m_embeddedResourcesPack);
+}
+
+void Element::unbindLeavingChild(IListOfObjects* p_nodes, IObject* p_child) {
+  if (p_child == nullptr) {
+    if (p_nodes != nullptr) {
+      for (IListOfObjects::iterator it = p_nodes->begin(); it != p_nodes->end(); ++it) {
+        if (*it != nullptr) {
+          unbindNeighbours(*it, nullptr);
+        }
+      }
+    }
+    return;
+  }
+  unbindNeighbours(p_child, nullptr);
+  if (p_nodes == nullptr) {
+    return;
+  }
+  const void* leaving = dynamic_cast<const void*>(p_child);
+  for (IListOfObjects::iterator it = p_nodes->begin(); it != p_nodes->end(); ++it) {
+    if (*it != nullptr && *it != p_child) {
+      unbindNeighbours(*it, leaving);
+    }
+  }
 }
 
 // Runs after the base level has cloned the source's children into this element.

@@ -326,6 +326,12 @@ class Element : public WrapperLevelT<Element, WTreeNodeListOfObjectsT<IElement, 
   }
   // The element as the outside sees it.
   IElement* self() const;
+  // Lets the constraint bindings of a child that leaves p_nodes (the child list) go: its own four
+  // references, and those of the children that stay which are bound to it, are unbound and keep
+  // their GUIDs, so a later layout binds them again. Null: every child leaves, and each one's
+  // references go. Every way a child leaves an element (remove, clearNodes, the element's
+  // release) comes through here.
+  static void unbindLeavingChild(IListOfObjects* p_nodes, IObject* p_child);
   // The child of that GUID among the direct children when it is an element, else null.
   IElement* findChildElement(const GUID_t& p_guid) const;
   // Places the children listed in p_src's map, rank by rank and back to front, with

@@ -69,18 +69,27 @@ bool_t Element::pushBack(ITreeNodeListOfObjects* p_node) {
 }
 
 bool_t Element::remove(ITreeNodeListOfObjects* p_node) {
-  if (p_node == nullptr || !Helper::remove(p_node)) {
+  if (p_node == nullptr) {
     return FALSE;
   }
+  // Held while it leaves: the list may have had the last reference the caller did not count.
+  p_node->addRef();
+  if (!Helper::remove(p_node)) {
+    p_node->release();
+    return FALSE;
+  }
+  unbindLeavingChild(getNodes(), p_node);
   ISortedMapOfObjects<int>* order = getLevel().m_drawOrder;
   if (order != nullptr) {
     takeOutOfDrawOrder(p_node->getGUID());
     order->setDirty(TRUE);
   }
+  p_node->release();
   return TRUE;
 }
 
 void Element::clearNodes() {
+  unbindLeavingChild(getNodes(), nullptr);
   Helper::clearNodes();
   clearDrawOrder();
 }

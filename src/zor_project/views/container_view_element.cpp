@@ -67,6 +67,7 @@ void ContainerViewElement2DLevel<T>::init_This() {
   m_checkedItems = nullptr;
   m_precalculatedElements = nullptr;
   m_measuredItemWidth = 0xFFFFFFFEu;
+  m_unfoldedSizesCurrent = FALSE;
   m_containerView = nullptr;
 }
 
@@ -91,6 +92,8 @@ void ContainerViewElement2DLevel<T>::release_This() {
   releaseHeld(m_lastCheckedItem);
   releaseHeld(m_checkedItems);
   releaseHeld(m_precalculatedElements);
+  m_unfoldedSizes.clear();
+  m_unfoldedSizesCurrent = FALSE;
   RecordFieldTable::init(*this);
   m_tempContainerSizeOnScreen = RectSize<T>();
   m_tempMaxContainerSize = RectSize<T>();
@@ -512,11 +515,29 @@ IHashMapOfObjects<GUID_t>* ContainerViewElement2D<T>::getUnfoldedElements(bool_t
   return elements;
 }
 
+namespace {
+
+// The storage and size of the list a rebuild refills in place, as the list last answered them:
+// only the refill changes the list meanwhile, and it asks again after each change. One refill
+// runs at a time on a thread (none takes place while an override unfolds).
+struct RefillView {
+  IObject* const* m_data;
+  uint64_t m_size;
+};
+
+RefillView& refillView() {
+  static thread_local RefillView s_view = {nullptr, 0};
+  return s_view;
+}
+
+}  // namespace
+
 template <typename T>
 void ContainerViewElement2D<T>::unfoldViewItems(IViewItem<T>* p_item, uint32_t& p_depth) {
   Level& level = this->getLevel();
   ZOR_ASSERT_SEQUENCE(level.m_sequence);
   if (p_item != nullptr) {
+    level.m_unfoldedSizesCurrent = FALSE;
     if (level.m_unfoldedViewItems != nullptr) {
       unfoldSubtree(outer(), p_item, p_depth);
     }
@@ -532,6 +553,7 @@ void ContainerViewElement2D<T>::unfoldViewItems(IViewItem<T>* p_item, uint32_t& 
   }
   releaseHeld(level.m_unfoldedElements);
   level.m_layoutChanged = TRUE;
+  level.m_unfoldedSizesCurrent = FALSE;
   IContainerViewElement2D<T>* top = outer();
   // The list is refilled in place when nothing else can see it meanwhile: no caller holds it (the
   // count is of the holders after the first) and no override takes part in the unfolding. Its
@@ -547,25 +569,21 @@ void ContainerViewElement2D<T>::unfoldViewItems(IViewItem<T>* p_item, uint32_t& 
     ZOR_ASSERT(level.m_unfoldedViewItems != NULL);
   }
   level.m_unfoldedPlaces = inPlace ? 0 : Level::NOT_REFILLING;
+  if (inPlace) {
+    refillView() = {level.m_unfoldedViewItems->getData(), level.m_unfoldedViewItems->getSize()};
+  }
   const bool_t indented = level.m_treeViewMode == TreeViewModeEnum::INDENTATION ? TRUE : FALSE;
-  for (auto it = level.m_viewItems->beginConst(); it != level.m_viewItems->endConst(); ++it) {
+  const bool_t itself = unfoldsItself(top);
+  const auto end = level.m_viewItems->endConst();
+  for (auto it = level.m_viewItems->beginConst(); it != end; ++it) {
     IViewItem<T>* item = ContainerViewSteps::asItem<T>(*it, "Unfolding view items");
     if (item == nullptr) {
       continue;
     }
     item->setTreeDepth(p_depth);
     appendUnfolded(item);
-    const IListOfObjects* nodes = item->getNodes();
-    if (!indented || !item->isOpened() || nodes == nullptr) {
-      continue;
-    }
-    for (auto child = nodes->beginConst(); child != nodes->endConst(); ++child) {
-      IViewItem<T>* childItem = ContainerViewSteps::asItem<T>(*child, "Unfolding view items");
-      if (childItem != nullptr) {
-        ++p_depth;
-        unfoldChild(top, childItem, p_depth);
-        --p_depth;
-      }
+    if (indented && item->isOpened()) {
+      unfoldChildren(top, itself, item, p_depth);
     }
   }
   if (inPlace) {
@@ -596,12 +614,18 @@ void ContainerViewElement2D<T>::appendUnfolded(IViewItem<T>* p_item) {
     list->pushBack(object);
     return;
   }
+  RefillView& view = refillView();
   const uint64_t place = level.m_unfoldedPlaces++;
-  if (place >= list->getSize()) {
+  if (place < view.m_size && view.m_data[place] == object) {
+    return;
+  }
+  if (place >= view.m_size) {
     list->pushBack(object);
-  } else if (list->getData()[place] != object) {
+  } else {
     list->replace(static_cast<uint32_t>(place), object);
   }
+  view.m_data = list->getData();
+  view.m_size = list->getSize();
 }
 
 template <typename T>
@@ -617,8 +641,17 @@ void ContainerViewElement2D<T>::unfoldSubtree(IContainerViewElement2D<T>* p_top,
                                               uint32_t& p_depth) {
   p_item->setTreeDepth(p_depth);
   appendUnfolded(p_item);
+  if (!p_item->isOpened()) {
+    return;
+  }
+  unfoldChildren(p_top, unfoldsItself(p_top), p_item, p_depth);
+}
+
+template <typename T>
+void ContainerViewElement2D<T>::unfoldChildren(IContainerViewElement2D<T>* p_top, bool_t p_itself,
+                                               IViewItem<T>* p_item, uint32_t& p_depth) {
   const IListOfObjects* nodes = p_item->getNodes();
-  if (!p_item->isOpened() || nodes == nullptr) {
+  if (nodes == nullptr) {
     return;
   }
   if (p_depth + 1 >= ContainerViewSteps::MAX_TREE_DEPTH) {
@@ -626,23 +659,30 @@ void ContainerViewElement2D<T>::unfoldSubtree(IContainerViewElement2D<T>* p_top,
                  static_cast<unsigned int>(p_depth));
     return;
   }
-  for (auto child = nodes->beginConst(); child != nodes->endConst(); ++child) {
-    IViewItem<T>* childItem = ContainerViewSteps::asItem<T>(*child, "Unfolding view items");
-    if (childItem != nullptr) {
-      ++p_depth;
-      unfoldChild(p_top, childItem, p_depth);
-      --p_depth;
+  const auto end = nodes->endConst();
+  if (!p_itself) {
+    for (auto child = nodes->beginConst(); child != end; ++child) {
+      IViewItem<T>* childItem = ContainerViewSteps::asItem<T>(*child, "Unfolding view items");
+      if (childItem != nullptr) {
+        ++p_depth;
+        p_top->unfoldViewItems(childItem, p_depth);
+        --p_depth;
+      }
     }
+    return;
   }
-}
-
-template <typename T>
-void ContainerViewElement2D<T>::unfoldChild(IContainerViewElement2D<T>* p_top, IViewItem<T>* p_child,
-                                            uint32_t& p_depth) {
-  if (unfoldsItself(p_top)) {
-    unfoldSubtree(p_top, p_child, p_depth);
-  } else {
-    p_top->unfoldViewItems(p_child, p_depth);
+  for (auto child = nodes->beginConst(); child != end; ++child) {
+    IViewItem<T>* childItem = ContainerViewSteps::asItem<T>(*child, "Unfolding view items");
+    if (childItem == nullptr) {
+      continue;
+    }
+    ++p_depth;
+    childItem->setTreeDepth(p_depth);
+    appendUnfolded(childItem);
+    if (childItem->isOpened()) {
+      unfoldChildren(p_top, TRUE, childItem, p_depth);
+    }
+    --p_depth;
   }
 }
 

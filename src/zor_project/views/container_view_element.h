@@ -25,6 +25,7 @@
 #include "zor_common/collections/i_array_of_objects.h"
 #include "zor_common/collections/i_hash_map_of_objects.h"
 #include "zor_common/collections/i_list_of_objects.h"
+#include "zor_common/containers/array.h"
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/containers/hash_multi_set.h"
 #include "zor_common/containers/list.h"
@@ -94,19 +95,18 @@ struct ContainerViewSteps {
   // p_object as a view item of p_T's instance, else null (with a WARN naming p_where).
   template <typename p_T>
   static IViewItem<p_T>* asItem(IObject* p_object, const char* p_where) {
-    IViewItem<p_T>* item = p_object != nullptr && p_object->findClassGUID(ZOR_VIEW_ITEM_CLASS_GUID)
-                               ? castToItem<p_T>(p_object)
-                               : nullptr;
+    IViewItem<p_T>* item = p_object != nullptr ? castToItem<p_T>(p_object) : nullptr;
     if (item == nullptr) {
       ZOR_LOG_WARN("%s: entry %s is no view item of this type, skipped", p_where,
                    p_object == nullptr ? "NULL" : p_object->getClassName().getData());
     }
     return item;
   }
-  // The cast of asItem. A tree's items are mostly of one class, so the thread keeps the class of
-  // the last object that was a view item, with the place within it of the object's IObject: an
-  // object of that class reached through the same place is that item (found in constant time);
-  // any other takes the full cast.
+  // The class check and cast of asItem. A tree's items are mostly of one class, so the thread
+  // keeps the class of the last object that was a view item, with the place within it of the
+  // object's IObject: an object of that class reached through the same place is that item (found
+  // in constant time, its class known to be a view item's); any other takes the class check and
+  // the full cast.
   template <typename p_T>
   static IViewItem<p_T>* castToItem(IObject* p_object) {
     struct LastClass {
@@ -120,6 +120,9 @@ struct ContainerViewSteps {
     // The class's type_info compared by address: a miss only costs the full cast.
     if (s_last.m_type == &type && s_last.m_place == place) {
       return static_cast<IViewItem<p_T>*>(p_object);
+    }
+    if (!p_object->findClassGUID(ZOR_VIEW_ITEM_CLASS_GUID)) {
+      return nullptr;
     }
     IViewItem<p_T>* item = dynamic_cast<IViewItem<p_T>*>(p_object);
     if (item != nullptr && static_cast<IObject*>(item) == p_object) {
@@ -267,6 +270,18 @@ struct ContainerViewElement2DLevel {
   IObject* m_lastCheckedItem = nullptr;
   IListOfObjects* m_checkedItems = nullptr;
   IHashMapOfObjects<IObject*>* m_precalculatedElements = nullptr;
+  // Beside the unfolded list, the size each of its items is placed at and whether it is placed at
+  // all, so that a layout pass finds the items on screen without asking every item. Current while
+  // m_unfoldedSizesCurrent is set (an unfolding clears it) and the items' sizes stamp is
+  // m_unfoldedSizesStamp.
+  struct UnfoldedItemSize {
+    T m_width;
+    T m_height;
+    bool_t m_placed;
+  };
+  Array<UnfoldedItemSize> m_unfoldedSizes;
+  uint64_t m_unfoldedSizesStamp = 0;
+  bool_t m_unfoldedSizesCurrent = FALSE;
   // 0xFFFFFFFE until a layout measured an item.
   uint32_t m_measuredItemWidth = 0xFFFFFFFEu;
   RectSize<T> m_tempContainerSizeOnScreen;
@@ -429,8 +444,9 @@ class ContainerViewElement2D : public ContainerViewElement2DBase<T> {
   // Appends p_item at p_depth and, when it is opened, its child items, down to MAX_TREE_DEPTH.
   // Each child goes through p_top's unfoldViewItems, or straight here when p_top is this object.
   void unfoldSubtree(IContainerViewElement2D<T>* p_top, IViewItem<T>* p_item, uint32_t& p_depth);
-  // p_top->unfoldViewItems(p_child, p_depth), called straight when p_top unfolds itself.
-  void unfoldChild(IContainerViewElement2D<T>* p_top, IViewItem<T>* p_child, uint32_t& p_depth);
+  // p_item's children at p_depth + 1, each through p_top's unfoldViewItems or, with p_itself,
+  // straight here.
+  void unfoldChildren(IContainerViewElement2D<T>* p_top, bool_t p_itself, IViewItem<T>* p_item, uint32_t& p_depth);
   // TRUE when p_top is this object of this very class: nothing overrides the unfolding then.
   bool_t unfoldsItself(IContainerViewElement2D<T>* p_top) const;
   // Puts p_item at the next place of a list refilled in place, else at the end of the list.

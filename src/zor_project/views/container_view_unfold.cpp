@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <typeinfo>
 
 #include "zor_common/base/log.h"
 #include "zor_common/containers/array.h"
@@ -21,6 +22,7 @@
 #include "zor_common/project/i_template_2d.h"
 #include "zor_common/variant/variable_value.h"
 #include "zor_project/views/container_view_element.h"
+#include "zor_project/views/view_item.h"
 
 namespace zor {
 
@@ -261,6 +263,9 @@ struct LayoutFields {
   RectSize<T>* m_sizeOnScreen;
   RectSize<T>* m_maxSize;
   RectSize<T>* m_averageSize;
+  Array<typename ContainerViewElement2DLevel<T>::UnfoldedItemSize>* m_sizes;
+  uint64_t* m_sizesStamp;
+  bool_t* m_sizesCurrent;
 };
 
 template <typename T>
@@ -320,6 +325,8 @@ class ContainerViewLayout {
   IInstanceElement2D<T>* cloneFor(IViewItem<T>* p_item, IObject* p_template, IInstanceElement2D<T>* p_prototype,
                                   bool_t p_lockAspect);
   void measure(IElement2D<T>* p_target);
+  // The array of the items' sizes made again unless it is current.
+  void refreshSizes();
   void place(PlacedItems<T>& p_placed, T& p_finalY);
   void attachElements(const PlacedItems<T>& p_placed);
   void finish(IElement2D<T>* p_target, T p_finalY, size_t p_recorded);
@@ -715,7 +722,49 @@ void ContainerViewLayout<T>::measure(IElement2D<T>* p_target) {
 }
 
 template <typename T>
+void ContainerViewLayout<T>::refreshSizes() {
+  const uint64_t stamp = ViewItemSteps::sizesStamp();
+  const uint64_t count = m_fields.m_unfoldedViewItems->getSize();
+  auto& sizes = *m_fields.m_sizes;
+  if (*m_fields.m_sizesCurrent && *m_fields.m_sizesStamp == stamp && sizes.getSize() == count) {
+    return;
+  }
+  (void)sizes.resize(count);
+  auto* const out = sizes.getData();
+  IObject* const* const items = m_fields.m_unfoldedViewItems->getData();
+  // Only the items of the plain class are known to raise the stamp on every change of their
+  // sizes; with any other item among them the array is made again on every pass.
+  bool_t plain = TRUE;
+  ItemPrefetch<T> prefetch;
+  for (uint64_t i = 0; i < count; ++i) {
+    if (i + ItemPrefetch<T>::AHEAD < count) {
+      prefetch.ask(items[i + ItemPrefetch<T>::AHEAD]);
+    }
+    IViewItem<T>* item = static_cast<IViewItem<T>*>(items[i]);
+    if (item == nullptr) {
+      out[i] = {T(0), T(0), FALSE};
+      continue;
+    }
+    plain = plain && typeid(*items[i]) == typeid(ViewItem<T>);
+    if (item->isHidden()) {
+      out[i] = {T(0), T(0), FALSE};
+      continue;
+    }
+    const ItemBoundary<T>& boundary = item->getItemBoundary();
+    prefetch.learn(item, boundary);
+    const T w = clampTo(boundary.m_addContentWidth ? item->getUnfoldedSize().width : boundary.m_fixedSize.width,
+                        boundary.m_minWidth, boundary.m_maxWidth);
+    const T h = clampTo(boundary.m_addContentHeight ? item->getUnfoldedSize().height : boundary.m_fixedSize.height,
+                        boundary.m_minHeight, boundary.m_maxHeight);
+    out[i] = {w, h, TRUE};
+  }
+  *m_fields.m_sizesStamp = stamp;
+  *m_fields.m_sizesCurrent = plain;
+}
+
+template <typename T>
 void ContainerViewLayout<T>::place(PlacedItems<T>& p_placed, T& p_finalY) {
+  refreshSizes();
   const Vector2<T>& offset = m_container->getOffsetPosition();
   const bool_t marginNewline = m_container->isMarginNewline();
   const T limit = m_container->getMaxHorizontalSpace() + m_marginLeft;
@@ -726,45 +775,63 @@ void ContainerViewLayout<T>::place(PlacedItems<T>& p_placed, T& p_finalY) {
   const uint64_t count = m_fields.m_unfoldedViewItems->getSize();
   // Nothing below changes the list, so its storage stays where it is for the whole walk.
   IObject* const* const items = m_fields.m_unfoldedViewItems->getData();
-  ItemPrefetch<T> prefetch;
-  for (uint64_t i = 0; i < count; ++i) {
-    if (i + ItemPrefetch<T>::AHEAD < count) {
-      prefetch.ask(items[i + ItemPrefetch<T>::AHEAD]);
-    }
-    IViewItem<T>* item = static_cast<IViewItem<T>*>(items[i]);
-    if (item == nullptr || item->isHidden()) {
-      continue;
-    }
-    const ItemBoundary<T>& boundary = item->getItemBoundary();
-    prefetch.learn(item, boundary);
-    const T w = clampTo(boundary.m_addContentWidth ? item->getUnfoldedSize().width : boundary.m_fixedSize.width,
-                        boundary.m_minWidth, boundary.m_maxWidth);
-    const T h = clampTo(boundary.m_addContentHeight ? item->getUnfoldedSize().height : boundary.m_fixedSize.height,
-                        boundary.m_minHeight, boundary.m_maxHeight);
-    rowHeight = std::max(h, rowHeight);
-    if (m_viewMode == ViewModeEnum::ICONS) {
-      const T next = x + w;
-      const bool_t wraps = marginNewline ? next > m_rect.width - m_marginRight : next > limit;
-      T left;
-      if (wraps) {
-        y = y + rowHeight;
-        rowHeight = T(0);
-        left = x0;
-        x = x0 + w;
-      } else {
-        left = x;
-        x = next;
-      }
-      if (x >= T(0) && left <= m_rect.width && y + h >= T(0) && y <= m_rect.height) {
-        p_placed.push(item, Rect<T>(left, y, w, h));
-      }
-      if (i + 1 == count) {
+  const auto* const sizes = m_fields.m_sizes->getData();
+  const T width = m_rect.width;
+  const T height = m_rect.height;
+  if (m_viewMode != ViewModeEnum::ICONS) {
+    // The rows on screen are gathered a batch at a time by a walk that calls nothing, so that the
+    // running position stays in a register, and recorded after each batch.
+    struct Hit {
+      uint64_t m_index;
+      T m_y;
+    };
+    constexpr size_t BATCH = 64;
+    Hit hits[BATCH];
+    uint64_t i = 0;
+    while (i < count) {
+      size_t found = 0;
+      for (; i < count && found < BATCH; ++i) {
+        if (!sizes[i].m_placed) {
+          continue;
+        }
+        const T h = sizes[i].m_height;
+        if (y + h >= T(0) && y <= height) {
+          hits[found++] = {i, y};
+        }
         y = y + h;
       }
-    } else {
-      if (y + h >= T(0) && y <= m_rect.height) {
-        p_placed.push(item, Rect<T>(x0, y, w, h));
+      for (size_t k = 0; k < found; ++k) {
+        const auto& size = sizes[hits[k].m_index];
+        p_placed.push(static_cast<IViewItem<T>*>(items[hits[k].m_index]),
+                      Rect<T>(x0, hits[k].m_y, size.m_width, size.m_height));
       }
+    }
+    p_finalY = y;
+    return;
+  }
+  for (uint64_t i = 0; i < count; ++i) {
+    if (!sizes[i].m_placed) {
+      continue;
+    }
+    const T w = sizes[i].m_width;
+    const T h = sizes[i].m_height;
+    rowHeight = std::max(h, rowHeight);
+    const T next = x + w;
+    const bool_t wraps = marginNewline ? next > width - m_marginRight : next > limit;
+    T left;
+    if (wraps) {
+      y = y + rowHeight;
+      rowHeight = T(0);
+      left = x0;
+      x = x0 + w;
+    } else {
+      left = x;
+      x = next;
+    }
+    if (x >= T(0) && left <= width && y + h >= T(0) && y <= height) {
+      p_placed.push(static_cast<IViewItem<T>*>(items[i]), Rect<T>(left, y, w, h));
+    }
+    if (i + 1 == count) {
       y = y + h;
     }
   }
@@ -970,6 +1037,9 @@ void ContainerViewElement2D<T>::unfoldElementsOnScreen(ICanvasReserved<T>* p_can
       &level.m_tempContainerSizeOnScreen,
       &level.m_tempMaxContainerSize,
       &level.m_tempAverageItemSize,
+      &level.m_unfoldedSizes,
+      &level.m_unfoldedSizesStamp,
+      &level.m_unfoldedSizesCurrent,
   };
   ContainerViewLayout<T> layout(outer(), fields, p_canvas, p_rect, p_itemsContainer, p_compositor, p_updateReference,
                                 p_updateTransform);

@@ -1,5 +1,7 @@
 #include "zor_project/views/view_item.h"
 
+#include <atomic>
+
 #include "zor_common/base/pair.h"
 #include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/runtime/interface_class_guid.h"
@@ -27,7 +29,13 @@ const ViewItemKeys& keys() {
 
 constexpr uint32_t kAnyIndex = 0xFFFFFFFEu;
 
+std::atomic<uint64_t> g_sizesStamp{0};
+
 }  // namespace
+
+uint64_t ViewItemSteps::sizesStamp() { return g_sizesStamp.load(std::memory_order_relaxed); }
+
+void ViewItemSteps::sizesChanged() { (void)g_sizesStamp.fetch_add(1, std::memory_order_relaxed); }
 
 bool_t ViewItemSteps::parseSelector(const String& p_head, String& p_pattern, uint32_t& p_first, uint32_t& p_last) {
   Pair<unsigned int, unsigned int> range(kAnyIndex, kAnyIndex);

@@ -48,10 +48,30 @@
     return TRUE;                                                                          \
   }
 
+// GET_SET_SIZED(getter, setter): as GET_SET_CHANGED, a change also raising the sizes stamp.
+#define ZOR_RECORD_ACCESSORS_GET_SET_SIZED(p_getter, p_setter) ZOR_VIEW_GET_SET_SIZED, p_getter, p_setter
+#define ZOR_VIEW_GET_SET_SIZED(p_getter, p_setter, p_kind, p_member)                      \
+  ZOR_RECORD_GETTER(p_getter, p_kind, p_member)                                           \
+  void p_setter(zor::RecordFieldAccessType<zor::Field##p_kind> p_value) override {        \
+    auto& field = static_cast<ZorOwner*>(this)->getOwnLevel().p_member;                   \
+    if (field == p_value) {                                                               \
+      return;                                                                             \
+    }                                                                                     \
+    field = p_value;                                                                      \
+    zor::ViewItemSteps::sizesChanged();                                                   \
+    static_cast<ZorOwner*>(this)->getTLIObject()->setDirty(TRUE);                         \
+  }
+
 namespace zor {
 
 // The keys and steps of the item level that do not depend on T.
 struct ViewItemSteps {
+  // A count raised whenever an item's boundary, its unfolded size or its hidden flag may have
+  // changed: by their setters and mutable getters, and by a read, a copy, a clear or a path that
+  // reaches into an item. A container's array of its items' sizes is current while the count is
+  // the one the array was made at.
+  static uint64_t sizesStamp();
+  static void sizesChanged();
   // The head of a path that selects descendant items: "nodes[" pattern "]" or
   // "nodes[" pattern "," range "]", the range a decimal index n or "a..b" with either side
   // empty for an open end. FALSE for any other head. A bound that is no decimal number, or
@@ -90,10 +110,10 @@ struct ViewItemLevel : ViewAspectFields {
   p_row(UInt32, m_index, "index", ATTRIBUTE, 0u, GET_SET_CHANGED(getIndex, setIndex))                          \
   p_row(String, m_column, "column", ATTRIBUTE, String(), GET_SET_CHANGED(getColumn, setColumn))                \
   p_row(NestedRecord<ItemBoundary<T>>, m_itemBoundary, "itemBoundary", ELEMENT, ItemBoundary<T>(),             \
-        GET_SET_CHANGED(getItemBoundary, setItemBoundary))                                                      \
+        GET_SET_SIZED(getItemBoundary, setItemBoundary))                                                      \
   p_row(Boolean, m_enabled, "enabled", ATTRIBUTE, TRUE, GET_SET_CHANGED(isEnabled, setEnabled))                \
   p_row(Boolean, m_visible, "visible", ATTRIBUTE, TRUE, GET_SET_CHANGED(isVisible, setVisible))                \
-  p_row(Boolean, m_hidden, "hidden", ATTRIBUTE, FALSE, GET_SET_CHANGED(isHidden, setHidden))                   \
+  p_row(Boolean, m_hidden, "hidden", ATTRIBUTE, FALSE, GET_SET_SIZED(isHidden, setHidden))                     \
   p_row(Boolean, m_opened, "opened", ATTRIBUTE, FALSE, GET_SET_CHANGED(isOpened, setOpened))                   \
   p_row(Boolean, m_alwaysOpened, "alwaysOpened", ATTRIBUTE, FALSE, GET_SET_CHANGED(isAlwaysOpened, setAlwaysOpened)) \
   p_row(Local<String>, m_selectedAspectFeature, "selectedAspectFeature", ELEMENT, String("Normal"),            \
@@ -109,8 +129,10 @@ struct ViewItemLevel : ViewAspectFields {
   void init_This() {
     RecordFieldTable::init(*this);
     initAspect();
+    ViewItemSteps::sizesChanged();
   }
   void release_This() {
+    ViewItemSteps::sizesChanged();
     m_name = String();
     m_column = String();
     m_itemBoundary = ItemBoundary<T>();
@@ -125,6 +147,7 @@ struct ViewItemLevel : ViewAspectFields {
   // The cells cloned, each variable with a value anew, the template reference as its assignment
   // takes it (its GUID only, unbound and dirty).
   void copy_This(const ViewItemLevel& p_src) {
+    ViewItemSteps::sizesChanged();
     RecordFieldTable::copy(*this, p_src);
     if (p_src.m_cells) {
       IObject* copy = p_src.m_cells->clone();
@@ -137,6 +160,7 @@ struct ViewItemLevel : ViewAspectFields {
     copyAspect(p_src);
   }
   bool_t readSerialized_This(IDeserializer* p_deserializer) {
+    ViewItemSteps::sizesChanged();
     if (!RecordFieldTable::read(*this, p_deserializer)) {
       return FALSE;
     }
@@ -213,6 +237,10 @@ class ViewItem
   VariableReference* getVariableReference(const String& p_path) override;
   VariableReference* getVariableReferenceByPath(const String& p_path) override;
   bool_t setVariableValue(const String& p_path, VariableValue* p_value) override;
+  bool_t setVariableValueByPath(const String& p_path, VariableValue* p_value) override {
+    ViewItemSteps::sizesChanged();
+    return Helper::setVariableValueByPath(p_path, p_value);
+  }
 
   // ---- The tree: its children are view items of this T ----
   bool_t pushFront(ITreeNodeListOfObjects* p_node) override {
@@ -228,7 +256,10 @@ class ViewItem
                                                    bool_t p_recursive, IListOfObjects* p_list) const override;
 
   // ---- Fields ----
-  ItemBoundary<T>& getMutableItemBoundary() override { return this->getLevel().m_itemBoundary; }
+  ItemBoundary<T>& getMutableItemBoundary() override {
+    ViewItemSteps::sizesChanged();
+    return this->getLevel().m_itemBoundary;
+  }
   const IHashMapOfObjects<String>* getCells() const override { return this->getLevel().m_cells.get(); }
   IHashMapOfObjects<String>* getMutableCells(bool_t p_addRef) override {
     RefPtr<IHashMapOfObjects<String>>& cells = this->getLevel().m_cells;
@@ -243,7 +274,13 @@ class ViewItem
   }
   void releaseCells() override { this->getLevel().m_cells.reset(); }
   const RectSize<T>& getUnfoldedSize() const override { return this->getLevel().m_unfoldedSize; }
-  void setUnfoldedSize(const RectSize<T>& p_size) override { this->getLevel().m_unfoldedSize = p_size; }
+  void setUnfoldedSize(const RectSize<T>& p_size) override {
+    RectSize<T>& size = this->getLevel().m_unfoldedSize;
+    if (!(size.width == p_size.width && size.height == p_size.height)) {
+      size = p_size;
+      ViewItemSteps::sizesChanged();
+    }
+  }
   T getShortcutWidth() const override { return this->getLevel().m_shortcutWidth; }
   void setShortcutWidth(T p_width) override { this->getLevel().m_shortcutWidth = p_width; }
 
@@ -401,6 +438,8 @@ bool_t ViewItem<T>::setVariableValue(const String& p_path, VariableValue* p_valu
 
 template <typename T>
 VariableReference* ViewItem<T>::getVariableReferenceByPath(const String& p_path) {
+  // What the reference is written through is not seen here.
+  ViewItemSteps::sizesChanged();
   String root;
   String rest;
   String::getStringPathRoot(p_path, root, rest);

@@ -11,6 +11,7 @@
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/crypto/guid_generator.h"
 #include "zor_common/project/i_element.h"
+#include "zor_common/project/i_element_2d.h"
 #include "zor_common/project/i_template_2d.h"
 #include "zor_common/wrappers/w_element.h"
 #include "zor_project/element/element_test_support.h"
@@ -242,6 +243,70 @@ TEST_F(ElementTest, ACloneAndARenamingKeepTheDrawOrderUnderTheChildrensGUIDs) {
 // ---- Searches ----
 
 // root: Button(1) { Button(3) }, Page(client page) { Button(4) }, Label(2), a plain node, Button(2)
+// Two 2D siblings bound to each other as constraint neighbours (a names b as its previous, b
+// names a as its next, as a layout binds them) hold a count on each other. However a child leaves,
+// the bindings between it and the children that stay go both ways and the GUIDs stay for the next
+// layout; a sibling's binding to another child that stays is kept.
+TEST_F(ElementTest, AChildThatLeavesLetsGoOfItsConstraintBindingsBothWays) {
+  typedef zor::IElement2D<float> E;
+  enum class Leave { REMOVE, CLEAR_NODES, PARENT_RELEASE };
+  for (Leave leave : {Leave::REMOVE, Leave::CLEAR_NODES, Leave::PARENT_RELEASE}) {
+    SCOPED_TRACE(static_cast<int>(leave));
+    E* parent = zor_createObject<E>();
+    E* a = zor_createObject<E>();
+    E* b = zor_createObject<E>();
+    E* c = zor_createObject<E>();
+    ASSERT_TRUE(parent != nullptr && a != nullptr && b != nullptr && c != nullptr);
+    for (E* child : {a, b, c}) {
+      ASSERT_TRUE(parent->pushBack(child));
+    }
+    // The counts of the test's and the parent's holds alone.
+    const uint32_t heldA = a->getRefCount();
+    const uint32_t heldB = b->getRefCount();
+    const uint32_t heldC = c->getRefCount();
+    a->getMutableHConstraintPrev().refObject(b, b->getGUID());
+    b->getMutableVConstraintNext().refObject(a, a->getGUID());
+    b->getMutableHConstraintNext().refObject(c, c->getGUID());
+    ASSERT_EQ(a->getRefCount(), heldA + 1);
+    ASSERT_EQ(b->getRefCount(), heldB + 1);
+    ASSERT_EQ(c->getRefCount(), heldC + 1);
+    if (leave == Leave::REMOVE) {
+      ASSERT_TRUE(parent->remove(a));
+      // The parent's holds on a went with it, b's on a too; b keeps c.
+      EXPECT_EQ(a->getRefCount(), 0u);
+      EXPECT_EQ(b->getRefCount(), heldB);
+      EXPECT_EQ(b->getHConstraintNext().getObject(), c);
+      EXPECT_EQ(c->getRefCount(), heldC + 1);
+      // Removing what is no child any more unbinds nothing.
+      a->getMutableHConstraintPrev().refObject(b, b->getGUID());
+      EXPECT_FALSE(parent->remove(a));
+      EXPECT_EQ(a->getHConstraintPrev().getObject(), b);
+      a->getMutableHConstraintPrev().refObject(nullptr, b->getGUID());
+    } else {
+      if (leave == Leave::CLEAR_NODES) {
+        parent->clearNodes();
+      }
+      parent->release();
+      parent = nullptr;
+      for (E* child : {a, b, c}) {
+        EXPECT_EQ(child->getRefCount(), 0u);
+      }
+      EXPECT_EQ(b->getHConstraintNext().getObject(), nullptr);
+      EXPECT_TRUE(b->getHConstraintNext().getGUID() == c->getGUID());
+    }
+    EXPECT_EQ(a->getHConstraintPrev().getObject(), nullptr);
+    EXPECT_EQ(b->getVConstraintNext().getObject(), nullptr);
+    EXPECT_TRUE(a->getHConstraintPrev().getGUID() == b->getGUID());
+    EXPECT_TRUE(b->getVConstraintNext().getGUID() == a->getGUID());
+    a->release();
+    if (parent != nullptr) {
+      parent->release();
+    }
+    b->release();
+    c->release();
+  }
+}
+
 class ElementSearchTest : public ElementTest {
  protected:
   void SetUp() override {

@@ -305,6 +305,106 @@ TEST_F(ContainerViewLayoutTest, ScrollingByOneRowKeepsElementsAndRecyclesTheOneT
   EXPECT_EQ(m_fake.m_references, references);
 }
 
+// The layout keeps the size of every unfolded item beside the list and finds the rows on screen
+// from it: each change of an item's size or hidden flag, and each change of the list, shows in
+// the next pass (a stale size would put every later row in the wrong place).
+TEST_F(ContainerViewLayoutTest, EveryChangeOfAnItemsSizeOrPlaceShowsInTheNextPass) {
+  typedef std::vector<IViewItem<float>*> Items;
+  struct Case {
+    const char* m_what;
+    void (*m_change)(IContainerViewElement2D<float>* p_container, const Items& p_items, const ItemLook& p_look);
+    // The indices laid out, with their heights, from the top.
+    std::vector<std::pair<uint32_t, float>> m_rows;
+    // Item 0 is 40 high from the start.
+    bool m_firstTall = false;
+  };
+  const Case cases[] = {
+      {"nothing", [](IContainerViewElement2D<float>*, const Items&, const ItemLook&) {},
+       {{0, 20}, {1, 20}, {2, 20}, {3, 20}, {4, 20}}},
+      {"set boundary",
+       [](IContainerViewElement2D<float>*, const Items& p_items, const ItemLook&) {
+         ItemBoundary<float> boundary = p_items[1]->getItemBoundary();
+         boundary.m_fixedSize.height = 30;
+         p_items[1]->setItemBoundary(boundary);
+       },
+       {{0, 20}, {1, 30}, {2, 20}, {3, 20}, {4, 20}}},
+      {"boundary changed in place",
+       [](IContainerViewElement2D<float>*, const Items& p_items, const ItemLook&) {
+         p_items[2]->getMutableItemBoundary().m_fixedSize.height = 5;
+       },
+       {{0, 20}, {1, 20}, {2, 5}, {3, 20}, {4, 20}}},
+      {"maximum height",
+       [](IContainerViewElement2D<float>*, const Items& p_items, const ItemLook&) {
+         p_items[0]->getMutableItemBoundary().m_maxHeight = 10;
+       },
+       {{0, 10}, {1, 20}, {2, 20}, {3, 20}, {4, 20}}},
+      {"hidden",
+       [](IContainerViewElement2D<float>*, const Items& p_items, const ItemLook&) { p_items[1]->setHidden(TRUE); },
+       {{0, 20}, {2, 20}, {3, 20}, {4, 20}}},
+      {"hidden by path",
+       [](IContainerViewElement2D<float>*, const Items& p_items, const ItemLook&) {
+         VariableValue* hidden = zor_createBooleanVariableValue(String("hidden"), TRUE);
+         EXPECT_TRUE(p_items[3]->setVariableValue(String("hidden"), hidden));
+         hidden->release();
+       },
+       {{0, 20}, {1, 20}, {2, 20}, {4, 20}}},
+      {"inserted",
+       [](IContainerViewElement2D<float>* p_container, const Items&, const ItemLook& p_look) {
+         IViewItem<float>* added = zor_createObject<IViewItem<float>>();
+         added->setIndex(9);
+         added->getMutableItemBoundary().m_fixedSize = RectSize<float>(50, 40);
+         p_look.bind(added);
+         IListOfObjects* items = p_container->getMutableViewItems(FALSE);
+         EXPECT_TRUE(items->pushFront(added));
+         added->release();
+         items->setDirty(TRUE);
+       },
+       {{9, 40}, {0, 20}, {1, 20}, {2, 20}, {3, 20}, {4, 20}}},
+      {"removed",
+       [](IContainerViewElement2D<float>* p_container, const Items& p_items, const ItemLook&) {
+         IListOfObjects* items = p_container->getMutableViewItems(FALSE);
+         auto it = items->find(p_items[1]);
+         items->remove(it);
+         items->setDirty(TRUE);
+       },
+       {{0, 20}, {2, 20}, {3, 20}, {4, 20}}},
+      {"moved to the end",
+       [](IContainerViewElement2D<float>* p_container, const Items& p_items, const ItemLook&) {
+         IListOfObjects* items = p_container->getMutableViewItems(FALSE);
+         IViewItem<float>* first = p_items[0];
+         first->addRef();
+         auto it = items->find(first);
+         items->remove(it);
+         EXPECT_TRUE(items->pushBack(first));
+         first->release();
+         items->setDirty(TRUE);
+       },
+       {{1, 20}, {2, 20}, {3, 20}, {4, 20}, {0, 40}},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_what);
+    m_container->releaseViewItems();
+    const Items items = addItems(5, *m_rows, 50, 20);
+    if (c.m_firstTall) {
+      items[0]->getMutableItemBoundary().m_fixedSize.height = 40;
+    }
+    pass(Rect<float>(0, 0, 200, 300));
+    ASSERT_EQ(placed().size(), 5u);
+    EXPECT_EQ(placed()[1].m_y, c.m_firstTall ? 40.0f : 20.0f);
+    c.m_change(m_container, items, *m_rows);
+    pass(Rect<float>(0, 0, 200, 300));
+    std::vector<Placed> expected;
+    float y = 0;
+    for (const auto& row : c.m_rows) {
+      expected.push_back({row.first, 0, y, 50, row.second});
+      y += row.second;
+    }
+    EXPECT_EQ(placed(), expected);
+    EXPECT_EQ(size("tempMaxContainerSize").height, y);
+  }
+}
+
 TEST_F(ContainerViewLayoutTest, ElementsOfAnotherTemplateAreNotRecycled) {
   std::vector<IViewItem<float>*> rows = addItems(5, *m_rows, 50, 20);
   std::vector<IViewItem<float>*> icons = addItems(5, *m_icons, 50, 20, 5);
