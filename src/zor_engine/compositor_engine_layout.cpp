@@ -36,7 +36,7 @@
 #include "zor_common/project/unfolded_element_flags.h"
 #include "zor_engine/compositor_docking.h"
 #include "zor_engine/compositor_engine.h"
-#include "zor_engine/frame/engine_cast.h"
+#include "zor_common/object/cached_cast.h"
 #include "zor_engine/frame/engine_frame_steps.h"
 #include "zor_engine/frame/engine_guid_format.h"
 
@@ -149,7 +149,7 @@ struct CompositorElementLayout {
   // are still walked).
   bool_t m_ownNodes = TRUE;
 
-  ICompositorEngine* engine() const { return zor_engineCast<ICompositorEngine>(m_engine->getTLIObject()); }
+  ICompositorEngine* engine() const { return zor_cachedCast<ICompositorEngine>(m_engine->getTLIObject()); }
 
   double displayScaling() const {
     ICompositorEngine* outer = engine();
@@ -166,7 +166,7 @@ struct CompositorElementLayout {
     if (p_reference.isDirty()) {
       const GUID_t guid = p_reference.getGUID();
       if (!guid.isNull()) {
-        IElement2D<T>* bound = zor_engineCast<IElement2D<T>>(p_treeParent->findNodeByGUID(guid, FALSE));
+        IElement2D<T>* bound = zor_cachedCast<IElement2D<T>>(p_treeParent->findNodeByGUID(guid, FALSE));
         if (bound != nullptr) {
           p_reference.refObject(bound, guid);
         } else {
@@ -183,7 +183,7 @@ struct CompositorElementLayout {
       p_reference.setDirty(FALSE);
       found = p_previous ? m_reserved->getPreviousElement() : nullptr;
     } else {
-      found = zor_engineCast<IElement2D<T>>(p_reference.getObject());
+      found = zor_cachedCast<IElement2D<T>>(p_reference.getObject());
       if (found == nullptr && p_previous) {
         found = m_reserved->getPreviousElement();
       }
@@ -209,14 +209,14 @@ struct CompositorElementLayout {
     }
     IElement2D<T>* element = m_element;
     if (isExactly(element, ZOR_LINE_ELEMENT_2D_CLASS_GUID) || isExactly(element, ZOR_RECT_ELEMENT_2D_CLASS_GUID)) {
-      const ILineElement2D<T>* line = zor_engineCast<const ILineElement2D<T>>(element);
-      const IRectElement2D<T>* rect = zor_engineCast<const IRectElement2D<T>>(element);
+      const ILineElement2D<T>* line = zor_cachedCast<const ILineElement2D<T>>(element);
+      const IRectElement2D<T>* rect = zor_cachedCast<const IRectElement2D<T>>(element);
       const Rect<T>* crop = line != nullptr ? &line->getCropRect() : rect != nullptr ? &rect->getCropRect() : nullptr;
       if (crop != nullptr) {
         size = RectSize<T>(crop->width, crop->height);
       }
     } else if (isExactly(element, ZOR_TEXT_ELEMENT_2D_CLASS_GUID)) {
-      const ITextElement2D<T>* text = zor_engineCast<const ITextElement2D<T>>(element);
+      const ITextElement2D<T>* text = zor_cachedCast<const ITextElement2D<T>>(element);
       if (text != nullptr) {
         FontDescription font = text->getFont();
         font.m_size = static_cast<float>(font.m_size * m_scale);
@@ -262,7 +262,7 @@ struct CompositorElementLayout {
       child.height += offset.height / m_scale;
     }
     if (isExactly(m_element, ZOR_FRAMED_RECT_ELEMENT_2D_CLASS_GUID) && !m_element->isStretchToBoundary()) {
-      const IFramedRectElement2D<T>* frame = zor_engineCast<const IFramedRectElement2D<T>>(m_element);
+      const IFramedRectElement2D<T>* frame = zor_cachedCast<const IFramedRectElement2D<T>>(m_element);
       if (frame != nullptr) {
         // The inner area: the insets between the outer and the inner frame, solved in pixels.
         const Rect<T>& outer = frame->getOuterRect();
@@ -291,7 +291,7 @@ struct CompositorElementLayout {
   static DockingLayoutElement2DReserved<T>* dockingCompanion(IElement2D<T>* p_element,
                                                             IDockingLayoutElement2D<T>*& p_docking) {
     p_docking = isExactly(p_element, ZOR_DOCKING_LAYOUT_ELEMENT_2D_CLASS_GUID)
-                    ? zor_engineCast<IDockingLayoutElement2D<T>>(p_element)
+                    ? zor_cachedCast<IDockingLayoutElement2D<T>>(p_element)
                     : nullptr;
     return p_docking != nullptr ? p_docking->getDockingLayoutElement2DReserved() : nullptr;
   }
@@ -362,7 +362,7 @@ struct CompositorElementLayout {
     if ((!fitWidth && !fitHeight) || context == nullptr) {
       return;
     }
-    IDrawingAttribute* attribute = zor_engineCast<IDrawingAttribute>(element->getGraphicsAttribute(0));
+    IDrawingAttribute* attribute = zor_cachedCast<IDrawingAttribute>(element->getGraphicsAttribute(0));
     if (attribute == nullptr) {
       return;
     }
@@ -384,30 +384,30 @@ struct CompositorElementLayout {
     const GUID_t& guid = element->getClassGUID();
     Rect<T>* rect = nullptr;
     if (guid == ZOR_LINE_ELEMENT_2D_CLASS_GUID) {
-      rect = &zor_engineCast<ILineElement2D<T>>(element)->getMutableCropRect();
+      rect = &zor_cachedCast<ILineElement2D<T>>(element)->getMutableCropRect();
     } else if (guid == ZOR_RECT_ELEMENT_2D_CLASS_GUID) {
-      rect = &zor_engineCast<IRectElement2D<T>>(element)->getMutableCropRect();
+      rect = &zor_cachedCast<IRectElement2D<T>>(element)->getMutableCropRect();
     }
     if (rect != nullptr) {
       rect->width = fitWidth ? width : rect->width;
       rect->height = fitHeight ? height : rect->height;
-    } else if (IRectangleElement2D<T>* rectangle = zor_engineCast<IRectangleElement2D<T>>(element)) {
+    } else if (IRectangleElement2D<T>* rectangle = zor_cachedCast<IRectangleElement2D<T>>(element)) {
       fitWidthAndHeight(rectangle->getMutableRoundedRectangle(FALSE), fitWidth, fitHeight, width, height);
-    } else if (ISplineElement2D<T>* spline = zor_engineCast<ISplineElement2D<T>>(element)) {
+    } else if (ISplineElement2D<T>* spline = zor_cachedCast<ISplineElement2D<T>>(element)) {
       fitWidthAndHeight(spline->getMutableExtSpline2D(FALSE), fitWidth, fitHeight, width, height);
-    } else if (IPathElement2D<T>* path = zor_engineCast<IPathElement2D<T>>(element)) {
+    } else if (IPathElement2D<T>* path = zor_cachedCast<IPathElement2D<T>>(element)) {
       fitWidthAndHeight(path->getMutablePath2D(FALSE), fitWidth, fitHeight, width, height);
-    } else if (IGraphElement2D<T>* graph = zor_engineCast<IGraphElement2D<T>>(element)) {
+    } else if (IGraphElement2D<T>* graph = zor_cachedCast<IGraphElement2D<T>>(element)) {
       fitWidthAndHeight(graph->getMutableGraph2D(FALSE), fitWidth, fitHeight, width, height);
-    } else if (IEllipseElement2D<T>* ellipse = zor_engineCast<IEllipseElement2D<T>>(element)) {
+    } else if (IEllipseElement2D<T>* ellipse = zor_cachedCast<IEllipseElement2D<T>>(element)) {
       Ellipse<T>* value = ellipse->getMutableEllipse(FALSE);
       value->axis.x = fitWidth ? width / 2 : value->axis.x;
       value->axis.y = fitHeight ? height / 2 : value->axis.y;
-    } else if (IArcElement2D<T>* arc = zor_engineCast<IArcElement2D<T>>(element)) {
+    } else if (IArcElement2D<T>* arc = zor_cachedCast<IArcElement2D<T>>(element)) {
       Arc<T>* value = arc->getMutableArc(FALSE);
       value->axis.x = fitWidth ? width / 2 : value->axis.x;
       value->axis.y = fitHeight ? height / 2 : value->axis.y;
-    } else if (ICircleElement2D<T>* circle = zor_engineCast<ICircleElement2D<T>>(element)) {
+    } else if (ICircleElement2D<T>* circle = zor_cachedCast<ICircleElement2D<T>>(element)) {
       Circle<T>* value = circle->getMutableCircle(FALSE);
       value->radius = (fitWidth ? width : height) / 2;
     }
@@ -547,9 +547,9 @@ struct CompositorElementLayout {
     const GUID_t& guid = element->getClassGUID();
     if (guid == ZOR_LINE_ELEMENT_2D_CLASS_GUID || guid == ZOR_RECT_ELEMENT_2D_CLASS_GUID ||
         guid == ZOR_TEXT_ELEMENT_2D_CLASS_GUID) {
-      const ILineElement2D<T>* line = zor_engineCast<const ILineElement2D<T>>(element);
-      const IRectElement2D<T>* rect = zor_engineCast<const IRectElement2D<T>>(element);
-      const ITextElement2D<T>* text = zor_engineCast<const ITextElement2D<T>>(element);
+      const ILineElement2D<T>* line = zor_cachedCast<const ILineElement2D<T>>(element);
+      const IRectElement2D<T>* rect = zor_cachedCast<const IRectElement2D<T>>(element);
+      const ITextElement2D<T>* text = zor_cachedCast<const ITextElement2D<T>>(element);
       const Rect<T> crop = line != nullptr   ? line->getCropRect()
                            : rect != nullptr ? rect->getCropRect()
                            : text != nullptr ? text->getCropRect()
@@ -580,7 +580,7 @@ struct CompositorElementLayout {
         bounds.height = p_pixels.height;
       }
       sizeShape(p_local, p_pixels, stretch);
-    } else if (zor_engineCast<IShapeElement2D<T>>(element) != nullptr) {
+    } else if (zor_cachedCast<IShapeElement2D<T>>(element) != nullptr) {
       bounds = p_pixels;
     } else {
       bounds.width = p_pixels.width;
@@ -607,29 +607,29 @@ struct CompositorElementLayout {
     IElement2D<T>* element = m_element;
     Vector2<T> extent;
     ExtVector2<T> origin;
-    if (IRectangleElement2D<T>* rectangle = zor_engineCast<IRectangleElement2D<T>>(element)) {
+    if (IRectangleElement2D<T>* rectangle = zor_cachedCast<IRectangleElement2D<T>>(element)) {
       sizeByWidthAndHeight(rectangle->getMutableRoundedRectangle(FALSE), p_pixels, p_stretch, extent, origin);
-    } else if (ISplineElement2D<T>* spline = zor_engineCast<ISplineElement2D<T>>(element)) {
+    } else if (ISplineElement2D<T>* spline = zor_cachedCast<ISplineElement2D<T>>(element)) {
       sizeByWidthAndHeight(spline->getMutableExtSpline2D(FALSE), p_pixels, p_stretch, extent, origin);
-    } else if (IPathElement2D<T>* path = zor_engineCast<IPathElement2D<T>>(element)) {
+    } else if (IPathElement2D<T>* path = zor_cachedCast<IPathElement2D<T>>(element)) {
       sizeByWidthAndHeight(path->getMutablePath2D(FALSE), p_pixels, p_stretch, extent, origin);
-    } else if (IGraphElement2D<T>* graph = zor_engineCast<IGraphElement2D<T>>(element)) {
+    } else if (IGraphElement2D<T>* graph = zor_cachedCast<IGraphElement2D<T>>(element)) {
       sizeByWidthAndHeight(graph->getMutableGraph2D(FALSE), p_pixels, p_stretch, extent, origin);
-    } else if (IEllipseElement2D<T>* ellipse = zor_engineCast<IEllipseElement2D<T>>(element)) {
+    } else if (IEllipseElement2D<T>* ellipse = zor_cachedCast<IEllipseElement2D<T>>(element)) {
       Ellipse<T>* value = ellipse->getMutableEllipse(FALSE);
       if (!p_stretch) {
         value->axis = Vector2<T>(p_pixels.width / 2, p_pixels.height / 2);
       }
       extent = Vector2<T>(2 * value->axis.x, 2 * value->axis.y);
       origin = value->origin;
-    } else if (IArcElement2D<T>* arc = zor_engineCast<IArcElement2D<T>>(element)) {
+    } else if (IArcElement2D<T>* arc = zor_cachedCast<IArcElement2D<T>>(element)) {
       Arc<T>* value = arc->getMutableArc(FALSE);
       if (!p_stretch) {
         value->axis = Vector2<T>(p_pixels.width / 2, p_pixels.height / 2);
       }
       extent = Vector2<T>(2 * value->axis.x, 2 * value->axis.y);
       origin = value->origin;
-    } else if (ICircleElement2D<T>* circle = zor_engineCast<ICircleElement2D<T>>(element)) {
+    } else if (ICircleElement2D<T>* circle = zor_cachedCast<ICircleElement2D<T>>(element)) {
       Circle<T>* value = circle->getMutableCircle(FALSE);
       if (!p_stretch) {
         value->radius = (p_pixels.width < p_pixels.height ? p_pixels.width : p_pixels.height) / 2;
@@ -742,12 +742,12 @@ struct CompositorElementLayout {
     reserved->setChildrenBoundingRect(Rect<T>(0, 0, -1, 0));
     const Rect<T> children = childRect();
 
-    if (IInstanceElement2D<T>* instance = zor_engineCast<IInstanceElement2D<T>>(element)) {
+    if (IInstanceElement2D<T>* instance = zor_cachedCast<IInstanceElement2D<T>>(element)) {
       IElement2D<T>* aspect = instance->getUnfoldedAspect();
       if (aspect != nullptr && !aspect->isHidden(FALSE)) {
         layOut(aspect, children);
       }
-    } else if (IMultiAspectElement2D<T>* multi = zor_engineCast<IMultiAspectElement2D<T>>(element)) {
+    } else if (IMultiAspectElement2D<T>* multi = zor_cachedCast<IMultiAspectElement2D<T>>(element)) {
       const Array<ObjectGUIDReference>* aspects = multi->getCurrentAspectElementLayers();
       if (aspects == nullptr) {
         finish(FALSE);
@@ -769,7 +769,7 @@ struct CompositorElementLayout {
       }
       finish(TRUE);
       return;
-    } else if (zor_engineCast<IContainerViewElement2D<T>>(element) != nullptr) {
+    } else if (zor_cachedCast<IContainerViewElement2D<T>>(element) != nullptr) {
       walkContainerView();
     }
     IElement2D<T>* target = zor_findShortcutTargetElement(element);
@@ -781,7 +781,7 @@ struct CompositorElementLayout {
       targetReserved->setContentMatrix(reserved->getContentMatrix());
       walkChildren(target, children,
                    isExactly(element, ZOR_CLIENT_AREA_ELEMENT_2D_CLASS_GUID)
-                       ? zor_engineCast<IClientAreaElement2D<T>>(element)
+                       ? zor_cachedCast<IClientAreaElement2D<T>>(element)
                        : nullptr);
     }
     if (m_ownNodes) {
@@ -808,12 +808,12 @@ struct CompositorElementLayout {
     uint64_t i = 0;
     int32_t rank = 0;
     for (IHashMapOfObjects<GUID_t>::iterator it = p_placed->begin(); it != p_placed->end(); ++it) {
-      IElement2D<T>* placed = zor_engineCast<IElement2D<T>>(it->m_second);
+      IElement2D<T>* placed = zor_cachedCast<IElement2D<T>>(it->m_second);
       if (placed == nullptr) {
         continue;
       }
-      if (i == count || zor_engineCast<IElement2D<T>>(*node) != placed ||
-          zor_engineCast<IElement2D<T>>(order->getData()[i]) != placed) {
+      if (i == count || zor_cachedCast<IElement2D<T>>(*node) != placed ||
+          zor_cachedCast<IElement2D<T>>(order->getData()[i]) != placed) {
         return FALSE;
       }
       if (i == 0) {
@@ -828,10 +828,10 @@ struct CompositorElementLayout {
   }
 
   void walkContainerView() {
-    IContainerViewElement2D<T>* container = zor_engineCast<IContainerViewElement2D<T>>(m_element);
+    IContainerViewElement2D<T>* container = zor_cachedCast<IContainerViewElement2D<T>>(m_element);
     static const String s_itemsContainer("ContainerViewElement2DItemsContainer");
     IElement2D<T>* items =
-        zor_engineCast<IElement2D<T>>(m_element->findByNameAndIndex(s_itemsContainer, 0, FALSE));
+        zor_cachedCast<IElement2D<T>>(m_element->findByNameAndIndex(s_itemsContainer, 0, FALSE));
     if (container == nullptr || items == nullptr) {
       return;
     }
@@ -853,7 +853,7 @@ struct CompositorElementLayout {
       return;
     }
     for (IHashMapOfObjects<GUID_t>::iterator it = unfolded->begin(); it != unfolded->end(); ++it) {
-      IElement2D<T>* placed = zor_engineCast<IElement2D<T>>(it->m_second);
+      IElement2D<T>* placed = zor_cachedCast<IElement2D<T>>(it->m_second);
       if (placed != nullptr) {
         (void)items->pushBack(placed);
       }

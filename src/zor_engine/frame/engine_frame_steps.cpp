@@ -28,7 +28,7 @@ void forEachTemplatesCategory(IResourcesHandler* p_handler, F&& p_visit) {
   }
   for (IListOfObjects::const_iterator it = packs->beginConst(); it != packs->endConst(); ++it) {
     ZOR_ASSERT(*it != NULL);
-    const IResourcesPack* pack = zor_engineCast<const IResourcesPack>(*it);
+    const IResourcesPack* pack = zor_cachedCast<const IResourcesPack>(*it);
     IResourcesCategory* category = pack != nullptr ? pack->getCategory(FALSE, s_templates) : nullptr;
     if (category == nullptr) {
       continue;
@@ -65,7 +65,7 @@ IObject* findTemplate(IResourcesHandler* p_handler, const GUID_t& p_guid, const 
     return nullptr;
   }
   if (resource->findClassGUID(ZOR_DYNAMIC_RESOURCE_CLASS_GUID)) {
-    IDynamicResource* dynamic = zor_engineCast<IDynamicResource>(resource);
+    IDynamicResource* dynamic = zor_cachedCast<IDynamicResource>(resource);
     IResource* unpacked = dynamic != nullptr ? dynamic->getUnpackedResource(FALSE) : nullptr;
     bool_t unpackedNow = TRUE;
     if (dynamic != nullptr && unpacked == nullptr) {
@@ -131,7 +131,7 @@ IResource* zor_relocateEngineTemplateReference(IResourcesHandler* p_handler, Has
   if (!object->findClassGUID(ZOR_RESOURCE_CLASS_GUID)) {
     zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "object->findClassGUID(IResource::getClassGUIDStatic())");
   }
-  IResource* resource = zor_engineCast<IResource>(object);
+  IResource* resource = zor_cachedCast<IResource>(object);
   if (resource == nullptr) {
     zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "object->findClassGUID(IResource::getClassGUIDStatic())");
   }
@@ -141,7 +141,7 @@ IResource* zor_relocateEngineTemplateReference(IResourcesHandler* p_handler, Has
   }
   IResource* result = resource;
   if (resource->findClassGUID(ZOR_DYNAMIC_RESOURCE_CLASS_GUID)) {
-    IDynamicResource* dynamic = zor_engineCast<IDynamicResource>(resource);
+    IDynamicResource* dynamic = zor_cachedCast<IDynamicResource>(resource);
     IResource* unpacked = dynamic != nullptr ? dynamic->getUnpackedResource(FALSE) : nullptr;
     if (unpacked == nullptr) {
       zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "unpackedResource != NULL");
@@ -177,7 +177,7 @@ void zor_releaseUnusedEngineTemplates(IResourcesHandler* p_handler, const HashSe
           continue;
         }
         if (resource->findClassGUID(ZOR_DYNAMIC_RESOURCE_CLASS_GUID) && !p_inUse.check(resource->getGUID())) {
-          zor_engineCast<IDynamicResource>(resource)->setUnpackedResource(nullptr);
+          zor_cachedCast<IDynamicResource>(resource)->setUnpackedResource(nullptr);
         }
         resource->setDirty(FALSE);
       }

@@ -23,7 +23,7 @@
 #include "zor_common/project/unfolded_element_flags.h"
 #include "zor_common/reflection/class_guids_project.h"
 #include "zor_common/variant/object_guid_reference.h"
-#include "zor_engine/frame/engine_cast.h"
+#include "zor_common/object/cached_cast.h"
 #include "zor_engine/frame/engine_guid_format.h"
 
 namespace zor {
@@ -68,7 +68,7 @@ extern const EngineTemplateKind ZOR_ENGINE_TEMPLATES_3D;
 // The element of p_node when it is one of E's and not hidden.
 template <typename E>
 bool_t zor_isShownSceneElement(IObject* p_node, E*& p_element) {
-  p_element = zor_engineCast<E>(p_node);
+  p_element = zor_cachedCast<E>(p_node);
   return p_element != nullptr && !p_element->isHidden(FALSE) ? TRUE : FALSE;
 }
 
@@ -79,7 +79,7 @@ E* zor_findShortcutTargetElement(const E* p_element) {
   if (p_element->getShortcutDepartureTargetName().getLength() == 0) {
     return nullptr;
   }
-  return zor_engineCast<E>(p_element->findByShortcut());
+  return zor_cachedCast<E>(p_element->findByShortcut());
 }
 
 // Binds the reference to the template it names in the handler's "Templates" categories (a
@@ -102,7 +102,7 @@ void zor_updateInstanceElementReference(typename EngineSceneElements<T, Dimensio
                                         Relocate&& p_relocate, OwnStep&& p_ownStep) {
   typedef EngineSceneElements<T, Dimension> Elements;
   typedef typename Elements::Element Element;
-  typename Elements::Instance* instance = zor_engineCast<typename Elements::Instance>(p_element);
+  typename Elements::Instance* instance = zor_cachedCast<typename Elements::Instance>(p_element);
   if (instance != nullptr) {
     ObjectGUIDReference& reference = instance->getMutableReference();
     const bool_t wasDirty = reference.isDirty();
@@ -112,7 +112,7 @@ void zor_updateInstanceElementReference(typename EngineSceneElements<T, Dimensio
         instance->setUnfoldedAspect(nullptr);
       }
     } else {
-      typename Elements::Template* found = zor_engineCast<typename Elements::Template>(resolved);
+      typename Elements::Template* found = zor_cachedCast<typename Elements::Template>(resolved);
       if (found == nullptr) {
         // A template of another number type: the element goes on without content.
         const GUID_t guid = reference.getGUID();
@@ -128,7 +128,7 @@ void zor_updateInstanceElementReference(typename EngineSceneElements<T, Dimensio
         instance->setUnfoldedAspect(nullptr);
       } else if (instance->getUnfoldedAspect() == nullptr || found->isDirty()) {
         IElement* content = found->getContent(FALSE);
-        Element* typedContent = zor_engineCast<Element>(content);
+        Element* typedContent = zor_cachedCast<Element>(content);
         if (content == nullptr) {
           const GUID_t guid = found->getGUID();
           ZOR_LOG_WARN("Template with guid:" ZOR_ENGINE_GUID_FORMAT
@@ -148,7 +148,7 @@ void zor_updateInstanceElementReference(typename EngineSceneElements<T, Dimensio
       zor_updateInstanceElementReference<T, Dimension>(aspect, p_relocate, p_ownStep);
     }
   }
-  if (typename Elements::MultiAspect* multi = zor_engineCast<typename Elements::MultiAspect>(p_element)) {
+  if (typename Elements::MultiAspect* multi = zor_cachedCast<typename Elements::MultiAspect>(p_element)) {
     const Array<ObjectGUIDReference>* aspects = multi->getCurrentAspectElementLayers();
     if (aspects != nullptr) {
       for (size_t i = 0; i < aspects->getSize(); ++i) {

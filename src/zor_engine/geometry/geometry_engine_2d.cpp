@@ -141,13 +141,13 @@ void GeometryEngine2D::updateElementTransform(IScene2DReserved<T>* p_scene, IEle
 template <typename T>
 void GeometryEngine2D::walkBelow(IScene2DReserved<T>* p_scene, IElement2D<T>* p_element, bool_t p_noRecord,
                                  bool_t p_passOn) {
-  IInstanceElement2D<T>* instance = zor_engineCast<IInstanceElement2D<T>>(p_element);
+  IInstanceElement2D<T>* instance = zor_cachedCast<IInstanceElement2D<T>>(p_element);
   if (instance != nullptr) {
     IElement2D<T>* aspect = instance->getUnfoldedAspect();
     if (aspect != nullptr && !aspect->isHidden(FALSE)) {
       updateElementTransform<T>(p_scene, aspect, p_element, p_noRecord, p_passOn);
     }
-  } else if (IMultiAspectElement2D<T>* multi = zor_engineCast<IMultiAspectElement2D<T>>(p_element)) {
+  } else if (IMultiAspectElement2D<T>* multi = zor_cachedCast<IMultiAspectElement2D<T>>(p_element)) {
     const Array<ObjectGUIDReference>* aspects = multi->getCurrentAspectElementLayers();
     if (aspects != nullptr) {
       for (size_t i = 0; i < aspects->getSize(); ++i) {

@@ -282,7 +282,7 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_scene, IIns
   }
 
   // The walk below.
-  IInstanceElement3D<T>* instance = zor_engineCast<IInstanceElement3D<T>>(p_element);
+  IInstanceElement3D<T>* instance = zor_cachedCast<IInstanceElement3D<T>>(p_element);
   if (instance != nullptr) {
     IElement3D<T>* aspect = instance->getUnfoldedAspect();
     if (aspect != nullptr && !aspect->isHidden(FALSE)) {
@@ -293,7 +293,7 @@ void GeometryEngine3D::updateElementTransform(IScene3DReserved<T>* p_scene, IIns
       }
       updateElementTransform<T>(p_scene, instance, aspect, p_element, p_noRecord, p_passOn, p_elapsedSeconds);
     }
-  } else if (IMultiAspectElement3D<T>* multi = zor_engineCast<IMultiAspectElement3D<T>>(p_element)) {
+  } else if (IMultiAspectElement3D<T>* multi = zor_cachedCast<IMultiAspectElement3D<T>>(p_element)) {
     const Array<ObjectGUIDReference>* aspects = multi->getCurrentAspectElementLayers();
     for (size_t i = 0; aspects != nullptr && i < aspects->getSize(); ++i) {
       IElement3D<T>* aspect = nullptr;

@@ -3,6 +3,7 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/collections/i_array_of_objects.h"
+#include "zor_common/object/cached_cast.h"
 #include "zor_common/reflection/class_guids_project.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_project/element/element.h"
@@ -26,7 +27,7 @@ const String& slotRoot(uint32_t p_slot) {
 
 ElementLevel& elementLevel(IObject* p_element) {
   IObject* found = p_element->findInterfaceObjectByClassGUID(ZOR_ELEMENT_CLASS_GUID);
-  Element* element = found != nullptr ? dynamic_cast<Element*>(found) : nullptr;
+  Element* element = zor_cachedCast<Element>(found);
   ZOR_ASSERT(element != NULL);
   return element->getLevel();
 }
@@ -54,7 +55,7 @@ IGraphicsAttribute* DrawingSlots::getGraphics(IObject* p_element, uint32_t p_cou
     return nullptr;
   }
   IObject* attribute = slotOf(elementLevel(p_element).m_graphicsAttributes, p_index);
-  return attribute != nullptr ? dynamic_cast<IGraphicsAttribute*>(attribute) : nullptr;
+  return zor_cachedCast<IGraphicsAttribute>(attribute);
 }
 
 void DrawingSlots::setGraphics(IObject* p_element, uint32_t p_count, uint32_t p_index,
@@ -77,7 +78,7 @@ IPhysicsAttribute* DrawingSlots::getPhysics(IObject* p_element, uint32_t p_mask,
     return nullptr;
   }
   IObject* attribute = slotOf(elementLevel(p_element).m_physicsAttributes, p_index);
-  return attribute != nullptr ? dynamic_cast<IPhysicsAttribute*>(attribute) : nullptr;
+  return zor_cachedCast<IPhysicsAttribute>(attribute);
 }
 
 void DrawingSlots::setPhysics(IObject* p_element, uint32_t p_mask, uint32_t p_index,

@@ -20,6 +20,7 @@
 #include "zor_common/collections/i_array_of_objects.h"
 #include "zor_common/collections/i_hash_map_of_objects.h"
 #include "zor_common/collections/i_list_of_objects.h"
+#include "zor_common/object/cached_cast.h"
 #include "zor_common/collections/i_sorted_map_of_objects.h"
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/containers/hash_set.h"
@@ -287,42 +288,11 @@ class Element : public WrapperLevelT<Element, WTreeNodeListOfObjectsT<IElement, 
   ElementReserved* getElementReserved() const override { return getLevelReserved(); }
 
   // ---- For the level's steps ----
-  // p_object as an element, or null. The searches and paths ask this of every node they pass, and
-  // the general cast walks the class graph comparing type names at each step; yet where the
-  // element interface sits relative to p_object is fixed by p_object's dynamic class and by which
-  // of its subobjects p_object designates (its distance from the complete object). So the cast
-  // runs once per such pair and thread, and its answer, that distance or "not an element", is
-  // kept in a small table of this thread's own: no lock, nothing allocated, and a pair pushed
-  // out of the table is only cast again.
+  // p_object as an element, or null. The searches and paths ask this of every node they pass: the
+  // cast is the walks' cached one.
   template <typename T>
   static IElement* asElement(T* p_object) {
-    if (p_object == nullptr) {
-      return nullptr;
-    }
-    struct Known {
-      const std::type_info* m_type = nullptr;
-      std::ptrdiff_t m_fromComplete = 0;
-      std::ptrdiff_t m_toElement = 0;
-      bool m_element = false;
-    };
-    constexpr std::size_t kKnownCount = 16;
-    thread_local Known t_known[kKnownCount];
-    const std::type_info* type = &typeid(*p_object);
-    const char* const at = reinterpret_cast<const char*>(p_object);
-    const std::ptrdiff_t fromComplete = at - static_cast<const char*>(dynamic_cast<const void*>(p_object));
-    const std::size_t slot =
-        (reinterpret_cast<std::uintptr_t>(type) / alignof(std::type_info) + static_cast<std::size_t>(fromComplete)) %
-        kKnownCount;
-    Known& known = t_known[slot];
-    if (known.m_type != type || known.m_fromComplete != fromComplete) {
-      IElement* element = dynamic_cast<IElement*>(p_object);
-      known.m_type = type;
-      known.m_fromComplete = fromComplete;
-      known.m_element = element != nullptr;
-      known.m_toElement = element != nullptr ? reinterpret_cast<const char*>(element) - at : 0;
-      return element;
-    }
-    return known.m_element ? reinterpret_cast<IElement*>(const_cast<char*>(at) + known.m_toElement) : nullptr;
+    return zor_cachedCast<IElement>(p_object);
   }
   // The element as the outside sees it.
   IElement* self() const;

@@ -25,6 +25,7 @@
 #include "zor_common/collections/i_array_of_objects.h"
 #include "zor_common/collections/i_hash_map_of_objects.h"
 #include "zor_common/collections/i_list_of_objects.h"
+#include "zor_common/object/cached_cast.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/containers/hash_multi_set.h"
@@ -102,33 +103,12 @@ struct ContainerViewSteps {
     }
     return item;
   }
-  // The class check and cast of asItem. A tree's items are mostly of one class, so the thread
-  // keeps the class of the last object that was a view item, with the place within it of the
-  // object's IObject: an object of that class reached through the same place is that item (found
-  // in constant time, its class known to be a view item's); any other takes the class check and
-  // the full cast.
+  // The class check and cast of asItem, through the walks' cached cast: a tree's items are mostly of
+  // one class, so the check and the full cast run once per class.
   template <typename p_T>
   static IViewItem<p_T>* castToItem(IObject* p_object) {
-    struct LastClass {
-      const std::type_info* m_type = nullptr;
-      std::ptrdiff_t m_place = 0;
-    };
-    static thread_local LastClass s_last;
-    const std::type_info& type = typeid(*p_object);
-    const std::ptrdiff_t place =
-        reinterpret_cast<const char*>(p_object) - static_cast<const char*>(dynamic_cast<const void*>(p_object));
-    // The class's type_info compared by address: a miss only costs the full cast.
-    if (s_last.m_type == &type && s_last.m_place == place) {
-      return static_cast<IViewItem<p_T>*>(p_object);
-    }
-    if (!p_object->findClassGUID(ZOR_VIEW_ITEM_CLASS_GUID)) {
-      return nullptr;
-    }
-    IViewItem<p_T>* item = dynamic_cast<IViewItem<p_T>*>(p_object);
-    if (item != nullptr && static_cast<IObject*>(item) == p_object) {
-      s_last = {&type, place};
-    }
-    return item;
+    return zor_cachedCast<IViewItem<p_T>>(
+        p_object, [](IObject* p_item) { return p_item->findClassGUID(ZOR_VIEW_ITEM_CLASS_GUID); });
   }
 };
 

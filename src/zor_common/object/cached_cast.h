@@ -1,12 +1,15 @@
-// The cast the frame walks make of every node they pass (a child node to the element interface, an
-// element to the instance, multi-aspect or shape interface its class may have). The general cast
-// walks the class graph comparing type names at each step, once per node and frame. Yet where the
+// The cast made of every node a walk passes (a child node to the element interface, an element to
+// the instance, multi-aspect, shape or view item interface its class may have). The general cast
+// walks the class graph comparing type names at each step, once per node and pass. Yet where the
 // target interface sits relative to the object is fixed by the object's dynamic class and by which
 // of its subobjects the pointer designates (its distance from the complete object): a class with
-// several interfaces, or with several copies of a base, is reached through different distances
-// and each is its own entry. So the cast runs once per such pair, target and thread, and its
-// answer, the distance to the target or "not one", is kept in a small table of this thread's own:
-// no lock, nothing allocated, and a pair pushed out of the table is only cast again.
+// several interfaces, or with several copies of a base, is reached through different distances and
+// each is its own entry. So the cast runs once per such pair, target and thread, and its answer,
+// the distance to the target or "not one", is kept in a small table of this thread's own: no lock,
+// nothing allocated, and a pair pushed out of the table is only cast again.
+//
+// A class check (the object's class GUID, say) may be added: it is asked only when the cast runs,
+// so it must answer alike for every object of one dynamic class.
 #pragma once
 
 #include <cstddef>
@@ -15,8 +18,15 @@
 
 namespace zor {
 
-template <typename To, typename From>
-To* zor_engineCast(From* p_object) {
+struct CachedCastAnyClass {
+  template <typename From>
+  bool operator()(From*) const {
+    return true;
+  }
+};
+
+template <typename To, typename ClassCheck = CachedCastAnyClass, typename From>
+To* zor_cachedCast(From* p_object, ClassCheck p_classCheck = ClassCheck()) {
   if (p_object == nullptr) {
     return nullptr;
   }
@@ -36,7 +46,7 @@ To* zor_engineCast(From* p_object) {
       kKnownCount;
   Known& known = t_known[slot];
   if (known.m_type != type || known.m_fromComplete != fromComplete) {
-    To* target = dynamic_cast<To*>(p_object);
+    To* target = p_classCheck(p_object) ? dynamic_cast<To*>(p_object) : nullptr;
     known.m_type = type;
     known.m_fromComplete = fromComplete;
     known.m_target = target != nullptr;

@@ -1,10 +1,11 @@
-// The frame walks' cast answers what the general cast answers, for every pair of class and target,
+// The walks' cached cast answers what the general cast answers, for every pair of class and target,
 // whichever subobject the pointer designates and whatever the thread's table held before: a class
 // seen before never lends its answer to another class, nor one subobject's to another's.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <thread>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -21,9 +22,9 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/core_test_support.h"
 #include "zor_engine/engine_module.h"
-#include "zor_engine/frame/engine_cast.h"
+#include "zor_common/object/cached_cast.h"
 
-namespace engine_cast_test {
+namespace cached_cast_test {
 
 // Classes with several interfaces and two copies of one base: a Both reached through its Left's
 // Base and through its Right's Base sits at two distances from the complete object.
@@ -62,8 +63,8 @@ struct Source {
 
 template <typename To, typename From>
 void expectSameAnswer(From* p_from, const std::string& p_case) {
-  EXPECT_EQ(zor::zor_engineCast<To>(p_from), dynamic_cast<To*>(p_from)) << p_case;
-  EXPECT_EQ(zor::zor_engineCast<const To>(static_cast<const From*>(p_from)), dynamic_cast<const To*>(p_from))
+  EXPECT_EQ(zor::zor_cachedCast<To>(p_from), dynamic_cast<To*>(p_from)) << p_case;
+  EXPECT_EQ(zor::zor_cachedCast<const To>(static_cast<const From*>(p_from)), dynamic_cast<const To*>(p_from))
       << p_case << " (const)";
 }
 
@@ -82,7 +83,7 @@ void addNumbered(std::vector<Base*>& p_objects, std::integer_sequence<int, N...>
   (p_objects.push_back(static_cast<Left*>(new Numbered<N>())), ...);
 }
 
-TEST(EngineCast, AnswersAsTheGeneralCastForEverySubobjectAndClass) {
+TEST(CachedCast, AnswersAsTheGeneralCastForEverySubobjectAndClass) {
   Both both;
   LeftOnly leftOnly;
   OtherAndRight otherAndRight;
@@ -110,15 +111,15 @@ TEST(EngineCast, AnswersAsTheGeneralCastForEverySubobjectAndClass) {
   Base* throughLeft = static_cast<Left*>(&both);
   Base* throughRight = static_cast<Right*>(&both);
   for (int round = 0; round < 2; ++round) {
-    EXPECT_EQ(zor::zor_engineCast<Right>(throughLeft), static_cast<Right*>(&both));
-    EXPECT_EQ(zor::zor_engineCast<Left>(throughRight), static_cast<Left*>(&both));
-    EXPECT_EQ(zor::zor_engineCast<Other>(throughLeft), static_cast<Other*>(&both));
-    EXPECT_EQ(zor::zor_engineCast<Right>(static_cast<Base*>(&leftOnly)), nullptr);
+    EXPECT_EQ(zor::zor_cachedCast<Right>(throughLeft), static_cast<Right*>(&both));
+    EXPECT_EQ(zor::zor_cachedCast<Left>(throughRight), static_cast<Left*>(&both));
+    EXPECT_EQ(zor::zor_cachedCast<Other>(throughLeft), static_cast<Other*>(&both));
+    EXPECT_EQ(zor::zor_cachedCast<Right>(static_cast<Base*>(&leftOnly)), nullptr);
   }
-  EXPECT_EQ(zor::zor_engineCast<Right>(static_cast<Base*>(nullptr)), nullptr);
+  EXPECT_EQ(zor::zor_cachedCast<Right>(static_cast<Base*>(nullptr)), nullptr);
 }
 
-TEST(EngineCast, ManyClassesSharingSlotsEachKeepTheirOwnAnswer) {
+TEST(CachedCast, ManyClassesSharingSlotsEachKeepTheirOwnAnswer) {
   std::vector<Base*> objects;
   addNumbered(objects, std::make_integer_sequence<int, 40>());
   Both both;
@@ -138,26 +139,46 @@ TEST(EngineCast, ManyClassesSharingSlotsEachKeepTheirOwnAnswer) {
   }
 }
 
-TEST(EngineCast, ThreadsKeepTablesOfTheirOwn) {
+TEST(CachedCast, ThreadsKeepTablesOfTheirOwn) {
   Both both;
   Base* throughRight = static_cast<Right*>(&both);
-  ASSERT_EQ(zor::zor_engineCast<Other>(throughRight), static_cast<Other*>(&both));
+  ASSERT_EQ(zor::zor_cachedCast<Other>(throughRight), static_cast<Other*>(&both));
   LeftOnly leftOnly;
   Other* answered = &both;
   Right* right = &both;
   std::thread other([&] {
-    answered = zor::zor_engineCast<Other>(static_cast<Base*>(&leftOnly));
-    right = zor::zor_engineCast<Right>(throughRight);
+    answered = zor::zor_cachedCast<Other>(static_cast<Base*>(&leftOnly));
+    right = zor::zor_cachedCast<Right>(throughRight);
   });
   other.join();
   EXPECT_EQ(answered, nullptr);
   EXPECT_EQ(right, static_cast<Right*>(&both));
-  EXPECT_EQ(zor::zor_engineCast<Other>(throughRight), static_cast<Other*>(&both));
+  EXPECT_EQ(zor::zor_cachedCast<Other>(throughRight), static_cast<Other*>(&both));
+}
+
+// A class check refuses the cast for the classes it rejects, and is asked only when the cast runs:
+// an object of a class seen before gets the kept answer without it.
+TEST(CachedCast, AClassCheckIsAskedOncePerClassAndItsNoHolds) {
+  int asked = 0;
+  auto onlyBoth = [&asked](Base* p_object) {
+    ++asked;
+    return typeid(*p_object) == typeid(Both);
+  };
+  Both both;
+  Both second;
+  LeftOnly leftOnly;
+  Base* throughLeft = static_cast<Left*>(&both);
+  EXPECT_EQ(zor::zor_cachedCast<Other>(throughLeft, onlyBoth), static_cast<Other*>(&both));
+  EXPECT_EQ(zor::zor_cachedCast<Other>(static_cast<Base*>(static_cast<Left*>(&second)), onlyBoth),
+            static_cast<Other*>(&second));
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(zor::zor_cachedCast<Left>(static_cast<Base*>(&leftOnly), [](Base*) { return false; }), nullptr);
+  EXPECT_EQ(zor::zor_cachedCast<Left>(static_cast<Base*>(&leftOnly)), static_cast<Left*>(&leftOnly));
 }
 
 // The classes the walks meet: the project module's 2D elements of both number types, seen as
 // objects, cast to the interfaces the walks ask for.
-class EngineCastOfElements : public zor_core_test::InstalledApplicationData {
+class CachedCastOfElements : public zor_core_test::InstalledApplicationData {
  public:
   void SetUp() override {
     InstalledApplicationData::SetUp();
@@ -170,13 +191,13 @@ void expectSameAnswerForObjects(const std::vector<std::pair<std::string, zor::IO
                                 const char* p_target) {
   for (int round = 0; round < 2; ++round) {
     for (const auto& object : p_objects) {
-      EXPECT_EQ(zor::zor_engineCast<To>(object.second), dynamic_cast<To*>(object.second))
+      EXPECT_EQ(zor::zor_cachedCast<To>(object.second), dynamic_cast<To*>(object.second))
           << object.first << " to " << p_target << " round " << round;
     }
   }
 }
 
-TEST_F(EngineCastOfElements, ProjectElementsAnswerAsTheGeneralCast) {
+TEST_F(CachedCastOfElements, ProjectElementsAnswerAsTheGeneralCast) {
   std::vector<std::pair<std::string, zor::IObject*>> objects = {
       {"Element2D<float>", zor_createObject<zor::IElement2D<float>>()},
       {"Element2D<double>", zor_createObject<zor::IElement2D<double>>()},
@@ -202,12 +223,12 @@ TEST_F(EngineCastOfElements, ProjectElementsAnswerAsTheGeneralCast) {
   zor::IElement2D<float>* text = dynamic_cast<zor::IElement2D<float>*>(objects[3].second);
   ASSERT_NE(text, nullptr);
   for (int round = 0; round < 2; ++round) {
-    EXPECT_EQ(zor::zor_engineCast<zor::ITextElement2D<float>>(text), dynamic_cast<zor::ITextElement2D<float>*>(text));
-    EXPECT_EQ(zor::zor_engineCast<zor::IInstanceElement2D<float>>(text), nullptr);
+    EXPECT_EQ(zor::zor_cachedCast<zor::ITextElement2D<float>>(text), dynamic_cast<zor::ITextElement2D<float>*>(text));
+    EXPECT_EQ(zor::zor_cachedCast<zor::IInstanceElement2D<float>>(text), nullptr);
   }
   for (const auto& object : objects) {
     object.second->release();
   }
 }
 
-}  // namespace engine_cast_test
+}  // namespace cached_cast_test
