@@ -37,8 +37,7 @@ bool_t isExactly(const IObject* p_object, const GUID_t& p_classGUID) {
 
 // The rectangle an element is placed by: its own "cropRect", or the one the compositor computed.
 Rect<float> placedRect(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, const Rect<float>& p_crop) {
-  return p_drawing.m_placement == Element2DPlacementEnum::COMPUTED_RECT ? p_element->getElement2DReserved()->getSolvedRect()
-                                                                         : p_crop;
+  return p_drawing.m_placement == Element2DPlacementEnum::COMPUTED_RECT ? zor_getComputedRect(p_element) : p_crop;
 }
 
 void drawShape(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, const Matrix3x3<float>& p_transform) {
@@ -52,14 +51,14 @@ void drawShape(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, 
   if (fill == nullptr && stroke == nullptr) {
     return;
   }
-  // A changed shape raises the graphics-updated flag, a new layout the transform-changed one.
-  if (element->getDevicePathBuffer(FALSE) == nullptr || p_element->isTransformUpdated() ||
+  // A changed shape raises the graphics-updated flag, a layout that moved it the transform-changed one.
+  if (element->getDevicePathBuffer(FALSE) == nullptr || p_element->isTransformChanged() ||
       p_element->isGraphicsUpdated()) {
     element->setDevicePathBuffer(nullptr);
     Rect<float> box = zor_getShape2DBox(shape);
     if (p_drawing.m_placement == Element2DPlacementEnum::COMPUTED_RECT &&
         isExactly(p_element, ZOR_CIRCLE_ELEMENT_2D_CLASS_GUID)) {
-      box = p_element->getElement2DReserved()->getSolvedRect();
+      box = zor_getComputedRect(p_element);
     }
     IDevicePathBuffer* buffer = p_drawing.m_context->createDevicePathBufferFromShape2D(shape, box);
     if (buffer != nullptr) {
@@ -110,7 +109,7 @@ void drawFramedRect(const Element2DDrawing& p_drawing, IElement2D<float>* p_elem
   if (fill == nullptr && stroke == nullptr) {
     return;
   }
-  p_drawing.m_context->cmdDraw2DFramedRect(p_element->getElement2DReserved()->getSolvedRect(),
+  p_drawing.m_context->cmdDraw2DFramedRect(zor_getComputedRect(p_element),
                                            p_element->isStretchToBoundary(), framed->getCropRect(),
                                            framed->getOverRect(), framed->getOuterRect(), framed->getInnerRect(),
                                            framed->getFilledRect(), p_transform, fill, stroke);
@@ -145,6 +144,10 @@ void drawText(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, c
 }
 
 }  // namespace
+
+const Rect<float>& zor_getComputedRect(const IElement2D<float>* p_element) {
+  return p_element->getElement2DReserved()->getSecondaryRect();
+}
 
 const char* zor_getElement2DRoleName(Element2DRoleEnum p_role) {
   switch (p_role) {
@@ -249,7 +252,7 @@ void zor_drawElement2D(const Element2DDrawing& p_drawing, IElement2D<float>* p_e
   } else if (isExactly(p_element, ZOR_TEXT_ELEMENT_2D_CLASS_GUID)) {
     drawText(p_drawing, p_element, transform);
   }
-  p_element->setTransformUpdated(FALSE);
+  p_element->setTransformChanged(FALSE);
 }
 
 }  // namespace zor

@@ -23,6 +23,11 @@ namespace zor {
 enum class Element2DRoleEnum : uint32_t { FILL = 0, STROKE = 1, CURSOR = 2, SELECTION = 3 };
 const char* zor_getElement2DRoleName(Element2DRoleEnum p_role);
 
+// The rectangle the compositor computed for drawing an element, in the space of the element's
+// world transform: (0, 0) and the element's size for a line or a rectangle, the "cropRect" moved
+// to its place for a text, the laid-out rectangle for a shape or a framed rectangle.
+const Rect<float>& zor_getComputedRect(const IElement2D<float>* p_element);
+
 // Where an engine places what it draws.
 enum class Element2DPlacementEnum { CROP_RECT, COMPUTED_RECT };
 
@@ -49,7 +54,8 @@ Rect<float> zor_getShape2DBox(const Shape2D<float>* p_shape);
 Shape2D<float>* zor_getElement2DShape(IElement2D<float>* p_element);
 
 // Draws one element of an unfolded list when it is effectively visible, then clears its
-// transform-changed flag; a hidden element keeps it, so its path buffer is rebuilt when it shows.
+// transform-changed flag (raised by the compositor when the element's laid-out rectangle changed);
+// a hidden element keeps it, so its path buffer is rebuilt when it shows.
 void zor_drawElement2D(const Element2DDrawing& p_drawing, IElement2D<float>* p_element);
 
 }  // namespace zor

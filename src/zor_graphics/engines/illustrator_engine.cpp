@@ -36,7 +36,7 @@ void IllustratorEngineLevel::release_This() {
 }
 
 Rect<float> zor_getCanvasClipRect(IElement2D<float>* p_element) {
-  Rect<float> rect = p_element->getElement2DReserved()->getSolvedRect();
+  Rect<float> rect = zor_getComputedRect(p_element);
   if (p_element->getClassGUID() == ZOR_TEXT_ELEMENT_2D_CLASS_GUID) {
     const ITextElement2D<float>* text = dynamic_cast<const ITextElement2D<float>*>(p_element);
     if (text != nullptr) {

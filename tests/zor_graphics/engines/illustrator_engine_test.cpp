@@ -175,6 +175,9 @@ TEST_F(IllustratorTest, AFailedFillLeavesTheStrokeAndWhatHasNoAttributeOfItsRole
   other->release();
 }
 
+// The compositor computes, for each element, the rectangle it is drawn in under its world
+// transform: the element's size at (0, 0) for a line or a rectangle, the "cropRect" at that size
+// for a text, the laid-out rectangle for a shape or a framed rectangle.
 TEST_F(IllustratorTest, ElementsAreDrawnInTheRectanglesTheCompositorComputed) {
   ILineElement2D<float>* line = add<ILineElement2D<float>>("line", 10, 20, 30, 40);
   line->setCropRect(Rect<float>(1, 1, 1, 1));
@@ -191,21 +194,27 @@ TEST_F(IllustratorTest, ElementsAreDrawnInTheRectanglesTheCompositorComputed) {
   attach(framed, 1);
   ITextElement2D<float>* text = add<ITextElement2D<float>>("text", 10, 150, 100, 20);
   text->setText(String("boxed"));
-  text->setCropRect(Rect<float>(0, 0, 1, 1));
+  text->setCropRect(Rect<float>(3, 4, 1, 1));
   attach(text, 0);
   frame();
 
+  const auto computed = [](IElement2D<float>* p_element) {
+    return p_element->getElement2DReserved()->getSecondaryRect();
+  };
+  EXPECT_EQ(computed(line), Rect<float>(0, 0, 30, 40));
   ASSERT_EQ(m_device->m_shapes.size(), 2u);  // the line, then the rectangle
+  // The line runs between the computed rectangle's corners, whatever its "cropRect".
   EXPECT_EQ(m_device->m_shapes[0].m_bounds, Rect<float>(1, 1, 1, 1));
-  EXPECT_EQ(m_device->m_shapes[0].m_rect, Rect<float>(10, 20, 40, 60));  // from (10, 20) to (40, 60)
+  EXPECT_EQ(m_device->m_shapes[0].m_rect, Rect<float>(0, 0, 30, 40));  // from (0, 0) to (30, 40)
   EXPECT_EQ(m_device->m_shapes[1].m_bounds, Rect<float>(2, 3, 4, 5));
-  EXPECT_EQ(m_device->m_shapes[1].m_rect, Rect<float>(50, 5, 60, 30));
+  EXPECT_EQ(m_device->m_shapes[1].m_rect, Rect<float>(0, 0, 60, 30));
   // The circle's path buffer is built for its computed rectangle, not for twice its radius.
   size_t at = 0;
   while (at < m_device->m_calls.size() && m_device->m_calls[at] != "createDevicePathBufferFromShape2D") {
     ++at;
   }
   ASSERT_LT(at, m_device->m_calls.size());
+  EXPECT_EQ(computed(circle), Rect<float>(0, 100, 40, 40));
   EXPECT_EQ(m_device->m_arguments[at].m_values, (std::vector<double>{0, 100, 40, 40}));
   EXPECT_EQ(m_device->count("cmdDraw2DPathBuffer"), 1u);
   ASSERT_EQ(m_device->m_framed.size(), 1u);
@@ -215,21 +224,20 @@ TEST_F(IllustratorTest, ElementsAreDrawnInTheRectanglesTheCompositorComputed) {
   EXPECT_EQ(m_device->m_framed[0].m_fill, nullptr);
   EXPECT_NE(m_device->m_framed[0].m_stroke, nullptr);
   ASSERT_EQ(m_device->m_textBoxes.size(), 1u);
-  EXPECT_EQ(m_device->m_textBoxes[0], Rect<float>(10, 150, 100, 20));
+  EXPECT_EQ(m_device->m_textBoxes[0], Rect<float>(3, 4, 100, 20));
 
-  // Laid out again, the path buffer is rebuilt; drawn again without a new layout, it is kept.
+  // Laid out again in the same place, the path buffer is kept; moved, it is built again.
   frame();
-  EXPECT_EQ(m_device->count("createDevicePathBufferFromShape2D"), 2u);
-  ASSERT_TRUE(m_illustrator->beginIteration());
-  IDraw2DRenderingLayer* layer = m_illustrator->renderCanvasIntoLayer(0);
-  m_illustrator->endIteration();
-  layer->release();
+  EXPECT_EQ(m_device->count("createDevicePathBufferFromShape2D"), 1u);
+  circle->getMutableBoundary().y = 110;
+  frame();
   EXPECT_EQ(m_device->count("createDevicePathBufferFromShape2D"), 2u);
   EXPECT_EQ(m_device->count("cmdDraw2DPathBuffer"), 3u);
 }
 
 TEST_F(IllustratorTest, AClippingTextElementClipsToItsPageInsideItsMargins) {
   ITextElement2D<float>* text = add<ITextElement2D<float>>("text", 10, 10, 100, 50);
+  text->setCropRect(Rect<float>(10, 10, 100, 50));
   text->setText(String("clipped"));
   text->setClipContent(TRUE);
   TextPage& page = text->getMutablePage();
@@ -247,7 +255,7 @@ TEST_F(IllustratorTest, AClippingTextElementClipsToItsPageInsideItsMargins) {
   EXPECT_FALSE(m_device->m_clips[1].m_set);
   EXPECT_EQ(m_device->m_clips[1].m_rect, Rect<float>(12, 14, 95, 41));
   // Any other element clips to its computed rectangle.
-  EXPECT_EQ(m_device->m_clips[2].m_rect, Rect<float>(150, 20, 40, 30));
+  EXPECT_EQ(m_device->m_clips[2].m_rect, Rect<float>(0, 0, 40, 30));
   EXPECT_FALSE(m_device->m_clips[3].m_set);
 }
 
