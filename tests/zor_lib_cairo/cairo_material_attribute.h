@@ -51,7 +51,12 @@ class MaterialAttribute : public zor_core_test::RecordingFake<IDrawingAttribute>
     }
     m_material->release();
   }
-  IDeviceMaterial* getDeviceMaterial(bool_t) const override { return m_deviceMaterial; }
+  IDeviceMaterial* getDeviceMaterial(bool_t p_addRef) const override {
+    if (p_addRef && m_deviceMaterial != nullptr) {
+      m_deviceMaterial->addRef();
+    }
+    return m_deviceMaterial;
+  }
   IDeviceUniformBuffer* getDeviceUniformBuffer(bool_t) const override { return nullptr; }
   const UVMapping2D& getUVMapping() const override { return m_mapping; }
   const Array<int16_t>& getExtendSlots() const override { return m_none; }

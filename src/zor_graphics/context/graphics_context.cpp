@@ -375,10 +375,10 @@ bool_t GraphicsContext::calculateTextExtents(const String& p_text, const FontDes
   }
   TextExtents extents;
   if (hasCapability(7)) {
-    (void)m_device->calculateTextExtentsBitmapRendering(face, p_text.getData(), p_text.getLength(), nullptr, 1.0f,
+    (void)m_device->calculateTextExtentsBitmapRendering(face, p_text.getData(), p_text.getLength(), nullptr, 0.0f,
                                                         extents);
   } else if (hasCapability(8)) {
-    (void)m_device->calculateTextExtentsPathRendering(face, p_text.getData(), p_text.getLength(), nullptr, 1.0f,
+    (void)m_device->calculateTextExtentsPathRendering(face, p_text.getData(), p_text.getLength(), nullptr, 0.0f,
                                                       extents);
   } else {
     ZOR_LOG_WARN("Text not supported. Unable to calculate text extents");

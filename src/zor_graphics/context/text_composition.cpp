@@ -29,12 +29,14 @@ struct TextLine {
 // The measuring and drawing pair of one text: bitmap or path rendering, with the password text
 // drawn and measured in place of every character when there is one.
 struct TextRenderer {
+  // The whole run's advance: a maximum width of 0 lets no device stop the walk early (a non-zero
+  // one makes the software device stop at the first glyph wider than it).
   float measure(const char* p_text, size_t p_length) const {
     TextExtents extents;
     if (m_path) {
-      (void)m_device->calculateTextExtentsPathRendering(m_face, p_text, p_length, m_password, 1.0f, extents);
+      (void)m_device->calculateTextExtentsPathRendering(m_face, p_text, p_length, m_password, 0.0f, extents);
     } else {
-      (void)m_device->calculateTextExtentsBitmapRendering(m_face, p_text, p_length, m_password, 1.0f, extents);
+      (void)m_device->calculateTextExtentsBitmapRendering(m_face, p_text, p_length, m_password, 0.0f, extents);
     }
     return extents.m_xAdvance;
   }

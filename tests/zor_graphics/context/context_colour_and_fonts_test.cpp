@@ -178,6 +178,8 @@ TEST_F(ContextColourAndFontsTest, MeasuringGivesTheDeviceWidthAndATruncatedLineH
   // Six pixels a byte; (2 x 2 + 8) x 1.15 = 13.8.
   EXPECT_EQ(extents, Rect<float>(0, -8, 24, 13));
   EXPECT_EQ(advance, Vector2<float>(24, 0));
+  // The whole text: no maximum width.
+  EXPECT_EQ(m_device->m_arguments.back().m_values[1], 0.0);
 
   ASSERT_TRUE(m_context->beginFrameRendering(ColorRGBA<float>(), 1));
   std::string log = captureStdout([&] { EXPECT_FALSE(m_context->calculateTextExtents(String("a"), font, extents, advance)); });

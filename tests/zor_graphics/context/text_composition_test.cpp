@@ -143,7 +143,14 @@ TEST_F(TextCompositionTest, LayoutsDrawTheirRunsAtExactCoordinates) {
       {"one more", "abcdef", page(TextPageTypeEnum::ELLIPSIS), box, TextIndentationEnum::LEFT, {{0, 10, "ab..."}}},
   };
   for (const Case& c : cases) {
+    const size_t from = m_device->m_calls.size();
     EXPECT_EQ(compose(c.m_text, c.m_page, c.m_box, c.m_indentation), c.m_runs) << c.m_name;
+    // Every run is measured whole: a non-zero maximum width lets a device stop at its first glyph.
+    for (size_t i = from; i < m_device->m_calls.size(); ++i) {
+      if (m_device->m_calls[i].rfind("calculateTextExtents", 0) == 0) {
+        EXPECT_EQ(m_device->m_arguments[i].m_values[1], 0.0) << c.m_name;
+      }
+    }
   }
 }
 

@@ -470,7 +470,9 @@ TEST_F(DeviceResourcesTest, TheFakeDeviceRecordsWhatItWasGivenAndCountsIndicesBy
   const char text[] = "hello";
   TextExtents extents;
   EXPECT_EQ(device->calculateTextExtentsBitmapRendering(face, text, 5, nullptr, 2, extents), text + 5);
-  EXPECT_EQ(device->m_arguments.back().m_values.back(), 5 * FakeVulkanDevice::FAKE_ADVANCE * 2);
+  // The maximum width is recorded; the whole text is measured whatever it is.
+  EXPECT_EQ(device->m_arguments.back().m_values[1], 2);
+  EXPECT_EQ(device->m_arguments.back().m_values.back(), 5 * FakeVulkanDevice::FAKE_ADVANCE);
   FakeOpenGLDevice* other = new FakeOpenGLDevice();
   captureStdout([&] { EXPECT_EQ(other->calculateTextExtentsPathRendering(face, text, 5, nullptr, 1, extents), text); });
   other->release();

@@ -308,11 +308,11 @@ class FakeGraphicsDeviceT
     p_buffer->clearDrawCommands();
     return p_buffer;
   }
-  const char* calculateTextExtentsBitmapRendering(IDeviceFontFace* p_face, const char* p_text, size_t p_length, const char* p_mark, float p_scale, TextExtents& p_extents) override {
-    return measure("calculateTextExtentsBitmapRendering", p_face, p_text, p_length, p_mark, p_scale, p_extents);
+  const char* calculateTextExtentsBitmapRendering(IDeviceFontFace* p_face, const char* p_text, size_t p_length, const char* p_mark, float p_maxWidth, TextExtents& p_extents) override {
+    return measure("calculateTextExtentsBitmapRendering", p_face, p_text, p_length, p_mark, p_maxWidth, p_extents);
   }
-  const char* calculateTextExtentsPathRendering(IDeviceFontFace* p_face, const char* p_text, size_t p_length, const char* p_mark, float p_scale, TextExtents& p_extents) override {
-    return measure("calculateTextExtentsPathRendering", p_face, p_text, p_length, p_mark, p_scale, p_extents);
+  const char* calculateTextExtentsPathRendering(IDeviceFontFace* p_face, const char* p_text, size_t p_length, const char* p_mark, float p_maxWidth, TextExtents& p_extents) override {
+    return measure("calculateTextExtentsPathRendering", p_face, p_text, p_length, p_mark, p_maxWidth, p_extents);
   }
   IDeviceCommandBuffer3D* beginCommandBuffer3D(IDeviceCommandBuffer3D* p_buffer, const Draw3DEnvironment& p_environment) override {
     record("beginCommandBuffer3D", {p_buffer, &p_environment});
@@ -364,15 +364,15 @@ class FakeGraphicsDeviceT
     return TRUE;
   }
 
-  // Every byte advances by the same width: the text is measured whole, its width recorded as the
-  // call's last number, and measuring stops at its end.
+  // Every byte advances by the same width: the text is measured whole, the maximum width it was
+  // given and its width recorded as the call's last two numbers, and measuring stops at its end.
   const char* measure(const char* p_operation, IDeviceFontFace* p_face, const char* p_text, size_t p_length,
-                      const char* p_mark, float p_scale, TextExtents& p_extents) const {
-    record(p_operation, {p_face, p_text, p_mark}, {double(p_length), double(p_scale), double(p_length) * FAKE_ADVANCE * p_scale});
+                      const char* p_mark, float p_maxWidth, TextExtents& p_extents) const {
+    record(p_operation, {p_face, p_text, p_mark}, {double(p_length), double(p_maxWidth), double(p_length) * FAKE_ADVANCE});
     p_extents = TextExtents();
-    p_extents.m_yBearing = -FAKE_ASCENDER * p_scale;
-    p_extents.m_width = float(p_length) * FAKE_ADVANCE * p_scale;
-    p_extents.m_height = (FAKE_ASCENDER - FAKE_DESCENDER) * p_scale;
+    p_extents.m_yBearing = -FAKE_ASCENDER;
+    p_extents.m_width = float(p_length) * FAKE_ADVANCE;
+    p_extents.m_height = FAKE_ASCENDER - FAKE_DESCENDER;
     p_extents.m_xAdvance = p_extents.m_width;
     if (!owns(p_face, "Device font face", "calculate text extents") || p_text == nullptr) {
       return p_text;
