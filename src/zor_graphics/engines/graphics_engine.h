@@ -1,0 +1,190 @@
+// GraphicsEngine, the common part of the engines that turn scenes and canvases into drawing: it
+// holds the engine's links (resources handler, graphics context, current scene) and keeps the
+// device side of textures and materials in step with the resources that elements, graphics
+// attributes and material nodes name by GUID. References are resolved lazily in the handler's
+// "Textures" and "Materials" categories (a dynamic resource is unpacked on demand), each system
+// texture or material gets one device object, shared through the handler's two device maps, and
+// the end of each iteration removes resources pending deletion and drops the unpacked content of
+// dynamic resources that no visited reference used.
+//
+// A reference bound to a dynamic resource whose unpacked content is gone (an element hidden for a
+// frame loses it at that frame's end) is resolved again on its next visit, which unpacks anew.
+//
+// Engines run on the thread that drives the GUI; every operation checks that it is the one.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/guid.h"
+#include "zor_common/base/types.h"
+#include "zor_common/containers/hash_set.h"
+#include "zor_common/engine/i_resources_handler.h"
+#include "zor_common/graphics/device/i_graphics_context.h"
+#include "zor_common/graphics/device/i_graphics_engine.h"
+#include "zor_common/graphics/device/i_material_graphics_attribute.h"
+#include "zor_common/graphics/device/i_texture_graphics_attribute.h"
+#include "zor_common/graphics/materials/i_material.h"
+#include "zor_common/project/i_scene.h"
+#include "zor_common/reflection/class_guids_graphics.h"
+#include "zor_common/variant/object_guid_reference.h"
+#include "zor_common/wrappers/w_object_t.h"
+#include "zor_common/zor_threading/sequence_checker.h"
+#include "zor_core/object/object_identity.h"
+#include "zor_core/object/object_level.h"
+#include "zor_core/object/wrapper_level.h"
+#include "zor_system/capture/system_reserved.h"
+
+// A GUID in the engines' messages: its 16 bytes in storage order, in the 8-4-4-4-12 form.
+#define ZOR_GRAPHICS_GUID_FORMAT                                                                           \
+  "%02hhx%02hhx%02hhx%02hhx-%02hhx%02hhx-%02hhx%02hhx-%02hhx%02hhx-%02hhx%02hhx%02hhx%02hhx%02hhx%02hhx"
+#define ZOR_GRAPHICS_GUID_BYTES(p_guid)                                                                      \
+  (p_guid).m_bytes[0], (p_guid).m_bytes[1], (p_guid).m_bytes[2], (p_guid).m_bytes[3], (p_guid).m_bytes[4],    \
+      (p_guid).m_bytes[5], (p_guid).m_bytes[6], (p_guid).m_bytes[7], (p_guid).m_bytes[8], (p_guid).m_bytes[9], \
+      (p_guid).m_bytes[10], (p_guid).m_bytes[11], (p_guid).m_bytes[12], (p_guid).m_bytes[13],                 \
+      (p_guid).m_bytes[14], (p_guid).m_bytes[15]
+
+namespace zor {
+
+class IDeviceTexture;
+class IListOfObjects;
+class IResource;
+class ITexture;
+
+// The time of a layer's environment: nanoseconds, integer-divided by 1000000 (toward zero), then
+// divided by 1000 in single precision: seconds with millisecond resolution.
+float zor_getGraphicsEngineLayerTime(int64_t p_nanoseconds);
+
+// The engine's links and per-iteration state belong to the one engine: a copy or a document takes
+// none of them.
+struct GraphicsEngineLevel : TransientLevelSteps {
+  ZOR_CLASS_IDENTITY("GraphicsEngine", ZOR_GRAPHICS_ENGINE_CLASS_GUID)
+
+  GraphicsEngineLevel() = default;
+  GraphicsEngineLevel(const GraphicsEngineLevel&) = delete;
+  GraphicsEngineLevel& operator=(const GraphicsEngineLevel&) = delete;
+
+  void init_This();
+  void release_This();
+
+  void setResourcesHandler(IResourcesHandler* p_handler);
+  bool_t isMaterialTextureModified(IMaterial* p_material, bool_t* p_deletePending) const;
+  void updateTexturesAssociatedToMaterial(IMaterial* p_material);
+  bool_t updateMaterialAssociatedToAttribute(IMaterialGraphicsAttribute* p_attribute, const char* p_name);
+  bool_t updateTextureAssociatedToAttribute(ITextureGraphicsAttribute* p_attribute, const char* p_name);
+  bool_t beginIteration();
+  void endIteration();
+  // Brings p_reference up to date and *p_deviceTexture with it: p_updated, when given, tells
+  // whether *p_deviceTexture was replaced. True unless an assertion ends the process.
+  bool_t updateDeviceTextureAssociatedToReference(ObjectGUIDReference& p_reference, IDeviceTexture** p_deviceTexture,
+                                                  bool_t* p_updated, const char* p_name);
+
+  // One reference held by each link; the category lists exist only inside an iteration.
+  IScene* m_currentScene = nullptr;
+  IResourcesHandler* m_resourcesHandler = nullptr;
+  IListOfObjects* m_texturesCategories = nullptr;
+  IListOfObjects* m_materialsCategories = nullptr;
+  IGraphicsContext* m_graphicsContext = nullptr;
+  // The GUIDs of the dynamic resources whose unpacked content a visited reference used in this
+  // iteration: only those keep it past endIteration.
+  HashSet<GUID_t> m_usedDynamicResources;
+  [[no_unique_address]] SequenceChecker m_sequence;
+
+ private:
+  enum class BoundState { KEPT, STALE };
+  // The texture of a reference: p_deviceTexture null for a material's texture node, whose device
+  // texture lives in the handler's map only (the message then names no attribute).
+  bool_t bindTextureReference(ObjectGUIDReference& p_reference, IDeviceTexture** p_deviceTexture, bool_t* p_updated,
+                              const char* p_name);
+  void resolveTextureReference(ObjectGUIDReference& p_reference, IDeviceTexture** p_deviceTexture, bool_t* p_updated,
+                               const char* p_name);
+  BoundState checkBoundTexture(ObjectGUIDReference& p_reference, IDeviceTexture** p_deviceTexture, bool_t* p_updated);
+  // The device texture of a system texture, from the handler's map or made and stored there, with
+  // one reference for the caller; null for a texture no device texture is made for.
+  IDeviceTexture* deviceTextureOf(ITexture* p_texture);
+  // The material steps of updateMaterialAssociatedToAttribute.
+  bool_t updateTextureSlots(IMaterialGraphicsAttribute* p_attribute, const char* p_name);
+  bool_t refreshChangedMaterialTextures(IMaterial* p_material);
+  bool_t resolveMaterialReference(IMaterialGraphicsAttribute* p_attribute, const char* p_name);
+  BoundState checkBoundMaterial(ObjectGUIDReference& p_reference);
+  void updateMaterialUniforms(IMaterialGraphicsAttribute* p_attribute);
+  // The first resource named p_guid in the categories of p_categories, in list order.
+  static IResource* findResource(IListOfObjects* p_categories, const GUID_t& p_guid);
+  // A dynamic resource's unpacked content, unpacked when missing; null, logged, when that fails.
+  static IResource* unpackedContentOf(IResource* p_dynamic, const GUID_t& p_guid);
+  void removeFromMap(IHashMapOfObjects<IObject*>* p_map, IObject* p_key);
+  static void purgeCategories(IListOfObjects* p_categories, const HashSet<GUID_t>& p_used);
+};
+
+// The base engine's operations over the interface I it is handed out as (itself, or one of the
+// derived engines).
+template <typename I>
+class GraphicsEngineT : public WrapperLevelT<GraphicsEngineT<I>, WObjectT<I, IObject>, GraphicsEngineLevel> {
+ public:
+  void setResourcesHandler(IResourcesHandler* p_handler) override {
+    ZOR_ASSERT_SEQUENCE(this->getLevel().m_sequence);
+    this->getLevel().setResourcesHandler(p_handler);
+  }
+  IGraphicsContext* getGraphicsContext(bool_t p_addRef) const override {
+    return zor_handOut(this->getLevel().m_graphicsContext, p_addRef);
+  }
+  void setGraphicsContext(IGraphicsContext* p_context) override {
+    ZOR_ASSERT_SEQUENCE(this->getLevel().m_sequence);
+    zor_replaceHeld(this->getLevel().m_graphicsContext, p_context);
+  }
+  bool_t isMaterialTextureModified(IMaterial* p_material, bool_t* p_deletePending) override {
+    ZOR_ASSERT_SEQUENCE(this->getLevel().m_sequence);
+    return this->getLevel().isMaterialTextureModified(p_material, p_deletePending);
+  }
+  void updateTexturesAssociatedToMaterial(IMaterial* p_material) override {
+    ZOR_ASSERT_SEQUENCE(this->getLevel().m_sequence);
+    this->getLevel().updateTexturesAssociatedToMaterial(p_material);
+  }
+  bool_t updateMaterialAssociatedToAttribute(IMaterialGraphicsAttribute* p_attribute, const char* p_name) override {
+    ZOR_ASSERT_SEQUENCE(this->getLevel().m_sequence);
+    return this->getLevel().updateMaterialAssociatedToAttribute(p_attribute, p_name);
+  }
+  bool_t updateTextureAssociatedToAttribute(ITextureGraphicsAttribute* p_attribute, const char* p_name) override {
+    ZOR_ASSERT_SEQUENCE(this->getLevel().m_sequence);
+    return this->getLevel().updateTextureAssociatedToAttribute(p_attribute, p_name);
+  }
+  bool_t beginIteration() override {
+    ZOR_ASSERT_SEQUENCE(this->getLevel().m_sequence);
+    return this->getLevel().beginIteration();
+  }
+  void endIteration() override {
+    ZOR_ASSERT_SEQUENCE(this->getLevel().m_sequence);
+    this->getLevel().endIteration();
+  }
+  IScene* getCurrentScene(bool_t p_addRef) const override {
+    return zor_handOut(this->getLevel().m_currentScene, p_addRef);
+  }
+  void setCurrentScene(IScene* p_scene) override {
+    ZOR_ASSERT_SEQUENCE(this->getLevel().m_sequence);
+    zor_replaceHeld(this->getLevel().m_currentScene, p_scene);
+  }
+  GraphicsEngineReserved* getGraphicsEngineReserved() const override { return this->getLevelReserved(); }
+
+  bool_t updateDeviceTextureAssociatedToReference(ObjectGUIDReference& p_reference, IDeviceTexture** p_deviceTexture,
+                                                  bool_t* p_updated, const char* p_name) {
+    ZOR_ASSERT_SEQUENCE(this->getLevel().m_sequence);
+    return this->getLevel().updateDeviceTextureAssociatedToReference(p_reference, p_deviceTexture, p_updated, p_name);
+  }
+
+ protected:
+  // The engine as the outermost object sees it, so that a wrapper in front of it is honoured.
+  I* outermost() const {
+    I* outer = dynamic_cast<I*>(this->getTLIObject());
+    return outer != nullptr ? outer : const_cast<I*>(static_cast<const I*>(this));
+  }
+};
+
+class GraphicsEngine final : public GraphicsEngineT<IGraphicsEngine> {
+ public:
+  IObject* clone() const override {
+    GraphicsEngine* copy = new GraphicsEngine();
+    copy->copyUnsafe(this);
+    return copy;
+  }
+};
+
+}  // namespace zor

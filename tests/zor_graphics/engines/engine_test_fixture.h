@@ -1,0 +1,140 @@
+// The world the graphics engines' tests draw in: the engine module up, a real resources handler
+// holding one pack with "Textures", "Materials" and "Templates" categories, a real graphics
+// context over the recording fake device, and helpers that put image textures, materials and
+// dynamic resources (which count their unpacking) into the categories.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "zor_common/application/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_graphics.h"
+#include "zor_common/reflection/class_guids_engine.h"
+#include "zor_common/collections/i_hash_map_of_objects.h"
+#include "zor_common/collections/i_list_of_objects.h"
+#include "zor_common/engine/i_resources_handler.h"
+#include "zor_common/graphics/graphics_interfaces.h"
+#include "zor_common/graphics/materials/i_image_texture_2d.h"
+#include "zor_common/graphics/materials/i_image_texture_2d_material_node.h"
+#include "zor_common/graphics/materials/i_material.h"
+#include "zor_common/resources/i_dynamic_resource.h"
+#include "zor_common/resources/i_resources_category.h"
+#include "zor_common/resources/i_resources_pack.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/wrappers/w_dynamic_resource.h"
+#include "zor_core/core_test_support.h"
+#include "zor_engine/engine_module.h"
+#include "zor_graphics/backend/one_node_material.h"
+#include "zor_graphics/context/context_test_device.h"
+
+namespace zor_graphics_engines_test {
+
+using namespace zor;
+
+// A dynamic resource that counts how often its content is unpacked.
+class CountingDynamicResource : public WDynamicResource {
+ public:
+  CountingDynamicResource() { initObjectInterface(); }
+  bool_t unpackResourceFromPackedData() override {
+    ++m_unpacks;
+    return WDynamicResource::unpackResourceFromPackedData();
+  }
+  int m_unpacks = 0;
+};
+
+class EngineTest : public zor_core_test::InstalledApplicationData {
+ public:
+  void SetUp() override {
+    InstalledApplicationData::SetUp();
+    ASSERT_TRUE(zor::engineInitialize(m_appData));
+    zor_graphics_test::FakeDeviceRecord::reset();
+    m_device = new zor_graphics_test::ContextTestDevice();
+    m_context = zor_createObject<IGraphicsContext>();
+    ASSERT_NE(m_context, nullptr);
+    m_context->setDevice(m_device);
+    ASSERT_TRUE(m_context->initialize(nullptr, GraphicsDeviceSettings()));
+    m_handler = zor_createObject<IResourcesHandler>();
+    ASSERT_NE(m_handler, nullptr);
+    IResourcesPack* pack = addPack();
+    m_textures = categoryOf(pack, "Textures");
+    m_materials = categoryOf(pack, "Materials");
+    m_templates = categoryOf(pack, "Templates");
+  }
+  void TearDown() override {
+    m_handler->release();
+    m_context->release();
+    m_device->release();
+    zor_graphics_test::FakeDeviceRecord::reset();
+    InstalledApplicationData::TearDown();
+  }
+
+  // A new pack at the end of the handler's list, which holds it.
+  IResourcesPack* addPack() {
+    IResourcesPack* pack = zor_createObject<IResourcesPack>();
+    EXPECT_TRUE(m_handler->getMutableResourcesPacks(FALSE)->pushBack(pack));
+    pack->release();
+    return pack;
+  }
+  // A new category named p_name in p_pack, which holds it.
+  static IResourcesCategory* categoryOf(IResourcesPack* p_pack, const char* p_name) {
+    IResourcesCategory* category = zor_createObject<IResourcesCategory>();
+    category->setName(String(p_name));
+    EXPECT_TRUE(p_pack->insertCategory(category));
+    category->release();
+    return category;
+  }
+
+  // A 4 × 2 image texture, held by p_category (the "Textures" category when null).
+  IImageTexture2D* addTexture(IResourcesCategory* p_category = nullptr) {
+    IImageTexture2D* texture = newTexture();
+    EXPECT_TRUE((p_category != nullptr ? p_category : m_textures)->pushBackResource(texture));
+    texture->release();
+    return texture;
+  }
+  static IImageTexture2D* newTexture() {
+    IImageTexture2D* texture = zor_createObject<IImageTexture2D>();
+    texture->initImageData(4, 2, PixelFormatEnum::RGBA_32, PixelFormatEnum::NONE, 0);
+    return texture;
+  }
+  // A dynamic resource whose packed data is p_content (given up), held by p_category.
+  CountingDynamicResource* addDynamic(IResource* p_content, IResourcesCategory* p_category) {
+    CountingDynamicResource* dynamic = new CountingDynamicResource();
+    dynamic->setUnpackedResource(p_content);
+    p_content->release();
+    EXPECT_TRUE(dynamic->packResourceToPackedData());
+    dynamic->setUnpackedResource(nullptr);
+    EXPECT_TRUE(p_category->pushBackResource(dynamic));
+    dynamic->release();
+    return dynamic;
+  }
+  // A material whose base colour is an image texture node naming p_texture, held by the
+  // "Materials" category.
+  IMaterial* addMaterial(const GUID_t& p_texture) {
+    IMaterial* material = newMaterial(p_texture);
+    EXPECT_TRUE(m_materials->pushBackResource(material));
+    material->release();
+    return material;
+  }
+  static IMaterial* newMaterial(const GUID_t& p_texture) {
+    IImageTexture2DMaterialNode* node = zor_createObject<IImageTexture2DMaterialNode>();
+    node->getMutableTexture().staticValue.setGUID(p_texture);
+    IMaterial* material = zor_graphics_test::oneNodeMaterial(node);
+    node->release();
+    return material;
+  }
+
+  IHashMapOfObjects<IObject*>* deviceTextures() const { return m_handler->getDeviceTextures(); }
+  IHashMapOfObjects<IObject*>* deviceMaterials() const { return m_handler->getDeviceMaterials(); }
+  uint64_t sizeOf(const IHashMapOfObjects<IObject*>* p_map) const { return p_map == nullptr ? 0 : p_map->getSize(); }
+
+  zor_graphics_test::ContextTestDevice* m_device = nullptr;
+  IGraphicsContext* m_context = nullptr;
+  IResourcesHandler* m_handler = nullptr;
+  IResourcesCategory* m_textures = nullptr;
+  IResourcesCategory* m_materials = nullptr;
+  IResourcesCategory* m_templates = nullptr;
+};
+
+}  // namespace zor_graphics_engines_test
