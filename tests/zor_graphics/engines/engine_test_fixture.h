@@ -44,13 +44,56 @@ class CountingDynamicResource : public WDynamicResource {
   int m_unpacks = 0;
 };
 
+// The recording fake device with the rectangles of the clip and framed-rectangle commands kept by
+// value, since the caller's records are gone once a command returns.
+class EngineTestDevice : public zor_graphics_test::ContextTestDevice {
+ public:
+  struct ClipSeen {
+    bool m_set;
+    Rect<float> m_rect;
+  };
+  struct FramedSeen {
+    Rect<float> m_bounds;
+    bool m_stretch;
+    Rect<float> m_crop;
+    const IDrawingAttribute* m_fill;
+    const IDrawingAttribute* m_stroke;
+  };
+  void cmdDraw2DSetClipRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_clip,
+                            const Matrix3x3<float>& p_transform) override {
+    m_clips.push_back(ClipSeen{true, p_clip});
+    ContextTestDevice::cmdDraw2DSetClipRect(p_buffer, p_clip, p_transform);
+  }
+  void cmdDraw2DRestoreClipRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_clip,
+                                const Matrix3x3<float>& p_transform) override {
+    m_clips.push_back(ClipSeen{false, p_clip});
+    ContextTestDevice::cmdDraw2DRestoreClipRect(p_buffer, p_clip, p_transform);
+  }
+  void cmdDraw2DFramedRect(IDeviceCommandBuffer2D* p_buffer, const Rect<float>& p_bounds, bool_t p_flag,
+                           const Rect<float>& p_rect1, const Rect<float>& p_rect2, const Rect<float>& p_rect3,
+                           const Rect<float>& p_rect4, const Rect<float>& p_rect5, const Matrix3x3<float>& p_transform,
+                           IDrawingAttribute* p_fill, IDrawingAttribute* p_stroke) override {
+    m_framed.push_back(FramedSeen{p_bounds, p_flag != FALSE, p_rect1, p_fill, p_stroke});
+    ContextTestDevice::cmdDraw2DFramedRect(p_buffer, p_bounds, p_flag, p_rect1, p_rect2, p_rect3, p_rect4, p_rect5,
+                                           p_transform, p_fill, p_stroke);
+  }
+  IDeviceCommandBuffer2D* beginCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer,
+                                               const Draw2DEnvironment& p_environment) override {
+    m_environments.push_back(p_environment);
+    return ContextTestDevice::beginCommandBuffer2D(p_buffer, p_environment);
+  }
+  std::vector<Draw2DEnvironment> m_environments;
+  std::vector<ClipSeen> m_clips;
+  std::vector<FramedSeen> m_framed;
+};
+
 class EngineTest : public zor_core_test::InstalledApplicationData {
  public:
   void SetUp() override {
     InstalledApplicationData::SetUp();
     ASSERT_TRUE(zor::engineInitialize(m_appData));
     zor_graphics_test::FakeDeviceRecord::reset();
-    m_device = new zor_graphics_test::ContextTestDevice();
+    m_device = new EngineTestDevice();
     m_context = zor_createObject<IGraphicsContext>();
     ASSERT_NE(m_context, nullptr);
     m_context->setDevice(m_device);
@@ -129,7 +172,7 @@ class EngineTest : public zor_core_test::InstalledApplicationData {
   IHashMapOfObjects<IObject*>* deviceMaterials() const { return m_handler->getDeviceMaterials(); }
   uint64_t sizeOf(const IHashMapOfObjects<IObject*>* p_map) const { return p_map == nullptr ? 0 : p_map->getSize(); }
 
-  zor_graphics_test::ContextTestDevice* m_device = nullptr;
+  EngineTestDevice* m_device = nullptr;
   IGraphicsContext* m_context = nullptr;
   IResourcesHandler* m_handler = nullptr;
   IResourcesCategory* m_textures = nullptr;

@@ -1,0 +1,258 @@
+#include "zor_graphics/engines/element_2d_drawing.h"
+
+#include "zor_common/graphics/device/i_device_path_buffer.h"
+#include "zor_common/project/i_arc_element_2d.h"
+#include "zor_common/project/i_circle_element_2d.h"
+#include "zor_common/project/i_ellipse_element_2d.h"
+#include "zor_common/project/i_framed_rect_element_2d.h"
+#include "zor_common/project/i_graph_element_2d.h"
+#include "zor_common/project/i_line_element_2d.h"
+#include "zor_common/project/i_path_element_2d.h"
+#include "zor_common/project/i_rect_element_2d.h"
+#include "zor_common/project/i_rectangle_element_2d.h"
+#include "zor_common/project/i_shape_element_2d.h"
+#include "zor_common/project/i_spline_element_2d.h"
+#include "zor_common/project/i_text_element_2d.h"
+#include "zor_common/project/unfolded_element_flags.h"
+#include "zor_common/records/font_description.h"
+#include "zor_common/records/text_page.h"
+#include "zor_common/reflection/class_guids_graphics.h"
+#include "zor_common/reflection/class_guids_project.h"
+#include "zor_common/shape2d/arc.h"
+#include "zor_common/shape2d/circle.h"
+#include "zor_common/shape2d/ellipse.h"
+#include "zor_common/shape2d/graph2d.h"
+#include "zor_common/shape2d/path2d.h"
+#include "zor_common/shape2d/rectangle.h"
+#include "zor_common/shape2d/spline2d.h"
+#include "zor_graphics/attributes/drawing_attribute.h"
+
+namespace zor {
+
+namespace {
+
+bool_t isExactly(const IObject* p_object, const GUID_t& p_classGUID) {
+  return p_object->getClassGUID() == p_classGUID ? TRUE : FALSE;
+}
+
+// The rectangle an element is placed by: its own "cropRect", or the one the compositor computed.
+Rect<float> placedRect(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, const Rect<float>& p_crop) {
+  return p_drawing.m_placement == Element2DPlacementEnum::COMPUTED_RECT ? zor_getComputedRect(p_element) : p_crop;
+}
+
+void drawShape(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, const Matrix3x3<float>& p_transform) {
+  IShapeElement2D<float>* element = dynamic_cast<IShapeElement2D<float>*>(p_element);
+  Shape2D<float>* shape = zor_getElement2DShape(p_element);
+  if (element == nullptr || shape == nullptr) {
+    return;
+  }
+  IDrawingAttribute* fill = zor_prepareElement2DAttribute(p_drawing, p_element, Element2DRoleEnum::FILL);
+  IDrawingAttribute* stroke = zor_prepareElement2DAttribute(p_drawing, p_element, Element2DRoleEnum::STROKE);
+  if (fill == nullptr && stroke == nullptr) {
+    return;
+  }
+  // A changed shape raises the graphics-updated flag, a layout that moved it the transform-changed one.
+  if (element->getDevicePathBuffer(FALSE) == nullptr || p_element->isTransformChanged() ||
+      p_element->isGraphicsUpdated()) {
+    element->setDevicePathBuffer(nullptr);
+    Rect<float> box = zor_getShape2DBox(shape);
+    if (p_drawing.m_placement == Element2DPlacementEnum::COMPUTED_RECT &&
+        isExactly(p_element, ZOR_CIRCLE_ELEMENT_2D_CLASS_GUID)) {
+      box = zor_getComputedRect(p_element);
+    }
+    IDevicePathBuffer* buffer = p_drawing.m_context->createDevicePathBufferFromShape2D(shape, box);
+    if (buffer != nullptr) {
+      element->setDevicePathBuffer(buffer);
+      buffer->release();
+    }
+    p_element->setGraphicsUpdated(FALSE);
+  }
+  p_drawing.m_context->cmdDraw2DPathBuffer(element->getDevicePathBuffer(FALSE), &p_transform, nullptr, fill, stroke);
+}
+
+void drawLine(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, const Matrix3x3<float>& p_transform) {
+  ILineElement2D<float>* line = dynamic_cast<ILineElement2D<float>*>(p_element);
+  IDrawingAttribute* stroke =
+      line != nullptr ? zor_prepareElement2DAttribute(p_drawing, p_element, Element2DRoleEnum::STROKE) : nullptr;
+  if (stroke == nullptr) {
+    return;
+  }
+  const Rect<float>& crop = line->getCropRect();
+  const Rect<float> ends = placedRect(p_drawing, p_element, crop);
+  p_drawing.m_context->cmdDraw2DLine(crop, Vector2<float>(ends.x, ends.y),
+                                     Vector2<float>(ends.x + ends.width, ends.y + ends.height), line->getSkew(),
+                                     line->isBezier(), &p_transform, nullptr, stroke);
+}
+
+void drawRect(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, const Matrix3x3<float>& p_transform) {
+  IRectElement2D<float>* rect = dynamic_cast<IRectElement2D<float>*>(p_element);
+  if (rect == nullptr) {
+    return;
+  }
+  IDrawingAttribute* fill = zor_prepareElement2DAttribute(p_drawing, p_element, Element2DRoleEnum::FILL);
+  IDrawingAttribute* stroke = zor_prepareElement2DAttribute(p_drawing, p_element, Element2DRoleEnum::STROKE);
+  if (fill == nullptr && stroke == nullptr) {
+    return;
+  }
+  const Rect<float>& crop = rect->getCropRect();
+  p_drawing.m_context->cmdDraw2DRect(crop, placedRect(p_drawing, p_element, crop), &p_transform, nullptr, fill, stroke);
+}
+
+void drawFramedRect(const Element2DDrawing& p_drawing, IElement2D<float>* p_element,
+                    const Matrix3x3<float>& p_transform) {
+  IFramedRectElement2D<float>* framed = dynamic_cast<IFramedRectElement2D<float>*>(p_element);
+  if (framed == nullptr) {
+    return;
+  }
+  IDrawingAttribute* fill = zor_prepareElement2DAttribute(p_drawing, p_element, Element2DRoleEnum::FILL);
+  IDrawingAttribute* stroke = zor_prepareElement2DAttribute(p_drawing, p_element, Element2DRoleEnum::STROKE);
+  if (fill == nullptr && stroke == nullptr) {
+    return;
+  }
+  p_drawing.m_context->cmdDraw2DFramedRect(zor_getComputedRect(p_element),
+                                           p_element->isStretchToBoundary(), framed->getCropRect(),
+                                           framed->getOverRect(), framed->getOuterRect(), framed->getInnerRect(),
+                                           framed->getFilledRect(), p_transform, fill, stroke);
+}
+
+void drawText(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, const Matrix3x3<float>& p_transform) {
+  ITextElement2D<float>* text = dynamic_cast<ITextElement2D<float>*>(p_element);
+  if (text == nullptr) {
+    return;
+  }
+  IDrawingAttribute* fill = zor_prepareElement2DAttribute(p_drawing, p_element, Element2DRoleEnum::FILL);
+  IDrawingAttribute* stroke = zor_prepareElement2DAttribute(p_drawing, p_element, Element2DRoleEnum::STROKE);
+  IDrawingAttribute* cursor = zor_prepareElement2DAttribute(p_drawing, p_element, Element2DRoleEnum::CURSOR);
+  IDrawingAttribute* selection = zor_prepareElement2DAttribute(p_drawing, p_element, Element2DRoleEnum::SELECTION);
+  if (fill == nullptr && stroke == nullptr && cursor == nullptr && selection == nullptr) {
+    return;
+  }
+  const Rect<float> bounds = placedRect(p_drawing, p_element, text->getCropRect());
+  const float scale = p_element->getElement2DReserved()->getDisplayScaling();
+  // Text elements keep no store for a drawing's layout results, so no feedback is asked for.
+  const String& feedbackPath = p_element->getGraphicsFeedbackPath();
+  String* shared = text->getTextByRef();
+  if (shared != nullptr) {
+    p_drawing.m_context->cmdDraw2DTextByRef(shared, text->getIndentation(), text->getFont(), text->getPage(), bounds,
+                                            scale, &p_transform, nullptr, fill, stroke, cursor, selection, nullptr,
+                                            nullptr, feedbackPath, p_drawing.m_query);
+  } else {
+    p_drawing.m_context->cmdDraw2DText(text->getText(), text->getIndentation(), text->getFont(), text->getPage(),
+                                       bounds, scale, &p_transform, nullptr, fill, stroke, cursor, selection, nullptr,
+                                       nullptr, feedbackPath, p_drawing.m_query);
+  }
+}
+
+}  // namespace
+
+const Rect<float>& zor_getComputedRect(const IElement2D<float>* p_element) {
+  return p_element->getElement2DReserved()->getSecondaryRect();
+}
+
+const char* zor_getElement2DRoleName(Element2DRoleEnum p_role) {
+  switch (p_role) {
+    case Element2DRoleEnum::FILL:
+      return "fill";
+    case Element2DRoleEnum::STROKE:
+      return "stroke";
+    case Element2DRoleEnum::CURSOR:
+      return "cursor";
+    case Element2DRoleEnum::SELECTION:
+      return "selection";
+  }
+  return "";
+}
+
+IDrawingAttribute* zor_prepareElement2DAttribute(const Element2DDrawing& p_drawing, IElement2D<float>* p_element,
+                                                 Element2DRoleEnum p_role) {
+  IGraphicsAttribute* attribute = p_element->getGraphicsAttribute(static_cast<uint32_t>(p_role));
+  if (attribute == nullptr || !isExactly(attribute, ZOR_DRAWING_ATTRIBUTE_CLASS_GUID)) {
+    return nullptr;
+  }
+  IDrawingAttribute* drawing = dynamic_cast<IDrawingAttribute*>(attribute);
+  if (drawing == nullptr || !p_drawing.m_engine->updateMaterialAssociatedToAttribute(drawing, zor_getElement2DRoleName(p_role))) {
+    return nullptr;
+  }
+  zor_setDrawingAttributeDisplayScaling(drawing, static_cast<double>(p_element->getElement2DReserved()->getDisplayScaling()));
+  return drawing;
+}
+
+Rect<float> zor_getShape2DBox(const Shape2D<float>* p_shape) {
+  if (const Rectangle<float>* rectangle = dynamic_cast<const Rectangle<float>*>(p_shape)) {
+    return Rect<float>(0, 0, rectangle->width, rectangle->height);
+  }
+  if (const Circle<float>* circle = dynamic_cast<const Circle<float>*>(p_shape)) {
+    return Rect<float>(0, 0, circle->radius * 2, circle->radius * 2);
+  }
+  if (const Ellipse<float>* ellipse = dynamic_cast<const Ellipse<float>*>(p_shape)) {
+    return Rect<float>(0, 0, ellipse->axis.x * 2, ellipse->axis.y * 2);
+  }
+  if (const Arc<float>* arc = dynamic_cast<const Arc<float>*>(p_shape)) {
+    return Rect<float>(0, 0, arc->axis.x * 2, arc->axis.y * 2);
+  }
+  if (const ExtSpline2D<float>* spline = dynamic_cast<const ExtSpline2D<float>*>(p_shape)) {
+    return Rect<float>(0, 0, spline->width, spline->height);
+  }
+  if (const Path2D<float>* path = dynamic_cast<const Path2D<float>*>(p_shape)) {
+    return Rect<float>(0, 0, path->width, path->height);
+  }
+  if (const Graph2D<float>* graph = dynamic_cast<const Graph2D<float>*>(p_shape)) {
+    return Rect<float>(0, 0, graph->width, graph->height);
+  }
+  return Rect<float>();
+}
+
+Shape2D<float>* zor_getElement2DShape(IElement2D<float>* p_element) {
+  const GUID_t& guid = p_element->getClassGUID();
+  if (guid == ZOR_RECTANGLE_ELEMENT_2D_CLASS_GUID) {
+    IRectangleElement2D<float>* e = dynamic_cast<IRectangleElement2D<float>*>(p_element);
+    return e != nullptr ? e->getRoundedRectangle() : nullptr;
+  }
+  if (guid == ZOR_CIRCLE_ELEMENT_2D_CLASS_GUID) {
+    ICircleElement2D<float>* e = dynamic_cast<ICircleElement2D<float>*>(p_element);
+    return e != nullptr ? e->getCircle() : nullptr;
+  }
+  if (guid == ZOR_ELLIPSE_ELEMENT_2D_CLASS_GUID) {
+    IEllipseElement2D<float>* e = dynamic_cast<IEllipseElement2D<float>*>(p_element);
+    return e != nullptr ? e->getEllipse() : nullptr;
+  }
+  if (guid == ZOR_ARC_ELEMENT_2D_CLASS_GUID) {
+    IArcElement2D<float>* e = dynamic_cast<IArcElement2D<float>*>(p_element);
+    return e != nullptr ? e->getArc() : nullptr;
+  }
+  if (guid == ZOR_SPLINE_ELEMENT_2D_CLASS_GUID) {
+    ISplineElement2D<float>* e = dynamic_cast<ISplineElement2D<float>*>(p_element);
+    return e != nullptr ? e->getExtSpline2D() : nullptr;
+  }
+  if (guid == ZOR_PATH_ELEMENT_2D_CLASS_GUID) {
+    IPathElement2D<float>* e = dynamic_cast<IPathElement2D<float>*>(p_element);
+    return e != nullptr ? e->getPath2D() : nullptr;
+  }
+  if (guid == ZOR_GRAPH_ELEMENT_2D_CLASS_GUID) {
+    IGraphElement2D<float>* e = dynamic_cast<IGraphElement2D<float>*>(p_element);
+    return e != nullptr ? e->getGraph2D() : nullptr;
+  }
+  return nullptr;
+}
+
+void zor_drawElement2D(const Element2DDrawing& p_drawing, IElement2D<float>* p_element) {
+  if (!UnfoldedElementFlags::isVisible(p_element)) {
+    return;
+  }
+  const Matrix3x3<float>& transform = p_element->getElement2DReserved()->getElementMatrix();
+  const bool_t canvas = p_drawing.m_placement == Element2DPlacementEnum::COMPUTED_RECT ? TRUE : FALSE;
+  if (p_element->findClassGUID(ZOR_SHAPE_ELEMENT_2D_CLASS_GUID)) {
+    drawShape(p_drawing, p_element, transform);
+  } else if (isExactly(p_element, ZOR_LINE_ELEMENT_2D_CLASS_GUID)) {
+    drawLine(p_drawing, p_element, transform);
+  } else if (isExactly(p_element, ZOR_RECT_ELEMENT_2D_CLASS_GUID)) {
+    drawRect(p_drawing, p_element, transform);
+  } else if (canvas && isExactly(p_element, ZOR_FRAMED_RECT_ELEMENT_2D_CLASS_GUID)) {
+    drawFramedRect(p_drawing, p_element, transform);
+  } else if (isExactly(p_element, ZOR_TEXT_ELEMENT_2D_CLASS_GUID)) {
+    drawText(p_drawing, p_element, transform);
+  }
+  p_element->setTransformChanged(FALSE);
+}
+
+}  // namespace zor

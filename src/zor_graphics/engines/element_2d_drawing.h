@@ -1,0 +1,61 @@
+// How the 2D engines turn one unfolded 2D element into a command of the graphics context's current
+// 2D layer: the element's drawing attributes by role, each brought up to date by the engine before
+// it is used, then a line, a rectangle, a framed rectangle, a path buffer built from the element's
+// shape, or a text. The 2D engine places what it draws by the elements' "cropRect"; the
+// illustrator, which draws canvases, by the rectangle the compositor computed for each element.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+#include "zor_common/graphics/device/i_drawing_attribute.h"
+#include "zor_common/graphics/device/i_graphics_context.h"
+#include "zor_common/graphics/device/i_graphics_engine.h"
+#include "zor_common/graphics/values/graphics_records.h"
+#include "zor_common/layout/rect.h"
+#include "zor_common/project/i_element_2d.h"
+#include "zor_common/shape2d/shape2d.h"
+
+namespace zor {
+
+// The roles of a 2D element's graphics attributes, by index; the names are also the engines'
+// names for them in their messages.
+enum class Element2DRoleEnum : uint32_t { FILL = 0, STROKE = 1, CURSOR = 2, SELECTION = 3 };
+const char* zor_getElement2DRoleName(Element2DRoleEnum p_role);
+
+// The rectangle the compositor computed for drawing an element, in the space of the element's
+// world transform: (0, 0) and the element's size for a line or a rectangle, the "cropRect" moved
+// to its place for a text, the laid-out rectangle for a shape or a framed rectangle.
+const Rect<float>& zor_getComputedRect(const IElement2D<float>* p_element);
+
+// Where an engine places what it draws.
+enum class Element2DPlacementEnum { CROP_RECT, COMPUTED_RECT };
+
+struct Element2DDrawing {
+  // The engine as its outermost object, which brings the attributes up to date.
+  IGraphicsEngine* m_engine = nullptr;
+  IGraphicsContext* m_context = nullptr;
+  // The pointer question of this drawing, passed to every text command; may be null.
+  const PointerFeedbackQuery* m_query = nullptr;
+  Element2DPlacementEnum m_placement = Element2DPlacementEnum::CROP_RECT;
+};
+
+// The drawing attribute of p_element in p_role, brought up to date by the engine and given the
+// element's display scaling; null when there is none (only an exact DrawingAttribute counts) or
+// its update failed, so that the element is drawn without it.
+IDrawingAttribute* zor_prepareElement2DAttribute(const Element2DDrawing& p_drawing, IElement2D<float>* p_element,
+                                                 Element2DRoleEnum p_role);
+
+// The box a shape's path buffer is built in: (0, 0, w, h) from the shape's own size, twice the
+// radius for a circle, twice each radius for an ellipse or an arc, an empty rectangle for a shape
+// of another class.
+Rect<float> zor_getShape2DBox(const Shape2D<float>* p_shape);
+// The shape of a shape element of one of the drawn classes, or null.
+Shape2D<float>* zor_getElement2DShape(IElement2D<float>* p_element);
+
+// Draws one element of an unfolded list when it is effectively visible, then clears its
+// transform-changed flag (raised by the compositor when the element's laid-out rectangle changed);
+// a hidden element keeps it, so its path buffer is rebuilt when it shows.
+void zor_drawElement2D(const Element2DDrawing& p_drawing, IElement2D<float>* p_element);
+
+}  // namespace zor
