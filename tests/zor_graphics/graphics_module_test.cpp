@@ -42,8 +42,7 @@ const Row GRAPHICS_ROWS[] = {ZOR_CLASS_GUID_ROWS_GRAPHICS(GRAPHICS_TEST_ROW)};
 
 // The classes later work builds; their slots answer the empty-slot line and null until then.
 extern const std::vector<std::string> NOT_BUILT_YET;
-const std::vector<std::string> NOT_BUILT_YET = {
-    "GraphicsEngine2D"};
+const std::vector<std::string> NOT_BUILT_YET = {};
 
 zor::IObject* createFromSlot(zor::ApplicationData* p_appData, uint32_t p_slot) {
   auto creator = zor_getModuleFunction<zor::IObject* (*)()>(p_appData->m_graphics, p_slot);

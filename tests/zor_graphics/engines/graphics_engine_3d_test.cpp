@@ -33,13 +33,13 @@ using zor_core_test::contains;
 using zor_graphics_test::FakeCallArguments;
 
 // The fake device with 3D vertex buffer drawing, keeping the time of each 3D layer begun.
-class Engine3DDevice : public zor_graphics_test::ContextTestDevice {
+class Engine3DDevice : public EngineTestDevice {
  public:
   IDeviceCommandBuffer3D* beginCommandBuffer3D(IDeviceCommandBuffer3D* p_buffer,
                                                const Draw3DEnvironment& p_environment) override {
     m_times.push_back(p_environment.m_time);
     m_lightVolumes.push_back(p_environment.m_lightVolumes.getSize());
-    return ContextTestDevice::beginCommandBuffer3D(p_buffer, p_environment);
+    return EngineTestDevice::beginCommandBuffer3D(p_buffer, p_environment);
   }
   // The draws and depth clears in the order recorded.
   std::vector<std::string> drawing() const {
@@ -62,13 +62,6 @@ class Engine3DDevice : public zor_graphics_test::ContextTestDevice {
       }
     }
     return out;
-  }
-  size_t count(const char* p_operation) const {
-    size_t n = 0;
-    for (const std::string& call : m_calls) {
-      n += call == p_operation ? 1 : 0;
-    }
-    return n;
   }
   std::vector<float> m_times;
   std::vector<uint64_t> m_lightVolumes;
