@@ -122,6 +122,7 @@ void clearChanges(IMeshSlice3D<float>* p_slice) {
 }  // namespace
 
 MeshVertexBuffers::MeshVertexBuffers() {
+  m_attributes.setAllocationModel(ArrayBase::ALLOC_CONDITION_GROW_ONLY, ArrayBase::ALLOC_STEP_POWER_OF_TWO);
   m_vertices.setAllocationModel(ArrayBase::ALLOC_CONDITION_GROW_ONLY, ArrayBase::ALLOC_STEP_POWER_OF_TWO);
   m_ranges.setAllocationModel(ArrayBase::ALLOC_CONDITION_GROW_ONLY, ArrayBase::ALLOC_STEP_POWER_OF_TWO);
   m_indices.setAllocationModel(ArrayBase::ALLOC_CONDITION_GROW_ONLY, ArrayBase::ALLOC_STEP_POWER_OF_TWO);
@@ -148,7 +149,11 @@ bool_t MeshVertexBuffers::update(IGraphicsContext* p_context, const PolygonHull3
     clearChanges(p_slice);
     return TRUE;
   }
-  if (!checkIndices(p_hull, p_slice, needVertices)) {
+  // The face corners here, unless they were checked against this vertex count and are not
+  // flagged since; the hull point indices with the vertices.
+  const KnownBuffer* known = knownBuffer(p_slice->getDeviceVertexBuffer(FALSE));
+  const bool_t facesHold = !needIndices && known != nullptr && known->m_vertices == vertexCount;
+  if (!facesHold && !checkIndices(p_hull, p_slice, FALSE)) {
     return FALSE;
   }
   if (needVertices && !uploadVertices(p_context, p_hull, p_slice, *layout, vertexCount)) {
@@ -164,10 +169,16 @@ bool_t MeshVertexBuffers::update(IGraphicsContext* p_context, const PolygonHull3
 bool_t MeshVertexBuffers::checkIndices(const PolygonHull3D<float>& p_hull, IMeshSlice3D<float>* p_slice,
                                        bool_t p_points) const {
   const uint64_t vertexCount = p_slice->getVerticesCount();
+  // The highest index first, in loops the compiler can widen; the indices are walked one by one
+  // only to name the first that is out of range.
   if (p_points) {
     const uint32_t* points = p_slice->getVertices();
     const uint64_t pointCount = p_hull.points.getSize();
+    uint32_t highest = 0;
     for (uint64_t i = 0; points != nullptr && i < vertexCount; ++i) {
+      highest = points[i] > highest ? points[i] : highest;
+    }
+    for (uint64_t i = 0; points != nullptr && highest >= pointCount && i < vertexCount; ++i) {
       if (points[i] >= pointCount) {
         ZOR_LOG_WARN("Mesh slice 3D:%p vertex %llu names hull point %u, not below the hull's %llu points. Slice skipped",
                      static_cast<void*>(p_slice), static_cast<unsigned long long>(i), points[i],
@@ -175,73 +186,128 @@ bool_t MeshVertexBuffers::checkIndices(const PolygonHull3D<float>& p_hull, IMesh
         return FALSE;
       }
     }
+    return TRUE;
   }
-  {
-    const auto check = [&](const auto& p_list, const char* p_kind) {
-      for (size_t f = 0; f < p_list.getSize(); ++f) {
-        for (uint32_t corner : p_list[f].m_indices.m_items) {
-          if (corner >= vertexCount) {
-            ZOR_LOG_WARN("Mesh slice 3D:%p %s %llu names vertex %u, not below the slice's %llu vertices. Slice skipped",
-                         static_cast<void*>(p_slice), p_kind, static_cast<unsigned long long>(f), corner,
-                         static_cast<unsigned long long>(vertexCount));
-            return false;
-          }
+  uint32_t highest = 0;
+  const auto highestOf = [&](const auto& p_list) {
+    for (size_t f = 0; f < p_list.getSize(); ++f) {
+      for (uint32_t corner : p_list[f].m_indices.m_items) {
+        highest = corner > highest ? corner : highest;
+      }
+    }
+  };
+  highestOf(p_slice->getTriangles());
+  highestOf(p_slice->getQuads());
+  if (highest < vertexCount) {
+    return TRUE;
+  }
+  const auto check = [&](const auto& p_list, const char* p_kind) {
+    for (size_t f = 0; f < p_list.getSize(); ++f) {
+      for (uint32_t corner : p_list[f].m_indices.m_items) {
+        if (corner >= vertexCount) {
+          ZOR_LOG_WARN("Mesh slice 3D:%p %s %llu names vertex %u, not below the slice's %llu vertices. Slice skipped",
+                       static_cast<void*>(p_slice), p_kind, static_cast<unsigned long long>(f), corner,
+                       static_cast<unsigned long long>(vertexCount));
+          return false;
         }
       }
-      return true;
-    };
-    if (!check(p_slice->getTriangles(), "triangle") || !check(p_slice->getQuads(), "quad")) {
-      return FALSE;
+    }
+    return true;
+  };
+  return check(p_slice->getTriangles(), "triangle") && check(p_slice->getQuads(), "quad") ? TRUE : FALSE;
+}
+
+void MeshVertexBuffers::collectAttributes(const IVertexAttributesLayout& p_layout) {
+  const SortedMap<uint32_t, VertexAttributeInfo>& attributes = p_layout.getVertexAttributesDescriptors();
+  (void)m_attributes.resize(0);
+  // The standard keys are looked up one by one: a walk of the map allocates its path.
+  for (uint32_t key = 0; key <= static_cast<uint32_t>(VertexAttributeFormatEnum::BONE_TOTAL); ++key) {
+    if (attributes.containsKey(key)) {
+      m_attributes.pushBack(attributes.find(key));
+    }
+  }
+  if (m_attributes.getSize() == attributes.getSize()) {
+    return;
+  }
+  (void)m_attributes.resize(0);
+  for (auto it = attributes.beginConst(); it != attributes.endConst(); ++it) {
+    m_attributes.pushBack(it->m_value);
+  }
+}
+
+bool_t MeshVertexBuffers::interleave(const PolygonHull3D<float>& p_hull, IMeshSlice3D<float>* p_slice,
+                                     uint64_t p_stride, uint64_t p_vertexCount) {
+  // The attributes written, each as a source and an offset; the vertices' point indices are
+  // checked in full before anything is copied.
+  constexpr size_t MAX_WRITTEN = 13;
+  AttributeSource written[MAX_WRITTEN];
+  uint32_t offsets[MAX_WRITTEN];
+  size_t count = 0;
+  uint64_t tiled = 0;
+  for (size_t a = 0; a < m_attributes.getSize(); ++a) {
+    const VertexAttributeInfo& info = m_attributes[a];
+    const AttributeSource source = sourceOf(info.format, p_hull, p_slice);
+    if (!source.m_supported) {
+      ZOR_LOG_WARN("Unsupported vertex attribute format:%d", static_cast<int>(info.format));
+      tiled = p_stride + 1;
+      continue;
+    }
+    if (source.m_data == nullptr) {
+      tiled = p_stride + 1;
+      continue;
+    }
+    if (uint64_t(info.offset) + source.m_bytes > p_stride) {
+      ZOR_LOG_WARN("Vertex attribute format:%d at offset %u does not fit in the stride %llu. Left as zeros",
+                   static_cast<int>(info.format), info.offset, static_cast<unsigned long long>(p_stride));
+      tiled = p_stride + 1;
+      continue;
+    }
+    tiled = info.offset == tiled ? tiled + source.m_bytes : p_stride + 1;
+    if (count < MAX_WRITTEN) {
+      written[count] = source;
+      offsets[count] = info.offset;
+      ++count;
+    }
+  }
+  if (!checkIndices(p_hull, p_slice, TRUE)) {
+    return FALSE;
+  }
+  uint8_t* out = m_vertices.getData();
+  // Attributes that tile the vertex leave no byte to clear.
+  if (tiled != p_stride) {
+    std::memset(out, 0, m_vertices.getSize());
+  }
+  // A block of vertices at a time, so that each attribute's pass finds the block's bytes in cache.
+  constexpr uint64_t BLOCK = 256;
+  const uint32_t* points = p_slice->getVertices();
+  for (uint64_t begin = 0; begin < p_vertexCount; begin += BLOCK) {
+    const uint64_t n = std::min(BLOCK, p_vertexCount - begin);
+    for (size_t a = 0; a < count; ++a) {
+      const AttributeSource& source = written[a];
+      uint8_t* first = out + begin * p_stride + offsets[a];
+      if (source.m_positions) {
+        for (uint64_t i = 0; i < n; ++i) {
+          std::memcpy(first + i * p_stride, source.m_data + uint64_t(points[begin + i]) * 12, 12);
+        }
+        continue;
+      }
+      const uint8_t* from = source.m_data + begin * source.m_bytes;
+      scatter<4>(first, p_stride, from, n, source.m_bytes);
+      scatter<12>(first, p_stride, from, n, source.m_bytes);
+      scatter<16>(first, p_stride, from, n, source.m_bytes);
     }
   }
   return TRUE;
 }
 
-void MeshVertexBuffers::interleave(const PolygonHull3D<float>& p_hull, IMeshSlice3D<float>* p_slice,
-                                   const IVertexAttributesLayout& p_layout, uint64_t p_vertexCount) {
-  const uint64_t stride = p_layout.getStride();
-  uint8_t* out = m_vertices.getData();
-  std::memset(out, 0, m_vertices.getSize());
-  const SortedMap<uint32_t, VertexAttributeInfo>& attributes = p_layout.getVertexAttributesDescriptors();
-  for (auto it = attributes.beginConst(); it != attributes.endConst(); ++it) {
-    const VertexAttributeInfo& info = it->m_value;
-    const AttributeSource source = sourceOf(info.format, p_hull, p_slice);
-    if (!source.m_supported) {
-      ZOR_LOG_WARN("Unsupported vertex attribute format:%d", static_cast<int>(info.format));
-      continue;
-    }
-    if (source.m_data == nullptr) {
-      continue;
-    }
-    if (uint64_t(info.offset) + source.m_bytes > stride) {
-      ZOR_LOG_WARN("Vertex attribute format:%d at offset %u does not fit in the stride %llu. Left as zeros",
-                   static_cast<int>(info.format), info.offset, static_cast<unsigned long long>(stride));
-      continue;
-    }
-    uint8_t* first = out + info.offset;
-    if (source.m_positions) {
-      const uint32_t* points = p_slice->getVertices();
-      for (uint64_t i = 0; i < p_vertexCount; ++i) {
-        std::memcpy(first + i * stride, source.m_data + uint64_t(points[i]) * 12, 12);
-      }
-      continue;
-    }
-    scatter<4>(first, stride, source.m_data, p_vertexCount, source.m_bytes);
-    scatter<12>(first, stride, source.m_data, p_vertexCount, source.m_bytes);
-    scatter<16>(first, stride, source.m_data, p_vertexCount, source.m_bytes);
-  }
-}
-
-bool_t MeshVertexBuffers::collectRanges(IMeshSlice3D<float>* p_slice, const IVertexAttributesLayout& p_layout,
-                                        uint64_t p_vertexCount) {
+bool_t MeshVertexBuffers::collectRanges(IMeshSlice3D<float>* p_slice, uint64_t p_stride, uint64_t p_vertexCount) {
   static const PolygonHull3D<float> s_noHull;
-  const uint64_t stride = p_layout.getStride();
+  const uint64_t stride = p_stride;
   const uint64_t arrayBytes = m_vertices.getSize();
   bool_t seen = FALSE;
   (void)m_ranges.resize(0);
-  const SortedMap<uint32_t, VertexAttributeInfo>& attributes = p_layout.getVertexAttributesDescriptors();
-  for (auto it = attributes.beginConst(); it != attributes.endConst(); ++it) {
-    const VertexAttributeInfo& info = it->m_value;
+  for (size_t a = 0; a < m_attributes.getSize(); ++a) {
+    const VertexAttributeInfo& info = m_attributes[a];
     const MeshDirtyRanges* ranges = sourceOf(info.format, s_noHull, p_slice).m_ranges;
     for (size_t r = 0; ranges != nullptr && r < ranges->getSize(); ++r) {
       const uint64_t first = (*ranges)[r].m_first;
@@ -291,15 +357,23 @@ bool_t MeshVertexBuffers::uploadVertices(IGraphicsContext* p_context, const Poly
                  static_cast<unsigned long long>(bytes), static_cast<void*>(p_slice));
     return FALSE;
   }
-  interleave(p_hull, p_slice, p_layout, p_vertexCount);
+  collectAttributes(p_layout);
+  if (!interleave(p_hull, p_slice, p_layout.getStride(), p_vertexCount)) {
+    return FALSE;
+  }
   IDeviceVertexBuffer* existing = p_slice->getDeviceVertexBuffer(FALSE);
   if (existing != nullptr) {
-    HashMap<IDeviceVertexBuffer*, uint64_t>::const_iterator known = m_vertexBufferSizes.findConst(existing);
-    if (known != m_vertexBufferSizes.endConst() && known->m_second >= bytes) {
-      if (collectRanges(p_slice, p_layout, p_vertexCount) && m_ranges.getSize() != 0) {
-        return uploadChangedRanges(p_context, existing, p_slice->getVertexBufferUpdateMode());
+    const KnownBuffer* known = knownBuffer(existing);
+    if (known != nullptr && known->m_bytes >= bytes) {
+      const uint64_t room = known->m_bytes;
+      const bool_t sent = collectRanges(p_slice, p_layout.getStride(), p_vertexCount) && m_ranges.getSize() != 0
+                              ? uploadChangedRanges(p_context, existing, p_slice->getVertexBufferUpdateMode())
+                              : p_context->updateDeviceVertexBufferSubData(existing, 0, static_cast<size_t>(bytes),
+                                                                           m_vertices.getData());
+      if (sent) {
+        rememberVertexBuffer(existing, room, p_vertexCount);
       }
-      return p_context->updateDeviceVertexBufferSubData(existing, 0, static_cast<size_t>(bytes), m_vertices.getData());
+      return sent;
     }
   }
   // None yet, or one too small (or of unknown size) for the bytes: a new one, never a write past
@@ -311,7 +385,7 @@ bool_t MeshVertexBuffers::uploadVertices(IGraphicsContext* p_context, const Poly
   }
   forgetVertexBuffer(existing);
   p_slice->setDeviceVertexBuffer(created);
-  rememberVertexBuffer(created, bytes);
+  rememberVertexBuffer(created, bytes, p_vertexCount);
   created->release();
   return TRUE;
 }
@@ -380,13 +454,24 @@ bool_t MeshVertexBuffers::uploadIndices(IGraphicsContext* p_context, IMeshSlice3
   return TRUE;
 }
 
-void MeshVertexBuffers::rememberVertexBuffer(IDeviceVertexBuffer* p_buffer, uint64_t p_size) {
-  HashMap<IDeviceVertexBuffer*, uint64_t>::iterator it = m_vertexBufferSizes.find(p_buffer);
+const MeshVertexBuffers::KnownBuffer* MeshVertexBuffers::knownBuffer(IDeviceVertexBuffer* p_buffer) const {
+  if (p_buffer == nullptr) {
+    return nullptr;
+  }
+  HashMap<IDeviceVertexBuffer*, KnownBuffer>::const_iterator it = m_vertexBufferSizes.findConst(p_buffer);
+  return it != m_vertexBufferSizes.endConst() ? &it->m_second : nullptr;
+}
+
+void MeshVertexBuffers::rememberVertexBuffer(IDeviceVertexBuffer* p_buffer, uint64_t p_bytes, uint64_t p_vertices) {
+  KnownBuffer known;
+  known.m_bytes = p_bytes;
+  known.m_vertices = p_vertices;
+  HashMap<IDeviceVertexBuffer*, KnownBuffer>::iterator it = m_vertexBufferSizes.find(p_buffer);
   if (it != m_vertexBufferSizes.end()) {
-    it->m_second = p_size;
+    it->m_second = known;
     return;
   }
-  if (m_vertexBufferSizes.pushBack(p_buffer, p_size, nullptr)) {
+  if (m_vertexBufferSizes.pushBack(p_buffer, known, nullptr)) {
     p_buffer->addRef();
   }
 }
@@ -399,7 +484,7 @@ void MeshVertexBuffers::forgetVertexBuffer(IDeviceVertexBuffer* p_buffer) {
 
 void MeshVertexBuffers::prune() {
   // Removing may move the entries, so the walk starts again after each removal; the map is small.
-  HashMap<IDeviceVertexBuffer*, uint64_t>::iterator it = m_vertexBufferSizes.begin();
+  HashMap<IDeviceVertexBuffer*, KnownBuffer>::iterator it = m_vertexBufferSizes.begin();
   while (it != m_vertexBufferSizes.end()) {
     IDeviceVertexBuffer* buffer = it->m_first;
     // A counter of 0 is one holder: this builder.
@@ -414,7 +499,7 @@ void MeshVertexBuffers::prune() {
 }
 
 void MeshVertexBuffers::clear() {
-  for (HashMap<IDeviceVertexBuffer*, uint64_t>::iterator it = m_vertexBufferSizes.begin();
+  for (HashMap<IDeviceVertexBuffer*, KnownBuffer>::iterator it = m_vertexBufferSizes.begin();
        it != m_vertexBufferSizes.end(); ++it) {
     it->m_first->release();
   }

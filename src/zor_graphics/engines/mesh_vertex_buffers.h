@@ -50,23 +50,34 @@ class MeshVertexBuffers {
 
  private:
   bool_t checkIndices(const PolygonHull3D<float>& p_hull, IMeshSlice3D<float>* p_slice, bool_t p_points) const;
-  void interleave(const PolygonHull3D<float>& p_hull, IMeshSlice3D<float>* p_slice, const IVertexAttributesLayout& p_layout,
-                  uint64_t p_vertexCount);
-  bool_t collectRanges(IMeshSlice3D<float>* p_slice, const IVertexAttributesLayout& p_layout, uint64_t p_vertexCount);
+  // The layout's attributes in key order into m_attributes.
+  void collectAttributes(const IVertexAttributesLayout& p_layout);
+  // False, logged, when a vertex names a point past the hull.
+  bool_t interleave(const PolygonHull3D<float>& p_hull, IMeshSlice3D<float>* p_slice, uint64_t p_stride,
+                    uint64_t p_vertexCount);
+  bool_t collectRanges(IMeshSlice3D<float>* p_slice, uint64_t p_stride, uint64_t p_vertexCount);
   bool_t uploadVertices(IGraphicsContext* p_context, const PolygonHull3D<float>& p_hull, IMeshSlice3D<float>* p_slice,
                         const IVertexAttributesLayout& p_layout, uint64_t p_vertexCount);
   // Mode 1 sends one span over every range when there are two or more; otherwise each range.
   bool_t uploadChangedRanges(IGraphicsContext* p_context, IDeviceVertexBuffer* p_buffer, uint32_t p_mode);
   bool_t uploadIndices(IGraphicsContext* p_context, IMeshSlice3D<float>* p_slice);
-  void rememberVertexBuffer(IDeviceVertexBuffer* p_buffer, uint64_t p_size);
+  // What a vertex buffer made here holds room for, and the vertex count it was last written with:
+  // while that count stands and the faces are not flagged, the faces checked then still hold.
+  struct KnownBuffer {
+    uint64_t m_bytes = 0;
+    uint64_t m_vertices = 0;
+  };
+  const KnownBuffer* knownBuffer(IDeviceVertexBuffer* p_buffer) const;
+  void rememberVertexBuffer(IDeviceVertexBuffer* p_buffer, uint64_t p_bytes, uint64_t p_vertices);
   void forgetVertexBuffer(IDeviceVertexBuffer* p_buffer);
 
+  Array<VertexAttributeInfo> m_attributes;
   Array<uint8_t> m_vertices;
   // Byte offset and byte length of each changed range.
   Array<Pair<uint64_t, uint64_t>> m_ranges;
   Array<uint32_t> m_indices;
-  // The byte size of every vertex buffer made here; each key holds one reference.
-  HashMap<IDeviceVertexBuffer*, uint64_t> m_vertexBufferSizes;
+  // Every vertex buffer made here; each key holds one reference.
+  HashMap<IDeviceVertexBuffer*, KnownBuffer> m_vertexBufferSizes;
 };
 
 }  // namespace zor

@@ -272,6 +272,18 @@ TEST_F(MeshVertexBuffersTest, IndicesOutsideTheHullOrTheSliceRefuseTheSliceWithA
   }
 }
 
+TEST_F(MeshVertexBuffersTest, ASliceShrunkUnderItsUnflaggedFacesIsRefused) {
+  ASSERT_TRUE(update());
+  // Three vertices left, the quad still naming the fourth, and only the vertices flagged.
+  setVertices(m_slice, 3);
+  m_slice->setVertexBufferDirty(TRUE);
+  bool_t built = TRUE;
+  const std::string log = captureStdout([&] { built = update(); });
+  EXPECT_FALSE(built);
+  EXPECT_TRUE(contains(log, "quad 0 names vertex 3, not below the slice's 3 vertices")) << log;
+  EXPECT_TRUE(m_device->m_vertexWrites.empty());
+}
+
 TEST_F(MeshVertexBuffersTest, AGrownSliceGetsNewBuffersInsteadOfWritesPastTheOldOnes) {
   ASSERT_TRUE(update());
   const IDeviceVertexBuffer* first = m_slice->getDeviceVertexBuffer(FALSE);
