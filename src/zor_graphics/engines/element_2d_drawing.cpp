@@ -35,6 +35,14 @@ bool_t isExactly(const IObject* p_object, const GUID_t& p_classGUID) {
   return p_object->getClassGUID() == p_classGUID ? TRUE : FALSE;
 }
 
+// An element or attribute of an exact class is one of that class's interface: the interfaces
+// derive from one another in a single line, so the cast needs no run-time search, which is what
+// every element of every frame would otherwise pay.
+template <typename I, typename B>
+I* asExactly(B* p_object) {
+  return static_cast<I*>(p_object);
+}
+
 // The rectangle an element is placed by: its own "cropRect", or the one the compositor computed.
 Rect<float> placedRect(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, const Rect<float>& p_crop) {
   return p_drawing.m_placement == Element2DPlacementEnum::COMPUTED_RECT ? zor_getComputedRect(p_element) : p_crop;
@@ -71,7 +79,7 @@ void drawShape(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, 
 }
 
 void drawLine(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, const Matrix3x3<float>& p_transform) {
-  ILineElement2D<float>* line = dynamic_cast<ILineElement2D<float>*>(p_element);
+  ILineElement2D<float>* line = asExactly<ILineElement2D<float>>(p_element);
   IDrawingAttribute* stroke =
       line != nullptr ? zor_prepareElement2DAttribute(p_drawing, p_element, Element2DRoleEnum::STROKE) : nullptr;
   if (stroke == nullptr) {
@@ -85,7 +93,7 @@ void drawLine(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, c
 }
 
 void drawRect(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, const Matrix3x3<float>& p_transform) {
-  IRectElement2D<float>* rect = dynamic_cast<IRectElement2D<float>*>(p_element);
+  IRectElement2D<float>* rect = asExactly<IRectElement2D<float>>(p_element);
   if (rect == nullptr) {
     return;
   }
@@ -100,7 +108,7 @@ void drawRect(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, c
 
 void drawFramedRect(const Element2DDrawing& p_drawing, IElement2D<float>* p_element,
                     const Matrix3x3<float>& p_transform) {
-  IFramedRectElement2D<float>* framed = dynamic_cast<IFramedRectElement2D<float>*>(p_element);
+  IFramedRectElement2D<float>* framed = asExactly<IFramedRectElement2D<float>>(p_element);
   if (framed == nullptr) {
     return;
   }
@@ -116,7 +124,7 @@ void drawFramedRect(const Element2DDrawing& p_drawing, IElement2D<float>* p_elem
 }
 
 void drawText(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, const Matrix3x3<float>& p_transform) {
-  ITextElement2D<float>* text = dynamic_cast<ITextElement2D<float>*>(p_element);
+  ITextElement2D<float>* text = asExactly<ITextElement2D<float>>(p_element);
   if (text == nullptr) {
     return;
   }
@@ -169,8 +177,8 @@ IDrawingAttribute* zor_prepareElement2DAttribute(const Element2DDrawing& p_drawi
   if (attribute == nullptr || !isExactly(attribute, ZOR_DRAWING_ATTRIBUTE_CLASS_GUID)) {
     return nullptr;
   }
-  IDrawingAttribute* drawing = dynamic_cast<IDrawingAttribute*>(attribute);
-  if (drawing == nullptr || !p_drawing.m_engine->updateMaterialAssociatedToAttribute(drawing, zor_getElement2DRoleName(p_role))) {
+  IDrawingAttribute* drawing = asExactly<IDrawingAttribute>(attribute);
+  if (!p_drawing.m_engine->updateMaterialAssociatedToAttribute(drawing, zor_getElement2DRoleName(p_role))) {
     return nullptr;
   }
   zor_setDrawingAttributeDisplayScaling(drawing, static_cast<double>(p_element->getElement2DReserved()->getDisplayScaling()));

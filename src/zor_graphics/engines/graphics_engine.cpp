@@ -396,8 +396,10 @@ bool_t GraphicsEngineLevel::updateMaterialAssociatedToAttribute(IMaterialGraphic
   IObject* bound = reference.getObject();
   bool_t resolve = reference.isDirty() || bound == nullptr ? TRUE : FALSE;
   if (!resolve) {
+    // The bound object came in as a resource, so a material's interface is reached without a
+    // run-time search, which every attribute of every frame would otherwise pay.
     if (bound->findClassGUID(ZOR_MATERIAL_CLASS_GUID) &&
-        !refreshChangedMaterialTextures(dynamic_cast<IMaterial*>(bound))) {
+        !refreshChangedMaterialTextures(static_cast<IMaterial*>(static_cast<IResource*>(bound)))) {
       return FALSE;
     }
     resolve = checkBoundMaterial(reference) == BoundState::STALE ? TRUE : FALSE;

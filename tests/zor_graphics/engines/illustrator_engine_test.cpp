@@ -315,6 +315,34 @@ TEST_F(IllustratorTest, ALayerCarriesTheCanvasTransformAndTheTimeAndAPointerQuer
   m_compositor->endIteration();
 }
 
+// No drawing is defined for double-precision elements: such a canvas gives a layer with nothing in
+// it, whatever its list holds.
+TEST_F(IllustratorTest, ADoublePrecisionCanvasGivesAnEmptyLayer) {
+  ICanvas<double>* canvas = zor_createObject<ICanvas<double>>();
+  IRectElement2D<double>* rect = zor_createObject<IRectElement2D<double>>();
+  IDrawingAttribute* fill = zor_createObject<IDrawingAttribute>();
+  fill->getMutableMaterial().setGUID(m_material->getGUID());
+  rect->setGraphicsAttribute(0, fill);
+  fill->release();
+  EXPECT_TRUE(canvas->getMutableRoot(FALSE)->pushBack(rect));
+  rect->release();
+  m_compositor->setCurrentScene(canvas);
+  m_illustrator->setCurrentScene(canvas);
+  ASSERT_TRUE(m_compositor->beginIteration());
+  ASSERT_TRUE(m_compositor->updateTransforms());
+  ASSERT_EQ(canvas->getCanvasReserved()->getUnfoldedCanvasMetadata()->m_unfoldedElements.getSize(), 1u);
+  ASSERT_TRUE(m_illustrator->beginIteration());
+  const size_t from = m_device->m_calls.size();
+  IDraw2DRenderingLayer* layer = m_illustrator->renderCanvasIntoLayer(0);
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ((std::vector<std::string>(m_device->m_calls.begin() + static_cast<long>(from), m_device->m_calls.end())),
+            (std::vector<std::string>{"beginCommandBuffer2D", "endCommandBuffer2D"}));
+  layer->release();
+  m_illustrator->endIteration();
+  m_compositor->endIteration();
+  canvas->release();
+}
+
 // An element hidden for one frame is left out of that frame's drawing, so the dynamic texture its
 // fill names loses its unpacked content at that frame's end; shown again, it is drawn with that
 // texture again, unpacked a second time.
