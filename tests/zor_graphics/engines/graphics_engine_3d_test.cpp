@@ -12,7 +12,9 @@
 
 #include "zor_common/application/object_factory_slots_project.h"
 #include "zor_common/collections/i_array_of_objects.h"
+#include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/engine/i_geometry_engine_3d.h"
+#include "zor_common/project/i_light_volume_scene_environment_part_3d.h"
 #include "zor_common/project/i_mesh_element_3d.h"
 #include "zor_common/project/i_scene_2d.h"
 #include "zor_common/project/i_scene_3d.h"
@@ -39,6 +41,10 @@ class Engine3DDevice : public EngineTestDevice {
                                                const Draw3DEnvironment& p_environment) override {
     m_times.push_back(p_environment.m_time);
     m_lightVolumes.push_back(p_environment.m_lightVolumes.getSize());
+    if (!p_environment.m_lightVolumes.isEmpty()) {
+      m_lightTexture = p_environment.m_lightVolumes.frontConst().m_texture;
+      m_lightTransform = p_environment.m_lightVolumes.frontConst().m_transform;
+    }
     return EngineTestDevice::beginCommandBuffer3D(p_buffer, p_environment);
   }
   // The draws and depth clears in the order recorded.
@@ -65,6 +71,8 @@ class Engine3DDevice : public EngineTestDevice {
   }
   std::vector<float> m_times;
   std::vector<uint64_t> m_lightVolumes;
+  const IDeviceImageTexture2D* m_lightTexture = nullptr;
+  Matrix4x4<float> m_lightTransform;
 };
 
 // Classes derived from the mesh element and the mesh slice: not drawn by the engine.
@@ -315,6 +323,47 @@ TEST_F(GraphicsEngine3DTest, ASliceNamingAPointPastTheHullIsSkippedWithAWarningA
   EXPECT_EQ(draws[1].m_objects[1], sliceOf(mesh, 2)->getDeviceVertexBuffer(FALSE));
   EXPECT_EQ(broken->getDeviceVertexBuffer(FALSE), nullptr);
   EXPECT_TRUE(broken->isDirty());
+}
+
+TEST_F(GraphicsEngine3DTest, TheFirstLightVolumeWithATextureLightsTheLayer) {
+  addMesh(1);
+  IListOfObjects* parts = m_scene->getMutableEnvironmentParts(FALSE);
+  std::vector<ITextureGraphicsAttribute*> attributes;
+  // A part without a texture attribute is passed over; of the two after it, the first is taken.
+  for (int i = 0; i < 3; ++i) {
+    ILightVolumeSceneEnvironmentPart3D<float>* part = zor_createObject<ILightVolumeSceneEnvironmentPart3D<float>>();
+    ASSERT_NE(part, nullptr);
+    part->getMutableTransformMatrix().v[12] = float(i);
+    if (i > 0) {
+      ITextureGraphicsAttribute* attribute = zor_createObject<ITextureGraphicsAttribute>();
+      attribute->getMutableTexture().setGUID(addTexture()->getGUID());
+      part->setTextureAttribute(attribute);
+      attributes.push_back(attribute);
+      attribute->release();
+    }
+    EXPECT_TRUE(parts->pushBack(part));
+    part->release();
+  }
+  ASSERT_TRUE(frameDraws());
+  ASSERT_EQ(m_device3D->m_lightVolumes, (std::vector<uint64_t>{1}));
+  ASSERT_NE(attributes[0]->getDeviceTexture(FALSE), nullptr);
+  EXPECT_EQ(m_device3D->m_lightTexture, attributes[0]->getDeviceTexture(FALSE));
+  EXPECT_EQ(m_device3D->m_lightTransform.v[12], 1.0f);
+  EXPECT_EQ(attributes[1]->getDeviceTexture(FALSE), nullptr) << "the walk ended at the first";
+}
+
+TEST_F(GraphicsEngine3DTest, ADirtySliceOfAMeshWithoutAHullIsDrawnWithItsOldBuffersAndStaysDirty) {
+  IMeshElement3D<float>* mesh = addMesh(1);
+  ASSERT_TRUE(frameDraws());
+  IMeshSlice3D<float>* slice = sliceOf(mesh, 0);
+  const IDeviceVertexBuffer* built = slice->getDeviceVertexBuffer(FALSE);
+  mesh->setPolygonHull3D(nullptr, FALSE);
+  slice->setVertexBufferDirty(TRUE);
+  ASSERT_TRUE(frameDraws());
+  const std::vector<FakeCallArguments> draws = m_device3D->draws();
+  ASSERT_EQ(draws.size(), 2u);
+  EXPECT_EQ(draws[1].m_objects[1], built);
+  EXPECT_TRUE(slice->isDirty());
 }
 
 TEST_F(GraphicsEngine3DTest, TheLayerTimeIsInSecondsToTheMillisecondTruncatedTowardZero) {
