@@ -12,6 +12,7 @@
 #include "zor_common/application/object_factory_slots_graphics.h"
 #include "zor_common/application/object_factory_slots_project.h"
 #include "zor_common/graphics/graphics_interfaces.h"
+#include "zor_common/memory/heap_counts.h"
 #include "zor_common/project/i_mesh_slice_3d.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/core_test_support.h"
@@ -368,6 +369,42 @@ TEST_F(MeshVertexBuffersTest, UnsupportedFormatsAreNamedAndTheOthersStillWritten
   ASSERT_EQ(m_device->m_vertexBuffers.size(), 1u);
   EXPECT_EQ(m_device->m_vertexBuffers[0].m_bytes.size(), 4u * 28u);
   EXPECT_EQ(floatAt(m_device->m_vertexBuffers[0], 28 + 4), 10.0f);
+}
+
+// A device that notes nothing of the writes, so that only the builder's own blocks are counted.
+class QuietWritesDevice : public MeshBufferDevice {
+ public:
+  bool_t updateDeviceVertexBufferSubData(IDeviceVertexBuffer*, size_t, size_t, void*) override { return TRUE; }
+  bool_t updateDeviceIndexBufferSubData(IDeviceIndexBuffer*, size_t, size_t, void*) override { return TRUE; }
+};
+
+TEST_F(MeshVertexBuffersTest, AWarmRebuildAllocatesNothing) {
+  QuietWritesDevice* device = new QuietWritesDevice();
+  IGraphicsContext* context = zor_createObject<IGraphicsContext>();
+  context->setDevice(device);
+  ASSERT_TRUE(context->initialize(nullptr, GraphicsDeviceSettings()));
+  ASSERT_TRUE(m_slice->enableNormals());
+  MeshVertexBuffers buffers;
+  ASSERT_TRUE(buffers.update(context, m_hull, m_slice, m_attribute));
+  for (int round = 0; round < 3; ++round) {
+    m_slice->getMutableNormalsDirtyRanges()->pushBack(Pair<uint32_t, uint32_t>(0, 1));
+    m_slice->getMutableNormalsDirtyRanges()->pushBack(Pair<uint32_t, uint32_t>(3, 1));
+    m_slice->setVertexBufferDirty(TRUE);
+    m_slice->setIndexBufferDirty(TRUE);
+    const uint64_t before = zor_getThreadAllocationCount();
+    ASSERT_TRUE(buffers.update(context, m_hull, m_slice, m_attribute));
+    // The first round may still grow the builder's range list; the next find everything in place.
+    if (round > 0) {
+      EXPECT_EQ(zor_getThreadAllocationCount() - before, 0u) << round;
+    }
+  }
+  EXPECT_EQ(device->m_vertexBuffers.size(), 1u);
+  EXPECT_EQ(device->m_indexBuffers.size(), 1u);
+  m_slice->setDeviceVertexBuffer(nullptr);
+  m_slice->setDeviceIndexBuffer(nullptr);
+  buffers.clear();
+  context->release();
+  device->release();
 }
 
 TEST_F(MeshVertexBuffersTest, TheBuilderLetsGoOfBuffersNoSliceHolds) {
