@@ -87,6 +87,7 @@ set(ZOR_FUZZ_TARGETS
     layout_elements
     page_layout
     scene_step
+    mesh_vertex_build
 )
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
@@ -161,3 +162,4 @@ set(ZOR_FUZZ_LIBS_physics_attributes zor_physics)
 set(ZOR_FUZZ_LIBS_layout_elements zor_project)
 set(ZOR_FUZZ_LIBS_page_layout zor_engine zor_physics)
 set(ZOR_FUZZ_LIBS_scene_step zor_engine zor_physics)
+set(ZOR_FUZZ_LIBS_mesh_vertex_build zor_graphics)

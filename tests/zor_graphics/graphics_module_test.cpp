@@ -42,8 +42,7 @@ const Row GRAPHICS_ROWS[] = {ZOR_CLASS_GUID_ROWS_GRAPHICS(GRAPHICS_TEST_ROW)};
 
 // The classes later work builds; their slots answer the empty-slot line and null until then.
 extern const std::vector<std::string> NOT_BUILT_YET;
-const std::vector<std::string> NOT_BUILT_YET = {
-    "GraphicsEngine2D", "GraphicsEngine3D"};
+const std::vector<std::string> NOT_BUILT_YET = {};
 
 zor::IObject* createFromSlot(zor::ApplicationData* p_appData, uint32_t p_slot) {
   auto creator = zor_getModuleFunction<zor::IObject* (*)()>(p_appData->m_graphics, p_slot);
@@ -94,6 +93,8 @@ TEST_F(GraphicsModuleTest, SlotThirtyNineMakesTheDefaultDeviceAndAnEmptySlotWarn
   ASSERT_NE(device, nullptr);
   EXPECT_EQ(device->getGraphicsDeviceType(), zor::GraphicsDeviceTypeEnum::NONE);
   device->release();
+  // A slot left empty, as a row whose class is not built leaves it.
+  m_appData->m_graphics->m_slots[static_cast<uint32_t>(zor::GraphicsModuleSlotEnum::GRAPHICS_ENGINE_3D)] = nullptr;
   zor::IGraphicsEngine3D* engine = nullptr;
   const std::string log = captureStdout([&] { engine = zor_createObject<zor::IGraphicsEngine3D>(); });
   EXPECT_EQ(engine, nullptr);

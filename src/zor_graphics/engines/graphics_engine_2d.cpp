@@ -1,0 +1,155 @@
+#include "zor_graphics/engines/graphics_engine_2d.h"
+
+#include "zor_common/base/log.h"
+#include "zor_common/graphics/device/i_draw_2d_rendering_layer.h"
+#include "zor_common/project/i_scene_2d.h"
+#include "zor_common/project/scene_2d_reserved.h"
+#include "zor_common/project/unfolded_element_2d_metadata.h"
+#include "zor_common/reflection/class_guids_project.h"
+#include "zor_common/reflection/variable_type_enum.h"
+#include "zor_graphics/engines/element_2d_drawing.h"
+
+namespace zor {
+
+namespace {
+
+constexpr uint32_t FLOAT_SCENE = static_cast<uint32_t>(VariableTypeEnum::ZOR_VARIABLE_FLOAT);
+constexpr uint32_t DOUBLE_SCENE = static_cast<uint32_t>(VariableTypeEnum::ZOR_VARIABLE_DOUBLE);
+
+template <typename T>
+const Array<UnfoldedElement2DMetadata<T>>* entriesOf(IScene* p_scene) {
+  IScene2D<T>* scene = dynamic_cast<IScene2D<T>*>(p_scene);
+  return scene != nullptr ? &scene->getScene2DReserved()->getUnfoldedElements().m_elements : nullptr;
+}
+
+}  // namespace
+
+void GraphicsEngine2DLevel::release_This() {
+  delete m_pointerQuery;
+  m_pointerQuery = nullptr;
+}
+
+uint32_t GraphicsEngine2D::checkScene() const {
+  const GraphicsEngineLevel& links = base();
+  if (links.m_resourcesHandler == nullptr) {
+    ZOR_LOG_WARN("Graphics engine doesn't have a resources handler. Cannot do anything.");
+    return 0;
+  }
+  if (links.m_graphicsContext == nullptr) {
+    ZOR_LOG_WARN("Graphics engine 2D doesn't have a graphics context. Cannot do anything.");
+    return 0;
+  }
+  IScene* scene = links.m_currentScene;
+  if (scene == nullptr) {
+    ZOR_LOG_WARN("Current scene is NULL. Cannot do anything.");
+    return 0;
+  }
+  if (!scene->findClassGUID(ZOR_SCENE_2D_CLASS_GUID)) {
+    ZOR_LOG_WARN("Current scene is not a 2D scene. Cannot do anything.");
+    return 0;
+  }
+  const uint32_t type = static_cast<uint32_t>(scene->getClassTemplateTypeEnum());
+  if ((type == FLOAT_SCENE && entriesOf<float>(scene) != nullptr) ||
+      (type == DOUBLE_SCENE && entriesOf<double>(scene) != nullptr)) {
+    return type;
+  }
+  ZOR_LOG_WARN("Current scene:0x%p class variable type:0x%X is not supported", static_cast<void*>(scene), type);
+  return 0;
+}
+
+IDraw2DRenderingLayer* GraphicsEngine2D::renderSceneIntoLayer(int64_t p_time) {
+  ZOR_ASSERT_SEQUENCE(base().m_sequence);
+  Draw2DEnvironment environment;
+  environment.m_time = zor_getGraphicsEngineLayerTime(p_time);
+  const uint32_t type = checkScene();
+  if (type == 0) {
+    return nullptr;
+  }
+  IScene* scene = base().m_currentScene;
+  if (type == FLOAT_SCENE) {
+    environment.m_transform = dynamic_cast<IScene2D<float>*>(scene)->getScene2DReserved()->getUnfoldedElements().m_matrix;
+  } else {
+    const Matrix3x3<double>& transform =
+        dynamic_cast<IScene2D<double>*>(scene)->getScene2DReserved()->getUnfoldedElements().m_matrix;
+    for (int i = 0; i < 9; ++i) {
+      environment.m_transform.v[i] = static_cast<float>(transform.v[i]);
+    }
+  }
+  IGraphicsContext* context = base().m_graphicsContext;
+  IDraw2DRenderingLayer* layer = context->beginDraw2DRenderingLayer(nullptr, environment);
+  if (layer == nullptr) {
+    return nullptr;
+  }
+  if (!outermost()->drawScene()) {
+    ZOR_LOG_WARN("Graphics engine 2D is unable to draw current scene");
+    context->endDraw2DRenderingLayer();
+    layer->release();
+    return nullptr;
+  }
+  context->endDraw2DRenderingLayer();
+  return layer;
+}
+
+bool_t GraphicsEngine2D::drawScene() {
+  ZOR_ASSERT_SEQUENCE(base().m_sequence);
+  const uint32_t type = checkScene();
+  if (type == 0) {
+    return FALSE;
+  }
+  IGraphicsEngine2D* outer = outermost();
+  PointerFeedbackQuery* query = outer->takePointerFeedbackQuery();
+  IScene* scene = base().m_currentScene;
+  if (type == FLOAT_SCENE) {
+    const Array<UnfoldedElement2DMetadata<float>>& entries = *entriesOf<float>(scene);
+    Element2DDrawing drawing;
+    drawing.m_engine = outer;
+    drawing.m_context = base().m_graphicsContext;
+    drawing.m_query = query;
+    drawing.m_placement = Element2DPlacementEnum::CROP_RECT;
+    for (size_t i = 0; i < entries.getSize(); ++i) {
+      const UnfoldedElement2DMetadata<float>& unfoldedElement = entries[i];
+      if (unfoldedElement.m_kind > 1) {
+        continue;
+      }
+      ZOR_ASSERT(unfoldedElement.m_element != NULL);
+      zor_drawElement2D(drawing, unfoldedElement.m_element);
+    }
+  } else {
+    // No drawing is defined for double-precision elements: their list is only checked.
+    const Array<UnfoldedElement2DMetadata<double>>& entries = *entriesOf<double>(scene);
+    for (size_t i = 0; i < entries.getSize(); ++i) {
+      const UnfoldedElement2DMetadata<double>& unfoldedElement = entries[i];
+      if (unfoldedElement.m_kind <= 1) {
+        ZOR_ASSERT(unfoldedElement.m_element != NULL);
+      }
+    }
+  }
+  delete query;
+  return TRUE;
+}
+
+bool_t GraphicsEngine2D::setPointerFeedbackQuery(const Vector2<float>& p_position, int32_t p_value, bool_t p_flag) {
+  ZOR_ASSERT_SEQUENCE(base().m_sequence);
+  PointerFeedbackQuery* query = new PointerFeedbackQuery();
+  query->m_position = p_position;
+  query->m_value = p_value;
+  query->m_flag = p_flag;
+  delete getLevel().m_pointerQuery;
+  getLevel().m_pointerQuery = query;
+  return TRUE;
+}
+
+PointerFeedbackQuery* GraphicsEngine2D::takePointerFeedbackQuery() {
+  ZOR_ASSERT_SEQUENCE(base().m_sequence);
+  PointerFeedbackQuery* query = getLevel().m_pointerQuery;
+  getLevel().m_pointerQuery = nullptr;
+  return query;
+}
+
+bool_t GraphicsEngine2D::pushBackEndFrameCallback(EndFrameCallback_FUNC p_callback, RefCountedData* p_data) {
+  ZOR_ASSERT_SEQUENCE(base().m_sequence);
+  IGraphicsContext* context = base().m_graphicsContext;
+  return context != nullptr ? context->pushBackEndFrameCallback(p_callback, p_data) : FALSE;
+}
+
+}  // namespace zor
