@@ -618,6 +618,13 @@ bool_t VulkanGraphicsDevice::buildCommandBuffer2D(VulkanCommandBuffer2D* p_buffe
   uint32_t clipLevel = 0;
   uint32_t lineNumber = 0;
   uint32_t rectNumber = 0;
+  // What the draws before bound, so that a draw binds only what differs: the driver takes up a
+  // pipeline's whole state again each time one is bound, the same one included. A text command
+  // binds its own and clears these.
+  VkPipeline boundPipeline = VK_NULL_HANDLE;
+  VkBuffer boundVertices = VK_NULL_HANDLE;
+  VkBuffer boundIndices = VK_NULL_HANDLE;
+  uint32_t boundReference = UINT32_MAX;
   // One draw: its set, pipeline and buffers bound, the clip level as its stencil reference.
   const auto draw = [&](VkDescriptorSet p_set, VkPipeline p_pipeline, VulkanBuffer* p_vertices, VulkanBuffer* p_indices,
                         uint32_t p_count, uint32_t p_first) {
@@ -626,11 +633,23 @@ bool_t VulkanGraphicsDevice::buildCommandBuffer2D(VulkanCommandBuffer2D* p_buffe
     }
     m_vk.vkCmdBindDescriptorSets(secondary, VK_PIPELINE_BIND_POINT_GRAPHICS, m_pipelineLayout, 0, 1, &p_set, 0,
                                  nullptr);
-    m_vk.vkCmdBindPipeline(secondary, VK_PIPELINE_BIND_POINT_GRAPHICS, p_pipeline);
+    if (p_pipeline != boundPipeline) {
+      m_vk.vkCmdBindPipeline(secondary, VK_PIPELINE_BIND_POINT_GRAPHICS, p_pipeline);
+      boundPipeline = p_pipeline;
+    }
     const VkBuffer vertexBuffer = p_vertices->getVkBuffer();
-    m_vk.vkCmdBindVertexBuffers(secondary, 0, 1, &vertexBuffer, &noOffset);
-    m_vk.vkCmdBindIndexBuffer(secondary, p_indices->getVkBuffer(), 0, VK_INDEX_TYPE_UINT32);
-    m_vk.vkCmdSetStencilReference(secondary, VK_STENCIL_FACE_FRONT_AND_BACK, clipLevel);
+    if (vertexBuffer != boundVertices) {
+      m_vk.vkCmdBindVertexBuffers(secondary, 0, 1, &vertexBuffer, &noOffset);
+      boundVertices = vertexBuffer;
+    }
+    if (p_indices->getVkBuffer() != boundIndices) {
+      m_vk.vkCmdBindIndexBuffer(secondary, p_indices->getVkBuffer(), 0, VK_INDEX_TYPE_UINT32);
+      boundIndices = p_indices->getVkBuffer();
+    }
+    if (clipLevel != boundReference) {
+      m_vk.vkCmdSetStencilReference(secondary, VK_STENCIL_FACE_FRONT_AND_BACK, clipLevel);
+      boundReference = clipLevel;
+    }
     m_vk.vkCmdDrawIndexed(secondary, p_count, 1, p_first, 0, 0);
   };
   // Second pass: the draws in list order.
@@ -730,6 +749,10 @@ bool_t VulkanGraphicsDevice::buildCommandBuffer2D(VulkanCommandBuffer2D* p_buffe
         VulkanDraw2DTextCommand* text = dynamic_cast<VulkanDraw2DTextCommand*>(command);
         if (text != nullptr) {
           drawTextCommand(secondary, text, clipLevel);
+          boundPipeline = VK_NULL_HANDLE;
+          boundVertices = VK_NULL_HANDLE;
+          boundIndices = VK_NULL_HANDLE;
+          boundReference = UINT32_MAX;
         }
         break;
       }
