@@ -129,7 +129,7 @@ TEST_F(Vulkan2D, AClipKeepsAFullRectangleInsideItAndItsShapesAreNumberedInOrder)
   }
 }
 
-// The recorded draws bind a pipeline, the buffers and the stencil reference only where they
+// The recorded draws bind a set, a pipeline, the buffers and the stencil reference only where they
 // change, and each draw still runs with its own material's pipeline and its clip's level.
 TEST_F(Vulkan2D, DrawsBindOnlyWhatChangesAndEachKeepsItsMaterialAndLevel) {
   Attribute* red = colour(1, 0, 0);
@@ -143,6 +143,7 @@ TEST_F(Vulkan2D, DrawsBindOnlyWhatChangesAndEachKeepsItsMaterialAndLevel) {
   clip(0, 20, 100, 20, TRUE);
   rect(Rect<float>(40, 0, 20, 20), red);
   s_spy.m_pipelineBinds = 0;
+  s_spy.m_setBinds = 0;
   drawFrame();
   const VkPipeline redFill = zor_getVulkanMaterial(red)->m_fillPipeline;
   const VkPipeline blueFill = zor_getVulkanMaterial(blue)->m_fillPipeline;
@@ -163,6 +164,8 @@ TEST_F(Vulkan2D, DrawsBindOnlyWhatChangesAndEachKeepsItsMaterialAndLevel) {
   }
   // Red, the clip's, blue, red, the restore's, red: the two first red draws share one bind.
   EXPECT_EQ(s_spy.m_pipelineBinds, 6u);
+  // The same for the sets: the last red rectangle takes the set of the red one before the restore.
+  EXPECT_EQ(s_spy.m_setBinds, 6u);
   expectRGB(10, 10, 255, 0, 0);
   expectRGB(50, 10, 255, 0, 0);
   expectRGB(10, 30, 0, 0, 255);

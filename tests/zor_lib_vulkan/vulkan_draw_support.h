@@ -1,6 +1,6 @@
 // Shared by the Vulkan drawing tests: a device prepared on a window under Xvfb, a spy in the
 // dispatch table that records what pixels cannot tell (samplers created, descriptor writes, push
-// constants, stencil references, pipelines bound, indexed draws), and a drawing attribute over a device material.
+// constants, stencil references, pipelines and sets bound, indexed draws), and a drawing attribute over a device material.
 #pragma once
 
 #include <cstdint>
@@ -57,6 +57,7 @@ struct DrawSpy {
   PFN_vkCmdSetStencilReference m_stencilReference = nullptr;
   PFN_vkCmdDrawIndexed m_drawIndexed = nullptr;
   PFN_vkCmdBindPipeline m_bindPipeline = nullptr;
+  PFN_vkCmdBindDescriptorSets m_bindSets = nullptr;
   // The next so many vkCreateSampler calls fail.
   int m_failSamplers = 0;
   // Added to every push of the attribute bits (offset 100): the modes no 2D command sets yet.
@@ -68,6 +69,7 @@ struct DrawSpy {
   uint32_t m_reference = 0;
   VkPipeline m_pipeline = VK_NULL_HANDLE;
   uint32_t m_pipelineBinds = 0;
+  uint32_t m_setBinds = 0;
 };
 inline DrawSpy s_spy;
 
@@ -126,6 +128,13 @@ inline void VKAPI_PTR spyBindPipeline(VkCommandBuffer p_commands, VkPipelineBind
   s_spy.m_bindPipeline(p_commands, p_point, p_pipeline);
 }
 
+inline void VKAPI_PTR spyBindSets(VkCommandBuffer p_commands, VkPipelineBindPoint p_point, VkPipelineLayout p_layout,
+                                  uint32_t p_first, uint32_t p_count, const VkDescriptorSet* p_sets,
+                                  uint32_t p_offsetCount, const uint32_t* p_offsets) {
+  ++s_spy.m_setBinds;
+  s_spy.m_bindSets(p_commands, p_point, p_layout, p_first, p_count, p_sets, p_offsetCount, p_offsets);
+}
+
 inline void installDrawSpy(zor::VulkanDispatchTable& p_table, zor::VulkanDispatchLevelEnum p_level, void*) {
   if (p_level != zor::VulkanDispatchLevelEnum::DEVICE) {
     return;
@@ -142,6 +151,8 @@ inline void installDrawSpy(zor::VulkanDispatchTable& p_table, zor::VulkanDispatc
   p_table.vkCmdDrawIndexed = &spyDrawIndexed;
   s_spy.m_bindPipeline = p_table.vkCmdBindPipeline;
   p_table.vkCmdBindPipeline = &spyBindPipeline;
+  s_spy.m_bindSets = p_table.vkCmdBindDescriptorSets;
+  p_table.vkCmdBindDescriptorSets = &spyBindSets;
 }
 
 // A drawing attribute over a device material, with the slot arrays a test sets.
