@@ -3,15 +3,17 @@
 // received BGRA frame into a texture, then clears and presents. "opengl_drawn_frame": the same
 // upload, then the frame drawn as one NEAREST textured rectangle and 1000 solid quads over it
 // through a recorded 2D command buffer, against a bare loop drawing with the device's own adapted
-// programs from one vertex and one index buffer (glDrawElements), the same uniform block bytes
-// and the same regions uploaded with glTexSubImage2D. The device's share is its checks, the
-// region walk, its command replay and its per-draw state; the pixels are the driver's on both
-// sides.
+// programs from one vertex and one index buffer (glDrawElements), the same uniform block bytes,
+// the same viewport, scissor and stencil test and the same regions uploaded with glTexSubImage2D.
+// The device's share is its checks, the region walk, its command replay and its per-draw state;
+// the pixels are the driver's on both sides, and each half reads back once that it drew the whole
+// frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "bench_core.h"
@@ -99,6 +101,9 @@ struct Scene {
   IDrawingAttribute* m_picture = nullptr;
   IDrawingAttribute* m_colour = nullptr;
   IDeviceCommandBuffer2D* m_buffer = nullptr;
+  // The viewport and scissor boxes the device sets for the frame, in the drawable's GL coordinates.
+  GLint m_viewport[4] = {};
+  GLint m_scissor[4] = {};
 };
 
 Scene& scene() {
@@ -106,6 +111,8 @@ Scene& scene() {
     Scene* s = new Scene();
     zor_system_test::XvfbServer::Options options;
     options.screen = "1920x1080x24";
+    // At the server's default 100 dpi the screen's scale is 1.04 and the window would be oversized.
+    options.dpi = 96;
     s->m_server = new zor_system_test::XvfbServer(options);
     ApplicationData* appData = installBenchApplicationData();
     installCore();
@@ -129,6 +136,8 @@ Scene& scene() {
     s->m_device->setDrawableForRendering(drawable);
     s->m_device->setViewport(Rect<int>(0, 0, WIDTH, HEIGHT));
     s->m_device->setScissor(Rect<int>(0, 0, WIDTH, HEIGHT));
+    zor_gl().glGetIntegerv(GL_VIEWPORT, s->m_viewport);
+    zor_gl().glGetIntegerv(GL_SCISSOR_BOX, s->m_scissor);
     s->m_image = zor_createObject<IImage>();
     s->m_image->init(WIDTH, HEIGHT, 0, PixelFormatEnum::BGRA_32, ColorSpaceEnum::RGB, PixelFormatEnum::NONE, 0);
     for (uint64_t i = 0; i < s->m_image->getSize(); ++i) {
@@ -176,6 +185,66 @@ Scene& scene() {
   return *s_scene;
 }
 
+// The RGB of the frame's pixel (p_x, p_y), counted from its top left, in the back buffer.
+void readFramePixel(const Scene& p_scene, int p_x, int p_y, uint8_t* p_rgb) {
+  uint8_t rgba[4] = {};
+  zor_gl().glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  zor_gl().glReadPixels(p_scene.m_viewport[0] + p_x, p_scene.m_viewport[1] + HEIGHT - 1 - p_y, 1, 1, GL_RGBA,
+                        GL_UNSIGNED_BYTE, rgba);
+  std::memcpy(p_rgb, rgba, 3);
+}
+
+// What the back buffer lacks of the whole drawn frame, empty when nothing: the uploaded picture,
+// blended over the black clear, at both ends of the blocks uploaded in its last row (no quad
+// reaches it) and the colour inside the first and the last quad. Read once after the timed frames, so that neither half can draw less unseen.
+std::string missingFromFrame(const Scene& p_scene) {
+  const auto near = [](const uint8_t* p_drawn, const int* p_expected) {
+    for (int c = 0; c < 3; ++c) {
+      if (std::abs(p_drawn[c] - p_expected[c]) > 2) {
+        return false;
+      }
+    }
+    return true;
+  };
+  const auto probe = [&](int p_x, int p_y, const int* p_expected) {
+    uint8_t rgb[3] = {};
+    readFramePixel(p_scene, p_x, p_y, rgb);
+    if (near(rgb, p_expected)) {
+      return std::string();
+    }
+    return "(" + std::to_string(p_x) + ", " + std::to_string(p_y) + ") is " + std::to_string(rgb[0]) + " " +
+           std::to_string(rgb[1]) + " " + std::to_string(rgb[2]) + ", not " + std::to_string(p_expected[0]) + " " +
+           std::to_string(p_expected[1]) + " " + std::to_string(p_expected[2]);
+  };
+  const IImage* image = p_scene.m_image;
+  const Rect<int>& lastBlock = p_scene.m_changed[p_scene.m_changed.getSize() - 1];
+  const Rect<int>* firstOfLastRow = &lastBlock;
+  for (size_t i = 0; i < p_scene.m_changed.getSize(); ++i) {
+    if (p_scene.m_changed[i].y == lastBlock.y) {
+      firstOfLastRow = &p_scene.m_changed[i];
+      break;
+    }
+  }
+  for (int x : {firstOfLastRow->x, lastBlock.x + lastBlock.width - 1}) {
+    const uint8_t* bgra = image->getData() + static_cast<size_t>(HEIGHT - 1) * image->getPitch() + static_cast<size_t>(x) * 4;
+    const int expected[3] = {(bgra[2] * bgra[3] + 127) / 255, (bgra[1] * bgra[3] + 127) / 255,
+                             (bgra[0] * bgra[3] + 127) / 255};
+    const std::string missing = probe(x, HEIGHT - 1, expected);
+    if (!missing.empty()) {
+      return missing;
+    }
+  }
+  const int colour[3] = {51, 102, 204};
+  const Rect<float> first = quadAt(0);
+  const std::string missing =
+      probe(static_cast<int>(first.x + first.width / 2), static_cast<int>(first.y + first.height / 2), colour);
+  if (!missing.empty()) {
+    return missing;
+  }
+  const Rect<float> last = quadAt(QUADS - 1);
+  return probe(static_cast<int>(last.x + last.width / 2), static_cast<int>(last.y + last.height / 2), colour);
+}
+
 void deviceFrames(benchmark::State& p_state) {
   Scene& s = scene();
   for (auto _ : p_state) {
@@ -213,12 +282,20 @@ void directFrames(benchmark::State& p_state) {
 
 void deviceDrawnFrames(benchmark::State& p_state) {
   Scene& s = scene();
-  for (auto _ : p_state) {
+  const auto frame = [&s](bool_t p_present) {
     s.m_device->updateDeviceTexture2DSubImage(s.m_texture, Rect<int>(0, 0, WIDTH, HEIGHT), &s.m_changed, 0, 0,
                                               s.m_image);
     s.m_device->beginFrameRendering(ColorRGBA<float>(0, 0, 0, 1), 1);
     s.m_device->execCommandBuffer2D(s.m_buffer);
-    s.m_device->endFrameRendering(TRUE);
+    s.m_device->endFrameRendering(p_present);
+  };
+  for (auto _ : p_state) {
+    frame(TRUE);
+  }
+  frame(FALSE);
+  const std::string missing = missingFromFrame(s);
+  if (!missing.empty()) {
+    p_state.SkipWithError(("the device's frame lacks " + missing).c_str());
   }
 }
 
@@ -330,13 +407,19 @@ void directDrawnFrames(benchmark::State& p_state) {
   gl.glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MaterialVertex), nullptr);
   gl.glVertexAttribPointer(6, 2, GL_FLOAT, GL_FALSE, sizeof(MaterialVertex), reinterpret_cast<const void*>(12));
   gl.glVertexAttribPointer(7, 2, GL_FLOAT, GL_FALSE, sizeof(MaterialVertex), reinterpret_cast<const void*>(20));
-  gl.glUseProgram(pictureProgram);
-  gl.glUniform1i(gl.glGetUniformLocation(pictureProgram, "imageTexture1"), 8);
-  gl.glViewport(0, 0, WIDTH, HEIGHT);
+  // The frame's state as the device sets it: its viewport and scissor, the stencil test at level 0.
+  gl.glViewport(s.m_viewport[0], s.m_viewport[1], s.m_viewport[2], s.m_viewport[3]);
+  gl.glEnable(GL_SCISSOR_TEST);
+  gl.glScissor(s.m_scissor[0], s.m_scissor[1], s.m_scissor[2], s.m_scissor[3]);
   gl.glDisable(GL_DEPTH_TEST);
   gl.glEnable(GL_BLEND);
   gl.glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  for (auto _ : p_state) {
+  gl.glEnable(GL_STENCIL_TEST);
+  gl.glStencilFunc(GL_EQUAL, 0, 0xFF);
+  gl.glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+  gl.glStencilMask(0xFF);
+  gl.glClearStencil(0);
+  const auto frame = [&](bool p_present) {
     gl.glBindTexture(GL_TEXTURE_2D, texture);
     gl.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     gl.glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(pitch / 4));
@@ -361,8 +444,19 @@ void directDrawnFrames(benchmark::State& p_state) {
     gl.glBindBufferBase(GL_UNIFORM_BUFFER, 2, colourValues);
     gl.glBindBufferBase(GL_UNIFORM_BUFFER, 13, blocks[4]);
     gl.glDrawElements(GL_TRIANGLES, QUADS * 6, GL_UNSIGNED_INT, reinterpret_cast<const void*>(6 * 4));
-    swap(display, window);
+    if (p_present) {
+      swap(display, window);
+    }
+  };
+  for (auto _ : p_state) {
+    frame(true);
   }
+  frame(false);
+  const std::string missing = missingFromFrame(s);
+  if (!missing.empty()) {
+    p_state.SkipWithError(("the bare frame lacks " + missing).c_str());
+  }
+  gl.glDisable(GL_STENCIL_TEST);
   gl.glBindVertexArray(0);
   gl.glUseProgram(0);
   gl.glDeleteBuffers(2, buffers);

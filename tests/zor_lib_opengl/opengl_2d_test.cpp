@@ -1,6 +1,9 @@
 // The OpenGL device's 2D command buffers on the software driver: clips counted in the stencil,
 // lines, solid and material rectangles, read back from the frame with glReadPixels on the
 // device's thread.
+#include <algorithm>
+
+#include "lib_modules/zor_lib_opengl/opengl_material.h"
 #include "zor_lib_opengl/opengl_2d_fixture.h"
 
 namespace zor_opengl_2d_test {
@@ -191,6 +194,63 @@ TEST_F(OpenGL2D, AFrameUploadedByChangedRectanglesDrawsAsANearestTexturedRectang
   next->release();
   texture->release();
   resource->release();
+}
+
+// The samplers point at their units from the program's link on, not set again by each draw: two
+// pictures side by side each sample their own texture, and a material made again over another
+// texture samples that one.
+TEST_F(OpenGL2D, PictureMaterialsSampleTheirOwnTexturesFromTheUnitsSetAtLink) {
+  start(160, 120);
+  const auto solidTexture = [this](uint32_t p_bgra, IImageTexture2D*& p_resource) {
+    p_resource = zor_createObject<IImageTexture2D>();
+    p_resource->initImageData(80, 120, PixelFormatEnum::BGRA_32, PixelFormatEnum::NONE, 0);
+    IImage* image = p_resource->getImage();
+    for (int y = 0; y < 120; ++y) {
+      uint32_t* row = reinterpret_cast<uint32_t*>(image->getData() + static_cast<size_t>(y) * image->getPitch());
+      std::fill(row, row + 80, p_bgra);
+    }
+    return m_device->createDeviceImageTexture2D(p_resource);
+  };
+  IImageTexture2D* redResource = nullptr;
+  IImageTexture2D* greenResource = nullptr;
+  IDeviceImageTexture2D* red = solidTexture(0xFFFF0000u, redResource);
+  IDeviceImageTexture2D* green = solidTexture(0xFF00FF00u, greenResource);
+  ASSERT_NE(red, nullptr);
+  ASSERT_NE(green, nullptr);
+  Attribute* left = Attribute::picture(m_device, redResource, red, 0);
+  Attribute* right = Attribute::picture(m_device, greenResource, green, 0);
+  m_attributes.push_back(left);
+  m_attributes.push_back(right);
+  OpenGLMaterial* leftMaterial = static_cast<OpenGLMaterial*>(left->getDeviceMaterial(FALSE));
+  ASSERT_NE(leftMaterial, nullptr);
+  ASSERT_NE(leftMaterial->m_program, 0u);
+  GLint unit = -1;
+  zor_gl().glGetUniformiv(leftMaterial->m_program,
+                          zor_gl().glGetUniformLocation(leftMaterial->m_program, "imageTexture1"), &unit);
+  EXPECT_EQ(unit, 8);
+  const auto drawPair = [&]() {
+    begin();
+    m_device->cmdDraw2DRect(m_buffer, Rect<float>(0, 0, 80, 120), Rect<float>(0, 0, 80, 120), nullptr, nullptr, left,
+                            nullptr);
+    m_device->cmdDraw2DRect(m_buffer, Rect<float>(80, 0, 80, 120), Rect<float>(80, 0, 80, 120), nullptr, nullptr,
+                            right, nullptr);
+    drawFrame();
+  };
+  drawPair();
+  expectProbes({{5, 5, 255, 0, 0}, {74, 114, 255, 0, 0}, {85, 5, 0, 255, 0}, {154, 114, 0, 255, 0}});
+  m_device->endFrameRendering(FALSE);
+
+  IHashMapOfObjects<IObject*>* resources = zor_createObject<IHashMapOfObjects<IObject*>>();
+  EXPECT_TRUE(resources->pushBack(redResource, green, nullptr));
+  ASSERT_TRUE(m_device->updateDeviceMaterial(leftMaterial, leftMaterial->getMaterial(FALSE), resources));
+  resources->release();
+  drawPair();
+  expectProbes({{5, 5, 0, 255, 0}, {74, 114, 0, 255, 0}, {85, 5, 0, 255, 0}});
+  m_device->endFrameRendering(FALSE);
+  green->release();
+  red->release();
+  greenResource->release();
+  redResource->release();
 }
 
 TEST_F(OpenGL2D, ACommandsTransformActsBeforeItsBuffersAndAStrokeOutlinesTheRectangle) {

@@ -129,6 +129,49 @@ TEST_F(Vulkan2D, AClipKeepsAFullRectangleInsideItAndItsShapesAreNumberedInOrder)
   }
 }
 
+// The recorded draws bind a set, a pipeline, the buffers and the stencil reference only where they
+// change, and each draw still runs with its own material's pipeline and its clip's level.
+TEST_F(Vulkan2D, DrawsBindOnlyWhatChangesAndEachKeepsItsMaterialAndLevel) {
+  Attribute* red = colour(1, 0, 0);
+  Attribute* blue = colour(0, 0, 1);
+  begin();
+  rect(Rect<float>(0, 0, 20, 20), red);
+  rect(Rect<float>(20, 0, 20, 20), red);
+  clip(0, 20, 100, 20);
+  rect(Rect<float>(0, 20, 20, 20), blue);
+  rect(Rect<float>(20, 20, 20, 20), red);
+  clip(0, 20, 100, 20, TRUE);
+  rect(Rect<float>(40, 0, 20, 20), red);
+  s_spy.m_pipelineBinds = 0;
+  s_spy.m_setBinds = 0;
+  drawFrame();
+  const VkPipeline redFill = zor_getVulkanMaterial(red)->m_fillPipeline;
+  const VkPipeline blueFill = zor_getVulkanMaterial(blue)->m_fillPipeline;
+  ASSERT_EQ(s_spy.m_draws.size(), 7u);
+  const struct {
+    VkPipeline m_pipeline;
+    uint32_t m_reference;
+  } expected[7] = {{redFill, 0}, {redFill, 0}, {VK_NULL_HANDLE, 0}, {blueFill, 1},
+                   {redFill, 1}, {VK_NULL_HANDLE, 1}, {redFill, 0}};
+  for (size_t i = 0; i < 7; ++i) {
+    if (expected[i].m_pipeline != VK_NULL_HANDLE) {
+      EXPECT_EQ(s_spy.m_draws[i].m_pipeline, expected[i].m_pipeline) << i;
+    } else {
+      EXPECT_NE(s_spy.m_draws[i].m_pipeline, redFill) << i;
+      EXPECT_NE(s_spy.m_draws[i].m_pipeline, blueFill) << i;
+    }
+    EXPECT_EQ(s_spy.m_draws[i].m_stencilReference, expected[i].m_reference) << i;
+  }
+  // Red, the clip's, blue, red, the restore's, red: the two first red draws share one bind.
+  EXPECT_EQ(s_spy.m_pipelineBinds, 6u);
+  // The same for the sets: the last red rectangle takes the set of the red one before the restore.
+  EXPECT_EQ(s_spy.m_setBinds, 6u);
+  expectRGB(10, 10, 255, 0, 0);
+  expectRGB(50, 10, 255, 0, 0);
+  expectRGB(10, 30, 0, 0, 255);
+  expectRGB(30, 30, 255, 0, 0);
+}
+
 TEST_F(Vulkan2D, NestedClipsDrawAtLevelTwoAndARestoreAtLevelZeroDrawsNothing) {
   Attribute* green = colour(0, 1, 0);
   begin();

@@ -1,6 +1,6 @@
 // Shared by the Vulkan drawing tests: a device prepared on a window under Xvfb, a spy in the
 // dispatch table that records what pixels cannot tell (samplers created, descriptor writes, push
-// constants, stencil references, indexed draws), and a drawing attribute over a device material.
+// constants, stencil references, pipelines and sets bound, indexed draws), and a drawing attribute over a device material.
 #pragma once
 
 #include <cstdint>
@@ -47,6 +47,7 @@ struct IndexedDraw {
   uint32_t m_count;
   uint32_t m_first;
   uint32_t m_stencilReference;
+  VkPipeline m_pipeline;
 };
 
 struct DrawSpy {
@@ -55,6 +56,8 @@ struct DrawSpy {
   PFN_vkCmdPushConstants m_pushConstants = nullptr;
   PFN_vkCmdSetStencilReference m_stencilReference = nullptr;
   PFN_vkCmdDrawIndexed m_drawIndexed = nullptr;
+  PFN_vkCmdBindPipeline m_bindPipeline = nullptr;
+  PFN_vkCmdBindDescriptorSets m_bindSets = nullptr;
   // The next so many vkCreateSampler calls fail.
   int m_failSamplers = 0;
   // Added to every push of the attribute bits (offset 100): the modes no 2D command sets yet.
@@ -64,6 +67,9 @@ struct DrawSpy {
   std::vector<PushConstants> m_pushes;
   std::vector<IndexedDraw> m_draws;
   uint32_t m_reference = 0;
+  VkPipeline m_pipeline = VK_NULL_HANDLE;
+  uint32_t m_pipelineBinds = 0;
+  uint32_t m_setBinds = 0;
 };
 inline DrawSpy s_spy;
 
@@ -112,8 +118,21 @@ inline void VKAPI_PTR spyStencilReference(VkCommandBuffer p_commands, VkStencilF
 
 inline void VKAPI_PTR spyDrawIndexed(VkCommandBuffer p_commands, uint32_t p_count, uint32_t p_instances,
                                      uint32_t p_first, int32_t p_vertexOffset, uint32_t p_firstInstance) {
-  s_spy.m_draws.push_back(IndexedDraw{p_count, p_first, s_spy.m_reference});
+  s_spy.m_draws.push_back(IndexedDraw{p_count, p_first, s_spy.m_reference, s_spy.m_pipeline});
   s_spy.m_drawIndexed(p_commands, p_count, p_instances, p_first, p_vertexOffset, p_firstInstance);
+}
+
+inline void VKAPI_PTR spyBindPipeline(VkCommandBuffer p_commands, VkPipelineBindPoint p_point, VkPipeline p_pipeline) {
+  s_spy.m_pipeline = p_pipeline;
+  ++s_spy.m_pipelineBinds;
+  s_spy.m_bindPipeline(p_commands, p_point, p_pipeline);
+}
+
+inline void VKAPI_PTR spyBindSets(VkCommandBuffer p_commands, VkPipelineBindPoint p_point, VkPipelineLayout p_layout,
+                                  uint32_t p_first, uint32_t p_count, const VkDescriptorSet* p_sets,
+                                  uint32_t p_offsetCount, const uint32_t* p_offsets) {
+  ++s_spy.m_setBinds;
+  s_spy.m_bindSets(p_commands, p_point, p_layout, p_first, p_count, p_sets, p_offsetCount, p_offsets);
 }
 
 inline void installDrawSpy(zor::VulkanDispatchTable& p_table, zor::VulkanDispatchLevelEnum p_level, void*) {
@@ -130,6 +149,10 @@ inline void installDrawSpy(zor::VulkanDispatchTable& p_table, zor::VulkanDispatc
   p_table.vkCmdSetStencilReference = &spyStencilReference;
   s_spy.m_drawIndexed = p_table.vkCmdDrawIndexed;
   p_table.vkCmdDrawIndexed = &spyDrawIndexed;
+  s_spy.m_bindPipeline = p_table.vkCmdBindPipeline;
+  p_table.vkCmdBindPipeline = &spyBindPipeline;
+  s_spy.m_bindSets = p_table.vkCmdBindDescriptorSets;
+  p_table.vkCmdBindDescriptorSets = &spyBindSets;
 }
 
 // A drawing attribute over a device material, with the slot arrays a test sets.

@@ -90,6 +90,8 @@ class OpenGLDevice : public GraphicsDeviceT<OpenGLDevice, OpenGLDeviceLevel, Dev
   bool_t deleteDeviceMaterial(IDeviceMaterial* p_deviceMaterial) override;
   // (Re)builds the material's program; a failure leaves it without one.
   bool_t refreshMaterial(OpenGLMaterial* p_material);
+  // Points the program's samplers at the units the draws bind their textures to, once at link.
+  void bindSamplerUnits(OpenGLMaterial* p_material);
   bool_t updateDeviceUniformBuffer(IDeviceUniformBuffer* p_buffer, IUniformBuffer* p_values,
                                    const IUniformBufferDescriptor* p_descriptor) override;
   IDeviceUniformBuffer* createDeviceUniformBuffer(IUniformBuffer* p_values,
@@ -179,11 +181,11 @@ class OpenGLDevice : public GraphicsDeviceT<OpenGLDevice, OpenGLDeviceLevel, Dev
   bool_t drawEnabledRectMaterial(GLuint p_vertexBuffer, const Matrix3x3<float>& p_transform,
                                  const Rect<float>& p_reference, const Rect<float>& p_rect,
                                  IDrawingAttribute* p_attribute, bool_t p_stroke, OpenGLPathBuffer* p_pathBuffer);
-  // Units 6 (mask) and 7 (light volume) and the material's textures from unit 8 on.
+  // Units 6 (mask) and 7 (light volume) and the material's textures from unit 8 on; the program's
+  // samplers read these units since its link.
   void bindMaterialTextures(OpenGLMaterial* p_material, IMaterialGraphicsAttribute* p_attribute,
                             IDeviceImageTexture2D* p_lightVolume);
-  void bindStorageTexture(OpenGLMaterial* p_material, const char* p_uniform, GLuint p_unit,
-                          IDeviceStorageBuffer* p_storage);
+  void bindStorageTexture(OpenGLMaterial* p_material, GLuint p_unit, IDeviceStorageBuffer* p_storage);
   // The texture a material slot draws with; the device's empty texture stands for the default.
   OpenGLImageTexture2D* resolveMaterialTexture(IMaterialGraphicsAttribute* p_attribute, int32_t p_slot,
                                                uint32_t p_textureIndex);

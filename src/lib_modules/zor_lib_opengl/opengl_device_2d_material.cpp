@@ -73,13 +73,6 @@ GLint filterOf(int16_t p_filtering) {
   return zor_chooseSamplerFilter(p_filtering) == SamplerFilterEnum::NEAREST ? GL_NEAREST : GL_LINEAR;
 }
 
-void uniformInt(GLuint p_program, const char* p_name, GLint p_value) {
-  const GLint location = zor_gl().glGetUniformLocation(p_program, p_name);
-  if (location >= 0) {
-    zor_gl().glUniform1i(location, p_value);
-  }
-}
-
 OpenGLMaterial* openGLMaterialOf(const IDrawingAttribute* p_attribute) {
   IDeviceMaterial* deviceMaterial = p_attribute != nullptr ? p_attribute->getDeviceMaterial(FALSE) : nullptr;
   if (deviceMaterial == nullptr || !deviceMaterial->findClassGUID(ZOR_OPENGL_MATERIAL_CLASS_GUID)) {
@@ -137,13 +130,10 @@ void OpenGLDevice::bindMaterialTextures(OpenGLMaterial* p_material, IMaterialGra
     return;
   }
   const OpenGLEntryPoints& gl = zor_gl();
-  const GLuint program = p_material->m_program;
   const GLuint empty = nameOf(m_emptyImageTexture2D);
   gl.glActiveTexture(GL_TEXTURE6);
   gl.glBindTexture(GL_TEXTURE_2D, empty);
-  uniformInt(program, "imageTextureMask1", 6);
   gl.glActiveTexture(GL_TEXTURE7);
-  uniformInt(program, "lightVolumeTexture1", 7);
   const GLuint lightVolume = nameOf(p_lightVolume);
   gl.glBindTexture(GL_TEXTURE_2D, lightVolume != 0 ? lightVolume : empty);
   gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -161,8 +151,6 @@ void OpenGLDevice::bindMaterialTextures(OpenGLMaterial* p_material, IMaterialGra
     const uint32_t index = it->m_second;
     OpenGLImageTexture2D* texture = resolveMaterialTexture(p_attribute, static_cast<int32_t>(it->m_first.m_second), index);
     const GLuint name = texture != nullptr ? texture->getTextureName() : empty;
-    const String sampler = String::newFormatted("imageTexture%u", index + 1);
-    uniformInt(program, sampler.getData(), static_cast<GLint>(index + 8));
     gl.glActiveTexture(GL_TEXTURE0 + 8 + index);
     gl.glBindTexture(GL_TEXTURE_2D, name);
     const int16_t hExtend = samplerControlValue(p_material->getHExtendControls(), index, extendSlots);
@@ -176,16 +164,14 @@ void OpenGLDevice::bindMaterialTextures(OpenGLMaterial* p_material, IMaterialGra
   gl.glActiveTexture(GL_TEXTURE0);
 }
 
-void OpenGLDevice::bindStorageTexture(OpenGLMaterial* p_material, const char* p_uniform, GLuint p_unit,
-                                      IDeviceStorageBuffer* p_storage) {
-  if (p_material == nullptr || p_material->m_program == 0 || p_uniform == nullptr) {
+void OpenGLDevice::bindStorageTexture(OpenGLMaterial* p_material, GLuint p_unit, IDeviceStorageBuffer* p_storage) {
+  if (p_material == nullptr || p_material->m_program == 0) {
     return;
   }
   const OpenGLStorageBuffer* storage = static_cast<const OpenGLStorageBuffer*>(p_storage);
   const GLuint texture = storage != nullptr && storage->m_textureMode ? storage->m_texture : 0;
   zor_gl().glActiveTexture(GL_TEXTURE0 + p_unit);
   zor_gl().glBindTexture(GL_TEXTURE_2D, texture);
-  uniformInt(p_material->m_program, p_uniform, static_cast<GLint>(p_unit));
   zor_gl().glActiveTexture(GL_TEXTURE0);
 }
 
@@ -241,10 +227,8 @@ bool_t OpenGLDevice::draw2DRectMaterial(GLuint p_vertexBuffer, const Matrix3x3<f
   OpenGLStorageBuffer* segments = p_pathBuffer != nullptr ? static_cast<OpenGLStorageBuffer*>(p_pathBuffer->m_segments)
                                                           : nullptr;
   if (storageInTextures()) {
-    bindStorageTexture(material, "zorGPUPathContoursTexture", 4,
-                       contours != nullptr && contours->m_texture != 0 ? contours : emptyContours);
-    bindStorageTexture(material, "zorGPUPathSegmentsTexture", 5,
-                       segments != nullptr && segments->m_texture != 0 ? segments : emptySegments);
+    bindStorageTexture(material, 4, contours != nullptr && contours->m_texture != 0 ? contours : emptyContours);
+    bindStorageTexture(material, 5, segments != nullptr && segments->m_texture != 0 ? segments : emptySegments);
   } else {
     const OpenGLStorageBuffer* bound[3] = {emptyContours,
                                            contours != nullptr && contours->m_buffer != 0 ? contours : emptyContours,

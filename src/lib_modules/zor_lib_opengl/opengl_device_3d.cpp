@@ -340,10 +340,9 @@ void OpenGLDevice::bindStorage3D(OpenGLMaterial* p_material, IDeviceStorageBuffe
   OpenGLStorageBuffer* emptyContours = static_cast<OpenGLStorageBuffer*>(m_emptyPathContoursStorageBuffer);
   OpenGLStorageBuffer* emptySegments = static_cast<OpenGLStorageBuffer*>(m_emptyPathSegmentsStorageBuffer);
   if (storageInTextures()) {
-    bindStorageTexture(p_material, "zorBonesMatricesTexture", 3,
-                       storage != nullptr && storage->m_texture != 0 ? storage : emptyContours);
-    bindStorageTexture(p_material, "zorGPUPathContoursTexture", 4, emptyContours);
-    bindStorageTexture(p_material, "zorGPUPathSegmentsTexture", 5, emptySegments);
+    bindStorageTexture(p_material, 3, storage != nullptr && storage->m_texture != 0 ? storage : emptyContours);
+    bindStorageTexture(p_material, 4, emptyContours);
+    bindStorageTexture(p_material, 5, emptySegments);
     return;
   }
   const OpenGLStorageBuffer* bound[3] = {storage != nullptr && storage->m_buffer != 0 ? storage : emptyContours,

@@ -117,9 +117,31 @@ bool_t OpenGLDevice::refreshMaterial(OpenGLMaterial* p_material) {
     bindUniformBlock(program, descriptor->getTypeName().getData(), 2);
   }
   p_material->m_program = program;
+  bindSamplerUnits(p_material);
   p_material->m_vertexSource = vertexText;
   p_material->m_fragmentSource = fragmentText;
   return TRUE;
+}
+
+void OpenGLDevice::bindSamplerUnits(OpenGLMaterial* p_material) {
+  const GLuint program = p_material->m_program;
+  const auto unit = [program](const char* p_sampler, GLint p_unit) {
+    const GLint location = zor_gl().glGetUniformLocation(program, p_sampler);
+    if (location >= 0) {
+      zor_gl().glProgramUniform1i(program, location, p_unit);
+    }
+  };
+  unit("zorBonesMatricesTexture", 3);
+  unit("zorGPUPathContoursTexture", 4);
+  unit("zorGPUPathSegmentsTexture", 5);
+  unit("imageTextureMask1", 6);
+  unit("lightVolumeTexture1", 7);
+  const HashMap<Pair<ITexture*, uint32_t>, uint32_t>& bindings = p_material->getTextureBindings();
+  for (HashMap<Pair<ITexture*, uint32_t>, uint32_t>::const_iterator it = bindings.beginConst();
+       it != bindings.endConst(); ++it) {
+    const String sampler = String::newFormatted("imageTexture%u", it->m_second + 1);
+    unit(sampler.getData(), static_cast<GLint>(it->m_second + 8));
+  }
 }
 
 bool_t OpenGLDevice::updateDeviceMaterial(IDeviceMaterial* p_deviceMaterial, IMaterial* p_material,

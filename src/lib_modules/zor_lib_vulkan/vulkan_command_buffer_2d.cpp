@@ -496,6 +496,31 @@ bool_t VulkanGraphicsDevice::buildCommandBuffer2D(VulkanCommandBuffer2D* p_buffe
     }
   };
   const List<DeviceDraw2DCommand*>& commands = p_buffer->getDrawCommands();
+  // A rectangle of the same attribute and transform block as the one before takes its set: the set
+  // holds nothing of the rectangle's own, and one set bound for a run of them spares the driver
+  // taking up its buffers and samplers again for each.
+  IDrawingAttribute* lastAttribute = nullptr;
+  VulkanUniformBuffer* lastTransform = nullptr;
+  VkDescriptorSet lastSet = VK_NULL_HANDLE;
+  uint32_t lastWidth = 0;
+  uint32_t lastHeight = 0;
+  const auto rectSet = [&](IDrawingAttribute* p_attribute, VulkanUniformBuffer* p_transform, uint32_t& p_width,
+                           uint32_t& p_height, VkDescriptorSet& p_set) {
+    if (lastSet != VK_NULL_HANDLE && p_attribute == lastAttribute && p_transform == lastTransform) {
+      p_set = lastSet;
+      p_width = lastWidth;
+      p_height = lastHeight;
+      return;
+    }
+    static_cast<void>(initDescriptorSetForMaterial(environment, p_transform,
+                                                   zor_getVulkanUniformBuffer(p_attribute->getDeviceUniformBuffer(FALSE)),
+                                                   p_width, p_height, p_attribute, pool, p_set, nullptr, nullptr));
+    lastAttribute = p_attribute;
+    lastTransform = p_transform;
+    lastSet = p_set;
+    lastWidth = p_width;
+    lastHeight = p_height;
+  };
   // First pass: descriptor sets and geometry.
   for (List<DeviceDraw2DCommand*>::const_iterator it = commands.beginConst(); it != commands.endConst(); ++it) {
     DeviceDraw2DCommand* command = *it;
@@ -533,15 +558,11 @@ bool_t VulkanGraphicsDevice::buildCommandBuffer2D(VulkanCommandBuffer2D* p_buffe
         IDrawingAttribute* stroke = rect->getStrokeAttribute(FALSE);
         // The rectangle keeps its number even without a material, so the numbers stay in step.
         if (zor_getVulkanMaterial(fill) != nullptr) {
-          static_cast<void>(initDescriptorSetForMaterial(
-              environment, transform, zor_getVulkanUniformBuffer(fill->getDeviceUniformBuffer(FALSE)), rect->m_fillTextureWidth,
-              rect->m_fillTextureHeight, fill, pool, sets[rect->m_fillSetIndex], nullptr, nullptr));
+          rectSet(fill, transform, rect->m_fillTextureWidth, rect->m_fillTextureHeight, sets[rect->m_fillSetIndex]);
         }
         if (zor_getVulkanMaterial(stroke) != nullptr) {
-          static_cast<void>(initDescriptorSetForMaterial(
-              environment, transform, zor_getVulkanUniformBuffer(stroke->getDeviceUniformBuffer(FALSE)),
-              rect->m_strokeTextureWidth, rect->m_strokeTextureHeight, stroke, pool, sets[rect->m_strokeSetIndex],
-              nullptr, nullptr));
+          rectSet(stroke, transform, rect->m_strokeTextureWidth, rect->m_strokeTextureHeight,
+                  sets[rect->m_strokeSetIndex]);
         }
         addRect(rect->m_drawnRect);
         break;
@@ -618,19 +639,43 @@ bool_t VulkanGraphicsDevice::buildCommandBuffer2D(VulkanCommandBuffer2D* p_buffe
   uint32_t clipLevel = 0;
   uint32_t lineNumber = 0;
   uint32_t rectNumber = 0;
+  // What the draws before bound, so that a draw binds only what differs: the driver takes up a
+  // pipeline's whole state again each time one is bound, the same one included, and a set's
+  // buffers and samplers each time it is bound. A text command
+  // binds its own and clears these.
+  VkDescriptorSet boundSet = VK_NULL_HANDLE;
+  VkPipeline boundPipeline = VK_NULL_HANDLE;
+  VkBuffer boundVertices = VK_NULL_HANDLE;
+  VkBuffer boundIndices = VK_NULL_HANDLE;
+  uint32_t boundReference = UINT32_MAX;
   // One draw: its set, pipeline and buffers bound, the clip level as its stencil reference.
   const auto draw = [&](VkDescriptorSet p_set, VkPipeline p_pipeline, VulkanBuffer* p_vertices, VulkanBuffer* p_indices,
                         uint32_t p_count, uint32_t p_first) {
     if (p_set == VK_NULL_HANDLE || p_pipeline == VK_NULL_HANDLE || p_vertices == nullptr || p_indices == nullptr) {
       return;
     }
-    m_vk.vkCmdBindDescriptorSets(secondary, VK_PIPELINE_BIND_POINT_GRAPHICS, m_pipelineLayout, 0, 1, &p_set, 0,
-                                 nullptr);
-    m_vk.vkCmdBindPipeline(secondary, VK_PIPELINE_BIND_POINT_GRAPHICS, p_pipeline);
+    if (p_set != boundSet) {
+      m_vk.vkCmdBindDescriptorSets(secondary, VK_PIPELINE_BIND_POINT_GRAPHICS, m_pipelineLayout, 0, 1, &p_set, 0,
+                                   nullptr);
+      boundSet = p_set;
+    }
+    if (p_pipeline != boundPipeline) {
+      m_vk.vkCmdBindPipeline(secondary, VK_PIPELINE_BIND_POINT_GRAPHICS, p_pipeline);
+      boundPipeline = p_pipeline;
+    }
     const VkBuffer vertexBuffer = p_vertices->getVkBuffer();
-    m_vk.vkCmdBindVertexBuffers(secondary, 0, 1, &vertexBuffer, &noOffset);
-    m_vk.vkCmdBindIndexBuffer(secondary, p_indices->getVkBuffer(), 0, VK_INDEX_TYPE_UINT32);
-    m_vk.vkCmdSetStencilReference(secondary, VK_STENCIL_FACE_FRONT_AND_BACK, clipLevel);
+    if (vertexBuffer != boundVertices) {
+      m_vk.vkCmdBindVertexBuffers(secondary, 0, 1, &vertexBuffer, &noOffset);
+      boundVertices = vertexBuffer;
+    }
+    if (p_indices->getVkBuffer() != boundIndices) {
+      m_vk.vkCmdBindIndexBuffer(secondary, p_indices->getVkBuffer(), 0, VK_INDEX_TYPE_UINT32);
+      boundIndices = p_indices->getVkBuffer();
+    }
+    if (clipLevel != boundReference) {
+      m_vk.vkCmdSetStencilReference(secondary, VK_STENCIL_FACE_FRONT_AND_BACK, clipLevel);
+      boundReference = clipLevel;
+    }
     m_vk.vkCmdDrawIndexed(secondary, p_count, 1, p_first, 0, 0);
   };
   // Second pass: the draws in list order.
@@ -730,6 +775,11 @@ bool_t VulkanGraphicsDevice::buildCommandBuffer2D(VulkanCommandBuffer2D* p_buffe
         VulkanDraw2DTextCommand* text = dynamic_cast<VulkanDraw2DTextCommand*>(command);
         if (text != nullptr) {
           drawTextCommand(secondary, text, clipLevel);
+          boundSet = VK_NULL_HANDLE;
+          boundPipeline = VK_NULL_HANDLE;
+          boundVertices = VK_NULL_HANDLE;
+          boundIndices = VK_NULL_HANDLE;
+          boundReference = UINT32_MAX;
         }
         break;
       }
