@@ -38,7 +38,7 @@
 #include "zor_engine/compositor_engine.h"
 #include "zor_common/object/cached_cast.h"
 #include "zor_engine/frame/engine_frame_steps.h"
-#include "zor_engine/frame/engine_guid_format.h"
+#include "zor_common/base/guid_format.h"
 
 namespace zor {
 
@@ -172,11 +172,11 @@ struct CompositorElementLayout {
         } else {
           p_reference.refObject(nullptr, guid);
           if (p_previous) {
-            ZOR_LOG_WARN("Unable to find %s element 2D with guid:" ZOR_ENGINE_GUID_FORMAT ". Remove link", p_name,
-                         ZOR_ENGINE_GUID_BYTES(guid));
+            ZOR_LOG_WARN("Unable to find %s element 2D with guid:" ZOR_GUID_FORMAT ". Remove link", p_name,
+                         ZOR_GUID_BYTES(guid));
           } else {
-            ZOR_LOG_DEBUG("Unable to find %s element 2D with guid:" ZOR_ENGINE_GUID_FORMAT ". Remove link", p_name,
-                          ZOR_ENGINE_GUID_BYTES(guid));
+            ZOR_LOG_DEBUG("Unable to find %s element 2D with guid:" ZOR_GUID_FORMAT ". Remove link", p_name,
+                          ZOR_GUID_BYTES(guid));
           }
         }
       }

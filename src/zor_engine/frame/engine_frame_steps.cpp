@@ -56,8 +56,8 @@ IObject* findTemplate(IResourcesHandler* p_handler, const GUID_t& p_guid, const 
     return nullptr;
   }
   if (resource == nullptr) {
-    ZOR_LOG_WARN("Template with guid:" ZOR_ENGINE_GUID_FORMAT " is NULL. Set object reference to NULL.",
-                 ZOR_ENGINE_GUID_BYTES(p_guid));
+    ZOR_LOG_WARN("Template with guid:" ZOR_GUID_FORMAT " is NULL. Set object reference to NULL.",
+                 ZOR_GUID_BYTES(p_guid));
     return nullptr;
   }
   if (resource->isDeletePending()) {
@@ -73,17 +73,17 @@ IObject* findTemplate(IResourcesHandler* p_handler, const GUID_t& p_guid, const 
       unpacked = unpackedNow ? dynamic->getUnpackedResource(FALSE) : nullptr;
     }
     if (!unpackedNow || dynamic == nullptr) {
-      ZOR_LOG_WARN("Unable to unpack content from dynamic resource with guid:" ZOR_ENGINE_GUID_FORMAT
+      ZOR_LOG_WARN("Unable to unpack content from dynamic resource with guid:" ZOR_GUID_FORMAT
                    ". Set object reference to NULL.",
-                   ZOR_ENGINE_GUID_BYTES(p_guid));
+                   ZOR_GUID_BYTES(p_guid));
     } else if (unpacked == nullptr) {
-      ZOR_LOG_WARN("Unpacked content from dynamic resource with guid:" ZOR_ENGINE_GUID_FORMAT
+      ZOR_LOG_WARN("Unpacked content from dynamic resource with guid:" ZOR_GUID_FORMAT
                    " is NULL. Set object reference to NULL.",
-                   ZOR_ENGINE_GUID_BYTES(p_guid));
+                   ZOR_GUID_BYTES(p_guid));
     } else if (!unpacked->findClassGUID(p_kind.m_templateGUID)) {
-      ZOR_LOG_WARN("Unpacked content from dynamic resource with guid:" ZOR_ENGINE_GUID_FORMAT
+      ZOR_LOG_WARN("Unpacked content from dynamic resource with guid:" ZOR_GUID_FORMAT
                    " is not valid template %s. Set object reference to NULL.",
-                   ZOR_ENGINE_GUID_BYTES(p_guid), p_kind.m_dimension);
+                   ZOR_GUID_BYTES(p_guid), p_kind.m_dimension);
     } else {
       return unpacked;
     }
@@ -92,8 +92,8 @@ IObject* findTemplate(IResourcesHandler* p_handler, const GUID_t& p_guid, const 
   if (resource->findClassGUID(p_kind.m_templateGUID)) {
     return resource;
   }
-  ZOR_LOG_WARN("Template with guid:" ZOR_ENGINE_GUID_FORMAT " is not valid template %s. Set object reference to NULL.",
-               ZOR_ENGINE_GUID_BYTES(p_guid), p_kind.m_dimension);
+  ZOR_LOG_WARN("Template with guid:" ZOR_GUID_FORMAT " is not valid template %s. Set object reference to NULL.",
+               ZOR_GUID_BYTES(p_guid), p_kind.m_dimension);
   return nullptr;
 }
 

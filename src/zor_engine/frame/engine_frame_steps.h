@@ -24,7 +24,7 @@
 #include "zor_common/reflection/class_guids_project.h"
 #include "zor_common/variant/object_guid_reference.h"
 #include "zor_common/object/cached_cast.h"
-#include "zor_engine/frame/engine_guid_format.h"
+#include "zor_common/base/guid_format.h"
 
 namespace zor {
 
@@ -116,9 +116,9 @@ void zor_updateInstanceElementReference(typename EngineSceneElements<T, Dimensio
       if (found == nullptr) {
         // A template of another number type: the element goes on without content.
         const GUID_t guid = reference.getGUID();
-        ZOR_LOG_WARN("Template with guid:" ZOR_ENGINE_GUID_FORMAT
+        ZOR_LOG_WARN("Template with guid:" ZOR_GUID_FORMAT
                      " is not a template %s of the element's number type. Set object reference to NULL.",
-                     ZOR_ENGINE_GUID_BYTES(guid), Elements::name());
+                     ZOR_GUID_BYTES(guid), Elements::name());
         reference.refObject(nullptr, guid);
         reference.setDirty(FALSE);
         instance->setUnfoldedAspect(nullptr);
@@ -131,9 +131,9 @@ void zor_updateInstanceElementReference(typename EngineSceneElements<T, Dimensio
         Element* typedContent = zor_cachedCast<Element>(content);
         if (content == nullptr) {
           const GUID_t guid = found->getGUID();
-          ZOR_LOG_WARN("Template with guid:" ZOR_ENGINE_GUID_FORMAT
+          ZOR_LOG_WARN("Template with guid:" ZOR_GUID_FORMAT
                        " found in resources doesn't have valid content. Cleanup object reference to null.",
-                       ZOR_ENGINE_GUID_BYTES(guid));
+                       ZOR_GUID_BYTES(guid));
           reference.refObject(nullptr, GUID_t());
           reference.setDirty(FALSE);
           instance->setUnfoldedAspect(nullptr);

@@ -154,16 +154,16 @@ IResource* GraphicsEngineLevel::unpackedContentOf(IResource* p_dynamic, const GU
     return content;
   }
   if (!dynamic->unpackResourceFromPackedData()) {
-    ZOR_LOG_WARN("Unable to unpack content from dynamic resource with guid:" ZOR_GRAPHICS_GUID_FORMAT
+    ZOR_LOG_WARN("Unable to unpack content from dynamic resource with guid:" ZOR_GUID_FORMAT
                  ". Set object reference to NULL.",
-                 ZOR_GRAPHICS_GUID_BYTES(p_guid));
+                 ZOR_GUID_BYTES(p_guid));
     return nullptr;
   }
   content = dynamic->getUnpackedResource(FALSE);
   if (content == nullptr) {
-    ZOR_LOG_WARN("Unpacked content from dynamic resource with guid:" ZOR_GRAPHICS_GUID_FORMAT
+    ZOR_LOG_WARN("Unpacked content from dynamic resource with guid:" ZOR_GUID_FORMAT
                  " is NULL. Set object reference to NULL.",
-                 ZOR_GRAPHICS_GUID_BYTES(p_guid));
+                 ZOR_GUID_BYTES(p_guid));
   }
   return content;
 }
@@ -212,35 +212,35 @@ void GraphicsEngineLevel::resolveTextureReference(ObjectGUIDReference& p_referen
   ITexture* texture = nullptr;
   if (m_texturesCategories == nullptr) {
     ZOR_LOG_WARN("There is no textures category on current resources packs. Cannot find texture with guid:"
-                 ZOR_GRAPHICS_GUID_FORMAT,
-                 ZOR_GRAPHICS_GUID_BYTES(guid));
+                 ZOR_GUID_FORMAT,
+                 ZOR_GUID_BYTES(guid));
   } else if (!guid.isNull()) {
     IResource* found = findResource(m_texturesCategories, guid);
     if (found == nullptr) {
       if (p_name != nullptr) {
-        ZOR_LOG_WARN("System texture with guid:" ZOR_GRAPHICS_GUID_FORMAT
+        ZOR_LOG_WARN("System texture with guid:" ZOR_GUID_FORMAT
                      " cannot be found in textures category. Cannot set the device texture for %s",
-                     ZOR_GRAPHICS_GUID_BYTES(guid), p_name);
+                     ZOR_GUID_BYTES(guid), p_name);
       } else {
-        ZOR_LOG_WARN("System texture with guid:" ZOR_GRAPHICS_GUID_FORMAT
+        ZOR_LOG_WARN("System texture with guid:" ZOR_GUID_FORMAT
                      " cannot be found in textures category. Cannot set the device texture",
-                     ZOR_GRAPHICS_GUID_BYTES(guid));
+                     ZOR_GUID_BYTES(guid));
       }
     } else if (found->isDeletePending()) {
       removeFromMap(m_resourcesHandler->getDeviceTextures(), found);
     } else if (found->findClassGUID(ZOR_DYNAMIC_RESOURCE_CLASS_GUID)) {
       IResource* content = unpackedContentOf(found, guid);
       if (content != nullptr && !content->findClassGUID(ZOR_TEXTURE_CLASS_GUID)) {
-        ZOR_LOG_WARN("Unpacked content from dynamic resource with guid:" ZOR_GRAPHICS_GUID_FORMAT
+        ZOR_LOG_WARN("Unpacked content from dynamic resource with guid:" ZOR_GUID_FORMAT
                      " is not valid texture. Set object reference to NULL.",
-                     ZOR_GRAPHICS_GUID_BYTES(guid));
+                     ZOR_GUID_BYTES(guid));
       } else if (content != nullptr) {
         result = found;
         texture = dynamic_cast<ITexture*>(content);
       }
     } else if (!found->findClassGUID(ZOR_TEXTURE_CLASS_GUID)) {
-      ZOR_LOG_WARN("Texture with guid:" ZOR_GRAPHICS_GUID_FORMAT " is not valid texture. Set object reference to NULL.",
-                   ZOR_GRAPHICS_GUID_BYTES(guid));
+      ZOR_LOG_WARN("Texture with guid:" ZOR_GUID_FORMAT " is not valid texture. Set object reference to NULL.",
+                   ZOR_GUID_BYTES(guid));
     } else {
       result = found;
       texture = dynamic_cast<ITexture*>(found);
@@ -484,24 +484,24 @@ bool_t GraphicsEngineLevel::resolveMaterialReference(IMaterialGraphicsAttribute*
   } else if (!guid.isNull()) {
     IResource* found = findResource(m_materialsCategories, guid);
     if (found == nullptr) {
-      ZOR_LOG_WARN("System material with guid:" ZOR_GRAPHICS_GUID_FORMAT
+      ZOR_LOG_WARN("System material with guid:" ZOR_GUID_FORMAT
                    " cannot be found in materials category on current resource. Cannot set the device material for %s",
-                   ZOR_GRAPHICS_GUID_BYTES(guid), p_name);
+                   ZOR_GUID_BYTES(guid), p_name);
     } else if (found->isDeletePending()) {
       removeFromMap(m_resourcesHandler->getDeviceMaterials(), found);
     } else if (found->findClassGUID(ZOR_DYNAMIC_RESOURCE_CLASS_GUID)) {
       IResource* content = unpackedContentOf(found, guid);
       if (content != nullptr && !content->findClassGUID(ZOR_MATERIAL_CLASS_GUID)) {
-        ZOR_LOG_WARN("Unpacked content from dynamic resource with guid:" ZOR_GRAPHICS_GUID_FORMAT
+        ZOR_LOG_WARN("Unpacked content from dynamic resource with guid:" ZOR_GUID_FORMAT
                      " is not valid material. Set object reference to NULL.",
-                     ZOR_GRAPHICS_GUID_BYTES(guid));
+                     ZOR_GUID_BYTES(guid));
       } else if (content != nullptr) {
         result = found;
         material = dynamic_cast<IMaterial*>(content);
       }
     } else if (!found->findClassGUID(ZOR_MATERIAL_CLASS_GUID)) {
-      ZOR_LOG_WARN("Material with guid:" ZOR_GRAPHICS_GUID_FORMAT " is not valid material. Set object reference to NULL.",
-                   ZOR_GRAPHICS_GUID_BYTES(guid));
+      ZOR_LOG_WARN("Material with guid:" ZOR_GUID_FORMAT " is not valid material. Set object reference to NULL.",
+                   ZOR_GUID_BYTES(guid));
     } else {
       result = found;
       material = dynamic_cast<IMaterial*>(found);

@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "zor_common/base/guid.h"
+#include "zor_common/base/guid_format.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/hash_set.h"
 #include "zor_common/engine/i_resources_handler.h"
@@ -34,14 +35,6 @@
 #include "zor_core/object/wrapper_level.h"
 #include "zor_system/capture/system_reserved.h"
 
-// A GUID in the engines' messages: its 16 bytes in storage order, in the 8-4-4-4-12 form.
-#define ZOR_GRAPHICS_GUID_FORMAT                                                                           \
-  "%02hhx%02hhx%02hhx%02hhx-%02hhx%02hhx-%02hhx%02hhx-%02hhx%02hhx-%02hhx%02hhx%02hhx%02hhx%02hhx%02hhx"
-#define ZOR_GRAPHICS_GUID_BYTES(p_guid)                                                                      \
-  (p_guid).m_bytes[0], (p_guid).m_bytes[1], (p_guid).m_bytes[2], (p_guid).m_bytes[3], (p_guid).m_bytes[4],    \
-      (p_guid).m_bytes[5], (p_guid).m_bytes[6], (p_guid).m_bytes[7], (p_guid).m_bytes[8], (p_guid).m_bytes[9], \
-      (p_guid).m_bytes[10], (p_guid).m_bytes[11], (p_guid).m_bytes[12], (p_guid).m_bytes[13],                 \
-      (p_guid).m_bytes[14], (p_guid).m_bytes[15]
 
 namespace zor {
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "zor_common/base/guid_format.h"
 #include "zor_common/base/log.h"
 #include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/object/object_clone.h"
@@ -16,14 +17,6 @@
 namespace zor {
 
 namespace {
-
-#define ZOR_GUID_FORMAT                                                                                    \
-  "%02hhx%02hhx%02hhx%02hhx-%02hhx%02hhx-%02hhx%02hhx-%02hhx%02hhx-%02hhx%02hhx%02hhx%02hhx%02hhx%02hhx"
-#define ZOR_GUID_BYTES(p_guid)                                                                               \
-  (p_guid).m_bytes[0], (p_guid).m_bytes[1], (p_guid).m_bytes[2], (p_guid).m_bytes[3], (p_guid).m_bytes[4],    \
-      (p_guid).m_bytes[5], (p_guid).m_bytes[6], (p_guid).m_bytes[7], (p_guid).m_bytes[8], (p_guid).m_bytes[9], \
-      (p_guid).m_bytes[10], (p_guid).m_bytes[11], (p_guid).m_bytes[12], (p_guid).m_bytes[13],                 \
-      (p_guid).m_bytes[14], (p_guid).m_bytes[15]
 
 // The strongest influences of every hull point: at most four, 4p to 4p + 3 for point p.
 template <typename T>
@@ -242,8 +235,6 @@ void MeshElement3D<T>::calculateVertexAttributesForBones() {
   }
 }
 
-#undef ZOR_GUID_FORMAT
-#undef ZOR_GUID_BYTES
 
 template struct MeshElement3DLevel<float>;
 template struct MeshElement3DLevel<double>;

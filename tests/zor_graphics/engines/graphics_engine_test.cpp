@@ -25,7 +25,7 @@ using zor_graphics_engines_test::EngineTest;
 
 std::string guidText(const GUID_t& p_guid) {
   char text[40];
-  snprintf(text, sizeof(text), ZOR_GRAPHICS_GUID_FORMAT, ZOR_GRAPHICS_GUID_BYTES(p_guid));
+  snprintf(text, sizeof(text), ZOR_GUID_FORMAT, ZOR_GUID_BYTES(p_guid));
   return text;
 }
 
