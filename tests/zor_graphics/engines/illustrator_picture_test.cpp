@@ -208,9 +208,14 @@ class IllustratorPictureTest : public zor_graphics_engines_test::EngineTest {
 
     ICanvas<float>* canvas = zor_createObject<ICanvas<float>>();
     IFramedRectElement2D<float>* framed = add<IFramedRectElement2D<float>>(canvas, 10, 10, 140, 90);
+    // Set as the looks set a frame: crop and over rectangles the whole source, the fill the inside
+    // of the 4 pixel band. Over and filled rectangles left at zero would give border pieces of
+    // negative width, which the software device paints leftwards over the whole element.
     framed->setCropRect(Rect<float>(0, 0, 140, 90));
+    framed->setOverRect(Rect<float>(0, 0, 140, 90));
     framed->setOuterRect(Rect<float>(0, 0, 140, 90));
     framed->setInnerRect(Rect<float>(4, 4, 132, 82));
+    framed->setFilledRect(Rect<float>(4, 4, 132, 82));
     attach(framed, 0, paper);
     attach(framed, 1, frame, 3);
     addText(canvas, "Remote screen", 20, 20, 130, 24, 16, ink);
@@ -293,6 +298,20 @@ class IllustratorPictureTest : public zor_graphics_engines_test::EngineTest {
 TEST_F(IllustratorPictureTest, APageDrawnIntoAWindowLooksAsItsReferenceAndNotAsTheSamePageMoved) {
   const std::string path = std::string(ZOR_TEST_DATA_DIR) + "/images/illustrator_page.png";
   const Picture drawn = drawPage(0);
+  // The framed rectangle at (10, 10, 140, 90): its 4 pixel band in the frame's blue, its inside in
+  // the paper's cream, and nothing beyond its right edge.
+  const struct {
+    int m_x;
+    int m_y;
+    int m_rgb[3];
+  } spots[] = {{11, 50, {51, 77, 153}}, {80, 12, {51, 77, 153}}, {148, 97, {51, 77, 153}},
+               {15, 95, {242, 237, 217}}, {140, 30, {242, 237, 217}}, {152, 50, {255, 255, 255}}};
+  for (const auto& spot : spots) {
+    const uint8_t* at = &drawn[(static_cast<size_t>(spot.m_y) * kWidth + spot.m_x) * 3];
+    for (int c = 0; c < 3; ++c) {
+      EXPECT_NEAR(at[c], spot.m_rgb[c], 2) << "at (" << spot.m_x << ", " << spot.m_y << ") channel " << c;
+    }
+  }
   const char* write = getenv("ZOR_WRITE_REFERENCE_PICTURES");
   if (write != nullptr && std::string(write) == "1") {
     ASSERT_NE(stbi_write_png(path.c_str(), kWidth, kHeight, 3, drawn.data(), kWidth * 3), 0);
