@@ -163,7 +163,8 @@ zor_graphics/paths:
 zor_graphics/glsl: device
 zor_graphics/attributes:
 zor_graphics/context:
-zor_graphics/: context device paths resources
+zor_graphics/engines: attributes
+zor_graphics/: context device engines paths resources
 zor_remote/threads:
 zor_remote/messages:
 zor_remote/pipelines:

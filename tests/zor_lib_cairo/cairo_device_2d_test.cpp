@@ -164,6 +164,24 @@ TEST_F(CairoDevice2DTest, RecordingKeepsTheSoftwareDevicesOwnRulesAndChecks) {
   buffer->release();
 }
 
+// A framed rectangle whose over rectangle does not reach past its inner one (a page's look left
+// half set) records only the pieces that have a size: none of negative width or height, which
+// cairo would paint mirrored over the element.
+TEST_F(CairoDevice2DTest, AFramedRectangleRecordsNoPieceOfNegativeOrNoSize) {
+  IDeviceCommandBuffer2D* buffer = m_device->beginCommandBuffer2D(nullptr, Draw2DEnvironment());
+  // Crop and outer (0, 0, 140, 90), over and filled rectangles left empty, inner (4, 4, 132, 82):
+  // the fill, the right column and the bottom row have no size; the top left, top and left pieces do.
+  m_device->cmdDraw2DFramedRect(buffer, Rect<float>(0, 0, 140, 90), FALSE, Rect<float>(0, 0, 140, 90),
+                                Rect<float>(0, 0, 0, 0), Rect<float>(0, 0, 140, 90), Rect<float>(4, 4, 132, 82),
+                                Rect<float>(0, 0, 0, 0), Matrix3x3<float>(), m_red, m_red);
+  EXPECT_EQ(buffer->getDrawCommands().getSize(), 3u);
+  frame(buffer);
+  // The frame's inside stays unpainted, where the mirrored right column would have covered it.
+  EXPECT_EQ(pixelAt(surface(), 70, 45), BLACK);
+  EXPECT_EQ(pixelAt(surface(), 2, 45), RED);
+  buffer->release();
+}
+
 // A line is the curve with the two bend points as controls when its shape flag is set, the elbow
 // through them when it is clear: the device's pixels equal those of the same stroke drawn by cairo
 // directly.

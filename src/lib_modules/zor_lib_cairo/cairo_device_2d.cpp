@@ -153,6 +153,12 @@ void CairoGraphicsDevice::cmdDraw2DFramedRect(IDeviceCommandBuffer2D* p_buffer, 
   zor_decomposeFramedRect(DeviceBackEndEnum::CAIRO, framed, p_fill != nullptr, p_stroke != nullptr, pieces);
   const Rect<float> noReference(0, 0, 0, 0);
   for (size_t i = 0; i < pieces.getSize(); ++i) {
+    // A piece of no size or of a negative one (an over rectangle that does not reach past the
+    // inner one, as a page file may hold) is no part of the frame: cairo would paint it mirrored
+    // across its edge, over the element.
+    if (!(pieces[i].m_rect.width > 0 && pieces[i].m_rect.height > 0)) {
+      continue;
+    }
     static_cast<void>(zor_recordDeviceRectCommand<CairoDraw2DRectCommand>(
         p_buffer, noReference, pieces[i].m_rect, &pieces[i].m_transform, nullptr,
         pieces[i].m_fillIsFrame ? p_stroke : p_fill, nullptr));

@@ -253,6 +253,9 @@ class IllustratorPictureTest : public zor_graphics_engines_test::EngineTest {
       layer->release();
     }
     m_cairoContext->endFrameRendering(TRUE);
+    // The window's connection only flushed the frame: once the server has taken it in, the
+    // reader's request comes after it, however busy the machine is.
+    XSync(reinterpret_cast<Display*>(m_display->getOSDisplay()), False);
     illustrator->endIteration();
     compositor->endIteration();
     illustrator->release();
