@@ -14,6 +14,7 @@
 #include <type_traits>
 
 #include "bench_core.h"
+#include "bench_materials.h"
 #include "bench_pairs.h"
 #include "lib_modules/zor_lib_cairo/cairo_graphics_device.h"
 #include "lib_modules/zor_lib_cairo/cairo_module.h"
@@ -125,16 +126,6 @@ class BenchAttribute : public DefaultLevels<IDrawingAttribute>::Type {
   IDeviceMaterial* m_material;
 };
 
-// A material whose base colour comes from p_node; the caller keeps the reference.
-IMaterial* materialOf(IMaterialNode* p_node) {
-  IMaterial* material = zor_createObject<IMaterial>();
-  material->getMutableNodes(FALSE)->pushBack(p_node->getGUID(), p_node, nullptr);
-  IBaseColorMaterialStage* stage = material->getMutableBaseColorStage(FALSE);
-  stage->setInput(ObjectInputGUIDReference(nullptr, p_node->getGUID(), 0));
-  stage->setEnabled(TRUE);
-  material->relocateMaterialNodes();
-  return material;
-}
 
 // Both halves make images through the picture module and faces through FreeType, so either can
 // run on its own.

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bench_core.h"
+#include "bench_materials.h"
 #include "bench_pairs.h"
 #include "lib_modules/zor_lib_opengl/opengl_device.h"
 #include "lib_modules/zor_lib_opengl/opengl_device_2d.h"
@@ -59,21 +60,7 @@ constexpr int BLOCK = 32;
 constexpr int QUADS = 1000;
 constexpr int16_t NEAREST = 0;
 
-// The solid quads of a frame, on a grid over the picture.
-Rect<float> quadAt(int p_index) {
-  return Rect<float>(static_cast<float>((p_index % 40) * 48), static_cast<float>((p_index / 40) * 43), 40, 30);
-}
 
-// A material whose base colour comes from p_node; the caller keeps its references.
-IMaterial* materialOf(IMaterialNode* p_node) {
-  IMaterial* material = zor_createObject<IMaterial>();
-  material->getMutableNodes(FALSE)->pushBack(p_node->getGUID(), p_node, nullptr);
-  IBaseColorMaterialStage* stage = material->getMutableBaseColorStage(FALSE);
-  stage->setInput(ObjectInputGUIDReference(nullptr, p_node->getGUID(), 0));
-  stage->setEnabled(TRUE);
-  material->relocateMaterialNodes();
-  return material;
-}
 
 // The drawing attribute of the graphics module over a device material made from p_material.
 IDrawingAttribute* attributeOf(OpenGLDevice* p_device, IMaterial* p_material, IHashMapOfObjects<IObject*>* p_resources) {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "bench_core.h"
+#include "bench_materials.h"
 #include "bench_pairs.h"
 #include "lib_modules/zor_lib_vulkan/vulkan_graphics_device.h"
 #include "lib_modules/zor_lib_vulkan/vulkan_module.h"
@@ -624,20 +625,7 @@ constexpr int16_t NEAREST = 0;
 constexpr uint32_t MATERIAL_BITS = 0x02 | 0x08 | 0x10;
 const int QUAD_RGB[3] = {51, 102, 204};
 
-Rect<float> quadAt(int p_index) {
-  return Rect<float>(static_cast<float>((p_index % 40) * 48), static_cast<float>((p_index / 40) * 43), 40, 30);
-}
 
-// A material whose base colour comes from p_node.
-IMaterial* materialOf(IMaterialNode* p_node) {
-  IMaterial* material = zor_createObject<IMaterial>();
-  material->getMutableNodes(FALSE)->pushBack(p_node->getGUID(), p_node, nullptr);
-  IBaseColorMaterialStage* stage = material->getMutableBaseColorStage(FALSE);
-  stage->setInput(ObjectInputGUIDReference(nullptr, p_node->getGUID(), 0));
-  stage->setEnabled(TRUE);
-  material->relocateMaterialNodes();
-  return material;
-}
 
 // The SPIR-V of a device material: its generated shaders through the compiler the device uses.
 struct MaterialCode {
