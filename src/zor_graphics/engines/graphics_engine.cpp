@@ -25,6 +25,14 @@ float zor_getGraphicsEngineLayerTime(int64_t p_nanoseconds) {
   return static_cast<float>(p_nanoseconds / 1000000) / 1000.0f;
 }
 
+Matrix3x3<float> zor_getGraphicsEngineLayerTransform(const Matrix3x3<double>& p_transform) {
+  Matrix3x3<float> transform;
+  for (int i = 0; i < 9; ++i) {
+    transform.v[i] = static_cast<float>(p_transform.v[i]);
+  }
+  return transform;
+}
+
 namespace {
 
 bool_t isExactly(const IObject* p_object, const GUID_t& p_classGUID) {

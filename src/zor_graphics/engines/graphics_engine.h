@@ -17,9 +17,11 @@
 
 #include "zor_common/base/guid.h"
 #include "zor_common/base/guid_format.h"
+#include "zor_common/base/log.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/hash_set.h"
 #include "zor_common/engine/i_resources_handler.h"
+#include "zor_common/graphics/device/i_draw_2d_rendering_layer.h"
 #include "zor_common/graphics/device/i_graphics_context.h"
 #include "zor_common/graphics/device/i_graphics_engine.h"
 #include "zor_common/graphics/device/i_material_graphics_attribute.h"
@@ -46,6 +48,30 @@ class ITexture;
 // The time of a layer's environment: nanoseconds, integer-divided by 1000000 (toward zero), then
 // divided by 1000 in single precision: seconds with millisecond resolution.
 float zor_getGraphicsEngineLayerTime(int64_t p_nanoseconds);
+
+// A double scene's transform as the single-precision one of a layer's environment.
+Matrix3x3<float> zor_getGraphicsEngineLayerTransform(const Matrix3x3<double>& p_transform);
+
+// Records the 2D layer of p_environment on p_context, p_draw drawing into it. Null when the layer
+// cannot begin, or when p_draw fails: then the layer is ended and let go, and p_failure is logged
+// as p_function's.
+template <typename Draw>
+IDraw2DRenderingLayer* zor_recordGraphicsEngine2DLayer(IGraphicsContext* p_context,
+                                                        const Draw2DEnvironment& p_environment, Draw p_draw,
+                                                        const char* p_function, const char* p_failure) {
+  IDraw2DRenderingLayer* layer = p_context->beginDraw2DRenderingLayer(nullptr, p_environment);
+  if (layer == nullptr) {
+    return nullptr;
+  }
+  if (!p_draw()) {
+    zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function, "%s", p_failure);
+    p_context->endDraw2DRenderingLayer();
+    layer->release();
+    return nullptr;
+  }
+  p_context->endDraw2DRenderingLayer();
+  return layer;
+}
 
 // The engine's links and per-iteration state belong to the one engine: a copy or a document takes
 // none of them.

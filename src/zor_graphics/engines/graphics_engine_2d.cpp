@@ -69,25 +69,12 @@ IDraw2DRenderingLayer* GraphicsEngine2D::renderSceneIntoLayer(int64_t p_time) {
   if (type == FLOAT_SCENE) {
     environment.m_transform = dynamic_cast<IScene2D<float>*>(scene)->getScene2DReserved()->getUnfoldedElements().m_matrix;
   } else {
-    const Matrix3x3<double>& transform =
-        dynamic_cast<IScene2D<double>*>(scene)->getScene2DReserved()->getUnfoldedElements().m_matrix;
-    for (int i = 0; i < 9; ++i) {
-      environment.m_transform.v[i] = static_cast<float>(transform.v[i]);
-    }
+    environment.m_transform = zor_getGraphicsEngineLayerTransform(
+        dynamic_cast<IScene2D<double>*>(scene)->getScene2DReserved()->getUnfoldedElements().m_matrix);
   }
-  IGraphicsContext* context = base().m_graphicsContext;
-  IDraw2DRenderingLayer* layer = context->beginDraw2DRenderingLayer(nullptr, environment);
-  if (layer == nullptr) {
-    return nullptr;
-  }
-  if (!outermost()->drawScene()) {
-    ZOR_LOG_WARN("Graphics engine 2D is unable to draw current scene");
-    context->endDraw2DRenderingLayer();
-    layer->release();
-    return nullptr;
-  }
-  context->endDraw2DRenderingLayer();
-  return layer;
+  return zor_recordGraphicsEngine2DLayer(
+      base().m_graphicsContext, environment, [this] { return outermost()->drawScene(); }, ZOR_FUNCTION,
+      "Graphics engine 2D is unable to draw current scene");
 }
 
 bool_t GraphicsEngine2D::drawScene() {

@@ -99,24 +99,13 @@ IDraw2DRenderingLayer* IllustratorEngine::renderCanvasIntoLayer(int64_t p_time) 
   } else {
     ICanvas<double>* canvas = dynamic_cast<ICanvas<double>*>(scene);
     if (canvas != nullptr) {
-      const Matrix3x3<double>& transform = canvas->getCanvasReserved()->getUnfoldedCanvasMetadata()->m_transform;
-      for (int i = 0; i < 9; ++i) {
-        environment.m_transform.v[i] = static_cast<float>(transform.v[i]);
-      }
+      environment.m_transform = zor_getGraphicsEngineLayerTransform(
+          canvas->getCanvasReserved()->getUnfoldedCanvasMetadata()->m_transform);
     }
   }
-  IDraw2DRenderingLayer* layer = context->beginDraw2DRenderingLayer(nullptr, environment);
-  if (layer == nullptr) {
-    return nullptr;
-  }
-  if (!outermost()->drawCanvas()) {
-    ZOR_LOG_WARN("Illustrator engine is unable to draw canvas");
-    context->endDraw2DRenderingLayer();
-    layer->release();
-    return nullptr;
-  }
-  context->endDraw2DRenderingLayer();
-  return layer;
+  return zor_recordGraphicsEngine2DLayer(
+      context, environment, [this] { return outermost()->drawCanvas(); }, ZOR_FUNCTION,
+      "Illustrator engine is unable to draw canvas");
 }
 
 bool_t IllustratorEngine::drawCanvas() {
