@@ -127,17 +127,25 @@ Session& session() {
   return s_session;
 }
 
-void deviceFrames(benchmark::State& p_state) {
-  Session& s = session();
+// A device over the session's window, its window drawable current and ready to render; the run
+// ends when either cannot be had, since no figure would mean anything.
+VulkanGraphicsDevice* openDevice(Session& p_session, IDeviceDrawable*& p_drawable) {
   VulkanGraphicsDevice* device = new VulkanGraphicsDevice();
-  if (!device->initialize(s.m_window, GraphicsDeviceSettings())) {
+  if (!device->initialize(p_session.m_window, GraphicsDeviceSettings())) {
     abort();
   }
-  IDeviceDrawable* drawable = device->createWindowDrawable(s.m_window);
-  device->setDrawableForRendering(drawable);
+  p_drawable = device->createWindowDrawable(p_session.m_window);
+  device->setDrawableForRendering(p_drawable);
   if (!device->prepareForRendering()) {
     abort();
   }
+  return device;
+}
+
+void deviceFrames(benchmark::State& p_state) {
+  Session& s = session();
+  IDeviceDrawable* drawable = nullptr;
+  VulkanGraphicsDevice* device = openDevice(s, drawable);
   IImage* image = frameImage();
   IDeviceImageTexture2D* texture = device->createDeviceImageTexture2DFromImage(WIDTH, HEIGHT, PixelFormatEnum::RGBA_32, image);
   Array<Rect<int>> changed;
@@ -702,15 +710,8 @@ std::string missingFromFrame(const IImage* p_source, const F& p_rgb) {
 
 void deviceDrawnFrames(benchmark::State& p_state) {
   Session& s = session();
-  VulkanGraphicsDevice* device = new VulkanGraphicsDevice();
-  if (!device->initialize(s.m_window, GraphicsDeviceSettings())) {
-    abort();
-  }
-  IDeviceDrawable* drawable = device->createWindowDrawable(s.m_window);
-  device->setDrawableForRendering(drawable);
-  if (!device->prepareForRendering()) {
-    abort();
-  }
+  IDeviceDrawable* drawable = nullptr;
+  VulkanGraphicsDevice* device = openDevice(s, drawable);
   device->setViewport(Rect<int>(0, 0, WIDTH, HEIGHT));
   device->setScissor(Rect<int>(0, 0, WIDTH, HEIGHT));
   IImage* image = frameImage();
