@@ -34,6 +34,18 @@ if(ZOR_TSAN)
   add_link_options(-fsanitize=thread)
 endif()
 
+# Disk: a sanitized build with full debug information is mostly DWARF, written once into each
+# object, again into its module's archive and again into every program that links it. The
+# debug sections are compressed in the objects and in what is linked from them (the debuggers and
+# the sanitizers' symbolizers read them as they are), and the modules' archives are thin: they
+# list the objects instead of holding copies of them.
+add_compile_options(-gz)
+add_link_options(-gz)
+foreach(lang C CXX)
+  set(CMAKE_${lang}_ARCHIVE_CREATE "<CMAKE_AR> qc --thin <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_${lang}_ARCHIVE_APPEND "<CMAKE_AR> q --thin <TARGET> <LINK_FLAGS> <OBJECTS>")
+endforeach()
+
 # The most memory a build step takes is a test program's unit (a few test files, each walking
 # many classes' templates) and a sanitized link: both kinds run in pools sized by the machine's
 # memory, about 3 GB a test unit beside the library compiles and 6 GB a link, so that a build with
