@@ -24,7 +24,12 @@ if(ZOR_FUZZ)
 endif()
 
 if(ZOR_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # UndefinedBehaviorSanitizer without its vptr check: that check keeps a type record at every
+  # member access through a pointer to a polymorphic class, which in this framework of deep class
+  # templates doubled the size of every object file and test program (and so the build's disk by
+  # several gigabytes). AddressSanitizer still catches an object used after its release, and the
+  # framework checks its class casts by class GUID.
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
   # Blocks of exactly the requested size, so that AddressSanitizer sees a one-byte overrun.
   add_compile_definitions(ZOR_HEAP_EXACT_SIZE)
@@ -83,11 +88,8 @@ function(zor_add_module name)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/generated)
 endfunction()
 
-# zor_add_test_program(<name> SOURCES ... DEPENDS ...)
-# One GoogleTest program per module, its cases discovered by CTest.
-function(zor_add_test_program name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+# The compile settings of the test programs' own sources (and of their precompiled headers).
+function(zor_apply_test_compile_settings name)
   target_compile_options(${name} PRIVATE ${ZOR_WARNINGS})
   # The test programs' own globals carry no AddressSanitizer redzones; the framework's do. Every
   # check site of UndefinedBehaviorSanitizer is a global of its own, and with a redzone each they
@@ -96,10 +98,32 @@ function(zor_add_test_program name)
   if(ZOR_SANITIZE)
     target_compile_options(${name} PRIVATE --param=asan-globals=0)
   endif()
+  # Every test case runs in a process of its own: a position-dependent program starts without the
+  # millions of load-time relocations that the sanitizers' metadata gives a position-independent one.
+  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE ZOR_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
+endfunction()
+
+# zor_add_test_program(<name> SOURCES ... DEPENDS ...)
+# One GoogleTest program per module, its cases discovered by CTest.
+function(zor_add_test_program name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  zor_apply_test_compile_settings(${name})
   # The test frameworks' headers are the largest part of every test file's parse. Only they are
-  # precompiled: the framework's own headers are still included file by file, so a missing include
-  # in a test still fails to compile.
-  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  # precompiled, once for all the test programs, which share their compile settings: the
+  # framework's own headers are still included file by file, so a missing include in a test still
+  # fails to compile.
+  if(NOT TARGET zor_test_pch)
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/tests/generated/zor_test_pch.cpp
+         CONTENT "// The unit that the test programs' precompiled headers are built with.\n")
+    add_library(zor_test_pch OBJECT ${CMAKE_BINARY_DIR}/tests/generated/zor_test_pch.cpp)
+    zor_apply_test_compile_settings(zor_test_pch)
+    target_link_libraries(zor_test_pch PRIVATE GTest::gmock GTest::gtest)
+    target_precompile_headers(zor_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  endif()
+  target_precompile_headers(${name} REUSE_FROM zor_test_pch)
   # Test files are compiled a few to a unit: the framework templates they share are then
   # instantiated once per unit instead of once per file. A file whose file-local names clash with a
   # neighbour's is listed in tests/unity_excluded.txt and compiled on its own.
@@ -109,13 +133,8 @@ function(zor_add_test_program name)
   foreach(file IN LISTS excluded)
     set_source_files_properties(${CMAKE_SOURCE_DIR}/${file} TARGET_DIRECTORY ${name} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   endforeach()
-  # Every test case runs in a process of its own: a position-dependent program starts without the
-  # millions of load-time relocations that the sanitizers' metadata gives a position-independent one.
-  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
   target_link_options(${name} PRIVATE -no-pie)
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gmock GTest::gtest_main Threads::Threads)
-  target_compile_definitions(${name} PRIVATE ZOR_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
   # The tests listed in tests/gcc_function_text_tests.txt compare log lines and assertion texts
   # with g++'s pretty-function text; another compiler prints its own, so they run with g++ only.
   set(filter)
