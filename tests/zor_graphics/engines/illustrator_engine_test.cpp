@@ -25,14 +25,8 @@
 #include "zor_common/shape2d/circle.h"
 #include "zor_graphics/engines/engine_test_fixture.h"
 
+namespace zor_graphics_engines_test {
 namespace {
-
-using namespace zor;
-using zor_core_test::captureStdout;
-using zor_core_test::contains;
-using zor_graphics_engines_test::CountingDynamicResource;
-using zor_graphics_engines_test::EngineTest;
-using zor_graphics_engines_test::EngineTestDevice;
 
 class IllustratorTest : public EngineTest {
  public:
@@ -260,12 +254,7 @@ TEST_F(IllustratorTest, AClippingTextElementClipsToItsPageInsideItsMargins) {
 }
 
 TEST_F(IllustratorTest, WhatCannotBeDrawnIsRefusedWithItsMessageAndNoLayer) {
-  struct Case {
-    const char* m_name;
-    std::function<void(IllustratorTest&)> m_prepare;
-    const char* m_log;
-  };
-  const Case cases[] = {
+  const std::vector<Refusal<IllustratorTest>> refusals = {
       {"no resources handler", [](IllustratorTest& t) { t.m_illustrator->setResourcesHandler(nullptr); },
        "Illustrator engine doesn't have a resources handler. Cannot do anything."},
       {"no scene", [](IllustratorTest& t) { t.m_illustrator->setCurrentScene(nullptr); },
@@ -278,19 +267,9 @@ TEST_F(IllustratorTest, WhatCannotBeDrawnIsRefusedWithItsMessageAndNoLayer) {
        },
        "Current scene is not a canvas. Cannot do anything."},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.m_name);
-    c.m_prepare(*this);
-    const size_t calls = m_device->m_calls.size();
-    IDraw2DRenderingLayer* layer = nullptr;
-    const std::string log = captureStdout([&] { layer = m_illustrator->renderCanvasIntoLayer(0); });
-    EXPECT_EQ(layer, nullptr);
-    EXPECT_TRUE(contains(log, c.m_log)) << log;
-    EXPECT_EQ(countSince(calls, "beginCommandBuffer2D"), 0u);
-    EXPECT_FALSE(m_illustrator->drawCanvas());
-    m_illustrator->setResourcesHandler(m_handler);
-    m_illustrator->setCurrentScene(m_canvas);
-  }
+  expectRefusals<IllustratorTest>(
+      *this, refusals, [](auto& t) { return t.m_illustrator->renderCanvasIntoLayer(0); },
+      [](auto& t) { return t.m_illustrator->drawCanvas(); }, "beginCommandBuffer2D");
 }
 
 TEST_F(IllustratorTest, ALayerCarriesTheCanvasTransformAndTheTimeAndAPointerQueryServesOneDrawing) {
@@ -407,3 +386,4 @@ TEST_F(IllustratorTest, AWarmDrawingAllocatesNothingOfItsOwn) {
 }
 
 }  // namespace
+}  // namespace zor_graphics_engines_test
