@@ -8,10 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -36,11 +33,10 @@
 #include "zor_common/system/i_window.h"
 #include "zor_graphics/engines/engine_test_fixture.h"
 #include "zor_picture/io/image_libraries.h"
-#include "zor_system/xvfb_server.h"
+#include "zor_system/x11_test_display.h"
 
+namespace zor_graphics_engines_test {
 namespace {
-
-using namespace zor;
 
 constexpr int kWidth = 320;
 constexpr int kHeight = 200;
@@ -65,7 +61,7 @@ double differingShare(const Picture& p_a, const Picture& p_b) {
   return double(differing) / double(kWidth * kHeight);
 }
 
-class IllustratorPictureTest : public zor_graphics_engines_test::EngineTest {
+class IllustratorPictureTest : public EngineTest, protected zor_system_test::X11TestDisplay {
  public:
   void SetUp() override {
     EngineTest::SetUp();
@@ -73,13 +69,7 @@ class IllustratorPictureTest : public zor_graphics_engines_test::EngineTest {
     zor_system_test::XvfbServer::Options options;
     options.screen = "640x480x24";
     options.dpi = 96;
-    m_server = new zor_system_test::XvfbServer(options);
-    ASSERT_FALSE(m_server->getDisplay().empty()) << "Xvfb did not start";
-    m_display = zor_createObjectAs<ISystemDisplay>(String("X11SystemDisplay"));
-    ASSERT_NE(m_display, nullptr);
-    ASSERT_TRUE(m_display->start(String(m_server->getDisplay().c_str()), FALSE));
-    m_reader = XOpenDisplay(m_server->getDisplay().c_str());
-    ASSERT_NE(m_reader, nullptr);
+    ASSERT_NO_FATAL_FAILURE(startX11(options));
     s_paints = 0;
     m_window = m_display->createWindow();
     ASSERT_NE(m_window, nullptr);
@@ -106,30 +96,14 @@ class IllustratorPictureTest : public zor_graphics_engines_test::EngineTest {
     m_cairoContext->setScissor(Rect<int>(0, 0, kWidth, kHeight));
   }
   void TearDown() override {
-    for (IObject* object : std::vector<IObject*>{m_drawable, m_cairoContext, m_cairo, m_window, m_display}) {
+    for (IObject* object : std::vector<IObject*>{m_drawable, m_cairoContext, m_cairo, m_window}) {
       if (object != nullptr) {
         object->release();
       }
     }
-    if (m_reader != nullptr) {
-      XCloseDisplay(m_reader);
-    }
-    delete m_server;
+    stopX11();
     cairoDeinitialize();
     EngineTest::TearDown();
-  }
-
-  // Pumps the display until p_done holds, at most fifteen seconds.
-  bool pumpUntil(const std::function<bool()>& p_done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (std::chrono::steady_clock::now() < deadline) {
-      (void)m_display->handleEvents();
-      if (p_done()) {
-        return true;
-      }
-      usleep(5000);
-    }
-    return false;
   }
 
   IMaterial* colourMaterial(float p_r, float p_g, float p_b) {
@@ -268,30 +242,22 @@ class IllustratorPictureTest : public zor_graphics_engines_test::EngineTest {
   // left corner says the frame is there.
   Picture readWindow() {
     Picture picture(static_cast<size_t>(kWidth) * kHeight * 3, 0);
-    bool read = pumpUntil([&] {
-      XImage* drawn = XGetImage(m_reader, m_window->getOSWindow(), 0, 0, kWidth, kHeight, AllPlanes, ZPixmap);
-      if (drawn == nullptr) {
-        return false;
-      }
+    bool read = readWindowUntil(m_window->getOSWindow(), kWidth, kHeight, [&](XImage* p_drawn) {
       for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
-          const unsigned long pixel = XGetPixel(drawn, x, y);
+          const unsigned long pixel = XGetPixel(p_drawn, x, y);
           uint8_t* out = &picture[(static_cast<size_t>(y) * kWidth + x) * 3];
           out[0] = static_cast<uint8_t>((pixel >> 16) & 0xFF);
           out[1] = static_cast<uint8_t>((pixel >> 8) & 0xFF);
           out[2] = static_cast<uint8_t>(pixel & 0xFF);
         }
       }
-      XDestroyImage(drawn);
       return picture[0] == 255 && picture[1] == 255 && picture[2] == 255;
     });
     EXPECT_TRUE(read) << "the frame did not reach the window";
     return picture;
   }
 
-  zor_system_test::XvfbServer* m_server = nullptr;
-  ISystemDisplay* m_display = nullptr;
-  Display* m_reader = nullptr;
   IWindow* m_window = nullptr;
   IGraphicsDevice* m_cairo = nullptr;
   IGraphicsContext* m_cairoContext = nullptr;
@@ -337,3 +303,4 @@ TEST_F(IllustratorPictureTest, APageDrawnIntoAWindowLooksAsItsReferenceAndNotAsT
 }
 
 }  // namespace
+}  // namespace zor_graphics_engines_test
