@@ -21,6 +21,9 @@
 #include "zor_common/graphics/materials/i_image_texture_2d.h"
 #include "zor_common/graphics/materials/i_image_texture_2d_material_node.h"
 #include "zor_common/graphics/materials/i_material.h"
+#include "zor_common/project/i_canvas.h"
+#include "zor_common/project/i_element_2d.h"
+#include "zor_common/records/text_page.h"
 #include "zor_common/resources/i_dynamic_resource.h"
 #include "zor_common/resources/i_resources_category.h"
 #include "zor_common/resources/i_resources_pack.h"
@@ -183,6 +186,32 @@ class EngineTest : public zor_core_test::InstalledApplicationData {
   IResourcesCategory* m_materials = nullptr;
   IResourcesCategory* m_templates = nullptr;
 };
+
+// A new element of interface I, named p_name (unnamed when null), with the boundary (p_x, p_y,
+// p_width, p_height), at the end of p_canvas's root, which holds it.
+template <typename I>
+I* addToCanvas(ICanvas<float>* p_canvas, const char* p_name, float p_x, float p_y, float p_width, float p_height) {
+  I* element = zor_createObject<I>();
+  EXPECT_NE(element, nullptr);
+  if (p_name != nullptr) {
+    element->setName(String(p_name));
+  }
+  ExtRect<float>& boundary = element->getMutableBoundary();
+  boundary.x = p_x;
+  boundary.y = p_y;
+  boundary.width = p_width;
+  boundary.height = p_height;
+  EXPECT_TRUE(p_canvas->getMutableRoot(FALSE)->pushBack(element));
+  element->release();
+  return element;
+}
+
+inline void setMargins(TextPage& p_page, double p_left, double p_right, double p_top, double p_bottom) {
+  p_page.m_marginLeft = p_left;
+  p_page.m_marginRight = p_right;
+  p_page.m_marginTop = p_top;
+  p_page.m_marginBottom = p_bottom;
+}
 
 // A change to a fixture that leaves its engine nothing it may draw, and the message of the refusal.
 template <typename Test>

@@ -56,20 +56,9 @@ class IllustratorTest : public EngineTest {
     EngineTest::TearDown();
   }
 
-  IElement2D<float>* root() { return m_canvas->getMutableRoot(FALSE); }
   template <typename I>
   I* add(const char* p_name, float p_x, float p_y, float p_width, float p_height) {
-    I* element = zor_createObject<I>();
-    EXPECT_NE(element, nullptr);
-    element->setName(String(p_name));
-    ExtRect<float>& boundary = element->getMutableBoundary();
-    boundary.x = p_x;
-    boundary.y = p_y;
-    boundary.width = p_width;
-    boundary.height = p_height;
-    EXPECT_TRUE(root()->pushBack(element));
-    element->release();
-    return element;
+    return addToCanvas<I>(m_canvas, p_name, p_x, p_y, p_width, p_height);
   }
   // A drawing attribute naming p_material (the page's material when zero) at p_role's index.
   IDrawingAttribute* attach(IElement2D<float>* p_element, uint32_t p_role, GUID_t p_material = GUID_t()) {
@@ -234,11 +223,7 @@ TEST_F(IllustratorTest, AClippingTextElementClipsToItsPageInsideItsMargins) {
   text->setCropRect(Rect<float>(10, 10, 100, 50));
   text->setText(String("clipped"));
   text->setClipContent(TRUE);
-  TextPage& page = text->getMutablePage();
-  page.m_marginLeft = 2;
-  page.m_marginRight = 3;
-  page.m_marginTop = 4;
-  page.m_marginBottom = 5;
+  setMargins(text->getMutablePage(), 2, 3, 4, 5);
   attach(text, 0);
   IRectElement2D<float>* clipping = add<IRectElement2D<float>>("rect", 150, 20, 40, 30);
   clipping->setClipContent(TRUE);

@@ -145,21 +145,9 @@ class IllustratorPictureTest : public EngineTest, protected zor_system_test::X11
     attribute->release();
     return attribute;
   }
-  template <typename I>
-  I* add(ICanvas<float>* p_canvas, float p_x, float p_y, float p_width, float p_height) {
-    I* element = zor_createObject<I>();
-    ExtRect<float>& boundary = element->getMutableBoundary();
-    boundary.x = p_x;
-    boundary.y = p_y;
-    boundary.width = p_width;
-    boundary.height = p_height;
-    EXPECT_TRUE(p_canvas->getMutableRoot(FALSE)->pushBack(element));
-    element->release();
-    return element;
-  }
   ITextElement2D<float>* addText(ICanvas<float>* p_canvas, const char* p_text, float p_x, float p_y, float p_width,
                                  float p_height, float p_size, IMaterial* p_colour) {
-    ITextElement2D<float>* text = add<ITextElement2D<float>>(p_canvas, p_x, p_y, p_width, p_height);
+    ITextElement2D<float>* text = addToCanvas<ITextElement2D<float>>(p_canvas, nullptr, p_x, p_y, p_width, p_height);
     text->setText(String(p_text));
     text->setFont(FontDescription(String("Liberation Sans"), p_size, FALSE, FALSE, FALSE, FALSE));
     attach(text, 0, p_colour);
@@ -181,7 +169,7 @@ class IllustratorPictureTest : public EngineTest, protected zor_system_test::X11
     image->release();
 
     ICanvas<float>* canvas = zor_createObject<ICanvas<float>>();
-    IFramedRectElement2D<float>* framed = add<IFramedRectElement2D<float>>(canvas, 10, 10, 140, 90);
+    IFramedRectElement2D<float>* framed = addToCanvas<IFramedRectElement2D<float>>(canvas, nullptr, 10, 10, 140, 90);
     // Set as the looks set a frame: crop and over rectangles the whole source, the fill the inside
     // of the 4 pixel band. Over and filled rectangles left at zero would give border pieces of
     // negative width, which the software device paints leftwards over the whole element.
@@ -197,12 +185,8 @@ class IllustratorPictureTest : public EngineTest, protected zor_system_test::X11
     ITextElement2D<float>* clipped =
         addText(canvas, "A text far too long for its little box", 170, 20, 90, 30, 14, ink);
     clipped->setClipContent(TRUE);
-    TextPage& page = clipped->getMutablePage();
-    page.m_marginLeft = 4;
-    page.m_marginRight = 4;
-    page.m_marginTop = 4;
-    page.m_marginBottom = 4;
-    IRectElement2D<float>* picture = add<IRectElement2D<float>>(canvas, 170 + p_shift, 90, 64, 64);
+    setMargins(clipped->getMutablePage(), 4, 4, 4, 4);
+    IRectElement2D<float>* picture = addToCanvas<IRectElement2D<float>>(canvas, nullptr, 170 + p_shift, 90, 64, 64);
     picture->setCropRect(Rect<float>(0, 0, 64, 64));
     attach(picture, 0, image);
 
