@@ -26,9 +26,8 @@ class MeshBufferDevice : public FakeVulkanDevice {
   }
   IDeviceVertexBuffer* createDeviceVertexBuffer(const SortedMap<uint32_t, VertexAttributeInfo>& p_layout, size_t p_size,
                                                 void* p_data) override {
-    IDeviceVertexBuffer* buffer = FakeVulkanDevice::createDeviceVertexBuffer(p_layout, p_size, p_data);
-    m_vertexBuffers.push_back(Write{buffer, 0, bytesOf(p_data, p_size)});
-    return buffer;
+    return recordBuffer(m_vertexBuffers, FakeVulkanDevice::createDeviceVertexBuffer(p_layout, p_size, p_data), p_size,
+                        p_data);
   }
   bool_t updateDeviceVertexBufferSubData(IDeviceVertexBuffer* p_buffer, size_t p_offset, size_t p_size,
                                          void* p_data) override {
@@ -38,9 +37,8 @@ class MeshBufferDevice : public FakeVulkanDevice {
                : FALSE;
   }
   IDeviceIndexBuffer* createDeviceIndexBuffer(VariableTypeEnum p_type, size_t p_size, void* p_data) override {
-    IDeviceIndexBuffer* buffer = FakeVulkanDevice::createDeviceIndexBuffer(p_type, p_size, p_data);
-    m_indexBuffers.push_back(Write{buffer, 0, bytesOf(p_data, p_size)});
-    return buffer;
+    return recordBuffer(m_indexBuffers, FakeVulkanDevice::createDeviceIndexBuffer(p_type, p_size, p_data), p_size,
+                        p_data);
   }
   bool_t updateDeviceIndexBufferSubData(IDeviceIndexBuffer* p_buffer, size_t p_offset, size_t p_size,
                                         void* p_data) override {
@@ -70,6 +68,12 @@ class MeshBufferDevice : public FakeVulkanDevice {
   static std::vector<uint8_t> bytesOf(const void* p_data, size_t p_size) {
     const uint8_t* bytes = static_cast<const uint8_t*>(p_data);
     return p_data != nullptr ? std::vector<uint8_t>(bytes, bytes + p_size) : std::vector<uint8_t>(p_size);
+  }
+  // A buffer the fake device made, recorded with the bytes it was made with.
+  template <typename Buffer>
+  static Buffer* recordBuffer(std::vector<Write>& p_buffers, Buffer* p_buffer, size_t p_size, const void* p_data) {
+    p_buffers.push_back(Write{p_buffer, 0, bytesOf(p_data, p_size)});
+    return p_buffer;
   }
   // A write the fake device took, recorded; false, noted, when it reaches past the buffer's end.
   template <typename Fake, typename Buffer>
