@@ -18,8 +18,7 @@
 #include "zor_common/memory/heap_counts.h"
 #include "zor_common/project/i_mesh_slice_3d.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_graphics/engines/mesh_buffer_device.h"
-#include "zor_graphics/engines/mesh_vertex_buffers.h"
+#include "zor_graphics/engines/mesh_slice_build.h"
 #include "zor_graphics/graphics_module.h"
 
 namespace {
@@ -35,28 +34,17 @@ class QuietDevice : public zor_graphics_test::MeshBufferDevice {
   bool_t updateDeviceVertexBufferSubData(IDeviceVertexBuffer*, size_t, size_t, void*) override { return TRUE; }
 };
 
-struct Setup {
+struct Setup : zor_graphics_test::MeshSliceBuild {
   Setup() {
     installCore();
-    if (!graphicsInitialize(installBenchApplicationData())) {
+    if (!graphicsInitialize(installBenchApplicationData()) || !open(new QuietDevice())) {
       abort();
     }
-    m_device = new QuietDevice();
-    m_context = zor_createObject<IGraphicsContext>();
-    m_context->setDevice(m_device);
-    if (!m_context->initialize(nullptr, GraphicsDeviceSettings())) {
-      abort();
-    }
-    m_material = zor_createObject<IMaterial>();
     IVertexAttributesLayout* layout = m_material->getMutableVertexAttributesLayout(FALSE);
-    layout->insertVertexAttribute(VertexAttributeFormatEnum::POSITION, VariableTypeEnum::ZOR_VARIABLE_VECTOR3_FLOAT, 0, 1);
-    layout->insertVertexAttribute(VertexAttributeFormatEnum::NORMAL, VariableTypeEnum::ZOR_VARIABLE_VECTOR3_FLOAT, 1, 1);
     layout->insertVertexAttribute(VertexAttributeFormatEnum::TEXCOORD1, VariableTypeEnum::ZOR_VARIABLE_VECTOR4_FLOAT, 2, 1);
     if (layout->getStride() != STRIDE) {
       abort();
     }
-    m_attribute = zor_createObject<IMeshGraphicsAttribute>();
-    m_attribute->getMutableMaterial().refObject(m_material, m_material->getGUID());
     // A grid of hull points, each used by one vertex, in a shuffled order.
     for (uint32_t p = 0; p < VERTICES; ++p) {
       m_hull.points.pushBack(Vector3<float>(float(p % 317), float(p / 317), 1));
@@ -81,19 +69,12 @@ struct Setup {
     m_slice->setVertexBufferDirty(TRUE);
     m_slice->setIndexBufferDirty(TRUE);
     // The first build makes the device buffers; the measured ones rebuild the vertices.
-    if (!m_buffers.update(m_context, m_hull, m_slice, m_attribute)) {
+    if (!update()) {
       abort();
     }
     m_direct.resize(size_t(VERTICES) * STRIDE);
   }
 
-  QuietDevice* m_device = nullptr;
-  IGraphicsContext* m_context = nullptr;
-  IMaterial* m_material = nullptr;
-  IMeshGraphicsAttribute* m_attribute = nullptr;
-  IMeshSlice3D<float>* m_slice = nullptr;
-  PolygonHull3D<float> m_hull;
-  MeshVertexBuffers m_buffers;
   std::vector<uint8_t> m_direct;
 };
 
@@ -108,7 +89,7 @@ void oursVertexBuild(benchmark::State& p_state) {
   for (auto _ : p_state) {
     s.m_slice->setVertexBufferDirty(TRUE);
     const uint64_t before = zor_getThreadAllocationCount();
-    benchmark::DoNotOptimize(s.m_buffers.update(s.m_context, s.m_hull, s.m_slice, s.m_attribute));
+    benchmark::DoNotOptimize(s.update());
     allocations = zor_getThreadAllocationCount() - before;
     s.m_device->m_calls.clear();
     s.m_device->m_arguments.clear();

@@ -95,6 +95,34 @@ bool_t GraphicsEngineLevel::beginIteration() {
   return TRUE;
 }
 
+VariableTypeEnum GraphicsEngineLevel::checkCurrentScene(const GraphicsEngineSceneCheck& p_check,
+                                                        const char* p_what) const {
+  if (m_resourcesHandler == nullptr) {
+    ZOR_LOG_WARN("%s", p_check.m_noHandler);
+    return VariableTypeEnum::ZOR_VARIABLE_NONE;
+  }
+  if (p_check.m_noContext != nullptr && m_graphicsContext == nullptr) {
+    ZOR_LOG_WARN("%s", p_check.m_noContext);
+    return VariableTypeEnum::ZOR_VARIABLE_NONE;
+  }
+  if (m_currentScene == nullptr) {
+    ZOR_LOG_WARN("Current scene is NULL. Cannot do anything.");
+    return VariableTypeEnum::ZOR_VARIABLE_NONE;
+  }
+  if (!m_currentScene->findClassGUID(p_check.m_class)) {
+    ZOR_LOG_WARN("%s", p_check.m_notOfClass);
+    return VariableTypeEnum::ZOR_VARIABLE_NONE;
+  }
+  const VariableTypeEnum type = m_currentScene->getClassTemplateTypeEnum();
+  if ((type == VariableTypeEnum::ZOR_VARIABLE_FLOAT || type == VariableTypeEnum::ZOR_VARIABLE_DOUBLE) &&
+      (p_check.m_ofItsType == nullptr || p_check.m_ofItsType(m_currentScene, type))) {
+    return type;
+  }
+  ZOR_LOG_WARN("Current %s:0x%p class variable type:0x%X is not supported", p_what, static_cast<void*>(m_currentScene),
+               static_cast<unsigned int>(type));
+  return VariableTypeEnum::ZOR_VARIABLE_NONE;
+}
+
 void GraphicsEngineLevel::endIteration() {
   purgeCategories(m_texturesCategories, m_usedDynamicResources);
   releaseList(m_texturesCategories);

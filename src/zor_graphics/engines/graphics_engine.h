@@ -73,6 +73,26 @@ IDraw2DRenderingLayer* zor_recordGraphicsEngine2DLayer(IGraphicsContext* p_conte
   return layer;
 }
 
+// What a drawing engine asks of its links and of the current scene before it draws, with the WARN
+// each refusal logs.
+struct GraphicsEngineSceneCheck {
+  const char* m_noHandler;
+  // Null leaves the graphics context to the caller.
+  const char* m_noContext;
+  GUID_t m_class;
+  const char* m_notOfClass;
+  // Whether a float or double scene is an instance of its number type's template; null accepts
+  // every one.
+  bool (*m_ofItsType)(IScene* p_scene, VariableTypeEnum p_type);
+};
+
+// Whether p_scene, of number type p_type (float or double), is an S<float> or S<double>.
+template <template <typename> class S>
+bool zor_isSceneOfItsType(IScene* p_scene, VariableTypeEnum p_type) {
+  return p_type == VariableTypeEnum::ZOR_VARIABLE_FLOAT ? dynamic_cast<S<float>*>(p_scene) != nullptr
+                                                        : dynamic_cast<S<double>*>(p_scene) != nullptr;
+}
+
 // The engine's links and per-iteration state belong to the one engine: a copy or a document takes
 // none of them.
 struct GraphicsEngineLevel : TransientLevelSteps {
@@ -96,6 +116,9 @@ struct GraphicsEngineLevel : TransientLevelSteps {
   // whether *p_deviceTexture was replaced. True unless an assertion ends the process.
   bool_t updateDeviceTextureAssociatedToReference(ObjectGUIDReference& p_reference, IDeviceTexture** p_deviceTexture,
                                                   bool_t* p_updated, const char* p_name);
+  // The current scene's number type (float or double) when p_check lets it be drawn; NONE after a
+  // refusal, logged (p_what names the scene in the unsupported-type message).
+  VariableTypeEnum checkCurrentScene(const GraphicsEngineSceneCheck& p_check, const char* p_what) const;
 
   // One reference held by each link; the category lists exist only inside an iteration.
   IScene* m_currentScene = nullptr;

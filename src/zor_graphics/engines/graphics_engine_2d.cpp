@@ -14,7 +14,6 @@ namespace zor {
 namespace {
 
 constexpr uint32_t FLOAT_SCENE = static_cast<uint32_t>(VariableTypeEnum::ZOR_VARIABLE_FLOAT);
-constexpr uint32_t DOUBLE_SCENE = static_cast<uint32_t>(VariableTypeEnum::ZOR_VARIABLE_DOUBLE);
 
 template <typename T>
 const Array<UnfoldedElement2DMetadata<T>>* entriesOf(IScene* p_scene) {
@@ -30,31 +29,11 @@ void GraphicsEngine2DLevel::release_This() {
 }
 
 uint32_t GraphicsEngine2D::checkScene() const {
-  const GraphicsEngineLevel& links = base();
-  if (links.m_resourcesHandler == nullptr) {
-    ZOR_LOG_WARN("Graphics engine doesn't have a resources handler. Cannot do anything.");
-    return 0;
-  }
-  if (links.m_graphicsContext == nullptr) {
-    ZOR_LOG_WARN("Graphics engine 2D doesn't have a graphics context. Cannot do anything.");
-    return 0;
-  }
-  IScene* scene = links.m_currentScene;
-  if (scene == nullptr) {
-    ZOR_LOG_WARN("Current scene is NULL. Cannot do anything.");
-    return 0;
-  }
-  if (!scene->findClassGUID(ZOR_SCENE_2D_CLASS_GUID)) {
-    ZOR_LOG_WARN("Current scene is not a 2D scene. Cannot do anything.");
-    return 0;
-  }
-  const uint32_t type = static_cast<uint32_t>(scene->getClassTemplateTypeEnum());
-  if ((type == FLOAT_SCENE && entriesOf<float>(scene) != nullptr) ||
-      (type == DOUBLE_SCENE && entriesOf<double>(scene) != nullptr)) {
-    return type;
-  }
-  ZOR_LOG_WARN("Current scene:0x%p class variable type:0x%X is not supported", static_cast<void*>(scene), type);
-  return 0;
+  const GraphicsEngineSceneCheck check = {
+      "Graphics engine doesn't have a resources handler. Cannot do anything.",
+      "Graphics engine 2D doesn't have a graphics context. Cannot do anything.", ZOR_SCENE_2D_CLASS_GUID,
+      "Current scene is not a 2D scene. Cannot do anything.", &zor_isSceneOfItsType<IScene2D>};
+  return static_cast<uint32_t>(base().checkCurrentScene(check, "scene"));
 }
 
 IDraw2DRenderingLayer* GraphicsEngine2D::renderSceneIntoLayer(int64_t p_time) {

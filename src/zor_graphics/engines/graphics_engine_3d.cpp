@@ -64,32 +64,12 @@ void GraphicsEngine3D::endIteration() {
 }
 
 IScene* GraphicsEngine3D::checkedScene(VariableTypeEnum& p_type) const {
-  const GraphicsEngineLevel& links = base();
-  if (links.m_resourcesHandler == nullptr) {
-    ZOR_LOG_WARN("Graphics engine doesn't have a resources handler. Cannot do anything.");
-    return nullptr;
-  }
-  if (links.m_graphicsContext == nullptr) {
-    ZOR_LOG_WARN("Graphics engine 3D doesn't have a graphics context. Cannot do anything.");
-    return nullptr;
-  }
-  IScene* scene = links.m_currentScene;
-  if (scene == nullptr) {
-    ZOR_LOG_WARN("Current scene is NULL. Cannot do anything.");
-    return nullptr;
-  }
-  if (!scene->findClassGUID(ZOR_SCENE_3D_CLASS_GUID)) {
-    ZOR_LOG_WARN("Current scene is not a 3D scene. Cannot do anything.");
-    return nullptr;
-  }
-  p_type = scene->getClassTemplateTypeEnum();
-  if ((p_type == VariableTypeEnum::ZOR_VARIABLE_FLOAT && dynamic_cast<IScene3D<float>*>(scene) != nullptr) ||
-      (p_type == VariableTypeEnum::ZOR_VARIABLE_DOUBLE && dynamic_cast<IScene3D<double>*>(scene) != nullptr)) {
-    return scene;
-  }
-  ZOR_LOG_WARN("Current scene:0x%p class variable type:0x%X is not supported", static_cast<void*>(scene),
-               static_cast<unsigned int>(p_type));
-  return nullptr;
+  const GraphicsEngineSceneCheck check = {
+      "Graphics engine doesn't have a resources handler. Cannot do anything.",
+      "Graphics engine 3D doesn't have a graphics context. Cannot do anything.", ZOR_SCENE_3D_CLASS_GUID,
+      "Current scene is not a 3D scene. Cannot do anything.", &zor_isSceneOfItsType<IScene3D>};
+  p_type = base().checkCurrentScene(check, "scene");
+  return p_type != VariableTypeEnum::ZOR_VARIABLE_NONE ? base().m_currentScene : nullptr;
 }
 
 void GraphicsEngine3D::fillEnvironment(IScene* p_scene, VariableTypeEnum p_type, Draw3DEnvironment& p_environment) {

@@ -16,7 +16,6 @@ namespace zor {
 namespace {
 
 constexpr uint32_t FLOAT_CANVAS = static_cast<uint32_t>(VariableTypeEnum::ZOR_VARIABLE_FLOAT);
-constexpr uint32_t DOUBLE_CANVAS = static_cast<uint32_t>(VariableTypeEnum::ZOR_VARIABLE_DOUBLE);
 
 typedef GraphicsEngineT<IIllustratorEngine> IllustratorBase;
 
@@ -55,26 +54,11 @@ Rect<float> zor_getCanvasClipRect(IElement2D<float>* p_element) {
 }
 
 uint32_t IllustratorEngine::checkCanvas(const char* p_what) const {
-  const GraphicsEngineLevel& base = IllustratorBase::getLevel();
-  if (base.m_resourcesHandler == nullptr) {
-    ZOR_LOG_WARN("Illustrator engine doesn't have a resources handler. Cannot do anything.");
-    return 0;
-  }
-  IScene* scene = base.m_currentScene;
-  if (scene == nullptr) {
-    ZOR_LOG_WARN("Current scene is NULL. Cannot do anything.");
-    return 0;
-  }
-  if (!scene->findClassGUID(ZOR_CANVAS_CLASS_GUID)) {
-    ZOR_LOG_WARN("Current scene is not a canvas. Cannot do anything.");
-    return 0;
-  }
-  const uint32_t type = static_cast<uint32_t>(scene->getClassTemplateTypeEnum());
-  if (type != FLOAT_CANVAS && type != DOUBLE_CANVAS) {
-    ZOR_LOG_WARN("Current %s:0x%p class variable type:0x%X is not supported", p_what, static_cast<void*>(scene), type);
-    return 0;
-  }
-  return type;
+  // The graphics context is checked by the callers, after the canvas.
+  const GraphicsEngineSceneCheck check = {
+      "Illustrator engine doesn't have a resources handler. Cannot do anything.", nullptr, ZOR_CANVAS_CLASS_GUID,
+      "Current scene is not a canvas. Cannot do anything.", nullptr};
+  return static_cast<uint32_t>(IllustratorBase::getLevel().checkCurrentScene(check, p_what));
 }
 
 IDraw2DRenderingLayer* IllustratorEngine::renderCanvasIntoLayer(int64_t p_time) {

@@ -1,11 +1,13 @@
 // The world the graphics engines' tests draw in: the engine module up, a real resources handler
 // holding one pack with "Textures", "Materials" and "Templates" categories, a real graphics
 // context over the recording fake device, and helpers that put image textures, materials and
-// dynamic resources (which count their unpacking) into the categories.
+// dynamic resources (which count their unpacking) into the categories; and the refusals of what
+// an engine cannot draw, checked alike for every engine.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,9 @@
 #include "zor_common/graphics/materials/i_image_texture_2d.h"
 #include "zor_common/graphics/materials/i_image_texture_2d_material_node.h"
 #include "zor_common/graphics/materials/i_material.h"
+#include "zor_common/project/i_canvas.h"
+#include "zor_common/project/i_element_2d.h"
+#include "zor_common/records/text_page.h"
 #include "zor_common/resources/i_dynamic_resource.h"
 #include "zor_common/resources/i_resources_category.h"
 #include "zor_common/resources/i_resources_pack.h"
@@ -32,6 +37,8 @@
 namespace zor_graphics_engines_test {
 
 using namespace zor;
+using zor_core_test::captureStdout;
+using zor_core_test::contains;
 
 // A dynamic resource that counts how often its content is unpacked.
 class CountingDynamicResource : public WDynamicResource {
@@ -179,5 +186,70 @@ class EngineTest : public zor_core_test::InstalledApplicationData {
   IResourcesCategory* m_materials = nullptr;
   IResourcesCategory* m_templates = nullptr;
 };
+
+// A new element of interface I, named p_name (unnamed when null), with the boundary (p_x, p_y,
+// p_width, p_height), at the end of p_canvas's root, which holds it.
+template <typename I>
+I* addToCanvas(ICanvas<float>* p_canvas, const char* p_name, float p_x, float p_y, float p_width, float p_height) {
+  I* element = zor_createObject<I>();
+  EXPECT_NE(element, nullptr);
+  if (p_name != nullptr) {
+    element->setName(String(p_name));
+  }
+  ExtRect<float>& boundary = element->getMutableBoundary();
+  boundary.x = p_x;
+  boundary.y = p_y;
+  boundary.width = p_width;
+  boundary.height = p_height;
+  EXPECT_TRUE(p_canvas->getMutableRoot(FALSE)->pushBack(element));
+  element->release();
+  return element;
+}
+
+inline void setMargins(TextPage& p_page, double p_left, double p_right, double p_top, double p_bottom) {
+  p_page.m_marginLeft = p_left;
+  p_page.m_marginRight = p_right;
+  p_page.m_marginTop = p_top;
+  p_page.m_marginBottom = p_bottom;
+}
+
+// A change to a fixture that leaves its engine nothing it may draw, and the message of the refusal.
+template <typename Test>
+struct Refusal {
+  const char* m_name;
+  std::function<void(Test&)> m_change;
+  const char* m_message;
+};
+
+// Each refusal on a fixture set up afresh (p_prepare, when given, runs before the change): the
+// layer p_render asks for is null, the drawing p_draw makes fails, the log holds the refusal's WARN
+// and the device is asked to begin nothing (p_begin: the device call that begins a layer).
+template <typename Test, typename Render, typename Draw>
+void expectRefusals(Test& p_test, const std::vector<Refusal<Test>>& p_refusals, Render p_render, Draw p_draw,
+                    const char* p_begin, const std::function<void(Test&)>& p_prepare = nullptr) {
+  for (const Refusal<Test>& refusal : p_refusals) {
+    SCOPED_TRACE(refusal.m_name);
+    p_test.TearDown();
+    p_test.SetUp();
+    if (p_prepare) {
+      p_prepare(p_test);
+    }
+    refusal.m_change(p_test);
+    decltype(p_render(p_test)) layer = nullptr;
+    bool_t drawn = TRUE;
+    const std::string log = captureStdout([&] {
+      layer = p_render(p_test);
+      drawn = p_draw(p_test);
+    });
+    EXPECT_EQ(layer, nullptr);
+    if (layer != nullptr) {
+      layer->release();
+    }
+    EXPECT_FALSE(drawn);
+    EXPECT_TRUE(contains(log, "WARN")) << log;
+    EXPECT_TRUE(contains(log, refusal.m_message)) << log;
+    EXPECT_EQ(p_test.m_device->count(p_begin), 0u);
+  }
+}
 
 }  // namespace zor_graphics_engines_test

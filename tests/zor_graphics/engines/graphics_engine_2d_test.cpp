@@ -20,12 +20,8 @@
 #include "zor_common/shape2d/circle.h"
 #include "zor_graphics/engines/engine_test_fixture.h"
 
+namespace zor_graphics_engines_test {
 namespace {
-
-using namespace zor;
-using zor_core_test::captureStdout;
-using zor_core_test::contains;
-using zor_graphics_engines_test::EngineTest;
 
 class GraphicsEngine2DTest : public EngineTest {
  public:
@@ -174,12 +170,7 @@ TEST_F(GraphicsEngine2DTest, ALayerCarriesTheSceneTransformAndTheTimeAndAPointer
 }
 
 TEST_F(GraphicsEngine2DTest, WhatCannotBeDrawnBeginsNoLayerAndSaysWhy) {
-  struct Case {
-    const char* m_name;
-    std::function<void(GraphicsEngine2DTest&)> m_change;
-    const char* m_message;
-  };
-  const Case cases[] = {
+  const std::vector<Refusal<GraphicsEngine2DTest>> refusals = {
       {"no graphics context", [](GraphicsEngine2DTest& t) { t.m_engine->setGraphicsContext(nullptr); },
        "Graphics engine 2D doesn't have a graphics context. Cannot do anything."},
       {"no resources handler", [](GraphicsEngine2DTest& t) { t.m_engine->setResourcesHandler(nullptr); },
@@ -194,22 +185,9 @@ TEST_F(GraphicsEngine2DTest, WhatCannotBeDrawnBeginsNoLayerAndSaysWhy) {
        },
        "Current scene is not a 2D scene. Cannot do anything."},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.m_name);
-    TearDown();
-    SetUp();
-    c.m_change(*this);
-    IDraw2DRenderingLayer* layer = reinterpret_cast<IDraw2DRenderingLayer*>(1);
-    bool_t drawn = TRUE;
-    const std::string log = captureStdout([&] {
-      layer = m_engine->renderSceneIntoLayer(0);
-      drawn = m_engine->drawScene();
-    });
-    EXPECT_EQ(layer, nullptr);
-    EXPECT_FALSE(drawn);
-    EXPECT_TRUE(contains(log, c.m_message)) << log;
-    EXPECT_EQ(m_device->count("beginCommandBuffer2D"), 0u);
-  }
+  expectRefusals<GraphicsEngine2DTest>(
+      *this, refusals, [](auto& t) { return t.m_engine->renderSceneIntoLayer(0); },
+      [](auto& t) { return t.m_engine->drawScene(); }, "beginCommandBuffer2D");
 }
 
 TEST_F(GraphicsEngine2DTest, ADoublePrecisionSceneGetsItsLayerAndNothingDrawnInIt) {
@@ -224,3 +202,4 @@ TEST_F(GraphicsEngine2DTest, ADoublePrecisionSceneGetsItsLayerAndNothingDrawnInI
 }
 
 }  // namespace
+}  // namespace zor_graphics_engines_test

@@ -30,8 +30,6 @@
 
 namespace zor_graphics_engines_test {
 
-using zor_core_test::captureStdout;
-using zor_core_test::contains;
 using zor_graphics_test::FakeCallArguments;
 
 // The fake device with 3D vertex buffer drawing, keeping the time of each 3D layer begun.
@@ -381,12 +379,7 @@ TEST_F(GraphicsEngine3DTest, TheLayerTimeIsInSecondsToTheMillisecondTruncatedTow
 }
 
 TEST_F(GraphicsEngine3DTest, WhatCannotBeDrawnBeginsNoLayerAndSaysWhy) {
-  struct Case {
-    const char* m_name;
-    std::function<void(GraphicsEngine3DTest&)> m_change;
-    const char* m_message;
-  };
-  const Case cases[] = {
+  const std::vector<Refusal<GraphicsEngine3DTest>> refusals = {
       {"no graphics context", [](GraphicsEngine3DTest& t) { t.m_engine->setGraphicsContext(nullptr); },
        "Graphics engine 3D doesn't have a graphics context. Cannot do anything."},
       {"no resources handler", [](GraphicsEngine3DTest& t) { t.m_engine->setResourcesHandler(nullptr); },
@@ -401,24 +394,10 @@ TEST_F(GraphicsEngine3DTest, WhatCannotBeDrawnBeginsNoLayerAndSaysWhy) {
        },
        "Current scene is not a 3D scene. Cannot do anything."},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.m_name);
-    TearDown();
-    SetUp();
-    addMesh(1);
-    c.m_change(*this);
-    IDraw3DRenderingLayer* layer = reinterpret_cast<IDraw3DRenderingLayer*>(1);
-    bool_t drawn = TRUE;
-    const std::string log = captureStdout([&] {
-      layer = m_engine->renderSceneIntoLayer(0);
-      drawn = m_engine->drawScene();
-    });
-    EXPECT_EQ(layer, nullptr);
-    EXPECT_FALSE(drawn);
-    EXPECT_TRUE(contains(log, "WARN")) << log;
-    EXPECT_TRUE(contains(log, c.m_message)) << log;
-    EXPECT_EQ(m_device3D->count("beginCommandBuffer3D"), 0u);
-  }
+  expectRefusals<GraphicsEngine3DTest>(
+      *this, refusals, [](auto& t) { return t.m_engine->renderSceneIntoLayer(0); },
+      [](auto& t) { return t.m_engine->drawScene(); }, "beginCommandBuffer3D",
+      [](GraphicsEngine3DTest& t) { t.addMesh(1); });
 }
 
 TEST_F(GraphicsEngine3DTest, ADoublePrecisionSceneGetsItsLayerAndNothingDrawnInIt) {

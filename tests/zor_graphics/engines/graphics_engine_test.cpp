@@ -15,13 +15,8 @@
 #include "zor_graphics/engines/engine_test_fixture.h"
 #include "zor_graphics/engines/graphics_engine.h"
 
+namespace zor_graphics_engines_test {
 namespace {
-
-using namespace zor;
-using zor_core_test::captureStdout;
-using zor_core_test::contains;
-using zor_graphics_engines_test::CountingDynamicResource;
-using zor_graphics_engines_test::EngineTest;
 
 std::string guidText(const GUID_t& p_guid) {
   char text[40];
@@ -425,3 +420,4 @@ TEST_F(GraphicsEngineTest, AnEngineUsedFromASecondThreadIsAFailedAssertion) {
 #endif
 
 }  // namespace
+}  // namespace zor_graphics_engines_test

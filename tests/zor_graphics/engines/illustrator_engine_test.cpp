@@ -25,14 +25,8 @@
 #include "zor_common/shape2d/circle.h"
 #include "zor_graphics/engines/engine_test_fixture.h"
 
+namespace zor_graphics_engines_test {
 namespace {
-
-using namespace zor;
-using zor_core_test::captureStdout;
-using zor_core_test::contains;
-using zor_graphics_engines_test::CountingDynamicResource;
-using zor_graphics_engines_test::EngineTest;
-using zor_graphics_engines_test::EngineTestDevice;
 
 class IllustratorTest : public EngineTest {
  public:
@@ -62,20 +56,9 @@ class IllustratorTest : public EngineTest {
     EngineTest::TearDown();
   }
 
-  IElement2D<float>* root() { return m_canvas->getMutableRoot(FALSE); }
   template <typename I>
   I* add(const char* p_name, float p_x, float p_y, float p_width, float p_height) {
-    I* element = zor_createObject<I>();
-    EXPECT_NE(element, nullptr);
-    element->setName(String(p_name));
-    ExtRect<float>& boundary = element->getMutableBoundary();
-    boundary.x = p_x;
-    boundary.y = p_y;
-    boundary.width = p_width;
-    boundary.height = p_height;
-    EXPECT_TRUE(root()->pushBack(element));
-    element->release();
-    return element;
+    return addToCanvas<I>(m_canvas, p_name, p_x, p_y, p_width, p_height);
   }
   // A drawing attribute naming p_material (the page's material when zero) at p_role's index.
   IDrawingAttribute* attach(IElement2D<float>* p_element, uint32_t p_role, GUID_t p_material = GUID_t()) {
@@ -240,11 +223,7 @@ TEST_F(IllustratorTest, AClippingTextElementClipsToItsPageInsideItsMargins) {
   text->setCropRect(Rect<float>(10, 10, 100, 50));
   text->setText(String("clipped"));
   text->setClipContent(TRUE);
-  TextPage& page = text->getMutablePage();
-  page.m_marginLeft = 2;
-  page.m_marginRight = 3;
-  page.m_marginTop = 4;
-  page.m_marginBottom = 5;
+  setMargins(text->getMutablePage(), 2, 3, 4, 5);
   attach(text, 0);
   IRectElement2D<float>* clipping = add<IRectElement2D<float>>("rect", 150, 20, 40, 30);
   clipping->setClipContent(TRUE);
@@ -260,12 +239,7 @@ TEST_F(IllustratorTest, AClippingTextElementClipsToItsPageInsideItsMargins) {
 }
 
 TEST_F(IllustratorTest, WhatCannotBeDrawnIsRefusedWithItsMessageAndNoLayer) {
-  struct Case {
-    const char* m_name;
-    std::function<void(IllustratorTest&)> m_prepare;
-    const char* m_log;
-  };
-  const Case cases[] = {
+  const std::vector<Refusal<IllustratorTest>> refusals = {
       {"no resources handler", [](IllustratorTest& t) { t.m_illustrator->setResourcesHandler(nullptr); },
        "Illustrator engine doesn't have a resources handler. Cannot do anything."},
       {"no scene", [](IllustratorTest& t) { t.m_illustrator->setCurrentScene(nullptr); },
@@ -278,19 +252,9 @@ TEST_F(IllustratorTest, WhatCannotBeDrawnIsRefusedWithItsMessageAndNoLayer) {
        },
        "Current scene is not a canvas. Cannot do anything."},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.m_name);
-    c.m_prepare(*this);
-    const size_t calls = m_device->m_calls.size();
-    IDraw2DRenderingLayer* layer = nullptr;
-    const std::string log = captureStdout([&] { layer = m_illustrator->renderCanvasIntoLayer(0); });
-    EXPECT_EQ(layer, nullptr);
-    EXPECT_TRUE(contains(log, c.m_log)) << log;
-    EXPECT_EQ(countSince(calls, "beginCommandBuffer2D"), 0u);
-    EXPECT_FALSE(m_illustrator->drawCanvas());
-    m_illustrator->setResourcesHandler(m_handler);
-    m_illustrator->setCurrentScene(m_canvas);
-  }
+  expectRefusals<IllustratorTest>(
+      *this, refusals, [](auto& t) { return t.m_illustrator->renderCanvasIntoLayer(0); },
+      [](auto& t) { return t.m_illustrator->drawCanvas(); }, "beginCommandBuffer2D");
 }
 
 TEST_F(IllustratorTest, ALayerCarriesTheCanvasTransformAndTheTimeAndAPointerQueryServesOneDrawing) {
@@ -407,3 +371,4 @@ TEST_F(IllustratorTest, AWarmDrawingAllocatesNothingOfItsOwn) {
 }
 
 }  // namespace
+}  // namespace zor_graphics_engines_test

@@ -8,10 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -36,11 +33,10 @@
 #include "zor_common/system/i_window.h"
 #include "zor_graphics/engines/engine_test_fixture.h"
 #include "zor_picture/io/image_libraries.h"
-#include "zor_system/xvfb_server.h"
+#include "zor_system/x11_test_display.h"
 
+namespace zor_graphics_engines_test {
 namespace {
-
-using namespace zor;
 
 constexpr int kWidth = 320;
 constexpr int kHeight = 200;
@@ -65,7 +61,7 @@ double differingShare(const Picture& p_a, const Picture& p_b) {
   return double(differing) / double(kWidth * kHeight);
 }
 
-class IllustratorPictureTest : public zor_graphics_engines_test::EngineTest {
+class IllustratorPictureTest : public EngineTest, protected zor_system_test::X11TestDisplay {
  public:
   void SetUp() override {
     EngineTest::SetUp();
@@ -73,13 +69,7 @@ class IllustratorPictureTest : public zor_graphics_engines_test::EngineTest {
     zor_system_test::XvfbServer::Options options;
     options.screen = "640x480x24";
     options.dpi = 96;
-    m_server = new zor_system_test::XvfbServer(options);
-    ASSERT_FALSE(m_server->getDisplay().empty()) << "Xvfb did not start";
-    m_display = zor_createObjectAs<ISystemDisplay>(String("X11SystemDisplay"));
-    ASSERT_NE(m_display, nullptr);
-    ASSERT_TRUE(m_display->start(String(m_server->getDisplay().c_str()), FALSE));
-    m_reader = XOpenDisplay(m_server->getDisplay().c_str());
-    ASSERT_NE(m_reader, nullptr);
+    ASSERT_NO_FATAL_FAILURE(startX11(options));
     s_paints = 0;
     m_window = m_display->createWindow();
     ASSERT_NE(m_window, nullptr);
@@ -106,30 +96,14 @@ class IllustratorPictureTest : public zor_graphics_engines_test::EngineTest {
     m_cairoContext->setScissor(Rect<int>(0, 0, kWidth, kHeight));
   }
   void TearDown() override {
-    for (IObject* object : std::vector<IObject*>{m_drawable, m_cairoContext, m_cairo, m_window, m_display}) {
+    for (IObject* object : std::vector<IObject*>{m_drawable, m_cairoContext, m_cairo, m_window}) {
       if (object != nullptr) {
         object->release();
       }
     }
-    if (m_reader != nullptr) {
-      XCloseDisplay(m_reader);
-    }
-    delete m_server;
+    stopX11();
     cairoDeinitialize();
     EngineTest::TearDown();
-  }
-
-  // Pumps the display until p_done holds, at most fifteen seconds.
-  bool pumpUntil(const std::function<bool()>& p_done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (std::chrono::steady_clock::now() < deadline) {
-      (void)m_display->handleEvents();
-      if (p_done()) {
-        return true;
-      }
-      usleep(5000);
-    }
-    return false;
   }
 
   IMaterial* colourMaterial(float p_r, float p_g, float p_b) {
@@ -171,21 +145,9 @@ class IllustratorPictureTest : public zor_graphics_engines_test::EngineTest {
     attribute->release();
     return attribute;
   }
-  template <typename I>
-  I* add(ICanvas<float>* p_canvas, float p_x, float p_y, float p_width, float p_height) {
-    I* element = zor_createObject<I>();
-    ExtRect<float>& boundary = element->getMutableBoundary();
-    boundary.x = p_x;
-    boundary.y = p_y;
-    boundary.width = p_width;
-    boundary.height = p_height;
-    EXPECT_TRUE(p_canvas->getMutableRoot(FALSE)->pushBack(element));
-    element->release();
-    return element;
-  }
   ITextElement2D<float>* addText(ICanvas<float>* p_canvas, const char* p_text, float p_x, float p_y, float p_width,
                                  float p_height, float p_size, IMaterial* p_colour) {
-    ITextElement2D<float>* text = add<ITextElement2D<float>>(p_canvas, p_x, p_y, p_width, p_height);
+    ITextElement2D<float>* text = addToCanvas<ITextElement2D<float>>(p_canvas, nullptr, p_x, p_y, p_width, p_height);
     text->setText(String(p_text));
     text->setFont(FontDescription(String("Liberation Sans"), p_size, FALSE, FALSE, FALSE, FALSE));
     attach(text, 0, p_colour);
@@ -207,7 +169,7 @@ class IllustratorPictureTest : public zor_graphics_engines_test::EngineTest {
     image->release();
 
     ICanvas<float>* canvas = zor_createObject<ICanvas<float>>();
-    IFramedRectElement2D<float>* framed = add<IFramedRectElement2D<float>>(canvas, 10, 10, 140, 90);
+    IFramedRectElement2D<float>* framed = addToCanvas<IFramedRectElement2D<float>>(canvas, nullptr, 10, 10, 140, 90);
     // Set as the looks set a frame: crop and over rectangles the whole source, the fill the inside
     // of the 4 pixel band. Over and filled rectangles left at zero would give border pieces of
     // negative width, which the software device paints leftwards over the whole element.
@@ -223,12 +185,8 @@ class IllustratorPictureTest : public zor_graphics_engines_test::EngineTest {
     ITextElement2D<float>* clipped =
         addText(canvas, "A text far too long for its little box", 170, 20, 90, 30, 14, ink);
     clipped->setClipContent(TRUE);
-    TextPage& page = clipped->getMutablePage();
-    page.m_marginLeft = 4;
-    page.m_marginRight = 4;
-    page.m_marginTop = 4;
-    page.m_marginBottom = 4;
-    IRectElement2D<float>* picture = add<IRectElement2D<float>>(canvas, 170 + p_shift, 90, 64, 64);
+    setMargins(clipped->getMutablePage(), 4, 4, 4, 4);
+    IRectElement2D<float>* picture = addToCanvas<IRectElement2D<float>>(canvas, nullptr, 170 + p_shift, 90, 64, 64);
     picture->setCropRect(Rect<float>(0, 0, 64, 64));
     attach(picture, 0, image);
 
@@ -268,30 +226,22 @@ class IllustratorPictureTest : public zor_graphics_engines_test::EngineTest {
   // left corner says the frame is there.
   Picture readWindow() {
     Picture picture(static_cast<size_t>(kWidth) * kHeight * 3, 0);
-    bool read = pumpUntil([&] {
-      XImage* drawn = XGetImage(m_reader, m_window->getOSWindow(), 0, 0, kWidth, kHeight, AllPlanes, ZPixmap);
-      if (drawn == nullptr) {
-        return false;
-      }
+    bool read = readWindowUntil(m_window->getOSWindow(), kWidth, kHeight, [&](XImage* p_drawn) {
       for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
-          const unsigned long pixel = XGetPixel(drawn, x, y);
+          const unsigned long pixel = XGetPixel(p_drawn, x, y);
           uint8_t* out = &picture[(static_cast<size_t>(y) * kWidth + x) * 3];
           out[0] = static_cast<uint8_t>((pixel >> 16) & 0xFF);
           out[1] = static_cast<uint8_t>((pixel >> 8) & 0xFF);
           out[2] = static_cast<uint8_t>(pixel & 0xFF);
         }
       }
-      XDestroyImage(drawn);
       return picture[0] == 255 && picture[1] == 255 && picture[2] == 255;
     });
     EXPECT_TRUE(read) << "the frame did not reach the window";
     return picture;
   }
 
-  zor_system_test::XvfbServer* m_server = nullptr;
-  ISystemDisplay* m_display = nullptr;
-  Display* m_reader = nullptr;
   IWindow* m_window = nullptr;
   IGraphicsDevice* m_cairo = nullptr;
   IGraphicsContext* m_cairoContext = nullptr;
@@ -337,3 +287,4 @@ TEST_F(IllustratorPictureTest, APageDrawnIntoAWindowLooksAsItsReferenceAndNotAsT
 }
 
 }  // namespace
+}  // namespace zor_graphics_engines_test

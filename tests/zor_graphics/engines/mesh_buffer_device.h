@@ -26,30 +26,26 @@ class MeshBufferDevice : public FakeVulkanDevice {
   }
   IDeviceVertexBuffer* createDeviceVertexBuffer(const SortedMap<uint32_t, VertexAttributeInfo>& p_layout, size_t p_size,
                                                 void* p_data) override {
-    IDeviceVertexBuffer* buffer = FakeVulkanDevice::createDeviceVertexBuffer(p_layout, p_size, p_data);
-    m_vertexBuffers.push_back(Write{buffer, 0, bytesOf(p_data, p_size)});
-    return buffer;
+    return recordBuffer(m_vertexBuffers, FakeVulkanDevice::createDeviceVertexBuffer(p_layout, p_size, p_data), p_size,
+                        p_data);
   }
   bool_t updateDeviceVertexBufferSubData(IDeviceVertexBuffer* p_buffer, size_t p_offset, size_t p_size,
                                          void* p_data) override {
-    if (!FakeVulkanDevice::updateDeviceVertexBufferSubData(p_buffer, p_offset, p_size, p_data)) {
-      return FALSE;
-    }
-    m_vertexWrites.push_back(Write{p_buffer, p_offset, bytesOf(p_data, p_size)});
-    return inside(static_cast<FakeVertexBuffer*>(p_buffer)->m_byteSize, p_offset, p_size);
+    return FakeVulkanDevice::updateDeviceVertexBufferSubData(p_buffer, p_offset, p_size, p_data) &&
+                   recordWrite<FakeVertexBuffer>(m_vertexWrites, p_buffer, p_offset, p_size, p_data)
+               ? TRUE
+               : FALSE;
   }
   IDeviceIndexBuffer* createDeviceIndexBuffer(VariableTypeEnum p_type, size_t p_size, void* p_data) override {
-    IDeviceIndexBuffer* buffer = FakeVulkanDevice::createDeviceIndexBuffer(p_type, p_size, p_data);
-    m_indexBuffers.push_back(Write{buffer, 0, bytesOf(p_data, p_size)});
-    return buffer;
+    return recordBuffer(m_indexBuffers, FakeVulkanDevice::createDeviceIndexBuffer(p_type, p_size, p_data), p_size,
+                        p_data);
   }
   bool_t updateDeviceIndexBufferSubData(IDeviceIndexBuffer* p_buffer, size_t p_offset, size_t p_size,
                                         void* p_data) override {
-    if (!FakeVulkanDevice::updateDeviceIndexBufferSubData(p_buffer, p_offset, p_size, p_data)) {
-      return FALSE;
-    }
-    m_indexWrites.push_back(Write{p_buffer, p_offset, bytesOf(p_data, p_size)});
-    return inside(static_cast<FakeIndexBuffer*>(p_buffer)->m_byteSize, p_offset, p_size);
+    return FakeVulkanDevice::updateDeviceIndexBufferSubData(p_buffer, p_offset, p_size, p_data) &&
+                   recordWrite<FakeIndexBuffer>(m_indexWrites, p_buffer, p_offset, p_size, p_data)
+               ? TRUE
+               : FALSE;
   }
 
   // The indices of a recorded index buffer or write.
@@ -73,12 +69,22 @@ class MeshBufferDevice : public FakeVulkanDevice {
     const uint8_t* bytes = static_cast<const uint8_t*>(p_data);
     return p_data != nullptr ? std::vector<uint8_t>(bytes, bytes + p_size) : std::vector<uint8_t>(p_size);
   }
-  bool_t inside(size_t p_bufferSize, size_t p_offset, size_t p_size) {
-    if (p_size > p_bufferSize || p_offset > p_bufferSize - p_size) {
+  // A buffer the fake device made, recorded with the bytes it was made with.
+  template <typename Buffer>
+  static Buffer* recordBuffer(std::vector<Write>& p_buffers, Buffer* p_buffer, size_t p_size, const void* p_data) {
+    p_buffers.push_back(Write{p_buffer, 0, bytesOf(p_data, p_size)});
+    return p_buffer;
+  }
+  // A write the fake device took, recorded; false, noted, when it reaches past the buffer's end.
+  template <typename Fake, typename Buffer>
+  bool recordWrite(std::vector<Write>& p_writes, Buffer* p_buffer, size_t p_offset, size_t p_size, const void* p_data) {
+    p_writes.push_back(Write{p_buffer, p_offset, bytesOf(p_data, p_size)});
+    const size_t bufferSize = static_cast<Fake*>(p_buffer)->m_byteSize;
+    if (p_size > bufferSize || p_offset > bufferSize - p_size) {
       m_pastTheEnd = true;
-      return FALSE;
+      return false;
     }
-    return TRUE;
+    return true;
   }
 };
 

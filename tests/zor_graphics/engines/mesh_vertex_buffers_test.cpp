@@ -16,8 +16,7 @@
 #include "zor_common/project/i_mesh_slice_3d.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/core_test_support.h"
-#include "zor_graphics/engines/mesh_buffer_device.h"
-#include "zor_graphics/engines/mesh_vertex_buffers.h"
+#include "zor_graphics/engines/mesh_slice_build.h"
 #include "zor_graphics/graphics_test_support.h"
 
 namespace {
@@ -27,34 +26,18 @@ using zor_core_test::captureStdout;
 using zor_core_test::contains;
 using zor_graphics_test::MeshBufferDevice;
 
-class MeshVertexBuffersTest : public zor_graphics_test::GraphicsTest {
+class MeshVertexBuffersTest : public zor_graphics_test::GraphicsTest, protected zor_graphics_test::MeshSliceBuild {
  protected:
   void SetUp() override {
     GraphicsTest::SetUp();
-    m_device = new MeshBufferDevice();
-    m_context = zor_createObject<IGraphicsContext>();
-    ASSERT_NE(m_context, nullptr);
-    m_context->setDevice(m_device);
-    ASSERT_TRUE(m_context->initialize(nullptr, GraphicsDeviceSettings()));
-    m_material = zor_createObject<IMaterial>();
-    m_attribute = zor_createObject<IMeshGraphicsAttribute>();
-    ASSERT_TRUE(m_material != nullptr && m_attribute != nullptr);
+    ASSERT_TRUE(open(new MeshBufferDevice()));
     // POSITION at 0 and NORMAL at 12: a stride of 24.
-    IVertexAttributesLayout* layout = m_material->getMutableVertexAttributesLayout(FALSE);
-    layout->insertVertexAttribute(VertexAttributeFormatEnum::POSITION, VariableTypeEnum::ZOR_VARIABLE_VECTOR3_FLOAT, 0, 1);
-    layout->insertVertexAttribute(VertexAttributeFormatEnum::NORMAL, VariableTypeEnum::ZOR_VARIABLE_VECTOR3_FLOAT, 1, 1);
-    ASSERT_EQ(layout->getStride(), 24u);
-    m_attribute->getMutableMaterial().refObject(m_material, m_material->getGUID());
+    ASSERT_EQ(m_material->getMutableVertexAttributesLayout(FALSE)->getStride(), 24u);
     setHull(4);
     m_slice = makeSlice(4);
   }
   void TearDown() override {
-    m_slice->release();
-    m_attribute->release();
-    m_material->release();
-    m_buffers.clear();
-    m_context->release();
-    m_device->release();
+    close();
     GraphicsTest::TearDown();
   }
 
@@ -94,7 +77,6 @@ class MeshVertexBuffersTest : public zor_graphics_test::GraphicsTest {
       p_slice->getMutableVertices()[v] = v;
     }
   }
-  bool_t update() { return m_buffers.update(m_context, m_hull, m_slice, m_attribute); }
   // The float at byte p_byte of the vertex bytes a buffer was made with.
   static float floatAt(const MeshBufferDevice::Write& p_write, size_t p_byte) {
     float value = 0;
@@ -111,14 +93,6 @@ class MeshVertexBuffersTest : public zor_graphics_test::GraphicsTest {
     m_slice->setVertexBufferDirty(TRUE);
     m_device->m_vertexWrites.clear();
   }
-
-  MeshBufferDevice* m_device = nullptr;
-  IGraphicsContext* m_context = nullptr;
-  IMaterial* m_material = nullptr;
-  IMeshGraphicsAttribute* m_attribute = nullptr;
-  IMeshSlice3D<float>* m_slice = nullptr;
-  PolygonHull3D<float> m_hull;
-  MeshVertexBuffers m_buffers;
 };
 
 TEST_F(MeshVertexBuffersTest, AFirstBuildInterleavesTheHullPointsAndIndexesTrianglesThenQuads) {

@@ -22,6 +22,7 @@
 #include "zor_common/picture/i_image.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/system/i_window.h"
+#include "zor_system/display_pumping.h"
 #include "zor_system/system_test_support.h"
 #include "zor_system/wayland/runtime_directory_fixture.h"
 #include "zor_system/wayland/scripted_compositor.h"
@@ -71,17 +72,7 @@ class WaylandWindowTest : public zor_wayland_test::OwnRuntimeDirectoryTest {
   }
 
   bool pumpUntil(const std::function<bool()>& p_done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (std::chrono::steady_clock::now() < deadline) {
-      if (!m_display->handleEvents()) {
-        return false;
-      }
-      if (p_done()) {
-        return true;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return p_done();
+    return zor_system_test::pumpDisplayUntil(m_display, p_done, std::chrono::seconds(2), std::chrono::milliseconds(2));
   }
 
   // Pumps until the compositor has seen p_count requests of p_what.

@@ -24,6 +24,7 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/system/i_window.h"
 #include "zor_common/system/monitor_records.h"
+#include "zor_system/display_pumping.h"
 #include "zor_system/system_test_support.h"
 #include "zor_system/wayland/runtime_directory_fixture.h"
 #include "zor_system/wayland/wayland_system_display.h"
@@ -107,17 +108,7 @@ class WestonX11 : public zor_wayland_test::OwnRuntimeDirectoryTest {
   }
 
   bool pumpUntil(const std::function<bool()>& p_done, std::chrono::milliseconds p_limit = std::chrono::seconds(5)) {
-    const auto deadline = std::chrono::steady_clock::now() + p_limit;
-    while (std::chrono::steady_clock::now() < deadline) {
-      if (!m_display->handleEvents()) {
-        return false;
-      }
-      if (p_done()) {
-        return true;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return p_done();
+    return zor_system_test::pumpDisplayUntil(m_display, p_done, p_limit, std::chrono::milliseconds(5));
   }
 
   bool xdotool(const std::vector<std::string>& p_arguments) {

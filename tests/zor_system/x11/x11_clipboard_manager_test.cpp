@@ -20,6 +20,7 @@
 #include "zor_common/system/i_clipboard_manager.h"
 #include "zor_common/system/i_system_display.h"
 #include "zor_system/system_test_support.h"
+#include "zor_system/x11_test_display.h"
 #include "zor_system/x11/scripted_peer_connection.h"
 #include "zor_system/x11/clipboard_test_support.h"
 
@@ -31,7 +32,7 @@ using zor_system_test::waitFor;
 std::atomic<int> s_updates{0};
 void onUpdate(IClipboardManager*) { ++s_updates; }
 
-class XlibClipboardManagerTest : public zor_system_test::InitializedSystem {
+class XlibClipboardManagerTest : public zor_system_test::InitializedSystem, protected zor_system_test::X11TestDisplay {
  protected:
   void SetUp() override {
     InitializedSystem::SetUp();
@@ -43,13 +44,9 @@ class XlibClipboardManagerTest : public zor_system_test::InitializedSystem {
     ASSERT_NE(nullptr, mkdtemp(home));
     m_home = home;
     m_appData->m_userDataDirectory = (m_home + "/").c_str();
-    m_server = new zor_system_test::XvfbServer();
-    ASSERT_FALSE(m_server->getDisplay().empty()) << "Xvfb did not start";
+    ASSERT_NO_FATAL_FAILURE(startX11());
     // The manager's thread opens the default display.
     setenv("DISPLAY", m_server->getDisplay().c_str(), 1);
-    m_display = zor_createObjectAs<ISystemDisplay>(String("X11SystemDisplay"));
-    ASSERT_NE(nullptr, m_display);
-    ASSERT_TRUE(m_display->start(String(m_server->getDisplay().c_str()), FALSE));
     m_manager = m_display->createClipboardManager();
     ASSERT_NE(nullptr, m_manager);
     s_updates = 0;
@@ -59,10 +56,7 @@ class XlibClipboardManagerTest : public zor_system_test::InitializedSystem {
     if (m_manager != nullptr) {
       m_manager->release();
     }
-    if (m_display != nullptr) {
-      m_display->release();
-    }
-    delete m_server;
+    stopX11();
     unsetenv("DISPLAY");
     if (m_hadLocale) {
       setenv("LC_ALL", m_locale.c_str(), 1);
@@ -85,8 +79,6 @@ class XlibClipboardManagerTest : public zor_system_test::InitializedSystem {
     return zor_system_test::offerWithXclip(p_process, m_server->getDisplay(), p_target, file);
   }
   std::string m_home;
-  zor_system_test::XvfbServer* m_server = nullptr;
-  ISystemDisplay* m_display = nullptr;
   IClipboardManager* m_manager = nullptr;
   bool m_hadLocale = false;
   std::string m_locale;

@@ -34,6 +34,7 @@
 #include "zor_system/system_test_support.h"
 #include "zor_system/x11/clipboard_test_support.h"
 #include "zor_system/x11/x11_window.h"
+#include "zor_system/x11_test_display.h"
 
 namespace zor_x11_clipboard_test {
 
@@ -224,7 +225,25 @@ class ScriptedOwner {
   std::thread m_thread;
 };
 
-class X11Clipboard : public zor_system_test::InitializedSystem {
+// Waits for the SelectionNotify of p_requestor while this side pumps, three seconds at most; its
+// property (1 when none came).
+Atom awaitNotify(ISystemDisplay* p_display, Display* p_other, ::Window p_requestor) {
+  Atom property = 1;
+  (void)zor_system_test::pumpDisplayUntil(
+      p_display,
+      [&] {
+        XEvent event;
+        if (!XCheckTypedWindowEvent(p_other, p_requestor, SelectionNotify, &event)) {
+          return false;
+        }
+        property = event.xselection.property;
+        return true;
+      },
+      std::chrono::seconds(3), std::chrono::milliseconds(1));
+  return property;
+}
+
+class X11Clipboard : public zor_system_test::InitializedSystem, protected zor_system_test::X11TestDisplay {
  protected:
   void SetUp() override {
     InitializedSystem::SetUp();
@@ -233,31 +252,19 @@ class X11Clipboard : public zor_system_test::InitializedSystem {
     m_hadLocale = previous != nullptr;
     m_locale = previous != nullptr ? previous : "";
     setenv("LC_ALL", "C.UTF-8", 1);
-    m_server = new zor_system_test::XvfbServer();
-    ASSERT_FALSE(m_server->getDisplay().empty()) << "Xvfb did not start";
-    m_display = zor_createObjectAs<ISystemDisplay>(String("X11SystemDisplay"));
-    ASSERT_NE(nullptr, m_display);
-    ASSERT_TRUE(m_display->start(String(m_server->getDisplay().c_str()), FALSE));
+    ASSERT_NO_FATAL_FAILURE(startX11());
     m_window = m_display->createWindow();
     m_window->setRect(Rect<double>(0, 0, 100, 100), FALSE);
     m_window->setVisible(FALSE);
     ASSERT_TRUE(m_window->start());
     m_x11 = X11Window::fromWindow(m_window);
-    m_other = XOpenDisplay(m_server->getDisplay().c_str());
-    ASSERT_NE(nullptr, m_other);
   }
   void TearDown() override {
-    if (m_other != nullptr) {
-      XCloseDisplay(m_other);
-    }
     if (m_window != nullptr) {
       (void)m_window->stop();
       m_window->release();
     }
-    if (m_display != nullptr) {
-      m_display->release();
-    }
-    delete m_server;
+    stopX11();
     if (m_hadLocale) {
       setenv("LC_ALL", m_locale.c_str(), 1);
     } else {
@@ -289,13 +296,9 @@ class X11Clipboard : public zor_system_test::InitializedSystem {
       _exit(127);
     }
     close(fd);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    bool done = false;
-    while (!done && std::chrono::steady_clock::now() < deadline) {
-      (void)m_display->handleEvents();
-      done = waitpid(pid, nullptr, WNOHANG) == pid;
-      usleep(1000);
-    }
+    const bool done = zor_system_test::pumpDisplayUntil(
+        m_display, [&] { return waitpid(pid, nullptr, WNOHANG) == pid; }, std::chrono::seconds(10),
+        std::chrono::milliseconds(1));
     if (!done) {
       kill(pid, SIGTERM);
       waitpid(pid, nullptr, 0);
@@ -346,11 +349,8 @@ class X11Clipboard : public zor_system_test::InitializedSystem {
     return names;
   }
 
-  zor_system_test::XvfbServer* m_server = nullptr;
-  ISystemDisplay* m_display = nullptr;
   IWindow* m_window = nullptr;
   X11Window* m_x11 = nullptr;
-  Display* m_other = nullptr;
   std::vector<std::string> m_files;
   bool m_hadLocale = false;
   std::string m_locale;
@@ -404,16 +404,7 @@ TEST_F(X11Clipboard, AnEmptyStringTakesTheSelectionAndItsTextIsRefused) {
   ::Window requestor = XCreateSimpleWindow(m_other, DefaultRootWindow(m_other), 0, 0, 1, 1, 0, 0, 0);
   XConvertSelection(m_other, XInternAtom(m_other, "CLIPBOARD", False), utf8, utf8, requestor, CurrentTime);
   XFlush(m_other);
-  Atom property = 1;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-  while (property == 1 && std::chrono::steady_clock::now() < deadline) {
-    (void)m_display->handleEvents();
-    XEvent event;
-    if (XCheckTypedWindowEvent(m_other, requestor, SelectionNotify, &event)) {
-      property = event.xselection.property;
-    }
-    usleep(1000);
-  }
+  const Atom property = awaitNotify(m_display, m_other, requestor);
   EXPECT_EQ(static_cast<Atom>(None), property);
 }
 
@@ -498,20 +489,6 @@ TEST_F(X11Clipboard, TargetsOfAnotherTypeThanAtomAreNotListed) {
 
 int s_keyUps = 0;
 void onKeyUp(IWindow*, uint32_t, SystemKeyEnum) { ++s_keyUps; }
-
-// Waits for the SelectionNotify of p_requestor while this side pumps; its property (1 when none came).
-Atom awaitNotify(ISystemDisplay* p_display, Display* p_other, ::Window p_requestor) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-  while (std::chrono::steady_clock::now() < deadline) {
-    (void)p_display->handleEvents();
-    XEvent event;
-    if (XCheckTypedWindowEvent(p_other, p_requestor, SelectionNotify, &event)) {
-      return event.xselection.property;
-    }
-    usleep(1000);
-  }
-  return 1;
-}
 
 // A publication is a conversation of its own: another client's request and a key release that
 // arrive meanwhile stay queued and are dispatched afterwards.
@@ -780,11 +757,8 @@ struct ScriptedRequestor {
 TEST_F(X11Clipboard, AnIncrAnswerGoesInChunksOf1MiBClosedByAnEmptyOne) {
   ASSERT_TRUE(m_window->setCustomDataToClipboard(String("application/x-test"), toArray(pattern(1048577))));
   ScriptedRequestor requestor(m_server->getDisplay(), "application/x-test", 10, ScriptedRequestor::End::STOPS);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!requestor.m_done && std::chrono::steady_clock::now() < deadline) {
-    (void)m_display->handleEvents();
-    usleep(1000);
-  }
+  (void)zor_system_test::pumpDisplayUntil(
+      m_display, [&] { return requestor.m_done.load(); }, std::chrono::seconds(5), std::chrono::milliseconds(1));
   EXPECT_EQ((std::vector<size_t>{1048576, 1, 0}), requestor.sizes());
 }
 
@@ -900,11 +874,8 @@ TEST_F(X11Clipboard, TheMonitorReportsAnotherOwnerAtItsNextStep) {
   m_window->setClipboardMonitor(TRUE);
   m_window->setEventClipboardUpdate(&onClipboardUpdate);
   const auto pumpFor = [&](int p_ms) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(p_ms);
-    while (std::chrono::steady_clock::now() < until) {
-      (void)m_display->handleEvents();
-      usleep(2000);
-    }
+    (void)zor_system_test::pumpDisplayUntil(
+        m_display, [] { return false; }, std::chrono::milliseconds(p_ms), std::chrono::milliseconds(2));
   };
   ASSERT_TRUE(m_window->setStringToClipboard(String("mine")));
   pumpFor(400);
@@ -926,11 +897,9 @@ TEST_F(X11Clipboard, TheMonitorReportsAChangeOfAnOwnersBytesWithinItsSnapshotSte
   m_window->setClipboardMonitor(TRUE);
   m_window->setEventClipboardUpdate(&onClipboardUpdate);
   const auto pumpUntil = [&](int p_ms, int p_updates) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(p_ms);
-    while (std::chrono::steady_clock::now() < until && s_updates < p_updates) {
-      (void)m_display->handleEvents();
-      usleep(2000);
-    }
+    (void)zor_system_test::pumpDisplayUntil(
+        m_display, [&] { return s_updates >= p_updates; }, std::chrono::milliseconds(p_ms),
+        std::chrono::milliseconds(2));
   };
   ScriptedOwner owner(m_server->getDisplay(), OwnerScript::ANSWER, "application/x-test", pattern(1000));
   pumpUntil(400, 1);

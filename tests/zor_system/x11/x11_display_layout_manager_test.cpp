@@ -18,6 +18,7 @@
 #include "zor_common/system/i_display_layout_manager.h"
 #include "zor_common/system/i_system_display.h"
 #include "zor_system/system_test_support.h"
+#include "zor_system/x11_test_display.h"
 #include "zor_system/x11/scripted_randr.h"
 #include "zor_system/x11/x11_display_layout_manager.h"
 
@@ -96,7 +97,7 @@ RRMode addXvfbMode(Display* p_display, unsigned int p_width, unsigned int p_heig
   return mode;
 }
 
-class XlibLayoutManager : public zor_system_test::InitializedSystem {
+class XlibLayoutManager : public zor_system_test::InitializedSystem, protected zor_system_test::X11TestDisplay {
  protected:
   void startServer(int p_dpi = 0) {
     zor_system_test::XvfbServer::Options options;
@@ -104,13 +105,9 @@ class XlibLayoutManager : public zor_system_test::InitializedSystem {
     // millimetres gives those resolutions back exactly.
     options.screen = "1440x900x24";
     options.dpi = p_dpi;
-    m_server = new zor_system_test::XvfbServer(options);
-    ASSERT_FALSE(m_server->getDisplay().empty()) << "Xvfb did not start";
+    ASSERT_NO_FATAL_FAILURE(startX11(options));
     // The watcher opens the default display.
     setenv("DISPLAY", m_server->getDisplay().c_str(), 1);
-    m_display = zor_createObjectAs<ISystemDisplay>(String("X11SystemDisplay"));
-    ASSERT_NE(m_display, nullptr);
-    ASSERT_TRUE(m_display->start(String(m_server->getDisplay().c_str()), FALSE));
     createManager();
   }
   void createManager() {
@@ -125,12 +122,7 @@ class XlibLayoutManager : public zor_system_test::InitializedSystem {
       m_manager->release();
       m_manager = nullptr;
     }
-    if (m_display != nullptr) {
-      m_display->release();
-      m_display = nullptr;
-    }
-    delete m_server;
-    m_server = nullptr;
+    stopX11();
   }
   void TearDown() override {
     stopServer();
@@ -154,8 +146,6 @@ class XlibLayoutManager : public zor_system_test::InitializedSystem {
     m_manager->setRandrCalls(&m_randr);
   }
 
-  zor_system_test::XvfbServer* m_server = nullptr;
-  ISystemDisplay* m_display = nullptr;
   XlibDisplayLayoutManager* m_manager = nullptr;
   ScriptedRandr m_randr;
 };

@@ -16,6 +16,7 @@
 #include "zor_common/system/i_screen_data.h"
 #include "zor_common/system/i_system_display.h"
 #include "zor_system/system_test_support.h"
+#include "zor_system/x11_test_display.h"
 #include "zor_system/x11/scripted_randr.h"
 #include "zor_system/x11/x11_screen_capture.h"
 
@@ -84,16 +85,12 @@ std::vector<int> setBlocks(IScreenData* p_frame) {
   return blocks;
 }
 
-class XlibCapture : public zor_system_test::InitializedSystem {
+class XlibCapture : public zor_system_test::InitializedSystem, protected zor_system_test::X11TestDisplay {
  protected:
   void startServer(const std::string& p_screen) {
     zor_system_test::XvfbServer::Options options;
     options.screen = p_screen;
-    m_server = new zor_system_test::XvfbServer(options);
-    ASSERT_FALSE(m_server->getDisplay().empty()) << "Xvfb did not start";
-    m_display = zor_createObjectAs<ISystemDisplay>(String("X11SystemDisplay"));
-    ASSERT_NE(m_display, nullptr);
-    ASSERT_TRUE(m_display->start(String(m_server->getDisplay().c_str()), FALSE));
+    ASSERT_NO_FATAL_FAILURE(startX11(options));
     m_capture = dynamic_cast<XlibScreenCapture*>(zor_createObjectAs<IScreenCapture>(String("XlibScreenCapture")));
     ASSERT_NE(m_capture, nullptr);
     m_capture->setSystemDisplay(m_display);
@@ -102,15 +99,10 @@ class XlibCapture : public zor_system_test::InitializedSystem {
     if (m_capture != nullptr) {
       m_capture->release();
     }
-    if (m_display != nullptr) {
-      m_display->release();
-    }
-    delete m_server;
+    stopX11();
     InitializedSystem::TearDown();
   }
 
-  zor_system_test::XvfbServer* m_server = nullptr;
-  ISystemDisplay* m_display = nullptr;
   XlibScreenCapture* m_capture = nullptr;
 };
 

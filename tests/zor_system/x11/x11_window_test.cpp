@@ -29,6 +29,7 @@
 #include "zor_common/system/i_system_display.h"
 #include "zor_common/system/i_window.h"
 #include "zor_system/system_test_support.h"
+#include "zor_system/x11_test_display.h"
 #include "zor_system/x11/x11_system_display.h"
 #include "zor_system/x11/x11_window.h"
 
@@ -67,7 +68,7 @@ std::string hex(unsigned long p_value) {
   return text;
 }
 
-class X11Display : public zor_system_test::InitializedSystem {
+class X11Display : public zor_system_test::InitializedSystem, protected zor_system_test::X11TestDisplay {
  protected:
   // 96 dots per inch: windows are not oversized.
   virtual zor_system_test::XvfbServer::Options serverOptions() const {
@@ -79,22 +80,10 @@ class X11Display : public zor_system_test::InitializedSystem {
   void SetUp() override {
     InitializedSystem::SetUp();
     s_recorded = Recorded();
-    m_server = new zor_system_test::XvfbServer(serverOptions());
-    ASSERT_FALSE(m_server->getDisplay().empty()) << "Xvfb did not start";
-    m_display = zor_createObjectAs<ISystemDisplay>(String("X11SystemDisplay"));
-    ASSERT_NE(nullptr, m_display);
-    ASSERT_TRUE(m_display->start(String(m_server->getDisplay().c_str()), FALSE));
-    m_other = XOpenDisplay(m_server->getDisplay().c_str());
-    ASSERT_NE(nullptr, m_other);
+    ASSERT_NO_FATAL_FAILURE(startX11(serverOptions()));
   }
   void TearDown() override {
-    if (m_other != nullptr) {
-      XCloseDisplay(m_other);
-    }
-    if (m_display != nullptr) {
-      m_display->release();
-    }
-    delete m_server;
+    stopX11();
     InitializedSystem::TearDown();
   }
 
@@ -114,24 +103,6 @@ class X11Display : public zor_system_test::InitializedSystem {
     EXPECT_TRUE(window->start());
     return window;
   }
-
-  // Pumps the display until p_done holds, at most fifteen seconds.
-  bool pumpUntil(const std::function<bool()>& p_done) {
-    // Bounded, and generous: a loaded machine can take seconds to start a window manager.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (std::chrono::steady_clock::now() < deadline) {
-      (void)m_display->handleEvents();
-      if (p_done()) {
-        return true;
-      }
-      usleep(5000);
-    }
-    return false;
-  }
-
-  zor_system_test::XvfbServer* m_server = nullptr;
-  ISystemDisplay* m_display = nullptr;
-  Display* m_other = nullptr;
 };
 
 TEST_F(X11Display, TheMotifHintsAskForTheServersDecorationOnlyWhenTheProgramDrawsNone) {
@@ -421,16 +392,9 @@ TEST_F(X11Display, AnImageIsDrawnInTheServersLayoutAndOneLargerThanTheWindowIsRe
   const uint8_t rgb[3] = {0xC0, 0x20, 0x10};
   IImage* image = makeImage(40, 30, PixelFormatEnum::RGB_24, rgb, 3);
   EXPECT_TRUE(window->drawImage(image));
-  // The drawing is flushed on the window's connection; this one may read before the server has
-  // taken it, so it reads again until the pixel is there or the bound passes.
   unsigned long pixel = 0;
-  EXPECT_TRUE(pumpUntil([&] {
-    XImage* drawn = XGetImage(m_other, window->getOSWindow(), 0, 0, 40, 30, AllPlanes, ZPixmap);
-    if (drawn == nullptr) {
-      return false;
-    }
-    pixel = XGetPixel(drawn, 39, 29) & 0xFFFFFF;
-    XDestroyImage(drawn);
+  EXPECT_TRUE(readWindowUntil(window->getOSWindow(), 40, 30, [&](XImage* p_drawn) {
+    pixel = XGetPixel(p_drawn, 39, 29) & 0xFFFFFF;
     return pixel == 0xC02010ul;
   }));
   EXPECT_EQ(0xC02010ul, pixel);
