@@ -94,10 +94,16 @@ TreeFixture& treeFixture() {
   return *s_fixture;
 }
 
-void oursUnfoldViewItems(benchmark::State& p_state) {
-  zor::IContainerViewElement2D<float>* container = treeFixture().m_container;
+// With p_folding, a leaf is folded or unfolded before each unfolding, which sends it through the
+// items again.
+void unfoldRepeatedly(benchmark::State& p_state, bool p_folding) {
+  TreeFixture& fixture = treeFixture();
+  zor::IContainerViewElement2D<float>* container = fixture.m_container;
   uint64_t shown = 0;
   for (auto _ : p_state) {
+    if (p_folding) {
+      fixture.m_leaf->setOpened(fixture.m_leaf->isOpened() ? FALSE : TRUE);
+    }
     container->getMutableViewItems(FALSE)->setDirty(TRUE);
     uint32_t level = 0;
     container->unfoldViewItems(nullptr, level);
@@ -107,21 +113,8 @@ void oursUnfoldViewItems(benchmark::State& p_state) {
   p_state.counters["shown"] = static_cast<double>(shown);
 }
 
-// The unfolding after a change somewhere in the tree: every pass walks the items again.
-void oursUnfoldViewItemsAfterAChange(benchmark::State& p_state) {
-  TreeFixture& fixture = treeFixture();
-  zor::IContainerViewElement2D<float>* container = fixture.m_container;
-  uint64_t shown = 0;
-  for (auto _ : p_state) {
-    fixture.m_leaf->setOpened(fixture.m_leaf->isOpened() ? FALSE : TRUE);
-    container->getMutableViewItems(FALSE)->setDirty(TRUE);
-    uint32_t level = 0;
-    container->unfoldViewItems(nullptr, level);
-    shown = container->getUnfoldedViewItems(FALSE)->getSize();
-    benchmark::DoNotOptimize(shown);
-  }
-  p_state.counters["shown"] = static_cast<double>(shown);
-}
+void oursUnfoldViewItems(benchmark::State& p_state) { unfoldRepeatedly(p_state, false); }
+void oursUnfoldViewItemsAfterAChange(benchmark::State& p_state) { unfoldRepeatedly(p_state, true); }
 
 // The same tree as nodes in pre-order, each with its children's range, walked with a stack.
 void plainPreOrderWalk(benchmark::State& p_state) {
