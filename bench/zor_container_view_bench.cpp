@@ -1,7 +1,9 @@
 // The container view element's two steps of every transform update. Its item tree of 10,000
 // items (100 top-level items of 9 children of 10 children each, indented, every other node opened)
 // flattened into the unfolded list, against a pre-order walk over the same tree held as a plain
-// array of nodes writing each shown node and its depth. And a steady-state layout pass over 10,000
+// array of nodes writing each shown node and its depth: once with the tree unchanged since the
+// last unfolding (the list marked for a rebuild all the same), once after a leaf was folded or
+// unfolded, which sends the unfolding through the items again. And a steady-state layout pass over 10,000
 // rows of 20 with 30 on screen, scrolled by one row a pass with no look change, against a loop
 // over a plain array of the heights that finds the rows on screen and writes their 30 placements;
 // the pass also looks each element up by its item's GUID and moves it through its interface. The
@@ -52,6 +54,9 @@ zor::IViewItem<float>* newItem(uint32_t p_index) {
 
 struct TreeFixture {
   zor::IContainerViewElement2D<float>* m_container;
+  // The last leaf made: folding or unfolding it changes no shown item, yet tells every container
+  // that its tree may have changed.
+  zor::IViewItem<float>* m_leaf = nullptr;
 
   TreeFixture() {
     installProject();
@@ -71,6 +76,7 @@ struct TreeFixture {
         for (uint32_t k = 0; k < GRANDCHILDREN; ++k) {
           zor::IViewItem<float>* leaf = newItem(node);
           leaf->setOpened(node++ % 2 == 0);
+          m_leaf = leaf;
           child->pushBack(leaf);
           leaf->release();
         }
@@ -88,10 +94,16 @@ TreeFixture& treeFixture() {
   return *s_fixture;
 }
 
-void oursUnfoldViewItems(benchmark::State& p_state) {
-  zor::IContainerViewElement2D<float>* container = treeFixture().m_container;
+// With p_folding, a leaf is folded or unfolded before each unfolding, which sends it through the
+// items again.
+void unfoldRepeatedly(benchmark::State& p_state, bool p_folding) {
+  TreeFixture& fixture = treeFixture();
+  zor::IContainerViewElement2D<float>* container = fixture.m_container;
   uint64_t shown = 0;
   for (auto _ : p_state) {
+    if (p_folding) {
+      fixture.m_leaf->setOpened(fixture.m_leaf->isOpened() ? FALSE : TRUE);
+    }
     container->getMutableViewItems(FALSE)->setDirty(TRUE);
     uint32_t level = 0;
     container->unfoldViewItems(nullptr, level);
@@ -100,6 +112,9 @@ void oursUnfoldViewItems(benchmark::State& p_state) {
   }
   p_state.counters["shown"] = static_cast<double>(shown);
 }
+
+void oursUnfoldViewItems(benchmark::State& p_state) { unfoldRepeatedly(p_state, false); }
+void oursUnfoldViewItemsAfterAChange(benchmark::State& p_state) { unfoldRepeatedly(p_state, true); }
 
 // The same tree as nodes in pre-order, each with its children's range, walked with a stack.
 void plainPreOrderWalk(benchmark::State& p_state) {
@@ -289,6 +304,11 @@ const zor_bench::BenchPair UNFOLD_VIEW_ITEMS("UnfoldViewItemsOf10000ItemTreeAgai
                                              plainPreOrderWalk, [](benchmark::internal::Benchmark* p_bench) {
                                                p_bench->Unit(benchmark::kMicrosecond);
                                              });
+const zor_bench::BenchPair UNFOLD_AFTER_A_CHANGE("UnfoldViewItemsOf10000ItemTreeAfterAFoldAgainstPreOrderWalk",
+                                                 oursUnfoldViewItemsAfterAChange, plainPreOrderWalk,
+                                                 [](benchmark::internal::Benchmark* p_bench) {
+                                                   p_bench->Unit(benchmark::kMicrosecond);
+                                                 });
 const zor_bench::BenchPair LAYOUT_PASS("SteadyLayoutPassOf10000RowsScrolledOneRowAgainstDirectLoop", oursLayoutPass,
                                        plainLayoutLoop, [](benchmark::internal::Benchmark* p_bench) {
                                          p_bench->Unit(benchmark::kMicrosecond);

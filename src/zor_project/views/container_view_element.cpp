@@ -1,5 +1,6 @@
 #include "zor_project/views/container_view_element.h"
 
+#include <algorithm>
 #include <type_traits>
 #include <typeinfo>
 
@@ -10,6 +11,7 @@
 #include "zor_common/reflection/variable_type_enum.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_project/views/view_aspect_fields.h"
+#include "zor_project/views/view_item.h"
 
 namespace zor {
 
@@ -68,6 +70,7 @@ void ContainerViewElement2DLevel<T>::init_This() {
   m_precalculatedElements = nullptr;
   m_measuredItemWidth = 0xFFFFFFFEu;
   m_unfoldedSizesCurrent = FALSE;
+  m_keptTreeCurrent = FALSE;
   m_containerView = nullptr;
 }
 
@@ -94,6 +97,9 @@ void ContainerViewElement2DLevel<T>::release_This() {
   releaseHeld(m_precalculatedElements);
   m_unfoldedSizes.clear();
   m_unfoldedSizesCurrent = FALSE;
+  m_keptTopEntries.clear();
+  m_keptUnfolded.clear();
+  m_keptTreeCurrent = FALSE;
   RecordFieldTable::init(*this);
   m_tempContainerSizeOnScreen = RectSize<T>();
   m_tempMaxContainerSize = RectSize<T>();
@@ -103,6 +109,7 @@ template <typename T>
 void ContainerViewElement2DLevel<T>::copy_This(const ContainerViewElement2DLevel& p_src) {
   holdList(m_columns, m_columnsByReference, p_src.m_columns, p_src.m_columnsByReference);
   holdList(m_viewItems, m_viewItemsByReference, p_src.m_viewItems, p_src.m_viewItemsByReference);
+  m_keptTreeCurrent = FALSE;
   RecordFieldTable::copy(*this, p_src);
 }
 
@@ -248,7 +255,7 @@ const typename ContainerViewPaths<T>::Entry* ContainerViewPaths<T>::find(const S
 template <typename T>
 IContainerViewElement2D<T>* ContainerViewElement2D<T>::outer() const {
   IObject* tli = this->getTLIObject();
-  IContainerViewElement2D<T>* object = tli != nullptr ? dynamic_cast<IContainerViewElement2D<T>*>(tli) : nullptr;
+  IContainerViewElement2D<T>* object = zor_cachedCast<IContainerViewElement2D<T>>(tli);
   return object != nullptr ? object : const_cast<ContainerViewElement2D<T>*>(this);
 }
 
@@ -574,16 +581,39 @@ void ContainerViewElement2D<T>::unfoldViewItems(IViewItem<T>* p_item, uint32_t& 
   }
   const bool_t indented = level.m_treeViewMode == TreeViewModeEnum::INDENTATION ? TRUE : FALSE;
   const bool_t itself = unfoldsItself(top);
-  const auto end = level.m_viewItems->endConst();
-  for (auto it = level.m_viewItems->beginConst(); it != end; ++it) {
-    IViewItem<T>* item = ContainerViewSteps::asItem<T>(*it, "Unfolding view items");
-    if (item == nullptr) {
-      continue;
+  if (itself && keptTreeHolds(indented)) {
+    // Nothing read from the items: the kept order, compared with the list's when refilled.
+    const uint64_t count = level.m_keptUnfolded.getSize();
+    IViewItem<T>* const* kept = level.m_keptUnfolded.getData();
+    const RefillView& view = refillView();
+    uint64_t same = 0;
+    if (inPlace) {
+      const uint64_t common = std::min(count, view.m_size);
+      while (same < common && view.m_data[same] == static_cast<IObject*>(kept[same])) {
+        ++same;
+      }
+      level.m_unfoldedPlaces = same;
     }
-    item->setTreeDepth(p_depth);
-    appendUnfolded(item);
-    if (indented && item->isOpened()) {
-      unfoldChildren(top, itself, item, p_depth);
+    for (uint64_t i = same; i < count; ++i) {
+      appendUnfolded(kept[i]);
+    }
+  } else {
+    level.m_keptTreeRefused = FALSE;
+    const auto end = level.m_viewItems->endConst();
+    for (auto it = level.m_viewItems->beginConst(); it != end; ++it) {
+      IViewItem<T>* item = ContainerViewSteps::asItem<T>(*it, "Unfolding view items");
+      if (item == nullptr) {
+        level.m_keptTreeRefused = TRUE;
+        continue;
+      }
+      item->setTreeDepth(p_depth);
+      appendUnfolded(item);
+      if (indented && item->isOpened()) {
+        unfoldChildren(top, itself, item, p_depth);
+      }
+    }
+    if (itself) {
+      keepTree(indented);
     }
   }
   if (inPlace) {
@@ -629,6 +659,55 @@ void ContainerViewElement2D<T>::appendUnfolded(IViewItem<T>* p_item) {
 }
 
 template <typename T>
+bool_t ContainerViewElement2D<T>::keptTreeHolds(bool_t p_indented) const {
+  const Level& level = this->getLevel();
+  if (!level.m_keptTreeCurrent || level.m_keptTreeIndented != p_indented ||
+      level.m_keptTreeStamp != ViewItemSteps::stamp()) {
+    return FALSE;
+  }
+  // The item list raises no stamp: its entries are compared with the kept ones.
+  const uint64_t count = level.m_keptTopEntries.getSize();
+  IObject* const* kept = level.m_keptTopEntries.getData();
+  uint64_t i = 0;
+  const auto end = level.m_viewItems->endConst();
+  for (auto it = level.m_viewItems->beginConst(); it != end; ++it, ++i) {
+    if (i == count || *it != kept[i]) {
+      return FALSE;
+    }
+  }
+  return i == count ? TRUE : FALSE;
+}
+
+template <typename T>
+void ContainerViewElement2D<T>::keepTree(bool_t p_indented) {
+  Level& level = this->getLevel();
+  level.m_keptTreeCurrent = FALSE;
+  if (level.m_keptTreeRefused) {
+    return;
+  }
+  const uint64_t count = level.m_unfoldedPlaces == Level::NOT_REFILLING ? level.m_unfoldedViewItems->getSize()
+                                                                        : level.m_unfoldedPlaces;
+  IObject* const* items = level.m_unfoldedViewItems->getData();
+  (void)level.m_keptUnfolded.resize(count);
+  IViewItem<T>** kept = level.m_keptUnfolded.getData();
+  for (uint64_t i = 0; i < count; ++i) {
+    if (typeid(*items[i]) != typeid(ViewItem<T>)) {
+      return;
+    }
+    kept[i] = static_cast<IViewItem<T>*>(items[i]);
+  }
+  level.m_keptTopEntries.clear();
+  const auto end = level.m_viewItems->endConst();
+  for (auto it = level.m_viewItems->beginConst(); it != end; ++it) {
+    level.m_keptTopEntries.pushBack(*it);
+  }
+  // Taken after the walk, whose depth writes raise the stamp.
+  level.m_keptTreeStamp = ViewItemSteps::stamp();
+  level.m_keptTreeIndented = p_indented;
+  level.m_keptTreeCurrent = TRUE;
+}
+
+template <typename T>
 bool_t ContainerViewElement2D<T>::unfoldsItself(IContainerViewElement2D<T>* p_top) const {
   return p_top == static_cast<const IContainerViewElement2D<T>*>(this) &&
                  typeid(*this) == typeid(ContainerViewElement2D<T>)
@@ -657,6 +736,7 @@ void ContainerViewElement2D<T>::unfoldChildren(IContainerViewElement2D<T>* p_top
   if (p_depth + 1 >= ContainerViewSteps::MAX_TREE_DEPTH) {
     ZOR_LOG_WARN("View item %s is %u levels down: its children are not unfolded", p_item->getName().getData(),
                  static_cast<unsigned int>(p_depth));
+    this->getLevel().m_keptTreeRefused = TRUE;
     return;
   }
   const auto end = nodes->endConst();
@@ -674,6 +754,7 @@ void ContainerViewElement2D<T>::unfoldChildren(IContainerViewElement2D<T>* p_top
   for (auto child = nodes->beginConst(); child != end; ++child) {
     IViewItem<T>* childItem = ContainerViewSteps::asItem<T>(*child, "Unfolding view items");
     if (childItem == nullptr) {
+      this->getLevel().m_keptTreeRefused = TRUE;
       continue;
     }
     ++p_depth;
@@ -690,7 +771,7 @@ namespace {
 
 template <typename T>
 IElement2D<T>* asShownElement(IObject* p_object) {
-  IElement2D<T>* element = p_object != nullptr ? dynamic_cast<IElement2D<T>*>(p_object) : nullptr;
+  IElement2D<T>* element = zor_cachedCast<IElement2D<T>>(p_object);
   return element != nullptr && !element->isHidden(FALSE) ? element : nullptr;
 }
 
@@ -701,13 +782,13 @@ void resetTransformUpdatedAt(IElement2D<T>* p_element, uint32_t p_depth) {
     return;
   }
   if (p_element->findClassGUID(ZOR_INSTANCE_ELEMENT_2D_CLASS_GUID)) {
-    IInstanceElement2D<T>* instance = dynamic_cast<IInstanceElement2D<T>*>(p_element);
+    IInstanceElement2D<T>* instance = zor_cachedCast<IInstanceElement2D<T>>(p_element);
     IElement2D<T>* aspect = instance != nullptr ? asShownElement<T>(instance->getUnfoldedAspect()) : nullptr;
     if (aspect != nullptr) {
       resetTransformUpdatedAt(aspect, p_depth + 1);
     }
   } else if (p_element->findClassGUID(ZOR_MULTI_ASPECT_ELEMENT_2D_CLASS_GUID)) {
-    IMultiAspectElement2D<T>* multi = dynamic_cast<IMultiAspectElement2D<T>*>(p_element);
+    IMultiAspectElement2D<T>* multi = zor_cachedCast<IMultiAspectElement2D<T>>(p_element);
     const Array<ObjectGUIDReference>* layers = multi != nullptr ? multi->getCurrentAspectElementLayers() : nullptr;
     if (layers != nullptr) {
       for (size_t i = 0; i < layers->getSize(); ++i) {

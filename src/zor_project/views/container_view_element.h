@@ -252,7 +252,7 @@ struct ContainerViewElement2DLevel {
   IHashMapOfObjects<IObject*>* m_precalculatedElements = nullptr;
   // Beside the unfolded list, the size each of its items is placed at and whether it is placed at
   // all, so that a layout pass finds the items on screen without asking every item. Current while
-  // m_unfoldedSizesCurrent is set (an unfolding clears it) and the items' sizes stamp is
+  // m_unfoldedSizesCurrent is set (an unfolding clears it) and the items' stamp is
   // m_unfoldedSizesStamp.
   struct UnfoldedItemSize {
     T m_width;
@@ -262,6 +262,20 @@ struct ContainerViewElement2DLevel {
   Array<UnfoldedItemSize> m_unfoldedSizes;
   uint64_t m_unfoldedSizesStamp = 0;
   bool_t m_unfoldedSizesCurrent = FALSE;
+  // The tree as the last full unfolding found it: the entries of the item list in their order and
+  // the unfolded order they gave, in the tree mode it was made for (indented or not). While the
+  // items' stamp is m_keptTreeStamp no item's children, opened flag or depth has changed, so an
+  // unfolding of the same entries is that order again and reads no item. Kept only when every
+  // item met is of the plain class (known to raise the stamp) and nothing was refused with a WARN
+  // (which every unfolding repeats). The items are not held: any change that could free one
+  // raises the stamp first.
+  Array<IObject*> m_keptTopEntries;
+  Array<IViewItem<T>*> m_keptUnfolded;
+  uint64_t m_keptTreeStamp = 0;
+  bool_t m_keptTreeIndented = FALSE;
+  bool_t m_keptTreeCurrent = FALSE;
+  // Set by an unfolding that refused an entry or stopped at the depth bound.
+  bool_t m_keptTreeRefused = FALSE;
   // 0xFFFFFFFE until a layout measured an item.
   uint32_t m_measuredItemWidth = 0xFFFFFFFEu;
   RectSize<T> m_tempContainerSizeOnScreen;
@@ -431,6 +445,10 @@ class ContainerViewElement2D : public ContainerViewElement2DBase<T> {
   bool_t unfoldsItself(IContainerViewElement2D<T>* p_top) const;
   // Puts p_item at the next place of a list refilled in place, else at the end of the list.
   void appendUnfolded(IViewItem<T>* p_item);
+  // Whether the kept tree is the one the item list and its items now give in this tree mode.
+  bool_t keptTreeHolds(bool_t p_indented) const;
+  // The kept tree made from the unfolding just done, when every item it met may be kept.
+  void keepTree(bool_t p_indented);
 };
 
 extern template struct ContainerViewElement2DLevel<float>;

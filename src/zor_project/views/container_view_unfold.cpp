@@ -17,6 +17,7 @@
 #include "zor_common/layout/ext_rect.h"
 #include "zor_common/layout/ext_vector2.h"
 #include "zor_common/layout/layout_enums.h"
+#include "zor_common/object/cached_cast.h"
 #include "zor_common/project/i_instance_element_2d.h"
 #include "zor_common/project/i_multi_aspect_element_2d.h"
 #include "zor_common/project/i_template_2d.h"
@@ -174,31 +175,27 @@ class PlacedItems {
   size_t m_base;
 };
 
+// The casts of every element and template a pass meets go through the walks' cached cast, as the
+// unfolding's casts of the items do: the class check and the full cast run once per class.
 template <typename T>
 IInstanceElement2D<T>* asInstance(IObject* p_object) {
-  if (p_object == nullptr || !p_object->findClassGUID(ZOR_INSTANCE_ELEMENT_2D_CLASS_GUID)) {
-    return nullptr;
-  }
-  return dynamic_cast<IInstanceElement2D<T>*>(p_object);
+  return zor_cachedCast<IInstanceElement2D<T>>(
+      p_object, [](IObject* p_element) { return p_element->findClassGUID(ZOR_INSTANCE_ELEMENT_2D_CLASS_GUID); });
 }
 
 template <typename T>
 IElement2D<T>* asElement(IObject* p_object) {
-  if (p_object == nullptr || !p_object->findClassGUID(ZOR_ELEMENT_2D_CLASS_GUID)) {
-    return nullptr;
-  }
-  return dynamic_cast<IElement2D<T>*>(p_object);
+  return zor_cachedCast<IElement2D<T>>(
+      p_object, [](IObject* p_element) { return p_element->findClassGUID(ZOR_ELEMENT_2D_CLASS_GUID); });
 }
 
 // The item's bound 2D template object, or null.
 template <typename T>
 IObject* templateOf(IViewItem<T>* p_item) {
   IObject* bound = p_item->getAspectTemplate().getObject();
-  if (bound == nullptr || !bound->findClassGUID(ZOR_TEMPLATE_2D_CLASS_GUID) ||
-      dynamic_cast<ITemplate2D<T>*>(bound) == nullptr) {
-    return nullptr;
-  }
-  return bound;
+  ITemplate2D<T>* template2D = zor_cachedCast<ITemplate2D<T>>(
+      bound, [](IObject* p_template) { return p_template->findClassGUID(ZOR_TEMPLATE_2D_CLASS_GUID); });
+  return template2D != nullptr ? bound : nullptr;
 }
 
 // A boundary the layout gives an element: limits 0 to 65536 in both directions.
@@ -723,7 +720,7 @@ void ContainerViewLayout<T>::measure(IElement2D<T>* p_target) {
 
 template <typename T>
 void ContainerViewLayout<T>::refreshSizes() {
-  const uint64_t stamp = ViewItemSteps::sizesStamp();
+  const uint64_t stamp = ViewItemSteps::stamp();
   const uint64_t count = m_fields.m_unfoldedViewItems->getSize();
   auto& sizes = *m_fields.m_sizes;
   if (*m_fields.m_sizesCurrent && *m_fields.m_sizesStamp == stamp && sizes.getSize() == count) {

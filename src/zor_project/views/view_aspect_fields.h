@@ -31,7 +31,11 @@
 #define ZOR_RECORD_ACCESSORS_GET_SET_CHANGED(p_getter, p_setter) ZOR_VIEW_GET_SET_CHANGED, p_getter, p_setter
 // GET_SET_TOUCHED(getter, setter): the setter stores the value and marks the object every time.
 #define ZOR_RECORD_ACCESSORS_GET_SET_TOUCHED(p_getter, p_setter) ZOR_VIEW_GET_SET_TOUCHED, p_getter, p_setter
-#define ZOR_VIEW_GET_SET_CHANGED(p_getter, p_setter, p_kind, p_member)                          \
+#define ZOR_VIEW_GET_SET_CHANGED(p_getter, p_setter, p_kind, p_member) \
+  ZOR_VIEW_GET_SET_ON_CHANGE(, p_getter, p_setter, p_kind, p_member)
+// The form of GET_SET_CHANGED for a level whose fields others keep a record of: p_afterChange
+// runs once the new value is stored, before the object is marked.
+#define ZOR_VIEW_GET_SET_ON_CHANGE(p_afterChange, p_getter, p_setter, p_kind, p_member)         \
   ZOR_RECORD_GETTER(p_getter, p_kind, p_member)                                                 \
   void p_setter(zor::RecordFieldAccessType<zor::Field##p_kind> p_value) override {              \
     auto& field = static_cast<ZorOwner*>(this)->getOwnLevel().p_member;                         \
@@ -39,6 +43,7 @@
       return;                                                                                   \
     }                                                                                           \
     field = p_value;                                                                            \
+    p_afterChange                                                                               \
     static_cast<ZorOwner*>(this)->getTLIObject()->setDirty(TRUE);                               \
   }
 #define ZOR_VIEW_GET_SET_TOUCHED(p_getter, p_setter, p_kind, p_member)             \

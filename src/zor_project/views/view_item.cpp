@@ -29,13 +29,13 @@ const ViewItemKeys& keys() {
 
 constexpr uint32_t kAnyIndex = 0xFFFFFFFEu;
 
-std::atomic<uint64_t> g_sizesStamp{0};
+std::atomic<uint64_t> g_stamp{0};
 
 }  // namespace
 
-uint64_t ViewItemSteps::sizesStamp() { return g_sizesStamp.load(std::memory_order_relaxed); }
+uint64_t ViewItemSteps::stamp() { return g_stamp.load(std::memory_order_relaxed); }
 
-void ViewItemSteps::sizesChanged() { (void)g_sizesStamp.fetch_add(1, std::memory_order_relaxed); }
+void ViewItemSteps::raiseStamp() { (void)g_stamp.fetch_add(1, std::memory_order_relaxed); }
 
 bool_t ViewItemSteps::parseSelector(const String& p_head, String& p_pattern, uint32_t& p_first, uint32_t& p_last) {
   Pair<unsigned int, unsigned int> range(kAnyIndex, kAnyIndex);

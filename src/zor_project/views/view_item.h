@@ -48,30 +48,22 @@
     return TRUE;                                                                          \
   }
 
-// GET_SET_SIZED(getter, setter): as GET_SET_CHANGED, a change also raising the sizes stamp.
-#define ZOR_RECORD_ACCESSORS_GET_SET_SIZED(p_getter, p_setter) ZOR_VIEW_GET_SET_SIZED, p_getter, p_setter
-#define ZOR_VIEW_GET_SET_SIZED(p_getter, p_setter, p_kind, p_member)                      \
-  ZOR_RECORD_GETTER(p_getter, p_kind, p_member)                                           \
-  void p_setter(zor::RecordFieldAccessType<zor::Field##p_kind> p_value) override {        \
-    auto& field = static_cast<ZorOwner*>(this)->getOwnLevel().p_member;                   \
-    if (field == p_value) {                                                               \
-      return;                                                                             \
-    }                                                                                     \
-    field = p_value;                                                                      \
-    zor::ViewItemSteps::sizesChanged();                                                   \
-    static_cast<ZorOwner*>(this)->getTLIObject()->setDirty(TRUE);                         \
-  }
+// GET_SET_STAMPED(getter, setter): as GET_SET_CHANGED, a change also raising the items' stamp.
+#define ZOR_RECORD_ACCESSORS_GET_SET_STAMPED(p_getter, p_setter) ZOR_VIEW_GET_SET_STAMPED, p_getter, p_setter
+#define ZOR_VIEW_GET_SET_STAMPED(p_getter, p_setter, p_kind, p_member) \
+  ZOR_VIEW_GET_SET_ON_CHANGE(zor::ViewItemSteps::raiseStamp();, p_getter, p_setter, p_kind, p_member)
 
 namespace zor {
 
 // The keys and steps of the item level that do not depend on T.
 struct ViewItemSteps {
-  // A count raised whenever an item's boundary, its unfolded size or its hidden flag may have
-  // changed: by their setters and mutable getters, and by a read, a copy, a clear or a path that
-  // reaches into an item. A container's array of its items' sizes is current while the count is
-  // the one the array was made at.
-  static uint64_t sizesStamp();
-  static void sizesChanged();
+  // A count raised whenever an item's boundary, its unfolded size, its hidden or opened flag, its
+  // tree depth or its children may have changed: by their setters and mutable getters, by a
+  // child pushed, removed, copied in or cleared, and by a read, a copy, a clear or a path that
+  // reaches into an item. What a container keeps of its items (the array of their sizes, the
+  // unfolded order of its tree) is current while the count is the one it was made at.
+  static uint64_t stamp();
+  static void raiseStamp();
   // The head of a path that selects descendant items: "nodes[" pattern "]" or
   // "nodes[" pattern "," range "]", the range a decimal index n or "a..b" with either side
   // empty for an open end. FALSE for any other head. A bound that is no decimal number, or
@@ -110,11 +102,11 @@ struct ViewItemLevel : ViewAspectFields {
   p_row(UInt32, m_index, "index", ATTRIBUTE, 0u, GET_SET_CHANGED(getIndex, setIndex))                          \
   p_row(String, m_column, "column", ATTRIBUTE, String(), GET_SET_CHANGED(getColumn, setColumn))                \
   p_row(NestedRecord<ItemBoundary<T>>, m_itemBoundary, "itemBoundary", ELEMENT, ItemBoundary<T>(),             \
-        GET_SET_SIZED(getItemBoundary, setItemBoundary))                                                      \
+        GET_SET_STAMPED(getItemBoundary, setItemBoundary))                                                      \
   p_row(Boolean, m_enabled, "enabled", ATTRIBUTE, TRUE, GET_SET_CHANGED(isEnabled, setEnabled))                \
   p_row(Boolean, m_visible, "visible", ATTRIBUTE, TRUE, GET_SET_CHANGED(isVisible, setVisible))                \
-  p_row(Boolean, m_hidden, "hidden", ATTRIBUTE, FALSE, GET_SET_SIZED(isHidden, setHidden))                     \
-  p_row(Boolean, m_opened, "opened", ATTRIBUTE, FALSE, GET_SET_CHANGED(isOpened, setOpened))                   \
+  p_row(Boolean, m_hidden, "hidden", ATTRIBUTE, FALSE, GET_SET_STAMPED(isHidden, setHidden))                     \
+  p_row(Boolean, m_opened, "opened", ATTRIBUTE, FALSE, GET_SET_STAMPED(isOpened, setOpened))                   \
   p_row(Boolean, m_alwaysOpened, "alwaysOpened", ATTRIBUTE, FALSE, GET_SET_CHANGED(isAlwaysOpened, setAlwaysOpened)) \
   p_row(Local<String>, m_selectedAspectFeature, "selectedAspectFeature", ELEMENT, String("Normal"),            \
         GET_SET_SELECTED(getSelectedAspectFeature, setSelectedAspectFeature))                                  \
@@ -122,17 +114,17 @@ struct ViewItemLevel : ViewAspectFields {
         GET_SET_SELECTED(getSelectedAspectState, setSelectedAspectState))                                      \
   p_row(Local<String>, m_selectedAspectAction, "selectedAspectAction", ELEMENT, String("Normal"),              \
         GET_SET_SELECTED(getSelectedAspectAction, setSelectedAspectAction))                                    \
-  p_row(Local<uint32_t>, m_treeDepth, "treeDepth", ELEMENT, 0u, GET_SET_CHANGED(getTreeDepth, setTreeDepth))
+  p_row(Local<uint32_t>, m_treeDepth, "treeDepth", ELEMENT, 0u, GET_SET_STAMPED(getTreeDepth, setTreeDepth))
   ZOR_RECORD_FIELDS(ViewItemLevel, ZOR_VIEW_ITEM_FIELDS)
 #undef ZOR_VIEW_ITEM_FIELDS
 
   void init_This() {
     RecordFieldTable::init(*this);
     initAspect();
-    ViewItemSteps::sizesChanged();
+    ViewItemSteps::raiseStamp();
   }
   void release_This() {
-    ViewItemSteps::sizesChanged();
+    ViewItemSteps::raiseStamp();
     m_name = String();
     m_column = String();
     m_itemBoundary = ItemBoundary<T>();
@@ -147,7 +139,7 @@ struct ViewItemLevel : ViewAspectFields {
   // The cells cloned, each variable with a value anew, the template reference as its assignment
   // takes it (its GUID only, unbound and dirty).
   void copy_This(const ViewItemLevel& p_src) {
-    ViewItemSteps::sizesChanged();
+    ViewItemSteps::raiseStamp();
     RecordFieldTable::copy(*this, p_src);
     if (p_src.m_cells) {
       IObject* copy = p_src.m_cells->clone();
@@ -160,7 +152,7 @@ struct ViewItemLevel : ViewAspectFields {
     copyAspect(p_src);
   }
   bool_t readSerialized_This(IDeserializer* p_deserializer) {
-    ViewItemSteps::sizesChanged();
+    ViewItemSteps::raiseStamp();
     if (!RecordFieldTable::read(*this, p_deserializer)) {
       return FALSE;
     }
@@ -238,16 +230,31 @@ class ViewItem
   VariableReference* getVariableReferenceByPath(const String& p_path) override;
   bool_t setVariableValue(const String& p_path, VariableValue* p_value) override;
   bool_t setVariableValueByPath(const String& p_path, VariableValue* p_value) override {
-    ViewItemSteps::sizesChanged();
+    ViewItemSteps::raiseStamp();
     return Helper::setVariableValueByPath(p_path, p_value);
   }
 
   // ---- The tree: its children are view items of this T ----
+  // Every change of the children raises the items' stamp.
   bool_t pushFront(ITreeNodeListOfObjects* p_node) override {
+    ViewItemSteps::raiseStamp();
     return acceptsChild(p_node) && Helper::pushFront(p_node) ? TRUE : FALSE;
   }
   bool_t pushBack(ITreeNodeListOfObjects* p_node) override {
+    ViewItemSteps::raiseStamp();
     return acceptsChild(p_node) && Helper::pushBack(p_node) ? TRUE : FALSE;
+  }
+  bool_t remove(ITreeNodeListOfObjects* p_node) override {
+    ViewItemSteps::raiseStamp();
+    return Helper::remove(p_node);
+  }
+  void setItems(const ITreeNodeListOfObjects* p_src, bool_t p_clone) override {
+    ViewItemSteps::raiseStamp();
+    Helper::setItems(p_src, p_clone);
+  }
+  void clearNodes() override {
+    ViewItemSteps::raiseStamp();
+    Helper::clearNodes();
   }
 
   // ---- Lookups ----
@@ -257,7 +264,7 @@ class ViewItem
 
   // ---- Fields ----
   ItemBoundary<T>& getMutableItemBoundary() override {
-    ViewItemSteps::sizesChanged();
+    ViewItemSteps::raiseStamp();
     return this->getLevel().m_itemBoundary;
   }
   const IHashMapOfObjects<String>* getCells() const override { return this->getLevel().m_cells.get(); }
@@ -278,7 +285,7 @@ class ViewItem
     RectSize<T>& size = this->getLevel().m_unfoldedSize;
     if (!(size.width == p_size.width && size.height == p_size.height)) {
       size = p_size;
-      ViewItemSteps::sizesChanged();
+      ViewItemSteps::raiseStamp();
     }
   }
   T getShortcutWidth() const override { return this->getLevel().m_shortcutWidth; }
@@ -439,7 +446,7 @@ bool_t ViewItem<T>::setVariableValue(const String& p_path, VariableValue* p_valu
 template <typename T>
 VariableReference* ViewItem<T>::getVariableReferenceByPath(const String& p_path) {
   // What the reference is written through is not seen here.
-  ViewItemSteps::sizesChanged();
+  ViewItemSteps::raiseStamp();
   String root;
   String rest;
   String::getStringPathRoot(p_path, root, rest);

@@ -657,6 +657,104 @@ TEST_F(ContainerViewTreeTest, ARebuildLeavesAHeldListAloneAndRefillsAnUnheldOne)
   EXPECT_EQ(a1a->getRefCount(), treeOnly);
 }
 
+// The item of that name anywhere in the tree.
+Item* named(IContainerViewElement2D<float>* p_view, const char* p_name) {
+  Item* item = p_view->findViewItemByNameAndIndex(String(p_name), Item::ANY_INDEX, TRUE);
+  EXPECT_NE(item, nullptr) << p_name;
+  return item;
+}
+
+// The container keeps the tree's shape from one unfolding to the next: every kind of change made
+// between two unfoldings shows in the second, though none of them goes through the container.
+TEST_F(ContainerViewTreeTest, TheKeptTreeFollowsEveryChangeOfTheTree) {
+  typedef IContainerViewElement2D<float> View;
+  struct Case {
+    const char* m_label;
+    void (*m_change)(View* p_view);
+    std::vector<std::string> m_unfolded;
+  };
+  const Case cases[] = {
+      {"a child pushed to the back", [](View* v) { addTo(named(v, "A1"), "A1b"); },
+       {"A:0", "A1:1", "A1a:2", "A1b:2", "A2:1", "B:0"}},
+      {"a child pushed to the front",
+       [](View* v) {
+         Item* first = newItem("A0");
+         EXPECT_TRUE(named(v, "A")->pushFront(first));
+         first->release();
+       },
+       {"A:0", "A0:1", "A1:1", "A1a:2", "A2:1", "B:0"}},
+      {"an item pushed onto the item list", [](View* v) {
+         Item* first = newItem("Z");
+         EXPECT_TRUE(v->getMutableViewItems(FALSE)->pushFront(first));
+         first->release();
+       },
+       {"Z:0", "A:0", "A1:1", "A1a:2", "A2:1", "B:0"}},
+      {"a child removed", [](View* v) { EXPECT_TRUE(named(v, "A1")->remove(named(v, "A1a"))); },
+       {"A:0", "A1:1", "A2:1", "B:0"}},
+      {"an item taken off the item list",
+       [](View* v) {
+         IListOfObjects* items = v->getMutableViewItems(FALSE);
+         auto b = items->find(named(v, "B"));
+         items->remove(b);
+       },
+       {"A:0", "A1:1", "A1a:2", "A2:1"}},
+      {"an item moved to another parent",
+       [](View* v) {
+         Item* row = named(v, "Row3");
+         row->addRef();
+         EXPECT_TRUE(named(v, "B")->remove(row));
+         EXPECT_TRUE(named(v, "A1")->pushBack(row));
+         row->release();
+       },
+       {"A:0", "A1:1", "A1a:2", "Row3:2", "A2:1", "B:0"}},
+      {"children cleared", [](View* v) { named(v, "A1")->clearNodes(); },
+       {"A:0", "A1:1", "A2:1", "B:0"}},
+      {"children copied from another item",
+       [](View* v) { named(v, "A1")->setItems(named(v, "B"), TRUE); },
+       {"A:0", "A1:1", "Row3:2", "A2:1", "B:0"}},
+      {"an item folded", [](View* v) { named(v, "A1")->setOpened(FALSE); },
+       {"A:0", "A1:1", "A2:1", "B:0"}},
+      {"an item unfolded", [](View* v) { named(v, "B")->setOpened(TRUE); },
+       {"A:0", "A1:1", "A1a:2", "A2:1", "B:0", "Row3:1"}},
+      {"an item given a folded item's state by a copy",
+       [](View* v) {
+         Item* folded = newItem("F");
+         addTo(folded, "F1");
+         named(v, "A1")->copy(folded);
+         folded->release();
+       },
+       {"A:0", "F:1", "A2:1", "B:0"}},
+      // A hidden item stays listed: the layout leaves it out.
+      {"an item hidden", [](View* v) { named(v, "A1a")->setHidden(TRUE); },
+       {"A:0", "A1:1", "A1a:2", "A2:1", "B:0"}},
+      {"a depth written by someone else", [](View* v) { named(v, "A1")->setTreeDepth(9); },
+       {"A:0", "A1:1", "A1a:2", "A2:1", "B:0"}},
+      {"an opened subtree read from a document",
+       [](View* v) {
+         Item* stored = newItem("X", 0, TRUE);
+         addTo(stored, "X1");
+         IObject* read = zor_element_test::readDocument("XmlDeserializer",
+                                                     zor_element_test::writeDocument("XmlSerializer", stored));
+         stored->release();
+         Item* subtree = read != nullptr ? dynamic_cast<Item*>(read) : nullptr;
+         ASSERT_NE(subtree, nullptr);
+         EXPECT_TRUE(named(v, "A1")->pushBack(subtree));
+         subtree->release();
+       },
+       {"A:0", "A1:1", "A1a:2", "X:2", "X1:3", "A2:1", "B:0"}},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    const std::vector<std::string> before{"A:0", "A1:1", "A1a:2", "A2:1", "B:0"};
+    ASSERT_EQ(rebuild(TreeViewModeEnum::INDENTATION), before) << c.m_label;
+    // Unchanged, the kept tree gives the same list again.
+    ASSERT_EQ(rebuild(TreeViewModeEnum::INDENTATION), before) << c.m_label;
+    c.m_change(m_view);
+    EXPECT_EQ(rebuild(TreeViewModeEnum::INDENTATION), c.m_unfolded) << c.m_label;
+  }
+}
+
 TEST_F(ContainerViewTreeTest, TheFindsWalkThePreOrderByExactNameOrPatternAndRange) {
   constexpr uint32_t ANY = Item::ANY_INDEX;
   Item* found = m_view->findViewItemByNameAndIndex(String("A1a"), ANY, FALSE);
