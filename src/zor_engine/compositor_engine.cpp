@@ -32,8 +32,9 @@ bool_t isShownElement(IObject* p_node, IElement2D<T>*& p_element) {
 // A container view, asked of the class once (the walk passes every element).
 template <typename T>
 IContainerViewElement2D<T>* asContainerView(IElement2D<T>* p_element) {
-  return zor_cachedCast<IContainerViewElement2D<T>>(
-      p_element, [](IElement2D<T>* p_object) { return p_object->findClassGUID(ZOR_CONTAINER_VIEW_ELEMENT_2D_CLASS_GUID); });
+  return zor_cachedCast<IContainerViewElement2D<T>>(p_element, [](IElement2D<T>* p_object) {
+    return p_object->findClassGUID(ZOR_CONTAINER_VIEW_ELEMENT_2D_CLASS_GUID);
+  });
 }
 
 }  // namespace
