@@ -9,7 +9,6 @@
 #include "zor_common/base/log.h"
 #include "zor_common/collections/i_hash_map_of_objects.h"
 #include "zor_common/collections/i_list_of_objects.h"
-#include "zor_common/graphics/device/i_drawing_attribute.h"
 #include "zor_common/graphics/device/i_graphics_context.h"
 #include "zor_common/graphics/device/i_illustrator_engine.h"
 #include "zor_common/layout/layout_enums.h"
@@ -36,6 +35,7 @@
 #include "zor_common/project/unfolded_element_flags.h"
 #include "zor_engine/compositor_docking.h"
 #include "zor_engine/compositor_engine.h"
+#include "zor_engine/frame/engine_fit_to_resource.h"
 #include "zor_common/object/cached_cast.h"
 #include "zor_engine/frame/engine_frame_steps.h"
 #include "zor_common/base/guid_format.h"
@@ -393,79 +393,16 @@ struct CompositorElementLayout {
     }
   }
 
-  template <typename V>
-  static void fitWidthAndHeight(V* p_value, bool_t p_fitWidth, bool_t p_fitHeight, T p_width, T p_height) {
-    p_value->width = p_fitWidth ? p_width : p_value->width;
-    p_value->height = p_fitHeight ? p_height : p_value->height;
-  }
-
-  // The size of the image of graphics attribute 0, written into the element's own geometry.
-  void fitToResource() {
-    IElement2D<T>* element = m_element;
-    const bool_t fitWidth = element->getFitToResourceWidth() == FitToResourceEnum::IMAGE ? TRUE : FALSE;
-    const bool_t fitHeight = element->getFitToResourceHeight() == FitToResourceEnum::IMAGE ? TRUE : FALSE;
-    IGraphicsContext* context = m_engine->getGraphicsContext(FALSE);
-    if ((!fitWidth && !fitHeight) || context == nullptr) {
-      return;
-    }
-    IDrawingAttribute* attribute = zor_cachedCast<IDrawingAttribute>(element->getGraphicsAttribute(0));
-    if (attribute == nullptr) {
-      return;
-    }
-    RectSize<float> size;
-    bool_t found = FALSE;
-    bool_t needsMaterial = FALSE;
-    (void)context->calculateImageExtents(attribute, size, found, &needsMaterial);
-    IIllustratorEngine* illustrator = m_engine->getIllustratorEngine(FALSE);
-    if (needsMaterial && illustrator != nullptr && illustrator->beginIteration()) {
-      (void)illustrator->updateMaterialAssociatedToAttribute(attribute, "fill");
-      illustrator->endIteration();
-      (void)context->calculateImageExtents(attribute, size, found, nullptr);
-    }
-    if (!found) {
-      return;
-    }
-    const T width = static_cast<T>(size.width);
-    const T height = static_cast<T>(size.height);
-    const GUID_t& guid = *m_class;
-    Rect<T>* rect = nullptr;
-    if (guid == ZOR_LINE_ELEMENT_2D_CLASS_GUID) {
-      rect = &zor_cachedCast<ILineElement2D<T>>(element)->getMutableCropRect();
-    } else if (guid == ZOR_RECT_ELEMENT_2D_CLASS_GUID) {
-      rect = &zor_cachedCast<IRectElement2D<T>>(element)->getMutableCropRect();
-    }
-    if (rect != nullptr) {
-      rect->width = fitWidth ? width : rect->width;
-      rect->height = fitHeight ? height : rect->height;
-    } else if (IRectangleElement2D<T>* rectangle = zor_cachedCast<IRectangleElement2D<T>>(element)) {
-      fitWidthAndHeight(rectangle->getMutableRoundedRectangle(FALSE), fitWidth, fitHeight, width, height);
-    } else if (ISplineElement2D<T>* spline = zor_cachedCast<ISplineElement2D<T>>(element)) {
-      fitWidthAndHeight(spline->getMutableExtSpline2D(FALSE), fitWidth, fitHeight, width, height);
-    } else if (IPathElement2D<T>* path = zor_cachedCast<IPathElement2D<T>>(element)) {
-      fitWidthAndHeight(path->getMutablePath2D(FALSE), fitWidth, fitHeight, width, height);
-    } else if (IGraphElement2D<T>* graph = zor_cachedCast<IGraphElement2D<T>>(element)) {
-      fitWidthAndHeight(graph->getMutableGraph2D(FALSE), fitWidth, fitHeight, width, height);
-    } else if (IEllipseElement2D<T>* ellipse = zor_cachedCast<IEllipseElement2D<T>>(element)) {
-      Ellipse<T>* value = ellipse->getMutableEllipse(FALSE);
-      value->axis.x = fitWidth ? width / 2 : value->axis.x;
-      value->axis.y = fitHeight ? height / 2 : value->axis.y;
-    } else if (IArcElement2D<T>* arc = zor_cachedCast<IArcElement2D<T>>(element)) {
-      Arc<T>* value = arc->getMutableArc(FALSE);
-      value->axis.x = fitWidth ? width / 2 : value->axis.x;
-      value->axis.y = fitHeight ? height / 2 : value->axis.y;
-    } else if (ICircleElement2D<T>* circle = zor_cachedCast<ICircleElement2D<T>>(element)) {
-      Circle<T>* value = circle->getMutableCircle(FALSE);
-      value->radius = (fitWidth ? width : height) / 2;
-    }
-  }
-
   void compute() {
     IElement2D<T>* element = m_element;
     Element2DReserved<T>* reserved = m_reserved;
     if (!m_skipUpdatedFlag) {
       element->setTransformUpdated(TRUE);
     }
-    fitToResource();
+    // The image's size, measured in pixels, taken into the element's own geometry; a circle fitted
+    // both ways takes its radius from the width.
+    zor_fitElementToResource(element, m_engine->getGraphicsContext(FALSE), m_engine->getIllustratorEngine(FALSE),
+                             CircleFitEnum::WIDTH_FIRST);
     // Neighbours.
     const ExtRect<T>& boundary = element->getBoundary();
     const Rect<T> oldSolved = reserved->getSolvedRect();
