@@ -26,8 +26,15 @@ const SceneEngineKind CANVASES = {"Compositor", ZOR_CANVAS_CLASS_GUID, "canvas",
 
 template <typename T>
 bool_t isShownElement(IObject* p_node, IElement2D<T>*& p_element) {
-  p_element = dynamic_cast<IElement2D<T>*>(p_node);
-  return p_element != nullptr && !p_element->isHidden(FALSE) ? TRUE : FALSE;
+  return zor_isShownSceneElement(p_node, p_element);
+}
+
+// A container view, asked of the class once (the walk passes every element).
+template <typename T>
+IContainerViewElement2D<T>* asContainerView(IElement2D<T>* p_element) {
+  return zor_cachedCast<IContainerViewElement2D<T>>(p_element, [](IElement2D<T>* p_object) {
+    return p_object->findClassGUID(ZOR_CONTAINER_VIEW_ELEMENT_2D_CLASS_GUID);
+  });
 }
 
 }  // namespace
@@ -38,6 +45,7 @@ void CompositorEngineLevel::init_This() {
   m_displayScaling = 1.0;
   m_logicalToPixelScaling = 1.0;
   m_pixelToOversizedScaling = 1.0;
+  m_frameScalings = FALSE;
 }
 
 void CompositorEngineLevel::release_This() {
@@ -84,10 +92,7 @@ void CompositorEngine::updateInstanceElementReference(IElement2D<T>* p_element, 
       p_element, [outer](ObjectGUIDReference* p_reference) { return outer->relocateTemplateReference(p_reference); },
       [outer](IElement2D<T>* p_walked) {
         // A container view's items bind their own templates, once after each change of the list.
-        if (!p_walked->findClassGUID(ZOR_CONTAINER_VIEW_ELEMENT_2D_CLASS_GUID)) {
-          return;
-        }
-        IContainerViewElement2D<T>* container = dynamic_cast<IContainerViewElement2D<T>*>(p_walked);
+        IContainerViewElement2D<T>* container = asContainerView(p_walked);
         if (container == nullptr) {
           return;
         }
@@ -96,7 +101,7 @@ void CompositorEngine::updateInstanceElementReference(IElement2D<T>* p_element, 
         IArrayOfObjects* items = container->getUnfoldedViewItems(FALSE);
         if (items != nullptr && items->isDirty()) {
           for (uint64_t i = 0; i < items->getSize(); ++i) {
-            IViewItem<T>* item = dynamic_cast<IViewItem<T>*>(items->getData()[i]);
+            IViewItem<T>* item = zor_cachedCast<IViewItem<T>>(items->getData()[i]);
             if (item != nullptr) {
               outer->relocateTemplateReference(item->getMutableAspectTemplate());
             }
@@ -151,6 +156,7 @@ bool_t CompositorEngine::updateCanvasTransforms(ICanvas<T>* p_canvas) {
   const Rect<T> rootRect(static_cast<T>(sceneRect.x) / scaling, static_cast<T>(sceneRect.y) / scaling,
                          static_cast<T>(sceneRect.width) / scaling, static_cast<T>(sceneRect.height) / scaling);
   const IArrayOfObjects* order = root->getUnfoldedDrawOrder();
+  holdFrameScalings();
   for (uint64_t i = 0; i < order->getSize(); ++i) {
     IObject* elementObject = order->getData()[i];
     ZOR_ASSERT(elementObject != NULL);
@@ -159,6 +165,7 @@ bool_t CompositorEngine::updateCanvasTransforms(ICanvas<T>* p_canvas) {
       updateElementTransform<T>(reserved, element, nullptr, rootRect, FALSE, FALSE);
     }
   }
+  releaseFrameScalings();
   return TRUE;
 }
 
@@ -184,15 +191,17 @@ template <typename T>
 void CompositorEngine::resetTransformUpdated(IElement2D<T>* p_canvasElement) {
   ZOR_ASSERT(p_canvasElement != NULL);
   p_canvasElement->setTransformUpdated(FALSE);
-  IInstanceElement2D<T>* instance = dynamic_cast<IInstanceElement2D<T>*>(p_canvasElement);
+  IInstanceElement2D<T>* instance = zor_cachedCast<IInstanceElement2D<T>>(p_canvasElement);
   if (instance != nullptr) {
     IElement2D<T>* aspect = instance->getUnfoldedAspect();
     if (aspect != nullptr && !aspect->isHidden(FALSE)) {
       resetTransformUpdated<T>(aspect);
     }
-  } else if (p_canvasElement->findClassGUID(ZOR_MULTI_ASPECT_ELEMENT_2D_CLASS_GUID)) {
-    IMultiAspectElement2D<T>* multi = dynamic_cast<IMultiAspectElement2D<T>*>(p_canvasElement);
-    const Array<ObjectGUIDReference>* aspects = multi != nullptr ? multi->getCurrentAspectElementLayers() : nullptr;
+  } else if (IMultiAspectElement2D<T>* multi = zor_cachedCast<IMultiAspectElement2D<T>>(
+                 p_canvasElement, [](IElement2D<T>* p_object) {
+                   return p_object->findClassGUID(ZOR_MULTI_ASPECT_ELEMENT_2D_CLASS_GUID);
+                 })) {
+    const Array<ObjectGUIDReference>* aspects = multi->getCurrentAspectElementLayers();
     if (aspects != nullptr) {
       for (size_t i = 0; i < aspects->getSize(); ++i) {
         IElement2D<T>* aspect = nullptr;
@@ -219,7 +228,7 @@ void CompositorEngine::resetTransformUpdated(IElement2D<T>* p_canvasElement) {
 template <typename T>
 void CompositorEngine::updateInstanceElementReferenceCallback(IObject* p_compositor, IElement2D<T>* p_element,
                                                               IElement2D<T>* p_itemsContainer) {
-  CompositorEngine* engine = dynamic_cast<CompositorEngine*>(p_compositor);
+  CompositorEngine* engine = zor_cachedCast<CompositorEngine>(p_compositor);
   if (engine != nullptr && p_element != nullptr) {
     engine->updateInstanceElementReference<T>(p_element, p_itemsContainer);
   }
@@ -230,7 +239,7 @@ void CompositorEngine::updateElementTransformCallback(IObject* p_compositor, ICa
                                                       IElement2D<T>* p_itemsContainer, IElement2D<T>* p_element,
                                                       const Rect<T>& p_rect, bool_t p_noRecords,
                                                       bool_t p_skipUpdatedFlag) {
-  CompositorEngine* engine = dynamic_cast<CompositorEngine*>(p_compositor);
+  CompositorEngine* engine = zor_cachedCast<CompositorEngine>(p_compositor);
   if (engine != nullptr && p_element != nullptr) {
     engine->updateElementTransform<T>(p_canvas, p_element, p_itemsContainer, p_rect, p_noRecords, p_skipUpdatedFlag);
   }

@@ -34,6 +34,13 @@ struct CompositorEngineLevel : SceneEngineState {
   double m_displayScaling = 1.0;
   double m_logicalToPixelScaling = 1.0;
   double m_pixelToOversizedScaling = 1.0;
+  // The outermost engine's scalings as the layout uses them, read once when a frame's layout
+  // begins (m_frameScalings) instead of for every element it lays out; outside a frame's layout
+  // they are read where they are used.
+  bool_t m_frameScalings = FALSE;
+  double m_frameDisplayScaling = 1.0;
+  double m_framePixelScaling = 1.0;
+  bool_t m_framePixelScalingMended = FALSE;
 };
 
 template <typename T>
@@ -78,6 +85,9 @@ class CompositorEngine
   bool_t beginSceneIteration(ICanvas<T>* p_canvas);
   template <typename T>
   bool_t updateCanvasTransforms(ICanvas<T>* p_canvas);
+  // Reads the scalings for the frame's layout, and lets go of them after it (compositor_engine_layout.cpp).
+  void holdFrameScalings();
+  void releaseFrameScalings();
   template <typename T>
   void endSceneIteration(ICanvas<T>* p_canvas);
 };

@@ -9,7 +9,6 @@
 #include "zor_common/base/log.h"
 #include "zor_common/collections/i_hash_map_of_objects.h"
 #include "zor_common/collections/i_list_of_objects.h"
-#include "zor_common/graphics/device/i_drawing_attribute.h"
 #include "zor_common/graphics/device/i_graphics_context.h"
 #include "zor_common/graphics/device/i_illustrator_engine.h"
 #include "zor_common/layout/layout_enums.h"
@@ -36,6 +35,7 @@
 #include "zor_common/project/unfolded_element_flags.h"
 #include "zor_engine/compositor_docking.h"
 #include "zor_engine/compositor_engine.h"
+#include "zor_engine/frame/engine_fit_to_resource.h"
 #include "zor_common/object/cached_cast.h"
 #include "zor_engine/frame/engine_frame_steps.h"
 #include "zor_common/base/guid_format.h"
@@ -106,8 +106,6 @@ void linkPreviousElements(IListOfObjects* p_nodes) {
   }
 }
 
-bool_t isExactly(const IObject* p_object, const GUID_t& p_guid) { return p_object->getClassGUID() == p_guid; }
-
 bool_t previousX(uint8_t p_anchor) { return p_anchor >= 5 && p_anchor <= 8 ? TRUE : FALSE; }
 bool_t previousWidth(uint8_t p_anchor) { return p_anchor >= 10 && p_anchor <= 14 ? TRUE : FALSE; }
 bool_t nextX(uint8_t p_anchor) { return p_anchor >= 9 && p_anchor <= 12 ? TRUE : FALSE; }
@@ -129,7 +127,33 @@ void storeClientAreaSize(IElement2D<T>* p_element, const char* p_name, const Vec
   reference->release();
 }
 
+// The outermost engine's display scaling, 0 and a value that is not finite counting as 1.
+double readDisplayScaling(CompositorEngine* p_engine) {
+  ICompositorEngine* outer = zor_cachedCast<ICompositorEngine>(p_engine->getTLIObject());
+  const double scaling = outer != nullptr ? outer->getDisplayScaling() : p_engine->getDisplayScaling();
+  return scaling == 0.0 || !std::isfinite(scaling) ? 1.0 : scaling;
+}
+
+// The outermost engine's logical to pixel times pixel to oversized scaling; 1 with p_mended set
+// when that gives 0 or a value that is not finite.
+double readPixelScaling(CompositorEngine* p_engine, bool_t& p_mended) {
+  ICompositorEngine* outer = zor_cachedCast<ICompositorEngine>(p_engine->getTLIObject());
+  const double pixelScaling = (outer != nullptr ? outer->getLogicalToPixelScaling() : 1.0) *
+                              (outer != nullptr ? outer->getPixelToOversizedScaling() : 1.0);
+  p_mended = pixelScaling == 0.0 || !std::isfinite(pixelScaling) ? TRUE : FALSE;
+  return p_mended ? 1.0 : pixelScaling;
+}
+
 }  // namespace
+
+void CompositorEngine::holdFrameScalings() {
+  CompositorEngineLevel& level = getLevel();
+  level.m_frameDisplayScaling = readDisplayScaling(this);
+  level.m_framePixelScaling = readPixelScaling(this, level.m_framePixelScalingMended);
+  level.m_frameScalings = TRUE;
+}
+
+void CompositorEngine::releaseFrameScalings() { getLevel().m_frameScalings = FALSE; }
 
 // One layout: the element, its parent in the walk and what the walk of the element needs.
 template <typename T>
@@ -148,16 +172,37 @@ struct CompositorElementLayout {
   // FALSE lays the element out as if it had no child nodes (its shortcut target's and aspects'
   // are still walked).
   bool_t m_ownNodes = TRUE;
-
-  ICompositorEngine* engine() const { return zor_cachedCast<ICompositorEngine>(m_engine->getTLIObject()); }
+  const GUID_t* m_class = nullptr;
+  bool_t m_clip = FALSE;
+  bool_t m_integerPixels = FALSE;
+  bool_t m_scalesWidth = FALSE;
+  bool_t m_scalesHeight = FALSE;
+  Rect<T> m_offset = Rect<T>();
 
   double displayScaling() const {
-    ICompositorEngine* outer = engine();
-    const double scaling = outer != nullptr ? outer->getDisplayScaling() : m_engine->getDisplayScaling();
-    return scaling == 0.0 || !std::isfinite(scaling) ? 1.0 : scaling;
+    const CompositorEngineLevel& level = m_engine->getLevel();
+    return level.m_frameScalings ? level.m_frameDisplayScaling : readDisplayScaling(m_engine);
+  }
+  double pixelScaling(bool_t& p_mended) const {
+    const CompositorEngineLevel& level = m_engine->getLevel();
+    if (level.m_frameScalings) {
+      p_mended = level.m_framePixelScalingMended;
+      return level.m_framePixelScaling;
+    }
+    return readPixelScaling(m_engine, p_mended);
   }
 
-  void effectiveFlags() { zor_setEffectiveElementFlags(m_element, m_parent, FALSE); }
+  // The element's class and what the layout reads of the element more than once, read once when
+  // it begins.
+  void readElement() {
+    m_class = &m_element->getClassGUID();
+    m_clip = m_element->isClipContent();
+    m_integerPixels = m_element->isIntegerPixels();
+    m_scalesWidth = m_element->isDisplayScalingWidth();
+    m_scalesHeight = m_element->isDisplayScalingHeight();
+    m_offset = m_element->getOffsetRect();
+  }
+  bool_t is(const GUID_t& p_class) const { return *m_class == p_class ? TRUE : FALSE; }
 
   // A neighbour named by a constraint reference, laid out first when its turn has not come yet.
   IElement2D<T>* neighbour(ObjectGUIDReference& p_reference, ITreeNodeListOfObjects* p_treeParent,
@@ -208,14 +253,14 @@ struct CompositorElementLayout {
       return size;
     }
     IElement2D<T>* element = m_element;
-    if (isExactly(element, ZOR_LINE_ELEMENT_2D_CLASS_GUID) || isExactly(element, ZOR_RECT_ELEMENT_2D_CLASS_GUID)) {
+    if (is(ZOR_LINE_ELEMENT_2D_CLASS_GUID) || is(ZOR_RECT_ELEMENT_2D_CLASS_GUID)) {
       const ILineElement2D<T>* line = zor_cachedCast<const ILineElement2D<T>>(element);
       const IRectElement2D<T>* rect = zor_cachedCast<const IRectElement2D<T>>(element);
       const Rect<T>* crop = line != nullptr ? &line->getCropRect() : rect != nullptr ? &rect->getCropRect() : nullptr;
       if (crop != nullptr) {
         size = RectSize<T>(crop->width, crop->height);
       }
-    } else if (isExactly(element, ZOR_TEXT_ELEMENT_2D_CLASS_GUID)) {
+    } else if (is(ZOR_TEXT_ELEMENT_2D_CLASS_GUID)) {
       const ITextElement2D<T>* text = zor_cachedCast<const ITextElement2D<T>>(element);
       if (text != nullptr) {
         FontDescription font = text->getFont();
@@ -235,14 +280,14 @@ struct CompositorElementLayout {
 
   // The pixel rectangle of the solved one, offset by the element's offset rectangle.
   Rect<T> pixelRect(const Rect<T>& p_solved) {
-    const bool_t integer = m_element->isIntegerPixels();
+    const bool_t integer = m_integerPixels;
     const T s = m_scale;
-    const Rect<T>& offset = m_element->getOffsetRect();
+    const Rect<T>& offset = m_offset;
     Rect<T> pixels;
     pixels.x = scaledPixel(p_solved.x, s, integer, m_mended);
     pixels.y = scaledPixel(p_solved.y, s, integer, m_mended);
-    pixels.width = scaledPixel(p_solved.width, m_element->isDisplayScalingWidth() ? s : T(1), integer, m_mended);
-    pixels.height = scaledPixel(p_solved.height, m_element->isDisplayScalingHeight() ? s : T(1), integer, m_mended);
+    pixels.width = scaledPixel(p_solved.width, m_scalesWidth ? s : T(1), integer, m_mended);
+    pixels.height = scaledPixel(p_solved.height, m_scalesHeight ? s : T(1), integer, m_mended);
     pixels.x = pixelValue(pixels.x + offset.x, m_mended);
     pixels.y = pixelValue(pixels.y + offset.y, m_mended);
     pixels.width = pixelValue(pixels.width + offset.width, m_mended);
@@ -253,15 +298,15 @@ struct CompositorElementLayout {
   // The rectangle the children are laid out in, in the element's logical units.
   Rect<T> childRect() {
     const Rect<T>& solved = m_reserved->getSolvedRect();
-    const Rect<T>& offset = m_element->getOffsetRect();
+    const Rect<T>& offset = m_offset;
     Rect<T> child(0, 0, solved.width, solved.height);
-    if (m_element->isDisplayScalingWidth()) {
+    if (m_scalesWidth) {
       child.width += offset.width / m_scale;
     }
-    if (m_element->isDisplayScalingHeight()) {
+    if (m_scalesHeight) {
       child.height += offset.height / m_scale;
     }
-    if (isExactly(m_element, ZOR_FRAMED_RECT_ELEMENT_2D_CLASS_GUID) && !m_element->isStretchToBoundary()) {
+    if (is(ZOR_FRAMED_RECT_ELEMENT_2D_CLASS_GUID) && !m_element->isStretchToBoundary()) {
       const IFramedRectElement2D<T>* frame = zor_cachedCast<const IFramedRectElement2D<T>>(m_element);
       if (frame != nullptr) {
         // The inner area: the insets between the outer and the inner frame, solved in pixels.
@@ -279,18 +324,19 @@ struct CompositorElementLayout {
         const Rect<T> none(0, 0, 0, 0);
         if (area.solveRect(solvedArea, pixels, none, none, RectSize<T>(0, 0), 1.0, nullptr, nullptr, T(0))) {
           child = Rect<T>(solvedArea.x / m_scale, solvedArea.y / m_scale,
-                          m_element->isDisplayScalingWidth() ? solvedArea.width / m_scale : solvedArea.width,
-                          m_element->isDisplayScalingHeight() ? solvedArea.height / m_scale : solvedArea.height);
+                          m_scalesWidth ? solvedArea.width / m_scale : solvedArea.width,
+                          m_scalesHeight ? solvedArea.height / m_scale : solvedArea.height);
         }
       }
     }
     return child;
   }
 
-  // The docking layout element's companion, when p_element is one (that class exactly).
-  static DockingLayoutElement2DReserved<T>* dockingCompanion(IElement2D<T>* p_element,
+  // The docking layout element's companion, when p_element, of class p_class, is one (that class
+  // exactly).
+  static DockingLayoutElement2DReserved<T>* dockingCompanion(IElement2D<T>* p_element, const GUID_t& p_class,
                                                             IDockingLayoutElement2D<T>*& p_docking) {
-    p_docking = isExactly(p_element, ZOR_DOCKING_LAYOUT_ELEMENT_2D_CLASS_GUID)
+    p_docking = p_class == ZOR_DOCKING_LAYOUT_ELEMENT_2D_CLASS_GUID
                     ? zor_cachedCast<IDockingLayoutElement2D<T>>(p_element)
                     : nullptr;
     return p_docking != nullptr ? p_docking->getDockingLayoutElement2DReserved() : nullptr;
@@ -347,79 +393,16 @@ struct CompositorElementLayout {
     }
   }
 
-  template <typename V>
-  static void fitWidthAndHeight(V* p_value, bool_t p_fitWidth, bool_t p_fitHeight, T p_width, T p_height) {
-    p_value->width = p_fitWidth ? p_width : p_value->width;
-    p_value->height = p_fitHeight ? p_height : p_value->height;
-  }
-
-  // The size of the image of graphics attribute 0, written into the element's own geometry.
-  void fitToResource() {
-    IElement2D<T>* element = m_element;
-    const bool_t fitWidth = element->getFitToResourceWidth() == FitToResourceEnum::IMAGE ? TRUE : FALSE;
-    const bool_t fitHeight = element->getFitToResourceHeight() == FitToResourceEnum::IMAGE ? TRUE : FALSE;
-    IGraphicsContext* context = m_engine->getGraphicsContext(FALSE);
-    if ((!fitWidth && !fitHeight) || context == nullptr) {
-      return;
-    }
-    IDrawingAttribute* attribute = zor_cachedCast<IDrawingAttribute>(element->getGraphicsAttribute(0));
-    if (attribute == nullptr) {
-      return;
-    }
-    RectSize<float> size;
-    bool_t found = FALSE;
-    bool_t needsMaterial = FALSE;
-    (void)context->calculateImageExtents(attribute, size, found, &needsMaterial);
-    IIllustratorEngine* illustrator = m_engine->getIllustratorEngine(FALSE);
-    if (needsMaterial && illustrator != nullptr && illustrator->beginIteration()) {
-      (void)illustrator->updateMaterialAssociatedToAttribute(attribute, "fill");
-      illustrator->endIteration();
-      (void)context->calculateImageExtents(attribute, size, found, nullptr);
-    }
-    if (!found) {
-      return;
-    }
-    const T width = static_cast<T>(size.width);
-    const T height = static_cast<T>(size.height);
-    const GUID_t& guid = element->getClassGUID();
-    Rect<T>* rect = nullptr;
-    if (guid == ZOR_LINE_ELEMENT_2D_CLASS_GUID) {
-      rect = &zor_cachedCast<ILineElement2D<T>>(element)->getMutableCropRect();
-    } else if (guid == ZOR_RECT_ELEMENT_2D_CLASS_GUID) {
-      rect = &zor_cachedCast<IRectElement2D<T>>(element)->getMutableCropRect();
-    }
-    if (rect != nullptr) {
-      rect->width = fitWidth ? width : rect->width;
-      rect->height = fitHeight ? height : rect->height;
-    } else if (IRectangleElement2D<T>* rectangle = zor_cachedCast<IRectangleElement2D<T>>(element)) {
-      fitWidthAndHeight(rectangle->getMutableRoundedRectangle(FALSE), fitWidth, fitHeight, width, height);
-    } else if (ISplineElement2D<T>* spline = zor_cachedCast<ISplineElement2D<T>>(element)) {
-      fitWidthAndHeight(spline->getMutableExtSpline2D(FALSE), fitWidth, fitHeight, width, height);
-    } else if (IPathElement2D<T>* path = zor_cachedCast<IPathElement2D<T>>(element)) {
-      fitWidthAndHeight(path->getMutablePath2D(FALSE), fitWidth, fitHeight, width, height);
-    } else if (IGraphElement2D<T>* graph = zor_cachedCast<IGraphElement2D<T>>(element)) {
-      fitWidthAndHeight(graph->getMutableGraph2D(FALSE), fitWidth, fitHeight, width, height);
-    } else if (IEllipseElement2D<T>* ellipse = zor_cachedCast<IEllipseElement2D<T>>(element)) {
-      Ellipse<T>* value = ellipse->getMutableEllipse(FALSE);
-      value->axis.x = fitWidth ? width / 2 : value->axis.x;
-      value->axis.y = fitHeight ? height / 2 : value->axis.y;
-    } else if (IArcElement2D<T>* arc = zor_cachedCast<IArcElement2D<T>>(element)) {
-      Arc<T>* value = arc->getMutableArc(FALSE);
-      value->axis.x = fitWidth ? width / 2 : value->axis.x;
-      value->axis.y = fitHeight ? height / 2 : value->axis.y;
-    } else if (ICircleElement2D<T>* circle = zor_cachedCast<ICircleElement2D<T>>(element)) {
-      Circle<T>* value = circle->getMutableCircle(FALSE);
-      value->radius = (fitWidth ? width : height) / 2;
-    }
-  }
-
   void compute() {
     IElement2D<T>* element = m_element;
     Element2DReserved<T>* reserved = m_reserved;
     if (!m_skipUpdatedFlag) {
       element->setTransformUpdated(TRUE);
     }
-    fitToResource();
+    // The image's size, measured in pixels, taken into the element's own geometry; a circle fitted
+    // both ways takes its radius from the width.
+    zor_fitElementToResource(element, m_engine->getGraphicsContext(FALSE), m_engine->getIllustratorEngine(FALSE),
+                             CircleFitEnum::WIDTH_FIRST);
     // Neighbours.
     const ExtRect<T>& boundary = element->getBoundary();
     const Rect<T> oldSolved = reserved->getSolvedRect();
@@ -466,26 +449,24 @@ struct CompositorElementLayout {
     }
     // Docking separators: a docking element's own, and the parent's for the element's anchors.
     IDockingLayoutElement2D<T>* docking = nullptr;
-    if (DockingLayoutElement2DReserved<T>* own = dockingCompanion(element, docking)) {
+    if (DockingLayoutElement2DReserved<T>* own = dockingCompanion(element, *m_class, docking)) {
       resolveSeparators(docking, own);
     }
     T thickness = T(0);
     DockingLayoutElement2DReserved<T>* parentSeparators =
-        m_parent != nullptr ? dockingCompanion(m_parent, docking) : nullptr;
+        m_parent != nullptr ? dockingCompanion(m_parent, m_parent->getClassGUID(), docking) : nullptr;
     if (parentSeparators != nullptr) {
       thickness = docking->getThickness();
     }
     // Solve.
     const RectSize<T> content = contentSize(boundary);
-    ICompositorEngine* outer = engine();
-    double pixelScaling = (outer != nullptr ? outer->getLogicalToPixelScaling() : 1.0) *
-                          (outer != nullptr ? outer->getPixelToOversizedScaling() : 1.0);
-    if (pixelScaling == 0.0 || !std::isfinite(pixelScaling)) {
+    bool_t pixelScalingMended = FALSE;
+    const double pixelScale = pixelScaling(pixelScalingMended);
+    if (pixelScalingMended) {
       ZOR_LOG_WARN("Logical to pixel and pixel to oversized scaling give 0. Using 1 instead");
-      pixelScaling = 1.0;
     }
     Rect<T> solved = oldSolved;
-    (void)boundary.solveRect(solved, m_parentRect, previous, next, content, static_cast<double>(m_scale) / pixelScaling,
+    (void)boundary.solveRect(solved, m_parentRect, previous, next, content, static_cast<double>(m_scale) / pixelScale,
                              parentSeparators != nullptr ? &parentSeparators->getHSeparatorPositions() : nullptr,
                              parentSeparators != nullptr ? &parentSeparators->getVSeparatorPositions() : nullptr,
                              thickness);
@@ -499,7 +480,7 @@ struct CompositorElementLayout {
         solved.height != oldSolved.height) {
       element->setTransformChanged(TRUE);
     }
-    const bool_t integer = element->isIntegerPixels();
+    const bool_t integer = m_integerPixels;
     const T s = m_scale;
     const Rect<T> pixels = pixelRect(solved);
     Vector2<T> pivot;
@@ -526,8 +507,10 @@ struct CompositorElementLayout {
     } else {
       reserved->setContentMatrix(local);
     }
-    shape(local, pixels, solved);
-    if (chained) {
+    // The element matrix is the content matrix unless the shape scaled or moved the local one.
+    if (!shape(local, pixels, solved)) {
+      reserved->setElementMatrix(reserved->getContentMatrix());
+    } else if (chained) {
       reserved->setElementMatrix(m_parent->getElement2DReserved()->getContentMatrix() * local);
     } else {
       reserved->setElementMatrix(local);
@@ -539,17 +522,23 @@ struct CompositorElementLayout {
     }
   }
 
-  // The drawn extent of the element and the sizing of its own geometry.
-  void shape(Matrix3x3<T>& p_local, const Rect<T>& p_pixels, const Rect<T>& p_solved) {
+  // The drawn extent of the element and the sizing of its own geometry; TRUE when that scaled or
+  // moved the local matrix.
+  bool_t shape(Matrix3x3<T>& p_local, const Rect<T>& p_pixels, const Rect<T>& p_solved) {
     IElement2D<T>* element = m_element;
+    bool_t changed = FALSE;
     const bool_t stretch = element->isStretchToBoundary();
     Rect<T> bounds = m_reserved->getSecondaryRect();
-    const GUID_t& guid = element->getClassGUID();
+    const GUID_t& guid = *m_class;
     if (guid == ZOR_LINE_ELEMENT_2D_CLASS_GUID || guid == ZOR_RECT_ELEMENT_2D_CLASS_GUID ||
         guid == ZOR_TEXT_ELEMENT_2D_CLASS_GUID) {
-      const ILineElement2D<T>* line = zor_cachedCast<const ILineElement2D<T>>(element);
-      const IRectElement2D<T>* rect = zor_cachedCast<const IRectElement2D<T>>(element);
-      const ITextElement2D<T>* text = zor_cachedCast<const ITextElement2D<T>>(element);
+      // The class is exact: only its own interface is asked for.
+      const ILineElement2D<T>* line =
+          guid == ZOR_LINE_ELEMENT_2D_CLASS_GUID ? zor_cachedCast<const ILineElement2D<T>>(element) : nullptr;
+      const IRectElement2D<T>* rect =
+          guid == ZOR_RECT_ELEMENT_2D_CLASS_GUID ? zor_cachedCast<const IRectElement2D<T>>(element) : nullptr;
+      const ITextElement2D<T>* text =
+          guid == ZOR_TEXT_ELEMENT_2D_CLASS_GUID ? zor_cachedCast<const ITextElement2D<T>>(element) : nullptr;
       const Rect<T> crop = line != nullptr   ? line->getCropRect()
                            : rect != nullptr ? rect->getCropRect()
                            : text != nullptr ? text->getCropRect()
@@ -558,6 +547,7 @@ struct CompositorElementLayout {
       if (stretch) {
         if (bounds.width != 0 && bounds.height != 0) {
           p_local.scale(Vector2<T>(p_pixels.width / bounds.width, p_pixels.height / bounds.height));
+          changed = TRUE;
         }
       } else {
         bounds.width = p_pixels.width;
@@ -565,6 +555,7 @@ struct CompositorElementLayout {
       }
       if (text != nullptr) {
         p_local.translate(Vector2<T>(-crop.x, -crop.y));
+        changed = TRUE;
       }
     } else if (guid == ZOR_FRAMED_RECT_ELEMENT_2D_CLASS_GUID) {
       bounds = p_pixels;
@@ -572,14 +563,14 @@ struct CompositorElementLayout {
                guid == ZOR_ARC_ELEMENT_2D_CLASS_GUID || guid == ZOR_CIRCLE_ELEMENT_2D_CLASS_GUID ||
                guid == ZOR_SPLINE_ELEMENT_2D_CLASS_GUID || guid == ZOR_PATH_ELEMENT_2D_CLASS_GUID ||
                guid == ZOR_GRAPH_ELEMENT_2D_CLASS_GUID) {
-      const Rect<T>& offset = element->getOffsetRect();
+      const Rect<T>& offset = m_offset;
       bounds = Rect<T>(p_solved.x + offset.x, p_solved.y + offset.y, p_solved.width + offset.width,
                        p_solved.height + offset.height);
       if (!stretch) {
         bounds.width = p_pixels.width;
         bounds.height = p_pixels.height;
       }
-      sizeShape(p_local, p_pixels, stretch);
+      changed = sizeShape(p_local, p_pixels, stretch);
     } else if (zor_cachedCast<IShapeElement2D<T>>(element) != nullptr) {
       bounds = p_pixels;
     } else {
@@ -587,6 +578,7 @@ struct CompositorElementLayout {
       bounds.height = p_pixels.height;
     }
     m_reserved->setSecondaryRect(bounds);
+    return changed;
   }
 
   // A shape value with a width and a height takes the pixel size unless stretched.
@@ -602,8 +594,9 @@ struct CompositorElementLayout {
   }
 
   // A rectangle, spline, path, graph, ellipse, arc or circle takes the pixel rectangle's size (or
-  // is scaled to it), then moves by its origin solved against its extent.
-  void sizeShape(Matrix3x3<T>& p_local, const Rect<T>& p_pixels, bool_t p_stretch) {
+  // is scaled to it), then moves by its origin solved against its extent; TRUE when the local
+  // matrix was scaled or moved.
+  bool_t sizeShape(Matrix3x3<T>& p_local, const Rect<T>& p_pixels, bool_t p_stretch) {
     IElement2D<T>* element = m_element;
     Vector2<T> extent;
     ExtVector2<T> origin;
@@ -637,15 +630,19 @@ struct CompositorElementLayout {
       extent = Vector2<T>(2 * value->radius, 2 * value->radius);
       origin = value->origin;
     } else {
-      return;
+      return FALSE;
     }
+    bool_t changed = FALSE;
     if (p_stretch && extent.x != 0 && extent.y != 0) {
       p_local.scale(Vector2<T>(p_pixels.width / extent.x, p_pixels.height / extent.y));
+      changed = TRUE;
     }
     Vector2<T> moved;
     if (origin.solveVector(moved, Vector2<T>(0, 0), Rect<T>(0, 0, extent.x, extent.y))) {
       p_local.translate(moved);
+      changed = TRUE;
     }
+    return changed;
   }
 
   // ---- The walk ----
@@ -660,7 +657,7 @@ struct CompositorElementLayout {
   }
 
   void finish(bool_t p_copyContent) {
-    if (m_element->isClipContent() && !m_noRecords) {
+    if (m_clip && !m_noRecords) {
       appendRecord<T>(m_canvas, Record<T>::END_CLIP, m_element, nullptr);
     }
     if (p_copyContent && m_reserved->getChildrenBoundingRect().width != T(-1)) {
@@ -683,8 +680,8 @@ struct CompositorElementLayout {
     if (p_clientArea != nullptr) {
       const Rect<T>& solved = m_reserved->getSolvedRect();
       storeClientAreaSize<T>(m_element, "containerSizeOnScreen",
-                             Vector2<T>(m_element->isDisplayScalingWidth() ? solved.width * m_scale : solved.width,
-                                        m_element->isDisplayScalingHeight() ? solved.height * m_scale : solved.height));
+                             Vector2<T>(m_scalesWidth ? solved.width * m_scale : solved.width,
+                                        m_scalesHeight ? solved.height * m_scale : solved.height));
     }
     for (uint64_t i = 0; i < order->getSize(); ++i) {
       IObject* elementObject = order->getData()[i];
@@ -780,7 +777,7 @@ struct CompositorElementLayout {
       targetReserved->setSolvedRect(reserved->getSolvedRect());
       targetReserved->setContentMatrix(reserved->getContentMatrix());
       walkChildren(target, children,
-                   isExactly(element, ZOR_CLIENT_AREA_ELEMENT_2D_CLASS_GUID)
+                   is(ZOR_CLIENT_AREA_ELEMENT_2D_CLASS_GUID)
                        ? zor_cachedCast<IClientAreaElement2D<T>>(element)
                        : nullptr);
     }
@@ -879,12 +876,12 @@ void CompositorElementLayout<T>::run(CompositorEngine* p_engine, ICanvasReserved
   CompositorElementLayout<T> layout{p_engine,          p_canvas, p_element, p_parent, p_parentRect, p_noRecords,
                                     p_skipUpdatedFlag, p_element->getElement2DReserved(), T(1)};
   layout.m_ownNodes = p_ownNodes;
-  layout.effectiveFlags();
-  layout.m_scale =
-      UnfoldedElementFlags::isProcessHidden(p_element) ? T(1) : static_cast<T>(layout.displayScaling());
+  layout.readElement();
+  const bool_t processHidden = zor_setEffectiveElementFlags(p_element, p_parent, FALSE);
+  layout.m_scale = processHidden ? T(1) : static_cast<T>(layout.displayScaling());
   layout.m_reserved->setDisplayScaling(layout.m_scale);
   if (!p_noRecords) {
-    if (p_element->isClipContent()) {
+    if (layout.m_clip) {
       appendRecord<T>(p_canvas, Record<T>::BEGIN_CLIP, p_element, nullptr);
     }
     appendRecord<T>(p_canvas, Record<T>::DRAW, p_element, p_parent);

@@ -1,6 +1,7 @@
 #include "zor_engine/resources_handler.h"
 
 #include "zor_common/base/log.h"
+#include "zor_common/object/cached_cast.h"
 #include "zor_common/resources/i_resources_category.h"
 #include "zor_common/resources/i_resources_pack.h"
 #include "zor_common/runtime/object_factory.h"
@@ -40,7 +41,7 @@ IListOfObjects* ResourcesHandler::findCategoriesByName(const String& p_name) con
   for (IListOfObjects::const_iterator it = packs->beginConst(); it != packs->endConst(); ++it) {
     ZOR_ASSERT(*it != NULL);
     // The list is handed out to be filled: an entry that is no pack holds no category.
-    const IResourcesPack* pack = dynamic_cast<const IResourcesPack*>(*it);
+    const IResourcesPack* pack = zor_cachedCast<const IResourcesPack>(*it);
     IResourcesCategory* category = pack != nullptr ? pack->getCategory(FALSE, p_name) : nullptr;
     if (category == nullptr) {
       continue;

@@ -9,6 +9,7 @@
 #include "zor_common/graphics/device/i_drawing_attribute.h"
 #include "zor_common/graphics/device/i_graphics_context.h"
 #include "zor_common/graphics/device/i_illustrator_engine.h"
+#include "zor_common/object/cached_cast.h"
 #include "zor_common/project/i_arc_element_2d.h"
 #include "zor_common/project/i_circle_element_2d.h"
 #include "zor_common/project/i_element_2d.h"
@@ -44,7 +45,7 @@ void zor_fitElementToResource(IElement2D<T>* p_element, IGraphicsContext* p_cont
   if ((!fitWidth && !fitHeight) || p_context == nullptr) {
     return;
   }
-  IDrawingAttribute* attribute = dynamic_cast<IDrawingAttribute*>(p_element->getGraphicsAttribute(0));
+  IDrawingAttribute* attribute = zor_cachedCast<IDrawingAttribute>(p_element->getGraphicsAttribute(0));
   if (attribute == nullptr) {
     return;
   }
@@ -66,32 +67,32 @@ void zor_fitElementToResource(IElement2D<T>* p_element, IGraphicsContext* p_cont
   const GUID_t& guid = p_element->getClassGUID();
   if (guid == ZOR_LINE_ELEMENT_2D_CLASS_GUID || guid == ZOR_RECT_ELEMENT_2D_CLASS_GUID) {
     Rect<T>& rect = guid == ZOR_LINE_ELEMENT_2D_CLASS_GUID
-                        ? dynamic_cast<ILineElement2D<T>*>(p_element)->getMutableCropRect()
-                        : dynamic_cast<IRectElement2D<T>*>(p_element)->getMutableCropRect();
+                        ? zor_cachedCast<ILineElement2D<T>>(p_element)->getMutableCropRect()
+                        : zor_cachedCast<IRectElement2D<T>>(p_element)->getMutableCropRect();
     rect.width = fitWidth ? width : rect.width;
     rect.height = fitHeight ? height : rect.height;
   } else if (guid == ZOR_RECTANGLE_ELEMENT_2D_CLASS_GUID) {
-    fitWidthAndHeight(dynamic_cast<IRectangleElement2D<T>*>(p_element)->getMutableRoundedRectangle(FALSE), fitWidth,
+    fitWidthAndHeight(zor_cachedCast<IRectangleElement2D<T>>(p_element)->getMutableRoundedRectangle(FALSE), fitWidth,
                       fitHeight, width, height);
   } else if (guid == ZOR_SPLINE_ELEMENT_2D_CLASS_GUID) {
-    fitWidthAndHeight(dynamic_cast<ISplineElement2D<T>*>(p_element)->getMutableExtSpline2D(FALSE), fitWidth,
+    fitWidthAndHeight(zor_cachedCast<ISplineElement2D<T>>(p_element)->getMutableExtSpline2D(FALSE), fitWidth,
                       fitHeight, width, height);
   } else if (guid == ZOR_PATH_ELEMENT_2D_CLASS_GUID) {
-    fitWidthAndHeight(dynamic_cast<IPathElement2D<T>*>(p_element)->getMutablePath2D(FALSE), fitWidth, fitHeight,
+    fitWidthAndHeight(zor_cachedCast<IPathElement2D<T>>(p_element)->getMutablePath2D(FALSE), fitWidth, fitHeight,
                       width, height);
   } else if (guid == ZOR_GRAPH_ELEMENT_2D_CLASS_GUID) {
-    fitWidthAndHeight(dynamic_cast<IGraphElement2D<T>*>(p_element)->getMutableGraph2D(FALSE), fitWidth, fitHeight,
+    fitWidthAndHeight(zor_cachedCast<IGraphElement2D<T>>(p_element)->getMutableGraph2D(FALSE), fitWidth, fitHeight,
                       width, height);
   } else if (guid == ZOR_ELLIPSE_ELEMENT_2D_CLASS_GUID) {
-    Ellipse<T>* value = dynamic_cast<IEllipseElement2D<T>*>(p_element)->getMutableEllipse(FALSE);
+    Ellipse<T>* value = zor_cachedCast<IEllipseElement2D<T>>(p_element)->getMutableEllipse(FALSE);
     value->axis.x = fitWidth ? width / 2 : value->axis.x;
     value->axis.y = fitHeight ? height / 2 : value->axis.y;
   } else if (guid == ZOR_ARC_ELEMENT_2D_CLASS_GUID) {
-    Arc<T>* value = dynamic_cast<IArcElement2D<T>*>(p_element)->getMutableArc(FALSE);
+    Arc<T>* value = zor_cachedCast<IArcElement2D<T>>(p_element)->getMutableArc(FALSE);
     value->axis.x = fitWidth ? width / 2 : value->axis.x;
     value->axis.y = fitHeight ? height / 2 : value->axis.y;
   } else if (guid == ZOR_CIRCLE_ELEMENT_2D_CLASS_GUID) {
-    Circle<T>* value = dynamic_cast<ICircleElement2D<T>*>(p_element)->getMutableCircle(FALSE);
+    Circle<T>* value = zor_cachedCast<ICircleElement2D<T>>(p_element)->getMutableCircle(FALSE);
     if (fitWidth && fitHeight && p_circleFit == CircleFitEnum::SMALLER_HALF) {
       value->radius = (width < height ? width : height) / 2;
     } else {

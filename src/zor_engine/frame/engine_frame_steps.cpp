@@ -113,7 +113,7 @@ bool_t namesDynamicEntry(IResourcesHandler* p_handler, const GUID_t& p_guid) {
 
 }  // namespace
 
-IResource* zor_relocateEngineTemplateReference(IResourcesHandler* p_handler, HashSet<GUID_t>& p_inUse,
+IResource* zor_relocateEngineTemplateReference(IResourcesHandler* p_handler, EngineTemplatesInUse& p_inUse,
                                                ObjectGUIDReference* p_reference, const EngineTemplateKind& p_kind) {
   if (p_reference == nullptr) {
     return nullptr;
@@ -154,8 +154,14 @@ IResource* zor_relocateEngineTemplateReference(IResourcesHandler* p_handler, Has
   // The GUID the reference names is the resource's entry in its category: when that entry is a
   // dynamic resource, it keeps its unpacked template for as long as a resolution uses it.
   const GUID_t& guid = p_reference->getGUID();
-  if (!guid.isNull() && !p_inUse.check(guid) && namesDynamicEntry(p_handler, guid)) {
-    p_inUse.pushBack(guid, nullptr);
+  if (guid.isNull() || p_inUse.m_dynamic.check(guid) || (p_inUse.m_lastPlainKnown && p_inUse.m_lastPlain == guid)) {
+    return result;
+  }
+  if (namesDynamicEntry(p_handler, guid)) {
+    p_inUse.m_dynamic.pushBack(guid, nullptr);
+  } else {
+    p_inUse.m_lastPlain = guid;
+    p_inUse.m_lastPlainKnown = TRUE;
   }
   return result;
 }

@@ -82,10 +82,26 @@ E* zor_findShortcutTargetElement(const E* p_element) {
   return zor_cachedCast<E>(p_element->findByShortcut());
 }
 
+// What a frame's template resolutions found: the GUIDs of the dynamic resources they went through,
+// and the last GUID found to name a plain template, so that the many references to one template
+// (the rows of a view) look it up in the categories once a frame. Emptied by clear() when a frame
+// begins and ends.
+struct EngineTemplatesInUse {
+  HashSet<GUID_t> m_dynamic;
+  GUID_t m_lastPlain;
+  bool_t m_lastPlainKnown = FALSE;
+
+  void forgetPlain() { m_lastPlainKnown = FALSE; }
+  void clear() {
+    m_dynamic.clear();
+    forgetPlain();
+  }
+};
+
 // Binds the reference to the template it names in the handler's "Templates" categories (a
 // dynamic resource's unpacked template, unpacked on demand), noting a dynamic resource in
 // p_inUse, and gives that template without a new reference, or null with the reference cleared.
-IResource* zor_relocateEngineTemplateReference(IResourcesHandler* p_handler, HashSet<GUID_t>& p_inUse,
+IResource* zor_relocateEngineTemplateReference(IResourcesHandler* p_handler, EngineTemplatesInUse& p_inUse,
                                                ObjectGUIDReference* p_reference, const EngineTemplateKind& p_kind);
 
 // The end-of-frame pass over the "Templates" categories: a dynamic resource not in p_inUse drops
@@ -183,22 +199,25 @@ namespace zor {
 
 // The effective flags of an element under its parent, written into its companion: process-hidden
 // or-ed down the tree; visible, collision and enabled and-ed; hLoop and vLoop and-ed in 2D and
-// or-ed in 3D (a looping parent makes its whole subtree loop there).
+// or-ed in 3D (a looping parent makes its whole subtree loop there). Gives the effective
+// process-hidden flag it wrote.
 template <typename E>
-void zor_setEffectiveElementFlags(E* p_element, const E* p_parent, bool_t p_loopsByDisjunction) {
+bool_t zor_setEffectiveElementFlags(E* p_element, const E* p_parent, bool_t p_loopsByDisjunction) {
   typedef UnfoldedElementFlags F;
   ElementReserved* own = p_element->getElementReserved();
   if (p_parent == nullptr) {
-    F::setProcessHidden(own, F::isOwnProcessHidden(own));
+    const bool_t processHidden = F::isOwnProcessHidden(own);
+    F::setProcessHidden(own, processHidden);
     F::setVisible(own, p_element->isVisible(FALSE));
     F::setCollision(own, p_element->isCollision());
     F::setEnabled(own, p_element->isEnabled());
     F::setHLoop(own, p_element->isHLoop());
     F::setVLoop(own, p_element->isVLoop());
-    return;
+    return processHidden;
   }
   const ElementReserved* parent = p_parent->getElementReserved();
-  F::setProcessHidden(own, F::isProcessHidden(parent) || F::isOwnProcessHidden(own));
+  const bool_t processHidden = F::isProcessHidden(parent) || F::isOwnProcessHidden(own) ? TRUE : FALSE;
+  F::setProcessHidden(own, processHidden);
   F::setVisible(own, F::isVisible(parent) && p_element->isVisible(FALSE));
   F::setCollision(own, F::isCollision(parent) && p_element->isCollision());
   F::setEnabled(own, F::isEnabled(parent) && p_element->isEnabled());
@@ -209,6 +228,7 @@ void zor_setEffectiveElementFlags(E* p_element, const E* p_parent, bool_t p_loop
     F::setHLoop(own, F::isHLoop(parent) && p_element->isHLoop());
     F::setVLoop(own, F::isVLoop(parent) && p_element->isVLoop());
   }
+  return processHidden;
 }
 
 }  // namespace zor

@@ -69,7 +69,7 @@ struct SceneEngineState : TransientLevelSteps {
     SceneFields::release(m_resourcesHandler);
     SceneFields::release(m_graphicsContext);
     SceneFields::release(m_illustratorEngine);
-    m_dynamicResourcesInUse.clear();
+    m_templatesInUse.clear();
     m_sceneRect = Rect<double>();
   }
 
@@ -113,6 +113,7 @@ struct SceneEngineState : TransientLevelSteps {
   // runs, and lays out nothing), and the iteration begins.
   template <typename E, typename Bind>
   bool_t beginWith(E* p_top, Bind p_bind) {
+    m_templatesInUse.forgetPlain();
     IListOfObjects* nodes = p_top != nullptr ? p_top->getNodes() : nullptr;
     for (IListOfObjects::iterator it = nodes != nullptr ? nodes->begin() : IListOfObjects::iterator();
          nodes != nullptr && it != nodes->end(); ++it) {
@@ -128,8 +129,8 @@ struct SceneEngineState : TransientLevelSteps {
   // The end of an iteration endIteration accepted: the unpacked templates of dynamic resources no
   // resolution went through are let go, and the iteration ends.
   void finishIteration() {
-    zor_releaseUnusedEngineTemplates(m_resourcesHandler, m_dynamicResourcesInUse);
-    m_dynamicResourcesInUse.clear();
+    zor_releaseUnusedEngineTemplates(m_resourcesHandler, m_templatesInUse.m_dynamic);
+    m_templatesInUse.clear();
     m_iteration = FALSE;
   }
 
@@ -138,10 +139,10 @@ struct SceneEngineState : TransientLevelSteps {
   template <template <typename> class S, typename Step>
   bool_t withScene(uint32_t p_type, Step p_step) const {
     if (p_type == FLOAT_SCENE) {
-      return p_step(dynamic_cast<S<float>*>(m_currentScene));
+      return p_step(zor_cachedCast<S<float>>(m_currentScene));
     }
     if (p_type == DOUBLE_SCENE) {
-      return p_step(dynamic_cast<S<double>*>(m_currentScene));
+      return p_step(zor_cachedCast<S<double>>(m_currentScene));
     }
     return FALSE;
   }
@@ -153,9 +154,9 @@ struct SceneEngineState : TransientLevelSteps {
   IResourcesHandler* m_resourcesHandler = nullptr;
   IGraphicsContext* m_graphicsContext = nullptr;
   IIllustratorEngine* m_illustratorEngine = nullptr;
-  // The dynamic resources a resolution went through in this iteration: their unpacked templates
-  // stay until an iteration passes without them.
-  HashSet<GUID_t> m_dynamicResourcesInUse;
+  // The dynamic resources a resolution went through in this iteration (their unpacked templates
+  // stay until an iteration passes without them), and the last plain template found.
+  EngineTemplatesInUse m_templatesInUse;
 
  private:
   uint32_t checkScene(const SceneEngineKind& p_kind, const char* p_function) const {
@@ -194,7 +195,7 @@ struct SceneEngineState : TransientLevelSteps {
 // level's SceneEngineState; its templates are bound as p_templates (an EngineTemplateKind).
 #define ZOR_SCENE_ENGINE_SETTINGS(p_class, p_interface, p_templates)                                             \
   p_interface* p_class::outermost() const {                                                                      \
-    p_interface* outer = dynamic_cast<p_interface*>(getTLIObject());                                             \
+    p_interface* outer = zor_cachedCast<p_interface>(getTLIObject());                                            \
     return outer != nullptr ? outer : const_cast<p_class*>(this);                                                \
   }                                                                                                              \
   IResourcesHandler* p_class::getResourcesHandler(bool_t p_addRef) const {                                       \
@@ -207,7 +208,7 @@ struct SceneEngineState : TransientLevelSteps {
   ZOR_SCENE_ENGINE_HELD_OBJECT(p_class, IGraphicsContext, GraphicsContext, m_graphicsContext)                    \
   ZOR_SCENE_ENGINE_HELD_OBJECT(p_class, IIllustratorEngine, IllustratorEngine, m_illustratorEngine)              \
   IResource* p_class::relocateTemplateReference(ObjectGUIDReference* p_reference) {                              \
-    return zor_relocateEngineTemplateReference(getLevel().m_resourcesHandler, getLevel().m_dynamicResourcesInUse, \
+    return zor_relocateEngineTemplateReference(getLevel().m_resourcesHandler, getLevel().m_templatesInUse,        \
                                                p_reference, p_templates);                                        \
   }                                                                                                              \
   ZOR_SCENE_ENGINE_HELD_OBJECT(p_class, IScene, CurrentScene, m_currentScene)                                    \
