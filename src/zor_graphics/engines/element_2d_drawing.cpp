@@ -1,6 +1,7 @@
 #include "zor_graphics/engines/element_2d_drawing.h"
 
 #include "zor_common/graphics/device/i_device_path_buffer.h"
+#include "zor_common/object/cached_cast.h"
 #include "zor_common/project/i_arc_element_2d.h"
 #include "zor_common/project/i_circle_element_2d.h"
 #include "zor_common/project/i_ellipse_element_2d.h"
@@ -54,8 +55,9 @@ void drawShape(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, 
   if (element == nullptr || shape == nullptr) {
     return;
   }
-  IDrawingAttribute* fill = zor_prepareElement2DAttribute(p_drawing, p_element, Element2DRoleEnum::FILL);
-  IDrawingAttribute* stroke = zor_prepareElement2DAttribute(p_drawing, p_element, Element2DRoleEnum::STROKE);
+  const Element2DAttributes attributes = zor_getElement2DAttributes(p_element);
+  IDrawingAttribute* fill = zor_prepareElement2DAttribute(p_drawing, attributes, Element2DRoleEnum::FILL);
+  IDrawingAttribute* stroke = zor_prepareElement2DAttribute(p_drawing, attributes, Element2DRoleEnum::STROKE);
   if (fill == nullptr && stroke == nullptr) {
     return;
   }
@@ -81,7 +83,9 @@ void drawShape(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, 
 void drawLine(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, const Matrix3x3<float>& p_transform) {
   ILineElement2D<float>* line = asExactly<ILineElement2D<float>>(p_element);
   IDrawingAttribute* stroke =
-      line != nullptr ? zor_prepareElement2DAttribute(p_drawing, p_element, Element2DRoleEnum::STROKE) : nullptr;
+      line != nullptr
+          ? zor_prepareElement2DAttribute(p_drawing, zor_getElement2DAttributes(p_element), Element2DRoleEnum::STROKE)
+          : nullptr;
   if (stroke == nullptr) {
     return;
   }
@@ -97,8 +101,9 @@ void drawRect(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, c
   if (rect == nullptr) {
     return;
   }
-  IDrawingAttribute* fill = zor_prepareElement2DAttribute(p_drawing, p_element, Element2DRoleEnum::FILL);
-  IDrawingAttribute* stroke = zor_prepareElement2DAttribute(p_drawing, p_element, Element2DRoleEnum::STROKE);
+  const Element2DAttributes attributes = zor_getElement2DAttributes(p_element);
+  IDrawingAttribute* fill = zor_prepareElement2DAttribute(p_drawing, attributes, Element2DRoleEnum::FILL);
+  IDrawingAttribute* stroke = zor_prepareElement2DAttribute(p_drawing, attributes, Element2DRoleEnum::STROKE);
   if (fill == nullptr && stroke == nullptr) {
     return;
   }
@@ -112,8 +117,9 @@ void drawFramedRect(const Element2DDrawing& p_drawing, IElement2D<float>* p_elem
   if (framed == nullptr) {
     return;
   }
-  IDrawingAttribute* fill = zor_prepareElement2DAttribute(p_drawing, p_element, Element2DRoleEnum::FILL);
-  IDrawingAttribute* stroke = zor_prepareElement2DAttribute(p_drawing, p_element, Element2DRoleEnum::STROKE);
+  const Element2DAttributes attributes = zor_getElement2DAttributes(p_element);
+  IDrawingAttribute* fill = zor_prepareElement2DAttribute(p_drawing, attributes, Element2DRoleEnum::FILL);
+  IDrawingAttribute* stroke = zor_prepareElement2DAttribute(p_drawing, attributes, Element2DRoleEnum::STROKE);
   if (fill == nullptr && stroke == nullptr) {
     return;
   }
@@ -128,15 +134,16 @@ void drawText(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, c
   if (text == nullptr) {
     return;
   }
-  IDrawingAttribute* fill = zor_prepareElement2DAttribute(p_drawing, p_element, Element2DRoleEnum::FILL);
-  IDrawingAttribute* stroke = zor_prepareElement2DAttribute(p_drawing, p_element, Element2DRoleEnum::STROKE);
-  IDrawingAttribute* cursor = zor_prepareElement2DAttribute(p_drawing, p_element, Element2DRoleEnum::CURSOR);
-  IDrawingAttribute* selection = zor_prepareElement2DAttribute(p_drawing, p_element, Element2DRoleEnum::SELECTION);
+  const Element2DAttributes attributes = zor_getElement2DAttributes(p_element);
+  IDrawingAttribute* fill = zor_prepareElement2DAttribute(p_drawing, attributes, Element2DRoleEnum::FILL);
+  IDrawingAttribute* stroke = zor_prepareElement2DAttribute(p_drawing, attributes, Element2DRoleEnum::STROKE);
+  IDrawingAttribute* cursor = zor_prepareElement2DAttribute(p_drawing, attributes, Element2DRoleEnum::CURSOR);
+  IDrawingAttribute* selection = zor_prepareElement2DAttribute(p_drawing, attributes, Element2DRoleEnum::SELECTION);
   if (fill == nullptr && stroke == nullptr && cursor == nullptr && selection == nullptr) {
     return;
   }
   const Rect<float> bounds = placedRect(p_drawing, p_element, text->getCropRect());
-  const float scale = p_element->getElement2DReserved()->getDisplayScaling();
+  const float scale = static_cast<float>(attributes.m_displayScaling);
   // Text elements keep no store for a drawing's layout results, so no feedback is asked for.
   const String& feedbackPath = p_element->getGraphicsFeedbackPath();
   String* shared = text->getTextByRef();
@@ -171,9 +178,23 @@ const char* zor_getElement2DRoleName(Element2DRoleEnum p_role) {
   return "";
 }
 
-IDrawingAttribute* zor_prepareElement2DAttribute(const Element2DDrawing& p_drawing, IElement2D<float>* p_element,
-                                                 Element2DRoleEnum p_role) {
-  IGraphicsAttribute* attribute = p_element->getGraphicsAttribute(static_cast<uint32_t>(p_role));
+Element2DAttributes zor_getElement2DAttributes(IElement2D<float>* p_element) {
+  Element2DAttributes attributes;
+  attributes.m_slots = p_element->getGraphicsAttributes();
+  attributes.m_displayScaling = static_cast<double>(p_element->getElement2DReserved()->getDisplayScaling());
+  return attributes;
+}
+
+IDrawingAttribute* zor_prepareElement2DAttribute(const Element2DDrawing& p_drawing,
+                                                 const Element2DAttributes& p_attributes, Element2DRoleEnum p_role) {
+  // The slots are read as an array: every drawn class keeps a slot for each role it is drawn with,
+  // and an element's slots never hold more than its class keeps, so a role's index in the array is
+  // what the element's getGraphicsAttribute answers, without its search for the slots per role.
+  const uint32_t index = static_cast<uint32_t>(p_role);
+  IGraphicsAttribute* attribute =
+      p_attributes.m_slots != nullptr && index < p_attributes.m_slots->getSize()
+          ? zor_cachedCast<IGraphicsAttribute>(p_attributes.m_slots->getData()[index])
+          : nullptr;
   if (attribute == nullptr || !isExactly(attribute, ZOR_DRAWING_ATTRIBUTE_CLASS_GUID)) {
     return nullptr;
   }
@@ -181,7 +202,7 @@ IDrawingAttribute* zor_prepareElement2DAttribute(const Element2DDrawing& p_drawi
   if (!p_drawing.m_engine->updateMaterialAssociatedToAttribute(drawing, zor_getElement2DRoleName(p_role))) {
     return nullptr;
   }
-  zor_setDrawingAttributeDisplayScaling(drawing, static_cast<double>(p_element->getElement2DReserved()->getDisplayScaling()));
+  zor_setDrawingAttributeDisplayScaling(drawing, p_attributes.m_displayScaling);
   return drawing;
 }
 
