@@ -45,17 +45,18 @@ I* asExactly(B* p_object) {
 }
 
 // The rectangle an element is placed by: its own "cropRect", or the one the compositor computed.
-Rect<float> placedRect(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, const Rect<float>& p_crop) {
-  return p_drawing.m_placement == Element2DPlacementEnum::COMPUTED_RECT ? zor_getComputedRect(p_element) : p_crop;
+Rect<float> placedRect(const Element2DDrawing& p_drawing, Element2DReserved<float>* p_reserved,
+                       const Rect<float>& p_crop) {
+  return p_drawing.m_placement == Element2DPlacementEnum::COMPUTED_RECT ? p_reserved->getSecondaryRect() : p_crop;
 }
 
-void drawShape(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, const Matrix3x3<float>& p_transform) {
+void drawShape(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, Element2DReserved<float>* p_reserved) {
   IShapeElement2D<float>* element = dynamic_cast<IShapeElement2D<float>*>(p_element);
   Shape2D<float>* shape = zor_getElement2DShape(p_element);
   if (element == nullptr || shape == nullptr) {
     return;
   }
-  const Element2DAttributes attributes = zor_getElement2DAttributes(p_element);
+  const Element2DAttributes attributes = zor_getElement2DAttributes(p_element, p_reserved);
   IDrawingAttribute* fill = zor_prepareElement2DAttribute(p_drawing, attributes, Element2DRoleEnum::FILL);
   IDrawingAttribute* stroke = zor_prepareElement2DAttribute(p_drawing, attributes, Element2DRoleEnum::STROKE);
   if (fill == nullptr && stroke == nullptr) {
@@ -68,7 +69,7 @@ void drawShape(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, 
     Rect<float> box = zor_getShape2DBox(shape);
     if (p_drawing.m_placement == Element2DPlacementEnum::COMPUTED_RECT &&
         isExactly(p_element, ZOR_CIRCLE_ELEMENT_2D_CLASS_GUID)) {
-      box = zor_getComputedRect(p_element);
+      box = p_reserved->getSecondaryRect();
     }
     IDevicePathBuffer* buffer = p_drawing.m_context->createDevicePathBufferFromShape2D(shape, box);
     if (buffer != nullptr) {
@@ -77,64 +78,67 @@ void drawShape(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, 
     }
     p_element->setGraphicsUpdated(FALSE);
   }
-  p_drawing.m_context->cmdDraw2DPathBuffer(element->getDevicePathBuffer(FALSE), &p_transform, nullptr, fill, stroke);
+  p_drawing.m_context->cmdDraw2DPathBuffer(element->getDevicePathBuffer(FALSE), &p_reserved->getElementMatrix(), nullptr,
+                                           fill, stroke);
 }
 
-void drawLine(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, const Matrix3x3<float>& p_transform) {
+void drawLine(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, Element2DReserved<float>* p_reserved) {
   ILineElement2D<float>* line = asExactly<ILineElement2D<float>>(p_element);
   IDrawingAttribute* stroke =
       line != nullptr
-          ? zor_prepareElement2DAttribute(p_drawing, zor_getElement2DAttributes(p_element), Element2DRoleEnum::STROKE)
+          ? zor_prepareElement2DAttribute(p_drawing, zor_getElement2DAttributes(p_element, p_reserved),
+                                          Element2DRoleEnum::STROKE)
           : nullptr;
   if (stroke == nullptr) {
     return;
   }
   const Rect<float>& crop = line->getCropRect();
-  const Rect<float> ends = placedRect(p_drawing, p_element, crop);
+  const Rect<float> ends = placedRect(p_drawing, p_reserved, crop);
   p_drawing.m_context->cmdDraw2DLine(crop, Vector2<float>(ends.x, ends.y),
                                      Vector2<float>(ends.x + ends.width, ends.y + ends.height), line->getSkew(),
-                                     line->isBezier(), &p_transform, nullptr, stroke);
+                                     line->isBezier(), &p_reserved->getElementMatrix(), nullptr, stroke);
 }
 
-void drawRect(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, const Matrix3x3<float>& p_transform) {
+void drawRect(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, Element2DReserved<float>* p_reserved) {
   IRectElement2D<float>* rect = asExactly<IRectElement2D<float>>(p_element);
   if (rect == nullptr) {
     return;
   }
-  const Element2DAttributes attributes = zor_getElement2DAttributes(p_element);
+  const Element2DAttributes attributes = zor_getElement2DAttributes(p_element, p_reserved);
   IDrawingAttribute* fill = zor_prepareElement2DAttribute(p_drawing, attributes, Element2DRoleEnum::FILL);
   IDrawingAttribute* stroke = zor_prepareElement2DAttribute(p_drawing, attributes, Element2DRoleEnum::STROKE);
   if (fill == nullptr && stroke == nullptr) {
     return;
   }
   const Rect<float>& crop = rect->getCropRect();
-  p_drawing.m_context->cmdDraw2DRect(crop, placedRect(p_drawing, p_element, crop), &p_transform, nullptr, fill, stroke);
+  p_drawing.m_context->cmdDraw2DRect(crop, placedRect(p_drawing, p_reserved, crop), &p_reserved->getElementMatrix(),
+                                     nullptr, fill, stroke);
 }
 
 void drawFramedRect(const Element2DDrawing& p_drawing, IElement2D<float>* p_element,
-                    const Matrix3x3<float>& p_transform) {
+                    Element2DReserved<float>* p_reserved) {
   IFramedRectElement2D<float>* framed = asExactly<IFramedRectElement2D<float>>(p_element);
   if (framed == nullptr) {
     return;
   }
-  const Element2DAttributes attributes = zor_getElement2DAttributes(p_element);
+  const Element2DAttributes attributes = zor_getElement2DAttributes(p_element, p_reserved);
   IDrawingAttribute* fill = zor_prepareElement2DAttribute(p_drawing, attributes, Element2DRoleEnum::FILL);
   IDrawingAttribute* stroke = zor_prepareElement2DAttribute(p_drawing, attributes, Element2DRoleEnum::STROKE);
   if (fill == nullptr && stroke == nullptr) {
     return;
   }
-  p_drawing.m_context->cmdDraw2DFramedRect(zor_getComputedRect(p_element),
+  p_drawing.m_context->cmdDraw2DFramedRect(p_reserved->getSecondaryRect(),
                                            p_element->isStretchToBoundary(), framed->getCropRect(),
                                            framed->getOverRect(), framed->getOuterRect(), framed->getInnerRect(),
-                                           framed->getFilledRect(), p_transform, fill, stroke);
+                                           framed->getFilledRect(), p_reserved->getElementMatrix(), fill, stroke);
 }
 
-void drawText(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, const Matrix3x3<float>& p_transform) {
+void drawText(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, Element2DReserved<float>* p_reserved) {
   ITextElement2D<float>* text = asExactly<ITextElement2D<float>>(p_element);
   if (text == nullptr) {
     return;
   }
-  const Element2DAttributes attributes = zor_getElement2DAttributes(p_element);
+  const Element2DAttributes attributes = zor_getElement2DAttributes(p_element, p_reserved);
   IDrawingAttribute* fill = zor_prepareElement2DAttribute(p_drawing, attributes, Element2DRoleEnum::FILL);
   IDrawingAttribute* stroke = zor_prepareElement2DAttribute(p_drawing, attributes, Element2DRoleEnum::STROKE);
   IDrawingAttribute* cursor = zor_prepareElement2DAttribute(p_drawing, attributes, Element2DRoleEnum::CURSOR);
@@ -142,18 +146,18 @@ void drawText(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, c
   if (fill == nullptr && stroke == nullptr && cursor == nullptr && selection == nullptr) {
     return;
   }
-  const Rect<float> bounds = placedRect(p_drawing, p_element, text->getCropRect());
+  const Rect<float> bounds = placedRect(p_drawing, p_reserved, text->getCropRect());
   const float scale = static_cast<float>(attributes.m_displayScaling);
   // Text elements keep no store for a drawing's layout results, so no feedback is asked for.
   const String& feedbackPath = p_element->getGraphicsFeedbackPath();
   String* shared = text->getTextByRef();
   if (shared != nullptr) {
     p_drawing.m_context->cmdDraw2DTextByRef(shared, text->getIndentation(), text->getFont(), text->getPage(), bounds,
-                                            scale, &p_transform, nullptr, fill, stroke, cursor, selection, nullptr,
+                                            scale, &p_reserved->getElementMatrix(), nullptr, fill, stroke, cursor, selection, nullptr,
                                             nullptr, feedbackPath, p_drawing.m_query);
   } else {
     p_drawing.m_context->cmdDraw2DText(text->getText(), text->getIndentation(), text->getFont(), text->getPage(),
-                                       bounds, scale, &p_transform, nullptr, fill, stroke, cursor, selection, nullptr,
+                                       bounds, scale, &p_reserved->getElementMatrix(), nullptr, fill, stroke, cursor, selection, nullptr,
                                        nullptr, feedbackPath, p_drawing.m_query);
   }
 }
@@ -178,10 +182,10 @@ const char* zor_getElement2DRoleName(Element2DRoleEnum p_role) {
   return "";
 }
 
-Element2DAttributes zor_getElement2DAttributes(IElement2D<float>* p_element) {
+Element2DAttributes zor_getElement2DAttributes(IElement2D<float>* p_element, Element2DReserved<float>* p_reserved) {
   Element2DAttributes attributes;
   attributes.m_slots = p_element->getGraphicsAttributes();
-  attributes.m_displayScaling = static_cast<double>(p_element->getElement2DReserved()->getDisplayScaling());
+  attributes.m_displayScaling = static_cast<double>(p_reserved->getDisplayScaling());
   return attributes;
 }
 
@@ -268,18 +272,21 @@ void zor_drawElement2D(const Element2DDrawing& p_drawing, IElement2D<float>* p_e
   if (!UnfoldedElementFlags::isVisible(p_element)) {
     return;
   }
-  const Matrix3x3<float>& transform = p_element->getElement2DReserved()->getElementMatrix();
+  // The element's companion and class are asked once: a page mixes classes, and each call through
+  // the element is a jump whose target changes from one element to the next.
+  Element2DReserved<float>* reserved = p_element->getElement2DReserved();
+  const GUID_t& guid = p_element->getClassGUID();
   const bool_t canvas = p_drawing.m_placement == Element2DPlacementEnum::COMPUTED_RECT ? TRUE : FALSE;
   if (p_element->findClassGUID(ZOR_SHAPE_ELEMENT_2D_CLASS_GUID)) {
-    drawShape(p_drawing, p_element, transform);
-  } else if (isExactly(p_element, ZOR_LINE_ELEMENT_2D_CLASS_GUID)) {
-    drawLine(p_drawing, p_element, transform);
-  } else if (isExactly(p_element, ZOR_RECT_ELEMENT_2D_CLASS_GUID)) {
-    drawRect(p_drawing, p_element, transform);
-  } else if (canvas && isExactly(p_element, ZOR_FRAMED_RECT_ELEMENT_2D_CLASS_GUID)) {
-    drawFramedRect(p_drawing, p_element, transform);
-  } else if (isExactly(p_element, ZOR_TEXT_ELEMENT_2D_CLASS_GUID)) {
-    drawText(p_drawing, p_element, transform);
+    drawShape(p_drawing, p_element, reserved);
+  } else if (guid == ZOR_LINE_ELEMENT_2D_CLASS_GUID) {
+    drawLine(p_drawing, p_element, reserved);
+  } else if (guid == ZOR_RECT_ELEMENT_2D_CLASS_GUID) {
+    drawRect(p_drawing, p_element, reserved);
+  } else if (canvas && guid == ZOR_FRAMED_RECT_ELEMENT_2D_CLASS_GUID) {
+    drawFramedRect(p_drawing, p_element, reserved);
+  } else if (guid == ZOR_TEXT_ELEMENT_2D_CLASS_GUID) {
+    drawText(p_drawing, p_element, reserved);
   }
   p_element->setTransformChanged(FALSE);
 }

@@ -47,7 +47,7 @@ struct Element2DAttributes {
   const IArrayOfObjects* m_slots = nullptr;
   double m_displayScaling = 1.0;
 };
-Element2DAttributes zor_getElement2DAttributes(IElement2D<float>* p_element);
+Element2DAttributes zor_getElement2DAttributes(IElement2D<float>* p_element, Element2DReserved<float>* p_reserved);
 
 // The drawing attribute in p_role of the element p_attributes were read from, brought up to date
 // by the engine and given the element's display scaling; null when there is none (only an exact
