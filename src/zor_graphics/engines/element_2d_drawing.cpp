@@ -277,16 +277,20 @@ void zor_drawElement2D(const Element2DDrawing& p_drawing, IElement2D<float>* p_e
   Element2DReserved<float>* reserved = p_element->getElement2DReserved();
   const GUID_t& guid = p_element->getClassGUID();
   const bool_t canvas = p_drawing.m_placement == Element2DPlacementEnum::COMPUTED_RECT ? TRUE : FALSE;
-  if (p_element->findClassGUID(ZOR_SHAPE_ELEMENT_2D_CLASS_GUID)) {
-    drawShape(p_drawing, p_element, reserved);
-  } else if (guid == ZOR_LINE_ELEMENT_2D_CLASS_GUID) {
+  // None of the exact classes is a shape element, so they are told apart before the search of
+  // the class chain that finds the shapes.
+  if (guid == ZOR_LINE_ELEMENT_2D_CLASS_GUID) {
     drawLine(p_drawing, p_element, reserved);
   } else if (guid == ZOR_RECT_ELEMENT_2D_CLASS_GUID) {
     drawRect(p_drawing, p_element, reserved);
-  } else if (canvas && guid == ZOR_FRAMED_RECT_ELEMENT_2D_CLASS_GUID) {
-    drawFramedRect(p_drawing, p_element, reserved);
+  } else if (guid == ZOR_FRAMED_RECT_ELEMENT_2D_CLASS_GUID) {
+    if (canvas) {
+      drawFramedRect(p_drawing, p_element, reserved);
+    }
   } else if (guid == ZOR_TEXT_ELEMENT_2D_CLASS_GUID) {
     drawText(p_drawing, p_element, reserved);
+  } else if (p_element->findClassGUID(ZOR_SHAPE_ELEMENT_2D_CLASS_GUID)) {
+    drawShape(p_drawing, p_element, reserved);
   }
   p_element->setTransformChanged(FALSE);
 }
