@@ -2,8 +2,10 @@
 // graphics tests. The illustrator records a 500-element page that the compositor laid out
 // (rectangles with a fill and a stroke, lines, framed rectangles) into a reused 2D layer, against a
 // direct loop that hands the device the same commands, read once from the drawn page into an array.
-// Each half reports the heap blocks a frame takes ("allocs"): the fake device's own record of calls
-// costs both halves alike, so equal counts mean the engine adds none once warm.
+// The fake notes every call in strings and argument lists of its own, heap blocks in both halves
+// that would hide the engine's, so each half's blocks of a warm frame ("allocs") are counted on
+// the same page drawn onto a device that records into storage every frame reuses; that page also
+// shows both halves hand the device the same commands.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -43,7 +45,7 @@ constexpr int ELEMENTS = 500;
 struct Command {
   int m_kind;  // 0 rectangle, 1 line, 2 framed rectangle
   Rect<float> m_crop;
-  Rect<float> m_rect;
+  Rect<float> m_rect;  // the rectangle the compositor computed, which the illustrator draws
   const Matrix3x3<float>* m_transform;
   IDrawingAttribute* m_fill;
   IDrawingAttribute* m_stroke;
@@ -59,13 +61,69 @@ IResourcesCategory* addCategory(IResourcesPack* p_pack, const char* p_name) {
   return category;
 }
 
-struct Setup {
-  Setup() {
-    installCore();
-    if (!engineInitialize(installBenchApplicationData())) {
-      abort();
+// The fake device with the page's operations recorded in a list that keeps its storage from one
+// frame to the next, and nothing else noted: a warm frame on it allocates nothing of its own.
+class ReusedRecordDevice : public ContextTestDevice {
+ public:
+  struct Record {
+    int m_kind;  // as Command's; a line keeps its two ends as the rectangle
+    Rect<float> m_bounds;
+    Rect<float> m_rect;
+    const Matrix3x3<float>* m_transform;
+    IDrawingAttribute* m_fill;
+    IDrawingAttribute* m_stroke;
+    bool operator==(const Record& p_other) const {
+      return m_kind == p_other.m_kind && m_bounds == p_other.m_bounds && m_rect == p_other.m_rect &&
+             m_transform == p_other.m_transform && m_fill == p_other.m_fill && m_stroke == p_other.m_stroke;
     }
-    m_device = new ContextTestDevice();
+  };
+
+  ReusedRecordDevice() { m_records.reserve(ELEMENTS); }
+
+  IDeviceCommandBuffer2D* beginCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer,
+                                               const Draw2DEnvironment& p_environment) override {
+    m_records.clear();
+    if (p_buffer == nullptr) {
+      return ContextTestDevice::beginCommandBuffer2D(p_buffer, p_environment);
+    }
+    p_buffer->clearDrawCommands();
+    return p_buffer;
+  }
+  void endCommandBuffer2D(IDeviceCommandBuffer2D*) override {}
+  void cmdDraw2DRect(IDeviceCommandBuffer2D*, const Rect<float>& p_bounds, const Rect<float>& p_rect,
+                     const Matrix3x3<float>* p_transform, IDeviceUniformBuffer*, IDrawingAttribute* p_fill,
+                     IDrawingAttribute* p_stroke) override {
+    m_records.push_back(Record{0, p_bounds, p_rect, p_transform, p_fill, p_stroke});
+  }
+  void cmdDraw2DLine(IDeviceCommandBuffer2D*, const Rect<float>& p_bounds, const Vector2<float>& p_from,
+                     const Vector2<float>& p_to, double, bool_t, const Matrix3x3<float>* p_transform,
+                     IDeviceUniformBuffer*, IDrawingAttribute* p_stroke) override {
+    m_records.push_back(
+        Record{1, p_bounds, Rect<float>(p_from.x, p_from.y, p_to.x, p_to.y), p_transform, nullptr, p_stroke});
+  }
+  void cmdDraw2DFramedRect(IDeviceCommandBuffer2D*, const Rect<float>& p_bounds, bool_t, const Rect<float>& p_rect1,
+                           const Rect<float>&, const Rect<float>&, const Rect<float>&, const Rect<float>&,
+                           const Matrix3x3<float>& p_transform, IDrawingAttribute* p_fill,
+                           IDrawingAttribute* p_stroke) override {
+    m_records.push_back(Record{2, p_bounds, p_rect1, &p_transform, p_fill, p_stroke});
+  }
+
+  std::vector<Record> m_records;
+};
+
+// The framework once, before the first device is made.
+void installOnce() {
+  static const bool s_installed = [] {
+    installCore();
+    return engineInitialize(installBenchApplicationData());
+  }();
+  if (!s_installed) {
+    abort();
+  }
+}
+
+struct Setup {
+  explicit Setup(ContextTestDevice* p_device) : m_device(p_device) {
     m_context = zor_createObject<IGraphicsContext>();
     m_context->setDevice(m_device);
     if (!m_context->initialize(nullptr, GraphicsDeviceSettings())) {
@@ -139,7 +197,7 @@ struct Setup {
     }
     IElement2D<float>* element = dynamic_cast<IElement2D<float>*>(*it);
     Element2DReserved<float>* reserved = element->getElement2DReserved();
-    Command command{p_index % 3, Rect<float>(), reserved->getSolvedRect(), &reserved->getElementMatrix(),
+    Command command{p_index % 3, Rect<float>(), reserved->getSecondaryRect(), &reserved->getElementMatrix(),
                     dynamic_cast<IDrawingAttribute*>(element->getGraphicsAttribute(0)),
                     dynamic_cast<IDrawingAttribute*>(element->getGraphicsAttribute(1))};
     return command;
@@ -160,49 +218,79 @@ struct Setup {
   std::vector<Command> m_commands;
 };
 
-Setup& setup() {
-  static Setup* s_setup = new Setup();
+void oursFrame(Setup& p_setup) {
+  (void)p_setup.m_context->beginDraw2DRenderingLayer(p_setup.m_layer, Draw2DEnvironment());
+  benchmark::DoNotOptimize(p_setup.m_illustrator->drawCanvas());
+  p_setup.m_context->endDraw2DRenderingLayer();
+}
+
+void directFrame(Setup& p_setup) {
+  Setup& s = p_setup;
+  IDeviceCommandBuffer2D* buffer = s.m_layer->getDeviceCommandBuffer2D(FALSE);
+  (void)s.m_device->beginCommandBuffer2D(buffer, Draw2DEnvironment());
+  for (const Command& c : s.m_commands) {
+    if (c.m_kind == 0) {
+      s.m_device->cmdDraw2DRect(buffer, c.m_crop, c.m_rect, c.m_transform, nullptr, c.m_fill, c.m_stroke);
+    } else if (c.m_kind == 1) {
+      s.m_device->cmdDraw2DLine(buffer, c.m_crop, Vector2<float>(c.m_rect.x, c.m_rect.y),
+                                Vector2<float>(c.m_rect.x + c.m_rect.width, c.m_rect.y + c.m_rect.height), 0.0,
+                                FALSE, c.m_transform, nullptr, c.m_stroke);
+    } else {
+      s.m_device->cmdDraw2DFramedRect(buffer, c.m_rect, FALSE, c.m_crop, c.m_crop, c.m_crop, c.m_crop, c.m_crop,
+                                      *c.m_transform, c.m_fill, c.m_stroke);
+    }
+  }
+  s.m_device->endCommandBuffer2D(buffer);
+}
+
+Setup& fakeDeviceSetup() {
+  installOnce();
+  static Setup* s_setup = new Setup(new ContextTestDevice());
   return *s_setup;
 }
 
+// The page on the reusing device, drawn once by each half: the two records must match.
+Setup& reusedRecordSetup() {
+  static Setup* const s_setup = [] {
+    installOnce();
+    ReusedRecordDevice* device = new ReusedRecordDevice();
+    Setup* setup = new Setup(device);
+    oursFrame(*setup);
+    const std::vector<ReusedRecordDevice::Record> ours = device->m_records;
+    directFrame(*setup);
+    if (ours.size() != static_cast<size_t>(ELEMENTS) || !(ours == device->m_records)) {
+      abort();
+    }
+    return setup;
+  }();
+  return *s_setup;
+}
+
+// The heap blocks of one warm frame of p_frame on the reusing device.
+uint64_t warmFrameAllocations(void (*p_frame)(Setup&)) {
+  Setup& s = reusedRecordSetup();
+  p_frame(s);
+  const uint64_t before = zor_getThreadAllocationCount();
+  p_frame(s);
+  return zor_getThreadAllocationCount() - before;
+}
+
 void oursPage(benchmark::State& p_state) {
-  Setup& s = setup();
-  uint64_t allocations = 0;
+  Setup& s = fakeDeviceSetup();
   for (auto _ : p_state) {
-    const uint64_t before = zor_getThreadAllocationCount();
-    (void)s.m_context->beginDraw2DRenderingLayer(s.m_layer, Draw2DEnvironment());
-    benchmark::DoNotOptimize(s.m_illustrator->drawCanvas());
-    s.m_context->endDraw2DRenderingLayer();
-    allocations = zor_getThreadAllocationCount() - before;
+    oursFrame(s);
     s.clearRecord();
   }
-  p_state.counters["allocs"] = static_cast<double>(allocations);
+  p_state.counters["allocs"] = static_cast<double>(warmFrameAllocations(&oursFrame));
 }
 
 void directPage(benchmark::State& p_state) {
-  Setup& s = setup();
-  IDeviceCommandBuffer2D* buffer = s.m_layer->getDeviceCommandBuffer2D(FALSE);
-  uint64_t allocations = 0;
+  Setup& s = fakeDeviceSetup();
   for (auto _ : p_state) {
-    const uint64_t before = zor_getThreadAllocationCount();
-    (void)s.m_device->beginCommandBuffer2D(buffer, Draw2DEnvironment());
-    for (const Command& c : s.m_commands) {
-      if (c.m_kind == 0) {
-        s.m_device->cmdDraw2DRect(buffer, c.m_crop, c.m_rect, c.m_transform, nullptr, c.m_fill, c.m_stroke);
-      } else if (c.m_kind == 1) {
-        s.m_device->cmdDraw2DLine(buffer, c.m_crop, Vector2<float>(c.m_rect.x, c.m_rect.y),
-                                  Vector2<float>(c.m_rect.x + c.m_rect.width, c.m_rect.y + c.m_rect.height), 0.0,
-                                  FALSE, c.m_transform, nullptr, c.m_stroke);
-      } else {
-        s.m_device->cmdDraw2DFramedRect(buffer, c.m_rect, FALSE, c.m_crop, c.m_crop, c.m_crop, c.m_crop, c.m_crop,
-                                        *c.m_transform, c.m_fill, c.m_stroke);
-      }
-    }
-    s.m_device->endCommandBuffer2D(buffer);
-    allocations = zor_getThreadAllocationCount() - before;
+    directFrame(s);
     s.clearRecord();
   }
-  p_state.counters["allocs"] = static_cast<double>(allocations);
+  p_state.counters["allocs"] = static_cast<double>(warmFrameAllocations(&directFrame));
 }
 
 const zor_bench::BenchPair s_page("illustrator_page_500_elements", &oursPage, &directPage);

@@ -199,36 +199,76 @@ namespace zor {
 
 // The effective flags of an element under its parent, written into its companion: process-hidden
 // or-ed down the tree; visible, collision and enabled and-ed; hLoop and vLoop and-ed in 2D and
-// or-ed in 3D (a looping parent makes its whole subtree loop there). Gives the effective
-// process-hidden flag it wrote.
+// or-ed in 3D (a looping parent makes its whole subtree loop there).
+struct EffectiveElementFlags {
+  bool_t m_processHidden = FALSE;
+  bool_t m_visible = FALSE;
+  bool_t m_collision = FALSE;
+  bool_t m_enabled = FALSE;
+  bool_t m_hLoop = FALSE;
+  bool_t m_vLoop = FALSE;
+
+  static EffectiveElementFlags of(const ElementReserved* p_reserved) {
+    typedef UnfoldedElementFlags F;
+    EffectiveElementFlags flags;
+    flags.m_processHidden = F::isProcessHidden(p_reserved);
+    flags.m_visible = F::isVisible(p_reserved);
+    flags.m_collision = F::isCollision(p_reserved);
+    flags.m_enabled = F::isEnabled(p_reserved);
+    flags.m_hLoop = F::isHLoop(p_reserved);
+    flags.m_vLoop = F::isVLoop(p_reserved);
+    return flags;
+  }
+};
+
+// The same under the parent's effective flags (null at the top level), answering the element's,
+// for a walk that hands them down to the children instead of reading each child's parent again.
 template <typename E>
-bool_t zor_setEffectiveElementFlags(E* p_element, const E* p_parent, bool_t p_loopsByDisjunction) {
+EffectiveElementFlags zor_setEffectiveElementFlags(E* p_element, const EffectiveElementFlags* p_parent,
+                                                   bool_t p_loopsByDisjunction) {
   typedef UnfoldedElementFlags F;
   ElementReserved* own = p_element->getElementReserved();
+  EffectiveElementFlags flags;
   if (p_parent == nullptr) {
-    const bool_t processHidden = F::isOwnProcessHidden(own);
-    F::setProcessHidden(own, processHidden);
-    F::setVisible(own, p_element->isVisible(FALSE));
-    F::setCollision(own, p_element->isCollision());
-    F::setEnabled(own, p_element->isEnabled());
-    F::setHLoop(own, p_element->isHLoop());
-    F::setVLoop(own, p_element->isVLoop());
-    return processHidden;
-  }
-  const ElementReserved* parent = p_parent->getElementReserved();
-  const bool_t processHidden = F::isProcessHidden(parent) || F::isOwnProcessHidden(own) ? TRUE : FALSE;
-  F::setProcessHidden(own, processHidden);
-  F::setVisible(own, F::isVisible(parent) && p_element->isVisible(FALSE));
-  F::setCollision(own, F::isCollision(parent) && p_element->isCollision());
-  F::setEnabled(own, F::isEnabled(parent) && p_element->isEnabled());
-  if (p_loopsByDisjunction) {
-    F::setHLoop(own, F::isHLoop(parent) || p_element->isHLoop());
-    F::setVLoop(own, F::isVLoop(parent) || p_element->isVLoop());
+    flags.m_processHidden = F::isOwnProcessHidden(own);
+    flags.m_visible = p_element->isVisible(FALSE);
+    flags.m_collision = p_element->isCollision();
+    flags.m_enabled = p_element->isEnabled();
+    flags.m_hLoop = p_element->isHLoop();
+    flags.m_vLoop = p_element->isVLoop();
   } else {
-    F::setHLoop(own, F::isHLoop(parent) && p_element->isHLoop());
-    F::setVLoop(own, F::isVLoop(parent) && p_element->isVLoop());
+    flags.m_processHidden = p_parent->m_processHidden || F::isOwnProcessHidden(own);
+    flags.m_visible = p_parent->m_visible && p_element->isVisible(FALSE);
+    flags.m_collision = p_parent->m_collision && p_element->isCollision();
+    flags.m_enabled = p_parent->m_enabled && p_element->isEnabled();
+    if (p_loopsByDisjunction) {
+      flags.m_hLoop = p_parent->m_hLoop || p_element->isHLoop();
+      flags.m_vLoop = p_parent->m_vLoop || p_element->isVLoop();
+    } else {
+      flags.m_hLoop = p_parent->m_hLoop && p_element->isHLoop();
+      flags.m_vLoop = p_parent->m_vLoop && p_element->isVLoop();
+    }
   }
-  return processHidden;
+  F::setProcessHidden(own, flags.m_processHidden);
+  F::setVisible(own, flags.m_visible);
+  F::setCollision(own, flags.m_collision);
+  F::setEnabled(own, flags.m_enabled);
+  F::setHLoop(own, flags.m_hLoop);
+  F::setVLoop(own, flags.m_vLoop);
+  return flags;
+}
+
+// The same under the parent element's flags as they stand in its companion (null at the top
+// level); gives the effective process-hidden flag it wrote.
+template <typename E>
+bool_t zor_setEffectiveElementFlags(E* p_element, const E* p_parent, bool_t p_loopsByDisjunction) {
+  if (p_parent == nullptr) {
+    return zor_setEffectiveElementFlags(p_element, static_cast<const EffectiveElementFlags*>(nullptr),
+                                        p_loopsByDisjunction)
+        .m_processHidden;
+  }
+  const EffectiveElementFlags parent = EffectiveElementFlags::of(p_parent->getElementReserved());
+  return zor_setEffectiveElementFlags(p_element, &parent, p_loopsByDisjunction).m_processHidden;
 }
 
 }  // namespace zor

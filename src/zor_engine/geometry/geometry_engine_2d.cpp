@@ -90,27 +90,38 @@ bool_t GeometryEngine2D::updateSceneTransforms(IScene2D<T>* p_scene) {
   }
   IElement2D<T>* space = p_scene->getSpace();
   const IArrayOfObjects* order = space != nullptr ? space->getUnfoldedDrawOrder() : nullptr;
-  if (order == nullptr) {
-    return TRUE;
+  walkDrawOrder<T>(reserved, order, nullptr, nullptr, FALSE, FALSE);
+  return TRUE;
+}
+
+// Laying an element out changes no draw order, so each order is read once for all its nodes.
+template <typename T>
+void GeometryEngine2D::walkDrawOrder(IScene2DReserved<T>* p_scene, const IArrayOfObjects* p_order,
+                                     IElement2D<T>* p_parent, const EffectiveElementFlags* p_parentFlags,
+                                     bool_t p_noRecord, bool_t p_passOn) {
+  if (p_order == nullptr) {
+    return;
   }
-  for (uint64_t i = 0; i < order->getSize(); ++i) {
-    IObject* elementObject = order->getData()[i];
+  IObject* const* nodes = p_order->getData();
+  const uint64_t count = p_order->getSize();
+  for (uint64_t i = 0; i < count; ++i) {
+    IObject* elementObject = nodes[i];
     ZOR_ASSERT(elementObject != NULL);
     IElement2D<T>* element = nullptr;
     if (zor_isShownSceneElement(elementObject, element)) {
-      updateElementTransform<T>(reserved, element, nullptr, FALSE, FALSE);
+      updateElementTransform<T>(p_scene, element, p_parent, p_parentFlags, p_noRecord, p_passOn);
     }
   }
-  return TRUE;
 }
 
 template <typename T>
 void GeometryEngine2D::updateElementTransform(IScene2DReserved<T>* p_scene, IElement2D<T>* p_element,
-                                              IElement2D<T>* p_parent, bool_t p_noRecord, bool_t p_passOn) {
+                                              IElement2D<T>* p_parent, const EffectiveElementFlags* p_parentFlags,
+                                              bool_t p_noRecord, bool_t p_passOn) {
   IElement2D<T>* p_sceneElement = p_element;
   ZOR_ASSERT(p_sceneElement != NULL);
   Element2DReserved<T>* reserved = p_element->getElement2DReserved();
-  zor_setEffectiveElementFlags(p_element, p_parent, FALSE);
+  const EffectiveElementFlags flags = zor_setEffectiveElementFlags(p_element, p_parentFlags, FALSE);
   if (!p_noRecord) {
     UnfoldedElement2DMetadata<T> record;
     p_element->addRef();
@@ -135,17 +146,17 @@ void GeometryEngine2D::updateElementTransform(IScene2DReserved<T>* p_scene, IEle
   Matrix3x3<T> flipped = world;
   flipped.scale(Vector2<T>(T(1), T(-1)));
   reserved->setElementMatrix(flipped);
-  walkBelow(p_scene, p_element, p_noRecord, p_passOn);
+  walkBelow(p_scene, p_element, flags, p_noRecord, p_passOn);
 }
 
 template <typename T>
-void GeometryEngine2D::walkBelow(IScene2DReserved<T>* p_scene, IElement2D<T>* p_element, bool_t p_noRecord,
-                                 bool_t p_passOn) {
+void GeometryEngine2D::walkBelow(IScene2DReserved<T>* p_scene, IElement2D<T>* p_element,
+                                 const EffectiveElementFlags& p_flags, bool_t p_noRecord, bool_t p_passOn) {
   IInstanceElement2D<T>* instance = zor_cachedCast<IInstanceElement2D<T>>(p_element);
   if (instance != nullptr) {
     IElement2D<T>* aspect = instance->getUnfoldedAspect();
     if (aspect != nullptr && !aspect->isHidden(FALSE)) {
-      updateElementTransform<T>(p_scene, aspect, p_element, p_noRecord, p_passOn);
+      updateElementTransform<T>(p_scene, aspect, p_element, &p_flags, p_noRecord, p_passOn);
     }
   } else if (IMultiAspectElement2D<T>* multi = zor_cachedCast<IMultiAspectElement2D<T>>(p_element)) {
     const Array<ObjectGUIDReference>* aspects = multi->getCurrentAspectElementLayers();
@@ -153,7 +164,7 @@ void GeometryEngine2D::walkBelow(IScene2DReserved<T>* p_scene, IElement2D<T>* p_
       for (size_t i = 0; i < aspects->getSize(); ++i) {
         IElement2D<T>* aspect = nullptr;
         if (zor_isShownSceneElement((*aspects)[i].getObject(), aspect)) {
-          updateElementTransform<T>(p_scene, aspect, p_element, p_noRecord, p_passOn);
+          updateElementTransform<T>(p_scene, aspect, p_element, &p_flags, p_noRecord, p_passOn);
         }
       }
     }
@@ -161,30 +172,14 @@ void GeometryEngine2D::walkBelow(IScene2DReserved<T>* p_scene, IElement2D<T>* p_
   }
   // A shortcut target takes the element's place: its children are laid out under the element.
   IElement2D<T>* target = zor_findShortcutTargetElement(p_element);
-  Element2DReserved<T>* reserved = p_element->getElement2DReserved();
   if (target != nullptr) {
+    Element2DReserved<T>* reserved = p_element->getElement2DReserved();
     Element2DReserved<T>* targetReserved = target->getElement2DReserved();
     targetReserved->setElementMatrix(reserved->getElementMatrix());
     targetReserved->setContentMatrix(reserved->getContentMatrix());
-    const IArrayOfObjects* targetOrder = target->getUnfoldedDrawOrder();
-    for (uint64_t i = 0; targetOrder != nullptr && i < targetOrder->getSize(); ++i) {
-      IObject* elementObject = targetOrder->getData()[i];
-      ZOR_ASSERT(elementObject != NULL);
-      IElement2D<T>* child = nullptr;
-      if (zor_isShownSceneElement(elementObject, child)) {
-        updateElementTransform<T>(p_scene, child, p_element, p_noRecord, p_passOn);
-      }
-    }
+    walkDrawOrder<T>(p_scene, target->getUnfoldedDrawOrder(), p_element, &p_flags, p_noRecord, p_passOn);
   }
-  const IArrayOfObjects* order = p_element->getUnfoldedDrawOrder();
-  for (uint64_t i = 0; order != nullptr && i < order->getSize(); ++i) {
-    IObject* elementObject = order->getData()[i];
-    ZOR_ASSERT(elementObject != NULL);
-    IElement2D<T>* child = nullptr;
-    if (zor_isShownSceneElement(elementObject, child)) {
-      updateElementTransform<T>(p_scene, child, p_element, p_noRecord, p_passOn);
-    }
-  }
+  walkDrawOrder<T>(p_scene, p_element->getUnfoldedDrawOrder(), p_element, &p_flags, p_noRecord, p_passOn);
 }
 
 template <typename T>
@@ -204,7 +199,8 @@ void GeometryEngine2D::endSceneIteration(IScene2D<T>* p_scene) {
 #define ZOR_GEOMETRY_ENGINE_2D_INSTANCES(T)                                                                \
   template void GeometryEngine2D::updateInstanceElementReference<T>(IElement2D<T>*, IElement2D<T>*);       \
   template void GeometryEngine2D::updateElementTransform<T>(IScene2DReserved<T>*, IElement2D<T>*,          \
-                                                             IElement2D<T>*, bool_t, bool_t);
+                                                             IElement2D<T>*, const EffectiveElementFlags*, \
+                                                             bool_t, bool_t);
 ZOR_GEOMETRY_ENGINE_2D_INSTANCES(float)
 ZOR_GEOMETRY_ENGINE_2D_INSTANCES(double)
 #undef ZOR_GEOMETRY_ENGINE_2D_INSTANCES

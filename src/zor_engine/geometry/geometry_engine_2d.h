@@ -21,6 +21,8 @@
 
 namespace zor {
 
+struct EffectiveElementFlags;
+
 // The 2D engine's own state over the scene engines' (a copy or a document takes none of it).
 struct GeometryEngine2DLevel : SceneEngineState {
   ZOR_CLASS_IDENTITY("GeometryEngine2D", ZOR_GEOMETRY_ENGINE_2D_CLASS_GUID)
@@ -38,12 +40,12 @@ class GeometryEngine2D
   // Binds the element's template reference and walks on into what it brings along.
   template <typename T>
   void updateInstanceElementReference(IElement2D<T>* p_element, IElement2D<T>* p_parent);
-  // Lays one element out under p_parent (null at the top level), appending its record unless
-  // p_noRecord, and walks on into its aspect, aspects, shortcut target's children and children.
-  // p_passOn is handed on unchanged.
+  // Lays one element out under p_parent (null at the top level), whose effective flags are
+  // p_parentFlags, appending its record unless p_noRecord, and walks on into its aspect, aspects,
+  // shortcut target's children and children. p_passOn is handed on unchanged.
   template <typename T>
   void updateElementTransform(IScene2DReserved<T>* p_scene, IElement2D<T>* p_element, IElement2D<T>* p_parent,
-                              bool_t p_noRecord, bool_t p_passOn);
+                              const EffectiveElementFlags* p_parentFlags, bool_t p_noRecord, bool_t p_passOn);
 
  private:
   IGeometryEngine2D* outermost() const;
@@ -54,7 +56,11 @@ class GeometryEngine2D
   template <typename T>
   void endSceneIteration(IScene2D<T>* p_scene);
   template <typename T>
-  void walkBelow(IScene2DReserved<T>* p_scene, IElement2D<T>* p_element, bool_t p_noRecord, bool_t p_passOn);
+  void walkDrawOrder(IScene2DReserved<T>* p_scene, const IArrayOfObjects* p_order, IElement2D<T>* p_parent,
+                     const EffectiveElementFlags* p_parentFlags, bool_t p_noRecord, bool_t p_passOn);
+  template <typename T>
+  void walkBelow(IScene2DReserved<T>* p_scene, IElement2D<T>* p_element, const EffectiveElementFlags& p_flags,
+                 bool_t p_noRecord, bool_t p_passOn);
 };
 
 }  // namespace zor

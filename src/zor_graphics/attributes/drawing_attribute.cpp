@@ -1,5 +1,7 @@
 #include "zor_graphics/attributes/drawing_attribute.h"
 
+#include "zor_common/object/cached_cast.h"
+
 namespace zor {
 
 namespace {
@@ -8,8 +10,9 @@ const DrawingAttribute* findDrawingAttribute(const IDrawingAttribute* p_attribut
   if (p_attribute == nullptr) {
     return nullptr;
   }
-  return dynamic_cast<const DrawingAttribute*>(p_attribute->findInterfaceObjectByClassGUID(
-      ZOR_DRAWING_ATTRIBUTE_CLASS_GUID));
+  // The engines set the scaling of every attribute they draw, every frame.
+  return zor_cachedCast<const DrawingAttribute>(
+      p_attribute->findInterfaceObjectByClassGUID(ZOR_DRAWING_ATTRIBUTE_CLASS_GUID));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "zor_graphics/engines/element_2d_drawing.h"
 
 #include "zor_common/graphics/device/i_device_path_buffer.h"
+#include "zor_common/object/cached_cast.h"
 #include "zor_common/project/i_arc_element_2d.h"
 #include "zor_common/project/i_circle_element_2d.h"
 #include "zor_common/project/i_ellipse_element_2d.h"
@@ -44,18 +45,20 @@ I* asExactly(B* p_object) {
 }
 
 // The rectangle an element is placed by: its own "cropRect", or the one the compositor computed.
-Rect<float> placedRect(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, const Rect<float>& p_crop) {
-  return p_drawing.m_placement == Element2DPlacementEnum::COMPUTED_RECT ? zor_getComputedRect(p_element) : p_crop;
+Rect<float> placedRect(const Element2DDrawing& p_drawing, Element2DReserved<float>* p_reserved,
+                       const Rect<float>& p_crop) {
+  return p_drawing.m_placement == Element2DPlacementEnum::COMPUTED_RECT ? p_reserved->getSecondaryRect() : p_crop;
 }
 
-void drawShape(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, const Matrix3x3<float>& p_transform) {
+void drawShape(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, Element2DReserved<float>* p_reserved) {
   IShapeElement2D<float>* element = dynamic_cast<IShapeElement2D<float>*>(p_element);
   Shape2D<float>* shape = zor_getElement2DShape(p_element);
   if (element == nullptr || shape == nullptr) {
     return;
   }
-  IDrawingAttribute* fill = zor_prepareElement2DAttribute(p_drawing, p_element, Element2DRoleEnum::FILL);
-  IDrawingAttribute* stroke = zor_prepareElement2DAttribute(p_drawing, p_element, Element2DRoleEnum::STROKE);
+  const Element2DAttributes attributes = zor_getElement2DAttributes(p_element, p_reserved);
+  IDrawingAttribute* fill = zor_prepareElement2DAttribute(p_drawing, attributes, Element2DRoleEnum::FILL);
+  IDrawingAttribute* stroke = zor_prepareElement2DAttribute(p_drawing, attributes, Element2DRoleEnum::STROKE);
   if (fill == nullptr && stroke == nullptr) {
     return;
   }
@@ -66,7 +69,7 @@ void drawShape(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, 
     Rect<float> box = zor_getShape2DBox(shape);
     if (p_drawing.m_placement == Element2DPlacementEnum::COMPUTED_RECT &&
         isExactly(p_element, ZOR_CIRCLE_ELEMENT_2D_CLASS_GUID)) {
-      box = zor_getComputedRect(p_element);
+      box = p_reserved->getSecondaryRect();
     }
     IDevicePathBuffer* buffer = p_drawing.m_context->createDevicePathBufferFromShape2D(shape, box);
     if (buffer != nullptr) {
@@ -75,78 +78,86 @@ void drawShape(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, 
     }
     p_element->setGraphicsUpdated(FALSE);
   }
-  p_drawing.m_context->cmdDraw2DPathBuffer(element->getDevicePathBuffer(FALSE), &p_transform, nullptr, fill, stroke);
+  p_drawing.m_context->cmdDraw2DPathBuffer(element->getDevicePathBuffer(FALSE), &p_reserved->getElementMatrix(), nullptr,
+                                           fill, stroke);
 }
 
-void drawLine(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, const Matrix3x3<float>& p_transform) {
+void drawLine(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, Element2DReserved<float>* p_reserved) {
   ILineElement2D<float>* line = asExactly<ILineElement2D<float>>(p_element);
   IDrawingAttribute* stroke =
-      line != nullptr ? zor_prepareElement2DAttribute(p_drawing, p_element, Element2DRoleEnum::STROKE) : nullptr;
+      line != nullptr
+          ? zor_prepareElement2DAttribute(p_drawing, zor_getElement2DAttributes(p_element, p_reserved),
+                                          Element2DRoleEnum::STROKE)
+          : nullptr;
   if (stroke == nullptr) {
     return;
   }
   const Rect<float>& crop = line->getCropRect();
-  const Rect<float> ends = placedRect(p_drawing, p_element, crop);
+  const Rect<float> ends = placedRect(p_drawing, p_reserved, crop);
   p_drawing.m_context->cmdDraw2DLine(crop, Vector2<float>(ends.x, ends.y),
                                      Vector2<float>(ends.x + ends.width, ends.y + ends.height), line->getSkew(),
-                                     line->isBezier(), &p_transform, nullptr, stroke);
+                                     line->isBezier(), &p_reserved->getElementMatrix(), nullptr, stroke);
 }
 
-void drawRect(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, const Matrix3x3<float>& p_transform) {
+void drawRect(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, Element2DReserved<float>* p_reserved) {
   IRectElement2D<float>* rect = asExactly<IRectElement2D<float>>(p_element);
   if (rect == nullptr) {
     return;
   }
-  IDrawingAttribute* fill = zor_prepareElement2DAttribute(p_drawing, p_element, Element2DRoleEnum::FILL);
-  IDrawingAttribute* stroke = zor_prepareElement2DAttribute(p_drawing, p_element, Element2DRoleEnum::STROKE);
+  const Element2DAttributes attributes = zor_getElement2DAttributes(p_element, p_reserved);
+  IDrawingAttribute* fill = zor_prepareElement2DAttribute(p_drawing, attributes, Element2DRoleEnum::FILL);
+  IDrawingAttribute* stroke = zor_prepareElement2DAttribute(p_drawing, attributes, Element2DRoleEnum::STROKE);
   if (fill == nullptr && stroke == nullptr) {
     return;
   }
   const Rect<float>& crop = rect->getCropRect();
-  p_drawing.m_context->cmdDraw2DRect(crop, placedRect(p_drawing, p_element, crop), &p_transform, nullptr, fill, stroke);
+  p_drawing.m_context->cmdDraw2DRect(crop, placedRect(p_drawing, p_reserved, crop), &p_reserved->getElementMatrix(),
+                                     nullptr, fill, stroke);
 }
 
 void drawFramedRect(const Element2DDrawing& p_drawing, IElement2D<float>* p_element,
-                    const Matrix3x3<float>& p_transform) {
+                    Element2DReserved<float>* p_reserved) {
   IFramedRectElement2D<float>* framed = asExactly<IFramedRectElement2D<float>>(p_element);
   if (framed == nullptr) {
     return;
   }
-  IDrawingAttribute* fill = zor_prepareElement2DAttribute(p_drawing, p_element, Element2DRoleEnum::FILL);
-  IDrawingAttribute* stroke = zor_prepareElement2DAttribute(p_drawing, p_element, Element2DRoleEnum::STROKE);
+  const Element2DAttributes attributes = zor_getElement2DAttributes(p_element, p_reserved);
+  IDrawingAttribute* fill = zor_prepareElement2DAttribute(p_drawing, attributes, Element2DRoleEnum::FILL);
+  IDrawingAttribute* stroke = zor_prepareElement2DAttribute(p_drawing, attributes, Element2DRoleEnum::STROKE);
   if (fill == nullptr && stroke == nullptr) {
     return;
   }
-  p_drawing.m_context->cmdDraw2DFramedRect(zor_getComputedRect(p_element),
+  p_drawing.m_context->cmdDraw2DFramedRect(p_reserved->getSecondaryRect(),
                                            p_element->isStretchToBoundary(), framed->getCropRect(),
                                            framed->getOverRect(), framed->getOuterRect(), framed->getInnerRect(),
-                                           framed->getFilledRect(), p_transform, fill, stroke);
+                                           framed->getFilledRect(), p_reserved->getElementMatrix(), fill, stroke);
 }
 
-void drawText(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, const Matrix3x3<float>& p_transform) {
+void drawText(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, Element2DReserved<float>* p_reserved) {
   ITextElement2D<float>* text = asExactly<ITextElement2D<float>>(p_element);
   if (text == nullptr) {
     return;
   }
-  IDrawingAttribute* fill = zor_prepareElement2DAttribute(p_drawing, p_element, Element2DRoleEnum::FILL);
-  IDrawingAttribute* stroke = zor_prepareElement2DAttribute(p_drawing, p_element, Element2DRoleEnum::STROKE);
-  IDrawingAttribute* cursor = zor_prepareElement2DAttribute(p_drawing, p_element, Element2DRoleEnum::CURSOR);
-  IDrawingAttribute* selection = zor_prepareElement2DAttribute(p_drawing, p_element, Element2DRoleEnum::SELECTION);
+  const Element2DAttributes attributes = zor_getElement2DAttributes(p_element, p_reserved);
+  IDrawingAttribute* fill = zor_prepareElement2DAttribute(p_drawing, attributes, Element2DRoleEnum::FILL);
+  IDrawingAttribute* stroke = zor_prepareElement2DAttribute(p_drawing, attributes, Element2DRoleEnum::STROKE);
+  IDrawingAttribute* cursor = zor_prepareElement2DAttribute(p_drawing, attributes, Element2DRoleEnum::CURSOR);
+  IDrawingAttribute* selection = zor_prepareElement2DAttribute(p_drawing, attributes, Element2DRoleEnum::SELECTION);
   if (fill == nullptr && stroke == nullptr && cursor == nullptr && selection == nullptr) {
     return;
   }
-  const Rect<float> bounds = placedRect(p_drawing, p_element, text->getCropRect());
-  const float scale = p_element->getElement2DReserved()->getDisplayScaling();
+  const Rect<float> bounds = placedRect(p_drawing, p_reserved, text->getCropRect());
+  const float scale = static_cast<float>(attributes.m_displayScaling);
   // Text elements keep no store for a drawing's layout results, so no feedback is asked for.
   const String& feedbackPath = p_element->getGraphicsFeedbackPath();
   String* shared = text->getTextByRef();
   if (shared != nullptr) {
     p_drawing.m_context->cmdDraw2DTextByRef(shared, text->getIndentation(), text->getFont(), text->getPage(), bounds,
-                                            scale, &p_transform, nullptr, fill, stroke, cursor, selection, nullptr,
+                                            scale, &p_reserved->getElementMatrix(), nullptr, fill, stroke, cursor, selection, nullptr,
                                             nullptr, feedbackPath, p_drawing.m_query);
   } else {
     p_drawing.m_context->cmdDraw2DText(text->getText(), text->getIndentation(), text->getFont(), text->getPage(),
-                                       bounds, scale, &p_transform, nullptr, fill, stroke, cursor, selection, nullptr,
+                                       bounds, scale, &p_reserved->getElementMatrix(), nullptr, fill, stroke, cursor, selection, nullptr,
                                        nullptr, feedbackPath, p_drawing.m_query);
   }
 }
@@ -171,9 +182,23 @@ const char* zor_getElement2DRoleName(Element2DRoleEnum p_role) {
   return "";
 }
 
-IDrawingAttribute* zor_prepareElement2DAttribute(const Element2DDrawing& p_drawing, IElement2D<float>* p_element,
-                                                 Element2DRoleEnum p_role) {
-  IGraphicsAttribute* attribute = p_element->getGraphicsAttribute(static_cast<uint32_t>(p_role));
+Element2DAttributes zor_getElement2DAttributes(IElement2D<float>* p_element, Element2DReserved<float>* p_reserved) {
+  Element2DAttributes attributes;
+  attributes.m_slots = p_element->getGraphicsAttributes();
+  attributes.m_displayScaling = static_cast<double>(p_reserved->getDisplayScaling());
+  return attributes;
+}
+
+IDrawingAttribute* zor_prepareElement2DAttribute(const Element2DDrawing& p_drawing,
+                                                 const Element2DAttributes& p_attributes, Element2DRoleEnum p_role) {
+  // The slots are read as an array: every drawn class keeps a slot for each role it is drawn with,
+  // and an element's slots never hold more than its class keeps, so a role's index in the array is
+  // what the element's getGraphicsAttribute answers, without its search for the slots per role.
+  const uint32_t index = static_cast<uint32_t>(p_role);
+  IGraphicsAttribute* attribute =
+      p_attributes.m_slots != nullptr && index < p_attributes.m_slots->getSize()
+          ? zor_cachedCast<IGraphicsAttribute>(p_attributes.m_slots->getData()[index])
+          : nullptr;
   if (attribute == nullptr || !isExactly(attribute, ZOR_DRAWING_ATTRIBUTE_CLASS_GUID)) {
     return nullptr;
   }
@@ -181,7 +206,7 @@ IDrawingAttribute* zor_prepareElement2DAttribute(const Element2DDrawing& p_drawi
   if (!p_drawing.m_engine->updateMaterialAssociatedToAttribute(drawing, zor_getElement2DRoleName(p_role))) {
     return nullptr;
   }
-  zor_setDrawingAttributeDisplayScaling(drawing, static_cast<double>(p_element->getElement2DReserved()->getDisplayScaling()));
+  zor_setDrawingAttributeDisplayScaling(drawing, p_attributes.m_displayScaling);
   return drawing;
 }
 
@@ -247,18 +272,25 @@ void zor_drawElement2D(const Element2DDrawing& p_drawing, IElement2D<float>* p_e
   if (!UnfoldedElementFlags::isVisible(p_element)) {
     return;
   }
-  const Matrix3x3<float>& transform = p_element->getElement2DReserved()->getElementMatrix();
+  // The element's companion and class are asked once: a page mixes classes, and each call through
+  // the element is a jump whose target changes from one element to the next.
+  Element2DReserved<float>* reserved = p_element->getElement2DReserved();
+  const GUID_t& guid = p_element->getClassGUID();
   const bool_t canvas = p_drawing.m_placement == Element2DPlacementEnum::COMPUTED_RECT ? TRUE : FALSE;
-  if (p_element->findClassGUID(ZOR_SHAPE_ELEMENT_2D_CLASS_GUID)) {
-    drawShape(p_drawing, p_element, transform);
-  } else if (isExactly(p_element, ZOR_LINE_ELEMENT_2D_CLASS_GUID)) {
-    drawLine(p_drawing, p_element, transform);
-  } else if (isExactly(p_element, ZOR_RECT_ELEMENT_2D_CLASS_GUID)) {
-    drawRect(p_drawing, p_element, transform);
-  } else if (canvas && isExactly(p_element, ZOR_FRAMED_RECT_ELEMENT_2D_CLASS_GUID)) {
-    drawFramedRect(p_drawing, p_element, transform);
-  } else if (isExactly(p_element, ZOR_TEXT_ELEMENT_2D_CLASS_GUID)) {
-    drawText(p_drawing, p_element, transform);
+  // None of the exact classes is a shape element, so they are told apart before the search of
+  // the class chain that finds the shapes.
+  if (guid == ZOR_LINE_ELEMENT_2D_CLASS_GUID) {
+    drawLine(p_drawing, p_element, reserved);
+  } else if (guid == ZOR_RECT_ELEMENT_2D_CLASS_GUID) {
+    drawRect(p_drawing, p_element, reserved);
+  } else if (guid == ZOR_FRAMED_RECT_ELEMENT_2D_CLASS_GUID) {
+    if (canvas) {
+      drawFramedRect(p_drawing, p_element, reserved);
+    }
+  } else if (guid == ZOR_TEXT_ELEMENT_2D_CLASS_GUID) {
+    drawText(p_drawing, p_element, reserved);
+  } else if (p_element->findClassGUID(ZOR_SHAPE_ELEMENT_2D_CLASS_GUID)) {
+    drawShape(p_drawing, p_element, reserved);
   }
   p_element->setTransformChanged(FALSE);
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "zor_common/base/types.h"
+#include "zor_common/collections/i_array_of_objects.h"
 #include "zor_common/graphics/device/i_drawing_attribute.h"
 #include "zor_common/graphics/device/i_graphics_context.h"
 #include "zor_common/graphics/device/i_graphics_engine.h"
@@ -40,11 +41,19 @@ struct Element2DDrawing {
   Element2DPlacementEnum m_placement = Element2DPlacementEnum::CROP_RECT;
 };
 
-// The drawing attribute of p_element in p_role, brought up to date by the engine and given the
-// element's display scaling; null when there is none (only an exact DrawingAttribute counts) or
-// its update failed, so that the element is drawn without it.
-IDrawingAttribute* zor_prepareElement2DAttribute(const Element2DDrawing& p_drawing, IElement2D<float>* p_element,
-                                                 Element2DRoleEnum p_role);
+// What every role of one element is prepared from, reached once per element: its attribute slots
+// and its display scaling.
+struct Element2DAttributes {
+  const IArrayOfObjects* m_slots = nullptr;
+  double m_displayScaling = 1.0;
+};
+Element2DAttributes zor_getElement2DAttributes(IElement2D<float>* p_element, Element2DReserved<float>* p_reserved);
+
+// The drawing attribute in p_role of the element p_attributes were read from, brought up to date
+// by the engine and given the element's display scaling; null when there is none (only an exact
+// DrawingAttribute counts) or its update failed, so that the element is drawn without it.
+IDrawingAttribute* zor_prepareElement2DAttribute(const Element2DDrawing& p_drawing,
+                                                 const Element2DAttributes& p_attributes, Element2DRoleEnum p_role);
 
 // The box a shape's path buffer is built in: (0, 0, w, h) from the shape's own size, twice the
 // radius for a circle, twice each radius for an ellipse or an arc, an empty rectangle for a shape
