@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "zor_common/gui/gui_rows.h"
-#include "zor_common/reflection/upcoming/class_guids_gui.h"
+#include "zor_common/reflection/class_guids_gui.h"
 #include "zor_common/wrappers/w_boolean_property_item.h"
 #include "zor_common/wrappers/w_button_widget.h"
 #include "zor_common/wrappers/w_combo_box_widget.h"
