@@ -163,7 +163,6 @@ const std::vector<std::string> NOT_BUILT_YET = {
     "FormWindowWidget",
     "FrameBoxWidget",
     "FrameWindowWidget",
-    "GuiEngine",
     "GuiPage",
     "ListItem",
     "ListColumn2D",
@@ -180,7 +179,6 @@ const std::vector<std::string> NOT_BUILT_YET = {
     "TextPropertyItem",
     "ListPropertyItem",
     "PropertyViewWidget",
-    "ScreenGuiEngine",
     "ScrollBarWidget",
     "ScrollClientAreaWidget",
     "SeparatorWidget",
@@ -271,8 +269,8 @@ TEST_F(GuiModuleTest, TheBuilderSlotsWaitEmptyAndAnEmptyOneAnswersNullWithItsBui
     const std::string log = captureStdout([&] { builder = zor_gui_findTemplateBuilder(c.m_slot); });
     EXPECT_EQ(builder, nullptr);
     EXPECT_TRUE(contains(log, "WARN")) << log;
-    EXPECT_TRUE(contains(log, std::string("Function pointer ") + c.m_builder + " is NULL, unable to execute. Return NULL"))
-        << log;
+    const std::string line = std::string("Function pointer ") + c.m_builder + " is NULL, unable to execute. Return NULL";
+    EXPECT_TRUE(contains(log, line)) << log;
   }
 }
 

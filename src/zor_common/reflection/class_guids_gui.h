@@ -15,7 +15,7 @@
   p_row(GUID_ONLY, FormWindowWidget, FORM_WINDOW_WIDGET, "89ab00de-005b-4f10-8156-e084931b8940") \
   p_row(GUID_ONLY, FrameBoxWidget, FRAME_BOX_WIDGET, "fc87271f-482f-413d-a241-55afc96fa4a7") \
   p_row(GUID_ONLY, FrameWindowWidget, FRAME_WINDOW_WIDGET, "1ebf5d00-4034-4db9-a88e-aa02aad63a2e") \
-  p_row(GUID_ONLY, GuiEngine, GUI_ENGINE, "78a08ec9-f825-455b-afc9-ec477ae162eb") \
+  p_row(BY_GUID, GuiEngine, GUI_ENGINE, "78a08ec9-f825-455b-afc9-ec477ae162eb") \
   p_row(GUID_ONLY, GuiPage, GUI_PAGE, "660eebc0-0096-48e2-aa5f-93c476485a84") \
   p_row(GUID_ONLY, ListItem, LIST_ITEM, "55b34867-ab57-4761-9a41-f43550fd6f5c") \
   p_row(GUID_ONLY, ListColumn2D, LIST_COLUMN_2D, "db3ee1f2-05cf-43ab-9e80-a401ac8a5fff") \
@@ -32,7 +32,7 @@
   p_row(GUID_ONLY, TextPropertyItem, TEXT_PROPERTY_ITEM, "0371d1f4-602c-4ebd-9025-6e6b9b7085b0") \
   p_row(GUID_ONLY, ListPropertyItem, LIST_PROPERTY_ITEM, "1d03daba-4f38-4a55-802b-c7f39762c158") \
   p_row(GUID_ONLY, PropertyViewWidget, PROPERTY_VIEW_WIDGET, "24107e24-96cc-4411-acc4-2f64756dd87c") \
-  p_row(GUID_ONLY, ScreenGuiEngine, SCREEN_GUI_ENGINE, "ce556b37-98a6-4fcb-b58a-4048fce884db") \
+  p_row(BY_GUID, ScreenGuiEngine, SCREEN_GUI_ENGINE, "ce556b37-98a6-4fcb-b58a-4048fce884db") \
   p_row(GUID_ONLY, ScrollBarWidget, SCROLL_BAR_WIDGET, "c5e5e037-0881-41fd-981a-0ca64fa57d48") \
   p_row(GUID_ONLY, ScrollClientAreaWidget, SCROLL_CLIENT_AREA_WIDGET, "692a8d91-0bf7-48af-adae-1c83ee7dd606") \
   p_row(GUID_ONLY, SeparatorWidget, SEPARATOR_WIDGET, "bd98aabb-98f1-4c6c-80f6-b2ea57467aef") \
