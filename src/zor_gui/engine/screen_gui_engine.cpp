@@ -202,7 +202,9 @@ void ScreenGuiEngine::endIteration() {
   const GuiEngineLevel& held = engines();
   zor_replaceHeld<IListOfObjects>(level.m_widgetsList, nullptr);
   level.m_widgetsList = zor_createObject<IListOfObjects>();
-  ZOR_ASSERT(level.m_widgetsList != NULL);
+  if (level.m_widgetsList == nullptr) {
+    zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "m_widgetsList != NULL");
+  }
   const VariableTypeEnum type = held.m_currentPage->getClassTemplateTypeEnum();
   if (type != VariableTypeEnum::ZOR_VARIABLE_FLOAT && type != VariableTypeEnum::ZOR_VARIABLE_DOUBLE) {
     ZOR_LOG_WARN("Current gui page:0x%p class variable type:0x%X is not supported",

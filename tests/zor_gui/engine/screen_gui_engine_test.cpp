@@ -3,8 +3,11 @@
 // taken off again when the engine is released or bound elsewhere; its input gate; and the head
 // that every iteration step begins with.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "zor_common/project/i_canvas.h"
@@ -190,6 +193,24 @@ TEST_F(ScreenGuiEngineTest, InputIsFreeUntilItIsLocked) {
   m_engine->setInputLocked(FALSE);
   EXPECT_TRUE(m_engine->isInputFree());
 }
+
+#ifndef NDEBUG
+TEST_F(ScreenGuiEngineTest, TheThreadThatBindsTheWindowOwnsTheEngineAndAnyThreadMayReadTheHitTest) {
+  std::thread before([&] { EXPECT_TRUE(m_engine->isInputFree()); });
+  before.join();
+  ASSERT_TRUE(m_engine->setScreenWindow(m_window));
+  EXPECT_TRUE(m_engine->isInputFree());
+  std::thread reader([&] { EXPECT_EQ(m_engine->getHitTestEvent(), nullptr); });
+  reader.join();
+  EXPECT_EXIT(
+      {
+        dup2(STDERR_FILENO, STDOUT_FILENO);
+        std::thread other([&] { (void)m_engine->isInputFree(); });
+        other.join();
+      },
+      testing::KilledBySignal(SIGABRT), "isCalledOnValidSequence");
+}
+#endif
 
 TEST_F(ScreenGuiEngineTest, EveryIterationStepNeedsTheThreeEnginesAndAPage) {
   struct Step {
