@@ -64,6 +64,9 @@ class GuiEngineTest : public zor_core_test::InstalledApplicationData {
     auto* compositor = new SceneNotingEngine<zor::WCompositorEngine>("compositor", &m_sceneLog);
     auto* illustrator = new SceneNotingEngine<zor::WIllustratorEngine>("illustrator", &m_sceneLog);
     auto* tester = new SceneNotingEngine<zor::WTesterEngine>("tester", &m_sceneLog);
+    m_compositor = compositor;
+    m_illustrator = illustrator;
+    m_tester = tester;
     EXPECT_TRUE(m_engine->setCompositorEngine(compositor));
     EXPECT_TRUE(m_engine->setIllustratorEngine(illustrator));
     EXPECT_TRUE(m_engine->setTesterEngine(tester));
@@ -73,6 +76,10 @@ class GuiEngineTest : public zor_core_test::InstalledApplicationData {
   }
 
   zor::IScreenGuiEngine* m_engine = nullptr;
+  // Held by m_engine once configure has run.
+  zor::ICompositorEngine* m_compositor = nullptr;
+  zor::IIllustratorEngine* m_illustrator = nullptr;
+  zor::ITesterEngine* m_tester = nullptr;
   std::vector<std::string> m_sceneLog;
 };
 

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "zor_common/engine/i_resources_handler.h"
 #include "zor_common/project/i_canvas.h"
 #include "zor_common/system/i_window.h"
 #include "zor_common/text/string.h"
@@ -242,6 +243,42 @@ TEST_F(ScreenGuiEngineTest, EveryIterationStepNeedsTheThreeEnginesAndAPage) {
     EXPECT_TRUE(contains(log, "Current gui page is NULL. Cannot do anything.")) << log;
     EXPECT_TRUE(contains(log, step.m_function)) << log;
   }
+}
+
+// A step's line, ended with the page's pointer as the engine prints it.
+std::string withPage(const char* p_text, const void* p_page) {
+  char pointer[32];
+  snprintf(pointer, sizeof(pointer), "%p", p_page);
+  return std::string(p_text) + pointer;
+}
+
+TEST_F(ScreenGuiEngineTest, AStepNamesTheEngineThatFailsItWithThePage) {
+  configure();
+  zor::ICanvas<float>* page = zor_createObject<zor::ICanvas<float>>();
+  ASSERT_NE(page, nullptr);
+  m_engine->setCurrentGuiPage(page);
+  std::string log = captureStdout([&] { EXPECT_FALSE(m_engine->beginIteration()); });
+  EXPECT_TRUE(contains(log, withPage("Compositor engine is unable to begin iteration for current gui page:", page)))
+      << log;
+
+  // With its resources the compositor lays the empty page out; the illustrator has none.
+  zor::IResourcesHandler* resources = zor_createObject<zor::IResourcesHandler>();
+  ASSERT_NE(resources, nullptr);
+  m_compositor->setResourcesHandler(resources);
+  log = captureStdout([&] { EXPECT_FALSE(m_engine->beginIteration()); });
+  EXPECT_TRUE(contains(log, withPage("Illustrator engine is unable to begin iteration for current gui page:", page)))
+      << log;
+  EXPECT_FALSE(contains(log, "Compositor engine")) << log;
+  log = captureStdout([&] { EXPECT_FALSE(m_engine->drawPage()); });
+  EXPECT_TRUE(contains(log, withPage("Illustrator engine 2D is unable to draw gui page:", page))) << log;
+
+  // The hit test runs every turn; nothing lies under the pointer on an empty page.
+  m_tester->setResourcesHandler(resources);
+  EXPECT_TRUE(m_engine->solvePhysics(0, 0));
+  EXPECT_EQ(m_engine->getHitTestEvent(), nullptr);
+  resources->release();
+  m_engine->setCurrentGuiPage(nullptr);
+  page->release();
 }
 
 TEST_F(ScreenGuiEngineTest, APageOfAnotherNumberTypeLeavesTheEngineWithoutAWidgetList) {
