@@ -35,6 +35,7 @@ module zor_graphics: zor_project zor_system
 module zor_remote: zor_sample zor_system
 module zor_engine: zor_graphics zor_project
 module zor_physics: zor_geometry zor_project
+module zor_gui: zor_core zor_graphics zor_physics zor_project zor_system
 module lib_modules/zor_lib_openssl: zor_core
 module lib_modules/zor_lib_oggvorbis: zor_sample
 module lib_modules/zor_lib_openal: zor_audio
@@ -181,6 +182,8 @@ zor_physics/attributes:
 zor_physics/engines:
 zor_physics/engine3d: engines
 zor_physics/: attributes engines engine3d
+zor_gui/engine:
+zor_gui/: engine
 lib_modules/zor_lib_openssl/https:
 lib_modules/zor_lib_openssl/transport: https
 lib_modules/zor_lib_openssl/: transport

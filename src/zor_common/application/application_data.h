@@ -42,6 +42,7 @@ struct PictureModuleFunctionTable;
 struct SystemModuleFunctionTable;
 struct GraphicsModuleFunctionTable;
 struct ProjectModuleFunctionTable;
+struct GuiModuleFunctionTable;
 
 // Registry entries: allocators and the data callbacks of the compression, import and export
 // registries.

@@ -37,12 +37,9 @@ static_assert(sizeof(ModuleFunction_FUNC) == sizeof(void*), "a slot is one code 
 static_assert(sizeof(RWLock) == 2 * sizeof(void*), "a lock is its native block and its release function");
 static_assert(sizeof(ModuleFunctionTable<4>) == 4 * sizeof(void*) + sizeof(RWLock), "a table is its slots and lock");
 
-// The tables of the modules with slot headers (core, audio, picture, system, graphics, project) are defined,
+// The tables of the modules (core, audio, picture, system, graphics, project, gui) are defined,
 // with their slot numbers, in those modules' slot headers (object_factory_slots_<module>.h), the
 // only code that needs their sizes.
-typedef ModuleFunctionTable<70> GuiModuleFunctionTable;
-
-// The slots of the gui table are given by that module and are added with it.
 
 }  // namespace zor
 

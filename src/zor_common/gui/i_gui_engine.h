@@ -56,44 +56,48 @@ typedef void (*RedrawEvent_FUNC)();
 // type as the graphics context's end-of-frame callback.
 typedef void (*EndFrameCallback_FUNC)(RefCountedData* p_data);
 
+// The handler table, in table order: p_do(p_x, name, handler type) for each handler, p_x passed
+// through, so the engine declares its fields and the interface its setters from one list.
+#define ZOR_GUI_ENGINE_HANDLERS(p_do, p_x) \
+  p_do(p_x, Activate, WidgetEvent_FUNC) \
+  p_do(p_x, Deactivate, WidgetEvent_FUNC) \
+  p_do(p_x, Click, WidgetButtonEvent_FUNC) \
+  p_do(p_x, DblClick, WidgetButtonEvent_FUNC) \
+  p_do(p_x, GotFocus, WidgetEvent_FUNC) \
+  p_do(p_x, LostFocus, WidgetEvent_FUNC) \
+  p_do(p_x, KeyDown, WidgetKeyEvent_FUNC) \
+  p_do(p_x, KeyUp, WidgetKeyEvent_FUNC) \
+  p_do(p_x, Load, WidgetEvent_FUNC) \
+  p_do(p_x, Unload, WidgetEvent_FUNC) \
+  p_do(p_x, MouseDown, WidgetMouseEvent_FUNC) \
+  p_do(p_x, MouseMove, WidgetMouseEvent_FUNC) \
+  p_do(p_x, MouseUp, WidgetMouseEvent_FUNC) \
+  p_do(p_x, MouseWheel, WidgetWheelEvent_FUNC) \
+  p_do(p_x, ChangeText, WidgetEvent_FUNC) \
+  p_do(p_x, ChangeValue, WidgetEvent_FUNC) \
+  p_do(p_x, Extra1, WidgetEvent_FUNC) \
+  p_do(p_x, ChangeItemValue, WidgetItemEvent_FUNC) \
+  p_do(p_x, PropertyDialogBox, WidgetItemEvent_FUNC) \
+  p_do(p_x, OpenOrCloseItem, WidgetItemEvent_FUNC) \
+  p_do(p_x, Timer, WidgetMouseEvent_FUNC) \
+  p_do(p_x, Extra2, WidgetEvent_FUNC) \
+  p_do(p_x, Resize, WidgetEvent_FUNC) \
+  p_do(p_x, Scroll, WidgetEvent_FUNC) \
+  p_do(p_x, Exit, WidgetEvent_FUNC) \
+  p_do(p_x, ExitItem, WidgetItemEvent_FUNC) \
+  p_do(p_x, SelectedItems, WidgetItemsEvent_FUNC) \
+  p_do(p_x, DblClickItem, WidgetItemButtonEvent_FUNC) \
+  p_do(p_x, ClientViewMouseDown, WidgetClientViewEvent_FUNC) \
+  p_do(p_x, ClientViewMouseMove, WidgetClientViewEvent_FUNC) \
+  p_do(p_x, ClientViewMouseUp, WidgetClientViewEvent_FUNC) \
+  p_do(p_x, ClientViewTimer, WidgetClientViewEvent_FUNC) \
+  p_do(p_x, Redraw, RedrawEvent_FUNC)
+
 #define ZOR_GUI_ENGINE_HANDLER_SETTER(X, p_name, p_type) \
   X(PLAIN, void, setWidgetEvent##p_name, (p_type p_handler), (p_handler), )
 
 // The setters of the handler table, in table order.
-#define ZOR_GUI_ENGINE_HANDLER_OPERATIONS(X)                                       \
-  ZOR_GUI_ENGINE_HANDLER_SETTER(X, Activate, WidgetEvent_FUNC)                     \
-  ZOR_GUI_ENGINE_HANDLER_SETTER(X, Deactivate, WidgetEvent_FUNC)                   \
-  ZOR_GUI_ENGINE_HANDLER_SETTER(X, Click, WidgetButtonEvent_FUNC)                  \
-  ZOR_GUI_ENGINE_HANDLER_SETTER(X, DblClick, WidgetButtonEvent_FUNC)               \
-  ZOR_GUI_ENGINE_HANDLER_SETTER(X, GotFocus, WidgetEvent_FUNC)                     \
-  ZOR_GUI_ENGINE_HANDLER_SETTER(X, LostFocus, WidgetEvent_FUNC)                    \
-  ZOR_GUI_ENGINE_HANDLER_SETTER(X, KeyDown, WidgetKeyEvent_FUNC)                   \
-  ZOR_GUI_ENGINE_HANDLER_SETTER(X, KeyUp, WidgetKeyEvent_FUNC)                     \
-  ZOR_GUI_ENGINE_HANDLER_SETTER(X, Load, WidgetEvent_FUNC)                         \
-  ZOR_GUI_ENGINE_HANDLER_SETTER(X, Unload, WidgetEvent_FUNC)                       \
-  ZOR_GUI_ENGINE_HANDLER_SETTER(X, MouseDown, WidgetMouseEvent_FUNC)               \
-  ZOR_GUI_ENGINE_HANDLER_SETTER(X, MouseMove, WidgetMouseEvent_FUNC)               \
-  ZOR_GUI_ENGINE_HANDLER_SETTER(X, MouseUp, WidgetMouseEvent_FUNC)                 \
-  ZOR_GUI_ENGINE_HANDLER_SETTER(X, MouseWheel, WidgetWheelEvent_FUNC)              \
-  ZOR_GUI_ENGINE_HANDLER_SETTER(X, ChangeText, WidgetEvent_FUNC)                   \
-  ZOR_GUI_ENGINE_HANDLER_SETTER(X, ChangeValue, WidgetEvent_FUNC)                  \
-  ZOR_GUI_ENGINE_HANDLER_SETTER(X, Extra1, WidgetEvent_FUNC)                       \
-  ZOR_GUI_ENGINE_HANDLER_SETTER(X, ChangeItemValue, WidgetItemEvent_FUNC)          \
-  ZOR_GUI_ENGINE_HANDLER_SETTER(X, PropertyDialogBox, WidgetItemEvent_FUNC)        \
-  ZOR_GUI_ENGINE_HANDLER_SETTER(X, OpenOrCloseItem, WidgetItemEvent_FUNC)          \
-  ZOR_GUI_ENGINE_HANDLER_SETTER(X, Timer, WidgetMouseEvent_FUNC)                   \
-  ZOR_GUI_ENGINE_HANDLER_SETTER(X, Extra2, WidgetEvent_FUNC)                       \
-  ZOR_GUI_ENGINE_HANDLER_SETTER(X, Resize, WidgetEvent_FUNC)                       \
-  ZOR_GUI_ENGINE_HANDLER_SETTER(X, Scroll, WidgetEvent_FUNC)                       \
-  ZOR_GUI_ENGINE_HANDLER_SETTER(X, Exit, WidgetEvent_FUNC)                         \
-  ZOR_GUI_ENGINE_HANDLER_SETTER(X, ExitItem, WidgetItemEvent_FUNC)                 \
-  ZOR_GUI_ENGINE_HANDLER_SETTER(X, SelectedItems, WidgetItemsEvent_FUNC)           \
-  ZOR_GUI_ENGINE_HANDLER_SETTER(X, DblClickItem, WidgetItemButtonEvent_FUNC)       \
-  ZOR_GUI_ENGINE_HANDLER_SETTER(X, ClientViewMouseDown, WidgetClientViewEvent_FUNC) \
-  ZOR_GUI_ENGINE_HANDLER_SETTER(X, ClientViewMouseMove, WidgetClientViewEvent_FUNC) \
-  ZOR_GUI_ENGINE_HANDLER_SETTER(X, ClientViewMouseUp, WidgetClientViewEvent_FUNC)  \
-  ZOR_GUI_ENGINE_HANDLER_SETTER(X, ClientViewTimer, WidgetClientViewEvent_FUNC)    \
-  ZOR_GUI_ENGINE_HANDLER_SETTER(X, Redraw, RedrawEvent_FUNC)
+#define ZOR_GUI_ENGINE_HANDLER_OPERATIONS(X) ZOR_GUI_ENGINE_HANDLERS(ZOR_GUI_ENGINE_HANDLER_SETTER, X)
 
 // The engine setters take a reference to the new engine (null allowed), release the one held and
 // answer TRUE. The four graphics feedback operations pass through to the illustrator engine and

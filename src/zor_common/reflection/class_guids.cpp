@@ -5,7 +5,7 @@
 #include "zor_common/reflection/class_guids_engine.h"
 #include "zor_common/reflection/class_guids_geometry.h"
 #include "zor_common/reflection/class_guids_graphics.h"
-#include "zor_common/reflection/upcoming/class_guids_gui.h"
+#include "zor_common/reflection/class_guids_gui.h"
 #include "zor_common/reflection/class_guids_language.h"
 #include "zor_common/reflection/class_guids_lib_cairo.h"
 #include "zor_common/reflection/class_guids_lib_oggvorbis.h"

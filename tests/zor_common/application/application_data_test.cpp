@@ -22,6 +22,7 @@
 #include "zor_common/application/object_factory_slots_audio.h"
 #include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/application/object_factory_slots_graphics.h"
+#include "zor_common/application/object_factory_slots_gui.h"
 #include "zor_common/application/object_factory_slots_picture.h"
 #include "zor_common/application/object_factory_slots_project.h"
 #include "zor_common/application/object_factory_slots_system.h"

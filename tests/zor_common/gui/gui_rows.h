@@ -5,7 +5,7 @@
 // every chain's fakes at once.
 #pragma once
 
-#include "zor_common/reflection/upcoming/class_guids_gui.h"
+#include "zor_common/reflection/class_guids_gui.h"
 
 #define GUI_WRAPPER_ROWS_PAGES_AND_BUTTONS(p_row) \
   p_row(BY_GUID, GuiEngine, GUI_ENGINE, "") \

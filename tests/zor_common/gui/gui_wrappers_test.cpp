@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "zor_common/gui/gui_rows.h"
-#include "zor_common/reflection/upcoming/class_guids_gui.h"
+#include "zor_common/reflection/class_guids_gui.h"
 #include "zor_common/wrappers/w_boolean_property_item.h"
 #include "zor_common/wrappers/w_button_widget.h"
 #include "zor_common/wrappers/w_combo_box_widget.h"
@@ -63,7 +63,13 @@ using zor_core_test::slotOf;
 
 // ---- The rows ----
 
-#define GUI_WRAPPERS_TEST_CLASS_NAME(p_kind, p_class, p_constant, p_text) #p_class,
+// The classes of the rows; the module's builder rows name functions, not classes.
+#define GUI_WRAPPERS_TEST_CLASS_NAME(p_kind, p_class, p_constant, p_text) GUI_WRAPPERS_TEST_NAME_##p_kind(p_class)
+#define GUI_WRAPPERS_TEST_NAME_GUID_ONLY(p_class) #p_class,
+#define GUI_WRAPPERS_TEST_NAME_BY_GUID(p_class) #p_class,
+#define GUI_WRAPPERS_TEST_NAME_TEMPLATE_BY_NAME(p_class) #p_class,
+#define GUI_WRAPPERS_TEST_NAME_TEMPLATE_CLASS(p_class) #p_class,
+#define GUI_WRAPPERS_TEST_NAME_FUNCTION(p_class)
 
 TEST(GuiRows, TheWalkedRowsAreTheGuiModulesRows) {
   const std::set<std::string> moduleRows = {ZOR_CLASS_GUID_ROWS_GUI(GUI_WRAPPERS_TEST_CLASS_NAME)};

@@ -8,7 +8,7 @@
 
 #include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/reflection/class_guids_graphics.h"
-#include "zor_common/reflection/upcoming/class_guids_gui.h"
+#include "zor_common/reflection/class_guids_gui.h"
 #include "zor_common/reflection/class_guids_lib_openssl.h"
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/reflection/class_guids_project.h"

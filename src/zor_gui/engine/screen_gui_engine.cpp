@@ -1,0 +1,277 @@
+#include "zor_gui/engine/screen_gui_engine.h"
+
+#include "zor_common/base/log.h"
+#include "zor_common/reflection/variable_type_enum.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/text/string.h"
+
+namespace zor {
+
+namespace {
+
+const char* const kEventDataName = "ScreenGuiEngine";
+
+// The nine window handlers the engine puts itself in front of, in the order it saves and installs
+// them.
+#define ZOR_SCREEN_WINDOW_HANDLERS(p_do) \
+  p_do(MouseDown) p_do(MouseMove) p_do(MouseUp) p_do(DblClick) p_do(MouseWheel) p_do(Timer) p_do(KeyDown) \
+      p_do(KeyUp) p_do(Resize)
+
+// Puts p_saved back into the window slot that get and set reach, unless the slot no longer
+// holds the engine's own handler (the application installed another one since the binding).
+template <typename F, typename Get, typename Set>
+void restoreHandler(IWindow* p_window, Get p_get, Set p_set, F p_engineHandler, F p_saved) {
+  if ((p_window->*p_get)() == p_engineHandler) {
+    (p_window->*p_set)(p_saved);
+  }
+}
+
+// Hands the event on to the handler that was installed before the engine's on p_window (the
+// field p_saved of the bound engine's state), with the window's arguments; a window without an
+// engine gets nothing.
+template <typename F, typename... A>
+void passOn(IWindow* p_window, F ScreenGuiEngineLevel::*p_saved, A... p_arguments) {
+  ScreenGuiEngine* engine = ScreenGuiEngine::findBoundEngine(p_window);
+  F previous = engine != nullptr ? engine->getLevel().*p_saved : nullptr;
+  if (previous != nullptr) {
+    previous(p_window, p_arguments...);
+  }
+}
+
+}  // namespace
+
+void ScreenGuiEngineLevel::init_This() {
+  m_screenWindow = nullptr;
+  m_pointerCursor = SystemPointerCursorEnum(0);
+  m_inputLocked = FALSE;
+  m_widgetsList = nullptr;
+  m_hitTestEvent = nullptr;
+  m_pressLeft = m_pressMiddle = m_pressRight = 0;
+  m_pressX = m_pressY = 0;
+  m_dragKind = m_dragZone = 0;
+  m_pressedWidget = nullptr;
+  m_pressedEventParent = nullptr;
+  m_scrollDragElement = nullptr;
+  m_mouseOnWidget = nullptr;
+  m_dblClickWidget = nullptr;
+  m_pressRect = Rect<float>();
+  m_pressSeparatorPosition = 0.0f;
+  m_pressRotation = 0.0f;
+  m_pressTime = m_repeatTime = m_mouseOnTime = 0;
+  m_popupWidget = nullptr;
+  m_blockingFormWindow = nullptr;
+  for (uint8_t& state : m_keyStates) {
+    state = 0;
+  }
+  m_pointerPosition = Vector2<float>();
+#define ZOR_CLEAR_HANDLER(p_event) m_previousEvent##p_event = nullptr;
+  ZOR_SCREEN_WINDOW_HANDLERS(ZOR_CLEAR_HANDLER)
+#undef ZOR_CLEAR_HANDLER
+}
+
+void ScreenGuiEngineLevel::release_This() {
+  zor_replaceHeld<IWidget<float>>(m_pressedWidget, nullptr);
+  zor_replaceHeld<IElement>(m_pressedEventParent, nullptr);
+  zor_replaceHeld<IElement>(m_scrollDragElement, nullptr);
+  zor_replaceHeld<IWidget<float>>(m_mouseOnWidget, nullptr);
+  zor_replaceHeld<IWidget<float>>(m_dblClickWidget, nullptr);
+  detachScreenWindow();
+  zor_replaceHeld<IListOfObjects>(m_widgetsList, nullptr);
+  if (m_hitTestEvent != nullptr) {
+    m_hitTestEvent->destroy();
+    m_hitTestEvent = nullptr;
+  }
+  zor_replaceHeld<IWidget<float>>(m_popupWidget, nullptr);
+  zor_replaceHeld<IWidget<float>>(m_blockingFormWindow, nullptr);
+}
+
+void ScreenGuiEngineLevel::detachScreenWindow() {
+  IWindow* window = m_screenWindow;
+  if (window == nullptr) {
+    return;
+  }
+  window->setEventData(String(kEventDataName), nullptr);
+#define ZOR_RESTORE_HANDLER(p_event)                                                                      \
+  restoreHandler(window, &IWindow::getEvent##p_event, &IWindow::setEvent##p_event, &ScreenGuiEngine::event##p_event, \
+                 m_previousEvent##p_event);                                                                        \
+  m_previousEvent##p_event = nullptr;
+  ZOR_SCREEN_WINDOW_HANDLERS(ZOR_RESTORE_HANDLER)
+#undef ZOR_RESTORE_HANDLER
+  zor_replaceHeld<IWindow>(m_screenWindow, nullptr);
+}
+
+bool_t ScreenGuiEngine::setScreenWindow(IWindow* p_window) {
+  if (p_window == nullptr) {
+    ZOR_LOG_WARN("Cannot pass a NULL screen window");
+    return FALSE;
+  }
+  // The window keeps the first entry of a name, so one engine a window; the same window twice is
+  // refused as well.
+  if (p_window->getEventData(String(kEventDataName)) != nullptr) {
+    ZOR_LOG_WARN("Another screen gui engine has been already associated to window:%p", static_cast<void*>(p_window));
+    return FALSE;
+  }
+  // The engine becomes the thread's that binds it, the window's.
+  SequenceChecker& sequence = engines().m_sequence;
+  sequence.detach();
+  ZOR_ASSERT_SEQUENCE(sequence);
+  ScreenGuiEngineLevel& level = getLevel();
+  p_window->setEventData(String(kEventDataName), this);
+  // The window's own reference first, so a window bound again is never released on the way.
+  p_window->addRef();
+  level.detachScreenWindow();
+  level.m_screenWindow = p_window;
+#define ZOR_SAVE_HANDLER(p_event) level.m_previousEvent##p_event = p_window->getEvent##p_event();
+  ZOR_SCREEN_WINDOW_HANDLERS(ZOR_SAVE_HANDLER)
+#undef ZOR_SAVE_HANDLER
+#define ZOR_INSTALL_HANDLER(p_event) p_window->setEvent##p_event(&event##p_event);
+  ZOR_SCREEN_WINDOW_HANDLERS(ZOR_INSTALL_HANDLER)
+#undef ZOR_INSTALL_HANDLER
+  return TRUE;
+}
+
+bool_t ScreenGuiEngine::isInputLocked() const {
+  ZOR_ASSERT_SEQUENCE(engines().m_sequence);
+  return getLevel().m_inputLocked;
+}
+
+void ScreenGuiEngine::setInputLocked(bool_t p_locked) {
+  ZOR_ASSERT_SEQUENCE(engines().m_sequence);
+  getLevel().m_inputLocked = p_locked;
+}
+
+bool_t ScreenGuiEngine::isInputFree() const {
+  const ScreenGuiEngineLevel& level = getLevel();
+  ZOR_ASSERT_SEQUENCE(engines().m_sequence);
+  return !level.m_inputLocked && level.m_popupWidget == nullptr && level.m_blockingFormWindow == nullptr;
+}
+
+bool_t ScreenGuiEngine::checkIterationHead(const char* p_function) const {
+  ZOR_ASSERT_SEQUENCE(engines().m_sequence);
+  if (!isProperlyConfigured()) {
+    zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function,
+                 "Gui engine 2D is not properly configured for this operation");
+    return FALSE;
+  }
+  if (getCurrentGuiPage(FALSE) == nullptr) {
+    zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function,
+                 "Current gui page is NULL. Cannot do anything.");
+    return FALSE;
+  }
+  return TRUE;
+}
+
+bool_t ScreenGuiEngine::beginIteration() {
+  if (!checkIterationHead(ZOR_FUNCTION)) {
+    return FALSE;
+  }
+  const GuiEngineLevel& held = engines();
+  void* page = static_cast<void*>(held.m_currentPage);
+  if (!held.m_compositorEngine->beginIteration()) {
+    ZOR_LOG_WARN("Compositor engine is unable to begin iteration for current gui page:%p", page);
+    return FALSE;
+  }
+  if (!held.m_compositorEngine->updateTransforms()) {
+    ZOR_LOG_WARN("Compositor engine is unable to update transforms for current gui page:%p", page);
+    return FALSE;
+  }
+  if (!held.m_illustratorEngine->beginIteration()) {
+    ZOR_LOG_WARN("Illustrator engine is unable to begin iteration for current gui page:%p", page);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+bool_t ScreenGuiEngine::drawPage() {
+  if (!checkIterationHead(ZOR_FUNCTION)) {
+    return FALSE;
+  }
+  const GuiEngineLevel& held = engines();
+  if (!held.m_illustratorEngine->drawCanvas()) {
+    ZOR_LOG_WARN("Illustrator engine 2D is unable to draw gui page:%p", static_cast<void*>(held.m_currentPage));
+    return FALSE;
+  }
+  return TRUE;
+}
+
+void ScreenGuiEngine::endIteration() {
+  if (!checkIterationHead(ZOR_FUNCTION)) {
+    return;
+  }
+  ScreenGuiEngineLevel& level = getLevel();
+  const GuiEngineLevel& held = engines();
+  zor_replaceHeld<IListOfObjects>(level.m_widgetsList, nullptr);
+  level.m_widgetsList = zor_createObject<IListOfObjects>();
+  if (level.m_widgetsList == nullptr) {
+    zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "m_widgetsList != NULL");
+  }
+  const VariableTypeEnum type = held.m_currentPage->getClassTemplateTypeEnum();
+  if (type != VariableTypeEnum::ZOR_VARIABLE_FLOAT && type != VariableTypeEnum::ZOR_VARIABLE_DOUBLE) {
+    ZOR_LOG_WARN("Current gui page:0x%p class variable type:0x%X is not supported",
+                 static_cast<void*>(held.m_currentPage), static_cast<unsigned int>(type));
+    zor_replaceHeld<IListOfObjects>(level.m_widgetsList, nullptr);
+    return;
+  }
+  held.m_illustratorEngine->endIteration();
+  held.m_compositorEngine->endIteration();
+}
+
+bool_t ScreenGuiEngine::solvePhysics(int64_t, int64_t) {
+  if (!checkIterationHead(ZOR_FUNCTION)) {
+    return FALSE;
+  }
+  ScreenGuiEngineLevel& level = getLevel();
+  HitTestEvent* hit =
+      engines().m_testerEngine->performHitTestToSceneFloat(level.m_pointerPosition);
+  if (level.m_hitTestEvent != nullptr) {
+    level.m_hitTestEvent->destroy();
+  }
+  level.m_hitTestEvent = hit;
+  return TRUE;
+}
+
+ScreenGuiEngine* ScreenGuiEngine::findBoundEngine(IWindow* p_window) {
+  return static_cast<ScreenGuiEngine*>(p_window->getEventData(String(kEventDataName)));
+}
+
+void ScreenGuiEngine::eventDblClick(IWindow* p_window, int32_t p_button) {
+  passOn(p_window, &ScreenGuiEngineLevel::m_previousEventDblClick, p_button);
+}
+
+void ScreenGuiEngine::eventKeyDown(IWindow* p_window, uint32_t p_character, SystemKeyEnum p_key) {
+  passOn(p_window, &ScreenGuiEngineLevel::m_previousEventKeyDown, p_character, p_key);
+}
+
+void ScreenGuiEngine::eventKeyUp(IWindow* p_window, uint32_t p_character, SystemKeyEnum p_key) {
+  passOn(p_window, &ScreenGuiEngineLevel::m_previousEventKeyUp, p_character, p_key);
+}
+
+void ScreenGuiEngine::eventMouseDown(IWindow* p_window, int32_t p_left, int32_t p_middle, int32_t p_right,
+                                     int32_t p_x, int32_t p_y) {
+  passOn(p_window, &ScreenGuiEngineLevel::m_previousEventMouseDown, p_left, p_middle, p_right, p_x, p_y);
+}
+
+void ScreenGuiEngine::eventMouseMove(IWindow* p_window, int32_t p_left, int32_t p_middle, int32_t p_right,
+                                     int32_t p_x, int32_t p_y) {
+  passOn(p_window, &ScreenGuiEngineLevel::m_previousEventMouseMove, p_left, p_middle, p_right, p_x, p_y);
+}
+
+void ScreenGuiEngine::eventMouseUp(IWindow* p_window, int32_t p_left, int32_t p_middle, int32_t p_right, int32_t p_x,
+                                   int32_t p_y) {
+  passOn(p_window, &ScreenGuiEngineLevel::m_previousEventMouseUp, p_left, p_middle, p_right, p_x, p_y);
+}
+
+void ScreenGuiEngine::eventMouseWheel(IWindow* p_window, int32_t p_step, int32_t p_x, int32_t p_y) {
+  passOn(p_window, &ScreenGuiEngineLevel::m_previousEventMouseWheel, p_step, p_x, p_y);
+}
+
+void ScreenGuiEngine::eventTimer(IWindow* p_window, int32_t p_left, int32_t p_middle, int32_t p_right, int32_t p_x,
+                                 int32_t p_y) {
+  passOn(p_window, &ScreenGuiEngineLevel::m_previousEventTimer, p_left, p_middle, p_right, p_x, p_y);
+}
+
+void ScreenGuiEngine::eventResize(IWindow* p_window) {
+  passOn(p_window, &ScreenGuiEngineLevel::m_previousEventResize);
+}
+
+}  // namespace zor

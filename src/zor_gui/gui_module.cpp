@@ -1,0 +1,61 @@
+#include "zor_gui/gui_module.h"
+
+#include "zor_common/application/object_factory_slots_gui.h"
+#include "zor_common/application/version.h"
+#include "zor_common/base/log.h"
+#include "zor_common/reflection/class_guids_gui.h"
+#include "zor_common/runtime/common_module.h"
+#include "zor_common/runtime/module_registration.h"
+#include "zor_common/runtime/serializer_format_registry.h"
+#include "zor_common/text/string.h"
+#include "zor_core/runtime/core_module.h"
+#include "zor_graphics/graphics_module.h"
+#include "zor_physics/physics_module.h"
+#include "zor_project/project_module.h"
+#include "zor_system/system_module.h"
+// Every header of the module: the class rows name the classes registered here.
+#include "zor_gui_headers.h"
+
+namespace zor {
+
+namespace {
+
+// Widget files first, then GUI pages, each in the four formats: the extension is the format's
+// letter followed by the kind.
+const char* const kFileFormats[][2] = {
+    {"rwg", "raw"}, {"zwg", "zbf"}, {"xwg", "xml"}, {"jwg", "json"},
+    {"rgp", "raw"}, {"zgp", "zbf"}, {"xgp", "xml"}, {"jgp", "json"},
+};
+
+}  // namespace
+
+bool_t guiInitialize(ApplicationData* p_appData) {
+  if (!ZOR_START_COMPONENT_MODULE(p_appData, "gui")) {
+    return FALSE;
+  }
+  if (!ZOR_INITIALIZE_MODULE_DEPENDENCY(p_appData, core) || !ZOR_INITIALIZE_MODULE_DEPENDENCY(p_appData, system) ||
+      !ZOR_INITIALIZE_MODULE_DEPENDENCY(p_appData, project) ||
+      !ZOR_INITIALIZE_MODULE_DEPENDENCY(p_appData, graphics) ||
+      !ZOR_INITIALIZE_MODULE_DEPENDENCY(p_appData, physics)) {
+    return FALSE;
+  }
+  // The classes are created by class name, or by class GUID and template type name; the table
+  // holds the template builders only, each slot empty until its builder is built.
+  ModuleTableRows<GuiModule> rows;
+  ZOR_REGISTER_MODULE_CLASSES(rows, ZOR_CLASS_GUID_ROWS_GUI);
+  for (const auto& format : kFileFormats) {
+    zor_addSerializerFileFormat(String(format[0]), String(format[1]));
+  }
+  p_appData->m_deinitializeFunctions.pushFront(&guiDeinitialize);
+  ZOR_ASSERT(p_appData->m_gui != NULL);
+  rows.storeInto(p_appData->m_gui);
+  return TRUE;
+}
+
+void guiDeinitialize() {
+  if (zor_getApplicationData() == nullptr) {
+    ZOR_LOG_WARN("Application data is NULL, cannot deinitialize module: gui");
+  }
+}
+
+}  // namespace zor

@@ -1,0 +1,27 @@
+// The gui module's rows walked by the test machine (zor_core/module_walks.h): the classes the
+// module registers pass the checks of every class, and the walks visit exactly the gui rows that
+// register (the rows of classes not built yet are class GUIDs only, their wrappers walked over
+// fakes in zor_core_tests).
+#include <gtest/gtest.h>
+
+#include "zor_common/reflection/class_guids_gui.h"
+#include "zor_core/module_walks.h"
+#include "zor_graphics/graphics_module.h"
+#include "zor_gui/gui_module.h"
+#include "zor_physics/physics_module.h"
+#include "zor_project/project_module.h"
+#include "zor_system/system_module.h"
+
+namespace gui_walks_test {
+
+zor_core_test::ModuleUnderTest guiUnderTest() {
+  return {{ZOR_TEST_START_MODULE(core), ZOR_TEST_START_MODULE(system), ZOR_TEST_START_MODULE(project),
+           ZOR_TEST_START_MODULE(graphics), ZOR_TEST_START_MODULE(physics)},
+          ZOR_TEST_START_MODULE(gui),
+          {},
+          {}};
+}
+
+}  // namespace gui_walks_test
+
+ZOR_TEST_MODULE_WALKS(Gui, ZOR_CLASS_GUID_ROWS_GUI, gui_walks_test::guiUnderTest())
