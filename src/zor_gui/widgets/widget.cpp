@@ -207,31 +207,27 @@ IWidget<T>* Widget<T>::getRootWidget() const {
 }
 
 template <typename T>
-bool_t Widget<T>::isOutOfFocus() const {
-  if (this->getLevel().m_outOfFocus) {
-    return TRUE;
-  }
+template <typename F>
+bool_t Widget<T>::askParentWidget(F p_ask, bool_t p_withoutParent) const {
   IWidget<T>* enclosing = getParentWidget(1);
   if (enclosing == nullptr) {
-    return FALSE;
+    return p_withoutParent;
   }
-  const bool_t outOfFocus = enclosing->isOutOfFocus();
+  const bool_t answer = p_ask(enclosing);
   enclosing->release();
-  return outOfFocus;
+  return answer;
+}
+
+template <typename T>
+bool_t Widget<T>::isOutOfFocus() const {
+  return this->getLevel().m_outOfFocus ||
+         askParentWidget([](IWidget<T>* p_enclosing) { return p_enclosing->isOutOfFocus(); }, FALSE);
 }
 
 template <typename T>
 bool_t Widget<T>::isEnabledWithParents() const {
-  if (!top()->isEnabled()) {
-    return FALSE;
-  }
-  IWidget<T>* enclosing = getParentWidget(1);
-  if (enclosing == nullptr) {
-    return TRUE;
-  }
-  const bool_t enabled = enclosing->isEnabledWithParents();
-  enclosing->release();
-  return enabled;
+  return top()->isEnabled() &&
+         askParentWidget([](IWidget<T>* p_enclosing) { return p_enclosing->isEnabledWithParents(); }, TRUE);
 }
 
 template <typename T>

@@ -207,6 +207,9 @@ class Widget : public WidgetBase<T> {
   IWidget<T>* top() const;
   // The nearest enclosing widget, with a reference added, or null.
   IWidget<T>* nearestWidget() const;
+  // p_ask's answer for the nearest enclosing widget, p_withoutParent without one.
+  template <typename F>
+  bool_t askParentWidget(F p_ask, bool_t p_withoutParent) const;
   // setFunctionalAspect on every widget among p_children, walking into plain 2D elements.
   static void handDown(IListOfObjects* p_children, bool_t p_outOfFocus, bool_t p_gray);
   static void propagateDrawOrder(IListOfObjects* p_children, bool_t p_outOfFocus);
