@@ -164,7 +164,6 @@ const std::vector<std::string> NOT_BUILT_YET = {
     "FrameBoxWidget",
     "FrameWindowWidget",
     "GuiEngine",
-    "GuiPage",
     "ListItem",
     "ListColumn2D",
     "ListViewWidget",
@@ -194,7 +193,6 @@ const std::vector<std::string> NOT_BUILT_YET = {
     "TreeViewWidget",
     "WidgetItem",
     "WidgetColumn2D",
-    "Widget",
 };
 
 TEST_F(GuiModuleTest, EveryBuiltClassIsMadeByNameAndByGUIDAndTheOthersByNeither) {

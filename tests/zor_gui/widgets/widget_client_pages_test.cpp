@@ -158,6 +158,8 @@ TEST_F(WidgetClientPagesTest, APushedWidgetTakesTheFocusUnlessItsFocusIsIgnored)
   ASSERT_TRUE(m_widget->pushBackToClientPage(field));
   EXPECT_FALSE(field->isOutOfFocus());
   EXPECT_TRUE(other->isOutOfFocus());
+  // The focus climbed to the frame, which has no siblings to take it from.
+  EXPECT_FALSE(m_widget->isOutOfFocus());
   m_widget->getElementReserved()->setFocusLocked(TRUE);
   W* locked = widget("Locked");
   ASSERT_TRUE(m_widget->pushBackToClientPage(locked));
