@@ -1,9 +1,10 @@
 // GUI pages: the identity of both instances beside the canvas they stand on, a page of widgets
-// through every format and through a clone, and a page file that holds nothing but the canvas's
-// keys.
+// through every format and through a clone (and the checks of every class on both instances
+// holding widgets), and a page file that holds nothing but the canvas's keys.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "zor_common/gui/i_gui_page.h"
 #include "zor_common/project/i_canvas.h"
@@ -25,15 +26,19 @@ class GuiPageTest : public GuiTest {
   template <typename C>
   static C* filled() {
     C* page = zor_createObject<C>();
-    IElement2D<float>* root = page->getMutableRoot(FALSE);
-    IWidget<float>* frame = adopt(root, widget("Frame"));
+    fill(page);
+    return page;
+  }
+  template <typename T = float, typename C>
+  static void fill(C* p_page) {
+    IElement2D<T>* root = p_page->getMutableRoot(FALSE);
+    IWidget<T>* frame = adopt(root, widget<T>("Frame"));
     frame->setToolTipText(String("Connect"));
-    IWidget<float>* button = widget("Button");
+    IWidget<T>* button = widget<T>("Button");
     button->setEventParentCount(1);
     EXPECT_TRUE(frame->pushBackToClientPage(button));
     button->release();
-    adopt(root, element("DesktopScreenRect1"));
-    return page;
+    adopt(root, element<T>("DesktopScreenRect1"));
   }
   static std::string replaced(std::string p_text, const std::string& p_from, const std::string& p_to) {
     for (size_t at = p_text.find(p_from); at != std::string::npos; at = p_text.find(p_from, at + p_to.size())) {
@@ -65,6 +70,20 @@ TEST_F(GuiPageTest, BothInstancesShareTheGUIDAndStandOnTheCanvas) {
   ICanvas<float>* canvas = zor_createObject<ICanvas<float>>();
   EXPECT_FALSE(canvas->findClassGUID(ZOR_GUI_PAGE_CLASS_GUID));
   canvas->release();
+}
+
+TEST_F(GuiPageTest, BothInstancesHoldingWidgetsPassTheChecksOfEveryClass) {
+  std::vector<zor_core_test::RegisteredClass> pages;
+  for (const zor_core_test::RegisteredClass& c : zor_core_test::registeredClasses(m_appData)) {
+    if (c.m_guid == ZOR_GUI_PAGE_CLASS_GUID) {
+      pages.push_back(c);
+    }
+  }
+  ASSERT_EQ(pages.size(), 2u);
+  zor_core_test::checkEveryClass(
+      pages, {},
+      {{"GuiPage{float}", [](IObject* p_object) { fill<float>(dynamic_cast<IGuiPage<float>*>(p_object)); }},
+       {"GuiPage{double}", [](IObject* p_object) { fill<double>(dynamic_cast<IGuiPage<double>*>(p_object)); }}});
 }
 
 TEST_F(GuiPageTest, APageOfWidgetsComesBackWholeFromEveryFormatAndFromAClone) {

@@ -1,7 +1,7 @@
 // The widget base: its defaults and identity in both instances, its keys in the text formats and
 // what a file that lacks one gives, what a copy takes and leaves, the popup template's GUID among
-// the resources, the widget levels above it, and the widget's own aspect variable. Copies, clones
-// and the round trip through every format are the module walk's checks.
+// the resources, the widget levels above it, and the widget's own aspect variable; and the checks
+// of every class (clone, copy, every format) on both instances filled away from their defaults.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -74,6 +74,19 @@ void checkIdentityAndDefaults(const char* p_name, VariableTypeEnum p_enum, uint3
 TEST_F(WidgetTest, BothInstancesStartAndClearToTheDefaults) {
   checkIdentityAndDefaults<float>("Widget{float}", VariableTypeEnum::ZOR_VARIABLE_FLOAT, 4);
   checkIdentityAndDefaults<double>("Widget{double}", VariableTypeEnum::ZOR_VARIABLE_DOUBLE, 8);
+}
+
+TEST_F(WidgetTest, BothInstancesPassTheChecksOfEveryClassFilled) {
+  std::vector<zor_core_test::RegisteredClass> widgets;
+  for (const zor_core_test::RegisteredClass& c : zor_core_test::registeredClasses(m_appData)) {
+    if (c.m_guid == ZOR_WIDGET_CLASS_GUID) {
+      widgets.push_back(c);
+    }
+  }
+  ASSERT_EQ(widgets.size(), 2u);
+  zor_core_test::checkEveryClass(widgets, {},
+                                 {{"Widget{float}", [](IObject* p_object) { fill(dynamic_cast<IWidget<float>*>(p_object)); }},
+                                  {"Widget{double}", [](IObject* p_object) { fill(dynamic_cast<IWidget<double>*>(p_object)); }}});
 }
 
 TEST_F(WidgetTest, ForcedFocusTakesTheFocusAndGivingItUpKeepsIt) {
