@@ -182,7 +182,9 @@ zor_physics/attributes:
 zor_physics/engines:
 zor_physics/engine3d: engines
 zor_physics/: attributes engines engine3d
-zor_gui/:
+zor_gui/page:
+zor_gui/widgets:
+zor_gui/: page widgets
 lib_modules/zor_lib_openssl/https:
 lib_modules/zor_lib_openssl/transport: https
 lib_modules/zor_lib_openssl/: transport

@@ -490,6 +490,11 @@ void Widget<T>::clearCurrentClientPage() {
 
 // ---- Popup menu box ----
 
+// Placing a popup needs the menu box class's companion (the popup's owner, its side and its
+// measured size), which comes with that class: until it is registered no template holds a menu
+// box, so opening only closes the open popup, as for a template without one, and there is nothing
+// to place.
+
 template <typename T>
 void Widget<T>::showPopupMenuBox(ITreeNodeListOfObjects* p_item, IElement2D<T>* p_anchor, bool_t p_below,
                                  IListOfObjects* p_items) {
