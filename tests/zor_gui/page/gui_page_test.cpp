@@ -21,16 +21,16 @@ using zor_gui_test::text;
 
 class GuiPageTest : public GuiTest {
  protected:
-  // A page (or, with p_canvas, a plain canvas) whose root holds a frame widget with a button on
-  // its client page and a plain rect beside it.
+  // A page whose root holds a frame widget with a button on its client page and a plain rect
+  // beside it.
   template <typename C>
   static C* filled() {
     C* page = zor_createObject<C>();
     fill(page);
     return page;
   }
-  template <typename T = float, typename C>
-  static void fill(C* p_page) {
+  template <typename T>
+  static void fill(IGuiPage<T>* p_page) {
     IElement2D<T>* root = p_page->getMutableRoot(FALSE);
     IWidget<T>* frame = adopt(root, widget<T>("Frame"));
     frame->setToolTipText(String("Connect"));
@@ -40,6 +40,7 @@ class GuiPageTest : public GuiTest {
     button->release();
     adopt(root, element<T>("DesktopScreenRect1"));
   }
+  // p_text with every p_from replaced by p_to.
   static std::string replaced(std::string p_text, const std::string& p_from, const std::string& p_to) {
     for (size_t at = p_text.find(p_from); at != std::string::npos; at = p_text.find(p_from, at + p_to.size())) {
       p_text.replace(at, p_from.size(), p_to);
@@ -73,17 +74,7 @@ TEST_F(GuiPageTest, BothInstancesShareTheGUIDAndStandOnTheCanvas) {
 }
 
 TEST_F(GuiPageTest, BothInstancesHoldingWidgetsPassTheChecksOfEveryClass) {
-  std::vector<zor_core_test::RegisteredClass> pages;
-  for (const zor_core_test::RegisteredClass& c : zor_core_test::registeredClasses(m_appData)) {
-    if (c.m_guid == ZOR_GUI_PAGE_CLASS_GUID) {
-      pages.push_back(c);
-    }
-  }
-  ASSERT_EQ(pages.size(), 2u);
-  zor_core_test::checkEveryClass(
-      pages, {},
-      {{"GuiPage{float}", [](IObject* p_object) { fill<float>(dynamic_cast<IGuiPage<float>*>(p_object)); }},
-       {"GuiPage{double}", [](IObject* p_object) { fill<double>(dynamic_cast<IGuiPage<double>*>(p_object)); }}});
+  checkBothInstances<IGuiPage>(ZOR_GUI_PAGE_CLASS_GUID, [](auto* p_page) { fill(p_page); });
 }
 
 TEST_F(GuiPageTest, APageOfWidgetsComesBackWholeFromEveryFormatAndFromAClone) {

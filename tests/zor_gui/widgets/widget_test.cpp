@@ -77,16 +77,7 @@ TEST_F(WidgetTest, BothInstancesStartAndClearToTheDefaults) {
 }
 
 TEST_F(WidgetTest, BothInstancesPassTheChecksOfEveryClassFilled) {
-  std::vector<zor_core_test::RegisteredClass> widgets;
-  for (const zor_core_test::RegisteredClass& c : zor_core_test::registeredClasses(m_appData)) {
-    if (c.m_guid == ZOR_WIDGET_CLASS_GUID) {
-      widgets.push_back(c);
-    }
-  }
-  ASSERT_EQ(widgets.size(), 2u);
-  zor_core_test::checkEveryClass(widgets, {},
-                                 {{"Widget{float}", [](IObject* p_object) { fill(dynamic_cast<IWidget<float>*>(p_object)); }},
-                                  {"Widget{double}", [](IObject* p_object) { fill(dynamic_cast<IWidget<double>*>(p_object)); }}});
+  checkBothInstances<IWidget>(ZOR_WIDGET_CLASS_GUID, [](auto* p_widget) { fill(p_widget); });
 }
 
 TEST_F(WidgetTest, ForcedFocusTakesTheFocusAndGivingItUpKeepsIt) {

@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "zor_common/gui/i_widget.h"
 #include "zor_common/project/i_element_2d.h"
@@ -17,6 +18,7 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/variant/variable_factories.h"
 #include "zor_core/core_test_support.h"
+#include "zor_core/every_class_checks.h"
 #include "zor_gui/gui_module.h"
 #include "zor_gui/widgets/widget.h"
 
@@ -43,6 +45,26 @@ class GuiTest : public zor_core_test::InstalledApplicationData {
     zor::IElement2D<T>* created = zor_createObject<zor::IElement2D<T>>();
     created->setName(zor::String(p_name));
     return created;
+  }
+  // The checks of every class on both instances of the class of p_guid, each filled first by
+  // p_fill, which takes an I<float> and an I<double>.
+  template <template <typename> class I, typename F>
+  void checkBothInstances(const zor::GUID_t& p_guid, F p_fill) {
+    std::vector<zor_core_test::RegisteredClass> instances;
+    zor_core_test::ClassFillers fillers;
+    for (const zor_core_test::RegisteredClass& c : zor_core_test::registeredClasses(m_appData)) {
+      if (c.m_guid != p_guid) {
+        continue;
+      }
+      instances.push_back(c);
+      if (c.m_typeName == "float") {
+        fillers[c.m_name] = [p_fill](zor::IObject* p_object) { p_fill(dynamic_cast<I<float>*>(p_object)); };
+      } else {
+        fillers[c.m_name] = [p_fill](zor::IObject* p_object) { p_fill(dynamic_cast<I<double>*>(p_object)); };
+      }
+    }
+    ASSERT_EQ(instances.size(), 2u);
+    zor_core_test::checkEveryClass(instances, {}, fillers);
   }
   // p_child appended to p_parent, which then holds the only reference.
   template <typename P, typename C>
