@@ -183,7 +183,9 @@ zor_physics/engines:
 zor_physics/engine3d: engines
 zor_physics/: attributes engines engine3d
 zor_gui/engine:
-zor_gui/: engine
+zor_gui/page:
+zor_gui/widgets:
+zor_gui/: engine page widgets
 lib_modules/zor_lib_openssl/https:
 lib_modules/zor_lib_openssl/transport: https
 lib_modules/zor_lib_openssl/: transport

@@ -163,7 +163,6 @@ const std::vector<std::string> NOT_BUILT_YET = {
     "FormWindowWidget",
     "FrameBoxWidget",
     "FrameWindowWidget",
-    "GuiPage",
     "ListItem",
     "ListColumn2D",
     "ListViewWidget",
@@ -192,7 +191,6 @@ const std::vector<std::string> NOT_BUILT_YET = {
     "TreeViewWidget",
     "WidgetItem",
     "WidgetColumn2D",
-    "Widget",
 };
 
 TEST_F(GuiModuleTest, EveryBuiltClassIsMadeByNameAndByGUIDAndTheOthersByNeither) {

@@ -16,7 +16,7 @@
   p_row(GUID_ONLY, FrameBoxWidget, FRAME_BOX_WIDGET, "fc87271f-482f-413d-a241-55afc96fa4a7") \
   p_row(GUID_ONLY, FrameWindowWidget, FRAME_WINDOW_WIDGET, "1ebf5d00-4034-4db9-a88e-aa02aad63a2e") \
   p_row(BY_GUID, GuiEngine, GUI_ENGINE, "78a08ec9-f825-455b-afc9-ec477ae162eb") \
-  p_row(GUID_ONLY, GuiPage, GUI_PAGE, "660eebc0-0096-48e2-aa5f-93c476485a84") \
+  p_row(TEMPLATE_BY_NAME, GuiPage, GUI_PAGE, "660eebc0-0096-48e2-aa5f-93c476485a84") \
   p_row(GUID_ONLY, ListItem, LIST_ITEM, "55b34867-ab57-4761-9a41-f43550fd6f5c") \
   p_row(GUID_ONLY, ListColumn2D, LIST_COLUMN_2D, "db3ee1f2-05cf-43ab-9e80-a401ac8a5fff") \
   p_row(GUID_ONLY, ListViewWidget, LIST_VIEW_WIDGET, "d6cfdd2c-7a98-44ac-85ac-0edba8ec9dee") \
@@ -46,7 +46,7 @@
   p_row(GUID_ONLY, TreeViewWidget, TREE_VIEW_WIDGET, "eb389047-2cdc-445d-a992-3f183990ed30") \
   p_row(GUID_ONLY, WidgetItem, WIDGET_ITEM, "fd73408e-2558-4bb5-871e-f2709b062ca4") \
   p_row(GUID_ONLY, WidgetColumn2D, WIDGET_COLUMN_2D, "df6e6d8f-ce76-4aa9-92e7-fc36476ef7b9") \
-  p_row(GUID_ONLY, Widget, WIDGET, "2800dc9c-6e00-4831-b5bf-1d2e4e584357") \
+  p_row(TEMPLATE_BY_NAME, Widget, WIDGET, "2800dc9c-6e00-4831-b5bf-1d2e4e584357") \
   p_row(FUNCTION, CreateRegularButtonAspectTemplate, CREATE_REGULAR_BUTTON_ASPECT_TEMPLATE, "") \
   p_row(FUNCTION, CreateIconButtonAspectTemplate, CREATE_ICON_BUTTON_ASPECT_TEMPLATE, "") \
   p_row(FUNCTION, CreateWindowButtonAspectTemplate, CREATE_WINDOW_BUTTON_ASPECT_TEMPLATE, "") \
