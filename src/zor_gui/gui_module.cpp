@@ -10,6 +10,7 @@
 #include "zor_common/text/string.h"
 #include "zor_core/runtime/core_module.h"
 #include "zor_graphics/graphics_module.h"
+#include "zor_gui/skin/templates.h"
 #include "zor_physics/physics_module.h"
 #include "zor_project/project_module.h"
 #include "zor_system/system_module.h"
@@ -49,6 +50,9 @@ bool_t guiInitialize(ApplicationData* p_appData) {
   p_appData->m_deinitializeFunctions.pushFront(&guiDeinitialize);
   ZOR_ASSERT(p_appData->m_gui != NULL);
   rows.storeInto(p_appData->m_gui);
+  zor_setModuleFunction<decltype(&guiCreateTextBoxItemAspectTemplate)>(
+      p_appData->m_gui, static_cast<uint32_t>(GuiModuleSlotEnum::CREATE_TEXT_BOX_ITEM_ASPECT_TEMPLATE),
+      &guiCreateTextBoxItemAspectTemplate);
   return TRUE;
 }
 

@@ -250,7 +250,11 @@ TEST_F(GuiModuleTest, PageAndWidgetFilesFindTheSerializersOfTheirFormats) {
 
 TEST_F(GuiModuleTest, TheBuilderSlotsWaitEmptyAndAnEmptyOneAnswersNullWithItsBuildersName) {
   ASSERT_TRUE(zor::guiInitialize(m_appData));
+  // The default looks' tests check the slots their builders fill.
   for (uint32_t slot = 0; slot < zor::GuiModuleFunctionTable::SLOT_COUNT; ++slot) {
+    if (slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_TEXT_BOX_ITEM_ASPECT_TEMPLATE)) {
+      continue;
+    }
     EXPECT_EQ(m_appData->m_gui->m_slots[slot], nullptr) << slot;
   }
   struct Case {
