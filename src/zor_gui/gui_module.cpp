@@ -28,6 +28,11 @@ const char* const kFileFormats[][2] = {
     {"rgp", "raw"}, {"zgp", "zbf"}, {"xgp", "xml"}, {"jgp", "json"},
 };
 
+// Each built template builder in its slot, stored as its own type.
+#define ZOR_SET_GUI_BUILDER(p_appData, p_slot, p_builder)                                                  \
+  zor_setModuleFunction<decltype(&p_builder)>((p_appData)->m_gui, static_cast<uint32_t>(GuiModuleSlotEnum::p_slot), \
+                                              &p_builder)
+
 }  // namespace
 
 bool_t guiInitialize(ApplicationData* p_appData) {
@@ -50,9 +55,10 @@ bool_t guiInitialize(ApplicationData* p_appData) {
   p_appData->m_deinitializeFunctions.pushFront(&guiDeinitialize);
   ZOR_ASSERT(p_appData->m_gui != NULL);
   rows.storeInto(p_appData->m_gui);
-  zor_setModuleFunction<decltype(&guiCreateTextBoxItemAspectTemplate)>(
-      p_appData->m_gui, static_cast<uint32_t>(GuiModuleSlotEnum::CREATE_TEXT_BOX_ITEM_ASPECT_TEMPLATE),
-      &guiCreateTextBoxItemAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_REGULAR_BUTTON_ASPECT_TEMPLATE, guiCreateRegularButtonAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_ICON_BUTTON_ASPECT_TEMPLATE, guiCreateIconButtonAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_CHECK_BUTTON_ASPECT_TEMPLATE, guiCreateCheckButtonAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_TEXT_BOX_ITEM_ASPECT_TEMPLATE, guiCreateTextBoxItemAspectTemplate);
   return TRUE;
 }
 

@@ -168,9 +168,10 @@ VariableDescriptor* createVariableDescriptor(const AspectVariableRow& p_row, con
   return descriptor;
 }
 
-void addTemplateVariables(ITemplate2D<float>* p_template, const AspectVariableRow* p_rows, size_t p_count) {
+void addTemplateVariables(ITemplate2D<float>* p_template, const AspectVariableRow* p_rows, size_t p_count,
+                          const String& p_root) {
   for (size_t i = 0; i < p_count; ++i) {
-    VariableDescriptor* descriptor = createVariableDescriptor(p_rows[i], String(), FALSE);
+    VariableDescriptor* descriptor = createVariableDescriptor(p_rows[i], p_root, FALSE);
     p_template->insertVariableDescriptor(descriptor);
     descriptor->release();
   }

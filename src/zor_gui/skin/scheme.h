@@ -108,8 +108,9 @@ struct AspectVariableRow {
 // A new descriptor of p_row, its path's "%s" replaced by p_root; the caller holds its count.
 VariableDescriptor* createVariableDescriptor(const AspectVariableRow& p_row, const String& p_root,
                                              bool_t p_temporary);
-// The template's variables, temporary false, in table order.
-void addTemplateVariables(ITemplate2D<float>* p_template, const AspectVariableRow* p_rows, size_t p_count);
+// The template's variables, temporary false, in table order, "%s" standing for p_root.
+void addTemplateVariables(ITemplate2D<float>* p_template, const AspectVariableRow* p_rows, size_t p_count,
+                          const String& p_root);
 
 }  // namespace skin
 }  // namespace zor

@@ -1,6 +1,7 @@
 #include "zor_gui/skin/templates.h"
 
 #include <cstddef>
+#include <initializer_list>
 
 #include "zor_common/layout/layout_enums.h"
 #include "zor_common/reflection/class_guids_gui.h"
@@ -102,6 +103,104 @@ const TextBoxItemState kTextBoxItemStates[] = {
     {"OutOfFocus-Normal-ThinBorder", FALSE, FALSE, TRUE, "nodes[TextBoxAspect_Text*]"},
 };
 
+// A button's caption, font and colour; "Caption_*" leaves the grey pair its fixed colours.
+const skin::AspectVariableRow kButtonTextVariables[] = {
+    {"Text_String", VT::ZOR_VARIABLE_STRING, "nodes[%s_Caption*].text"},
+    {"Text_Color", VT::ZOR_VARIABLE_COLOR_RGBA_FLOAT, "nodes[%s_Caption_*].graphicsAttributes[fill].uniforms[0]"},
+    {"Text_Font_Family", VT::ZOR_VARIABLE_STRING, "nodes[%s_Caption*].font.family"},
+    {"Text_Font_Size", VT::ZOR_VARIABLE_FLOAT, "nodes[%s_Caption*].font.size"},
+    {"Text_Font_Bold", VT::ZOR_VARIABLE_BOOL, "nodes[%s_Caption*].font.bold"},
+    {"Text_Font_Italic", VT::ZOR_VARIABLE_BOOL, "nodes[%s_Caption*].font.italic"},
+    {"Text_Font_Underline", VT::ZOR_VARIABLE_BOOL, "nodes[%s_Caption*].font.underline"},
+    {"Text_Font_StrikeOut", VT::ZOR_VARIABLE_BOOL, "nodes[%s_Caption*].font.strikeOut"},
+    {"Text_Font_Raster", VT::ZOR_VARIABLE_BOOL, "nodes[%s_Caption*].font.raster"},
+};
+
+// The icon of each action and state the button widget knows, the image and its sub-image; the
+// "OutOfFocus" keys name no state these templates build.
+#define ZOR_BUTTON_ICON_ROWS(p_name, p_key)                                                                  \
+  {"Icon_" p_name "Image", VT::ZOR_VARIABLE_GUID,                                                           \
+   "nodes[%s_IconRect_" p_key "*].graphicsAttributes[fill].textureSlots[0]"},                               \
+      {"Icon_" p_name "Image_SubImageID", VT::ZOR_VARIABLE_UINT32,                                          \
+       "nodes[%s_IconRect_" p_key "*].graphicsAttributes[fill].subImageIDSlots[0]"}
+const skin::AspectVariableRow kButtonIconImageVariables[] = {
+    ZOR_BUTTON_ICON_ROWS("", "Normal-Normal"),
+    ZOR_BUTTON_ICON_ROWS("OutOfFocus_", "OutOfFocus-Normal"),
+    ZOR_BUTTON_ICON_ROWS("MouseOn_", "MouseOn-Normal"),
+    ZOR_BUTTON_ICON_ROWS("Click_", "Click-Normal"),
+    ZOR_BUTTON_ICON_ROWS("Gray_", "Gray-Normal"),
+    ZOR_BUTTON_ICON_ROWS("Selected_", "Normal-Check"),
+    ZOR_BUTTON_ICON_ROWS("Selected_OutOfFocus_", "OutOfFocus-Check"),
+    ZOR_BUTTON_ICON_ROWS("Selected_MouseOn_", "MouseOn-Check"),
+    ZOR_BUTTON_ICON_ROWS("Selected_Click_", "Click-Check"),
+    ZOR_BUTTON_ICON_ROWS("Selected_Gray_", "Gray-Check"),
+};
+#undef ZOR_BUTTON_ICON_ROWS
+
+const skin::AspectVariableRow kButtonIconVisibleVariables[] = {
+    {"Icon_Image_Visible", VT::ZOR_VARIABLE_BOOL, "nodes[%s_IconRect_*].visible"},
+};
+
+const skin::AspectVariableRow kButtonIconSizeVariables[] = {
+    {"Icon_Width", VT::ZOR_VARIABLE_FLOAT, "nodes[%s_IconRect_*].boundary.width"},
+    {"Icon_Height", VT::ZOR_VARIABLE_FLOAT, "nodes[%s_IconRect_*].boundary.height"},
+};
+
+struct VariableTable {
+  const skin::AspectVariableRow* m_rows;
+  size_t m_count;
+};
+
+template <size_t N>
+VariableTable table(const skin::AspectVariableRow (&p_rows)[N]) {
+  return VariableTable{p_rows, N};
+}
+
+// The eight states of a button, in the order they are filed: the cell's column follows the action,
+// its row the state.
+struct ButtonState {
+  const char* m_aspect;
+  float m_column;
+  float m_row;
+  bool_t m_gray;
+};
+
+const ButtonState kButtonStates[] = {
+    {"Normal-Normal-Normal", 0, 0, FALSE}, {"MouseOn-Normal-Normal", 1, 0, FALSE},
+    {"Click-Normal-Normal", 2, 0, FALSE},  {"Gray-Normal-Normal", 3, 0, TRUE},
+    {"Normal-Check-Normal", 0, 1, FALSE},  {"MouseOn-Check-Normal", 1, 1, FALSE},
+    {"Click-Check-Normal", 2, 1, FALSE},   {"Gray-Check-Normal", 3, 1, TRUE},
+};
+
+// The assembly every button template shares: p_buildState builds a state's tree from its aspect
+// name, cell and grey flag; p_function is the public builder's signature for a failed creation.
+template <typename BuildState>
+ITemplate2D<float>* buildButtonTemplate(const char* p_function, const char* p_root, const char* p_contentName,
+                                        const Rect<float>& p_firstCell, BuildState p_buildState,
+                                        std::initializer_list<VariableTable> p_variables) {
+  IMultiAspectElement2D<float>* buttonTemplateContent =
+      skin::createChecked<IMultiAspectElement2D<float>>(p_function, "buttonTemplateContent != NULL");
+  const String root(p_root);
+  for (const ButtonState& state : kButtonStates) {
+    const String aspect(state.m_aspect);
+    const Rect<float> cell(p_firstCell.x + state.m_column * p_firstCell.width,
+                           p_firstCell.y + state.m_row * p_firstCell.height, p_firstCell.width, p_firstCell.height);
+    IElement2D<float>* tree = p_buildState(root, aspect, cell, state.m_gray);
+    skin::addStateTree(buttonTemplateContent, tree, aspect, p_function, "buttonAspect != NULL");
+  }
+  buttonTemplateContent->setName(String(p_contentName));
+  buttonTemplateContent->setBoundary(contentBoundary(SizeWidthAnchorEnum::RIGHT, SizeHeightAnchorEnum::BOTTOM));
+  buttonTemplateContent->setStretchToBoundary(FALSE);
+  ITemplate2D<float>* buttonTemplate = skin::createChecked<ITemplate2D<float>>(p_function, "buttonTemplate != NULL");
+  buttonTemplate->setCompatibleClassGUID(ZOR_BUTTON_WIDGET_CLASS_GUID);
+  buttonTemplate->setContent(buttonTemplateContent);
+  buttonTemplateContent->release();
+  for (const VariableTable& variables : p_variables) {
+    skin::addTemplateVariables(buttonTemplate, variables.m_rows, variables.m_count, root);
+  }
+  return buttonTemplate;
+}
+
 }  // namespace
 
 ITemplate2D<float>* guiCreateTextBoxItemAspectTemplate(const Rect<float>&, const Rect<float>&,
@@ -135,8 +234,48 @@ ITemplate2D<float>* guiCreateTextBoxItemAspectTemplate(const Rect<float>&, const
   textBoxTemplate->setContent(textBoxTemplateContent);
   textBoxTemplateContent->release();
   skin::addTemplateVariables(textBoxTemplate, kTextBoxItemVariables,
-                             sizeof(kTextBoxItemVariables) / sizeof(kTextBoxItemVariables[0]));
+                             sizeof(kTextBoxItemVariables) / sizeof(kTextBoxItemVariables[0]), String());
   return textBoxTemplate;
+}
+
+ITemplate2D<float>* guiCreateRegularButtonAspectTemplate(const Rect<float>& p_firstCell, const Rect<float>& p_innerRect,
+                                                         const Rect<float>& p_outerRect, IMaterial* p_frameMaterial,
+                                                         IMaterial* p_iconMaterial, IMaterial* p_captionMaterial) {
+  return buildButtonTemplate(
+      ZOR_FUNCTION, "RegularButtonAspect", "RegularButtonTemplateContent", p_firstCell,
+      [&](const String& p_root, const String& p_aspect, const Rect<float>& p_cell, bool_t p_gray) {
+        // A 16 × 16 icon, centred.
+        return createResizableButtonAspect(p_root, p_aspect, p_cell, p_innerRect, p_outerRect, Vector2<float>(0, 0),
+                                           Rect<float>(0, 0, 16, 16), p_frameMaterial, p_iconMaterial,
+                                           p_captionMaterial, p_gray);
+      },
+      {table(kButtonTextVariables), table(kButtonIconImageVariables), table(kButtonIconVisibleVariables),
+       table(kButtonIconSizeVariables)});
+}
+
+ITemplate2D<float>* guiCreateIconButtonAspectTemplate(const Rect<float>& p_firstCell, const Rect<float>& p_innerRect,
+                                                      const Rect<float>& p_outerRect, IMaterial* p_frameMaterial,
+                                                      IMaterial* p_iconMaterial) {
+  // The regular button's content name: a widget reads both kinds alike.
+  return buildButtonTemplate(
+      ZOR_FUNCTION, "IconButtonAspect", "RegularButtonTemplateContent", p_firstCell,
+      [&](const String& p_root, const String& p_aspect, const Rect<float>& p_cell, bool_t) {
+        return createIconButtonAspect(p_root, p_aspect, p_cell, p_innerRect, p_outerRect, p_frameMaterial,
+                                      p_iconMaterial);
+      },
+      {table(kButtonIconImageVariables), table(kButtonIconSizeVariables)});
+}
+
+ITemplate2D<float>* guiCreateCheckButtonAspectTemplate(const Rect<float>& p_firstCell,
+                                                       const Rect<float>& p_placementRect,
+                                                       IMaterial* p_pictureMaterial, IMaterial* p_captionMaterial) {
+  return buildButtonTemplate(
+      ZOR_FUNCTION, "BoxButtonAspect", "BoxButtonTemplateContent", p_firstCell,
+      [&](const String& p_root, const String& p_aspect, const Rect<float>& p_cell, bool_t p_gray) {
+        return createNonResizableButtonAspect(p_root, p_aspect, p_cell, p_placementRect, FALSE, 0,
+                                              p_pictureMaterial, p_captionMaterial, p_gray);
+      },
+      {table(kButtonTextVariables)});
 }
 
 }  // namespace zor

@@ -21,4 +21,21 @@ ITemplate2D<float>* guiCreateTextBoxItemAspectTemplate(const Rect<float>& p_rect
                                                        IMaterial* p_imageBackgroundMaterial,
                                                        IMaterial* p_cursorMaterial, IMaterial* p_selectionMaterial);
 
+// The buttons' templates: eight states, "Normal", "MouseOn", "Click" and "Gray" released and
+// selected ("Check"), each cut from its cell of a 4 × 2 grid that starts at the first cell, columns
+// by action and rows by state.
+
+// A push button whose framed face stretches, with an optional icon and caption.
+ITemplate2D<float>* guiCreateRegularButtonAspectTemplate(const Rect<float>& p_firstCell, const Rect<float>& p_innerRect,
+                                                         const Rect<float>& p_outerRect, IMaterial* p_frameMaterial,
+                                                         IMaterial* p_iconMaterial, IMaterial* p_captionMaterial);
+// The same face with an icon and no caption.
+ITemplate2D<float>* guiCreateIconButtonAspectTemplate(const Rect<float>& p_firstCell, const Rect<float>& p_innerRect,
+                                                      const Rect<float>& p_outerRect, IMaterial* p_frameMaterial,
+                                                      IMaterial* p_iconMaterial);
+// A check box: a box picture of fixed size with an optional caption to its right.
+ITemplate2D<float>* guiCreateCheckButtonAspectTemplate(const Rect<float>& p_firstCell,
+                                                       const Rect<float>& p_placementRect,
+                                                       IMaterial* p_pictureMaterial, IMaterial* p_captionMaterial);
+
 }  // namespace zor

@@ -11,7 +11,10 @@
 #include "zor_common/application/object_factory_slots_gui.h"
 #include "zor_common/application/object_factory_slots_project.h"
 #include "zor_common/gui/gui_functions.h"
+#include "zor_common/graphics/device/i_drawing_attribute.h"
 #include "zor_common/project/i_element_aspect.h"
+#include "zor_common/project/i_framed_rect_element_2d.h"
+#include "zor_common/project/i_text_element_2d.h"
 #include "zor_common/project/i_instance_element_2d.h"
 #include "zor_common/project/i_multi_aspect_element_2d.h"
 #include "zor_common/reflection/class_guids_gui.h"
@@ -181,31 +184,44 @@ TEST_F(TemplatesTest, TheColourVariablesReachOnlyTheStatesTheirPatternsName) {
   made->release();
 }
 
-TEST_F(TemplatesTest, TheTextBoxItemWritesTheSameBytesAfterItIsReadBackInEveryFormat) {
-  ITemplate2D<float>* made = textBoxItem();
+TEST_F(TemplatesTest, EveryTemplateWritesTheSameBytesAfterItIsReadBackInEveryFormat) {
+  ITemplate2D<float>* textBox = textBoxItem();
   // The reader drops a selection that names none of the element's aspects, and the built content
   // keeps the initial "Normal" one, which names none here: a state the widget would select is
   // selected first, so the bytes compare the look and not that reading rule.
-  ASSERT_TRUE(contentOf(made)->setSelectedAspectFeature(String("ThinBorder")));
-  // The materials go first: the template holds their GUIDs only.
+  ASSERT_TRUE(contentOf(textBox)->setSelectedAspectFeature(String("ThinBorder")));
+  const Rect<float> cell(0, 0, 32, 24);
+  const Rect<float> inner(3, 3, 26, 18);
+  ITemplate2D<float>* made[] = {
+      textBox,
+      guiCreateRegularButtonAspectTemplate(cell, inner, cell, material(0), material(1), material(2)),
+      guiCreateIconButtonAspectTemplate(cell, inner, cell, material(0), material(1)),
+      guiCreateCheckButtonAspectTemplate(Rect<float>(0, 0, 13, 13), Rect<float>(-2, 1, 0, 0), material(0),
+                                         material(2)),
+  };
+  // The materials go first: the templates hold their GUIDs only.
   for (zor::IMaterial*& m : m_materials) {
     m->release();
     m = nullptr;
   }
-  for (const zor_element_test::ObjectFormat& format : zor_element_test::OBJECT_FORMATS) {
-    SCOPED_TRACE(format.m_label);
-    const std::string written = zor_element_test::writeDocument(format.m_serializer, made);
-    ASSERT_FALSE(written.empty());
-    IObject* read = zor_element_test::readDocument(format.m_deserializer, written);
-    ASSERT_NE(read, nullptr);
-    ITemplate2D<float>* back = dynamic_cast<ITemplate2D<float>*>(read);
-    ASSERT_NE(back, nullptr);
-    EXPECT_EQ(zor_skin_test::namesOf(back->getVariableDescriptors()), zor_skin_test::namesOf(made->getVariableDescriptors()));
-    EXPECT_EQ(describe(back->getContent(FALSE)), describe(made->getContent(FALSE)));
-    EXPECT_EQ(zor_element_test::writeDocument(format.m_serializer, back), written);
-    read->release();
+  for (ITemplate2D<float>* original : made) {
+    SCOPED_TRACE(contentOf(original)->getName().getData());
+    for (const zor_element_test::ObjectFormat& format : zor_element_test::OBJECT_FORMATS) {
+      SCOPED_TRACE(format.m_label);
+      const std::string written = zor_element_test::writeDocument(format.m_serializer, original);
+      ASSERT_FALSE(written.empty());
+      IObject* read = zor_element_test::readDocument(format.m_deserializer, written);
+      ASSERT_NE(read, nullptr);
+      ITemplate2D<float>* back = dynamic_cast<ITemplate2D<float>*>(read);
+      ASSERT_NE(back, nullptr);
+      EXPECT_EQ(zor_skin_test::namesOf(back->getVariableDescriptors()),
+                zor_skin_test::namesOf(original->getVariableDescriptors()));
+      EXPECT_EQ(describe(back->getContent(FALSE)), describe(original->getContent(FALSE)));
+      EXPECT_TRUE(zor_element_test::writeDocument(format.m_serializer, back) == written);
+      read->release();
+    }
+    original->release();
   }
-  made->release();
 }
 
 TEST_F(TemplatesTest, AFailedAspectCreationEndsTheProcessNamingTheBuilderAndItsCondition) {
@@ -221,17 +237,168 @@ TEST_F(TemplatesTest, AFailedAspectCreationEndsTheProcessNamingTheBuilderAndItsC
 }
 
 TEST_F(TemplatesTest, TheGuiTableAnswersTheBuiltTemplatesThroughTheirSlots) {
+  struct Case {
+    GuiModuleSlotEnum m_slot;
+    ModuleFunction_FUNC m_builder;
+  };
+  const Case cases[] = {
+      {GuiModuleSlotEnum::CREATE_REGULAR_BUTTON_ASPECT_TEMPLATE,
+       reinterpret_cast<ModuleFunction_FUNC>(&guiCreateRegularButtonAspectTemplate)},
+      {GuiModuleSlotEnum::CREATE_ICON_BUTTON_ASPECT_TEMPLATE,
+       reinterpret_cast<ModuleFunction_FUNC>(&guiCreateIconButtonAspectTemplate)},
+      {GuiModuleSlotEnum::CREATE_CHECK_BUTTON_ASPECT_TEMPLATE,
+       reinterpret_cast<ModuleFunction_FUNC>(&guiCreateCheckButtonAspectTemplate)},
+      {GuiModuleSlotEnum::CREATE_TEXT_BOX_ITEM_ASPECT_TEMPLATE,
+       reinterpret_cast<ModuleFunction_FUNC>(&guiCreateTextBoxItemAspectTemplate)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(zor_gui_findTemplateBuilder(c.m_slot), c.m_builder) << static_cast<uint32_t>(c.m_slot);
+  }
+  // Called through its slot as the type it was stored with.
   typedef ITemplate2D<float>* (*TextBoxItem_FUNC)(const Rect<float>&, const Rect<float>&, const Rect<float>&,
                                                   IMaterial*, IMaterial*, IMaterial*, IMaterial*, IMaterial*,
                                                   IMaterial*);
   TextBoxItem_FUNC builder =
       zor_gui_getTemplateBuilder<TextBoxItem_FUNC>(GuiModuleSlotEnum::CREATE_TEXT_BOX_ITEM_ASPECT_TEMPLATE);
-  ASSERT_EQ(builder, &guiCreateTextBoxItemAspectTemplate);
   ITemplate2D<float>* made = builder(Rect<float>(), Rect<float>(), Rect<float>(0, 0, 50, 20), nullptr, material(0),
                                      nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(trees(made->getContent(FALSE)).size(), 3u);
   made->release();
+}
+
+TEST_F(TemplatesTest, AButtonFilesItsEightStatesInOrderEachCutFromItsCellOfTheGrid) {
+  ITemplate2D<float>* made = guiCreateRegularButtonAspectTemplate(
+      Rect<float>(0, 0, 32, 24), Rect<float>(3, 3, 26, 18), Rect<float>(0, 0, 32, 24), material(0), material(1),
+      material(2));
+  EXPECT_TRUE(made->getCompatibleClassGUID() == ZOR_BUTTON_WIDGET_CLASS_GUID);
+  IMultiAspectElement2D<float>* content = contentOf(made);
+  EXPECT_STREQ(content->getName().getData(), "RegularButtonTemplateContent");
+  EXPECT_EQ(zor_skin_test::boundary(content->getBoundary()), " b=0,0,0,0 min=8x8");
+  const std::vector<IElement*> roots = trees(content);
+  ASSERT_EQ(roots.size(), 8u);
+  struct State {
+    const char* m_action;
+    const char* m_state;
+    Rect<float> m_cell;
+  };
+  const State states[] = {
+      {"Normal", "Normal", Rect<float>(0, 0, 32, 24)},  {"MouseOn", "Normal", Rect<float>(32, 0, 32, 24)},
+      {"Click", "Normal", Rect<float>(64, 0, 32, 24)},  {"Gray", "Normal", Rect<float>(96, 0, 32, 24)},
+      {"Normal", "Check", Rect<float>(0, 24, 32, 24)},  {"MouseOn", "Check", Rect<float>(32, 24, 32, 24)},
+      {"Click", "Check", Rect<float>(64, 24, 32, 24)},  {"Gray", "Check", Rect<float>(96, 24, 32, 24)},
+  };
+  for (size_t i = 0; i < 8; ++i) {
+    const std::string aspect = std::string(states[i].m_action) + "-" + states[i].m_state + "-Normal";
+    SCOPED_TRACE(aspect);
+    ASSERT_TRUE(content->setSelectedAspectState(String(states[i].m_state)));
+    ASSERT_TRUE(content->setSelectedAspectAction(String(states[i].m_action)));
+    IElementAspect* current = content->getCurrentAspect();
+    ASSERT_NE(current, nullptr);
+    EXPECT_STREQ(current->getFeature().getData(), "Normal");
+    ASSERT_EQ(current->getElementLayers()->getSize(), 1u);
+    EXPECT_TRUE((*current->getElementLayers())[0].getGUID() == roots[i]->getGUID());
+    EXPECT_STREQ(roots[i]->getName().getData(), "RegularButtonAspect");
+    IFramedRectElement2D<float>* face = dynamic_cast<IFramedRectElement2D<float>*>(roots[i]->findByNameAndIndex(
+        String(("RegularButtonAspect_FramedRect_" + aspect).c_str()), kAny, TRUE));
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->getCropRect(), states[i].m_cell);
+  }
+  made->release();
+}
+
+TEST_F(TemplatesTest, TheButtonsDeclareTheirVariablesAndTheirPatternsReachTheRightStates) {
+  const Rect<float> cell(0, 0, 32, 24);
+  ITemplate2D<float>* regular = guiCreateRegularButtonAspectTemplate(cell, Rect<float>(3, 3, 26, 18), cell,
+                                                                     material(0), material(1), material(2));
+  ITemplate2D<float>* icon = guiCreateIconButtonAspectTemplate(cell, Rect<float>(3, 3, 26, 18), cell, material(0),
+                                                               material(1));
+  ITemplate2D<float>* check = guiCreateCheckButtonAspectTemplate(Rect<float>(0, 0, 13, 13),
+                                                                 Rect<float>(-2, 1, 0, 0), material(0), material(2));
+  struct Case {
+    ITemplate2D<float>* m_template;
+    const char* m_content;
+    size_t m_count;
+    const char* m_last;
+  };
+  const Case cases[] = {{regular, "RegularButtonTemplateContent", 32, "Icon_Height"},
+                        {icon, "RegularButtonTemplateContent", 22, "Icon_Height"},
+                        {check, "BoxButtonTemplateContent", 9, "Text_Font_Raster"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_count);
+    EXPECT_STREQ(contentOf(c.m_template)->getName().getData(), c.m_content);
+    EXPECT_TRUE(c.m_template->getCompatibleClassGUID() == ZOR_BUTTON_WIDGET_CLASS_GUID);
+    const std::vector<std::string> names = zor_skin_test::namesOf(c.m_template->getVariableDescriptors());
+    ASSERT_EQ(names.size(), c.m_count);
+    EXPECT_EQ(names.back(), c.m_last);
+    for (const std::string& name : names) {
+      EXPECT_FALSE(zor_skin_test::find(c.m_template->getVariableDescriptors(), name.c_str())->isTemporary());
+    }
+  }
+  EXPECT_EQ(zor_skin_test::find(icon->getVariableDescriptors(), "Icon_Image_Visible"), nullptr);
+  EXPECT_STREQ(zor_skin_test::find(icon->getVariableDescriptors(), "Icon_Selected_Gray_Image_SubImageID")
+                   ->getPropagationPaths()
+                   .frontConst()
+                   .getData(),
+               "nodes[IconButtonAspect_IconRect_Gray-Check*].graphicsAttributes[fill].subImageIDSlots[0]");
+  EXPECT_STREQ(
+      zor_skin_test::find(check->getVariableDescriptors(), "Text_String")->getPropagationPaths().frontConst().getData(),
+      "nodes[BoxButtonAspect_Caption*].text");
+
+  // Through a real instance element: the caption's text reaches every state and both grey layers,
+  // its colour the plain captions only; "Icon_Image" reaches the first state's icon, an
+  // "OutOfFocus" one no icon at all.
+  IInstanceElement2D<float>* instance = zor_createObject<IInstanceElement2D<float>>();
+  ASSERT_NE(instance, nullptr);
+  instance->getMutableReference().refObject(regular, regular->getGUID());
+  instance->getMutableReference().setDirty(FALSE);
+  instance->setUnfoldedAspect(contentOf(regular));
+  instance->updateUnfoldedAspect();
+  ASSERT_TRUE(instance->setAspectVariableValueString(String("Text_String"), String("OK")));
+  ASSERT_TRUE(instance->setAspectVariableValueColorRGBAFloat(String("Text_Color"), ColorRGBA<float>(1, 0, 0, 1)));
+  const GUID_t image = material(1)->getGUID();
+  ASSERT_TRUE(instance->setAspectVariableValueGUID(String("Icon_Image"), image));
+  ASSERT_TRUE(instance->setAspectVariableValueGUID(String("Icon_OutOfFocus_Image"), material(2)->getGUID()));
+  IElement* shown = instance->getUnfoldedAspect();
+  size_t captions = 0;
+  size_t iconsWithImage = 0;
+  for (IElement* root : trees(shown)) {
+    std::vector<IElement*> stack = {root};
+    while (!stack.empty()) {
+      IElement* node = stack.back();
+      stack.pop_back();
+      const std::string name = node->getName().getData();
+      if (name.find("_Caption") != std::string::npos) {
+        ++captions;
+        EXPECT_STREQ(dynamic_cast<ITextElement2D<float>*>(node)->getText().getData(), "OK") << name;
+        const bool plain = name.find("_Caption_") != std::string::npos;
+        EXPECT_EQ(fill(node, 0) == " =color(255,0,0,255)", plain) << name;
+      }
+      if (name.find("_IconRect_") != std::string::npos) {
+        IDrawingAttribute* drawing = dynamic_cast<IDrawingAttribute*>(node->getGraphicsAttribute(0));
+        ASSERT_NE(drawing, nullptr);
+        const bool first = name == "RegularButtonAspect_IconRect_Normal-Normal-Normal";
+        const bool hasImage = drawing->getTextureSlots().getSize() > 0 && drawing->getTextureSlots()[0].getGUID() == image;
+        EXPECT_EQ(hasImage, first) << name;
+        iconsWithImage += hasImage ? 1 : 0;
+        for (size_t i = 0; i < drawing->getTextureSlots().getSize(); ++i) {
+          EXPECT_FALSE(drawing->getTextureSlots()[i].getGUID() == material(2)->getGUID()) << name;
+        }
+      }
+      if (node->getNodes() != nullptr) {
+        for (IListOfObjects::iterator it = node->getNodes()->begin(); it != node->getNodes()->end(); ++it) {
+          stack.push_back(dynamic_cast<IElement*>(*it));
+        }
+      }
+    }
+  }
+  // Six plain captions and two grey pairs.
+  EXPECT_EQ(captions, 10u);
+  EXPECT_EQ(iconsWithImage, 1u);
+  instance->release();
+  regular->release();
+  icon->release();
+  check->release();
 }
 
 }  // namespace zor_skin_templates_test
