@@ -189,12 +189,29 @@ ITextElement2D<float>* createText(const String& p_root, const String& p_aspect, 
   return textElement2D;
 }
 
-// The rectangle that shows the widget's client page, linked to it by the widget's class word.
-void addClientViewRect(IElement* p_parent, const String& p_classWord, const char* p_function) {
+// The rectangle that shows the widget's client page, linked to it by the widget's class word,
+// covering its parent less p_offset (none when null), or at p_rect.
+void addClientViewRect(IElement* p_parent, const String& p_classWord, const char* p_function,
+                       const Rect<float>* p_offset = nullptr, const Rect<float>& p_rect = Rect<float>()) {
   IRectElement2D<float>* rectElement2D =
       createWholeRect(String("WidgetClientViewRect"), p_function, "rectElement2D != NULL");
+  rectElement2D->setBoundary(fullBoundary(p_rect));
+  if (p_offset != nullptr) {
+    rectElement2D->setOffsetRect(*p_offset);
+  }
   rectElement2D->setShortcutDepartureTarget(p_classWord, String("WidgetClientPage"), 0);
   pushAndRelease(p_parent, rectElement2D);
+}
+
+// Ends a framed look: the container and then the frame go into the root, which is named last.
+IElement2D<float>* finishFramedLook(IElement2D<float>* p_root, IElement* p_container, const String& p_rootName,
+                                    const String& p_aspect, const Rect<float>& p_source, const Rect<float>& p_inner,
+                                    const Rect<float>& p_outer, bool_t p_simpleFrame, IMaterial* p_frameMaterial,
+                                    const char* p_function) {
+  pushAndRelease(p_root, p_container);
+  addFrame(p_root, p_rootName, p_aspect, p_source, p_inner, p_outer, p_simpleFrame, p_frameMaterial, p_function);
+  p_root->setName(p_rootName);
+  return p_root;
 }
 
 // A button caption: the whole crop, the boundary and inset given, colour fill p_material, and a
@@ -293,11 +310,8 @@ IElement2D<float>* createResizableTextBoxAspect(const String& p_rootName, const 
                  p_selectionMaterial, p_gray, p_cursor, p_paleSelection, p_feedbackPath, 3, ZOR_FUNCTION);
   pushAndRelease(container, text);
   addClientViewRect(container, String("TextBoxWidget"), ZOR_FUNCTION);
-  pushAndRelease(widgetElement2D, container);
-  addFrame(widgetElement2D, p_rootName, p_aspectName, p_frameSourceRect, p_innerRect, p_outerRect, p_simpleFrame,
-           p_frameMaterial, ZOR_FUNCTION);
-  widgetElement2D->setName(p_rootName);
-  return widgetElement2D;
+  return finishFramedLook(widgetElement2D, container, p_rootName, p_aspectName, p_frameSourceRect, p_innerRect,
+                          p_outerRect, p_simpleFrame, p_frameMaterial, ZOR_FUNCTION);
 }
 
 IElement2D<float>* createResizablePictureBoxAspect(const String& p_rootName, const String& p_aspectName,
@@ -327,11 +341,8 @@ IElement2D<float>* createResizablePictureBoxAspect(const String& p_rootName, con
     pushAndRelease(container, backgroundElement2D);
   }
   addClientViewRect(container, String("PictureBoxWidget"), ZOR_FUNCTION);
-  pushAndRelease(widgetElement2D, container);
-  addFrame(widgetElement2D, p_rootName, p_aspectName, p_frameSourceRect, p_innerRect, p_outerRect, p_simpleFrame,
-           p_frameMaterial, ZOR_FUNCTION);
-  widgetElement2D->setName(p_rootName);
-  return widgetElement2D;
+  return finishFramedLook(widgetElement2D, container, p_rootName, p_aspectName, p_frameSourceRect, p_innerRect,
+                          p_outerRect, p_simpleFrame, p_frameMaterial, ZOR_FUNCTION);
 }
 
 IElement2D<float>* createResizableContainerViewAspect(
@@ -368,11 +379,8 @@ IElement2D<float>* createResizableContainerViewAspect(
   if (p_vScrollBar != nullptr) {
     container->pushBack(p_vScrollBar);
   }
-  pushAndRelease(widgetElement2D, container);
-  addFrame(widgetElement2D, p_rootName, p_aspectName, p_frameSourceRect, p_innerRect, p_outerRect, p_simpleFrame,
-           p_frameMaterial, ZOR_FUNCTION);
-  widgetElement2D->setName(p_rootName);
-  return widgetElement2D;
+  return finishFramedLook(widgetElement2D, container, p_rootName, p_aspectName, p_frameSourceRect, p_innerRect,
+                          p_outerRect, p_simpleFrame, p_frameMaterial, ZOR_FUNCTION);
 }
 
 IElement2D<float>* createNonResizableButtonAspect(const String& p_rootName, const String& p_aspectName,
@@ -386,16 +394,12 @@ IElement2D<float>* createNonResizableButtonAspect(const String& p_rootName, cons
   const Rect<float>& q = p_placementRect;
   IElement2D<float>* widgetElement2D = createRootGroup(FALSE, ZOR_FUNCTION);
   IRectElement2D<float>* container =
-      createWholeRect(nodeName(p_rootName, "_Container_", p_aspectName), ZOR_FUNCTION, "containerElement2D != NULL");
-  container->setClipContent(TRUE);
-  attachHitTest(container, "ClientContainer", 2, ZOR_FUNCTION);
+      createContainer(p_rootName, "_Container_", p_aspectName, Rect<float>(), Rect<float>(), ZOR_FUNCTION);
   // Without a caption the client page takes the picture's place.
-  IRectElement2D<float>* client = createWholeRect(String("WidgetClientViewRect"), ZOR_FUNCTION, "rectElement2D != NULL");
-  if (p_captionMaterial == nullptr) {
-    client->setBoundary(fullBoundary(Rect<float>(p.x - q.x, p.y - q.y, p.width - q.width, p.height - q.height)));
-  }
-  client->setShortcutDepartureTarget(String("ButtonWidget"), String("WidgetClientPage"), 0);
-  pushAndRelease(container, client);
+  addClientViewRect(container, String("ButtonWidget"), ZOR_FUNCTION, nullptr,
+                    p_captionMaterial == nullptr
+                        ? Rect<float>(p.x - q.x, p.y - q.y, p.width - q.width, p.height - q.height)
+                        : Rect<float>());
   IRectElement2D<float>* picture = createChecked<IRectElement2D<float>>(ZOR_FUNCTION, "rectElement2D != NULL");
   picture->setName(nodeName(p_rootName, "_Rect_", p_aspectName));
   picture->setCropRect(p);
@@ -496,9 +500,7 @@ IElement2D<float>* createIconButtonAspect(const String& p_rootName, const String
   addNinePartFrame(widgetElement2D, nodeName(p_rootName, "_FramedRect_", p_aspectName), p_frameSourceRect,
                    p_innerRect, p_outerRect, p_frameMaterial, TRUE, ZOR_FUNCTION);
   IRectElement2D<float>* container =
-      createWholeRect(nodeName(p_rootName, "_Container_", p_aspectName), ZOR_FUNCTION, "containerElement2D != NULL");
-  container->setClipContent(TRUE);
-  attachHitTest(container, "ClientContainer", 2, ZOR_FUNCTION);
+      createContainer(p_rootName, "_Container_", p_aspectName, Rect<float>(), Rect<float>(), ZOR_FUNCTION);
   if (p_iconMaterial != nullptr) {
     IRectElement2D<float>* icon =
         createWholeRect(nodeName(p_rootName, "_IconRect_", p_aspectName), ZOR_FUNCTION, "rectElement2D != NULL");
@@ -509,10 +511,8 @@ IElement2D<float>* createIconButtonAspect(const String& p_rootName, const String
     attachPicture(icon, p_iconMaterial, nullptr, nullptr, TRUE, ZOR_FUNCTION);
     pushAndRelease(container, icon);
   }
-  IRectElement2D<float>* client = createWholeRect(String("WidgetClientViewRect"), ZOR_FUNCTION, "rectElement2D != NULL");
-  client->setOffsetRect(inset(p_innerRect, p_outerRect));
-  client->setShortcutDepartureTarget(String("ButtonWidget"), String("WidgetClientPage"), 0);
-  pushAndRelease(container, client);
+  const Rect<float> clientInset = inset(p_innerRect, p_outerRect);
+  addClientViewRect(container, String("ButtonWidget"), ZOR_FUNCTION, &clientInset);
   pushAndRelease(widgetElement2D, container);
   widgetElement2D->setName(p_rootName);
   return widgetElement2D;
@@ -528,9 +528,7 @@ IElement2D<float>* createResizableButtonAspect(const String& p_rootName, const S
   addNinePartFrame(widgetElement2D, nodeName(p_rootName, "_FramedRect_", p_aspectName), p_cellRect, p_innerRect,
                    p_outerRect, p_frameMaterial, TRUE, ZOR_FUNCTION);
   IRectElement2D<float>* container =
-      createWholeRect(nodeName(p_rootName, "_Container_", p_aspectName), ZOR_FUNCTION, "containerElement2D != NULL");
-  container->setClipContent(TRUE);
-  attachHitTest(container, "ClientContainer", 2, ZOR_FUNCTION);
+      createContainer(p_rootName, "_Container_", p_aspectName, Rect<float>(), Rect<float>(), ZOR_FUNCTION);
   const Rect<float>& r = p_iconRect;
   const bool_t pictureFromFrame = p_iconMaterial == nullptr && r.width > 0.0f && r.height > 0.0f;
   if (p_iconMaterial != nullptr || pictureFromFrame) {
@@ -562,10 +560,7 @@ IElement2D<float>* createResizableButtonAspect(const String& p_rootName, const S
                                             p_gray ? skin::textGrey() : skin::black(), TextIndentationEnum::CENTER,
                                             TRUE, ZOR_FUNCTION));
   }
-  IRectElement2D<float>* client = createWholeRect(String("WidgetClientViewRect"), ZOR_FUNCTION, "rectElement2D != NULL");
-  client->setOffsetRect(clientInset);
-  client->setShortcutDepartureTarget(String("ButtonWidget"), String("WidgetClientPage"), 0);
-  pushAndRelease(container, client);
+  addClientViewRect(container, String("ButtonWidget"), ZOR_FUNCTION, &clientInset);
   pushAndRelease(widgetElement2D, container);
   widgetElement2D->setName(p_rootName);
   return widgetElement2D;
