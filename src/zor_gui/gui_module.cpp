@@ -10,6 +10,7 @@
 #include "zor_common/text/string.h"
 #include "zor_core/runtime/core_module.h"
 #include "zor_graphics/graphics_module.h"
+#include "zor_gui/skin/templates.h"
 #include "zor_physics/physics_module.h"
 #include "zor_project/project_module.h"
 #include "zor_system/system_module.h"
@@ -26,6 +27,11 @@ const char* const kFileFormats[][2] = {
     {"rwg", "raw"}, {"zwg", "zbf"}, {"xwg", "xml"}, {"jwg", "json"},
     {"rgp", "raw"}, {"zgp", "zbf"}, {"xgp", "xml"}, {"jgp", "json"},
 };
+
+// Each built template builder in its slot, stored as its own type.
+#define ZOR_SET_GUI_BUILDER(p_appData, p_slot, p_builder)                                                  \
+  zor_setModuleFunction<decltype(&p_builder)>((p_appData)->m_gui, static_cast<uint32_t>(GuiModuleSlotEnum::p_slot), \
+                                              &p_builder)
 
 }  // namespace
 
@@ -49,6 +55,10 @@ bool_t guiInitialize(ApplicationData* p_appData) {
   p_appData->m_deinitializeFunctions.pushFront(&guiDeinitialize);
   ZOR_ASSERT(p_appData->m_gui != NULL);
   rows.storeInto(p_appData->m_gui);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_REGULAR_BUTTON_ASPECT_TEMPLATE, guiCreateRegularButtonAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_ICON_BUTTON_ASPECT_TEMPLATE, guiCreateIconButtonAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_CHECK_BUTTON_ASPECT_TEMPLATE, guiCreateCheckButtonAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_TEXT_BOX_ITEM_ASPECT_TEMPLATE, guiCreateTextBoxItemAspectTemplate);
   return TRUE;
 }
 

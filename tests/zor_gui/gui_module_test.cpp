@@ -248,7 +248,14 @@ TEST_F(GuiModuleTest, PageAndWidgetFilesFindTheSerializersOfTheirFormats) {
 
 TEST_F(GuiModuleTest, TheBuilderSlotsWaitEmptyAndAnEmptyOneAnswersNullWithItsBuildersName) {
   ASSERT_TRUE(zor::guiInitialize(m_appData));
+  // The default looks' tests check the slots their builders fill.
   for (uint32_t slot = 0; slot < zor::GuiModuleFunctionTable::SLOT_COUNT; ++slot) {
+    if (slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_REGULAR_BUTTON_ASPECT_TEMPLATE) ||
+        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_ICON_BUTTON_ASPECT_TEMPLATE) ||
+        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_CHECK_BUTTON_ASPECT_TEMPLATE) ||
+        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_TEXT_BOX_ITEM_ASPECT_TEMPLATE)) {
+      continue;
+    }
     EXPECT_EQ(m_appData->m_gui->m_slots[slot], nullptr) << slot;
   }
   struct Case {
@@ -256,7 +263,7 @@ TEST_F(GuiModuleTest, TheBuilderSlotsWaitEmptyAndAnEmptyOneAnswersNullWithItsBui
     const char* m_builder;
   };
   const Case cases[] = {
-      {zor::GuiModuleSlotEnum::CREATE_REGULAR_BUTTON_ASPECT_TEMPLATE, "guiCreateRegularButtonAspectTemplate"},
+      {zor::GuiModuleSlotEnum::CREATE_WINDOW_BUTTON_ASPECT_TEMPLATE, "guiCreateWindowButtonAspectTemplate"},
       {zor::GuiModuleSlotEnum::CREATE_SCROLL_CLIENT_AREA_ASPECT_TEMPLATE, "guiCreateScrollClientAreaAspectTemplate"},
       {zor::GuiModuleSlotEnum::CREATE_REGULAR_BUTTON_WIDGET_TEMPLATE, "guiCreateRegularButtonWidgetTemplate"},
       {zor::GuiModuleSlotEnum::CREATE_ICONS_MENU_BOX_WIDGET_TEMPLATE, "guiCreateIconsMenuBoxWidgetTemplate"},

@@ -1,0 +1,96 @@
+// The look builders of the default looks and the item-row variable binder, which the aspect
+// templates of the gui module and the templates built on them call directly. A look builder builds
+// the element tree of one look in one state and returns its root with the one reference, which the
+// caller owns; none answers null (a failed creation ends the process). Materials are referred to by
+// GUID only: the builders neither retain nor release them, and a null material leaves out the node
+// or attribute it would draw.
+#pragma once
+
+#include "zor_common/base/types.h"
+#include "zor_common/layout/rect.h"
+#include "zor_common/math/vector2.h"
+#include "zor_common/project/i_element_2d.h"
+#include "zor_common/project/i_multi_aspect_element_2d.h"
+#include "zor_common/text/string.h"
+
+namespace zor {
+
+class IMaterial;
+template <typename T>
+class IScrollBarWidget;
+
+// Declares on p_content the variables an item row is driven by (text, font, colours, background,
+// icon, indent), each reaching the nodes of p_rootName's looks in every aspect. Called right after
+// the content is created, before any aspect is added.
+void createItemAspectVariables(const String& p_rootName, IMultiAspectElement2D<float>* p_content);
+
+// A text box drawn inside a list or property row: the frame rectangle is the root, the backgrounds
+// and the text inset by the inner rectangle within the outer.
+IElement2D<float>* createResizableTextBoxItemAspect(const String& p_rootName, const String& p_aspectName,
+                                                    const Rect<float>& p_innerRect, const Rect<float>& p_outerRect,
+                                                    IMaterial* p_frameMaterial, IMaterial* p_textMaterial,
+                                                    IMaterial* p_colorBackgroundMaterial,
+                                                    IMaterial* p_imageBackgroundMaterial, IMaterial* p_cursorMaterial,
+                                                    IMaterial* p_selectionMaterial, bool_t p_gray, bool_t p_cursor,
+                                                    bool_t p_paleSelection, const String& p_feedbackPath);
+
+// A text box: a container inset in the frame holding the backgrounds, the text and the widget's
+// client rectangle.
+IElement2D<float>* createResizableTextBoxAspect(const String& p_rootName, const String& p_aspectName,
+                                                const Rect<float>& p_frameSourceRect, const Rect<float>& p_innerRect,
+                                                const Rect<float>& p_outerRect, bool_t p_simpleFrame,
+                                                IMaterial* p_frameMaterial, IMaterial* p_textMaterial,
+                                                IMaterial* p_colorBackgroundMaterial,
+                                                IMaterial* p_imageBackgroundMaterial, IMaterial* p_cursorMaterial,
+                                                IMaterial* p_selectionMaterial, bool_t p_gray, bool_t p_cursor,
+                                                bool_t p_paleSelection, const String& p_feedbackPath);
+
+// A picture box: the container holds the backgrounds, the image one sized to its picture.
+IElement2D<float>* createResizablePictureBoxAspect(const String& p_rootName, const String& p_aspectName,
+                                                   const Rect<float>& p_frameSourceRect,
+                                                   const Rect<float>& p_innerRect, const Rect<float>& p_outerRect,
+                                                   bool_t p_simpleFrame, IMaterial* p_frameMaterial,
+                                                   IMaterial* p_colorBackgroundMaterial,
+                                                   IMaterial* p_imageBackgroundMaterial);
+
+// A list-like box: the container holds a container view in rows, whose items container the
+// compositor lays the items out in, and the caller's scroll bars (each may be null).
+IElement2D<float>* createResizableContainerViewAspect(
+    const String& p_rootName, const String& p_aspectName, const String& p_widgetClassWord,
+    const Rect<float>& p_frameSourceRect, const Rect<float>& p_clientRect, const Rect<float>& p_innerRect,
+    const Rect<float>& p_outerRect, IScrollBarWidget<float>* p_hScrollBar, IScrollBarWidget<float>* p_vScrollBar,
+    bool_t p_simpleFrame, IMaterial* p_frameMaterial, IMaterial* p_colorBackgroundMaterial,
+    IMaterial* p_imageBackgroundMaterial);
+
+// A button of fixed size drawn as one picture P cut from the picture material, placed by Q, with a
+// caption beside it when the caption material is given (grey: a white copy under a grey one).
+IElement2D<float>* createNonResizableButtonAspect(const String& p_rootName, const String& p_aspectName,
+                                                  const Rect<float>& p_pictureRect, const Rect<float>& p_placementRect,
+                                                  bool_t p_subImage, uint32_t p_subImageID,
+                                                  IMaterial* p_pictureMaterial, IMaterial* p_captionMaterial,
+                                                  bool_t p_gray);
+
+// A tool bar button: an optional nine-part frame, a 16 × 16 icon at the top centre and the caption
+// under it. Its root is named root name + aspect name.
+IElement2D<float>* createToolBarButtonAspect(const String& p_rootName, const String& p_aspectName,
+                                             const Rect<float>& p_frameSourceRect, const Rect<float>& p_clientRect,
+                                             const Rect<float>& p_innerRect, const Rect<float>& p_outerRect,
+                                             IMaterial* p_frameMaterial, IMaterial* p_iconMaterial,
+                                             IMaterial* p_captionMaterial, bool_t p_gray);
+
+// A button whose nine-part frame stretches with it and whose 16 × 16 icon stays centred.
+IElement2D<float>* createIconButtonAspect(const String& p_rootName, const String& p_aspectName,
+                                          const Rect<float>& p_frameSourceRect, const Rect<float>& p_innerRect,
+                                          const Rect<float>& p_outerRect, IMaterial* p_frameMaterial,
+                                          IMaterial* p_iconMaterial);
+
+// A button of any size: a framed face cut from cell F that stretches with it, an icon in the
+// middle (its own material's, else the frame texture's picture at R moved by the icon offset, else
+// none), an optional caption, and the client rectangle inset by I within O.
+IElement2D<float>* createResizableButtonAspect(const String& p_rootName, const String& p_aspectName,
+                                               const Rect<float>& p_cellRect, const Rect<float>& p_innerRect,
+                                               const Rect<float>& p_outerRect, const Vector2<float>& p_iconOffset,
+                                               const Rect<float>& p_iconRect, IMaterial* p_frameMaterial,
+                                               IMaterial* p_iconMaterial, IMaterial* p_textMaterial, bool_t p_gray);
+
+}  // namespace zor
