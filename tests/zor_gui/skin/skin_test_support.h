@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "zor_common/application/object_factory_slots_graphics.h"
 #include "zor_common/graphics/device/i_drawing_attribute.h"
 #include "zor_common/graphics/materials/i_material.h"
 #include "zor_common/physics/i_hit_test_attribute.h"
