@@ -10,6 +10,7 @@
 #include "zor_common/gui/i_text_box_widget.h"
 #include "zor_common/os/time.h"
 #include "zor_common/project/canvas_reserved.h"
+#include "zor_gui/engine/widget_kinds.h"
 #include "zor_gui/widgets/widget.h"
 #include "zor_gui/widgets/widget_engine_state.h"
 #include "zor_common/reflection/variable_type_enum.h"
@@ -30,17 +31,6 @@ struct EngineKeys {
 const EngineKeys& keys() {
   static const EngineKeys* const s_keys = new EngineKeys();
   return *s_keys;
-}
-
-template <typename I, typename W>
-I* asKind(W* p_widget, const GUID_t& p_class) {
-  return p_widget != nullptr && p_widget->findClassGUID(p_class) ? dynamic_cast<I*>(p_widget) : nullptr;
-}
-
-// The engine's state of a widget kind on the kind's companion, or null when it keeps none.
-template <typename S>
-S* findState(ObjectReserved* p_companion) {
-  return p_companion != nullptr ? dynamic_cast<S*>(p_companion) : nullptr;
 }
 
 // A pixel value as an int, limited to the int range (a value that is not a number gives 0).
@@ -303,7 +293,9 @@ void ScreenGuiEngine::scanPage(ICanvas<T>* p_page) {
       continue;
     }
     IWidget<T>* widget = dynamic_cast<IWidget<T>*>(entry.m_element);
-    ZOR_ASSERT(widget != NULL);
+    if (widget == nullptr) {
+      continue;
+    }
     const bool_t focusIgnored = level->isFocusIgnored();
     const bool_t functional = widget->isEnabledWithParents();
     if (focusIgnored && !widget->setSelectedAspectAction(keys().m_action[functional ? 0 : 1])) {
@@ -312,8 +304,8 @@ void ScreenGuiEngine::scanPage(ICanvas<T>* p_page) {
     // The events hand the application float widgets only: a double page's widgets keep their
     // look and take their place in the input list, and that is all.
     if constexpr (std::is_same_v<T, float>) {
-      if (IListViewWidget<float>* list = asKind<IListViewWidget<float>>(widget, ZOR_LIST_VIEW_WIDGET_CLASS_GUID)) {
-        ListViewUpdateState<float>* state = findState<ListViewUpdateState<float>>(list->getListViewWidgetReserved());
+      if (IListViewWidget<float>* list = zor_asWidgetKind<IListViewWidget<float>>(widget, ZOR_LIST_VIEW_WIDGET_CLASS_GUID)) {
+        ListViewUpdateState<float>* state = zor_findWidgetKindState<ListViewUpdateState<float>>(list->getListViewWidgetReserved());
         if (state != nullptr && state->consumePendingUpdate()) {
           refreshAfterFrame(widget);
         }
@@ -354,7 +346,7 @@ bool_t ScreenGuiEngine::solvePhysics(int64_t, int64_t) {
       }
       solveWidget(widget);
       if (blocking == nullptr) {
-        IFormWindowWidget<float>* form = asKind<IFormWindowWidget<float>>(widget, ZOR_FORM_WINDOW_WIDGET_CLASS_GUID);
+        IFormWindowWidget<float>* form = zor_asWidgetKind<IFormWindowWidget<float>>(widget, ZOR_FORM_WINDOW_WIDGET_CLASS_GUID);
         if (form != nullptr && form->isBlockGuiPage()) {
           blocking = widget;
         }
@@ -381,9 +373,9 @@ void ScreenGuiEngine::solveWidget(IWidget<float>* p_widget) {
   if (level->getWidgetCompanion()->consumeResizeRequest()) {
     raiseResize(this, p_widget);
   }
-  ITextBoxWidget<float>* box = asKind<ITextBoxWidget<float>>(p_widget, ZOR_TEXT_BOX_WIDGET_CLASS_GUID);
+  ITextBoxWidget<float>* box = zor_asWidgetKind<ITextBoxWidget<float>>(p_widget, ZOR_TEXT_BOX_WIDGET_CLASS_GUID);
   TextBoxCaretState<float>* caret =
-      box != nullptr ? findState<TextBoxCaretState<float>>(box->getTextBoxWidgetReserved()) : nullptr;
+      box != nullptr ? zor_findWidgetKindState<TextBoxCaretState<float>>(box->getTextBoxWidgetReserved()) : nullptr;
   if (caret == nullptr) {
     return;
   }
@@ -419,7 +411,7 @@ void ScreenGuiEngine::raiseResize(ScreenGuiEngine* p_engine, IWidget<float>* p_w
   if (p_engine == nullptr || p_widget == nullptr) {
     return;
   }
-  IListViewWidget<float>* list = asKind<IListViewWidget<float>>(p_widget, ZOR_LIST_VIEW_WIDGET_CLASS_GUID);
+  IListViewWidget<float>* list = zor_asWidgetKind<IListViewWidget<float>>(p_widget, ZOR_LIST_VIEW_WIDGET_CLASS_GUID);
   const bool_t menuBox = p_widget->findClassGUID(ZOR_MENU_BOX_WIDGET_CLASS_GUID);
   if (p_widget->findClassGUID(ZOR_TEXT_BOX_WIDGET_CLASS_GUID)) {
     p_widget->updateUnfoldedAspect();
@@ -434,7 +426,7 @@ void ScreenGuiEngine::raiseResize(ScreenGuiEngine* p_engine, IWidget<float>* p_w
   if (window != nullptr && p_widget->getClassGUID() == ZOR_MENU_BOX_WIDGET_CLASS_GUID) {
     IMenuBoxWidget<float>* menu = dynamic_cast<IMenuBoxWidget<float>*>(p_widget);
     MenuBoxPopupState<float>* popup =
-        menu != nullptr ? findState<MenuBoxPopupState<float>>(menu->getMenuBoxWidgetReserved()) : nullptr;
+        menu != nullptr ? zor_findWidgetKindState<MenuBoxPopupState<float>>(menu->getMenuBoxWidgetReserved()) : nullptr;
     IWidget<float>* owner = popup != nullptr ? popup->getPopupOwner(FALSE) : nullptr;
     if (owner != nullptr) {
       owner->updatePopupMenuBoxPosition(zor_scaleToPixels(window));

@@ -8,19 +8,11 @@
 #include "zor_common/gui/i_text_box_widget.h"
 #include "zor_common/reflection/class_guids_gui.h"
 #include "zor_gui/engine/screen_gui_engine.h"
+#include "zor_gui/engine/widget_kinds.h"
 
 namespace zor {
 
 namespace {
-
-template <typename I>
-I* asKind(IWidget<float>* p_widget, const GUID_t& p_class) {
-  return p_widget != nullptr && p_widget->findClassGUID(p_class) ? dynamic_cast<I*>(p_widget) : nullptr;
-}
-
-ITextBoxWidget<float>* asTextBox(IWidget<float>* p_widget) {
-  return asKind<ITextBoxWidget<float>>(p_widget, ZOR_TEXT_BOX_WIDGET_CLASS_GUID);
-}
 
 // A widget that no tree holds any more (its page let it go while the record was queued).
 bool_t isDetached(IWidget<float>* p_widget) {
@@ -30,6 +22,28 @@ bool_t isDetached(IWidget<float>* p_widget) {
   }
   parent->release();
   return FALSE;
+}
+
+// FALSE, logged under the feedback p_function, for an event ID past the last one it handles.
+bool_t knowsEventID(uint32_t p_eventID, uint32_t p_lastID, const char* p_function, const char* p_event) {
+  if (p_eventID <= p_lastID) {
+    return TRUE;
+  }
+  zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function, "Unsupported widget %s event ID:%d", p_event,
+               static_cast<int>(p_eventID));
+  return FALSE;
+}
+
+// The text box a text-box feedback serves for p_record, or null: an unknown event ID is logged,
+// a widget of another kind, or one that no page holds any more, is left alone.
+template <typename R>
+ITextBoxWidget<float>* servedTextBox(const R* p_record, uint32_t p_lastID, const char* p_function,
+                                     const char* p_event) {
+  if (!knowsEventID(p_record->m_eventID, p_lastID, p_function, p_event)) {
+    return nullptr;
+  }
+  ITextBoxWidget<float>* box = zor_asWidgetKind<ITextBoxWidget<float>>(p_record->m_widget, ZOR_TEXT_BOX_WIDGET_CLASS_GUID);
+  return box != nullptr && !isDetached(box) ? box : nullptr;
 }
 
 // A pixel value as the unsigned column it falls in: negative and not-a-number values give 0,
@@ -116,11 +130,7 @@ void ScreenGuiEngine::raiseRedraw(ScreenGuiEngine* p_engine) {
 
 void ScreenGuiEngine::widgetEventLoadFeedback(RefCountedData* p_data) {
   WidgetEventLoadData* record = static_cast<WidgetEventLoadData*>(p_data);
-  if (record->m_eventID > 1) {
-    ZOR_LOG_WARN("Unsupported widget load event ID:%d", static_cast<int>(record->m_eventID));
-    return;
-  }
-  if (isDetached(record->m_widget)) {
+  if (!knowsEventID(record->m_eventID, 1, ZOR_FUNCTION, "load") || isDetached(record->m_widget)) {
     return;
   }
   record->m_widget->updateUnfoldedAspect();
@@ -129,15 +139,11 @@ void ScreenGuiEngine::widgetEventLoadFeedback(RefCountedData* p_data) {
 
 void ScreenGuiEngine::widgetEventResizeFeedback(RefCountedData* p_data) {
   WidgetEventResizeData* record = static_cast<WidgetEventResizeData*>(p_data);
-  if (record->m_eventID != 0) {
-    ZOR_LOG_WARN("Unsupported widget resize event ID:%d", static_cast<int>(record->m_eventID));
-    return;
-  }
   IWidget<float>* widget = record->m_widget;
-  if (isDetached(widget)) {
+  if (!knowsEventID(record->m_eventID, 0, ZOR_FUNCTION, "resize") || isDetached(widget)) {
     return;
   }
-  if (IListViewWidget<float>* list = asKind<IListViewWidget<float>>(widget, ZOR_LIST_VIEW_WIDGET_CLASS_GUID)) {
+  if (IListViewWidget<float>* list = zor_asWidgetKind<IListViewWidget<float>>(widget, ZOR_LIST_VIEW_WIDGET_CLASS_GUID)) {
     list->updateScrollBars();
   } else if (widget->findClassGUID(ZOR_SCROLL_CLIENT_AREA_WIDGET_CLASS_GUID)) {
     widget->updateUnfoldedAspect();
@@ -149,12 +155,8 @@ void ScreenGuiEngine::widgetEventResizeFeedback(RefCountedData* p_data) {
 
 void ScreenGuiEngine::widgetEventMouseDownFeedback(RefCountedData* p_data) {
   WidgetEventMouseDownData* record = static_cast<WidgetEventMouseDownData*>(p_data);
-  if (record->m_eventID > 1) {
-    ZOR_LOG_WARN("Unsupported widget mouse down event ID:%d", static_cast<int>(record->m_eventID));
-    return;
-  }
-  ITextBoxWidget<float>* box = asTextBox(record->m_widget);
-  if (box == nullptr || isDetached(box)) {
+  ITextBoxWidget<float>* box = servedTextBox(record, 1, ZOR_FUNCTION, "mouse down");
+  if (box == nullptr) {
     return;
   }
   if (record->m_eventID == 0) {
@@ -173,12 +175,8 @@ void ScreenGuiEngine::widgetEventMouseDownFeedback(RefCountedData* p_data) {
 
 void ScreenGuiEngine::widgetEventMouseMoveFeedback(RefCountedData* p_data) {
   WidgetEventMouseMoveData* record = static_cast<WidgetEventMouseMoveData*>(p_data);
-  if (record->m_eventID > 1) {
-    ZOR_LOG_WARN("Unsupported widget mouse move event ID:%d", static_cast<int>(record->m_eventID));
-    return;
-  }
-  ITextBoxWidget<float>* box = asTextBox(record->m_widget);
-  if (box == nullptr || isDetached(box)) {
+  ITextBoxWidget<float>* box = servedTextBox(record, 1, ZOR_FUNCTION, "mouse move");
+  if (box == nullptr) {
     return;
   }
   if (record->m_eventID == 0) {
@@ -195,12 +193,8 @@ void ScreenGuiEngine::widgetEventMouseMoveFeedback(RefCountedData* p_data) {
 
 void ScreenGuiEngine::widgetEventKeyDownFeedback(RefCountedData* p_data) {
   WidgetEventKeyDownData* record = static_cast<WidgetEventKeyDownData*>(p_data);
-  if (record->m_eventID > 3) {
-    ZOR_LOG_WARN("Unsupported widget key down event ID:%d", static_cast<int>(record->m_eventID));
-    return;
-  }
-  ITextBoxWidget<float>* box = asTextBox(record->m_widget);
-  if (box == nullptr || isDetached(box)) {
+  ITextBoxWidget<float>* box = servedTextBox(record, 3, ZOR_FUNCTION, "key down");
+  if (box == nullptr) {
     return;
   }
   switch (record->m_eventID) {
