@@ -130,12 +130,18 @@ class TextBoxFake final : public KindFake<zor::ITextBoxWidget<float>> {
   const zor::Rect<float>& getSolvedRect() const override { return m_visible; }
   uint32_t getSkipPositionX() const override { return m_firstColumn; }
   const float& getCursorTargetXPositionInTextCoords() const override { return m_targetX; }
+  uint32_t getCursorYPositionInLines() const override { return m_line; }
+  uint32_t getSkipPositionY() const override { return m_firstLine; }
+  uint32_t getScreenLines() const override { return m_shownLines; }
 
   uint32_t m_cursor = 7;
   zor::bool_t m_editable = TRUE;
   zor::Rect<float> m_visible = zor::Rect<float>(0, 0, 300, 20);
   uint32_t m_firstColumn = 0;
   float m_targetX = 0.0f;
+  uint32_t m_line = 0;
+  uint32_t m_firstLine = 0;
+  uint32_t m_shownLines = 1;
 };
 
 class ListViewFake final : public KindFake<zor::IListViewWidget<float>> {

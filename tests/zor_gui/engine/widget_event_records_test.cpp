@@ -137,6 +137,60 @@ TEST_F(WidgetEventRecordsTest, ADragKeepsTheCaretAFifthOfTheVisibleWidthAtMost10
   }
 }
 
+TEST_F(WidgetEventRecordsTest, AKeyExtendsTheSelectionOnlyWithShiftAndScrollsTheCaretsLineIntoView) {
+  TextBoxFake* box = place(new TextBoxFake("Box"));
+  // The selection after a caret move (ID 2) and after a text change (ID 3) alike.
+  struct Selection {
+    bool m_shift;
+    bool m_extend;
+    bool m_keep;
+    std::vector<std::string> m_calls;
+  };
+  const std::vector<std::string> collapsed = {"setTextSelectionStartPositionInBytes 7",
+                                              "setTextSelectionEndPositionInBytes 7"};
+  const Selection selections[] = {
+      {false, true, false, collapsed},
+      {true, true, false, {"setTextSelectionEndPositionInBytes 7"}},
+      {true, false, false, collapsed},
+      {true, true, true, {}},
+  };
+  for (uint32_t id : {2u, 3u}) {
+    for (const Selection& c : selections) {
+      SCOPED_TRACE(std::to_string(id) + (c.m_shift ? " shift" : "") + (c.m_extend ? " extend" : "") +
+                   (c.m_keep ? " keep" : ""));
+      m_screen->getLevel().m_keyStates[16] = c.m_shift ? 1 : 0;
+      zor::WidgetEventKeyDownData record(m_screen, box, 0, 39, c.m_extend, c.m_keep, id);
+      zor_core_test::getOperationCalls().clear();
+      box->setEventFeedbackPending(TRUE);
+      ScreenGuiEngine::widgetEventKeyDownFeedback(&record);
+      EXPECT_EQ(recorded({"setTextSelectionStartPositionInBytes", "setTextSelectionEndPositionInBytes"}), c.m_calls);
+      EXPECT_EQ(recorded({"updateCursorFeedback"}),
+                std::vector<std::string>({id == 2 ? "updateCursorFeedback 1" : "updateCursorFeedback 0"}));
+      EXPECT_FALSE(box->isEventFeedbackPending());
+    }
+  }
+  struct Scroll {
+    uint32_t m_line;
+    uint32_t m_shown;
+    std::vector<std::string> m_calls;
+  };
+  // The first line shown is 5.
+  const Scroll scrolls[] = {
+      {2, 4, {"setSkipPositionY 2"}}, {5, 4, {}}, {8, 4, {}}, {9, 4, {"setSkipPositionY 6"}},
+      {12, 0, {"setSkipPositionY 12"}},
+  };
+  for (const Scroll& c : scrolls) {
+    SCOPED_TRACE(c.m_line);
+    box->m_firstLine = 5;
+    box->m_line = c.m_line;
+    box->m_shownLines = c.m_shown;
+    zor::WidgetEventKeyDownData record(m_screen, box, 0, 40, FALSE, FALSE, 3);
+    zor_core_test::getOperationCalls().clear();
+    ScreenGuiEngine::widgetEventKeyDownFeedback(&record);
+    EXPECT_EQ(recorded({"setSkipPositionY"}), c.m_calls);
+  }
+}
+
 TEST_F(WidgetEventRecordsTest, AnEventIDAFeedbackDoesNotKnowIsLoggedAndChangesNothing) {
   TextBoxFake* box = place(new TextBoxFake("Box"));
   box->setEventFeedbackPending(TRUE);
