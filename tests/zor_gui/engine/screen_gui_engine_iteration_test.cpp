@@ -14,6 +14,7 @@
 #include "zor_common/physics/i_hit_test_attribute.h"
 #include "zor_common/project/i_rect_element_2d.h"
 #include "zor_gui/engine/engine_turn_fixture.h"
+#include "zor_gui/widgets/widget_test_support.h"
 #include "zor_system/display/window.h"
 
 namespace zor_screen_gui_engine_iteration_test {
@@ -118,7 +119,15 @@ TEST_F(IterationTest, OnlyFunctionalWidgetsAndThoseWhoseFocusIsIgnoredTakeInput)
     turn();
     EXPECT_EQ(m_engine->isInputFree() != FALSE, c.m_inputFree);
   }
-  // A look whose focus is ignored shows the action of its state.
+  // A widget whose focus is ignored shows "Gray" while it is disabled, else "Normal".
+  zor_gui_test::Look<float> look({"Normal", "OutOfFocus", "Gray"});
+  look.wear(form);
+  turn();
+  EXPECT_EQ(std::string(form->getSelectedAspectAction().getData()), "Gray");
+  form->setEnabled(TRUE);
+  form->getElementReserved()->setFocusLocked(TRUE);
+  (void)form->setSelectedAspectAction(zor::String("OutOfFocus"));
+  turn();
   EXPECT_EQ(std::string(form->getSelectedAspectAction().getData()), "Normal");
 }
 
