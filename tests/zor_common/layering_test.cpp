@@ -182,7 +182,7 @@ zor_physics/attributes:
 zor_physics/engines:
 zor_physics/engine3d: engines
 zor_physics/: attributes engines engine3d
-zor_gui/engine:
+zor_gui/engine: widgets
 zor_gui/page:
 zor_gui/widgets:
 zor_gui/: engine page widgets

@@ -1,6 +1,18 @@
 #include "zor_gui/engine/screen_gui_engine.h"
 
+#include <cstdint>
+#include <type_traits>
+
 #include "zor_common/base/log.h"
+#include "zor_common/gui/i_form_window_widget.h"
+#include "zor_common/gui/i_list_view_widget.h"
+#include "zor_common/gui/i_menu_box_widget.h"
+#include "zor_common/gui/i_text_box_widget.h"
+#include "zor_common/os/time.h"
+#include "zor_common/project/canvas_reserved.h"
+#include "zor_gui/engine/widget_kinds.h"
+#include "zor_gui/widgets/widget.h"
+#include "zor_gui/widgets/widget_engine_state.h"
 #include "zor_common/reflection/variable_type_enum.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"
@@ -10,6 +22,48 @@ namespace zor {
 namespace {
 
 const char* const kEventDataName = "ScreenGuiEngine";
+
+struct EngineKeys {
+  // The actions of a look whose focus is ignored: functional, then not.
+  String m_action[2] = {String("Normal"), String("Gray")};
+};
+
+const EngineKeys& keys() {
+  static const EngineKeys* const s_keys = new EngineKeys();
+  return *s_keys;
+}
+
+// A pixel value as an int, limited to the int range (a value that is not a number gives 0).
+int32_t toPixel(double p_value) {
+  if (!(p_value == p_value)) {
+    return 0;
+  }
+  if (p_value <= -2147483648.0) {
+    return INT32_MIN;
+  }
+  if (p_value >= 2147483647.0) {
+    return INT32_MAX;
+  }
+  return static_cast<int32_t>(p_value);
+}
+
+}  // namespace
+
+bool_t zor_isCaretShown(int64_t p_sinceBlinkStart) {
+  // Whole milliseconds truncated toward zero, then a modulo that stays in 0..999 below zero too.
+  const int64_t milliseconds = p_sinceBlinkStart / 1000000;
+  const int64_t phase = ((milliseconds % 1000) + 1000) % 1000;
+  return phase < 500 ? TRUE : FALSE;
+}
+
+Rect<int> zor_scaleToPixels(IWindow* p_window) {
+  const Rect<double>& client = p_window->getClientRect();
+  const double scale = p_window->getLogicalToPixelScaling() * p_window->getPixelToOversizedScaling();
+  return Rect<int>(toPixel(client.x * scale), toPixel(client.y * scale), toPixel(client.width * scale),
+                   toPixel(client.height * scale));
+}
+
+namespace {
 
 // The nine window handlers the engine puts itself in front of, in the order it saves and installs
 // them.
@@ -212,8 +266,68 @@ void ScreenGuiEngine::endIteration() {
     zor_replaceHeld<IListOfObjects>(level.m_widgetsList, nullptr);
     return;
   }
+  if (type == VariableTypeEnum::ZOR_VARIABLE_FLOAT) {
+    scanPage(dynamic_cast<ICanvas<float>*>(held.m_currentPage));
+  } else {
+    scanPage(dynamic_cast<ICanvas<double>*>(held.m_currentPage));
+  }
   held.m_illustratorEngine->endIteration();
   held.m_compositorEngine->endIteration();
+}
+
+template <typename T>
+void ScreenGuiEngine::scanPage(ICanvas<T>* p_page) {
+  if (p_page == nullptr) {
+    return;
+  }
+  const UnfoldedCanvasMetadata<T>* unfolded = p_page->getCanvasReserved()->getUnfoldedCanvasMetadata();
+  IListOfObjects* widgets = getLevel().m_widgetsList;
+  // The count is read again after each element: what a Load handler adds is met as well.
+  for (uint64_t i = 0; i < unfolded->m_unfoldedElements.getSize(); ++i) {
+    const UnfoldedCanvasElementMetadata<T>& entry = unfolded->m_unfoldedElements[i];
+    if (entry.m_type != UnfoldedCanvasElementMetadata<T>::DRAW) {
+      continue;
+    }
+    Widget<T>* level = Widget<T>::find(entry.m_element);
+    if (level == nullptr) {
+      continue;
+    }
+    IWidget<T>* widget = dynamic_cast<IWidget<T>*>(entry.m_element);
+    if (widget == nullptr) {
+      continue;
+    }
+    const bool_t focusIgnored = level->isFocusIgnored();
+    const bool_t functional = widget->isEnabledWithParents();
+    if (focusIgnored && !widget->setSelectedAspectAction(keys().m_action[functional ? 0 : 1])) {
+      (void)widget->setSelectedAspectAction(keys().m_action[0]);
+    }
+    // The events hand the application float widgets only: a double page's widgets keep their
+    // look and take their place in the input list, and that is all.
+    if constexpr (std::is_same_v<T, float>) {
+      if (IListViewWidget<float>* list = zor_asWidgetKind<IListViewWidget<float>>(widget, ZOR_LIST_VIEW_WIDGET_CLASS_GUID)) {
+        ListViewUpdateState<float>* state = zor_findWidgetKindState<ListViewUpdateState<float>>(list->getListViewWidgetReserved());
+        if (state != nullptr && state->consumePendingUpdate()) {
+          refreshAfterFrame(widget);
+        }
+      }
+      typename Widget<float>::Companion* companion = level->getWidgetCompanion();
+      if (companion->consumeAspectUpdate()) {
+        refreshAfterFrame(widget);
+      }
+      if (!companion->isLoadEventRaised()) {
+        raiseLoad(this, widget);
+        companion->setLoadEventRaised(TRUE);
+      }
+    }
+    if (functional || focusIgnored) {
+      (void)widgets->pushBack(widget);
+    }
+  }
+}
+
+void ScreenGuiEngine::refreshAfterFrame(IWidget<float>* p_widget) {
+  (void)queueWidgetEvent(new WidgetEventLoadData(this, p_widget, 1), &widgetEventLoadFeedback, FALSE);
+  raiseRedraw(this);
 }
 
 bool_t ScreenGuiEngine::solvePhysics(int64_t, int64_t) {
@@ -221,6 +335,27 @@ bool_t ScreenGuiEngine::solvePhysics(int64_t, int64_t) {
     return FALSE;
   }
   ScreenGuiEngineLevel& level = getLevel();
+  IWidget<float>* blocking = nullptr;
+  if (level.m_widgetsList != nullptr) {
+    for (auto it = level.m_widgetsList->begin(); it != level.m_widgetsList->end(); ++it) {
+      ZOR_ASSERT(*it != NULL);
+      ZOR_ASSERT((*it)->findClassGUID(ZOR_WIDGET_CLASS_GUID));
+      IWidget<float>* widget = dynamic_cast<IWidget<float>*>(*it);
+      if (widget == nullptr) {
+        continue;
+      }
+      solveWidget(widget);
+      if (blocking == nullptr) {
+        IFormWindowWidget<float>* form = zor_asWidgetKind<IFormWindowWidget<float>>(widget, ZOR_FORM_WINDOW_WIDGET_CLASS_GUID);
+        if (form != nullptr && form->isBlockGuiPage()) {
+          blocking = widget;
+        }
+      }
+    }
+  }
+  zor_replaceHeld(level.m_blockingFormWindow, blocking);
+  // Only this step replaces the hit test: other threads read it between two steps under the
+  // application's own lock, and input handling holds its own for the press it serves.
   HitTestEvent* hit =
       engines().m_testerEngine->performHitTestToSceneFloat(level.m_pointerPosition);
   if (level.m_hitTestEvent != nullptr) {
@@ -228,6 +363,82 @@ bool_t ScreenGuiEngine::solvePhysics(int64_t, int64_t) {
   }
   level.m_hitTestEvent = hit;
   return TRUE;
+}
+
+void ScreenGuiEngine::solveWidget(IWidget<float>* p_widget) {
+  Widget<float>* level = Widget<float>::find(p_widget);
+  if (level == nullptr) {
+    return;
+  }
+  if (level->getWidgetCompanion()->consumeResizeRequest()) {
+    raiseResize(this, p_widget);
+  }
+  ITextBoxWidget<float>* box = zor_asWidgetKind<ITextBoxWidget<float>>(p_widget, ZOR_TEXT_BOX_WIDGET_CLASS_GUID);
+  TextBoxCaretState<float>* caret =
+      box != nullptr ? zor_findWidgetKindState<TextBoxCaretState<float>>(box->getTextBoxWidgetReserved()) : nullptr;
+  if (caret == nullptr) {
+    return;
+  }
+  const bool_t outOfFocus = p_widget->isOutOfFocus();
+  bool_t draw = FALSE;
+  if (outOfFocus || level->isFocusIgnored()) {
+    // A box whose focus is ignored keeps its caret as it is while it is in focus.
+    if (!outOfFocus || !caret->isCursorDraw()) {
+      return;
+    }
+  } else if (box->isEditable()) {
+    draw = zor_isCaretShown(zor_getCurrentTime() - caret->getCursorBlinkStart());
+  }
+  if (caret->isCursorDraw() != draw) {
+    caret->setCursorDraw(draw);
+    raiseRedraw(this);
+  }
+}
+
+void ScreenGuiEngine::raiseLoad(ScreenGuiEngine* p_engine, IWidget<float>* p_widget) {
+  if (p_engine == nullptr || p_widget == nullptr || p_widget->isUnfoldedAspect()) {
+    return;
+  }
+  (void)queueWidgetEvent(new WidgetEventLoadData(p_engine, p_widget, 0), &widgetEventLoadFeedback, FALSE);
+  raiseRedraw(p_engine);
+  WidgetEvent_FUNC load = p_engine->engines().m_widgetEventLoad;
+  if (load != nullptr) {
+    load(p_widget);
+  }
+}
+
+void ScreenGuiEngine::raiseResize(ScreenGuiEngine* p_engine, IWidget<float>* p_widget) {
+  if (p_engine == nullptr || p_widget == nullptr) {
+    return;
+  }
+  IListViewWidget<float>* list = zor_asWidgetKind<IListViewWidget<float>>(p_widget, ZOR_LIST_VIEW_WIDGET_CLASS_GUID);
+  const bool_t menuBox = p_widget->findClassGUID(ZOR_MENU_BOX_WIDGET_CLASS_GUID);
+  if (p_widget->findClassGUID(ZOR_TEXT_BOX_WIDGET_CLASS_GUID)) {
+    p_widget->updateUnfoldedAspect();
+  } else if (list != nullptr && !menuBox) {
+    list->updateScrollBars();
+    (void)queueWidgetEvent(new WidgetEventResizeData(p_engine, p_widget), &widgetEventResizeFeedback, FALSE);
+  } else if (p_widget->findClassGUID(ZOR_SCROLL_CLIENT_AREA_WIDGET_CLASS_GUID)) {
+    p_widget->updateUnfoldedAspect();
+    (void)queueWidgetEvent(new WidgetEventResizeData(p_engine, p_widget), &widgetEventResizeFeedback, FALSE);
+  }
+  IWindow* window = p_engine->getLevel().m_screenWindow;
+  if (window != nullptr && p_widget->getClassGUID() == ZOR_MENU_BOX_WIDGET_CLASS_GUID) {
+    IMenuBoxWidget<float>* menu = dynamic_cast<IMenuBoxWidget<float>*>(p_widget);
+    MenuBoxPopupState<float>* popup =
+        menu != nullptr ? zor_findWidgetKindState<MenuBoxPopupState<float>>(menu->getMenuBoxWidgetReserved()) : nullptr;
+    IWidget<float>* owner = popup != nullptr ? popup->getPopupOwner(FALSE) : nullptr;
+    if (owner != nullptr) {
+      owner->updatePopupMenuBoxPosition(zor_scaleToPixels(window));
+    }
+  }
+  if (!p_widget->isUnfoldedAspect()) {
+    WidgetEvent_FUNC resize = p_engine->engines().m_widgetEventResize;
+    if (resize != nullptr) {
+      resize(p_widget);
+    }
+  }
+  raiseRedraw(p_engine);
 }
 
 ScreenGuiEngine* ScreenGuiEngine::findBoundEngine(IWindow* p_window) {

@@ -18,9 +18,19 @@
 #include "zor_common/project/i_element.h"
 #include "zor_common/system/i_window.h"
 #include "zor_common/system/system_enums.h"
+#include "zor_common/project/i_canvas.h"
 #include "zor_gui/engine/gui_engine.h"
+#include "zor_gui/engine/widget_event_records.h"
 
 namespace zor {
+
+// Whether a text box's caret is shown p_sinceBlinkStart nanoseconds after its blink started: during
+// the first half of every second, counted in whole milliseconds, before the start as after it (1 ms
+// before it is the hidden end of a second).
+bool_t zor_isCaretShown(int64_t p_sinceBlinkStart);
+// The window's client rectangle in pixels: its logical values times the window's logical to pixel
+// and pixel to oversized scalings, truncated toward zero and limited to the int range.
+Rect<int> zor_scaleToPixels(IWindow* p_window);
 
 // What the window handlers share. Every pointer but the hit-test event and the widget list
 // (owned) holds one reference; none of it is copied or saved.
@@ -112,6 +122,39 @@ class ScreenGuiEngine final
   // The engine bound to p_window, or null.
   static ScreenGuiEngine* findBoundEngine(IWindow* p_window);
 
+  // The first time the page scan meets a widget: its look is refreshed after the next frame and
+  // the application hears of its Load. A widget of an unfolded aspect gets neither.
+  static void raiseLoad(ScreenGuiEngine* p_engine, IWidget<float>* p_widget);
+  // A widget whose size changed: a text box refreshes its look, a list view (not a menu box) its
+  // scroll bars, now and after the next frame, a scroll client area its look, likewise; a menu box
+  // open as a popup is placed again inside the window's client area in pixels; then the Resize
+  // handler and the redraw request.
+  static void raiseResize(ScreenGuiEngine* p_engine, IWidget<float>* p_widget);
+
+  // Queues p_record (given up) for the end of the next frame with p_feedback. For the records of
+  // a text box's press, drag and keys (p_pending) the widget's pending flag is set; when the event
+  // cannot be queued (no illustrator, or no graphics context behind it) the record is released and
+  // the flag cleared, so the box never waits for a feedback that will not come.
+  static bool_t queueWidgetEvent(WidgetEventData* p_record, EndFrameCallback_FUNC p_feedback, bool_t p_pending);
+
+  // The feedbacks of the widget-event records, called with their record by the graphics context
+  // at the end of the frame. An event ID a feedback does not know is logged and ignored; a widget
+  // of another kind, or one no page holds any more, is left alone.
+  // 0 and 1: the widget's look is refreshed.
+  static void widgetEventLoadFeedback(RefCountedData* p_data);
+  // 0: a list view takes its scroll bars from the laid-out content, a scroll client area refreshes
+  // its look.
+  static void widgetEventResizeFeedback(RefCountedData* p_data);
+  // A press in a text box: 0 moves the caret to the character under the pointer, 1 collapses the
+  // selection there and gives the box the focus.
+  static void widgetEventMouseDownFeedback(RefCountedData* p_data);
+  // A drag in a text box: 0 moves the caret and the selection's end under the pointer, 1 scrolls
+  // so that the caret keeps its margin.
+  static void widgetEventMouseMoveFeedback(RefCountedData* p_data);
+  // A key in a text box: 0 (caret move) and 1 (text change) take the frame's result, 2 and 3
+  // place the selection and scroll to the caret.
+  static void widgetEventKeyDownFeedback(RefCountedData* p_data);
+
  private:
   // The GUI engine's level beneath this one: the engines, the page, the handlers.
   GuiEngineLevel& engines() const {
@@ -120,6 +163,18 @@ class ScreenGuiEngine final
   // The common head of the iteration steps: FALSE, logged under p_function, without the three
   // engines or without a page.
   bool_t checkIterationHead(const char* p_function) const;
+  // The redraw handler, when the application set one.
+  static void raiseRedraw(ScreenGuiEngine* p_engine);
+  // A copy of p_record with p_eventID queued again with p_feedback: the next pass of its event.
+  template <typename R>
+  static void requeue(const R* p_record, EndFrameCallback_FUNC p_feedback, uint32_t p_eventID);
+  // The page scan of endIteration over the page's unfolded list, whatever its number type.
+  template <typename T>
+  void scanPage(ICanvas<T>* p_page);
+  // What solvePhysics does for each widget of the list: its pending resize and its caret.
+  void solveWidget(IWidget<float>* p_widget);
+  // Queues a refresh of p_widget's look for the end of the next frame, and asks for that frame.
+  void refreshAfterFrame(IWidget<float>* p_widget);
 };
 
 }  // namespace zor

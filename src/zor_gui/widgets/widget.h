@@ -65,6 +65,7 @@ struct WidgetLevel {
     RecordFieldTable::init(*this);
     m_loadEventRaised = FALSE;
     m_aspectUpdatePending = TRUE;
+    m_resizeRequested = FALSE;
   }
   // The popup's references are dropped without closing it: the tree that held it goes with it.
   void release_This() {
@@ -95,6 +96,7 @@ struct WidgetLevel {
   IElement2D<T>* m_popupAnchorElement = nullptr;
   bool_t m_loadEventRaised = FALSE;
   bool_t m_aspectUpdatePending = TRUE;
+  bool_t m_resizeRequested = FALSE;
 };
 
 // The widget's companion: what the GUI engine keeps on a widget, and the level services.
@@ -123,6 +125,14 @@ class WidgetCompanion final : public ObjectLevelReservedT<Owner> {
     const bool_t pending = level().m_aspectUpdatePending;
     level().m_aspectUpdatePending = FALSE;
     return pending;
+  }
+  // Raised by widget code when the widget's size or content changed; the GUI engine takes it once
+  // in its next physics step and runs the widget's resize handling.
+  void requestResize() { level().m_resizeRequested = TRUE; }
+  bool_t consumeResizeRequest() {
+    const bool_t requested = level().m_resizeRequested;
+    level().m_resizeRequested = FALSE;
+    return requested;
   }
 
  private:

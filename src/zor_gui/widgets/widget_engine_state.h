@@ -1,0 +1,46 @@
+// What the screen GUI engine keeps on the widgets of the kinds whose behaviour it drives itself,
+// beyond their interfaces: the caret blink of a text box, the pending update of a list view and the
+// owner of a popup menu box. Each kind's companion (getTextBoxWidgetReserved,
+// getListViewWidgetReserved, getMenuBoxWidgetReserved) derives from the matching class below, which
+// the engine finds on it; a companion that does not leaves the engine nothing to do for the kind.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/types.h"
+#include "zor_common/gui/i_widget.h"
+
+namespace zor {
+
+template <typename T>
+class TextBoxCaretState {
+ public:
+  virtual ~TextBoxCaretState() = default;
+
+  // Nanoseconds of zor_getCurrentTime at which the caret last started blinking.
+  virtual int64_t getCursorBlinkStart() const = 0;
+  virtual void setCursorBlinkStart(int64_t p_time) = 0;
+  virtual bool_t isCursorDraw() const = 0;
+  // Also writes "Cursor_Draw" unless the widget's aspect updates are suspended.
+  virtual void setCursorDraw(bool_t p_draw) = 0;
+};
+
+template <typename T>
+class ListViewUpdateState {
+ public:
+  virtual ~ListViewUpdateState() = default;
+
+  // TRUE once after the view's items changed: its look is refreshed after the next frame.
+  virtual bool_t consumePendingUpdate() = 0;
+};
+
+template <typename T>
+class MenuBoxPopupState {
+ public:
+  virtual ~MenuBoxPopupState() = default;
+
+  // The widget that opened the menu box as its popup, or null for a menu box on the page.
+  virtual IWidget<T>* getPopupOwner(bool_t p_addRef) const = 0;
+};
+
+}  // namespace zor
