@@ -184,8 +184,9 @@ zor_physics/engine3d: engines
 zor_physics/: attributes engines engine3d
 zor_gui/engine: widgets
 zor_gui/page:
+zor_gui/skin:
 zor_gui/widgets:
-zor_gui/: engine page widgets
+zor_gui/: engine page skin widgets
 lib_modules/zor_lib_openssl/https:
 lib_modules/zor_lib_openssl/transport: https
 lib_modules/zor_lib_openssl/: transport
