@@ -197,38 +197,75 @@ void zor_updateInstanceElementReference(typename EngineSceneElements<T, Dimensio
 
 namespace zor {
 
-// The effective flags of an element under its parent, written into its companion: process-hidden
-// or-ed down the tree; visible, collision and enabled and-ed; hLoop and vLoop and-ed in 2D and
-// or-ed in 3D (a looping parent makes its whole subtree loop there). Gives the effective
-// process-hidden flag it wrote.
+// An element's effective flags as zor_setEffectiveElementFlags writes them into its companion. A
+// walk hands an element's flags on to the layout of its children, which then need not read them
+// back from the parent's companion, a call for each flag.
+struct EffectiveElementFlags {
+  bool_t m_processHidden;
+  bool_t m_visible;
+  bool_t m_collision;
+  bool_t m_enabled;
+  bool_t m_hLoop;
+  bool_t m_vLoop;
+
+  static EffectiveElementFlags of(const ElementReserved* p_reserved) {
+    typedef UnfoldedElementFlags F;
+    return {F::isProcessHidden(p_reserved), F::isVisible(p_reserved), F::isCollision(p_reserved),
+            F::isEnabled(p_reserved),       F::isHLoop(p_reserved),   F::isVLoop(p_reserved)};
+  }
+};
+
+// The effective flags of an element under a parent with the effective flags p_parent (null: the
+// element has no parent), written into its companion and given back: process-hidden or-ed down
+// the tree; visible, collision and enabled and-ed; hLoop and vLoop and-ed in 2D and or-ed in 3D
+// (a looping parent makes its whole subtree loop there).
 template <typename E>
-bool_t zor_setEffectiveElementFlags(E* p_element, const E* p_parent, bool_t p_loopsByDisjunction) {
+EffectiveElementFlags zor_setEffectiveElementFlags(E* p_element, const EffectiveElementFlags* p_parent,
+                                                   bool_t p_loopsByDisjunction) {
   typedef UnfoldedElementFlags F;
   ElementReserved* own = p_element->getElementReserved();
+  EffectiveElementFlags flags;
   if (p_parent == nullptr) {
-    const bool_t processHidden = F::isOwnProcessHidden(own);
-    F::setProcessHidden(own, processHidden);
-    F::setVisible(own, p_element->isVisible(FALSE));
-    F::setCollision(own, p_element->isCollision());
-    F::setEnabled(own, p_element->isEnabled());
-    F::setHLoop(own, p_element->isHLoop());
-    F::setVLoop(own, p_element->isVLoop());
-    return processHidden;
-  }
-  const ElementReserved* parent = p_parent->getElementReserved();
-  const bool_t processHidden = F::isProcessHidden(parent) || F::isOwnProcessHidden(own) ? TRUE : FALSE;
-  F::setProcessHidden(own, processHidden);
-  F::setVisible(own, F::isVisible(parent) && p_element->isVisible(FALSE));
-  F::setCollision(own, F::isCollision(parent) && p_element->isCollision());
-  F::setEnabled(own, F::isEnabled(parent) && p_element->isEnabled());
-  if (p_loopsByDisjunction) {
-    F::setHLoop(own, F::isHLoop(parent) || p_element->isHLoop());
-    F::setVLoop(own, F::isVLoop(parent) || p_element->isVLoop());
+    flags.m_processHidden = F::isOwnProcessHidden(own);
+    flags.m_visible = p_element->isVisible(FALSE);
+    flags.m_collision = p_element->isCollision();
+    flags.m_enabled = p_element->isEnabled();
+    flags.m_hLoop = p_element->isHLoop();
+    flags.m_vLoop = p_element->isVLoop();
   } else {
-    F::setHLoop(own, F::isHLoop(parent) && p_element->isHLoop());
-    F::setVLoop(own, F::isVLoop(parent) && p_element->isVLoop());
+    const EffectiveElementFlags& parent = *p_parent;
+    flags.m_processHidden = parent.m_processHidden || F::isOwnProcessHidden(own) ? TRUE : FALSE;
+    flags.m_visible = parent.m_visible && p_element->isVisible(FALSE);
+    flags.m_collision = parent.m_collision && p_element->isCollision();
+    flags.m_enabled = parent.m_enabled && p_element->isEnabled();
+    if (p_loopsByDisjunction) {
+      flags.m_hLoop = parent.m_hLoop || p_element->isHLoop();
+      flags.m_vLoop = parent.m_vLoop || p_element->isVLoop();
+    } else {
+      flags.m_hLoop = parent.m_hLoop && p_element->isHLoop();
+      flags.m_vLoop = parent.m_vLoop && p_element->isVLoop();
+    }
   }
-  return processHidden;
+  F::setProcessHidden(own, flags.m_processHidden);
+  F::setVisible(own, flags.m_visible);
+  F::setCollision(own, flags.m_collision);
+  F::setEnabled(own, flags.m_enabled);
+  F::setHLoop(own, flags.m_hLoop);
+  F::setVLoop(own, flags.m_vLoop);
+  return flags;
+}
+
+// The same under the parent element p_parent (null: none), its effective flags read from its
+// companion. Gives the effective process-hidden flag it wrote.
+template <typename E>
+bool_t zor_setEffectiveElementFlags(E* p_element, const E* p_parent, bool_t p_loopsByDisjunction) {
+  if (p_parent == nullptr) {
+    return zor_setEffectiveElementFlags(p_element, static_cast<const EffectiveElementFlags*>(nullptr),
+                                        p_loopsByDisjunction)
+        .m_processHidden;
+  }
+  const EffectiveElementFlags parent = EffectiveElementFlags::of(p_parent->getElementReserved());
+  return zor_setEffectiveElementFlags(p_element, &parent, p_loopsByDisjunction).m_processHidden;
 }
 
 }  // namespace zor
