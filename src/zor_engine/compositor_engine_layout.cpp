@@ -72,11 +72,19 @@ T pixelValue(T p_value, bool_t& p_mended) {
   return p_value;
 }
 
-// s × value, truncated toward zero when whole pixels are asked for.
+// s × value as a pixel value; whole pixels truncate it toward zero (truncated, asked once for all
+// the values of a rectangle or point: the truncation is dearer than the question).
 template <typename T>
-T scaledPixel(T p_value, T p_scale, bool_t p_integer, bool_t& p_mended) {
-  const T scaled = pixelValue(p_scale * p_value, p_mended);
-  return p_integer ? std::trunc(scaled) : scaled;
+T scaledPixel(T p_value, T p_scale, bool_t& p_mended) {
+  return pixelValue(p_scale * p_value, p_mended);
+}
+
+template <typename T>
+void truncated(Rect<T>& p_rect) {
+  p_rect.x = std::trunc(p_rect.x);
+  p_rect.y = std::trunc(p_rect.y);
+  p_rect.width = std::trunc(p_rect.width);
+  p_rect.height = std::trunc(p_rect.height);
 }
 
 template <typename T>
@@ -297,14 +305,16 @@ struct CompositorElementLayout {
 
   // The pixel rectangle of the solved one, offset by the element's offset rectangle.
   Rect<T> pixelRect(const Rect<T>& p_solved) {
-    const bool_t integer = m_integerPixels;
     const T s = m_scale;
     const Rect<T>& offset = m_offset;
     Rect<T> pixels;
-    pixels.x = scaledPixel(p_solved.x, s, integer, m_mended);
-    pixels.y = scaledPixel(p_solved.y, s, integer, m_mended);
-    pixels.width = scaledPixel(p_solved.width, m_scalesWidth ? s : T(1), integer, m_mended);
-    pixels.height = scaledPixel(p_solved.height, m_scalesHeight ? s : T(1), integer, m_mended);
+    pixels.x = scaledPixel(p_solved.x, s, m_mended);
+    pixels.y = scaledPixel(p_solved.y, s, m_mended);
+    pixels.width = scaledPixel(p_solved.width, m_scalesWidth ? s : T(1), m_mended);
+    pixels.height = scaledPixel(p_solved.height, m_scalesHeight ? s : T(1), m_mended);
+    if (m_integerPixels) {
+      truncated(pixels);
+    }
     pixels.x = pixelValue(pixels.x + offset.x, m_mended);
     pixels.y = pixelValue(pixels.y + offset.y, m_mended);
     pixels.width = pixelValue(pixels.width + offset.width, m_mended);
@@ -418,8 +428,8 @@ struct CompositorElementLayout {
     }
     // The image's size, measured in pixels, taken into the element's own geometry; a circle fitted
     // both ways takes its radius from the width.
-    zor_fitElementToResource(element, m_engine->getGraphicsContext(FALSE), m_engine->getIllustratorEngine(FALSE),
-                             CircleFitEnum::WIDTH_FIRST);
+    const CompositorEngineLevel& engine = m_engine->getLevel();
+    zor_fitElementToResource(element, engine.m_graphicsContext, engine.m_illustratorEngine, CircleFitEnum::WIDTH_FIRST);
     // Neighbours.
     const ExtRect<T>& boundary = element->getBoundary();
     const Rect<T> oldSolved = reserved->getSolvedRect();
@@ -497,13 +507,16 @@ struct CompositorElementLayout {
         solved.height != oldSolved.height) {
       element->setTransformChanged(TRUE);
     }
-    const bool_t integer = m_integerPixels;
     const T s = m_scale;
     const Rect<T> pixels = pixelRect(solved);
     Vector2<T> pivot;
     (void)boundary.origin.solveVector(pivot, Vector2<T>(0, 0), solved);
-    pivot.x = scaledPixel(pivot.x, s, integer, m_mended);
-    pivot.y = scaledPixel(pivot.y, s, integer, m_mended);
+    pivot.x = scaledPixel(pivot.x, s, m_mended);
+    pivot.y = scaledPixel(pivot.y, s, m_mended);
+    if (m_integerPixels) {
+      pivot.x = std::trunc(pivot.x);
+      pivot.y = std::trunc(pivot.y);
+    }
     reserved->setSolvedOrigin(pivot);
     // Local matrix.
     const Transform2D<T>& transform = element->getTransform();
