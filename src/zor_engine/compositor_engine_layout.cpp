@@ -51,12 +51,16 @@ using Record = UnfoldedCanvasElementMetadata<T>;
 // the 32-bit range is held at its nearest end; p_mended tells that either happened.
 template <typename T>
 T pixelValue(T p_value, bool_t& p_mended) {
+  constexpr T lowest = static_cast<T>(std::numeric_limits<int32_t>::min());
+  constexpr T highest = static_cast<T>(std::numeric_limits<int32_t>::max());
+  // The value of nearly every call, told by two comparisons that a NaN fails.
+  if (p_value >= lowest && p_value <= highest) {
+    return p_value;
+  }
   if (!std::isfinite(p_value)) {
     p_mended = TRUE;
     return T(0);
   }
-  constexpr T lowest = static_cast<T>(std::numeric_limits<int32_t>::min());
-  constexpr T highest = static_cast<T>(std::numeric_limits<int32_t>::max());
   if (p_value < lowest) {
     p_mended = TRUE;
     return lowest;
@@ -68,11 +72,19 @@ T pixelValue(T p_value, bool_t& p_mended) {
   return p_value;
 }
 
-// s × value, truncated toward zero when whole pixels are asked for.
+// s × value as a pixel value; whole pixels truncate it toward zero (truncated, asked once for all
+// the values of a rectangle or point: the truncation is dearer than the question).
 template <typename T>
-T scaledPixel(T p_value, T p_scale, bool_t p_integer, bool_t& p_mended) {
-  const T scaled = pixelValue(p_scale * p_value, p_mended);
-  return p_integer ? std::trunc(scaled) : scaled;
+T scaledPixel(T p_value, T p_scale, bool_t& p_mended) {
+  return pixelValue(p_scale * p_value, p_mended);
+}
+
+template <typename T>
+void truncated(Rect<T>& p_rect) {
+  p_rect.x = std::trunc(p_rect.x);
+  p_rect.y = std::trunc(p_rect.y);
+  p_rect.width = std::trunc(p_rect.width);
+  p_rect.height = std::trunc(p_rect.height);
 }
 
 template <typename T>
@@ -81,7 +93,7 @@ bool_t isShown(IObject* p_node, IElement2D<T>*& p_element) {
 }
 
 template <typename T>
-void appendRecord(ICanvasReserved<T>* p_canvas, uint32_t p_type, IElement2D<T>* p_element, IElement2D<T>* p_parent) {
+void appendRecord(Array<Record<T>>& p_records, uint32_t p_type, IElement2D<T>* p_element, IElement2D<T>* p_parent) {
   Record<T> record;
   record.m_type = p_type;
   record.m_element = p_element;
@@ -90,7 +102,7 @@ void appendRecord(ICanvasReserved<T>* p_canvas, uint32_t p_type, IElement2D<T>* 
   if (p_parent != nullptr) {
     p_parent->addRef();
   }
-  p_canvas->getMutableUnfoldedCanvasMetadata()->m_unfoldedElements.pushBack(record);
+  p_records.pushBack(record);
 }
 
 // Links every shown child node to the shown one before it (the first to none).
@@ -178,6 +190,19 @@ struct CompositorElementLayout {
   bool_t m_scalesWidth = FALSE;
   bool_t m_scalesHeight = FALSE;
   Rect<T> m_offset = Rect<T>();
+  // The layout of m_parent when the walk came from it (null when the layout began elsewhere): the
+  // element's layout takes the parent's effective flags and the canvas's records from it.
+  const CompositorElementLayout* m_outer = nullptr;
+  EffectiveElementFlags m_flags = EffectiveElementFlags();
+  // The canvas's unfolded records, asked for once per walk.
+  Array<Record<T>>* m_records = nullptr;
+
+  Array<Record<T>>& records() {
+    if (m_records == nullptr) {
+      m_records = &m_canvas->getMutableUnfoldedCanvasMetadata()->m_unfoldedElements;
+    }
+    return *m_records;
+  }
 
   double displayScaling() const {
     const CompositorEngineLevel& level = m_engine->getLevel();
@@ -237,7 +262,7 @@ struct CompositorElementLayout {
       return nullptr;
     }
     if (!found->isTransformUpdated()) {
-      m_engine->updateElementTransform<T>(m_canvas, found, m_parent, m_parentRect, TRUE, FALSE);
+      run(m_engine, m_canvas, found, m_parent, m_parentRect, TRUE, FALSE, TRUE, m_outer);
       CompositorEngine::resetTransformUpdated<T>(found);
     }
     return found;
@@ -280,14 +305,16 @@ struct CompositorElementLayout {
 
   // The pixel rectangle of the solved one, offset by the element's offset rectangle.
   Rect<T> pixelRect(const Rect<T>& p_solved) {
-    const bool_t integer = m_integerPixels;
     const T s = m_scale;
     const Rect<T>& offset = m_offset;
     Rect<T> pixels;
-    pixels.x = scaledPixel(p_solved.x, s, integer, m_mended);
-    pixels.y = scaledPixel(p_solved.y, s, integer, m_mended);
-    pixels.width = scaledPixel(p_solved.width, m_scalesWidth ? s : T(1), integer, m_mended);
-    pixels.height = scaledPixel(p_solved.height, m_scalesHeight ? s : T(1), integer, m_mended);
+    pixels.x = scaledPixel(p_solved.x, s, m_mended);
+    pixels.y = scaledPixel(p_solved.y, s, m_mended);
+    pixels.width = scaledPixel(p_solved.width, m_scalesWidth ? s : T(1), m_mended);
+    pixels.height = scaledPixel(p_solved.height, m_scalesHeight ? s : T(1), m_mended);
+    if (m_integerPixels) {
+      truncated(pixels);
+    }
     pixels.x = pixelValue(pixels.x + offset.x, m_mended);
     pixels.y = pixelValue(pixels.y + offset.y, m_mended);
     pixels.width = pixelValue(pixels.width + offset.width, m_mended);
@@ -401,8 +428,8 @@ struct CompositorElementLayout {
     }
     // The image's size, measured in pixels, taken into the element's own geometry; a circle fitted
     // both ways takes its radius from the width.
-    zor_fitElementToResource(element, m_engine->getGraphicsContext(FALSE), m_engine->getIllustratorEngine(FALSE),
-                             CircleFitEnum::WIDTH_FIRST);
+    const CompositorEngineLevel& engine = m_engine->getLevel();
+    zor_fitElementToResource(element, engine.m_graphicsContext, engine.m_illustratorEngine, CircleFitEnum::WIDTH_FIRST);
     // Neighbours.
     const ExtRect<T>& boundary = element->getBoundary();
     const Rect<T> oldSolved = reserved->getSolvedRect();
@@ -480,13 +507,16 @@ struct CompositorElementLayout {
         solved.height != oldSolved.height) {
       element->setTransformChanged(TRUE);
     }
-    const bool_t integer = m_integerPixels;
     const T s = m_scale;
     const Rect<T> pixels = pixelRect(solved);
     Vector2<T> pivot;
     (void)boundary.origin.solveVector(pivot, Vector2<T>(0, 0), solved);
-    pivot.x = scaledPixel(pivot.x, s, integer, m_mended);
-    pivot.y = scaledPixel(pivot.y, s, integer, m_mended);
+    pivot.x = scaledPixel(pivot.x, s, m_mended);
+    pivot.y = scaledPixel(pivot.y, s, m_mended);
+    if (m_integerPixels) {
+      pivot.x = std::trunc(pivot.x);
+      pivot.y = std::trunc(pivot.y);
+    }
     reserved->setSolvedOrigin(pivot);
     // Local matrix.
     const Transform2D<T>& transform = element->getTransform();
@@ -648,17 +678,18 @@ struct CompositorElementLayout {
   // ---- The walk ----
 
   // The layout of p_element under p_parent, in p_parentRect: the body of updateElementTransform.
+  // p_outer is p_parent's layout when the walk comes from it, or null.
   static void run(CompositorEngine* p_engine, ICanvasReserved<T>* p_canvas, IElement2D<T>* p_element,
                   IElement2D<T>* p_parent, const Rect<T>& p_parentRect, bool_t p_noRecords, bool_t p_skipUpdatedFlag,
-                  bool_t p_ownNodes);
+                  bool_t p_ownNodes, const CompositorElementLayout* p_outer);
 
   void layOut(IElement2D<T>* p_child, const Rect<T>& p_childRect) {
-    m_engine->updateElementTransform<T>(m_canvas, p_child, m_element, p_childRect, m_noRecords, m_skipUpdatedFlag);
+    run(m_engine, m_canvas, p_child, m_element, p_childRect, m_noRecords, m_skipUpdatedFlag, TRUE, this);
   }
 
   void finish(bool_t p_copyContent) {
     if (m_clip && !m_noRecords) {
-      appendRecord<T>(m_canvas, Record<T>::END_CLIP, m_element, nullptr);
+      appendRecord<T>(records(), Record<T>::END_CLIP, m_element, nullptr);
     }
     if (p_copyContent && m_reserved->getChildrenBoundingRect().width != T(-1)) {
       m_reserved->setContentRect(m_reserved->getChildrenBoundingRect());
@@ -836,7 +867,7 @@ struct CompositorElementLayout {
     // without them before the pass; they are taken out and put back only when the pass placed
     // others, or in another order: a steady frame keeps the list and its draw order.
     if (!items->isTransformUpdated()) {
-      run(m_engine, m_canvas, items, m_element, childRect(), TRUE, TRUE, FALSE);
+      run(m_engine, m_canvas, items, m_element, childRect(), TRUE, TRUE, FALSE, this);
     }
     container->unfoldElementsOnScreen(m_canvas, m_reserved->getSolvedRect(), items, m_engine,
                                       &CompositorEngine::updateInstanceElementReferenceCallback<T>,
@@ -866,25 +897,35 @@ void CompositorEngine::updateElementTransform(ICanvasReserved<T>* p_canvas, IEle
     zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "p_canvasElement != NULL");
   }
   CompositorElementLayout<T>::run(this, p_canvas, p_element, p_parent, p_parentRect, p_noRecords, p_skipUpdatedFlag,
-                                  TRUE);
+                                  TRUE, nullptr);
 }
 
 template <typename T>
 void CompositorElementLayout<T>::run(CompositorEngine* p_engine, ICanvasReserved<T>* p_canvas,
                                      IElement2D<T>* p_element, IElement2D<T>* p_parent, const Rect<T>& p_parentRect,
-                                     bool_t p_noRecords, bool_t p_skipUpdatedFlag, bool_t p_ownNodes) {
+                                     bool_t p_noRecords, bool_t p_skipUpdatedFlag, bool_t p_ownNodes,
+                                     const CompositorElementLayout* p_outer) {
   CompositorElementLayout<T> layout{p_engine,          p_canvas, p_element, p_parent, p_parentRect, p_noRecords,
                                     p_skipUpdatedFlag, p_element->getElement2DReserved(), T(1)};
   layout.m_ownNodes = p_ownNodes;
+  layout.m_outer = p_outer;
   layout.readElement();
-  const bool_t processHidden = zor_setEffectiveElementFlags(p_element, p_parent, FALSE);
-  layout.m_scale = processHidden ? T(1) : static_cast<T>(layout.displayScaling());
+  if (p_outer != nullptr) {
+    layout.m_records = p_outer->m_records;
+    layout.m_flags = zor_setEffectiveElementFlags(p_element, &p_outer->m_flags, FALSE);
+  } else if (p_parent != nullptr) {
+    const EffectiveElementFlags parentFlags = EffectiveElementFlags::of(p_parent->getElementReserved());
+    layout.m_flags = zor_setEffectiveElementFlags(p_element, &parentFlags, FALSE);
+  } else {
+    layout.m_flags = zor_setEffectiveElementFlags(p_element, static_cast<const EffectiveElementFlags*>(nullptr), FALSE);
+  }
+  layout.m_scale = layout.m_flags.m_processHidden ? T(1) : static_cast<T>(layout.displayScaling());
   layout.m_reserved->setDisplayScaling(layout.m_scale);
   if (!p_noRecords) {
     if (layout.m_clip) {
-      appendRecord<T>(p_canvas, Record<T>::BEGIN_CLIP, p_element, nullptr);
+      appendRecord<T>(layout.records(), Record<T>::BEGIN_CLIP, p_element, nullptr);
     }
-    appendRecord<T>(p_canvas, Record<T>::DRAW, p_element, p_parent);
+    appendRecord<T>(layout.records(), Record<T>::DRAW, p_element, p_parent);
   }
   if (!p_element->isTransformUpdated()) {
     layout.compute();

@@ -8,10 +8,6 @@
 #include "lib_modules/zor_lib_cairo/cairo_drawables.h"
 #include "lib_modules/zor_lib_cairo/cairo_graphics_device.h"
 #include "lib_modules/zor_lib_cairo/cairo_module.h"
-#include "zor_common/engine/i_compositor_engine.h"
-#include "zor_common/graphics/device/i_draw_2d_rendering_layer.h"
-#include "zor_common/graphics/device/i_illustrator_engine.h"
-#include "zor_common/graphics/materials/i_color_rgba_material_node.h"
 #include "zor_common/layout/layout_enums.h"
 #include "zor_common/project/i_canvas.h"
 #include "zor_common/project/i_rect_element_2d.h"
@@ -89,15 +85,6 @@ class CompositorPictureTest : public zor_graphics_engines_test::EngineTest {
     p_element->setGraphicsAttribute(0, attribute);
     attribute->release();
   }
-  IMaterial* colourMaterial(float p_r, float p_g, float p_b) {
-    IColorRGBAMaterialNode* node = zor_createObject<IColorRGBAMaterialNode>();
-    node->getMutableValue().staticValue = ColorRGBA<float>(p_r, p_g, p_b, 1);
-    IMaterial* material = zor_graphics_test::oneNodeMaterial(node);
-    node->release();
-    EXPECT_TRUE(m_materials->pushBackResource(material));
-    material->release();
-    return material;
-  }
   // A material drawing an image of p_width × p_height pixels of pure red.
   IMaterial* redImage(uint32_t p_width, uint32_t p_height) {
     IImageTexture2D* texture = zor_createObject<IImageTexture2D>();
@@ -117,35 +104,8 @@ class CompositorPictureTest : public zor_graphics_engines_test::EngineTest {
     return addMaterial(texture->getGUID());
   }
 
-  // One frame of the canvas at p_scaling: laid out, drawn on white and left in the surface.
-  void drawFrame(double p_scaling) {
-    ICompositorEngine* compositor = zor_createObject<ICompositorEngine>();
-    IIllustratorEngine* illustrator = zor_createObject<IIllustratorEngine>();
-    EXPECT_TRUE(compositor->setResourcesHandler(m_handler));
-    compositor->setGraphicsContext(m_cairoContext);
-    compositor->setIllustratorEngine(illustrator);
-    compositor->setCurrentScene(m_canvas);
-    compositor->setSceneRect(Rect<double>(0, 0, kWidth, kHeight));
-    compositor->setDisplayScaling(p_scaling);
-    illustrator->setResourcesHandler(m_handler);
-    illustrator->setGraphicsContext(m_cairoContext);
-    illustrator->setCurrentScene(m_canvas);
-    EXPECT_TRUE(compositor->beginIteration());
-    EXPECT_TRUE(compositor->updateTransforms());
-    EXPECT_TRUE(illustrator->beginIteration());
-    IDraw2DRenderingLayer* layer = illustrator->renderCanvasIntoLayer(0);
-    EXPECT_NE(layer, nullptr);
-    EXPECT_TRUE(m_cairoContext->beginFrameRendering(ColorRGBA<float>(1, 1, 1, 1), 1));
-    if (layer != nullptr) {
-      m_cairoContext->draw2DRenderingLayer(layer);
-      layer->release();
-    }
-    m_cairoContext->endFrameRendering(TRUE);
-    illustrator->endIteration();
-    compositor->endIteration();
-    illustrator->release();
-    compositor->release();
-  }
+  // One frame of the canvas at p_scaling, left in the surface.
+  void drawFrame(double p_scaling) { drawCanvasFrame(m_cairoContext, m_canvas, kWidth, kHeight, p_scaling); }
 
   // Where the surface holds pixels for which p_is answers true.
   template <typename Is>

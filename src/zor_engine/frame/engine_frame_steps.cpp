@@ -154,7 +154,7 @@ IResource* zor_relocateEngineTemplateReference(IResourcesHandler* p_handler, Eng
   // The GUID the reference names is the resource's entry in its category: when that entry is a
   // dynamic resource, it keeps its unpacked template for as long as a resolution uses it.
   const GUID_t& guid = p_reference->getGUID();
-  if (guid.isNull() || p_inUse.m_dynamic.check(guid) || (p_inUse.m_lastPlainKnown && p_inUse.m_lastPlain == guid)) {
+  if (guid.isNull() || (p_inUse.m_lastPlainKnown && p_inUse.m_lastPlain == guid) || p_inUse.m_dynamic.check(guid)) {
     return result;
   }
   if (namesDynamicEntry(p_handler, guid)) {

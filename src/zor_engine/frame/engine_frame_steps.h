@@ -197,32 +197,28 @@ void zor_updateInstanceElementReference(typename EngineSceneElements<T, Dimensio
 
 namespace zor {
 
-// The effective flags of an element under its parent, written into its companion: process-hidden
-// or-ed down the tree; visible, collision and enabled and-ed; hLoop and vLoop and-ed in 2D and
-// or-ed in 3D (a looping parent makes its whole subtree loop there).
+// An element's effective flags as zor_setEffectiveElementFlags writes them into its companion. A
+// walk hands an element's flags on to the layout of its children, which then need not read them
+// back from the parent's companion, a call for each flag.
 struct EffectiveElementFlags {
-  bool_t m_processHidden = FALSE;
-  bool_t m_visible = FALSE;
-  bool_t m_collision = FALSE;
-  bool_t m_enabled = FALSE;
-  bool_t m_hLoop = FALSE;
-  bool_t m_vLoop = FALSE;
+  bool_t m_processHidden;
+  bool_t m_visible;
+  bool_t m_collision;
+  bool_t m_enabled;
+  bool_t m_hLoop;
+  bool_t m_vLoop;
 
   static EffectiveElementFlags of(const ElementReserved* p_reserved) {
     typedef UnfoldedElementFlags F;
-    EffectiveElementFlags flags;
-    flags.m_processHidden = F::isProcessHidden(p_reserved);
-    flags.m_visible = F::isVisible(p_reserved);
-    flags.m_collision = F::isCollision(p_reserved);
-    flags.m_enabled = F::isEnabled(p_reserved);
-    flags.m_hLoop = F::isHLoop(p_reserved);
-    flags.m_vLoop = F::isVLoop(p_reserved);
-    return flags;
+    return {F::isProcessHidden(p_reserved), F::isVisible(p_reserved), F::isCollision(p_reserved),
+            F::isEnabled(p_reserved),       F::isHLoop(p_reserved),   F::isVLoop(p_reserved)};
   }
 };
 
-// The same under the parent's effective flags (null at the top level), answering the element's,
-// for a walk that hands them down to the children instead of reading each child's parent again.
+// The effective flags of an element under a parent with the effective flags p_parent (null: the
+// element has no parent), written into its companion and given back: process-hidden or-ed down
+// the tree; visible, collision and enabled and-ed; hLoop and vLoop and-ed in 2D and or-ed in 3D
+// (a looping parent makes its whole subtree loop there).
 template <typename E>
 EffectiveElementFlags zor_setEffectiveElementFlags(E* p_element, const EffectiveElementFlags* p_parent,
                                                    bool_t p_loopsByDisjunction) {
@@ -237,16 +233,17 @@ EffectiveElementFlags zor_setEffectiveElementFlags(E* p_element, const Effective
     flags.m_hLoop = p_element->isHLoop();
     flags.m_vLoop = p_element->isVLoop();
   } else {
-    flags.m_processHidden = p_parent->m_processHidden || F::isOwnProcessHidden(own);
-    flags.m_visible = p_parent->m_visible && p_element->isVisible(FALSE);
-    flags.m_collision = p_parent->m_collision && p_element->isCollision();
-    flags.m_enabled = p_parent->m_enabled && p_element->isEnabled();
+    const EffectiveElementFlags& parent = *p_parent;
+    flags.m_processHidden = parent.m_processHidden || F::isOwnProcessHidden(own) ? TRUE : FALSE;
+    flags.m_visible = parent.m_visible && p_element->isVisible(FALSE);
+    flags.m_collision = parent.m_collision && p_element->isCollision();
+    flags.m_enabled = parent.m_enabled && p_element->isEnabled();
     if (p_loopsByDisjunction) {
-      flags.m_hLoop = p_parent->m_hLoop || p_element->isHLoop();
-      flags.m_vLoop = p_parent->m_vLoop || p_element->isVLoop();
+      flags.m_hLoop = parent.m_hLoop || p_element->isHLoop();
+      flags.m_vLoop = parent.m_vLoop || p_element->isVLoop();
     } else {
-      flags.m_hLoop = p_parent->m_hLoop && p_element->isHLoop();
-      flags.m_vLoop = p_parent->m_vLoop && p_element->isVLoop();
+      flags.m_hLoop = parent.m_hLoop && p_element->isHLoop();
+      flags.m_vLoop = parent.m_vLoop && p_element->isVLoop();
     }
   }
   F::setProcessHidden(own, flags.m_processHidden);
@@ -258,8 +255,8 @@ EffectiveElementFlags zor_setEffectiveElementFlags(E* p_element, const Effective
   return flags;
 }
 
-// The same under the parent element's flags as they stand in its companion (null at the top
-// level); gives the effective process-hidden flag it wrote.
+// The same under the parent element p_parent (null: none), its effective flags read from its
+// companion. Gives the effective process-hidden flag it wrote.
 template <typename E>
 bool_t zor_setEffectiveElementFlags(E* p_element, const E* p_parent, bool_t p_loopsByDisjunction) {
   if (p_parent == nullptr) {

@@ -410,9 +410,11 @@ bool_t ElementLevel::readSerialized_This(IDeserializer* p_deserializer) {
 ElementCompanion::ElementCompanion(IObject* p_object) : m_object(p_object) { ZOR_ASSERT(m_object != NULL); }
 
 // The companion is made while its element is built, so it is seen as the element only when used.
-Element* ElementCompanion::element() const { return static_cast<Element*>(m_object); }
+// Both are inline so that each flag's getter and setter is one call (the engines set the flags of
+// every element they lay out, once a frame).
+inline Element* ElementCompanion::element() const { return static_cast<Element*>(m_object); }
 
-ElementLevel& ElementCompanion::level() const { return element()->getLevel(); }
+inline ElementLevel& ElementCompanion::level() const { return element()->getLevel(); }
 
 bool_t ElementCompanion::isFocusLocked() const { return level().m_focusLocked; }
 void ElementCompanion::setFocusLocked(bool_t p_value) { level().m_focusLocked = p_value; }

@@ -835,6 +835,21 @@ void ContainerViewLayout<T>::place(PlacedItems<T>& p_placed, T& p_finalY) {
   p_finalY = y;
 }
 
+// Whether the map holds an entry for each placed item and no other, in the placed order.
+template <typename T>
+bool_t holdsInPlacedOrder(IHashMapOfObjects<GUID_t>* p_map, const PlacedItems<T>& p_placed) {
+  if (p_map->getSize() != p_placed.size()) {
+    return FALSE;
+  }
+  auto entry = p_map->begin();
+  for (size_t i = 0; i < p_placed.size(); ++i, ++entry) {
+    if (!(entry->m_first == p_placed[i].m_item->getGUID())) {
+      return FALSE;
+    }
+  }
+  return TRUE;
+}
+
 template <typename T>
 void ContainerViewLayout<T>::attachElements(const PlacedItems<T>& p_placed) {
   IHashMapOfObjects<GUID_t>*& result = *m_fields.m_unfoldedElements;
@@ -844,10 +859,13 @@ void ContainerViewLayout<T>::attachElements(const PlacedItems<T>& p_placed) {
     result = m_unfoldedElements;
   }
   // The last pass's elements of the items placed again go to the back in the placed order; the
-  // others stay in front, where the items without an element take theirs from.
+  // others stay in front, where the items without an element take theirs from. When the pass
+  // places the last one's items in the same order (a steady frame), that leaves every entry where
+  // it is: none is taken out and put back.
   const uint64_t before = result->getSize();
-  uint64_t kept = 0;
-  for (size_t i = 0; i < p_placed.size(); ++i) {
+  const bool_t steady = holdsInPlacedOrder(result, p_placed);
+  uint64_t kept = steady ? before : 0;
+  for (size_t i = 0; !steady && i < p_placed.size(); ++i) {
     const GUID_t& guid = p_placed[i].m_item->getGUID();
     auto itm = result->find(guid);
     if (itm == result->end()) {
@@ -863,13 +881,18 @@ void ContainerViewLayout<T>::attachElements(const PlacedItems<T>& p_placed) {
   }
   m_leftovers = kept < before ? before - kept : 0;
   const bool_t rows = m_viewMode == ViewModeEnum::ROWS;
+  auto entry = result->begin();
   for (size_t i = 0; i < p_placed.size(); ++i) {
     IViewItem<T>* item = p_placed[i].m_item;
     const Rect<T>& r = p_placed[i].m_rect;
     const GUID_t& guid = item->getGUID();
     IInstanceElement2D<T>* element = nullptr;
-    auto itm = result->find(guid);
-    if (itm != result->end()) {
+    auto itm = steady ? entry++ : result->find(guid);
+    if (steady) {
+      // The map holds only the instance elements the passes made.
+      element = asInstance<T>(itm->m_second);
+      ZOR_ASSERT(element != NULL);
+    } else if (itm != result->end()) {
       element = asInstance<T>(itm->m_second);
       ZOR_ASSERT(itm->m_second != NULL);
       element->addRef();
@@ -938,8 +961,10 @@ void ContainerViewLayout<T>::attachElements(const PlacedItems<T>& p_placed) {
         item->setDirty(FALSE);
       }
     }
-    (void)result->pushBack(guid, element, nullptr);
-    element->release();
+    if (!steady) {
+      (void)result->pushBack(guid, element, nullptr);
+      element->release();
+    }
   }
 }
 

@@ -16,8 +16,12 @@
 #include "zor_common/reflection/class_guids_engine.h"
 #include "zor_common/collections/i_hash_map_of_objects.h"
 #include "zor_common/collections/i_list_of_objects.h"
+#include "zor_common/engine/i_compositor_engine.h"
 #include "zor_common/engine/i_resources_handler.h"
+#include "zor_common/graphics/device/i_draw_2d_rendering_layer.h"
+#include "zor_common/graphics/device/i_illustrator_engine.h"
 #include "zor_common/graphics/graphics_interfaces.h"
+#include "zor_common/graphics/materials/i_color_rgba_material_node.h"
 #include "zor_common/graphics/materials/i_image_texture_2d.h"
 #include "zor_common/graphics/materials/i_image_texture_2d_material_node.h"
 #include "zor_common/graphics/materials/i_material.h"
@@ -173,6 +177,53 @@ class EngineTest : public zor_core_test::InstalledApplicationData {
     IMaterial* material = zor_graphics_test::oneNodeMaterial(node);
     node->release();
     return material;
+  }
+
+  // A material of the opaque colour (p_r, p_g, p_b), held by the "Materials" category.
+  IMaterial* colourMaterial(float p_r, float p_g, float p_b) {
+    IColorRGBAMaterialNode* node = zor_createObject<IColorRGBAMaterialNode>();
+    node->getMutableValue().staticValue = ColorRGBA<float>(p_r, p_g, p_b, 1);
+    IMaterial* material = zor_graphics_test::oneNodeMaterial(node);
+    node->release();
+    EXPECT_TRUE(m_materials->pushBackResource(material));
+    material->release();
+    return material;
+  }
+
+  // One frame of p_canvas in a scene of p_width x p_height at the display scaling p_scaling, laid
+  // out by a compositor and drawn on white by an illustrator through p_context; p_rendered runs
+  // once the frame is rendered, before the engines end their iteration.
+  void drawCanvasFrame(IGraphicsContext* p_context, ICanvas<float>* p_canvas, int p_width, int p_height,
+                       double p_scaling = 1.0, const std::function<void()>& p_rendered = nullptr) {
+    ICompositorEngine* compositor = zor_createObject<ICompositorEngine>();
+    IIllustratorEngine* illustrator = zor_createObject<IIllustratorEngine>();
+    EXPECT_TRUE(compositor->setResourcesHandler(m_handler));
+    compositor->setGraphicsContext(p_context);
+    compositor->setIllustratorEngine(illustrator);
+    compositor->setCurrentScene(p_canvas);
+    compositor->setSceneRect(Rect<double>(0, 0, p_width, p_height));
+    compositor->setDisplayScaling(p_scaling);
+    illustrator->setResourcesHandler(m_handler);
+    illustrator->setGraphicsContext(p_context);
+    illustrator->setCurrentScene(p_canvas);
+    EXPECT_TRUE(compositor->beginIteration());
+    EXPECT_TRUE(compositor->updateTransforms());
+    EXPECT_TRUE(illustrator->beginIteration());
+    IDraw2DRenderingLayer* layer = illustrator->renderCanvasIntoLayer(0);
+    EXPECT_NE(layer, nullptr);
+    EXPECT_TRUE(p_context->beginFrameRendering(ColorRGBA<float>(1, 1, 1, 1), 1));
+    if (layer != nullptr) {
+      p_context->draw2DRenderingLayer(layer);
+      layer->release();
+    }
+    p_context->endFrameRendering(TRUE);
+    if (p_rendered) {
+      p_rendered();
+    }
+    illustrator->endIteration();
+    compositor->endIteration();
+    illustrator->release();
+    compositor->release();
   }
 
   IHashMapOfObjects<IObject*>* deviceTextures() const { return m_handler->getDeviceTextures(); }

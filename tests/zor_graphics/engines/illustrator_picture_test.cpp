@@ -16,11 +16,8 @@
 #include "lib_modules/zor_lib_cairo/cairo_module.h"
 #include "zor_common/application/object_factory_slots_project.h"
 #include "zor_common/application/object_factory_slots_system.h"
-#include "zor_common/engine/i_compositor_engine.h"
 #include "zor_common/reflection/class_guids_engine.h"
-#include "zor_common/graphics/device/i_illustrator_engine.h"
 #include "zor_common/graphics/materials/i_base_color_material_stage.h"
-#include "zor_common/graphics/materials/i_color_rgba_material_node.h"
 #include "zor_common/memory/heap.h"
 #include "zor_common/project/i_canvas.h"
 #include "zor_common/project/i_framed_rect_element_2d.h"
@@ -106,15 +103,6 @@ class IllustratorPictureTest : public EngineTest, protected zor_system_test::X11
     EngineTest::TearDown();
   }
 
-  IMaterial* colourMaterial(float p_r, float p_g, float p_b) {
-    IColorRGBAMaterialNode* node = zor_createObject<IColorRGBAMaterialNode>();
-    node->getMutableValue().staticValue = ColorRGBA<float>(p_r, p_g, p_b, 1);
-    IMaterial* material = zor_graphics_test::oneNodeMaterial(node);
-    node->release();
-    EXPECT_TRUE(m_materials->pushBackResource(material));
-    material->release();
-    return material;
-  }
   // A texture of 32 x 32 pixels: four quarters of red, green, blue and yellow.
   IImageTexture2D* quarters() {
     IImageTexture2D* texture = zor_createObject<IImageTexture2D>();
@@ -190,34 +178,10 @@ class IllustratorPictureTest : public EngineTest, protected zor_system_test::X11
     picture->setCropRect(Rect<float>(0, 0, 64, 64));
     attach(picture, 0, image);
 
-    ICompositorEngine* compositor = zor_createObject<ICompositorEngine>();
-    EXPECT_TRUE(compositor->setResourcesHandler(m_handler));
-    compositor->setGraphicsContext(m_cairoContext);
-    compositor->setCurrentScene(canvas);
-    compositor->setSceneRect(Rect<double>(0, 0, kWidth, kHeight));
-    IIllustratorEngine* illustrator = zor_createObject<IIllustratorEngine>();
-    illustrator->setResourcesHandler(m_handler);
-    illustrator->setGraphicsContext(m_cairoContext);
-    illustrator->setCurrentScene(canvas);
-    compositor->setIllustratorEngine(illustrator);
-    EXPECT_TRUE(compositor->beginIteration());
-    EXPECT_TRUE(compositor->updateTransforms());
-    EXPECT_TRUE(illustrator->beginIteration());
-    IDraw2DRenderingLayer* layer = illustrator->renderCanvasIntoLayer(0);
-    EXPECT_NE(layer, nullptr);
-    EXPECT_TRUE(m_cairoContext->beginFrameRendering(ColorRGBA<float>(1, 1, 1, 1), 1));
-    if (layer != nullptr) {
-      m_cairoContext->draw2DRenderingLayer(layer);
-      layer->release();
-    }
-    m_cairoContext->endFrameRendering(TRUE);
     // The window's connection only flushed the frame: once the server has taken it in, the
     // reader's request comes after it, however busy the machine is.
-    XSync(reinterpret_cast<Display*>(m_display->getOSDisplay()), False);
-    illustrator->endIteration();
-    compositor->endIteration();
-    illustrator->release();
-    compositor->release();
+    drawCanvasFrame(m_cairoContext, canvas, kWidth, kHeight, 1.0,
+                    [&] { XSync(reinterpret_cast<Display*>(m_display->getOSDisplay()), False); });
     canvas->release();
     return readWindow();
   }
