@@ -102,7 +102,10 @@ function(zor_apply_test_compile_settings name)
   # millions of load-time relocations that the sanitizers' metadata gives a position-independent one.
   set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  target_compile_definitions(${name} PRIVATE ZOR_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
+  # The PipeWire flags that come with the system module define _REENTRANT in the programs that link
+  # it; every test program defines it alike (glibc gives it no meaning of its own), so that all of
+  # them can use the one precompiled header.
+  target_compile_definitions(${name} PRIVATE ZOR_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data" _REENTRANT)
 endfunction()
 
 # zor_add_test_program(<name> SOURCES ... DEPENDS ...)
