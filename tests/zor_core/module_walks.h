@@ -430,11 +430,11 @@ inline void expectRegisteringRowsVisited(const std::vector<ModuleRow>& p_rows,
 #define ZOR_TEST_DECLARE_KEYED_11(p_class)
 #define ZOR_TEST_DECLARE_OBJECT_SLOT(p_class)
 #define ZOR_TEST_DECLARE_BY_NAME(p_class)
+// A class template's wrapper may be an alias of its wrapper level (WWidget<T> of WWidgetT), which a
+// declaration as a class would contradict: only its interface is declared.
 #define ZOR_TEST_DECLARE_TEMPLATE_BY_NAME(p_class) \
   template <typename T>                            \
-  class I##p_class;                                \
-  template <typename T>                            \
-  class W##p_class;
+  class I##p_class;
 #define ZOR_TEST_DECLARE_GUID_ONLY(p_class)
 #define ZOR_TEST_DECLARE_TEMPLATE_CLASS(p_class)      \
   template <typename T>                               \
