@@ -175,29 +175,29 @@ void checkWidget(zor::IWidget<T>* p_widget, const char* p_format) {
   checkRoundTrip<zor::IWidget<T>>(p_widget, p_format, zor::zor_getWidgetFileClasses(), elements, &widgetElements<T>);
 }
 
+// p_check(object) with the document p_bytes hold in p_format read untrusted under p_allowed, as the
+// I<float> or I<double> it is; nothing when it does not read.
+template <template <typename> class I, typename Check>
+void withFile(const FuzzBytes& p_bytes, const char* p_format, const zor::AllowedClasses& p_allowed, Check p_check) {
+  zor::IObject* object = zor_fuzzReadPeerDocument(p_bytes, p_format, p_allowed);
+  if (object == nullptr) {
+    return;
+  }
+  if (auto* flat = dynamic_cast<I<float>*>(object)) {
+    p_check(flat);
+  } else if (auto* deep = dynamic_cast<I<double>*>(object)) {
+    p_check(deep);
+  } else {
+    ZOR_FUZZ_CHECK(false);
+  }
+  object->release();
+}
+
 void checkFile(const FuzzBytes& p_bytes, const char* p_format) {
-  zor::IObject* page = zor_fuzzReadPeerDocument(p_bytes, p_format, zor::zor_getGuiPageFileClasses());
-  if (page != nullptr) {
-    if (auto* flat = dynamic_cast<zor::IGuiPage<float>*>(page)) {
-      checkPage(flat, p_format);
-    } else if (auto* deep = dynamic_cast<zor::IGuiPage<double>*>(page)) {
-      checkPage(deep, p_format);
-    } else {
-      ZOR_FUZZ_CHECK(false);
-    }
-    page->release();
-  }
-  zor::IObject* widget = zor_fuzzReadPeerDocument(p_bytes, p_format, zor::zor_getWidgetFileClasses());
-  if (widget != nullptr) {
-    if (auto* flat = dynamic_cast<zor::IWidget<float>*>(widget)) {
-      checkWidget(flat, p_format);
-    } else if (auto* deep = dynamic_cast<zor::IWidget<double>*>(widget)) {
-      checkWidget(deep, p_format);
-    } else {
-      ZOR_FUZZ_CHECK(false);
-    }
-    widget->release();
-  }
+  withFile<zor::IGuiPage>(p_bytes, p_format, zor::zor_getGuiPageFileClasses(),
+                          [p_format](auto* p_page) { checkPage(p_page, p_format); });
+  withFile<zor::IWidget>(p_bytes, p_format, zor::zor_getWidgetFileClasses(),
+                         [p_format](auto* p_widget) { checkWidget(p_widget, p_format); });
 }
 
 }  // namespace zor_gui_page_reader_fuzzer

@@ -58,12 +58,17 @@ class GuiPageTest : public GuiTest {
     }
     return p_text;
   }
-  // p_text with its last p_from replaced by p_to; a missing one fails the test.
-  static std::string replacedLast(std::string p_text, const std::string& p_from, const std::string& p_to) {
-    const size_t at = p_text.rfind(p_from);
-    EXPECT_NE(at, std::string::npos) << p_from << " in " << p_text;
-    if (at != std::string::npos) {
-      p_text.replace(at, p_from.size(), p_to);
+  // p_text with its first or its last p_from replaced by p_to; a missing one fails the test.
+  static std::string replacedFirst(const std::string& p_text, const std::string& p_from, const std::string& p_to) {
+    return replacedAt(p_text, p_text.find(p_from), p_from, p_to);
+  }
+  static std::string replacedLast(const std::string& p_text, const std::string& p_from, const std::string& p_to) {
+    return replacedAt(p_text, p_text.rfind(p_from), p_from, p_to);
+  }
+  static std::string replacedAt(std::string p_text, size_t p_at, const std::string& p_from, const std::string& p_to) {
+    EXPECT_NE(p_at, std::string::npos) << p_from << " in " << p_text;
+    if (p_at != std::string::npos) {
+      p_text.replace(p_at, p_from.size(), p_to);
     }
     return p_text;
   }
@@ -219,6 +224,8 @@ TEST_F(GuiPageTest, AnUntrustedPageOrWidgetFileHoldingAnotherClassIsRefused) {
     std::string m_fromGUID;
     std::string m_to;
     GUID_t m_toGUID;
+    // The file's own object, the first entry of its class, rather than the last widget.
+    bool m_outermost = false;
   } cases[] = {
       // The button on the frame's client page, the last widget of each file.
       {"core class in a page", page, zor_getGuiPageFileClasses(), widget, widgetGUID, "HashMapOfObjects",
@@ -233,23 +240,17 @@ TEST_F(GuiPageTest, AnUntrustedPageOrWidgetFileHoldingAnotherClassIsRefused) {
        ZOR_HASH_MAP_OF_OBJECTS_CLASS_GUID},
       // The file's own object: a plain canvas is no page, a plain element no widget.
       {"canvas as a page", page, zor_getGuiPageFileClasses(), "GuiPage{float}",
-       text(String::newFromGUID(ZOR_GUI_PAGE_CLASS_GUID)), "Canvas{float}", ZOR_CANVAS_CLASS_GUID},
+       text(String::newFromGUID(ZOR_GUI_PAGE_CLASS_GUID)), "Canvas{float}", ZOR_CANVAS_CLASS_GUID, true},
       {"element as a widget", frame, zor_getWidgetFileClasses(), widget, widgetGUID, "Element2D{float}",
-       ZOR_ELEMENT_2D_CLASS_GUID},
+       ZOR_ELEMENT_2D_CLASS_GUID, true},
   };
   for (const auto& c : cases) {
     for (const char* format : {"xml", "json"}) {
       SCOPED_TRACE(std::string(c.m_label) + " " + format);
       const std::string refusedGUID = text(String::newFromGUID(c.m_toGUID));
       std::string document = saved(c.m_object, format);
-      if (std::string(c.m_label).find(" as a ") != std::string::npos) {
-        // The file's object is the first entry of its class.
-        const size_t name = document.find(c.m_from);
-        const size_t guid = document.find(c.m_fromGUID);
-        ASSERT_NE(name, std::string::npos);
-        ASSERT_NE(guid, std::string::npos);
-        document.replace(guid, c.m_fromGUID.size(), refusedGUID);
-        document.replace(document.find(c.m_from), c.m_from.size(), c.m_to);
+      if (c.m_outermost) {
+        document = replacedFirst(replacedFirst(document, c.m_fromGUID, refusedGUID), c.m_from, c.m_to);
       } else {
         document = replacedLast(replacedLast(document, c.m_fromGUID, refusedGUID), c.m_from, c.m_to);
       }
