@@ -1,6 +1,6 @@
 // Any bytes read as a raw, zbf, XML or JSON page file and widget file from an untrusted source, with
 // the gui module and its dependencies registered: the reader is restricted to a page (or a widget)
-// at the outermost level and to the 2D elements and widgets below, so no object of a class
+// at the outermost level and to the 2D elements and widgets below (of either instance), so no object of a class
 // outside the set its level names is ever built (fuzz_construction_watch.h), whatever reads is of
 // that class and holds only such elements, and it writes a document that reads back the same way
 // into as many elements, writing the same bytes (in XML and JSON when that document is well-formed
@@ -49,10 +49,9 @@ namespace zor_gui_page_reader_fuzzer {
 
 const char* const FORMATS[] = {"raw", "zbf", "xml", "json"};
 
-// Every element of the tree under p_element, p_element included, is a 2D element or a widget of
-// the instance T; their number.
-template <typename T>
-size_t checkElements(const zor::IElement2D<T>* p_element) {
+// Every element of the tree under p_element, p_element included, is a 2D element or a widget (of
+// either instance: both share the class GUID the reader checks); their number.
+size_t checkElements(const zor::IElement* p_element) {
   if (p_element == nullptr) {
     return 0;
   }
@@ -61,7 +60,7 @@ size_t checkElements(const zor::IElement2D<T>* p_element) {
   const zor::IListOfObjects* nodes = p_element->getNodes();
   if (nodes != nullptr) {
     for (zor::IListOfObjects::const_iterator it = nodes->beginConst(); it != nodes->endConst(); ++it) {
-      const zor::IElement2D<T>* child = dynamic_cast<const zor::IElement2D<T>*>(*it);
+      const zor::IElement* child = dynamic_cast<const zor::IElement*>(*it);
       ZOR_FUZZ_CHECK(*it == nullptr || child != nullptr);
       count += checkElements(child);
     }
@@ -82,12 +81,12 @@ void checkRoundTrip(I* p_object, const char* p_format, const zor::AllowedClasses
 
 template <typename T>
 size_t pageElements(zor::IGuiPage<T>* p_page) {
-  return checkElements<T>(p_page->getRoot());
+  return checkElements(p_page->getRoot());
 }
 
 template <typename T>
 size_t widgetElements(zor::IWidget<T>* p_widget) {
-  return checkElements<T>(p_widget);
+  return checkElements(p_widget);
 }
 
 // The recording fake device, ready to draw.
