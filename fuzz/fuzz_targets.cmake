@@ -88,6 +88,7 @@ set(ZOR_FUZZ_TARGETS
     page_layout
     scene_step
     mesh_vertex_build
+    gui_page_reader
 )
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
@@ -163,3 +164,4 @@ set(ZOR_FUZZ_LIBS_layout_elements zor_project)
 set(ZOR_FUZZ_LIBS_page_layout zor_engine zor_physics)
 set(ZOR_FUZZ_LIBS_scene_step zor_engine zor_physics)
 set(ZOR_FUZZ_LIBS_mesh_vertex_build zor_graphics)
+set(ZOR_FUZZ_LIBS_gui_page_reader zor_gui zor_engine)

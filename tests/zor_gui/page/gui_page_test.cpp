@@ -1,14 +1,21 @@
 // GUI pages: the identity of both instances beside the canvas they stand on, a page of widgets
 // through every format and through a clone (and the checks of every class on both instances
-// holding widgets), and a page file that holds nothing but the canvas's keys.
+// holding widgets), a page file that holds nothing but the canvas's keys, and page and widget
+// files read untrusted: whole when they hold project and gui elements, refused by the class
+// GUID of anything else.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "zor_common/gui/i_gui_page.h"
+#include "zor_common/project/element_classes.h"
 #include "zor_common/project/i_canvas.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/reflection/class_guids_project.h"
+#include "zor_common/reflection/class_guids_remote.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_core/every_class_checks.h"
 #include "zor_gui/widgets/widget_test_support.h"
@@ -16,8 +23,12 @@
 namespace zor_gui_page_test {
 
 using namespace zor;
+using zor_core_test::captureStdout;
+using zor_core_test::contains;
 using zor_gui_test::GuiTest;
 using zor_gui_test::text;
+
+const char* const FORMATS[] = {"raw", "zbf", "xml", "json"};
 
 class GuiPageTest : public GuiTest {
  protected:
@@ -46,6 +57,51 @@ class GuiPageTest : public GuiTest {
       p_text.replace(at, p_from.size(), p_to);
     }
     return p_text;
+  }
+  // p_text with its first or its last p_from replaced by p_to; a missing one fails the test.
+  static std::string replacedFirst(const std::string& p_text, const std::string& p_from, const std::string& p_to) {
+    return replacedAt(p_text, p_text.find(p_from), p_from, p_to);
+  }
+  static std::string replacedLast(const std::string& p_text, const std::string& p_from, const std::string& p_to) {
+    return replacedAt(p_text, p_text.rfind(p_from), p_from, p_to);
+  }
+  static std::string replacedAt(std::string p_text, size_t p_at, const std::string& p_from, const std::string& p_to) {
+    EXPECT_NE(p_at, std::string::npos) << p_from << " in " << p_text;
+    if (p_at != std::string::npos) {
+      p_text.replace(p_at, p_from.size(), p_to);
+    }
+    return p_text;
+  }
+  static std::string saved(IObject* p_object, const char* p_format) {
+    Array<unsigned char> data;
+    EXPECT_TRUE(zor_saveToData(p_object, data, String(p_format), FALSE, String()));
+    return std::string(reinterpret_cast<const char*>(data.getData()), data.getSize());
+  }
+  // p_bytes loaded as a peer's document restricted to p_allowed at its outermost level, with the
+  // log of the load.
+  static IObject* loadUntrusted(const std::string& p_bytes, const char* p_format, const AllowedClasses& p_allowed,
+                                std::string& p_log) {
+    Array<unsigned char> data;
+    data.pushBackRange(reinterpret_cast<const unsigned char*>(p_bytes.data()), p_bytes.size());
+    IObject* loaded = nullptr;
+    p_log = captureStdout([&] { loaded = zor_loadFromPeerData(data, String(p_format), p_allowed); });
+    return loaded;
+  }
+  // With ZOR_WRITE_GUI_PAGE_SEEDS=<directory>, p_object in every format is a seed of the page
+  // reader's fuzz target.
+  static void writeSeeds(IObject* p_object, const char* p_stem) {
+    const char* seeds = getenv("ZOR_WRITE_GUI_PAGE_SEEDS");
+    for (const char* format : FORMATS) {
+      if (seeds == nullptr) {
+        return;
+      }
+      const std::string bytes = saved(p_object, format);
+      const std::string path = std::string(seeds) + "/" + p_stem + "." + format;
+      FILE* file = fopen(path.c_str(), "wb");
+      ASSERT_NE(file, nullptr) << path;
+      EXPECT_EQ(fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
+      fclose(file);
+    }
   }
 };
 
@@ -119,6 +175,95 @@ TEST_F(GuiPageTest, APageFileHoldsTheCanvasKeysOnly) {
   EXPECT_EQ(text(canvas->getClassName()), "Canvas{float}");
   EXPECT_EQ(zor_core_test::xmlOf(canvas), asCanvas);
   canvas->release();
+  page->release();
+}
+
+// A page file and a widget file read as a peer's or an untrusted disk's are held to the page or a
+// widget at the outermost level and to the 2D elements and widgets below: both read whole.
+TEST_F(GuiPageTest, APageAndAWidgetFileReadUntrustedComeBackWhole) {
+  IGuiPage<float>* flat = filled<IGuiPage<float>>();
+  IGuiPage<double>* deep = filled<IGuiPage<double>>();
+  IObject* frame = flat->getRoot()->findByNameAndIndex(String("Frame"), IElement::ANY_INDEX, FALSE);
+  ASSERT_NE(frame, nullptr);
+  const struct {
+    IObject* m_object;
+    const char* m_stem;
+    const AllowedClasses& m_allowed;
+  } cases[] = {{flat, "page_float", zor_getGuiPageFileClasses()},
+               {deep, "page_double", zor_getGuiPageFileClasses()},
+               {frame, "widget_float", zor_getWidgetFileClasses()}};
+  for (const auto& c : cases) {
+    writeSeeds(c.m_object, c.m_stem);
+    const std::string expected = zor_core_test::xmlOf(c.m_object);
+    for (const char* format : FORMATS) {
+      SCOPED_TRACE(std::string(c.m_stem) + " " + format);
+      std::string log;
+      IObject* loaded = loadUntrusted(saved(c.m_object, format), format, c.m_allowed, log);
+      ASSERT_NE(loaded, nullptr) << log;
+      EXPECT_EQ(zor_core_test::xmlOf(loaded), expected);
+      loaded->release();
+    }
+  }
+  deep->release();
+  flat->release();
+}
+
+// Anything outside the project's and the gui's elements, in the tree or as the file's object, is
+// refused by its class GUID, logged, and the file does not load.
+TEST_F(GuiPageTest, AnUntrustedPageOrWidgetFileHoldingAnotherClassIsRefused) {
+  IGuiPage<float>* page = filled<IGuiPage<float>>();
+  IObject* frame = page->getRoot()->findByNameAndIndex(String("Frame"), IElement::ANY_INDEX, FALSE);
+  ASSERT_NE(frame, nullptr);
+  const std::string widget = "Widget{float}";
+  const std::string widgetGUID = text(String::newFromGUID(ZOR_WIDGET_CLASS_GUID));
+  const struct {
+    const char* m_label;
+    IObject* m_object;
+    const AllowedClasses& m_allowed;
+    std::string m_from;
+    std::string m_fromGUID;
+    std::string m_to;
+    GUID_t m_toGUID;
+    // The file's own object, the first entry of its class, rather than the last widget.
+    bool m_outermost = false;
+  } cases[] = {
+      // The button on the frame's client page, the last widget of each file.
+      {"core class in a page", page, zor_getGuiPageFileClasses(), widget, widgetGUID, "HashMapOfObjects",
+       ZOR_HASH_MAP_OF_OBJECTS_CLASS_GUID},
+      {"remote class in a page", page, zor_getGuiPageFileClasses(), widget, widgetGUID, "RemoteConnection",
+       ZOR_REMOTE_CONNECTION_CLASS_GUID},
+      {"gui engine in a page", page, zor_getGuiPageFileClasses(), widget, widgetGUID, "GuiEngine",
+       ZOR_GUI_ENGINE_CLASS_GUID},
+      {"page in a page", page, zor_getGuiPageFileClasses(), widget, widgetGUID, "GuiPage{float}",
+       ZOR_GUI_PAGE_CLASS_GUID},
+      {"core class in a widget", frame, zor_getWidgetFileClasses(), widget, widgetGUID, "HashMapOfObjects",
+       ZOR_HASH_MAP_OF_OBJECTS_CLASS_GUID},
+      // The file's own object: a plain canvas is no page, a plain element no widget.
+      {"canvas as a page", page, zor_getGuiPageFileClasses(), "GuiPage{float}",
+       text(String::newFromGUID(ZOR_GUI_PAGE_CLASS_GUID)), "Canvas{float}", ZOR_CANVAS_CLASS_GUID, true},
+      {"element as a widget", frame, zor_getWidgetFileClasses(), widget, widgetGUID, "Element2D{float}",
+       ZOR_ELEMENT_2D_CLASS_GUID, true},
+  };
+  for (const auto& c : cases) {
+    for (const char* format : {"xml", "json"}) {
+      SCOPED_TRACE(std::string(c.m_label) + " " + format);
+      const std::string refusedGUID = text(String::newFromGUID(c.m_toGUID));
+      std::string document = saved(c.m_object, format);
+      if (c.m_outermost) {
+        document = replacedFirst(replacedFirst(document, c.m_fromGUID, refusedGUID), c.m_from, c.m_to);
+      } else {
+        document = replacedLast(replacedLast(document, c.m_fromGUID, refusedGUID), c.m_from, c.m_to);
+      }
+      std::string log;
+      IObject* loaded = loadUntrusted(document, format, c.m_allowed, log);
+      EXPECT_EQ(loaded, nullptr);
+      if (loaded != nullptr) {
+        loaded->release();
+      }
+      EXPECT_TRUE(contains(log, "class GUID " + refusedGUID + " is not allowed here, refused before it is made"))
+          << log;
+    }
+  }
   page->release();
 }
 
