@@ -8,17 +8,31 @@
 #include "zor_core/module_walks.h"
 #include "zor_graphics/graphics_module.h"
 #include "zor_gui/gui_module.h"
+#include "zor_gui/widgets/widget_test_support.h"
 #include "zor_physics/physics_module.h"
 #include "zor_project/project_module.h"
 #include "zor_system/system_module.h"
 
 namespace gui_walks_test {
 
+template <template <typename> class I, typename T, void (*p_fill)(I<T>*)>
+void fillAs(zor::IObject* p_object) {
+  p_fill(dynamic_cast<I<T>*>(p_object));
+}
+
 zor_core_test::ModuleUnderTest guiUnderTest() {
+  using zor_gui_test::fillPage;
+  using zor_gui_test::fillWidget;
+  zor_core_test::ClassFillers fillers = {
+      {"Widget{float}", &fillAs<zor::IWidget, float, &fillWidget<float>>},
+      {"Widget{double}", &fillAs<zor::IWidget, double, &fillWidget<double>>},
+      {"GuiPage{float}", &fillAs<zor::IGuiPage, float, &fillPage<float>>},
+      {"GuiPage{double}", &fillAs<zor::IGuiPage, double, &fillPage<double>>},
+  };
   return {{ZOR_TEST_START_MODULE(core), ZOR_TEST_START_MODULE(system), ZOR_TEST_START_MODULE(project),
            ZOR_TEST_START_MODULE(graphics), ZOR_TEST_START_MODULE(physics)},
           ZOR_TEST_START_MODULE(gui),
-          {},
+          fillers,
           {}};
 }
 

@@ -1,6 +1,6 @@
 // GUI pages: the identity of both instances beside the canvas they stand on, a page of widgets
-// through every format and through a clone (and the checks of every class on both instances
-// holding widgets), a page file that holds nothing but the canvas's keys, and page and widget
+// through every format and through a clone (the checks of every class run over both instances
+// holding widgets in the module's walk), a page file that holds nothing but the canvas's keys, and page and widget
 // files read untrusted: whole when they hold project and gui elements, refused by the class
 // GUID of anything else.
 #include <gtest/gtest.h>
@@ -32,24 +32,12 @@ const char* const FORMATS[] = {"raw", "zbf", "xml", "json"};
 
 class GuiPageTest : public GuiTest {
  protected:
-  // A page whose root holds a frame widget with a button on its client page and a plain rect
-  // beside it.
+  // A page filled as the module's walk fills it.
   template <typename C>
   static C* filled() {
     C* page = zor_createObject<C>();
-    fill(page);
+    zor_gui_test::fillPage(page);
     return page;
-  }
-  template <typename T>
-  static void fill(IGuiPage<T>* p_page) {
-    IElement2D<T>* root = p_page->getMutableRoot(FALSE);
-    IWidget<T>* frame = adopt(root, widget<T>("Frame"));
-    frame->setToolTipText(String("Connect"));
-    IWidget<T>* button = widget<T>("Button");
-    button->setEventParentCount(1);
-    EXPECT_TRUE(frame->pushBackToClientPage(button));
-    button->release();
-    adopt(root, element<T>("DesktopScreenRect1"));
   }
   // p_text with every p_from replaced by p_to.
   static std::string replaced(std::string p_text, const std::string& p_from, const std::string& p_to) {
@@ -127,10 +115,6 @@ TEST_F(GuiPageTest, BothInstancesShareTheGUIDAndStandOnTheCanvas) {
   ICanvas<float>* canvas = zor_createObject<ICanvas<float>>();
   EXPECT_FALSE(canvas->findClassGUID(ZOR_GUI_PAGE_CLASS_GUID));
   canvas->release();
-}
-
-TEST_F(GuiPageTest, BothInstancesHoldingWidgetsPassTheChecksOfEveryClass) {
-  checkBothInstances<IGuiPage>(ZOR_GUI_PAGE_CLASS_GUID, [](auto* p_page) { fill(p_page); });
 }
 
 TEST_F(GuiPageTest, APageOfWidgetsComesBackWholeFromEveryFormatAndFromAClone) {

@@ -1,7 +1,7 @@
 // The widget base: its defaults and identity in both instances, its keys in the text formats and
 // what a file that lacks one gives, what a copy takes and leaves, the popup template's GUID among
-// the resources, the widget levels above it, and the widget's own aspect variable; and the checks
-// of every class (clone, copy, every format) on both instances filled away from their defaults.
+// the resources, the widget levels above it, and the widget's own aspect variable. The checks of
+// every class run over both instances filled away from their defaults in the module's walk.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,18 +37,6 @@ void expectDefaults(IWidget<T>* p_widget) {
 }
 
 template <typename T>
-void fill(IWidget<T>* p_widget) {
-  p_widget->setAlphaValue(0.25f);
-  p_widget->setEventParentCount(2);
-  p_widget->setForcedFocus(TRUE);
-  p_widget->setChangeDrawOrder(FALSE);
-  p_widget->setToolTipText(String("Connect"));
-  p_widget->setMouseOnText(String("Connect to the host"));
-  p_widget->getMutablePopupMenuBoxTemplateReference().setGUID(zor_makeGUID("0b1c2d3e-4f50-4617-8829-3a4b5c6d7e8f"));
-  p_widget->setEventFeedbackPending(TRUE);
-}
-
-template <typename T>
 void checkIdentityAndDefaults(const char* p_name, VariableTypeEnum p_enum, uint32_t p_size) {
   IWidget<T>* widget = zor_createObject<IWidget<T>>();
   ASSERT_NE(widget, nullptr);
@@ -62,7 +50,7 @@ void checkIdentityAndDefaults(const char* p_name, VariableTypeEnum p_enum, uint3
   EXPECT_TRUE(reserved->consumeAspectUpdate());
   EXPECT_FALSE(reserved->consumeAspectUpdate());
   EXPECT_FALSE(reserved->isLoadEventRaised());
-  fill(widget);
+  zor_gui_test::fillWidget(widget);
   reserved->setLoadEventRaised(TRUE);
   widget->clear();
   expectDefaults(widget);
@@ -74,10 +62,6 @@ void checkIdentityAndDefaults(const char* p_name, VariableTypeEnum p_enum, uint3
 TEST_F(WidgetTest, BothInstancesStartAndClearToTheDefaults) {
   checkIdentityAndDefaults<float>("Widget{float}", VariableTypeEnum::ZOR_VARIABLE_FLOAT, 4);
   checkIdentityAndDefaults<double>("Widget{double}", VariableTypeEnum::ZOR_VARIABLE_DOUBLE, 8);
-}
-
-TEST_F(WidgetTest, BothInstancesPassTheChecksOfEveryClassFilled) {
-  checkBothInstances<IWidget>(ZOR_WIDGET_CLASS_GUID, [](auto* p_widget) { fill(p_widget); });
 }
 
 TEST_F(WidgetTest, ForcedFocusTakesTheFocusAndGivingItUpKeepsIt) {
@@ -102,7 +86,7 @@ std::string xmlTail(IObject* p_object) {
 
 TEST_F(WidgetTest, TextFormatsWriteTheNineKeysInOrderThePopupTemplateLast) {
   IWidget<double>* widget = zor_createObject<IWidget<double>>();
-  fill(widget);
+  zor_gui_test::fillWidget(widget);
   const std::string xml = zor_core_test::xmlOf(widget);
   size_t at = 0;
   for (const char* key : {"alphaValue", "currentClientPage", "eventParentCount", "outOfFocus", "forcedFocus",
@@ -120,7 +104,7 @@ TEST_F(WidgetTest, TextFormatsWriteTheNineKeysInOrderThePopupTemplateLast) {
 
 TEST_F(WidgetTest, AFileWithoutAKeyGivesItsDefault) {
   IWidget<float>* widget = zor_createObject<IWidget<float>>();
-  fill(widget);
+  zor_gui_test::fillWidget(widget);
   widget->setOutOfFocus(FALSE, FALSE);
   widget->setForcedFocus(FALSE);
   ASSERT_FALSE(widget->isOutOfFocus());
@@ -148,7 +132,7 @@ TEST_F(WidgetTest, AFileWithoutAKeyGivesItsDefault) {
 
 TEST_F(WidgetTest, ACopyTakesTheSavedFieldsAndThePendingFlagButNoRunTimeState) {
   IWidget<float>* widget = zor_createObject<IWidget<float>>();
-  fill(widget);
+  zor_gui_test::fillWidget(widget);
   auto* reserved = companionOf(widget);
   reserved->setLoadEventRaised(TRUE);
   EXPECT_TRUE(reserved->consumeAspectUpdate());

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "zor_common/gui/i_gui_page.h"
 #include "zor_common/gui/i_widget.h"
 #include "zor_common/project/i_element_2d.h"
 #include "zor_common/project/i_element_aspect.h"
@@ -33,6 +34,8 @@ class GuiTest : public zor_core_test::InstalledApplicationData {
     ASSERT_TRUE(zor::guiInitialize(m_appData));
   }
 
+ public:
+
   template <typename T = float>
   static zor::IWidget<T>* widget(const char* p_name) {
     zor::IWidget<T>* created = zor_createObject<zor::IWidget<T>>();
@@ -47,25 +50,6 @@ class GuiTest : public zor_core_test::InstalledApplicationData {
     return created;
   }
   // The checks of every class on both instances of the class of p_guid, each filled first by
-  // p_fill, which takes an I<float> and an I<double>.
-  template <template <typename> class I, typename F>
-  void checkBothInstances(const zor::GUID_t& p_guid, F p_fill) {
-    std::vector<zor_core_test::RegisteredClass> instances;
-    zor_core_test::ClassFillers fillers;
-    for (const zor_core_test::RegisteredClass& c : zor_core_test::registeredClasses(m_appData)) {
-      if (c.m_guid != p_guid) {
-        continue;
-      }
-      instances.push_back(c);
-      if (c.m_typeName == "float") {
-        fillers[c.m_name] = [p_fill](zor::IObject* p_object) { p_fill(dynamic_cast<I<float>*>(p_object)); };
-      } else {
-        fillers[c.m_name] = [p_fill](zor::IObject* p_object) { p_fill(dynamic_cast<I<double>*>(p_object)); };
-      }
-    }
-    ASSERT_EQ(instances.size(), 2u);
-    zor_core_test::checkEveryClass(instances, {}, fillers);
-  }
   // p_child appended to p_parent, which then holds the only reference.
   template <typename P, typename C>
   static C* adopt(P* p_parent, C* p_child) {
@@ -74,6 +58,33 @@ class GuiTest : public zor_core_test::InstalledApplicationData {
     return p_child;
   }
 };
+
+// A widget filled away from its defaults in every field it keeps.
+template <typename T>
+void fillWidget(zor::IWidget<T>* p_widget) {
+  p_widget->setAlphaValue(0.25f);
+  p_widget->setEventParentCount(2);
+  p_widget->setForcedFocus(TRUE);
+  p_widget->setChangeDrawOrder(FALSE);
+  p_widget->setToolTipText(zor::String("Connect"));
+  p_widget->setMouseOnText(zor::String("Connect to the host"));
+  p_widget->getMutablePopupMenuBoxTemplateReference().setGUID(zor_makeGUID("0b1c2d3e-4f50-4617-8829-3a4b5c6d7e8f"));
+  p_widget->setEventFeedbackPending(TRUE);
+}
+
+// A page whose root holds a frame widget with a button on its client page and a plain rect beside
+// it.
+template <typename T>
+void fillPage(zor::IGuiPage<T>* p_page) {
+  zor::IElement2D<T>* root = p_page->getMutableRoot(FALSE);
+  zor::IWidget<T>* frame = GuiTest::adopt(root, GuiTest::widget<T>("Frame"));
+  frame->setToolTipText(zor::String("Connect"));
+  zor::IWidget<T>* button = GuiTest::widget<T>("Button");
+  button->setEventParentCount(1);
+  EXPECT_TRUE(frame->pushBackToClientPage(button));
+  button->release();
+  GuiTest::adopt(root, GuiTest::element<T>("DesktopScreenRect1"));
+}
 
 // A look with one aspect per action, each drawing a "View" element of its own.
 template <typename T = float>
