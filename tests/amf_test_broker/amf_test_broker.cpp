@@ -65,9 +65,10 @@ bool receiveBytes(int p_fd, void* p_data, size_t p_size) {
 }
 
 // One marker byte with p_count descriptors attached (0: none).
-bool sendDescriptors(int p_socket, const int* p_fds, int p_count) {
-  char marker = 'F';
-  iovec data{&marker, 1};
+// One message of p_bytes marker bytes with the descriptors attached to the first.
+bool sendDescriptors(int p_socket, const int* p_fds, int p_count, size_t p_bytes = 1) {
+  char marker[2] = {'F', 'F'};
+  iovec data{marker, p_bytes};
   alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int) * 4)] = {};
   msghdr message{};
   message.msg_iov = &data;
@@ -81,7 +82,7 @@ bool sendDescriptors(int p_socket, const int* p_fds, int p_count) {
     header->cmsg_len = CMSG_LEN(sizeof(int) * p_count);
     memcpy(CMSG_DATA(header), p_fds, sizeof(int) * p_count);
   }
-  return sendmsg(p_socket, &message, MSG_NOSIGNAL) == 1;
+  return sendmsg(p_socket, &message, MSG_NOSIGNAL) == static_cast<ssize_t>(p_bytes);
 }
 
 void writeU32(uint8_t* p_bytes, uint32_t p_value) {
@@ -200,8 +201,11 @@ int main(int argc, char** argv) {
       if (forged == "twofds") {
         sent = sent && sendDescriptors(fd, both, 2) && sendDescriptors(fd, &semaphoreFD, 1);
       } else if (forged == "threefds") {
-        sent = sent && sendDescriptors(fd, &memoryFD, 1) && sendDescriptors(fd, &semaphoreFD, 1) &&
-               sendDescriptors(fd, &semaphoreFD, 1);
+        // The third descriptor rides in the semaphore's message with a byte of its own, so it is
+        // already waiting when the capture looks behind the second: a message of its own could
+        // still be on its way then, and the refusal would come a frame later.
+        const int semaphores[2] = {semaphoreFD, semaphoreFD};
+        sent = sent && sendDescriptors(fd, &memoryFD, 1) && sendDescriptors(fd, semaphores, 2, 2);
       } else if (forged == "nofd") {
         sent = sent && sendDescriptors(fd, &memoryFD, 1) && sendDescriptors(fd, nullptr, 0);
       } else {
