@@ -129,8 +129,18 @@ bool_t CompositorEngine::updateCanvasTransforms(ICanvas<T>* p_canvas) {
     displayScaling = 1.0;
   }
   ICanvasReserved<T>* reserved = p_canvas->getCanvasReserved();
-  reserved->clearUnfoldedCanvasMetadata();
   UnfoldedCanvasMetadata<T>* metadata = reserved->getMutableUnfoldedCanvasMetadata();
+  // The frame's records are written over the last frame's; those it does not reach are released
+  // when it returns.
+  UnfoldedRecordsRefill<UnfoldedCanvasElementMetadata<T>> records(metadata->m_unfoldedElements);
+  UnfoldedRecordsRefill<UnfoldedCanvasElementMetadata<T>>*& frameRecords = getLevel().template frameRecords<T>();
+  UnfoldedRecordsRefill<UnfoldedCanvasElementMetadata<T>>* const outerRecords = frameRecords;
+  struct FrameRecords {
+    UnfoldedRecordsRefill<UnfoldedCanvasElementMetadata<T>>*& m_slot;
+    UnfoldedRecordsRefill<UnfoldedCanvasElementMetadata<T>>* m_outer;
+    ~FrameRecords() { m_slot = m_outer; }
+  } frameRecordsScope{frameRecords, outerRecords};
+  frameRecords = &records;
   const Rect<double>& sceneRect = getLevel().m_sceneRect;
   metadata->m_rect = Rect<T>(static_cast<T>(sceneRect.x), static_cast<T>(sceneRect.y),
                              static_cast<T>(sceneRect.width), static_cast<T>(sceneRect.height));

@@ -7,6 +7,8 @@
 // that drives the GUI.
 #pragma once
 
+#include <type_traits>
+
 #include "zor_common/base/types.h"
 #include "zor_common/engine/i_compositor_engine.h"
 #include "zor_common/layout/rect.h"
@@ -20,6 +22,7 @@
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
 #include "zor_engine/frame/scene_engine_state.h"
+#include "zor_engine/frame/unfolded_records.h"
 
 namespace zor {
 
@@ -41,6 +44,19 @@ struct CompositorEngineLevel : SceneEngineState {
   double m_frameDisplayScaling = 1.0;
   double m_framePixelScaling = 1.0;
   bool_t m_framePixelScalingMended = FALSE;
+  // The canvas's records as a frame's layout refills them over the last frame's: set while the
+  // frame's layout runs, null outside it, where a layout appends to the canvas's list.
+  UnfoldedRecordsRefill<UnfoldedCanvasElementMetadata<float>>* m_floatRecords = nullptr;
+  UnfoldedRecordsRefill<UnfoldedCanvasElementMetadata<double>>* m_doubleRecords = nullptr;
+
+  template <typename T>
+  UnfoldedRecordsRefill<UnfoldedCanvasElementMetadata<T>>*& frameRecords() {
+    if constexpr (std::is_same_v<T, float>) {
+      return m_floatRecords;
+    } else {
+      return m_doubleRecords;
+    }
+  }
 };
 
 template <typename T>

@@ -92,8 +92,19 @@ bool_t isShown(IObject* p_node, IElement2D<T>*& p_element) {
   return zor_isShownSceneElement(p_node, p_element);
 }
 
+// Within a frame's layout of the same canvas the record is written over the last frame's at its
+// place, keeping the references it already holds; outside one it is appended.
 template <typename T>
-void appendRecord(Array<Record<T>>& p_records, uint32_t p_type, IElement2D<T>* p_element, IElement2D<T>* p_parent) {
+void appendRecord(CompositorEngine* p_engine, Array<Record<T>>& p_records, uint32_t p_type, IElement2D<T>* p_element,
+                  IElement2D<T>* p_parent) {
+  UnfoldedRecordsRefill<Record<T>>* refill = p_engine->getLevel().template frameRecords<T>();
+  if (refill != nullptr && &refill->getRecords() == &p_records) {
+    Record<T>& record = refill->next();
+    record.m_type = p_type;
+    zor_holdUnfoldedReference(record.m_element, p_element);
+    zor_holdUnfoldedReference(record.m_parent, p_parent);
+    return;
+  }
   Record<T> record;
   record.m_type = p_type;
   record.m_element = p_element;
@@ -520,12 +531,16 @@ struct CompositorElementLayout {
     reserved->setSolvedOrigin(pivot);
     // Local matrix.
     const Transform2D<T>& transform = element->getTransform();
-    Matrix3x3<T> local = transform.baseMatrix;
-    local.translate(transform.position);
-    local.translate(Vector2<T>(pixels.x, pixels.y));
-    local.translate(Vector2<T>(pixelValue(s * m_parentRect.x, m_mended), pixelValue(s * m_parentRect.y, m_mended)));
-    local.rotate(transform.rotation);
-    local.scale(transform.scale);
+    // base × T(position) × T(pixels) × T(parent's offset) × rotation × scale × T(−pivot): the three
+    // translations add up to one, and with the rotation and scale it is written at once; only
+    // the pivot's translation and a base matrix of the element's own take a product.
+    const Vector2<T> offset(pixelValue(s * m_parentRect.x, m_mended), pixelValue(s * m_parentRect.y, m_mended));
+    const Vector2<T> moved(offset.x + (pixels.x + transform.position.x), offset.y + (pixels.y + transform.position.y));
+    Matrix3x3<T> local;
+    local.setTranslationRotationScale(moved, transform.rotation, transform.scale);
+    if (!transform.baseMatrix.isIdentity()) {
+      local = transform.baseMatrix * local;
+    }
     local.translate(Vector2<T>(-pivot.x, -pivot.y));
     const bool_t chained = m_parent != nullptr && element->isParentTransform() ? TRUE : FALSE;
     if (chained) {
@@ -689,7 +704,7 @@ struct CompositorElementLayout {
 
   void finish(bool_t p_copyContent) {
     if (m_clip && !m_noRecords) {
-      appendRecord<T>(records(), Record<T>::END_CLIP, m_element, nullptr);
+      appendRecord<T>(m_engine, records(), Record<T>::END_CLIP, m_element, nullptr);
     }
     if (p_copyContent && m_reserved->getChildrenBoundingRect().width != T(-1)) {
       m_reserved->setContentRect(m_reserved->getChildrenBoundingRect());
@@ -923,9 +938,9 @@ void CompositorElementLayout<T>::run(CompositorEngine* p_engine, ICanvasReserved
   layout.m_reserved->setDisplayScaling(layout.m_scale);
   if (!p_noRecords) {
     if (layout.m_clip) {
-      appendRecord<T>(layout.records(), Record<T>::BEGIN_CLIP, p_element, nullptr);
+      appendRecord<T>(p_engine, layout.records(), Record<T>::BEGIN_CLIP, p_element, nullptr);
     }
-    appendRecord<T>(layout.records(), Record<T>::DRAW, p_element, p_parent);
+    appendRecord<T>(p_engine, layout.records(), Record<T>::DRAW, p_element, p_parent);
   }
   if (!p_element->isTransformUpdated()) {
     layout.compute();

@@ -95,6 +95,28 @@ class Matrix3x3 : public SquareMatrixBase<Matrix3x3<T>, T, 3> {
     v[4] = cosine;
   }
 
+  // What translate(p_translation), rotate(p_angle) and scale(p_scale) in that order make of the
+  // identity, written at once instead of through three products: the same values but for the
+  // sign of a zero, and a layout walk builds one such matrix an element.
+  void setTranslationRotationScale(const Vector2<T>& p_translation, T p_angle, const Vector2<T>& p_scale) {
+    T cosine;
+    T sine;
+    Arithmetic::getCosSinOfDegrees(p_angle, cosine, sine);
+    v[0] = cosine * p_scale.x;
+    v[1] = -sine * p_scale.x;
+    v[2] = 0;
+    v[3] = sine * p_scale.y;
+    v[4] = cosine * p_scale.y;
+    v[5] = 0;
+    v[6] = p_translation.x;
+    v[7] = p_translation.y;
+    v[8] = 1;
+  }
+  bool isIdentity() const {
+    return v[0] == 1 && v[1] == 0 && v[2] == 0 && v[3] == 0 && v[4] == 1 && v[5] == 0 && v[6] == 0 && v[7] == 0 &&
+           v[8] == 1;
+  }
+
   void setTranslation(const Vector2<T>& p_translation) {
     setIdentity();
     setTranslationPart(p_translation);
@@ -121,6 +143,16 @@ class Matrix3x3 : public SquareMatrixBase<Matrix3x3<T>, T, 3> {
     Matrix3x3 transform;
     transform.setScale(p_scale);
     *this = *this * transform;
+  }
+  // scale(p_scale) by the two columns it changes instead of a product: the same values but for
+  // the sign of a zero.
+  void scaleColumns(const Vector2<T>& p_scale) {
+    v[0] *= p_scale.x;
+    v[1] *= p_scale.x;
+    v[2] *= p_scale.x;
+    v[3] *= p_scale.y;
+    v[4] *= p_scale.y;
+    v[5] *= p_scale.y;
   }
   // Scales every element, translation and bottom row included (the factor's v[8] is s too).
   void uniformScale(T p_scale) {

@@ -1,6 +1,7 @@
 // One record of a canvas's unfolded draw list, as the compositor engine appends it and the
 // illustrator and tester engines read it, in drawing order (back-most first). The canvas never
 // writes records: it only empties the list, giving back the references each record holds.
+// The compositor writes each frame's records over the last frame's.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,17 @@ struct UnfoldedCanvasElementMetadata {
   // For a record that draws, the element m_element was unfolded under, or null at the top level;
   // null in the clip records. One reference held when set.
   IElement2D<T>* m_parent = nullptr;
+
+  void releaseReferences() {
+    if (m_element != nullptr) {
+      m_element->release();
+      m_element = nullptr;
+    }
+    if (m_parent != nullptr) {
+      m_parent->release();
+      m_parent = nullptr;
+    }
+  }
 };
 
 }  // namespace zor

@@ -11,7 +11,7 @@
 #include "zor_common/reflection/class_guids_project.h"
 #include "zor_engine/frame/engine_fit_to_resource.h"
 #include "zor_engine/frame/engine_frame_steps.h"
-#include "zor_engine/geometry/unfolded_records.h"
+#include "zor_engine/frame/unfolded_records.h"
 
 namespace zor {
 
@@ -19,13 +19,12 @@ namespace {
 
 const SceneEngineKind SCENES_2D = {"Geometry", ZOR_SCENE_2D_CLASS_GUID, "scene 2D", "scene"};
 
+// base × translation × rotation × scale; most elements have no base matrix of their own.
 template <typename T>
 Matrix3x3<T> worldTransformOf(const Transform2D<T>& p_transform) {
-  Matrix3x3<T> world = p_transform.baseMatrix;
-  world.translate(p_transform.position);
-  world.rotate(p_transform.rotation);
-  world.scale(p_transform.scale);
-  return world;
+  Matrix3x3<T> local;
+  local.setTranslationRotationScale(p_transform.position, p_transform.rotation, p_transform.scale);
+  return p_transform.baseMatrix.isIdentity() ? local : p_transform.baseMatrix * local;
 }
 
 }  // namespace
@@ -81,7 +80,7 @@ bool_t GeometryEngine2D::updateSceneTransforms(IScene2D<T>* p_scene) {
   }
   IScene2DReserved<T>* reserved = p_scene->getScene2DReserved();
   UnfoldedElements2D<T>& unfolded = reserved->getMutableUnfoldedElements();
-  zor_emptyUnfoldedRecords(unfolded.m_elements);
+  UnfoldedRecords2D<T> records(unfolded.m_elements);
   const Rect<double>& rect = getLevel().m_sceneRect;
   unfolded.m_rect = Rect<T>(static_cast<T>(rect.x), static_cast<T>(rect.y), static_cast<T>(rect.width),
                             static_cast<T>(rect.height));
@@ -90,13 +89,13 @@ bool_t GeometryEngine2D::updateSceneTransforms(IScene2D<T>* p_scene) {
   }
   IElement2D<T>* space = p_scene->getSpace();
   const IArrayOfObjects* order = space != nullptr ? space->getUnfoldedDrawOrder() : nullptr;
-  walkDrawOrder<T>(reserved, order, nullptr, nullptr, FALSE, FALSE);
+  walkDrawOrder<T>(records, order, nullptr, nullptr, FALSE, FALSE);
   return TRUE;
 }
 
 // Laying an element out changes no draw order, so each order is read once for all its nodes.
 template <typename T>
-void GeometryEngine2D::walkDrawOrder(IScene2DReserved<T>* p_scene, const IArrayOfObjects* p_order,
+void GeometryEngine2D::walkDrawOrder(UnfoldedRecords2D<T>& p_records, const IArrayOfObjects* p_order,
                                      IElement2D<T>* p_parent, const EffectiveElementFlags* p_parentFlags,
                                      bool_t p_noRecord, bool_t p_passOn) {
   if (p_order == nullptr) {
@@ -109,13 +108,13 @@ void GeometryEngine2D::walkDrawOrder(IScene2DReserved<T>* p_scene, const IArrayO
     ZOR_ASSERT(elementObject != NULL);
     IElement2D<T>* element = nullptr;
     if (zor_isShownSceneElement(elementObject, element)) {
-      updateElementTransform<T>(p_scene, element, p_parent, p_parentFlags, p_noRecord, p_passOn);
+      updateElementTransform<T>(p_records, element, p_parent, p_parentFlags, p_noRecord, p_passOn);
     }
   }
 }
 
 template <typename T>
-void GeometryEngine2D::updateElementTransform(IScene2DReserved<T>* p_scene, IElement2D<T>* p_element,
+void GeometryEngine2D::updateElementTransform(UnfoldedRecords2D<T>& p_records, IElement2D<T>* p_element,
                                               IElement2D<T>* p_parent, const EffectiveElementFlags* p_parentFlags,
                                               bool_t p_noRecord, bool_t p_passOn) {
   IElement2D<T>* p_sceneElement = p_element;
@@ -123,14 +122,10 @@ void GeometryEngine2D::updateElementTransform(IScene2DReserved<T>* p_scene, IEle
   Element2DReserved<T>* reserved = p_element->getElement2DReserved();
   const EffectiveElementFlags flags = zor_setEffectiveElementFlags(p_element, p_parentFlags, FALSE);
   if (!p_noRecord) {
-    UnfoldedElement2DMetadata<T> record;
-    p_element->addRef();
-    record.m_element = p_element;
-    if (p_parent != nullptr) {
-      p_parent->addRef();
-      record.m_parent = p_parent;
-    }
-    p_scene->getMutableUnfoldedElements().m_elements.pushBack(record);
+    UnfoldedElement2DMetadata<T>& record = p_records.next();
+    record.m_kind = UnfoldedElement2DMetadata<T>::ELEMENT;
+    zor_holdUnfoldedReference(record.m_element, p_element);
+    zor_holdUnfoldedReference(record.m_parent, p_parent);
   }
   zor_fitElementToResource(p_element, getLevel().m_graphicsContext, getLevel().m_illustratorEngine,
                            CircleFitEnum::SMALLER_HALF);
@@ -144,19 +139,19 @@ void GeometryEngine2D::updateElementTransform(IScene2DReserved<T>* p_scene, IEle
   }
   reserved->setContentMatrix(world);
   Matrix3x3<T> flipped = world;
-  flipped.scale(Vector2<T>(T(1), T(-1)));
+  flipped.scaleColumns(Vector2<T>(T(1), T(-1)));
   reserved->setElementMatrix(flipped);
-  walkBelow(p_scene, p_element, flags, p_noRecord, p_passOn);
+  walkBelow(p_records, p_element, flags, p_noRecord, p_passOn);
 }
 
 template <typename T>
-void GeometryEngine2D::walkBelow(IScene2DReserved<T>* p_scene, IElement2D<T>* p_element,
+void GeometryEngine2D::walkBelow(UnfoldedRecords2D<T>& p_records, IElement2D<T>* p_element,
                                  const EffectiveElementFlags& p_flags, bool_t p_noRecord, bool_t p_passOn) {
   IInstanceElement2D<T>* instance = zor_cachedCast<IInstanceElement2D<T>>(p_element);
   if (instance != nullptr) {
     IElement2D<T>* aspect = instance->getUnfoldedAspect();
     if (aspect != nullptr && !aspect->isHidden(FALSE)) {
-      updateElementTransform<T>(p_scene, aspect, p_element, &p_flags, p_noRecord, p_passOn);
+      updateElementTransform<T>(p_records, aspect, p_element, &p_flags, p_noRecord, p_passOn);
     }
   } else if (IMultiAspectElement2D<T>* multi = zor_cachedCast<IMultiAspectElement2D<T>>(p_element)) {
     const Array<ObjectGUIDReference>* aspects = multi->getCurrentAspectElementLayers();
@@ -164,7 +159,7 @@ void GeometryEngine2D::walkBelow(IScene2DReserved<T>* p_scene, IElement2D<T>* p_
       for (size_t i = 0; i < aspects->getSize(); ++i) {
         IElement2D<T>* aspect = nullptr;
         if (zor_isShownSceneElement((*aspects)[i].getObject(), aspect)) {
-          updateElementTransform<T>(p_scene, aspect, p_element, &p_flags, p_noRecord, p_passOn);
+          updateElementTransform<T>(p_records, aspect, p_element, &p_flags, p_noRecord, p_passOn);
         }
       }
     }
@@ -177,9 +172,9 @@ void GeometryEngine2D::walkBelow(IScene2DReserved<T>* p_scene, IElement2D<T>* p_
     Element2DReserved<T>* targetReserved = target->getElement2DReserved();
     targetReserved->setElementMatrix(reserved->getElementMatrix());
     targetReserved->setContentMatrix(reserved->getContentMatrix());
-    walkDrawOrder<T>(p_scene, target->getUnfoldedDrawOrder(), p_element, &p_flags, p_noRecord, p_passOn);
+    walkDrawOrder<T>(p_records, target->getUnfoldedDrawOrder(), p_element, &p_flags, p_noRecord, p_passOn);
   }
-  walkDrawOrder<T>(p_scene, p_element->getUnfoldedDrawOrder(), p_element, &p_flags, p_noRecord, p_passOn);
+  walkDrawOrder<T>(p_records, p_element->getUnfoldedDrawOrder(), p_element, &p_flags, p_noRecord, p_passOn);
 }
 
 template <typename T>
@@ -198,7 +193,7 @@ void GeometryEngine2D::endSceneIteration(IScene2D<T>* p_scene) {
 
 #define ZOR_GEOMETRY_ENGINE_2D_INSTANCES(T)                                                                \
   template void GeometryEngine2D::updateInstanceElementReference<T>(IElement2D<T>*, IElement2D<T>*);       \
-  template void GeometryEngine2D::updateElementTransform<T>(IScene2DReserved<T>*, IElement2D<T>*,          \
+  template void GeometryEngine2D::updateElementTransform<T>(UnfoldedRecords2D<T>&, IElement2D<T>*,          \
                                                              IElement2D<T>*, const EffectiveElementFlags*, \
                                                              bool_t, bool_t);
 ZOR_GEOMETRY_ENGINE_2D_INSTANCES(float)

@@ -12,16 +12,21 @@
 #include "zor_common/math/matrix3x3.h"
 #include "zor_common/project/i_element_2d.h"
 #include "zor_common/project/i_scene_2d.h"
+#include "zor_common/project/unfolded_element_2d_metadata.h"
 #include "zor_common/reflection/class_guids_engine.h"
 #include "zor_common/wrappers/w_object_t.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
 #include "zor_engine/frame/scene_engine_state.h"
+#include "zor_engine/frame/unfolded_records.h"
 
 namespace zor {
 
 struct EffectiveElementFlags;
+
+template <typename T>
+using UnfoldedRecords2D = UnfoldedRecordsRefill<UnfoldedElement2DMetadata<T>>;
 
 // The 2D engine's own state over the scene engines' (a copy or a document takes none of it).
 struct GeometryEngine2DLevel : SceneEngineState {
@@ -41,10 +46,10 @@ class GeometryEngine2D
   template <typename T>
   void updateInstanceElementReference(IElement2D<T>* p_element, IElement2D<T>* p_parent);
   // Lays one element out under p_parent (null at the top level), whose effective flags are
-  // p_parentFlags, appending its record unless p_noRecord, and walks on into its aspect, aspects,
+  // p_parentFlags, appending its record to p_records unless p_noRecord, and walks on into its aspect, aspects,
   // shortcut target's children and children. p_passOn is handed on unchanged.
   template <typename T>
-  void updateElementTransform(IScene2DReserved<T>* p_scene, IElement2D<T>* p_element, IElement2D<T>* p_parent,
+  void updateElementTransform(UnfoldedRecords2D<T>& p_records, IElement2D<T>* p_element, IElement2D<T>* p_parent,
                               const EffectiveElementFlags* p_parentFlags, bool_t p_noRecord, bool_t p_passOn);
 
  private:
@@ -56,10 +61,10 @@ class GeometryEngine2D
   template <typename T>
   void endSceneIteration(IScene2D<T>* p_scene);
   template <typename T>
-  void walkDrawOrder(IScene2DReserved<T>* p_scene, const IArrayOfObjects* p_order, IElement2D<T>* p_parent,
+  void walkDrawOrder(UnfoldedRecords2D<T>& p_records, const IArrayOfObjects* p_order, IElement2D<T>* p_parent,
                      const EffectiveElementFlags* p_parentFlags, bool_t p_noRecord, bool_t p_passOn);
   template <typename T>
-  void walkBelow(IScene2DReserved<T>* p_scene, IElement2D<T>* p_element, const EffectiveElementFlags& p_flags,
+  void walkBelow(UnfoldedRecords2D<T>& p_records, IElement2D<T>* p_element, const EffectiveElementFlags& p_flags,
                  bool_t p_noRecord, bool_t p_passOn);
 };
 

@@ -14,7 +14,7 @@
 #include "zor_common/reflection/class_guids_project.h"
 #include "zor_engine/frame/engine_frame_steps.h"
 #include "zor_engine/geometry/element_animation.h"
-#include "zor_engine/geometry/unfolded_records.h"
+#include "zor_engine/frame/unfolded_records.h"
 
 namespace zor {
 

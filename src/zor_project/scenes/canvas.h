@@ -98,9 +98,7 @@ struct CanvasLevel {
   void emptyUnfolded(bool_t p_keepBuffer) {
     Array<Record>& records = m_unfoldedCanvasMetadata.m_unfoldedElements;
     for (size_t i = 0; i < records.getSize(); ++i) {
-      Record& record = records[i];
-      SceneFields::release(record.m_element);
-      SceneFields::release(record.m_parent);
+      records[i].releaseReferences();
     }
     if (p_keepBuffer) {
       records.setOverridePosition(0);

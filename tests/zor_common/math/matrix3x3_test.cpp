@@ -67,6 +67,41 @@ TEST(MathMatrix3x3Test, TranslationAndScaleTransforms) {
   EXPECT_TRUE(parts == M(-1, 2, 3, 4, -2, 6, -3, -4, 9));
 }
 
+// The one-step forms a layout walk uses give what the products they replace give, for a turn of
+// every quarter and between, a mirror and a projective left-hand matrix.
+TEST(MathMatrix3x3Test, TheOneStepFormsEqualTheProductsTheyReplace) {
+  const struct Case {
+    Vector2<float> position;
+    float angle;
+    Vector2<float> scale;
+  } cases[] = {
+      {{0, 0}, 0, {1, 1}},      {{3.5F, -2}, 30, {2, 0.5F}}, {{-7, 11}, 90, {1, -1}},
+      {{1, 1}, 180, {-3, 4}},   {{0.25F, 8}, 271.5F, {1.01F, 1}}, {{100, -100}, -45, {0, 2}},
+  };
+  using F = Matrix3x3<float>;
+  const F lefts[] = {F(), F(2, 0.5F, 0, -1, 3, 0, 4, 5, 1), F(1, 2, 0.5F, 3, 4, 0.25F, 5, 6, 2)};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.angle);
+    F products;
+    products.translate(c.position);
+    products.rotate(c.angle);
+    products.scale(c.scale);
+    F oneStep(1, 2, 3, 4, 5, 6, 7, 8, 9);
+    oneStep.setTranslationRotationScale(c.position, c.angle, c.scale);
+    EXPECT_TRUE(oneStep == products);
+    for (const F& left : lefts) {
+      F scaled = left;
+      scaled.scale(c.scale);
+      F columns = left;
+      columns.scaleColumns(c.scale);
+      EXPECT_TRUE(columns == scaled);
+    }
+  }
+  EXPECT_TRUE(F().isIdentity());
+  EXPECT_FALSE(F(1, 0, 0, 0, 1, 0, 0, 0, 2).isIdentity());
+  EXPECT_FALSE(F(1, 0, 0, 0, 1, 0, 0.5F, 0, 1).isIdentity());
+}
+
 TEST(MathMatrix3x3Test, UniformScaleIncludesTheHomogeneousElement) {
   M matrix;
   matrix.setUniformScale(2);
