@@ -8,6 +8,7 @@
 #include "zor_core/module_walks.h"
 #include "zor_graphics/graphics_module.h"
 #include "zor_gui/gui_module.h"
+#include "zor_gui/widgets/button_test_support.h"
 #include "zor_gui/widgets/widget_test_support.h"
 #include "zor_physics/physics_module.h"
 #include "zor_project/project_module.h"
@@ -21,6 +22,7 @@ void fillAs(zor::IObject* p_object) {
 }
 
 zor_core_test::ModuleUnderTest guiUnderTest() {
+  using zor_gui_test::fillButton;
   using zor_gui_test::fillPage;
   using zor_gui_test::fillWidget;
   zor_core_test::ClassFillers fillers = {
@@ -28,6 +30,8 @@ zor_core_test::ModuleUnderTest guiUnderTest() {
       {"Widget{double}", &fillAs<zor::IWidget, double, &fillWidget<double>>},
       {"GuiPage{float}", &fillAs<zor::IGuiPage, float, &fillPage<float>>},
       {"GuiPage{double}", &fillAs<zor::IGuiPage, double, &fillPage<double>>},
+      {"ButtonWidget{float}", &fillAs<zor::IButtonWidget, float, &fillButton<float>>},
+      {"ButtonWidget{double}", &fillAs<zor::IButtonWidget, double, &fillButton<double>>},
   };
   return {{ZOR_TEST_START_MODULE(core), ZOR_TEST_START_MODULE(system), ZOR_TEST_START_MODULE(project),
            ZOR_TEST_START_MODULE(graphics), ZOR_TEST_START_MODULE(physics)},
