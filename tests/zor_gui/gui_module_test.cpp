@@ -188,8 +188,6 @@ const std::vector<std::string> NOT_BUILT_YET = {
     "ToolBarWidget",
     "TreeItem",
     "TreeViewWidget",
-    "WidgetItem",
-    "WidgetColumn2D",
 };
 
 TEST_F(GuiModuleTest, EveryBuiltClassIsMadeByNameAndByGUIDAndTheOthersByNeither) {

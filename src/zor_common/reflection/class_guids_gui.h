@@ -47,8 +47,8 @@
   p_row(GUID_ONLY, ToolBarWidget, TOOL_BAR_WIDGET, "1e9078a3-9178-462f-9a4c-e7174e165cc8") \
   p_row(GUID_ONLY, TreeItem, TREE_ITEM, "9228a512-40f6-4003-b2a5-42bb8355534f") \
   p_row(GUID_ONLY, TreeViewWidget, TREE_VIEW_WIDGET, "eb389047-2cdc-445d-a992-3f183990ed30") \
-  p_row(GUID_ONLY, WidgetItem, WIDGET_ITEM, "fd73408e-2558-4bb5-871e-f2709b062ca4") \
-  p_row(GUID_ONLY, WidgetColumn2D, WIDGET_COLUMN_2D, "df6e6d8f-ce76-4aa9-92e7-fc36476ef7b9") \
+  p_row(TEMPLATE_BY_NAME, WidgetItem, WIDGET_ITEM, "fd73408e-2558-4bb5-871e-f2709b062ca4") \
+  p_row(TEMPLATE_BY_NAME, WidgetColumn2D, WIDGET_COLUMN_2D, "df6e6d8f-ce76-4aa9-92e7-fc36476ef7b9") \
   p_row(FUNCTION, CreateRegularButtonAspectTemplate, CREATE_REGULAR_BUTTON_ASPECT_TEMPLATE, "") \
   p_row(FUNCTION, CreateIconButtonAspectTemplate, CREATE_ICON_BUTTON_ASPECT_TEMPLATE, "") \
   p_row(FUNCTION, CreateWindowButtonAspectTemplate, CREATE_WINDOW_BUTTON_ASPECT_TEMPLATE, "") \
