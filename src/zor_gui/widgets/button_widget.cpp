@@ -124,13 +124,6 @@ FontDescription zor_getDefaultButtonFont() {
 }
 
 template <typename T>
-IButtonWidget<T>* ButtonWidget<T>::top() const {
-  IObject* tli = this->getTLIObject();
-  IButtonWidget<T>* outer = tli != nullptr ? dynamic_cast<IButtonWidget<T>*>(tli) : nullptr;
-  return outer != nullptr ? outer : const_cast<ButtonWidget*>(this);
-}
-
-template <typename T>
 template <typename V>
 bool_t ButtonWidget<T>::store(V& p_field, const V& p_value) {
   IButtonWidget<T>* self = top();
@@ -210,28 +203,24 @@ void ButtonWidget<T>::writeIconSize(IButtonWidget<T>* p_self) const {
 
 template <typename T>
 void ButtonWidget<T>::setImageGUID(ButtonImageKindEnum p_kind, const GUID_t& p_guid) {
-  Level& level = this->getLevel();
-  if (!store(level.image(p_kind).m_guid, p_guid)) {
-    return;
-  }
-  const uint32_t kind = static_cast<uint32_t>(p_kind);
-  for (uint32_t i = 0; i < KIND_COUNT; ++i) {
-    if (showsImageOf(i, kind)) {
-      level.m_imagePending[i] = TRUE;
-      level.m_subImagePending[i] = TRUE;
-    }
+  if (store(this->getLevel().image(p_kind).m_guid, p_guid)) {
+    flagShownImages(p_kind, TRUE);
   }
 }
 
 template <typename T>
 void ButtonWidget<T>::setImageSubDataID(ButtonImageKindEnum p_kind, uint32_t p_id) {
-  Level& level = this->getLevel();
-  if (!store(level.image(p_kind).m_subDataID, p_id)) {
-    return;
+  if (store(this->getLevel().image(p_kind).m_subDataID, p_id)) {
+    flagShownImages(p_kind, FALSE);
   }
-  const uint32_t kind = static_cast<uint32_t>(p_kind);
+}
+
+template <typename T>
+void ButtonWidget<T>::flagShownImages(ButtonImageKindEnum p_kind, bool_t p_image) {
+  Level& level = this->getLevel();
   for (uint32_t i = 0; i < KIND_COUNT; ++i) {
-    if (showsImageOf(i, kind)) {
+    if (showsImageOf(i, static_cast<uint32_t>(p_kind))) {
+      level.m_imagePending[i] = level.m_imagePending[i] || p_image;
       level.m_subImagePending[i] = TRUE;
     }
   }

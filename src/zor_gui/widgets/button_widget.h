@@ -29,6 +29,7 @@
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
 #include "zor_gui/names/gui_enum_names.h"
+#include "zor_gui/widgets/outer_interface.h"
 
 namespace zor {
 
@@ -188,10 +189,12 @@ class ButtonWidget : public ButtonWidgetBase<T> {
   void replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_map) override;
 
  private:
-  IButtonWidget<T>* top() const;
+  IButtonWidget<T>* top() const { return zor_getOuterInterface<IButtonWidget<T>>(this); }
   const ResourceID& image(ButtonImageKindEnum p_kind) const { return this->getLevel().image(p_kind); }
   void setImageGUID(ButtonImageKindEnum p_kind, const GUID_t& p_guid);
   void setImageSubDataID(ButtonImageKindEnum p_kind, uint32_t p_id);
+  // Flags the sub-image, and with p_image the image, of every state that can show p_kind's.
+  void flagShownImages(ButtonImageKindEnum p_kind, bool_t p_image);
   // The image that p_kind shows: its own when set, else the first set one of its chain, else
   // the icon's.
   const ResourceID& shownImage(ButtonImageKindEnum p_kind) const;

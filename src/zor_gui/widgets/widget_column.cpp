@@ -3,13 +3,6 @@
 namespace zor {
 
 template <typename T>
-IWidgetColumn2D<T>* WidgetColumn2D<T>::top() const {
-  IObject* tli = this->getTLIObject();
-  IWidgetColumn2D<T>* outer = tli != nullptr ? dynamic_cast<IWidgetColumn2D<T>*>(tli) : nullptr;
-  return outer != nullptr ? outer : const_cast<WidgetColumn2D*>(this);
-}
-
-template <typename T>
 bool_t WidgetColumn2D<T>::updateInstanceElementToMatchItem(IElement2D<T>* p_element) {
   IWidgetColumn2D<T>* self = top();
   if (!self->isDirty()) {

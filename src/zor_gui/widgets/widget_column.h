@@ -45,7 +45,7 @@ class WidgetColumn2D : public WidgetColumn2DBase<T> {
   WidgetColumn2DReserved<T>* getWidgetColumn2DReserved() const override { return this->getLevelReserved(); }
 
  private:
-  IWidgetColumn2D<T>* top() const;
+  IWidgetColumn2D<T>* top() const { return zor_getOuterInterface<IWidgetColumn2D<T>>(this); }
 };
 
 extern template class WidgetColumn2D<float>;

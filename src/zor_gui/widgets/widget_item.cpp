@@ -21,13 +21,6 @@ IWidget<T>* zor_createItemWidget() {
 }
 
 template <typename T>
-IWidgetItem<T>* WidgetItem<T>::top() const {
-  IObject* tli = this->getTLIObject();
-  IWidgetItem<T>* outer = tli != nullptr ? dynamic_cast<IWidgetItem<T>*>(tli) : nullptr;
-  return outer != nullptr ? outer : const_cast<WidgetItem*>(this);
-}
-
-template <typename T>
 bool_t WidgetItem<T>::updateInstanceElementToMatchItem(IElement2D<T>* p_element) {
   IWidgetItem<T>* self = top();
   if (!self->isDirty()) {

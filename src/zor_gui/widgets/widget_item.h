@@ -19,6 +19,7 @@
 #include "zor_common/wrappers/w_view_item.h"
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
+#include "zor_gui/widgets/outer_interface.h"
 
 // The six fields of the item and column bases in key order; the setters only store.
 #define ZOR_WIDGET_ITEM_FIELDS(p_row)                                                              \
@@ -84,7 +85,7 @@ class WidgetItem : public WidgetItemBase<T> {
   WidgetItemReserved<T>* getWidgetItemReserved() const override { return this->getLevelReserved(); }
 
  private:
-  IWidgetItem<T>* top() const;
+  IWidgetItem<T>* top() const { return zor_getOuterInterface<IWidgetItem<T>>(this); }
 };
 
 extern template class WidgetItem<float>;
