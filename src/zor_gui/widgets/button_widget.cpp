@@ -290,7 +290,7 @@ void ButtonWidget<T>::setStatus(ButtonWidgetStatusEnum p_status) {
 
 // A button among its parent's children: a check box toggles, an option button checks itself and
 // unchecks the option buttons of its group (a separator widget ends a group), a selection button
-// is checked alone (NONE) or toggled (CONTROL).
+// is checked alone (NONE), toggled (CONTROL) or added (SHIFT).
 template <typename T>
 void ButtonWidget<T>::setChecked(bool_t p_checked, SelectionModeEnum p_mode) {
   IButtonWidget<T>* self = top();
@@ -307,6 +307,12 @@ void ButtonWidget<T>::setChecked(bool_t p_checked, SelectionModeEnum p_mode) {
     return;
   }
   if (behavior != ButtonWidgetBehaviorEnum::OPTION && behavior != ButtonWidgetBehaviorEnum::SELECTION) {
+    return;
+  }
+  // The element layer keeps no last-checked child, so a range has no anchor to start from: the
+  // button alone joins the selection, as with no anchor.
+  if (behavior == ButtonWidgetBehaviorEnum::SELECTION && p_mode == SelectionModeEnum::SHIFT) {
+    self->setStatus(ButtonWidgetStatusEnum::CHECK);
     return;
   }
   ITreeNodeListOfObjects* parent = self->getParent(1);

@@ -228,6 +228,7 @@ TEST_F(CheckGroupTest, ChecksFollowTheBehaviourAndTheGroup) {
       {"option unchecks the other options", {O, O, N, C}, {0, 3}, {{1, SelectionModeEnum::NONE}}, {1, 3}},
       {"check box toggles", {C}, {}, {{0, SelectionModeEnum::NONE}, {0, SelectionModeEnum::NONE}}, {}},
       {"selection alone", {L, L, L}, {0, 2}, {{1, SelectionModeEnum::NONE}}, {1}},
+      {"shift without an anchor adds the button", {L, L, L}, {0}, {{2, SelectionModeEnum::SHIFT}}, {0, 2}},
       {"control toggles", {L, L, L}, {0}, {{1, SelectionModeEnum::CONTROL}, {0, SelectionModeEnum::CONTROL}}, {1}},
       {"exit and normal have no state", {X, N}, {}, {{0, SelectionModeEnum::NONE}, {1, SelectionModeEnum::SHIFT}}, {}},
   };
