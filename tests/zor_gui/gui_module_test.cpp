@@ -157,7 +157,6 @@ const Row GUI_ROWS[] = {ZOR_CLASS_GUID_ROWS_GUI(GUI_TEST_ROW)};
 const std::vector<std::string> NOT_BUILT_YET = {
     "ButtonWidget",
     "ComboBoxWidget",
-    "DockingLayoutWidget",
     "ExpressionNodeItem",
     "ExpressionNodeViewWidget",
     "FormWindowWidget",

@@ -9,6 +9,7 @@
 #include "zor_graphics/graphics_module.h"
 #include "zor_gui/gui_module.h"
 #include "zor_gui/widgets/widget_test_support.h"
+#include "zor_gui/widgets/window_widget_fillers.h"
 #include "zor_physics/physics_module.h"
 #include "zor_project/project_module.h"
 #include "zor_system/system_module.h"
@@ -28,6 +29,10 @@ zor_core_test::ModuleUnderTest guiUnderTest() {
       {"Widget{double}", &fillAs<zor::IWidget, double, &fillWidget<double>>},
       {"GuiPage{float}", &fillAs<zor::IGuiPage, float, &fillPage<float>>},
       {"GuiPage{double}", &fillAs<zor::IGuiPage, double, &fillPage<double>>},
+      {"DockingLayoutWidget{float}",
+       &fillAs<zor::IDockingLayoutWidget, float, &zor_gui_test::fillDockingLayout<float>>},
+      {"DockingLayoutWidget{double}",
+       &fillAs<zor::IDockingLayoutWidget, double, &zor_gui_test::fillDockingLayout<double>>},
   };
   return {{ZOR_TEST_START_MODULE(core), ZOR_TEST_START_MODULE(system), ZOR_TEST_START_MODULE(project),
            ZOR_TEST_START_MODULE(graphics), ZOR_TEST_START_MODULE(physics)},
