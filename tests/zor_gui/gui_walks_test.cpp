@@ -23,12 +23,19 @@ void fillAs(zor::IObject* p_object) {
 
 zor_core_test::ModuleUnderTest guiUnderTest() {
   using zor_gui_test::fillPage;
+  using zor_gui_test::fillAsWidget;
   using zor_gui_test::fillWidget;
   zor_core_test::ClassFillers fillers = {
       {"Widget{float}", &fillAs<zor::IWidget, float, &fillWidget<float>>},
       {"Widget{double}", &fillAs<zor::IWidget, double, &fillWidget<double>>},
       {"GuiPage{float}", &fillAs<zor::IGuiPage, float, &fillPage<float>>},
       {"GuiPage{double}", &fillAs<zor::IGuiPage, double, &fillPage<double>>},
+      {"MdiClientWidget{float}", &fillAs<zor::IMdiClientWidget, float, &fillAsWidget<zor::IMdiClientWidget, float>>},
+      {"MdiClientWidget{double}", &fillAs<zor::IMdiClientWidget, double, &fillAsWidget<zor::IMdiClientWidget, double>>},
+      {"ProgressBarWidget{float}",
+       &fillAs<zor::IProgressBarWidget, float, &fillAsWidget<zor::IProgressBarWidget, float>>},
+      {"ProgressBarWidget{double}",
+       &fillAs<zor::IProgressBarWidget, double, &fillAsWidget<zor::IProgressBarWidget, double>>},
       {"DockingLayoutWidget{float}",
        &fillAs<zor::IDockingLayoutWidget, float, &zor_gui_test::fillDockingLayout<float>>},
       {"DockingLayoutWidget{double}",

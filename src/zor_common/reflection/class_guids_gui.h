@@ -22,12 +22,12 @@
   p_row(GUID_ONLY, ListItem, LIST_ITEM, "55b34867-ab57-4761-9a41-f43550fd6f5c") \
   p_row(GUID_ONLY, ListColumn2D, LIST_COLUMN_2D, "db3ee1f2-05cf-43ab-9e80-a401ac8a5fff") \
   p_row(GUID_ONLY, ListViewWidget, LIST_VIEW_WIDGET, "d6cfdd2c-7a98-44ac-85ac-0edba8ec9dee") \
-  p_row(GUID_ONLY, MdiClientWidget, MDI_CLIENT_WIDGET, "035bf6fb-2032-4aae-8a64-340a437d9d40") \
+  p_row(TEMPLATE_BY_NAME, MdiClientWidget, MDI_CLIENT_WIDGET, "035bf6fb-2032-4aae-8a64-340a437d9d40") \
   p_row(GUID_ONLY, MenuItem, MENU_ITEM, "fbfcd125-4856-4df6-b3ef-5401116a7131") \
   p_row(GUID_ONLY, MenuBoxWidget, MENU_BOX_WIDGET, "ce1ebf52-5fb2-43c2-876b-e894d5eddc87") \
   p_row(GUID_ONLY, NumberBoxWidget, NUMBER_BOX_WIDGET, "9a979828-638a-41df-840b-25c1f887fdfe") \
   p_row(GUID_ONLY, PictureBoxWidget, PICTURE_BOX_WIDGET, "5bdb7bd5-3b67-4611-9a12-6083f7dc34e7") \
-  p_row(GUID_ONLY, ProgressBarWidget, PROGRESS_BAR_WIDGET, "0b400897-0c9e-4788-8506-8bf1f51c32bc") \
+  p_row(TEMPLATE_BY_NAME, ProgressBarWidget, PROGRESS_BAR_WIDGET, "0b400897-0c9e-4788-8506-8bf1f51c32bc") \
   p_row(GUID_ONLY, PropertyItem, PROPERTY_ITEM, "96283e54-6e55-4bae-a071-5067f07b1e5c") \
   p_row(GUID_ONLY, BooleanPropertyItem, BOOLEAN_PROPERTY_ITEM, "f44de9e2-5430-4e30-881e-40c0451e5614") \
   p_row(GUID_ONLY, NumberPropertyItem, NUMBER_PROPERTY_ITEM, "96c1d5b0-e1f1-452e-aded-ec4ccbcb738c") \

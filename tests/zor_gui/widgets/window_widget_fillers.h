@@ -3,9 +3,17 @@
 #pragma once
 
 #include "zor_common/gui/i_docking_layout_widget.h"
+#include "zor_common/gui/i_mdi_client_widget.h"
+#include "zor_common/gui/i_progress_bar_widget.h"
 #include "zor_gui/widgets/widget_test_support.h"
 
 namespace zor_gui_test {
+
+// A widget of a class that keeps nothing of its own, filled as a plain widget.
+template <template <typename> class I, typename T>
+void fillAsWidget(I<T>* p_widget) {
+  fillWidget<T>(p_widget);
+}
 
 // Seventeen horizontal separators, one past what the look shows, and one vertical.
 template <typename T>
