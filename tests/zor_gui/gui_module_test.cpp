@@ -161,7 +161,6 @@ const std::vector<std::string> NOT_BUILT_YET = {
     "ExpressionNodeViewWidget",
     "FormWindowWidget",
     "FrameBoxWidget",
-    "FrameWindowWidget",
     "ListItem",
     "ListColumn2D",
     "ListViewWidget",

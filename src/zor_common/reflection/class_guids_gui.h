@@ -16,7 +16,7 @@
   p_row(GUID_ONLY, ExpressionNodeViewWidget, EXPRESSION_NODE_VIEW_WIDGET, "5430939d-dc9d-408a-bf48-35e18efbcadc") \
   p_row(GUID_ONLY, FormWindowWidget, FORM_WINDOW_WIDGET, "89ab00de-005b-4f10-8156-e084931b8940") \
   p_row(GUID_ONLY, FrameBoxWidget, FRAME_BOX_WIDGET, "fc87271f-482f-413d-a241-55afc96fa4a7") \
-  p_row(GUID_ONLY, FrameWindowWidget, FRAME_WINDOW_WIDGET, "1ebf5d00-4034-4db9-a88e-aa02aad63a2e") \
+  p_row(TEMPLATE_BY_NAME, FrameWindowWidget, FRAME_WINDOW_WIDGET, "1ebf5d00-4034-4db9-a88e-aa02aad63a2e") \
   p_row(BY_GUID, GuiEngine, GUI_ENGINE, "78a08ec9-f825-455b-afc9-ec477ae162eb") \
   p_row(TEMPLATE_BY_NAME, GuiPage, GUI_PAGE, "660eebc0-0096-48e2-aa5f-93c476485a84") \
   p_row(GUID_ONLY, ListItem, LIST_ITEM, "55b34867-ab57-4761-9a41-f43550fd6f5c") \

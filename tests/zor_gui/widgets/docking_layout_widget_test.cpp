@@ -13,6 +13,7 @@
 #include "zor_common/support/recording_serializer.h"
 #include "zor_gui/widgets/docking_layout_widget.h"
 #include "zor_gui/widgets/widget_test_support.h"
+#include "zor_gui/widgets/window_widget_fillers.h"
 
 namespace docking_layout_widget_test {
 
@@ -263,23 +264,9 @@ TEST_F(DockingLayoutWidgetTest, AStatedCountBeyondTheSeparatorsPresentAllocatesF
 TEST_F(DockingLayoutWidgetTest, AFileWithoutTheVerticalSeparatorsOrTheThicknessReadsThemEmpty) {
   zor::IDockingLayoutWidget<float>* source = zor_createObject<zor::IDockingLayoutWidget<float>>();
   source->setHSeparators(rows<float>(1));
-  Array<unsigned char> bytes;
-  ASSERT_TRUE(zor_saveToData(source, bytes, String("xml"), FALSE, String()));
-  std::string xml(reinterpret_cast<const char*>(bytes.getData()), bytes.getSize());
-  for (const char* key : {"vSeparators", "thickness"}) {
-    const size_t open = xml.find(std::string("<") + key);
-    ASSERT_NE(open, std::string::npos) << xml;
-    const std::string close = std::string("</") + key + ">";
-    size_t end = xml.find(close, open);
-    end = end == std::string::npos ? xml.find("/>", open) + 2 : end + close.size();
-    xml.erase(open, end - open);
-  }
-  Array<unsigned char> edited;
-  for (char c : xml) {
-    edited.pushBack(static_cast<unsigned char>(c));
-  }
-  zor::IObject* loaded = zor_loadFromData(edited, String("xml"), String());
-  ASSERT_NE(loaded, nullptr) << xml;
+  source->setThickness(5.0f);
+  zor::IObject* loaded = zor_gui_test::reloadXmlWithout(source, {"vSeparators", "thickness"});
+  ASSERT_NE(loaded, nullptr);
   auto* back = dynamic_cast<zor::IDockingLayoutWidget<float>*>(loaded);
   EXPECT_EQ(back->getHSeparators().getSize(), 1u);
   EXPECT_EQ(back->getVSeparators().getSize(), 0u);
