@@ -182,14 +182,20 @@ void FrameWindowWidget<T>::updateUnfoldedAspect() {
   (void)self->setAspectVariableValueColorRGBFloat(
       k.m_titleColor, ColorRGB<float>(level.m_titleColor.r, level.m_titleColor.g, level.m_titleColor.b));
   writeTitleFont(self, level.m_titleFont);
-  // Each hidden flag comes before what it shows, and what stays hidden is not written.
+  // What stays hidden is not written; a colour shown beside an image comes before the image's
+  // flag, a colour shown alone after it.
   const BackgroundTypeEnum type = level.m_backgroundType;
-  (void)self->setAspectVariableValueBool(k.m_colorHidden, showsColor(type) ? FALSE : TRUE);
-  if (showsColor(type)) {
+  const bool_t color = showsColor(type);
+  const bool_t image = showsImage(type);
+  (void)self->setAspectVariableValueBool(k.m_colorHidden, color ? FALSE : TRUE);
+  if (color && image) {
     (void)self->setAspectVariableValueColorRGBAFloat(k.m_color, level.m_backgroundColor);
   }
-  (void)self->setAspectVariableValueBool(k.m_imageHidden, showsImage(type) ? FALSE : TRUE);
-  if (showsImage(type)) {
+  (void)self->setAspectVariableValueBool(k.m_imageHidden, image ? FALSE : TRUE);
+  if (color && !image) {
+    (void)self->setAspectVariableValueColorRGBAFloat(k.m_color, level.m_backgroundColor);
+  }
+  if (image) {
     writeBackgroundImage(self, level.m_backgroundImageID);
   }
   (void)self->setAspectVariableValueBool(k.m_minimizeHidden, level.m_minimizeButton ? FALSE : TRUE);
