@@ -1,5 +1,7 @@
 #include "zor_gui/widgets/docking_layout_widget.h"
 
+#include "zor_gui/widgets/widget.h"
+
 #include <cstdio>
 
 #include "zor_common/containers/hash_map.h"
@@ -56,9 +58,7 @@ void replaceSeparators(Array<P>& p_stored, const Array<P>& p_separators) {
 
 template <typename T>
 IDockingLayoutWidget<T>* DockingLayoutWidget<T>::top() const {
-  IObject* tli = this->getTLIObject();
-  IDockingLayoutWidget<T>* outer = tli != nullptr ? dynamic_cast<IDockingLayoutWidget<T>*>(tli) : nullptr;
-  return outer != nullptr ? outer : const_cast<DockingLayoutWidget*>(this);
+  return zor_getOutermostAs<IDockingLayoutWidget<T>>(this);
 }
 
 template <typename T>
@@ -93,29 +93,26 @@ void DockingLayoutWidget<T>::writeSeparators(IDockingLayoutWidget<T>* p_self,
 }
 
 template <typename T>
-void DockingLayoutWidget<T>::setHSeparators(const Array<ExtPositionY<T>>& p_separators) {
+template <typename P>
+void DockingLayoutWidget<T>::setSeparators(Array<P>& p_stored, const Array<P>& p_separators) {
   IDockingLayoutWidget<T>* self = top();
-  Array<ExtPositionY<T>>& stored = this->getOwnLevel().m_hSeparators;
-  if (self->isSkipUnchanged() && equalSeparators(stored, p_separators)) {
+  if (self->isSkipUnchanged() && equalSeparators(p_stored, p_separators)) {
     return;
   }
-  replaceSeparators(stored, p_separators);
+  replaceSeparators(p_stored, p_separators);
   if (!self->isAspectUpdateLocked()) {
-    writeSeparators(self, stored);
+    writeSeparators(self, p_stored);
   }
 }
 
 template <typename T>
+void DockingLayoutWidget<T>::setHSeparators(const Array<ExtPositionY<T>>& p_separators) {
+  setSeparators(this->getOwnLevel().m_hSeparators, p_separators);
+}
+
+template <typename T>
 void DockingLayoutWidget<T>::setVSeparators(const Array<ExtPositionX<T>>& p_separators) {
-  IDockingLayoutWidget<T>* self = top();
-  Array<ExtPositionX<T>>& stored = this->getOwnLevel().m_vSeparators;
-  if (self->isSkipUnchanged() && equalSeparators(stored, p_separators)) {
-    return;
-  }
-  replaceSeparators(stored, p_separators);
-  if (!self->isAspectUpdateLocked()) {
-    writeSeparators(self, stored);
-  }
+  setSeparators(this->getOwnLevel().m_vSeparators, p_separators);
 }
 
 template <typename T>

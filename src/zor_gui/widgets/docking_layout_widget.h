@@ -88,6 +88,9 @@ class DockingLayoutWidget final : public DockingLayoutWidgetBase<T> {
 
  private:
   IDockingLayoutWidget<T>* top() const;
+  // The setter convention over one separator array.
+  template <typename P>
+  void setSeparators(Array<P>& p_stored, const Array<P>& p_separators);
   void writeSeparators(IDockingLayoutWidget<T>* p_self, const Array<ExtPositionY<T>>& p_separators) const;
   void writeSeparators(IDockingLayoutWidget<T>* p_self, const Array<ExtPositionX<T>>& p_separators) const;
 };

@@ -1,5 +1,7 @@
 #include "zor_gui/widgets/frame_window_widget.h"
 
+#include "zor_gui/widgets/widget.h"
+
 namespace zor {
 
 namespace {
@@ -53,9 +55,7 @@ bool_t showsImage(BackgroundTypeEnum p_type) {
 
 template <typename T>
 IFrameWindowWidget<T>* FrameWindowWidget<T>::top() const {
-  IObject* tli = this->getTLIObject();
-  IFrameWindowWidget<T>* outer = tli != nullptr ? dynamic_cast<IFrameWindowWidget<T>*>(tli) : nullptr;
-  return outer != nullptr ? outer : const_cast<FrameWindowWidget*>(this);
+  return zor_getOutermostAs<IFrameWindowWidget<T>>(this);
 }
 
 template <typename T>
