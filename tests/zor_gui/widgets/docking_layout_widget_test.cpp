@@ -5,12 +5,15 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "zor_common/gui/i_docking_layout_widget.h"
 #include "zor_common/project/i_docking_layout_element_2d.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/support/recording_deserializer.h"
 #include "zor_common/support/recording_serializer.h"
+#include "zor_common/wrappers/w_docking_layout_widget.h"
+#include "zor_gui/support/recording_look.h"
 #include "zor_gui/widgets/docking_layout_widget.h"
 #include "zor_gui/widgets/widget_test_support.h"
 #include "zor_gui/widgets/window_widget_fillers.h"
@@ -276,3 +279,30 @@ TEST_F(DockingLayoutWidgetTest, AFileWithoutTheVerticalSeparatorsOrTheThicknessR
 }
 
 }  // namespace docking_layout_widget_test
+
+namespace docking_layout_widget_look_test {
+
+using Look = zor_gui_test::RecordingLook<zor::WDockingLayoutWidget<float>>;
+typedef std::vector<std::string> Lines;
+
+class DockingLayoutLookTest : public zor_gui_test::GuiTest {};
+
+// Of this level, a new layout's update writes the thickness only, and twenty separators reach the
+// look as its sixteen slots, each once.
+TEST_F(DockingLayoutLookTest, OnlyTheSixteenShownSlotsAreWritten) {
+  Look* look = new Look();
+  look->forget();
+  look->updateUnfoldedAspect();
+  EXPECT_EQ(look->writes(), (Lines{"UInt32 PageIndex=0", "Float Thickness=0"}));
+  look->forget();
+  look->setHSeparators(docking_layout_widget_test::rows<float>(20));
+  Lines expected;
+  for (int i = 1; i <= 16; ++i) {
+    expected.push_back("ExtPositionYFloat HSeparator" + std::to_string(i));
+  }
+  EXPECT_EQ(look->writes(), expected);
+  EXPECT_TRUE(look->value<zor::ExtPositionY<float>>("HSeparator16") == look->getHSeparators()[15]);
+  look->release();
+}
+
+}  // namespace docking_layout_widget_look_test
