@@ -171,17 +171,6 @@ TEST_F(DockingLayoutWidgetTest, WhileLockedSettersOnlyStoreAndTheNextUpdateShows
   EXPECT_EQ(look.shown()->getThickness(), 6.0f);
 }
 
-// The variables are float-based in both instances: a double look declaring them as doubles
-// refuses the widget's values, so its separator stays unset.
-TEST_F(DockingLayoutWidgetTest, TheDoubleInstanceKeepsDoublesAndWritesFloats) {
-  DockingLook<double> look;
-  Array<ExtPositionY<double>> separators;
-  separators.pushBack(ExtPositionY<double>(0.1, 0));
-  look.m_widget->setHSeparators(separators);
-  EXPECT_EQ(look.m_widget->getHSeparators()[0].y, 0.1);
-  EXPECT_EQ(look.shown()->getHSeparators().getSize(), 1u);
-}
-
 TEST_F(DockingLayoutWidgetTest, ItsAspectVariablesAreNamedExactly) {
   const struct {
     const char* m_name;
@@ -302,6 +291,19 @@ TEST_F(DockingLayoutLookTest, OnlyTheSixteenShownSlotsAreWritten) {
   }
   EXPECT_EQ(look->writes(), expected);
   EXPECT_TRUE(look->value<zor::ExtPositionY<float>>("HSeparator16") == look->getHSeparators()[15]);
+  look->release();
+}
+
+// The double instance keeps its doubles and hands the look the nearest floats.
+TEST_F(DockingLayoutLookTest, TheDoubleInstanceWritesFloats) {
+  auto* look = new zor_gui_test::RecordingLook<zor::WDockingLayoutWidget<double>>();
+  zor::Array<zor::ExtPositionY<double>> separators;
+  separators.pushBack(zor::ExtPositionY<double>(0.1, 130));
+  look->setHSeparators(separators);
+  look->setThickness(0.1);
+  EXPECT_EQ(look->getHSeparators()[0].y, 0.1);
+  EXPECT_TRUE(look->value<zor::ExtPositionY<float>>("HSeparator1") == zor::ExtPositionY<float>(0.1f, 130));
+  EXPECT_EQ(look->value<float>("Thickness"), 0.1f);
   look->release();
 }
 
