@@ -10,12 +10,25 @@
 // and keeps every variable through its round trip. A path taken from
 // the input answers nothing or a reference that can be released; as a look's path, it is looked up
 // and set.
+//
+// The same bytes read as a widget file of each widget class of the table below, restricted to the
+// widget file's classes: nothing outside them is built, and what reads is of the row's class,
+// writes a document that reads back with the same fields (the row's description) and, in the
+// binary formats and for well-formed UTF-8 text, the same bytes. A widget class joins with one row.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "fuzz_check.h"
+#include "fuzz_construction_watch.h"
 #include "fuzz_core_module.h"
 #include "fuzz_object_round_trip.h"
+#include "fuzz_peer_document.h"
+#include "fuzz_text.h"
+#include "zor_common/gui/i_docking_layout_widget.h"
+#include "zor_common/gui/i_frame_window_widget.h"
+#include "zor_common/gui/i_mdi_client_widget.h"
+#include "zor_common/gui/i_progress_bar_widget.h"
 #include "zor_common/application/application_data.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/project/i_element.h"
@@ -26,8 +39,11 @@
 #include "zor_common/project/i_multi_aspect_element_3d.h"
 #include "zor_common/project/i_template.h"
 #include "zor_common/variant/variable_factories.h"
+#include "zor_common/project/element_classes.h"
+#include "zor_common/reflection/class_guids_gui.h"
 #include "zor_common/reflection/class_guids_project.h"
 #include "zor_common/reflection/variable_reference.h"
+#include "zor_gui/gui_module.h"
 #include "zor_project/project_module.h"
 
 namespace zor_widget_readers_fuzzer {
@@ -139,6 +155,94 @@ void checkLooks(const uint8_t* p_data, size_t p_size) {
   });
 }
 
+// ---- Widget files ----
+
+template <typename T>
+std::string describeDockingLayout(zor::IDockingLayoutWidget<T>* p_layout) {
+  const auto& rows = p_layout->getHSeparators();
+  const auto& columns = p_layout->getVSeparators();
+  std::string shape = std::to_string(rows.getSize()) + "/" + std::to_string(columns.getSize());
+  for (size_t i = 0; i < rows.getSize(); ++i) {
+    shape += "," + std::to_string(rows[i].yAnchor);
+  }
+  for (size_t i = 0; i < columns.getSize(); ++i) {
+    shape += "," + std::to_string(columns[i].xAnchor);
+  }
+  return shape;
+}
+
+template <typename T>
+std::string describeFrameWindow(zor::IFrameWindowWidget<T>* p_window) {
+  return std::string(p_window->getTitle().getData()) + "|" + p_window->getTitleFont().m_family.getData() + "|" +
+         std::to_string(static_cast<int32_t>(p_window->getBackgroundType())) + "|" +
+         std::to_string(p_window->getBackgroundImageSubDataID()) + (p_window->isMinimizeButton() ? "m" : "-") +
+         (p_window->isExitButton() ? "x" : "-") + (p_window->isMinimized() ? "n" : "-");
+}
+
+template <typename T>
+std::string describePlainWidget(zor::IWidget<T>* p_widget) {
+  return std::string(p_widget->getToolTipText().getData()) + "|" + std::to_string(p_widget->getEventParentCount());
+}
+
+// The widget p_object is, as the row's interface I<T>, with what its description says of it.
+template <template <typename> class I, typename T, auto Describe>
+std::string describeAs(zor::IObject* p_object) {
+  I<T>* widget = dynamic_cast<I<T>*>(p_object);
+  ZOR_FUZZ_CHECK(widget != nullptr);
+  return widget != nullptr ? Describe(widget) : std::string();
+}
+
+struct WidgetRow {
+  zor::GUID_t m_classGUID;
+  std::string (*m_float)(zor::IObject*);
+  std::string (*m_double)(zor::IObject*);
+};
+
+#define ZOR_WIDGET_READERS_ROW(p_constant, p_interface, p_describe)                                          \
+  WidgetRow {                                                                                                \
+    ZOR_##p_constant##_CLASS_GUID, &describeAs<zor::p_interface, float, &p_describe<float>>,               \
+        &describeAs<zor::p_interface, double, &p_describe<double>>                                         \
+  }
+const WidgetRow WIDGET_ROWS[] = {
+    ZOR_WIDGET_READERS_ROW(FRAME_WINDOW_WIDGET, IFrameWindowWidget, describeFrameWindow),
+    ZOR_WIDGET_READERS_ROW(DOCKING_LAYOUT_WIDGET, IDockingLayoutWidget, describeDockingLayout),
+    ZOR_WIDGET_READERS_ROW(MDI_CLIENT_WIDGET, IMdiClientWidget, describePlainWidget),
+    ZOR_WIDGET_READERS_ROW(PROGRESS_BAR_WIDGET, IProgressBarWidget, describePlainWidget),
+};
+#undef ZOR_WIDGET_READERS_ROW
+
+// The row of p_object's class, by its class GUID and instance; null for a widget of a class the
+// table does not hold (the page reader's target checks those).
+std::string (*describerOf(zor::IObject* p_object))(zor::IObject*) {
+  for (const WidgetRow& row : WIDGET_ROWS) {
+    if (p_object->getClassGUID() == row.m_classGUID) {
+      return p_object->getClassTemplateTypeName() == zor::String("double") ? row.m_double : row.m_float;
+    }
+  }
+  return nullptr;
+}
+
+void checkWidgetFile(const FuzzBytes& p_bytes, const char* p_format) {
+  const zor::AllowedClasses& allowed = zor::zor_getWidgetFileClasses();
+  zor::IObject* object = zor_fuzzReadPeerDocument(p_bytes, p_format, allowed);
+  if (object == nullptr) {
+    return;
+  }
+  std::string (*describe)(zor::IObject*) = describerOf(object);
+  if (describe != nullptr) {
+    const std::string shape = describe(object);
+    const FuzzBytes saved = zor_fuzzSaveObject(object, p_format);
+    std::vector<char32_t> codePoints;
+    const bool exact =
+        zor_fuzzIsBinaryFormat(p_format) || decodeStrictUTF8(std::string(saved.begin(), saved.end()), codePoints);
+    zor_fuzzCheckPeerRoundTrip(object, p_format, allowed, exact, [&](zor::IObject* p_again) {
+      ZOR_FUZZ_CHECK(p_again->getClassName() == object->getClassName());
+      ZOR_FUZZ_CHECK(describe(p_again) == shape);
+    });
+  }
+  object->release();
+}
+
 }  // namespace zor_widget_readers_fuzzer
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
@@ -146,9 +250,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
   zor_installFuzzCoreModule();
   static const bool s_registered = [] {
     ZOR_FUZZ_CHECK(zor::projectInitialize(zor_getApplicationData()));
+    ZOR_FUZZ_CHECK(zor::guiInitialize(zor_getApplicationData()));
     return true;
   }();
   (void)s_registered;
+  zor_fuzz::watchRegisteredAllocators();
+  const FuzzBytes bytes(p_data, p_data + p_size);
+  for (const char* format : FORMATS) {
+    checkWidgetFile(bytes, format);
+  }
   zor_fuzzForEachObjectFormat<zor::IElementAspect>(
       p_data, p_size, FORMATS, [&](zor::IElementAspect* p_aspect, const char* p_format) {
         checkPath(p_aspect, p_data, p_size);

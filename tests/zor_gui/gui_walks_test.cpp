@@ -13,6 +13,7 @@
 #include "zor_gui/widgets/button_test_support.h"
 #include "zor_gui/widgets/widget_item_test_support.h"
 #include "zor_gui/widgets/widget_test_support.h"
+#include "zor_gui/widgets/window_widget_fillers.h"
 #include "zor_physics/physics_module.h"
 #include "zor_project/project_module.h"
 #include "zor_system/system_module.h"
@@ -28,6 +29,7 @@ zor_core_test::ModuleUnderTest guiUnderTest() {
   using zor_gui_test::fillButton;
   using zor_gui_test::fillPage;
   using zor_gui_test::fillWidgetItemFields;
+  using zor_gui_test::fillAsWidget;
   using zor_gui_test::fillWidget;
   zor_core_test::ClassFillers fillers = {
       {"Widget{float}", &fillAs<zor::IWidget, float, &fillWidget<float>>},
@@ -42,6 +44,20 @@ zor_core_test::ModuleUnderTest guiUnderTest() {
        &fillAs<zor::IWidgetColumn2D, float, &fillWidgetItemFields<zor::IWidgetColumn2D<float>>>},
       {"WidgetColumn2D{double}",
        &fillAs<zor::IWidgetColumn2D, double, &fillWidgetItemFields<zor::IWidgetColumn2D<double>>>},
+      {"MdiClientWidget{float}", &fillAs<zor::IMdiClientWidget, float, &fillAsWidget<zor::IMdiClientWidget, float>>},
+      {"MdiClientWidget{double}", &fillAs<zor::IMdiClientWidget, double, &fillAsWidget<zor::IMdiClientWidget, double>>},
+      {"ProgressBarWidget{float}",
+       &fillAs<zor::IProgressBarWidget, float, &fillAsWidget<zor::IProgressBarWidget, float>>},
+      {"ProgressBarWidget{double}",
+       &fillAs<zor::IProgressBarWidget, double, &fillAsWidget<zor::IProgressBarWidget, double>>},
+      {"FrameWindowWidget{float}",
+       &fillAs<zor::IFrameWindowWidget, float, &zor_gui_test::fillFrameWindow<float>>},
+      {"FrameWindowWidget{double}",
+       &fillAs<zor::IFrameWindowWidget, double, &zor_gui_test::fillFrameWindow<double>>},
+      {"DockingLayoutWidget{float}",
+       &fillAs<zor::IDockingLayoutWidget, float, &zor_gui_test::fillDockingLayout<float>>},
+      {"DockingLayoutWidget{double}",
+       &fillAs<zor::IDockingLayoutWidget, double, &zor_gui_test::fillDockingLayout<double>>},
   };
   return {{ZOR_TEST_START_MODULE(core), ZOR_TEST_START_MODULE(system), ZOR_TEST_START_MODULE(project),
            ZOR_TEST_START_MODULE(graphics), ZOR_TEST_START_MODULE(physics)},

@@ -52,9 +52,7 @@ Widget<T>* Widget<T>::find(const IObject* p_object) {
 
 template <typename T>
 IWidget<T>* Widget<T>::top() const {
-  IObject* tli = this->getTLIObject();
-  IWidget<T>* outer = tli != nullptr ? dynamic_cast<IWidget<T>*>(tli) : nullptr;
-  return outer != nullptr ? outer : const_cast<Widget*>(this);
+  return zor_getOutermostAs<IWidget<T>>(this);
 }
 
 // ---- Object services ----
