@@ -180,7 +180,6 @@ const std::vector<std::string> NOT_BUILT_YET = {
     "PropertyViewWidget",
     "ScrollBarWidget",
     "ScrollClientAreaWidget",
-    "SeparatorWidget",
     "GuiSkin",
     "TableWidget",
     "TabPageItem",
