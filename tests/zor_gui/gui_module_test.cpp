@@ -178,7 +178,6 @@ const std::vector<std::string> NOT_BUILT_YET = {
     "TextPropertyItem",
     "ListPropertyItem",
     "PropertyViewWidget",
-    "ScrollClientAreaWidget",
     "GuiSkin",
     "TableWidget",
     "TabPageItem",
