@@ -3,11 +3,8 @@
 #include <cmath>
 
 #include "zor_common/base/log.h"
-#include "zor_common/layout/enum_text_converter.h"
 
 namespace {
-
-const char* const SCROLL_BAR_BEHAVIOR_NAMES[] = {"H", "V"};
 
 struct ScrollBarKeys {
   zor::String m_slidePosition{"Slide_Position"};
@@ -23,13 +20,6 @@ const ScrollBarKeys& keys() {
 }  // namespace
 
 namespace zor {
-
-bool_t zor_convertScrollBarBehaviorText(String& p_text, uint8_t& p_value, bool_t p_toValue) {
-  // Made by the first call and never destroyed: the serializers may convert until the very end of
-  // the process.
-  static EnumTextConverter* const s_converter = new EnumTextConverter(SCROLL_BAR_BEHAVIOR_NAMES, 2, nullptr);
-  return s_converter->convert(p_text, p_value, p_toValue);
-}
 
 template <typename T>
 bool_t ScrollBarWidgetLevel<T>::readSerialized_This(IDeserializer* p_deserializer) {

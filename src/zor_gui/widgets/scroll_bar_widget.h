@@ -10,14 +10,12 @@
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/record_field_table.h"
 #include "zor_common/wrappers/w_widget.h"
+#include "zor_gui/names/gui_enum_names.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
 
 namespace zor {
-
-// "H" and "V" in the text formats.
-bool_t zor_convertScrollBarBehaviorText(String& p_text, uint8_t& p_value, bool_t p_toValue);
 
 // The fields are stored as they are read, neither limited nor rounded, but a number that is not
 // finite fails the read: the slide's percentages and the rounding take only finite values.
@@ -34,7 +32,7 @@ struct ScrollBarWidgetLevel {
   p_row(Double, m_value, "value", ELEMENT, 0.0, GET(getValue))                                 \
   p_row(Enum8<ScrollBarWidgetBehaviorEnum>, m_behavior, "behavior", ELEMENT,                   \
         ScrollBarWidgetBehaviorEnum::BEHAVIOR_H, GET_SET(getBehavior, setBehavior),             \
-        &zor_convertScrollBarBehaviorText)
+        &zor_convertScrollBarWidgetBehaviorEnum)
   ZOR_RECORD_FIELDS_REFLECTED(ScrollBarWidgetLevel, ZOR_SCROLL_BAR_WIDGET_FIELDS)
 #undef ZOR_SCROLL_BAR_WIDGET_FIELDS
 

@@ -3,14 +3,11 @@
 #include <cmath>
 
 #include "zor_common/base/log.h"
-#include "zor_common/layout/enum_text_converter.h"
 #include "zor_common/variant/variable_value.h"
 
 namespace {
 
 using zor::String;
-
-const char* const BORDER_TYPE_NAMES[] = {"NONE", "NORMAL", "THIN"};
 
 // The variables of one scroll direction.
 struct ScrollBarNames {
@@ -80,13 +77,6 @@ bool_t readSize(zor::VariableValue* p_value, zor::RectSize<float>& p_size) {
 }  // namespace
 
 namespace zor {
-
-bool_t zor_convertBorderTypeText(String& p_text, uint8_t& p_value, bool_t p_toValue) {
-  // Made by the first call and never destroyed: the serializers may convert until the very end of
-  // the process.
-  static EnumTextConverter* const s_converter = new EnumTextConverter(BORDER_TYPE_NAMES, 3, nullptr);
-  return s_converter->convert(p_text, p_value, p_toValue);
-}
 
 template <typename T>
 bool_t ScrollClientAreaWidgetLevel<T>::readSerialized_This(IDeserializer* p_deserializer) {

@@ -17,14 +17,12 @@
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/record_field_table.h"
 #include "zor_common/wrappers/w_widget.h"
+#include "zor_gui/names/gui_enum_names.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
 
 namespace zor {
-
-// "NONE", "NORMAL" and "THIN" in the text formats.
-bool_t zor_convertBorderTypeText(String& p_text, uint8_t& p_value, bool_t p_toValue);
 
 // The offset and the three sizes last read from the look are copied but never saved; an inner
 // border that is not finite fails the read.
@@ -39,7 +37,7 @@ struct ScrollClientAreaWidgetLevel {
   p_row(Enum8<BackgroundTypeEnum>, m_backgroundType, "backgroundType", ELEMENT, BackgroundTypeEnum::COLOR,           \
         GET(getBackgroundType), &zor_convertBackgroundTypeEnum)                                                      \
   p_row(Enum8<BorderTypeEnum>, m_border, "border", ELEMENT, BorderTypeEnum::NONE, GET(getBorder),                    \
-        &zor_convertBorderTypeText)                                                                                  \
+        &zor_convertBorderTypeEnum)                                                                                  \
   p_row(Boolean, m_hScroll, "hScroll", ELEMENT, TRUE, GET(isHScroll))                                                \
   p_row(Boolean, m_hScrollAutoHide, "hScrollAutoHide", ELEMENT, TRUE, GET_SET(isHScrollAutoHide, setHScrollAutoHide)) \
   p_row(Boolean, m_vScroll, "vScroll", ELEMENT, TRUE, GET(isVScroll))                                                \
