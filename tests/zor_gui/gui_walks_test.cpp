@@ -8,6 +8,7 @@
 #include "zor_core/module_walks.h"
 #include "zor_graphics/graphics_module.h"
 #include "zor_gui/gui_module.h"
+#include "zor_gui/widgets/scroll_widgets_fill.h"
 #include "zor_gui/widgets/widget_test_support.h"
 #include "zor_physics/physics_module.h"
 #include "zor_project/project_module.h"
@@ -28,6 +29,12 @@ zor_core_test::ModuleUnderTest guiUnderTest() {
       {"Widget{double}", &fillAs<zor::IWidget, double, &fillWidget<double>>},
       {"GuiPage{float}", &fillAs<zor::IGuiPage, float, &fillPage<float>>},
       {"GuiPage{double}", &fillAs<zor::IGuiPage, double, &fillPage<double>>},
+      {"ScrollBarWidget{float}", &fillAs<zor::IScrollBarWidget, float, &zor_gui_test::fillScrollBar<float>>},
+      {"ScrollBarWidget{double}", &fillAs<zor::IScrollBarWidget, double, &zor_gui_test::fillScrollBar<double>>},
+      {"ScrollClientAreaWidget{float}",
+       &fillAs<zor::IScrollClientAreaWidget, float, &zor_gui_test::fillScrollClientArea<float>>},
+      {"ScrollClientAreaWidget{double}",
+       &fillAs<zor::IScrollClientAreaWidget, double, &zor_gui_test::fillScrollClientArea<double>>},
   };
   return {{ZOR_TEST_START_MODULE(core), ZOR_TEST_START_MODULE(system), ZOR_TEST_START_MODULE(project),
            ZOR_TEST_START_MODULE(graphics), ZOR_TEST_START_MODULE(physics)},

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "zor_common/layout/rect_size.h"
 #include "zor_common/runtime/data_file.h"
+#include "zor_common/wrappers/w_scroll_bar_widget.h"
 #include "zor_common/wrappers/w_scroll_client_area_widget.h"
 #include "zor_core/every_class_checks.h"
 #include "zor_gui/support/recording_look.h"
@@ -228,6 +231,39 @@ TEST_F(ScrollClientAreaWidgetTest, TheBackgroundImageIsATextureAndAnInfiniteBord
     }
   }
   widget->release();
+}
+
+// With ZOR_WRITE_GUI_LIST_SEEDS=<directory>, a scroll bar and a scroll client area away from their
+// defaults, in each format, are the seeds of the list readers' fuzz target.
+TEST_F(ScrollClientAreaWidgetTest, WritesTheListReadersSeedsWhenAsked) {
+  const char* seeds = getenv("ZOR_WRITE_GUI_LIST_SEEDS");
+  if (seeds == nullptr) {
+    GTEST_SKIP();
+  }
+  IScrollBarWidget<float>* bar = zor_createObject<IScrollBarWidget<float>>();
+  bar->setMultiple(5);
+  bar->setMin(-40);
+  bar->setValue(120);
+  bar->setBehavior(ScrollBarWidgetBehaviorEnum::BEHAVIOR_V);
+  IScrollClientAreaWidget<double>* area = zor_createObject<IScrollClientAreaWidget<double>>();
+  area->setBorder(BorderTypeEnum::THIN);
+  area->setBackgroundType(BackgroundTypeEnum::COLOR_IMAGE);
+  area->setBackgroundImageGUIDRef(zor_makeGUID("5a1c2d3e-4f50-4617-8829-3a4b5c6d7e8f"));
+  area->getMutableInnerBorder() = RectSize<double>(10, 20);
+  area->setVScrollAutoHide(FALSE);
+  for (const auto& [name, object] : {std::pair<const char*, IObject*>{"bar", bar}, {"area", area}}) {
+    for (const char* format : {"raw", "zbf", "xml", "json"}) {
+      Array<unsigned char> data;
+      ASSERT_TRUE(zor_saveToData(object, data, String(format), FALSE, String()));
+      const std::string path = std::string(seeds) + "/" + name + "." + format;
+      FILE* file = fopen(path.c_str(), "wb");
+      ASSERT_NE(file, nullptr) << path;
+      EXPECT_EQ(fwrite(data.getData(), 1, data.getSize(), file), data.getSize());
+      fclose(file);
+    }
+  }
+  area->release();
+  bar->release();
 }
 
 }  // namespace zor_scroll_client_area_widget_test
