@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "zor_common/base/log.h"
+#include "zor_gui/widgets/outermost_interface.h"
 
 namespace {
 
@@ -53,9 +54,7 @@ double ScrollBarWidget<T>::roundToMultiple(double p_x, double p_multiple) {
 
 template <typename T>
 IScrollBarWidget<T>* ScrollBarWidget<T>::top() const {
-  IObject* tli = this->getTLIObject();
-  IScrollBarWidget<T>* outer = tli != nullptr ? dynamic_cast<IScrollBarWidget<T>*>(tli) : nullptr;
-  return outer != nullptr ? outer : const_cast<ScrollBarWidget*>(this);
+  return zor_getOutermostInterface<IScrollBarWidget<T>>(this);
 }
 
 template <typename T>

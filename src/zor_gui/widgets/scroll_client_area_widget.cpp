@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "zor_common/base/log.h"
+#include "zor_gui/widgets/outermost_interface.h"
 #include "zor_common/variant/variable_value.h"
 
 namespace {
@@ -92,9 +93,7 @@ bool_t ScrollClientAreaWidgetLevel<T>::readSerialized_This(IDeserializer* p_dese
 
 template <typename T>
 IScrollClientAreaWidget<T>* ScrollClientAreaWidget<T>::top() const {
-  IObject* tli = this->getTLIObject();
-  IScrollClientAreaWidget<T>* outer = tli != nullptr ? dynamic_cast<IScrollClientAreaWidget<T>*>(tli) : nullptr;
-  return outer != nullptr ? outer : const_cast<ScrollClientAreaWidget*>(this);
+  return zor_getOutermostInterface<IScrollClientAreaWidget<T>>(this);
 }
 
 // ---- Resources ----
