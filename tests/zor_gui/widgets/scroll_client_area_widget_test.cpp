@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "zor_common/layout/rect_size.h"
+#include "zor_common/project/i_element_aspect.h"
+#include "zor_common/project/i_multi_aspect_element_2d.h"
+#include "zor_common/project/i_template_2d.h"
+#include "zor_common/variant/variable_factories.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/wrappers/w_scroll_bar_widget.h"
 #include "zor_common/wrappers/w_scroll_client_area_widget.h"
@@ -231,6 +235,63 @@ TEST_F(ScrollClientAreaWidgetTest, TheBackgroundImageIsATextureAndAnInfiniteBord
     }
   }
   widget->release();
+}
+
+// On a real instance element bound to a real template: the widget's own variables reach the look's
+// nodes but are never kept with the instance, even when written from outside, while a declared
+// variable that is not its own is kept and survives a round trip.
+TEST_F(ScrollClientAreaWidgetTest, ItsOwnVariablesReachTheLookButNeverTheInstancesStoredValues) {
+  IMultiAspectElement2D<float>* look = zor_createObject<IMultiAspectElement2D<float>>();
+  IElement2D<float>* bar = zor_createObject<IElement2D<float>>();
+  bar->setName(String("HBar"));
+  ASSERT_TRUE(look->pushBack(bar));
+  IElementAspect* aspect = zor_createObject<IElementAspect>();
+  aspect->setAction(String("Normal"));
+  aspect->pushBackElementLayer(bar->getGUID());
+  ASSERT_TRUE(look->pushBackAspect(aspect));
+  aspect->release();
+  bar->release();
+  ITemplate2D<float>* source = zor_createObject<ITemplate2D<float>>();
+  source->setContent(look);
+  for (const char* name : {"HScrollBar_Hidden", "Other_Hidden"}) {
+    VariableDescriptor* flag = zor_createBooleanVariableDescriptor(String(name), VariableCategoryEnum(), FALSE,
+                                                                   static_cast<const bool_t*>(nullptr));
+    flag->pushBackPropagationPath(String("nodes[HBar].hidden"));
+    ASSERT_TRUE(source->insertVariableDescriptor(flag));
+    flag->release();
+  }
+  VariableDescriptor* minimum = zor_createVariableDescriptor<float>(String("HScrollBar_Min"), VariableCategoryEnum(),
+                                                                    FALSE, static_cast<const float*>(nullptr));
+  ASSERT_TRUE(source->insertVariableDescriptor(minimum));
+  minimum->release();
+  IScrollClientAreaWidget<float>* widget = zor_createObject<IScrollClientAreaWidget<float>>();
+  widget->getMutableReference().refObject(source, source->getGUID());
+  widget->getMutableReference().setDirty(FALSE);
+  widget->setUnfoldedAspect(look);
+  widget->setHScroll(FALSE);
+  IElement* shown = widget->getUnfoldedAspect()->findByNameAndIndex(String("HBar"), IElement::ANY_INDEX, FALSE);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->isHidden(TRUE));
+  EXPECT_TRUE(widget->setAspectVariableValueFloat(String("HScrollBar_Min"), -30.0f));
+  EXPECT_TRUE(widget->setAspectVariableValueBool(String("Other_Hidden"), TRUE));
+  IObject* copy = nullptr;
+  {
+    Array<unsigned char> data;
+    ASSERT_TRUE(zor_saveToData(widget, data, String("xml"), FALSE, String()));
+    copy = zor_loadFromData(data, String("xml"), String());
+  }
+  ASSERT_NE(copy, nullptr);
+  for (IScrollClientAreaWidget<float>* held : {widget, dynamic_cast<IScrollClientAreaWidget<float>*>(copy)}) {
+    AspectVariablesByName* stored = held->getAspectVariables(FALSE);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->count(String("HScrollBar_Min")), 0u);
+    EXPECT_EQ(stored->count(String("HScrollBar_Hidden")), 0u);
+    EXPECT_EQ(stored->count(String("Other_Hidden")), 1u);
+  }
+  copy->release();
+  widget->release();
+  source->release();
+  look->release();
 }
 
 // With ZOR_WRITE_GUI_LIST_SEEDS=<directory>, a scroll bar and a scroll client area away from their
