@@ -89,6 +89,7 @@ set(ZOR_FUZZ_TARGETS
     scene_step
     mesh_vertex_build
     gui_page_reader
+    gui_list_readers
 )
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
@@ -165,3 +166,4 @@ set(ZOR_FUZZ_LIBS_page_layout zor_engine zor_physics)
 set(ZOR_FUZZ_LIBS_scene_step zor_engine zor_physics)
 set(ZOR_FUZZ_LIBS_mesh_vertex_build zor_graphics)
 set(ZOR_FUZZ_LIBS_gui_page_reader zor_gui zor_engine)
+set(ZOR_FUZZ_LIBS_gui_list_readers zor_gui zor_engine)

@@ -12,6 +12,7 @@
 #include "zor_gui/gui_module.h"
 #include "zor_gui/widgets/button_test_support.h"
 #include "zor_gui/widgets/widget_item_test_support.h"
+#include "zor_gui/widgets/scroll_widgets_fill.h"
 #include "zor_gui/widgets/widget_test_support.h"
 #include "zor_gui/widgets/window_widget_fillers.h"
 #include "zor_physics/physics_module.h"
@@ -58,6 +59,12 @@ zor_core_test::ModuleUnderTest guiUnderTest() {
        &fillAs<zor::IDockingLayoutWidget, float, &zor_gui_test::fillDockingLayout<float>>},
       {"DockingLayoutWidget{double}",
        &fillAs<zor::IDockingLayoutWidget, double, &zor_gui_test::fillDockingLayout<double>>},
+      {"ScrollBarWidget{float}", &fillAs<zor::IScrollBarWidget, float, &zor_gui_test::fillScrollBar<float>>},
+      {"ScrollBarWidget{double}", &fillAs<zor::IScrollBarWidget, double, &zor_gui_test::fillScrollBar<double>>},
+      {"ScrollClientAreaWidget{float}",
+       &fillAs<zor::IScrollClientAreaWidget, float, &zor_gui_test::fillScrollClientArea<float>>},
+      {"ScrollClientAreaWidget{double}",
+       &fillAs<zor::IScrollClientAreaWidget, double, &zor_gui_test::fillScrollClientArea<double>>},
   };
   return {{ZOR_TEST_START_MODULE(core), ZOR_TEST_START_MODULE(system), ZOR_TEST_START_MODULE(project),
            ZOR_TEST_START_MODULE(graphics), ZOR_TEST_START_MODULE(physics)},
