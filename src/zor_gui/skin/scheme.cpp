@@ -177,5 +177,14 @@ void addTemplateVariables(ITemplate2D<float>* p_template, const AspectVariableRo
   }
 }
 
+void addContentVariables(IMultiAspectElement2D<float>* p_content, const AspectVariableRow* p_rows, size_t p_count,
+                         const String& p_root) {
+  for (size_t i = 0; i < p_count; ++i) {
+    VariableDescriptor* descriptor = createVariableDescriptor(p_rows[i], p_root, TRUE);
+    p_content->pushBackVariableDescriptor(descriptor);
+    descriptor->release();
+  }
+}
+
 }  // namespace skin
 }  // namespace zor

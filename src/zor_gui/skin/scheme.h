@@ -112,5 +112,10 @@ VariableDescriptor* createVariableDescriptor(const AspectVariableRow& p_row, con
 void addTemplateVariables(ITemplate2D<float>* p_template, const AspectVariableRow* p_rows, size_t p_count,
                           const String& p_root);
 
+// The content's own variables, temporary true, in table order, "%s" standing for p_root; declared
+// before any aspect is added, since an aspect takes the content's table when it is filed.
+void addContentVariables(IMultiAspectElement2D<float>* p_content, const AspectVariableRow* p_rows, size_t p_count,
+                         const String& p_root);
+
 }  // namespace skin
 }  // namespace zor
