@@ -28,28 +28,13 @@ namespace {
 // Every box look's crop: the whole of its material's picture.
 const Rect<float> kWholeCrop(0.0f, 0.0f, 100.0f, 100.0f);
 
-// The item-row variables; "%s" is the root name of the looks they drive.
-const skin::AspectVariableRow kItemAspectVariables[] = {
-    {"Text_String", VariableTypeEnum::ZOR_VARIABLE_STRING, "nodes[%s_Caption*].text"},
-    {"Text_X", VariableTypeEnum::ZOR_VARIABLE_FLOAT, "nodes[%s_Caption*].boundary.x"},
-    {"Temp_ContentRect", VariableTypeEnum::ZOR_VARIABLE_RECT_FLOAT, "nodes[%s_Container*].contentRect"},
-    {"Text_Font_Family", VariableTypeEnum::ZOR_VARIABLE_STRING, "nodes[%s_Caption*].font.family"},
-    {"Text_Font_Size", VariableTypeEnum::ZOR_VARIABLE_FLOAT, "nodes[%s_Caption*].font.size"},
-    {"Text_Font_Bold", VariableTypeEnum::ZOR_VARIABLE_BOOL, "nodes[%s_Caption*].font.bold"},
-    {"Text_Font_Italic", VariableTypeEnum::ZOR_VARIABLE_BOOL, "nodes[%s_Caption*].font.italic"},
-    {"Text_Font_Underline", VariableTypeEnum::ZOR_VARIABLE_BOOL, "nodes[%s_Caption*].font.underline"},
-    {"Text_Font_StrikeOut", VariableTypeEnum::ZOR_VARIABLE_BOOL, "nodes[%s_Caption*].font.strikeOut"},
-    {"Text_Font_Raster", VariableTypeEnum::ZOR_VARIABLE_BOOL, "nodes[%s_Caption*].font.raster"},
-    {"Text_Color", VariableTypeEnum::ZOR_VARIABLE_COLOR_RGBA_FLOAT,
-     "nodes[%s_Caption*].graphicsAttributes[fill].uniforms[0]"},
-    {"Background_Color", VariableTypeEnum::ZOR_VARIABLE_COLOR_RGBA_FLOAT,
-     "nodes[%s_BackgroundColorRect*].graphicsAttributes[fill].uniforms[0]"},
-    {"Background_Color_Hidden", VariableTypeEnum::ZOR_VARIABLE_BOOL, "nodes[%s_BackgroundColorRect*].hidden"},
+// Where the item rows draw their icon and how far they indent their content.
+const skin::AspectVariableRow kItemIconImageVariables[] = {
     {"Icon_Image", VariableTypeEnum::ZOR_VARIABLE_GUID, "nodes[%s_IconRect*].graphicsAttributes[fill].textureSlots[0]"},
     {"Icon_Image_SubImageID", VariableTypeEnum::ZOR_VARIABLE_UINT32,
      "nodes[%s_IconRect*].graphicsAttributes[fill].subImageIDSlots[0]"},
-    {"Icon_Width", VariableTypeEnum::ZOR_VARIABLE_FLOAT, "nodes[%s_IconRect*].boundary.width"},
-    {"Icon_Height", VariableTypeEnum::ZOR_VARIABLE_FLOAT, "nodes[%s_IconRect*].boundary.height"},
+};
+const skin::AspectVariableRow kItemIndentVariables[] = {
     {"Indent", VariableTypeEnum::ZOR_VARIABLE_FLOAT, "nodes[%s_IndentRect*].boundary.x"},
 };
 
@@ -319,11 +304,48 @@ IRectElement2D<float>* createHighlight(const String& p_root, const String& p_asp
   return highlight;
 }
 
+// The container of a view item, its highlight already in it.
+IRectElement2D<float>* createViewItemContainer(const String& p_root, const String& p_aspect,
+                                               IMaterial* p_backgroundMaterial, const char* p_function) {
+  IRectElement2D<float>* container =
+      createContainer(p_root, "_ContainerRect_", p_aspect, Rect<float>(), Rect<float>(), p_function);
+  pushAndRelease(container, createHighlight(p_root, p_aspect, p_backgroundMaterial, p_function));
+  return container;
+}
+
+// The icon node of a view item at p_rect, placed and anchored at its origin by p_xAnchor and
+// p_yAnchor, counting for the content rectangle.
+IRectElement2D<float>* createItemIcon(const String& p_root, const String& p_aspect, const Rect<float>& p_rect,
+                                      PositionXAnchorEnum p_xAnchor, PositionYAnchorEnum p_yAnchor,
+                                      const char* p_function) {
+  IRectElement2D<float>* icon =
+      createWholeRect(nodeName(p_root, "_IconRect_", p_aspect), p_function, "rectElement2D != NULL");
+  icon->setBoundary(skin::anchoredBox(p_rect, p_xAnchor, p_yAnchor, SizeWidthAnchorEnum::WIDTH,
+                                      SizeHeightAnchorEnum::HEIGHT, Vector2<float>(0.0f, 0.0f), p_xAnchor, p_yAnchor));
+  icon->setRelevantForContentRect(TRUE);
+  return icon;
+}
+
+// Ends an item look: the captions go last into the container, which goes into the root, named
+// root name + aspect name.
+IElement2D<float>* finishItemLook(IElement2D<float>* p_root, IElement* p_container, const String& p_rootName,
+                                  const String& p_aspect, const ItemCaption (&p_captions)[3], bool_t p_gray,
+                                  IMaterial* p_captionMaterial, TextIndentationEnum p_indentation,
+                                  bool_t p_multiline, const char* p_function) {
+  addItemCaptions(p_container, p_rootName, p_aspect, p_captions, p_gray, p_captionMaterial, p_indentation,
+                  p_multiline, p_function);
+  pushAndRelease(p_root, p_container);
+  p_root->setName(nodeName(p_rootName, "", p_aspect));
+  return p_root;
+}
+
 }  // namespace
 
 void createItemAspectVariables(const String& p_rootName, IMultiAspectElement2D<float>* p_content) {
-  skin::addContentVariables(p_content, kItemAspectVariables,
-                            sizeof(kItemAspectVariables) / sizeof(kItemAspectVariables[0]), p_rootName);
+  skin::addContentVariables(p_content, skin::kItemTextVariables, p_rootName);
+  skin::addContentVariables(p_content, kItemIconImageVariables, p_rootName);
+  skin::addContentVariables(p_content, skin::kItemIconSizeVariables, p_rootName);
+  skin::addContentVariables(p_content, kItemIndentVariables, p_rootName);
 }
 
 IElement2D<float>* createResizableTextBoxItemAspect(const String& p_rootName, const String& p_aspectName,
@@ -652,11 +674,8 @@ IElement2D<float>* createMenuBarItemAspect(const String& p_rootName, const Strin
        SizeWidthAnchorEnum::CONTENT_WIDTH, SizeHeightAnchorEnum::CONTENT_HEIGHT, Vector2<float>(0.0f, 0.0f),
        PositionXAnchorEnum::LEFT, PositionYAnchorEnum::TOP, 0.0f, skin::textGrey(), FALSE},
   };
-  addItemCaptions(container, p_rootName, p_aspectName, captions, p_gray, p_captionMaterial, TextIndentationEnum::LEFT,
-                  FALSE, ZOR_FUNCTION);
-  pushAndRelease(widgetElement2D, container);
-  widgetElement2D->setName(nodeName(p_rootName, "", p_aspectName));
-  return widgetElement2D;
+  return finishItemLook(widgetElement2D, container, p_rootName, p_aspectName, captions, p_gray, p_captionMaterial,
+                        TextIndentationEnum::LEFT, FALSE, ZOR_FUNCTION);
 }
 
 IElement2D<float>* createSingleRowViewItemAspect(const String& p_rootName, const String& p_aspectName,
@@ -666,16 +685,10 @@ IElement2D<float>* createSingleRowViewItemAspect(const String& p_rootName, const
   ZOR_ASSERT(p_captionMaterial != NULL);
   IElement2D<float>* widgetElement2D = createRootGroup(FALSE, ZOR_FUNCTION);
   IRectElement2D<float>* container =
-      createContainer(p_rootName, "_ContainerRect_", p_aspectName, Rect<float>(), Rect<float>(), ZOR_FUNCTION);
-  pushAndRelease(container, createHighlight(p_rootName, p_aspectName, p_backgroundMaterial, ZOR_FUNCTION));
+      createViewItemContainer(p_rootName, p_aspectName, p_backgroundMaterial, ZOR_FUNCTION);
   // Built without a material too: the icon variables reach the node all the same.
-  IRectElement2D<float>* icon =
-      createWholeRect(nodeName(p_rootName, "_IconRect_", p_aspectName), ZOR_FUNCTION, "rectElement2D != NULL");
-  icon->setBoundary(skin::anchoredBox(Rect<float>(3.0f, 0.0f, 16.0f, 16.0f), PositionXAnchorEnum::LEFT,
-                                      PositionYAnchorEnum::CENTER, SizeWidthAnchorEnum::WIDTH,
-                                      SizeHeightAnchorEnum::HEIGHT, Vector2<float>(0.0f, 0.0f),
-                                      PositionXAnchorEnum::LEFT, PositionYAnchorEnum::CENTER));
-  icon->setRelevantForContentRect(TRUE);
+  IRectElement2D<float>* icon = createItemIcon(p_rootName, p_aspectName, Rect<float>(3.0f, 0.0f, 16.0f, 16.0f),
+                                               PositionXAnchorEnum::LEFT, PositionYAnchorEnum::CENTER, ZOR_FUNCTION);
   if (p_iconMaterial != nullptr) {
     const int16_t none = 0;
     attachPicture(icon, p_iconMaterial, nullptr, &none, TRUE, ZOR_FUNCTION);
@@ -694,11 +707,8 @@ IElement2D<float>* createSingleRowViewItemAspect(const String& p_rootName, const
        Vector2<float>(1.0f, 0.0f), PositionXAnchorEnum::RIGHT, PositionYAnchorEnum::CENTER, 8.0f, skin::textGrey(),
        FALSE},
   };
-  addItemCaptions(container, p_rootName, p_aspectName, captions, p_gray, p_captionMaterial, TextIndentationEnum::LEFT,
-                  FALSE, ZOR_FUNCTION);
-  pushAndRelease(widgetElement2D, container);
-  widgetElement2D->setName(nodeName(p_rootName, "", p_aspectName));
-  return widgetElement2D;
+  return finishItemLook(widgetElement2D, container, p_rootName, p_aspectName, captions, p_gray, p_captionMaterial,
+                        TextIndentationEnum::LEFT, FALSE, ZOR_FUNCTION);
 }
 
 IElement2D<float>* createIconViewItemAspect(const String& p_rootName, const String& p_aspectName,
@@ -708,16 +718,10 @@ IElement2D<float>* createIconViewItemAspect(const String& p_rootName, const Stri
   ZOR_ASSERT(p_captionMaterial != NULL);
   IElement2D<float>* widgetElement2D = createRootGroup(FALSE, ZOR_FUNCTION);
   IRectElement2D<float>* container =
-      createContainer(p_rootName, "_ContainerRect_", p_aspectName, Rect<float>(), Rect<float>(), ZOR_FUNCTION);
-  pushAndRelease(container, createHighlight(p_rootName, p_aspectName, p_backgroundMaterial, ZOR_FUNCTION));
+      createViewItemContainer(p_rootName, p_aspectName, p_backgroundMaterial, ZOR_FUNCTION);
   // The box sets the icon's size; the picture inside keeps its proportions within it.
-  IRectElement2D<float>* iconBox =
-      createWholeRect(nodeName(p_rootName, "_IconRect_", p_aspectName), ZOR_FUNCTION, "rectElement2D != NULL");
-  iconBox->setBoundary(skin::anchoredBox(Rect<float>(0.0f, 0.0f, 48.0f, 48.0f), PositionXAnchorEnum::CENTER,
-                                         PositionYAnchorEnum::TOP, SizeWidthAnchorEnum::WIDTH,
-                                         SizeHeightAnchorEnum::HEIGHT, Vector2<float>(0.0f, 0.0f),
-                                         PositionXAnchorEnum::CENTER, PositionYAnchorEnum::TOP));
-  iconBox->setRelevantForContentRect(TRUE);
+  IRectElement2D<float>* iconBox = createItemIcon(p_rootName, p_aspectName, Rect<float>(0.0f, 0.0f, 48.0f, 48.0f),
+                                                  PositionXAnchorEnum::CENTER, PositionYAnchorEnum::TOP, ZOR_FUNCTION);
   container->pushBack(iconBox);
   IRectElement2D<float>* image =
       createChecked<IRectElement2D<float>>(ZOR_FUNCTION, "rectImageElement2D != NULL");
@@ -748,11 +752,8 @@ IElement2D<float>* createIconViewItemAspect(const String& p_rootName, const Stri
        SizeWidthAnchorEnum::RIGHT, SizeHeightAnchorEnum::BOTTOM, Vector2<float>(1.0f, 0.0f),
        PositionXAnchorEnum::LEFT, PositionYAnchorEnum::TOP, 8.0f, skin::textGrey(), FALSE},
   };
-  addItemCaptions(container, p_rootName, p_aspectName, captions, p_gray, p_captionMaterial,
-                  TextIndentationEnum::CENTER, TRUE, ZOR_FUNCTION);
-  pushAndRelease(widgetElement2D, container);
-  widgetElement2D->setName(nodeName(p_rootName, "", p_aspectName));
-  return widgetElement2D;
+  return finishItemLook(widgetElement2D, container, p_rootName, p_aspectName, captions, p_gray, p_captionMaterial,
+                        TextIndentationEnum::CENTER, TRUE, ZOR_FUNCTION);
 }
 
 }  // namespace zor

@@ -294,28 +294,11 @@ const skin::AspectVariableRow kListItemVariables[] = {
 #undef ZOR_SHARED_ROW
 #undef ZOR_ICON_STATES
 
-// The icon item's own variables: the item-row variables without an indent, the image going to
-// the picture inside the icon box and the size to the box.
-const skin::AspectVariableRow kIconItemContentVariables[] = {
-    {"Text_String", VT::ZOR_VARIABLE_STRING, "nodes[%s_Caption*].text"},
-    {"Text_X", VT::ZOR_VARIABLE_FLOAT, "nodes[%s_Caption*].boundary.x"},
-    {"Temp_ContentRect", VT::ZOR_VARIABLE_RECT_FLOAT, "nodes[%s_Container*].contentRect"},
-    {"Text_Font_Family", VT::ZOR_VARIABLE_STRING, "nodes[%s_Caption*].font.family"},
-    {"Text_Font_Size", VT::ZOR_VARIABLE_FLOAT, "nodes[%s_Caption*].font.size"},
-    {"Text_Font_Bold", VT::ZOR_VARIABLE_BOOL, "nodes[%s_Caption*].font.bold"},
-    {"Text_Font_Italic", VT::ZOR_VARIABLE_BOOL, "nodes[%s_Caption*].font.italic"},
-    {"Text_Font_Underline", VT::ZOR_VARIABLE_BOOL, "nodes[%s_Caption*].font.underline"},
-    {"Text_Font_StrikeOut", VT::ZOR_VARIABLE_BOOL, "nodes[%s_Caption*].font.strikeOut"},
-    {"Text_Font_Raster", VT::ZOR_VARIABLE_BOOL, "nodes[%s_Caption*].font.raster"},
-    {"Text_Color", VT::ZOR_VARIABLE_COLOR_RGBA_FLOAT, "nodes[%s_Caption*].graphicsAttributes[fill].uniforms[0]"},
-    {"Background_Color", VT::ZOR_VARIABLE_COLOR_RGBA_FLOAT,
-     "nodes[%s_BackgroundColorRect*].graphicsAttributes[fill].uniforms[0]"},
-    {"Background_Color_Hidden", VT::ZOR_VARIABLE_BOOL, "nodes[%s_BackgroundColorRect*].hidden"},
+// The icon item shows its image in the picture inside the icon box; the box takes the size.
+const skin::AspectVariableRow kIconItemImageVariables[] = {
     {"Icon_Image", VT::ZOR_VARIABLE_GUID, "nodes[%s_IconImageRect*].graphicsAttributes[fill].textureSlots[0]"},
     {"Icon_Image_SubImageID", VT::ZOR_VARIABLE_UINT32,
      "nodes[%s_IconImageRect*].graphicsAttributes[fill].subImageIDSlots[0]"},
-    {"Icon_Width", VT::ZOR_VARIABLE_FLOAT, "nodes[%s_IconRect*].boundary.width"},
-    {"Icon_Height", VT::ZOR_VARIABLE_FLOAT, "nodes[%s_IconRect*].boundary.height"},
 };
 
 // A list item template: the states of kListItemStates built by p_buildLook (one of the view item
@@ -424,9 +407,11 @@ ITemplate2D<float>* guiCreateIconListItemAspectTemplate(IMaterial* p_backgroundM
   return buildListItemTemplate(
       ZOR_FUNCTION, "IconViewItemAspect", "IconListItemTemplateContent",
       [](IMultiAspectElement2D<float>* p_content) {
-        skin::addContentVariables(p_content, kIconItemContentVariables,
-                                  sizeof(kIconItemContentVariables) / sizeof(kIconItemContentVariables[0]),
-                                  String("IconViewItemAspect"));
+        // The item-row variables with its own image and without an indent.
+        const String root("IconViewItemAspect");
+        skin::addContentVariables(p_content, skin::kItemTextVariables, root);
+        skin::addContentVariables(p_content, kIconItemImageVariables, root);
+        skin::addContentVariables(p_content, skin::kItemIconSizeVariables, root);
       },
       &createIconViewItemAspect, itemBoundary(RectSize<float>(80.0f, 100.0f), FALSE, FALSE), p_backgroundMaterial,
       p_iconMaterial, p_captionMaterial);
