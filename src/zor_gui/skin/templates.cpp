@@ -117,9 +117,9 @@ const skin::AspectVariableRow kButtonTextVariables[] = {
     {"Text_Font_Raster", VT::ZOR_VARIABLE_BOOL, "nodes[%s_Caption*].font.raster"},
 };
 
-// The prefix of each action and state whose icon image the button widget sets, with the action and
-// the state it names; the "OutOfFocus" buttons and the list items' "Click" are among them though
-// those templates build no such state.
+// The icon images a button widget sets, by prefix, with the action and the state each names; the
+// button templates build no "OutOfFocus" state and the list items no "Click" one, so those
+// select nothing there.
 #define ZOR_ICON_STATES(p_row)                                                                         \
   p_row("", "Normal", "Normal") p_row("OutOfFocus_", "OutOfFocus", "Normal")                            \
       p_row("MouseOn_", "MouseOn", "Normal") p_row("Click_", "Click", "Normal")                         \
