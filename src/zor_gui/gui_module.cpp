@@ -59,6 +59,8 @@ bool_t guiInitialize(ApplicationData* p_appData) {
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_ICON_BUTTON_ASPECT_TEMPLATE, guiCreateIconButtonAspectTemplate);
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_CHECK_BUTTON_ASPECT_TEMPLATE, guiCreateCheckButtonAspectTemplate);
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_TEXT_BOX_ITEM_ASPECT_TEMPLATE, guiCreateTextBoxItemAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_SINGLE_ROW_LIST_ITEM_ASPECT_TEMPLATE, guiCreateSingleRowListItemAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_ICON_LIST_ITEM_ASPECT_TEMPLATE, guiCreateIconListItemAspectTemplate);
   return TRUE;
 }
 

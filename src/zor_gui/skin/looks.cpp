@@ -28,28 +28,13 @@ namespace {
 // Every box look's crop: the whole of its material's picture.
 const Rect<float> kWholeCrop(0.0f, 0.0f, 100.0f, 100.0f);
 
-// The item-row variables; "%s" is the root name of the looks they drive.
-const skin::AspectVariableRow kItemAspectVariables[] = {
-    {"Text_String", VariableTypeEnum::ZOR_VARIABLE_STRING, "nodes[%s_Caption*].text"},
-    {"Text_X", VariableTypeEnum::ZOR_VARIABLE_FLOAT, "nodes[%s_Caption*].boundary.x"},
-    {"Temp_ContentRect", VariableTypeEnum::ZOR_VARIABLE_RECT_FLOAT, "nodes[%s_Container*].contentRect"},
-    {"Text_Font_Family", VariableTypeEnum::ZOR_VARIABLE_STRING, "nodes[%s_Caption*].font.family"},
-    {"Text_Font_Size", VariableTypeEnum::ZOR_VARIABLE_FLOAT, "nodes[%s_Caption*].font.size"},
-    {"Text_Font_Bold", VariableTypeEnum::ZOR_VARIABLE_BOOL, "nodes[%s_Caption*].font.bold"},
-    {"Text_Font_Italic", VariableTypeEnum::ZOR_VARIABLE_BOOL, "nodes[%s_Caption*].font.italic"},
-    {"Text_Font_Underline", VariableTypeEnum::ZOR_VARIABLE_BOOL, "nodes[%s_Caption*].font.underline"},
-    {"Text_Font_StrikeOut", VariableTypeEnum::ZOR_VARIABLE_BOOL, "nodes[%s_Caption*].font.strikeOut"},
-    {"Text_Font_Raster", VariableTypeEnum::ZOR_VARIABLE_BOOL, "nodes[%s_Caption*].font.raster"},
-    {"Text_Color", VariableTypeEnum::ZOR_VARIABLE_COLOR_RGBA_FLOAT,
-     "nodes[%s_Caption*].graphicsAttributes[fill].uniforms[0]"},
-    {"Background_Color", VariableTypeEnum::ZOR_VARIABLE_COLOR_RGBA_FLOAT,
-     "nodes[%s_BackgroundColorRect*].graphicsAttributes[fill].uniforms[0]"},
-    {"Background_Color_Hidden", VariableTypeEnum::ZOR_VARIABLE_BOOL, "nodes[%s_BackgroundColorRect*].hidden"},
+// Where the item rows draw their icon and how far they indent their content.
+const skin::AspectVariableRow kItemIconImageVariables[] = {
     {"Icon_Image", VariableTypeEnum::ZOR_VARIABLE_GUID, "nodes[%s_IconRect*].graphicsAttributes[fill].textureSlots[0]"},
     {"Icon_Image_SubImageID", VariableTypeEnum::ZOR_VARIABLE_UINT32,
      "nodes[%s_IconRect*].graphicsAttributes[fill].subImageIDSlots[0]"},
-    {"Icon_Width", VariableTypeEnum::ZOR_VARIABLE_FLOAT, "nodes[%s_IconRect*].boundary.width"},
-    {"Icon_Height", VariableTypeEnum::ZOR_VARIABLE_FLOAT, "nodes[%s_IconRect*].boundary.height"},
+};
+const skin::AspectVariableRow kItemIndentVariables[] = {
     {"Indent", VariableTypeEnum::ZOR_VARIABLE_FLOAT, "nodes[%s_IndentRect*].boundary.x"},
 };
 
@@ -260,14 +245,107 @@ void attachPicture(IElement* p_node, IMaterial* p_material, const uint32_t* p_su
   skin::attachDrawing(p_node, 0, drawingAttribute);
 }
 
+// One caption row of an item look: its tag, boundary rectangle, anchors, origin and minimum size,
+// its colour, and whether it counts for the content rectangle the container view measures.
+struct ItemCaption {
+  const char* m_tag;
+  Rect<float> m_rect;
+  PositionXAnchorEnum m_xAnchor;
+  PositionYAnchorEnum m_yAnchor;
+  SizeWidthAnchorEnum m_widthAnchor;
+  SizeHeightAnchorEnum m_heightAnchor;
+  Vector2<float> m_origin;
+  PositionXAnchorEnum m_originX;
+  PositionYAnchorEnum m_originY;
+  float m_minSize;
+  ColorRGBA<float> m_color;
+  bool_t m_relevantForContentRect;
+};
+
+// The captions of an item: the first row without the grey flag, else the white and the grey copy
+// of the two rows after it. p_multiline gives them the wrapping page of an icon's caption.
+void addItemCaptions(IElement* p_parent, const String& p_root, const String& p_aspect, const ItemCaption (&p_rows)[3],
+                     bool_t p_gray, IMaterial* p_captionMaterial, TextIndentationEnum p_indentation,
+                     bool_t p_multiline, const char* p_function) {
+  const size_t first = p_gray ? 1u : 0u;
+  const size_t end = p_gray ? 3u : 1u;
+  for (size_t i = first; i < end; ++i) {
+    const ItemCaption& row = p_rows[i];
+    ExtRect<float> box = skin::anchoredBox(row.m_rect, row.m_xAnchor, row.m_yAnchor, row.m_widthAnchor,
+                                           row.m_heightAnchor, row.m_origin, row.m_originX, row.m_originY);
+    box.minWidth = row.m_minSize;
+    box.minHeight = row.m_minSize;
+    ITextElement2D<float>* caption =
+        createCaption(nodeName(p_root, row.m_tag, p_aspect), box, nullptr, kWholeCrop, p_captionMaterial, row.m_color,
+                      p_indentation, FALSE, p_function);
+    if (row.m_relevantForContentRect) {
+      caption->setRelevantForContentRect(TRUE);
+    }
+    if (p_multiline) {
+      TextPage& page = caption->getMutablePage();
+      page.m_pageType = TextPageTypeEnum::MULTILINE;
+      page.m_marginLeft = 2.0;
+      page.m_marginRight = 2.0;
+      page.m_marginNewline = TRUE;
+      page.m_marginMaxNewlines = 2;
+    }
+    pushAndRelease(p_parent, caption);
+  }
+}
+
+// The highlight of an item, hidden until a template's variable shows it.
+IRectElement2D<float>* createHighlight(const String& p_root, const String& p_aspect,
+                                       IMaterial* p_backgroundMaterial, const char* p_function) {
+  IRectElement2D<float>* highlight =
+      createWholeRect(nodeName(p_root, "_BackgroundColorRect_", p_aspect), p_function, "rectElement2D != NULL");
+  highlight->setClipContent(FALSE);
+  highlight->setHidden(TRUE);
+  attachColour(highlight, 0, p_backgroundMaterial, skin::selectionBlue(), p_function);
+  return highlight;
+}
+
+// The container of a view item, its highlight already in it.
+IRectElement2D<float>* createViewItemContainer(const String& p_root, const String& p_aspect,
+                                               IMaterial* p_backgroundMaterial, const char* p_function) {
+  IRectElement2D<float>* container =
+      createContainer(p_root, "_ContainerRect_", p_aspect, Rect<float>(), Rect<float>(), p_function);
+  pushAndRelease(container, createHighlight(p_root, p_aspect, p_backgroundMaterial, p_function));
+  return container;
+}
+
+// The icon node of a view item at p_rect, placed and anchored at its origin by p_xAnchor and
+// p_yAnchor, counting for the content rectangle.
+IRectElement2D<float>* createItemIcon(const String& p_root, const String& p_aspect, const Rect<float>& p_rect,
+                                      PositionXAnchorEnum p_xAnchor, PositionYAnchorEnum p_yAnchor,
+                                      const char* p_function) {
+  IRectElement2D<float>* icon =
+      createWholeRect(nodeName(p_root, "_IconRect_", p_aspect), p_function, "rectElement2D != NULL");
+  icon->setBoundary(skin::anchoredBox(p_rect, p_xAnchor, p_yAnchor, SizeWidthAnchorEnum::WIDTH,
+                                      SizeHeightAnchorEnum::HEIGHT, Vector2<float>(0.0f, 0.0f), p_xAnchor, p_yAnchor));
+  icon->setRelevantForContentRect(TRUE);
+  return icon;
+}
+
+// Ends an item look: the captions go last into the container, which goes into the root, named
+// root name + aspect name.
+IElement2D<float>* finishItemLook(IElement2D<float>* p_root, IElement* p_container, const String& p_rootName,
+                                  const String& p_aspect, const ItemCaption (&p_captions)[3], bool_t p_gray,
+                                  IMaterial* p_captionMaterial, TextIndentationEnum p_indentation,
+                                  bool_t p_multiline, const char* p_function) {
+  addItemCaptions(p_container, p_rootName, p_aspect, p_captions, p_gray, p_captionMaterial, p_indentation,
+                  p_multiline, p_function);
+  pushAndRelease(p_root, p_container);
+  p_root->setName(nodeName(p_rootName, "", p_aspect));
+  return p_root;
+}
+
 }  // namespace
 
 void createItemAspectVariables(const String& p_rootName, IMultiAspectElement2D<float>* p_content) {
-  for (const skin::AspectVariableRow& row : kItemAspectVariables) {
-    VariableDescriptor* descriptor = skin::createVariableDescriptor(row, p_rootName, TRUE);
-    p_content->pushBackVariableDescriptor(descriptor);
-    descriptor->release();
-  }
+  skin::addContentVariables(p_content, skin::kItemTextVariables, p_rootName);
+  skin::addContentVariables(p_content, kItemIconImageVariables, p_rootName);
+  skin::addContentVariables(p_content, skin::kItemIconSizeVariables, p_rootName);
+  skin::addContentVariables(p_content, kItemIndentVariables, p_rootName);
 }
 
 IElement2D<float>* createResizableTextBoxItemAspect(const String& p_rootName, const String& p_aspectName,
@@ -564,6 +642,118 @@ IElement2D<float>* createResizableButtonAspect(const String& p_rootName, const S
   pushAndRelease(widgetElement2D, container);
   widgetElement2D->setName(p_rootName);
   return widgetElement2D;
+}
+
+IElement2D<float>* createMenuBarItemAspect(const String& p_rootName, const String& p_aspectName,
+                                           IMaterial* p_backgroundMaterial, IMaterial* p_captionMaterial,
+                                           bool_t p_gray) {
+  ZOR_ASSERT(p_backgroundMaterial != NULL);
+  ZOR_ASSERT(p_captionMaterial != NULL);
+  IElement2D<float>* widgetElement2D = createRootGroup(FALSE, ZOR_FUNCTION);
+  // The client view rectangle is the container here: the hit test and every other node are its.
+  IRectElement2D<float>* container =
+      createWholeRect(String("WidgetClientViewRect"), ZOR_FUNCTION, "containerElement2D != NULL");
+  container->setClipContent(TRUE);
+  attachHitTest(container, "ClientContainer", 2, ZOR_FUNCTION);
+  IRectElement2D<float>* client =
+      createWholeRect(nodeName(p_rootName, "_Client_", p_aspectName), ZOR_FUNCTION, "rectElement2D != NULL");
+  client->setShortcutDepartureTarget(String("ButtonWidget"), String("WidgetClientPage"), 0);
+  pushAndRelease(container, client);
+  IRectElement2D<float>* highlight = createHighlight(p_rootName, p_aspectName, p_backgroundMaterial, ZOR_FUNCTION);
+  highlight->setBoundary(fullBoundary(Rect<float>(1.0f, 1.0f, -1.0f, -1.0f)));
+  attachColour(highlight, 1, p_backgroundMaterial, skin::black(), ZOR_FUNCTION);
+  pushAndRelease(container, highlight);
+  const ItemCaption captions[3] = {
+      {"_Caption_", Rect<float>(11.0f, 2.0f, 0.0f, 4.0f), PositionXAnchorEnum::LEFT, PositionYAnchorEnum::TOP,
+       SizeWidthAnchorEnum::CONTENT_WIDTH, SizeHeightAnchorEnum::CONTENT_HEIGHT, Vector2<float>(0.0f, 0.0f),
+       PositionXAnchorEnum::LEFT, PositionYAnchorEnum::TOP, 0.0f, skin::black(), TRUE},
+      {"_CaptionGray1_", Rect<float>(12.0f, 3.0f, 1.0f, 1.0f), PositionXAnchorEnum::LEFT, PositionYAnchorEnum::TOP,
+       SizeWidthAnchorEnum::CONTENT_WIDTH, SizeHeightAnchorEnum::CONTENT_HEIGHT, Vector2<float>(0.0f, 0.0f),
+       PositionXAnchorEnum::LEFT, PositionYAnchorEnum::TOP, 0.0f, skin::white(), TRUE},
+      {"_CaptionGray2_", Rect<float>(11.0f, 2.0f, 0.0f, 0.0f), PositionXAnchorEnum::LEFT, PositionYAnchorEnum::TOP,
+       SizeWidthAnchorEnum::CONTENT_WIDTH, SizeHeightAnchorEnum::CONTENT_HEIGHT, Vector2<float>(0.0f, 0.0f),
+       PositionXAnchorEnum::LEFT, PositionYAnchorEnum::TOP, 0.0f, skin::textGrey(), FALSE},
+  };
+  return finishItemLook(widgetElement2D, container, p_rootName, p_aspectName, captions, p_gray, p_captionMaterial,
+                        TextIndentationEnum::LEFT, FALSE, ZOR_FUNCTION);
+}
+
+IElement2D<float>* createSingleRowViewItemAspect(const String& p_rootName, const String& p_aspectName,
+                                                 IMaterial* p_backgroundMaterial, IMaterial* p_iconMaterial,
+                                                 IMaterial* p_captionMaterial, bool_t p_gray) {
+  ZOR_ASSERT(p_backgroundMaterial != NULL);
+  ZOR_ASSERT(p_captionMaterial != NULL);
+  IElement2D<float>* widgetElement2D = createRootGroup(FALSE, ZOR_FUNCTION);
+  IRectElement2D<float>* container =
+      createViewItemContainer(p_rootName, p_aspectName, p_backgroundMaterial, ZOR_FUNCTION);
+  // Built without a material too: the icon variables reach the node all the same.
+  IRectElement2D<float>* icon = createItemIcon(p_rootName, p_aspectName, Rect<float>(3.0f, 0.0f, 16.0f, 16.0f),
+                                               PositionXAnchorEnum::LEFT, PositionYAnchorEnum::CENTER, ZOR_FUNCTION);
+  if (p_iconMaterial != nullptr) {
+    const int16_t none = 0;
+    attachPicture(icon, p_iconMaterial, nullptr, &none, TRUE, ZOR_FUNCTION);
+  }
+  pushAndRelease(container, icon);
+  // Placed after the icon, their previous sibling.
+  const ItemCaption captions[3] = {
+      {"_Caption_", Rect<float>(6.0f, 0.0f, 0.0f, 0.0f), PositionXAnchorEnum::PREV_RIGHT, PositionYAnchorEnum::CENTER,
+       SizeWidthAnchorEnum::CONTENT_WIDTH, SizeHeightAnchorEnum::CONTENT_HEIGHT, Vector2<float>(0.0f, 0.0f),
+       PositionXAnchorEnum::LEFT, PositionYAnchorEnum::CENTER, 0.0f, skin::black(), TRUE},
+      {"_CaptionGray1_", Rect<float>(7.0f, 1.0f, 0.0f, 1.0f), PositionXAnchorEnum::PREV_RIGHT,
+       PositionYAnchorEnum::CENTER, SizeWidthAnchorEnum::CONTENT_WIDTH, SizeHeightAnchorEnum::CONTENT_HEIGHT,
+       Vector2<float>(0.0f, 0.0f), PositionXAnchorEnum::LEFT, PositionYAnchorEnum::CENTER, 0.0f, skin::white(), TRUE},
+      {"_CaptionGray2_", Rect<float>(0.0f, 0.0f, 0.0f, 0.0f), PositionXAnchorEnum::PREV_RIGHT,
+       PositionYAnchorEnum::CENTER, SizeWidthAnchorEnum::CONTENT_WIDTH, SizeHeightAnchorEnum::CONTENT_HEIGHT,
+       Vector2<float>(1.0f, 0.0f), PositionXAnchorEnum::RIGHT, PositionYAnchorEnum::CENTER, 8.0f, skin::textGrey(),
+       FALSE},
+  };
+  return finishItemLook(widgetElement2D, container, p_rootName, p_aspectName, captions, p_gray, p_captionMaterial,
+                        TextIndentationEnum::LEFT, FALSE, ZOR_FUNCTION);
+}
+
+IElement2D<float>* createIconViewItemAspect(const String& p_rootName, const String& p_aspectName,
+                                            IMaterial* p_backgroundMaterial, IMaterial* p_iconMaterial,
+                                            IMaterial* p_captionMaterial, bool_t p_gray) {
+  ZOR_ASSERT(p_backgroundMaterial != NULL);
+  ZOR_ASSERT(p_captionMaterial != NULL);
+  IElement2D<float>* widgetElement2D = createRootGroup(FALSE, ZOR_FUNCTION);
+  IRectElement2D<float>* container =
+      createViewItemContainer(p_rootName, p_aspectName, p_backgroundMaterial, ZOR_FUNCTION);
+  // The box sets the icon's size; the picture inside keeps its proportions within it.
+  IRectElement2D<float>* iconBox = createItemIcon(p_rootName, p_aspectName, Rect<float>(0.0f, 0.0f, 48.0f, 48.0f),
+                                                  PositionXAnchorEnum::CENTER, PositionYAnchorEnum::TOP, ZOR_FUNCTION);
+  container->pushBack(iconBox);
+  IRectElement2D<float>* image =
+      createChecked<IRectElement2D<float>>(ZOR_FUNCTION, "rectImageElement2D != NULL");
+  image->setName(nodeName(p_rootName, "_IconImageRect_", p_aspectName));
+  image->setCropRect(Rect<float>(0.0f, 0.0f, 16.0f, 16.0f));
+  image->setFitToResourceWidth(FitToResourceEnum::IMAGE);
+  image->setFitToResourceHeight(FitToResourceEnum::IMAGE);
+  image->setBoundary(skin::anchoredBox(Rect<float>(0.0f, 0.0f, 48.0f, 48.0f), PositionXAnchorEnum::CENTER,
+                                       PositionYAnchorEnum::BOTTOM, SizeWidthAnchorEnum::RATIO_ASPECT_UPPER_LIMIT,
+                                       SizeHeightAnchorEnum::RATIO_ASPECT_UPPER_LIMIT, Vector2<float>(0.0f, 0.0f),
+                                       PositionXAnchorEnum::CENTER, PositionYAnchorEnum::BOTTOM));
+  image->setStretchToBoundary(TRUE);
+  if (p_iconMaterial != nullptr) {
+    const int16_t none = 0;
+    attachPicture(image, p_iconMaterial, nullptr, &none, FALSE, ZOR_FUNCTION);
+  }
+  pushAndRelease(iconBox, image);
+  iconBox->release();
+  // Under the icon box, their previous sibling; the grey copy is placed by the white one.
+  const ItemCaption captions[3] = {
+      {"_Caption_", Rect<float>(0.0f, 3.0f, 0.0f, 0.0f), PositionXAnchorEnum::LEFT, PositionYAnchorEnum::PREV_BOTTOM,
+       SizeWidthAnchorEnum::RIGHT, SizeHeightAnchorEnum::BOTTOM, Vector2<float>(0.0f, 0.0f),
+       PositionXAnchorEnum::LEFT, PositionYAnchorEnum::TOP, 0.0f, skin::black(), TRUE},
+      {"_CaptionGray1_", Rect<float>(1.0f, 4.0f, 0.0f, 1.0f), PositionXAnchorEnum::LEFT,
+       PositionYAnchorEnum::PREV_BOTTOM, SizeWidthAnchorEnum::RIGHT, SizeHeightAnchorEnum::BOTTOM,
+       Vector2<float>(0.0f, 0.0f), PositionXAnchorEnum::LEFT, PositionYAnchorEnum::TOP, 0.0f, skin::white(), TRUE},
+      {"_CaptionGray2_", Rect<float>(0.0f, 0.0f, 0.0f, 0.0f), PositionXAnchorEnum::LEFT, PositionYAnchorEnum::PREV_TOP,
+       SizeWidthAnchorEnum::RIGHT, SizeHeightAnchorEnum::BOTTOM, Vector2<float>(1.0f, 0.0f),
+       PositionXAnchorEnum::LEFT, PositionYAnchorEnum::TOP, 8.0f, skin::textGrey(), FALSE},
+  };
+  return finishItemLook(widgetElement2D, container, p_rootName, p_aspectName, captions, p_gray, p_captionMaterial,
+                        TextIndentationEnum::CENTER, TRUE, ZOR_FUNCTION);
 }
 
 }  // namespace zor

@@ -93,4 +93,25 @@ IElement2D<float>* createResizableButtonAspect(const String& p_rootName, const S
                                                const Rect<float>& p_iconRect, IMaterial* p_frameMaterial,
                                                IMaterial* p_iconMaterial, IMaterial* p_textMaterial, bool_t p_gray);
 
+// The items of bars and views: a highlight built hidden, which a template's variable shows, and
+// a caption, drawn as a white and a grey copy when grey. The background and caption materials
+// must be given; each root is named root name + aspect name.
+
+// An entry of a menu bar, its client rectangle and highlight inside the client view rectangle.
+IElement2D<float>* createMenuBarItemAspect(const String& p_rootName, const String& p_aspectName,
+                                           IMaterial* p_backgroundMaterial, IMaterial* p_captionMaterial,
+                                           bool_t p_gray);
+
+// A row of a list: a 16 × 16 icon at the left (its node built even without an icon material) and
+// the caption to its right.
+IElement2D<float>* createSingleRowViewItemAspect(const String& p_rootName, const String& p_aspectName,
+                                                 IMaterial* p_backgroundMaterial, IMaterial* p_iconMaterial,
+                                                 IMaterial* p_captionMaterial, bool_t p_gray);
+
+// An item of a list shown as icons: a 48 × 48 icon box at the top whose picture keeps its
+// proportions, and a caption under it that wraps onto further lines.
+IElement2D<float>* createIconViewItemAspect(const String& p_rootName, const String& p_aspectName,
+                                            IMaterial* p_backgroundMaterial, IMaterial* p_iconMaterial,
+                                            IMaterial* p_captionMaterial, bool_t p_gray);
+
 }  // namespace zor

@@ -177,5 +177,37 @@ void addTemplateVariables(ITemplate2D<float>* p_template, const AspectVariableRo
   }
 }
 
+const AspectVariableRow kItemTextVariables[13] = {
+    {"Text_String", VariableTypeEnum::ZOR_VARIABLE_STRING, "nodes[%s_Caption*].text"},
+    {"Text_X", VariableTypeEnum::ZOR_VARIABLE_FLOAT, "nodes[%s_Caption*].boundary.x"},
+    {"Temp_ContentRect", VariableTypeEnum::ZOR_VARIABLE_RECT_FLOAT, "nodes[%s_Container*].contentRect"},
+    {"Text_Font_Family", VariableTypeEnum::ZOR_VARIABLE_STRING, "nodes[%s_Caption*].font.family"},
+    {"Text_Font_Size", VariableTypeEnum::ZOR_VARIABLE_FLOAT, "nodes[%s_Caption*].font.size"},
+    {"Text_Font_Bold", VariableTypeEnum::ZOR_VARIABLE_BOOL, "nodes[%s_Caption*].font.bold"},
+    {"Text_Font_Italic", VariableTypeEnum::ZOR_VARIABLE_BOOL, "nodes[%s_Caption*].font.italic"},
+    {"Text_Font_Underline", VariableTypeEnum::ZOR_VARIABLE_BOOL, "nodes[%s_Caption*].font.underline"},
+    {"Text_Font_StrikeOut", VariableTypeEnum::ZOR_VARIABLE_BOOL, "nodes[%s_Caption*].font.strikeOut"},
+    {"Text_Font_Raster", VariableTypeEnum::ZOR_VARIABLE_BOOL, "nodes[%s_Caption*].font.raster"},
+    {"Text_Color", VariableTypeEnum::ZOR_VARIABLE_COLOR_RGBA_FLOAT,
+     "nodes[%s_Caption*].graphicsAttributes[fill].uniforms[0]"},
+    {"Background_Color", VariableTypeEnum::ZOR_VARIABLE_COLOR_RGBA_FLOAT,
+     "nodes[%s_BackgroundColorRect*].graphicsAttributes[fill].uniforms[0]"},
+    {"Background_Color_Hidden", VariableTypeEnum::ZOR_VARIABLE_BOOL, "nodes[%s_BackgroundColorRect*].hidden"},
+};
+
+const AspectVariableRow kItemIconSizeVariables[2] = {
+    {"Icon_Width", VariableTypeEnum::ZOR_VARIABLE_FLOAT, "nodes[%s_IconRect*].boundary.width"},
+    {"Icon_Height", VariableTypeEnum::ZOR_VARIABLE_FLOAT, "nodes[%s_IconRect*].boundary.height"},
+};
+
+void addContentVariables(IMultiAspectElement2D<float>* p_content, const AspectVariableRow* p_rows, size_t p_count,
+                         const String& p_root) {
+  for (size_t i = 0; i < p_count; ++i) {
+    VariableDescriptor* descriptor = createVariableDescriptor(p_rows[i], p_root, TRUE);
+    p_content->pushBackVariableDescriptor(descriptor);
+    descriptor->release();
+  }
+}
+
 }  // namespace skin
 }  // namespace zor

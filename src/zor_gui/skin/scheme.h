@@ -112,5 +112,21 @@ VariableDescriptor* createVariableDescriptor(const AspectVariableRow& p_row, con
 void addTemplateVariables(ITemplate2D<float>* p_template, const AspectVariableRow* p_rows, size_t p_count,
                           const String& p_root);
 
+// The content's own variables, temporary true, in table order, "%s" standing for p_root; declared
+// before any aspect is added, since an aspect takes the content's table when it is filed.
+void addContentVariables(IMultiAspectElement2D<float>* p_content, const AspectVariableRow* p_rows, size_t p_count,
+                         const String& p_root);
+template <size_t N>
+void addContentVariables(IMultiAspectElement2D<float>* p_content, const AspectVariableRow (&p_rows)[N],
+                         const String& p_root) {
+  addContentVariables(p_content, p_rows, N, p_root);
+}
+
+// The item-row variables every item look's content declares, "%s" standing for its root name:
+// text, font, colours and background first, then (after the icon image, which goes where each
+// look draws its icon) the icon's size.
+extern const AspectVariableRow kItemTextVariables[13];
+extern const AspectVariableRow kItemIconSizeVariables[2];
+
 }  // namespace skin
 }  // namespace zor

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "zor_common/layout/layout_enums.h"
+#include "zor_common/project/item_boundary.h"
 #include "zor_common/reflection/class_guids_gui.h"
 #include "zor_gui/skin/looks.h"
 #include "zor_gui/skin/scheme.h"
@@ -116,25 +117,23 @@ const skin::AspectVariableRow kButtonTextVariables[] = {
     {"Text_Font_Raster", VT::ZOR_VARIABLE_BOOL, "nodes[%s_Caption*].font.raster"},
 };
 
-// The icon of each action and state the button widget knows, the image and its sub-image; the
-// "OutOfFocus" keys name no state these templates build.
-#define ZOR_BUTTON_ICON_ROWS(p_name, p_key)                                                                  \
+// The icon images a button widget sets, by prefix, with the action and the state each names; the
+// button templates build no "OutOfFocus" state and the list items no "Click" one, so those
+// select nothing there.
+#define ZOR_ICON_STATES(p_row)                                                                         \
+  p_row("", "Normal", "Normal") p_row("OutOfFocus_", "OutOfFocus", "Normal")                            \
+      p_row("MouseOn_", "MouseOn", "Normal") p_row("Click_", "Click", "Normal")                         \
+          p_row("Gray_", "Gray", "Normal") p_row("Selected_", "Normal", "Check")                        \
+              p_row("Selected_OutOfFocus_", "OutOfFocus", "Check") p_row("Selected_MouseOn_", "MouseOn", "Check") \
+                  p_row("Selected_Click_", "Click", "Check") p_row("Selected_Gray_", "Gray", "Check")
+
+// A button reaches the icon of the state's tree directly.
+#define ZOR_BUTTON_ICON_ROWS(p_name, p_action, p_state)                                                      \
   {"Icon_" p_name "Image", VT::ZOR_VARIABLE_GUID,                                                           \
-   "nodes[%s_IconRect_" p_key "*].graphicsAttributes[fill].textureSlots[0]"},                               \
+   "nodes[%s_IconRect_" p_action "-" p_state "*].graphicsAttributes[fill].textureSlots[0]"},                \
       {"Icon_" p_name "Image_SubImageID", VT::ZOR_VARIABLE_UINT32,                                          \
-       "nodes[%s_IconRect_" p_key "*].graphicsAttributes[fill].subImageIDSlots[0]"}
-const skin::AspectVariableRow kButtonIconImageVariables[] = {
-    ZOR_BUTTON_ICON_ROWS("", "Normal-Normal"),
-    ZOR_BUTTON_ICON_ROWS("OutOfFocus_", "OutOfFocus-Normal"),
-    ZOR_BUTTON_ICON_ROWS("MouseOn_", "MouseOn-Normal"),
-    ZOR_BUTTON_ICON_ROWS("Click_", "Click-Normal"),
-    ZOR_BUTTON_ICON_ROWS("Gray_", "Gray-Normal"),
-    ZOR_BUTTON_ICON_ROWS("Selected_", "Normal-Check"),
-    ZOR_BUTTON_ICON_ROWS("Selected_OutOfFocus_", "OutOfFocus-Check"),
-    ZOR_BUTTON_ICON_ROWS("Selected_MouseOn_", "MouseOn-Check"),
-    ZOR_BUTTON_ICON_ROWS("Selected_Click_", "Click-Check"),
-    ZOR_BUTTON_ICON_ROWS("Selected_Gray_", "Gray-Check"),
-};
+       "nodes[%s_IconRect_" p_action "-" p_state "*].graphicsAttributes[fill].subImageIDSlots[0]"},
+const skin::AspectVariableRow kButtonIconImageVariables[] = {ZOR_ICON_STATES(ZOR_BUTTON_ICON_ROWS)};
 #undef ZOR_BUTTON_ICON_ROWS
 
 const skin::AspectVariableRow kButtonIconVisibleVariables[] = {
@@ -172,33 +171,158 @@ const ButtonState kButtonStates[] = {
     {"Click-Check-Normal", 2, 1, FALSE},   {"Gray-Check-Normal", 3, 1, TRUE},
 };
 
-// The assembly every button template shares: p_buildState builds a state's tree from its aspect
-// name, cell and grey flag; p_function is the public builder's signature for a failed creation.
+// The conditions a failed creation of a template's content, of one of its aspects and of the
+// template itself is reported with.
+struct TemplateConditions {
+  const char* m_content;
+  const char* m_aspect;
+  const char* m_template;
+};
+
+const TemplateConditions kButtonConditions = {"buttonTemplateContent != NULL", "buttonAspect != NULL",
+                                              "buttonTemplate != NULL"};
+const TemplateConditions kTextBoxConditions = {"textBoxTemplateContent != NULL", "textBoxAspect != NULL",
+                                               "textBoxTemplate != NULL"};
+const TemplateConditions kListItemConditions = {"listItemTemplateContent != NULL", "listItemAspect != NULL",
+                                                "listItemTemplate != NULL"};
+
+// What a template suggests for the items of a list view it draws.
+struct ItemLook {
+  GUID_t m_itemClassGUID;
+  ItemBoundary<float> m_suggestedBoundary;
+};
+
+// The assembly every aspect template shares, in the order a content must see it: p_declare
+// declares the content's own variables before any aspect takes their table, p_buildState builds
+// the tree of each state of p_states, filed under its aspect name; then the content is named and
+// bounded and the template takes it and the variables of p_variables ("%s" standing for p_root).
+// p_function is the public builder's signature for a failed creation.
+template <typename State, size_t N, typename Declare, typename BuildState>
+ITemplate2D<float>* assembleTemplate(const char* p_function, const TemplateConditions& p_conditions,
+                                     const char* p_root, const char* p_contentName, const State (&p_states)[N],
+                                     Declare p_declare, BuildState p_buildState, const GUID_t& p_classGUID,
+                                     const ItemLook* p_itemLook, std::initializer_list<VariableTable> p_variables) {
+  IMultiAspectElement2D<float>* content =
+      skin::createChecked<IMultiAspectElement2D<float>>(p_function, p_conditions.m_content);
+  const String root(p_root);
+  p_declare(content);
+  for (const State& state : p_states) {
+    const String aspect(state.m_aspect);
+    skin::addStateTree(content, p_buildState(root, aspect, state), aspect, p_function, p_conditions.m_aspect);
+  }
+  content->setName(String(p_contentName));
+  content->setBoundary(contentBoundary(SizeWidthAnchorEnum::RIGHT, SizeHeightAnchorEnum::BOTTOM));
+  content->setStretchToBoundary(FALSE);
+  ITemplate2D<float>* made = skin::createChecked<ITemplate2D<float>>(p_function, p_conditions.m_template);
+  made->setCompatibleClassGUID(p_classGUID);
+  if (p_itemLook != nullptr) {
+    made->setCompatibleItemClassGUID(p_itemLook->m_itemClassGUID);
+    made->setSuggestedItemBoundary(p_itemLook->m_suggestedBoundary);
+  }
+  made->setContent(content);
+  content->release();
+  for (const VariableTable& variables : p_variables) {
+    skin::addTemplateVariables(made, variables.m_rows, variables.m_count, root);
+  }
+  return made;
+}
+
+void declareNothing(IMultiAspectElement2D<float>*) {}
+
+// A button template: p_buildState builds a state's tree from its aspect name, cell and grey flag.
 template <typename BuildState>
 ITemplate2D<float>* buildButtonTemplate(const char* p_function, const char* p_root, const char* p_contentName,
                                         const Rect<float>& p_firstCell, BuildState p_buildState,
                                         std::initializer_list<VariableTable> p_variables) {
-  IMultiAspectElement2D<float>* buttonTemplateContent =
-      skin::createChecked<IMultiAspectElement2D<float>>(p_function, "buttonTemplateContent != NULL");
-  const String root(p_root);
-  for (const ButtonState& state : kButtonStates) {
-    const String aspect(state.m_aspect);
-    const Rect<float> cell(p_firstCell.x + state.m_column * p_firstCell.width,
-                           p_firstCell.y + state.m_row * p_firstCell.height, p_firstCell.width, p_firstCell.height);
-    IElement2D<float>* tree = p_buildState(root, aspect, cell, state.m_gray);
-    skin::addStateTree(buttonTemplateContent, tree, aspect, p_function, "buttonAspect != NULL");
-  }
-  buttonTemplateContent->setName(String(p_contentName));
-  buttonTemplateContent->setBoundary(contentBoundary(SizeWidthAnchorEnum::RIGHT, SizeHeightAnchorEnum::BOTTOM));
-  buttonTemplateContent->setStretchToBoundary(FALSE);
-  ITemplate2D<float>* buttonTemplate = skin::createChecked<ITemplate2D<float>>(p_function, "buttonTemplate != NULL");
-  buttonTemplate->setCompatibleClassGUID(ZOR_BUTTON_WIDGET_CLASS_GUID);
-  buttonTemplate->setContent(buttonTemplateContent);
-  buttonTemplateContent->release();
-  for (const VariableTable& variables : p_variables) {
-    skin::addTemplateVariables(buttonTemplate, variables.m_rows, variables.m_count, root);
-  }
-  return buttonTemplate;
+  return assembleTemplate(
+      p_function, kButtonConditions, p_root, p_contentName, kButtonStates, declareNothing,
+      [&](const String& p_rootName, const String& p_aspect, const ButtonState& p_state) {
+        const Rect<float> cell(p_firstCell.x + p_state.m_column * p_firstCell.width,
+                               p_firstCell.y + p_state.m_row * p_firstCell.height, p_firstCell.width,
+                               p_firstCell.height);
+        return p_buildState(p_rootName, p_aspect, cell, p_state.m_gray);
+      },
+      ZOR_BUTTON_WIDGET_CLASS_GUID, nullptr, p_variables);
+}
+
+// The eight states of a list item, in the order they are filed: unselected ("Normal") and
+// selected ("Check"), each resting, grey, out of focus and under the mouse; none pressed.
+struct ListItemState {
+  const char* m_aspect;
+  bool_t m_gray;
+};
+
+const ListItemState kListItemStates[] = {
+    {"Normal-Normal-Normal", FALSE},     {"Gray-Normal-Normal", TRUE},     {"OutOfFocus-Normal-Normal", FALSE},
+    {"MouseOn-Normal-Normal", FALSE},    {"Normal-Check-Normal", FALSE},   {"Gray-Check-Normal", TRUE},
+    {"OutOfFocus-Check-Normal", FALSE},  {"MouseOn-Check-Normal", FALSE},
+};
+
+// The list items' template variables: each lands in the aspect variable of its own last name, in
+// every aspect ("*") or in those of one action and state; the container view sets the colours and
+// the button the rest.
+#define ZOR_SHARED_ROW(p_name, p_type) {p_name, p_type, "aspects[*]." p_name},
+#define ZOR_COLOUR_GROUP(p_prefix, p_action, p_state)                                                            \
+  {p_prefix "Text_Color", VT::ZOR_VARIABLE_COLOR_RGBA_FLOAT, "aspects[" p_action "|" p_state "|*].Text_Color"}, \
+      {p_prefix "Background_Color", VT::ZOR_VARIABLE_COLOR_RGBA_FLOAT,                                         \
+       "aspects[" p_action "|" p_state "|*].Background_Color"},                                                \
+      {p_prefix "Background_Color_Hidden", VT::ZOR_VARIABLE_BOOL,                                              \
+       "aspects[" p_action "|" p_state "|*].Background_Color_Hidden"},
+#define ZOR_LIST_ICON_ROWS(p_name, p_action, p_state)                                                      \
+  {"Icon_" p_name "Image", VT::ZOR_VARIABLE_GUID, "aspects[" p_action "|" p_state "|*].Icon_Image"},      \
+      {"Icon_" p_name "Image_SubImageID", VT::ZOR_VARIABLE_UINT32,                                        \
+       "aspects[" p_action "|" p_state "|*].Icon_Image_SubImageID"},
+const skin::AspectVariableRow kListItemVariables[] = {
+    ZOR_SHARED_ROW("Text_String", VT::ZOR_VARIABLE_STRING) ZOR_SHARED_ROW("Text_X", VT::ZOR_VARIABLE_FLOAT)
+    ZOR_SHARED_ROW("Temp_ContentRect", VT::ZOR_VARIABLE_RECT_FLOAT)
+    ZOR_SHARED_ROW("Text_Font_Family", VT::ZOR_VARIABLE_STRING)
+    ZOR_SHARED_ROW("Text_Font_Size", VT::ZOR_VARIABLE_FLOAT)
+    ZOR_SHARED_ROW("Text_Font_Bold", VT::ZOR_VARIABLE_BOOL)
+    ZOR_SHARED_ROW("Text_Font_Italic", VT::ZOR_VARIABLE_BOOL)
+    ZOR_SHARED_ROW("Text_Font_Underline", VT::ZOR_VARIABLE_BOOL)
+    ZOR_SHARED_ROW("Text_Font_StrikeOut", VT::ZOR_VARIABLE_BOOL)
+    ZOR_SHARED_ROW("Text_Font_Raster", VT::ZOR_VARIABLE_BOOL)
+    ZOR_COLOUR_GROUP("", "Normal", "Normal") ZOR_COLOUR_GROUP("OutOfFocus_", "OutOfFocus", "Normal")
+    ZOR_COLOUR_GROUP("MouseOn_", "MouseOn", "Normal") ZOR_COLOUR_GROUP("Selected_", "Normal", "Check")
+    ZOR_COLOUR_GROUP("Selected_OutOfFocus_", "OutOfFocus", "Check")
+    ZOR_COLOUR_GROUP("Selected_MouseOn_", "MouseOn", "Check")
+    ZOR_ICON_STATES(ZOR_LIST_ICON_ROWS)
+    ZOR_SHARED_ROW("Icon_Width", VT::ZOR_VARIABLE_FLOAT) ZOR_SHARED_ROW("Icon_Height", VT::ZOR_VARIABLE_FLOAT)
+};
+#undef ZOR_LIST_ICON_ROWS
+#undef ZOR_COLOUR_GROUP
+#undef ZOR_SHARED_ROW
+#undef ZOR_ICON_STATES
+
+// The icon item shows its image in the picture inside the icon box; the box takes the size.
+const skin::AspectVariableRow kIconItemImageVariables[] = {
+    {"Icon_Image", VT::ZOR_VARIABLE_GUID, "nodes[%s_IconImageRect*].graphicsAttributes[fill].textureSlots[0]"},
+    {"Icon_Image_SubImageID", VT::ZOR_VARIABLE_UINT32,
+     "nodes[%s_IconImageRect*].graphicsAttributes[fill].subImageIDSlots[0]"},
+};
+
+// A list item template: the states of kListItemStates built by p_buildLook (one of the view item
+// looks), the content's variables declared by p_declare.
+template <typename Declare, typename BuildLook>
+ITemplate2D<float>* buildListItemTemplate(const char* p_function, const char* p_root, const char* p_contentName,
+                                          Declare p_declare, BuildLook p_buildLook, const ItemBoundary<float>& p_boundary,
+                                          IMaterial* p_backgroundMaterial, IMaterial* p_iconMaterial,
+                                          IMaterial* p_captionMaterial) {
+  const ItemLook itemLook = {ZOR_LIST_ITEM_CLASS_GUID, p_boundary};
+  return assembleTemplate(
+      p_function, kListItemConditions, p_root, p_contentName, kListItemStates, p_declare,
+      [&](const String& p_rootName, const String& p_aspect, const ListItemState& p_state) {
+        return p_buildLook(p_rootName, p_aspect, p_backgroundMaterial, p_iconMaterial, p_captionMaterial,
+                           p_state.m_gray);
+      },
+      ZOR_BUTTON_WIDGET_CLASS_GUID, &itemLook, {table(kListItemVariables)});
+}
+
+ItemBoundary<float> itemBoundary(const RectSize<float>& p_fixedSize, bool_t p_fitColumnWidth,
+                                 bool_t p_addContentHeight) {
+  return ItemBoundary<float>(p_fixedSize, p_fitColumnWidth, FALSE, FALSE, p_addContentHeight,
+                             HorizontalPlacementEnum::LEFT, VerticalPlacementEnum::TOP, 0.0f, 0.0f, 0.0f, 0.0f,
+                             kMinSize, kMaxSize, 24.0f, kMaxSize);
 }
 
 }  // namespace
@@ -209,33 +333,21 @@ ITemplate2D<float>* guiCreateTextBoxItemAspectTemplate(const Rect<float>&, const
                                                        IMaterial* p_colorBackgroundMaterial,
                                                        IMaterial* p_imageBackgroundMaterial,
                                                        IMaterial* p_cursorMaterial, IMaterial* p_selectionMaterial) {
-  IMultiAspectElement2D<float>* textBoxTemplateContent =
-      skin::createChecked<IMultiAspectElement2D<float>>(ZOR_FUNCTION, "textBoxTemplateContent != NULL");
-  const String root("TextBoxAspect");
   // Unclamped: a rectangle under 2 wide or high hands a negative inner size on.
   const Rect<float> inner(p_outerRect.x + 1.0f, p_outerRect.y + 1.0f, p_outerRect.width - 2.0f,
                           p_outerRect.height - 2.0f);
-  for (const TextBoxItemState& state : kTextBoxItemStates) {
-    const String aspect(state.m_aspect);
-    IElement2D<float>* tree = createResizableTextBoxItemAspect(
-        root, aspect, inner, p_outerRect, p_frameMaterial, p_frameMaterial, p_colorBackgroundMaterial,
-        p_imageBackgroundMaterial, p_cursorMaterial, p_selectionMaterial, state.m_gray, state.m_cursor,
-        state.m_paleSelection, String(state.m_feedbackPath));
-    // Each state sizes itself after the row's next neighbours, not after the look builder's root.
-    tree->setBoundary(contentBoundary(SizeWidthAnchorEnum::NEXT_LEFT, SizeHeightAnchorEnum::NEXT_TOP));
-    skin::addStateTree(textBoxTemplateContent, tree, aspect, ZOR_FUNCTION, "textBoxAspect != NULL");
-  }
-  textBoxTemplateContent->setName(String("TextBoxTemplateContent"));
-  textBoxTemplateContent->setBoundary(contentBoundary(SizeWidthAnchorEnum::RIGHT, SizeHeightAnchorEnum::BOTTOM));
-  textBoxTemplateContent->setStretchToBoundary(FALSE);
-  ITemplate2D<float>* textBoxTemplate =
-      skin::createChecked<ITemplate2D<float>>(ZOR_FUNCTION, "textBoxTemplate != NULL");
-  textBoxTemplate->setCompatibleClassGUID(ZOR_TEXT_BOX_WIDGET_CLASS_GUID);
-  textBoxTemplate->setContent(textBoxTemplateContent);
-  textBoxTemplateContent->release();
-  skin::addTemplateVariables(textBoxTemplate, kTextBoxItemVariables,
-                             sizeof(kTextBoxItemVariables) / sizeof(kTextBoxItemVariables[0]), String());
-  return textBoxTemplate;
+  return assembleTemplate(
+      ZOR_FUNCTION, kTextBoxConditions, "TextBoxAspect", "TextBoxTemplateContent", kTextBoxItemStates, declareNothing,
+      [&](const String& p_root, const String& p_aspect, const TextBoxItemState& p_state) {
+        IElement2D<float>* tree = createResizableTextBoxItemAspect(
+            p_root, p_aspect, inner, p_outerRect, p_frameMaterial, p_frameMaterial, p_colorBackgroundMaterial,
+            p_imageBackgroundMaterial, p_cursorMaterial, p_selectionMaterial, p_state.m_gray, p_state.m_cursor,
+            p_state.m_paleSelection, String(p_state.m_feedbackPath));
+        // Each state sizes itself after the row's next neighbours, not after the look builder's root.
+        tree->setBoundary(contentBoundary(SizeWidthAnchorEnum::NEXT_LEFT, SizeHeightAnchorEnum::NEXT_TOP));
+        return tree;
+      },
+      ZOR_TEXT_BOX_WIDGET_CLASS_GUID, nullptr, {table(kTextBoxItemVariables)});
 }
 
 ITemplate2D<float>* guiCreateRegularButtonAspectTemplate(const Rect<float>& p_firstCell, const Rect<float>& p_innerRect,
@@ -276,6 +388,33 @@ ITemplate2D<float>* guiCreateCheckButtonAspectTemplate(const Rect<float>& p_firs
                                               p_pictureMaterial, p_captionMaterial, p_gray);
       },
       {table(kButtonTextVariables)});
+}
+
+ITemplate2D<float>* guiCreateSingleRowListItemAspectTemplate(IMaterial* p_backgroundMaterial, IMaterial* p_iconMaterial,
+                                                             IMaterial* p_captionMaterial) {
+  // As wide as its column, as high as its content.
+  return buildListItemTemplate(
+      ZOR_FUNCTION, "SingleRowViewItemAspect", "SingleRowListItemTemplateContent",
+      [](IMultiAspectElement2D<float>* p_content) {
+        createItemAspectVariables(String("SingleRowViewItemAspect"), p_content);
+      },
+      &createSingleRowViewItemAspect, itemBoundary(RectSize<float>(0.0f, 0.0f), TRUE, TRUE), p_backgroundMaterial,
+      p_iconMaterial, p_captionMaterial);
+}
+
+ITemplate2D<float>* guiCreateIconListItemAspectTemplate(IMaterial* p_backgroundMaterial, IMaterial* p_iconMaterial,
+                                                        IMaterial* p_captionMaterial) {
+  return buildListItemTemplate(
+      ZOR_FUNCTION, "IconViewItemAspect", "IconListItemTemplateContent",
+      [](IMultiAspectElement2D<float>* p_content) {
+        // The item-row variables with its own image and without an indent.
+        const String root("IconViewItemAspect");
+        skin::addContentVariables(p_content, skin::kItemTextVariables, root);
+        skin::addContentVariables(p_content, kIconItemImageVariables, root);
+        skin::addContentVariables(p_content, skin::kItemIconSizeVariables, root);
+      },
+      &createIconViewItemAspect, itemBoundary(RectSize<float>(80.0f, 100.0f), FALSE, FALSE), p_backgroundMaterial,
+      p_iconMaterial, p_captionMaterial);
 }
 
 }  // namespace zor

@@ -38,4 +38,16 @@ ITemplate2D<float>* guiCreateCheckButtonAspectTemplate(const Rect<float>& p_firs
                                                        const Rect<float>& p_placementRect,
                                                        IMaterial* p_pictureMaterial, IMaterial* p_captionMaterial);
 
+// The list items' templates: eight states, resting, "Gray", "OutOfFocus" and "MouseOn", each
+// unselected ("Normal") and selected ("Check"), shown through a button; the background and caption
+// materials must be given, the icon material may be null. Text, font and icon size reach every
+// state, colours and icons one action and state each.
+
+// A row of a list view, as wide as its column and as high as its content.
+ITemplate2D<float>* guiCreateSingleRowListItemAspectTemplate(IMaterial* p_backgroundMaterial, IMaterial* p_iconMaterial,
+                                                             IMaterial* p_captionMaterial);
+// An item of an icon view, of a fixed 80 × 100.
+ITemplate2D<float>* guiCreateIconListItemAspectTemplate(IMaterial* p_backgroundMaterial, IMaterial* p_iconMaterial,
+                                                        IMaterial* p_captionMaterial);
+
 }  // namespace zor

@@ -214,13 +214,10 @@ bool_t MultiAspectState::readSerialized_This(IDeserializer* p_deserializer) {
       m_currentAspect = dynamic_cast<IElementAspect*>(current->m_second);
     }
   }
-  // Without aspects the selection names nothing and is kept as read, so an element that never
-  // had aspects reads back as it was written.
-  if (m_currentAspect == nullptr && m_aspects != nullptr) {
-    m_selectedAspectFeature = String();
-    m_selectedAspectState = String();
-    m_selectedAspectAction = String();
-  }
+  // A selection that names no aspect is kept as read, as it was before the write: a built look
+  // keeps its initial "Normal" until its widget selects a state, and a page saved again must not
+  // change. The setters fill an empty name with "Normal" alike, so what a stored name selects is
+  // the same either way.
   return TRUE;
 }
 

@@ -18,6 +18,7 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/variant/variable_descriptor.h"
+#include "zor_common/variant/variable_value.h"
 #include "zor_core/core_test_support.h"
 #include "zor_gui/gui_module.h"
 

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "zor_common/project/i_text_element_2d.h"
 #include "zor_common/project/i_instance_element_2d.h"
 #include "zor_common/project/i_multi_aspect_element_2d.h"
+#include "zor_common/project/item_boundary.h"
 #include "zor_common/reflection/class_guids_gui.h"
 #include "zor_gui/skin/skin_test_support.h"
 #include "zor_gui/skin/templates.h"
@@ -28,6 +30,8 @@ using namespace zor;
 using zor_skin_test::describe;
 
 constexpr uint32_t kAny = 0xFFFFFFFEu;
+// No factory taken away.
+constexpr uint32_t kNoSlot = 0xFFFFFFFFu;
 
 class TemplatesTest : public zor_skin_test::SkinTest {
  protected:
@@ -185,19 +189,18 @@ TEST_F(TemplatesTest, TheColourVariablesReachOnlyTheStatesTheirPatternsName) {
 }
 
 TEST_F(TemplatesTest, EveryTemplateWritesTheSameBytesAfterItIsReadBackInEveryFormat) {
-  ITemplate2D<float>* textBox = textBoxItem();
-  // The reader drops a selection that names none of the element's aspects, and the built content
-  // keeps the initial "Normal" one, which names none here: a state the widget would select is
-  // selected first, so the bytes compare the look and not that reading rule.
-  ASSERT_TRUE(contentOf(textBox)->setSelectedAspectFeature(String("ThinBorder")));
   const Rect<float> cell(0, 0, 32, 24);
   const Rect<float> inner(3, 3, 26, 18);
+  // As built: the text box item's initial "Normal" selection names none of its aspects and is
+  // written and read back as it is.
   ITemplate2D<float>* made[] = {
-      textBox,
+      textBoxItem(),
       guiCreateRegularButtonAspectTemplate(cell, inner, cell, material(0), material(1), material(2)),
       guiCreateIconButtonAspectTemplate(cell, inner, cell, material(0), material(1)),
       guiCreateCheckButtonAspectTemplate(Rect<float>(0, 0, 13, 13), Rect<float>(-2, 1, 0, 0), material(0),
                                          material(2)),
+      guiCreateSingleRowListItemAspectTemplate(material(0), material(1), material(2)),
+      guiCreateIconListItemAspectTemplate(material(0), nullptr, material(2)),
   };
   // The materials go first: the templates hold their GUIDs only.
   for (zor::IMaterial*& m : m_materials) {
@@ -217,6 +220,8 @@ TEST_F(TemplatesTest, EveryTemplateWritesTheSameBytesAfterItIsReadBackInEveryFor
       EXPECT_EQ(zor_skin_test::namesOf(back->getVariableDescriptors()),
                 zor_skin_test::namesOf(original->getVariableDescriptors()));
       EXPECT_EQ(describe(back->getContent(FALSE)), describe(original->getContent(FALSE)));
+      EXPECT_STREQ(contentOf(back)->getSelectedAspectFeature().getData(), "Normal");
+      EXPECT_TRUE(back->getSuggestedItemBoundary() == original->getSuggestedItemBoundary());
       EXPECT_TRUE(zor_element_test::writeDocument(format.m_serializer, back) == written);
       read->release();
     }
@@ -224,16 +229,54 @@ TEST_F(TemplatesTest, EveryTemplateWritesTheSameBytesAfterItIsReadBackInEveryFor
   }
 }
 
-TEST_F(TemplatesTest, AFailedAspectCreationEndsTheProcessNamingTheBuilderAndItsCondition) {
+TEST_F(TemplatesTest, AFailedCreationEndsTheProcessNamingTheBuilderAndItsCondition) {
   typedef IObject* (*Allocator_FUNC)();
-  zor_setModuleFunction<Allocator_FUNC>(m_appData->m_project, InterfaceSlot<IElementAspect>::SLOT, nullptr);
-  // The log line goes to standard output: the child hands it to standard error for the check.
-  EXPECT_DEATH(
-      {
-        dup2(STDERR_FILENO, STDOUT_FILENO);
-        textBoxItem();
-      },
-      "ERROR gui .*guiCreateTextBoxItemAspectTemplate\\(.*\\) - assert\\(textBoxAspect != NULL\\)");
+  const Rect<float> cell(0, 0, 32, 24);
+  // Each builder with the factory it fails in, its signature and its condition.
+  struct Case {
+    uint32_t m_slot;
+    const char* m_builder;
+    const char* m_condition;
+    std::function<void()> m_build;
+  };
+  const uint32_t content = InterfaceSlot<IMultiAspectElement2D<float>>::SLOT;
+  const uint32_t aspect = InterfaceSlot<IElementAspect>::SLOT;
+  const uint32_t made = InterfaceSlot<ITemplate2D<float>>::SLOT;
+  const Case cases[] = {
+      {content, "guiCreateRegularButtonAspectTemplate\\(const Rect<float>&, .*IMaterial\\*\\)",
+       "buttonTemplateContent != NULL",
+       [&] { guiCreateRegularButtonAspectTemplate(cell, cell, cell, material(0), nullptr, nullptr); }},
+      {aspect, "guiCreateIconButtonAspectTemplate", "buttonAspect != NULL",
+       [&] { guiCreateIconButtonAspectTemplate(cell, cell, cell, material(0), nullptr); }},
+      {made, "guiCreateCheckButtonAspectTemplate", "buttonTemplate != NULL",
+       [&] { guiCreateCheckButtonAspectTemplate(cell, cell, material(0), nullptr); }},
+      {aspect, "guiCreateTextBoxItemAspectTemplate", "textBoxAspect != NULL", [&] { textBoxItem(); }},
+      {content,
+       "zor::ITemplate2D<float>\\* zor::guiCreateSingleRowListItemAspectTemplate\\(IMaterial\\*, IMaterial\\*, "
+       "IMaterial\\*\\)",
+       "listItemTemplateContent != NULL",
+       [&] { guiCreateSingleRowListItemAspectTemplate(material(0), nullptr, material(2)); }},
+      {aspect, "guiCreateSingleRowListItemAspectTemplate", "listItemAspect != NULL",
+       [&] { guiCreateSingleRowListItemAspectTemplate(material(0), nullptr, material(2)); }},
+      {made, "guiCreateIconListItemAspectTemplate", "listItemTemplate != NULL",
+       [&] { guiCreateIconListItemAspectTemplate(material(0), nullptr, material(2)); }},
+      // A look that cannot do without a material says which, not a null read in a later frame.
+      {kNoSlot, "createSingleRowViewItemAspect", "p_backgroundMaterial != NULL",
+       [&] { guiCreateSingleRowListItemAspectTemplate(nullptr, nullptr, material(2)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_condition);
+    EXPECT_DEATH(
+        {
+          if (c.m_slot != kNoSlot) {
+            zor_setModuleFunction<Allocator_FUNC>(m_appData->m_project, c.m_slot, nullptr);
+          }
+          // The log line goes to standard output: the child hands it to standard error for the check.
+          dup2(STDERR_FILENO, STDOUT_FILENO);
+          c.m_build();
+        },
+        std::string("ERROR gui .*") + c.m_builder + ".* - assert\\(" + c.m_condition + "\\)");
+  }
 }
 
 TEST_F(TemplatesTest, TheGuiTableAnswersTheBuiltTemplatesThroughTheirSlots) {
@@ -250,9 +293,64 @@ TEST_F(TemplatesTest, TheGuiTableAnswersTheBuiltTemplatesThroughTheirSlots) {
        reinterpret_cast<ModuleFunction_FUNC>(&guiCreateCheckButtonAspectTemplate)},
       {GuiModuleSlotEnum::CREATE_TEXT_BOX_ITEM_ASPECT_TEMPLATE,
        reinterpret_cast<ModuleFunction_FUNC>(&guiCreateTextBoxItemAspectTemplate)},
+      {GuiModuleSlotEnum::CREATE_SINGLE_ROW_LIST_ITEM_ASPECT_TEMPLATE,
+       reinterpret_cast<ModuleFunction_FUNC>(&guiCreateSingleRowListItemAspectTemplate)},
+      {GuiModuleSlotEnum::CREATE_ICON_LIST_ITEM_ASPECT_TEMPLATE,
+       reinterpret_cast<ModuleFunction_FUNC>(&guiCreateIconListItemAspectTemplate)},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(zor_gui_findTemplateBuilder(c.m_slot), c.m_builder) << static_cast<uint32_t>(c.m_slot);
+  // Every slot by its builder's name, the aspect templates' first: the filled ones answer their
+  // builder, every other one null with its name.
+  const char* const names[] = {
+    "guiCreateRegularButtonAspectTemplate", "guiCreateIconButtonAspectTemplate",
+    "guiCreateWindowButtonAspectTemplate", "guiCreateScrollBarButtonAspectTemplate",
+    "guiCreateCheckButtonAspectTemplate", "guiCreateFormWindowAspectTemplate", "guiCreateFrameWindowAspectTemplate",
+    "guiCreateScrollBarAspectTemplate", "guiCreateStepBarAspectTemplate", "guiCreateTextBoxAspectTemplate",
+    "guiCreateTextBoxItemAspectTemplate", "guiCreateNumberBoxAspectTemplate",
+    "guiCreateNumberBoxItemAspectTemplate", "guiCreatePictureBoxAspectTemplate",
+    "guiCreateSingleRowListItemAspectTemplate", "guiCreateIconListItemAspectTemplate",
+    "guiCreateListViewAspectTemplate", "guiCreateSingleRowTreeItemAspectTemplate",
+    "guiCreateTreeViewAspectTemplate", "guiCreateParentPropertyItemAspectTemplate",
+    "guiCreatePropertyViewAspectTemplate", "guiCreateTextPropertyItemAspectTemplate",
+    "guiCreateAnyPropertyItemAspectTemplate", "guiCreateListPropertyItemAspectTemplate",
+    "guiCreateBooleanPropertyItemAspectTemplate", "guiCreateNumberPropertyItemAspectTemplate",
+    "guiCreateMenuBoxAspectTemplate", "guiCreateMenuItemAspectTemplate", "guiCreateColorMenuItemAspectTemplate",
+    "guiCreateMenuBarItemAspectTemplate", "guiCreateComboBoxAspectTemplate", "guiCreateSeparatorAspectTemplate",
+    "guiCreateTabPageItemAspectTemplate", "guiCreateTabStripAspectTemplate", "guiCreateDockingLayoutAspectTemplate",
+    "guiCreateToolBarAspectTemplate", "guiCreateToolBarButtonAspectTemplate", "guiCreateFrameBoxAspectTemplate",
+    "guiCreateScrollClientAreaAspectTemplate", "guiCreateRegularButtonWidgetTemplate",
+    "guiCreateOptionRadioWidgetTemplate", "guiCreateCheckBoxWidgetTemplate", "guiCreateFormWindowWidgetTemplate",
+    "guiCreateFrameWindowWidgetTemplate", "guiCreateToolBarWidgetTemplate",
+    "guiCreateToolBarRegularButtonWidgetTemplate", "guiCreateToolBarOptionButtonWidgetTemplate",
+    "guiCreateToolBarCheckButtonWidgetTemplate", "guiCreateFrameBoxWidgetTemplate",
+    "guiCreateTextBoxWidgetTemplate", "guiCreateNumberBoxWidgetTemplate", "guiCreatePictureBoxWidgetTemplate",
+    "guiCreateOptionButtonWidgetTemplate", "guiCreateCheckButtonWidgetTemplate",
+    "guiCreateHScrollBarWidgetTemplate", "guiCreateVScrollBarWidgetTemplate", "guiCreateHStepBarWidgetTemplate",
+    "guiCreateVStepBarWidgetTemplate", "guiCreateHSeparatorWidgetTemplate", "guiCreateVSeparatorWidgetTemplate",
+    "guiCreateScrollClientAreaWidgetTemplate", "guiCreateIconViewWidgetTemplate", "guiCreateListViewWidgetTemplate",
+    "guiCreateTreeViewWidgetTemplate", "guiCreateComboBoxWidgetTemplate", "guiCreateColorComboBoxWidgetTemplate",
+    "guiCreateTabStripWidgetTemplate", "guiCreateMenuBoxWidgetTemplate", "guiCreateMenuBarWidgetTemplate",
+    "guiCreateIconsMenuBoxWidgetTemplate",
+  };
+  static_assert(sizeof(names) / sizeof(names[0]) == GuiModuleFunctionTable::SLOT_COUNT, "one name per slot");
+  for (uint32_t slot = 0; slot < GuiModuleFunctionTable::SLOT_COUNT; ++slot) {
+    SCOPED_TRACE(names[slot]);
+    const Case* filled = nullptr;
+    for (const Case& c : cases) {
+      filled = static_cast<uint32_t>(c.m_slot) == slot ? &c : filled;
+    }
+    ModuleFunction_FUNC builder = nullptr;
+    const std::string log = zor_core_test::captureStdout(
+        [&] { builder = zor_gui_findTemplateBuilder(static_cast<GuiModuleSlotEnum>(slot)); });
+    if (filled != nullptr) {
+      EXPECT_EQ(builder, filled->m_builder);
+      EXPECT_EQ(log, "");
+      continue;
+    }
+    EXPECT_EQ(builder, nullptr);
+    EXPECT_TRUE(zor_core_test::contains(log, "WARN")) << log;
+    EXPECT_TRUE(zor_core_test::contains(log, std::string("Function pointer ") + names[slot] +
+                                                 " is NULL, unable to execute. Return NULL"))
+        << log;
   }
   // Called through its slot as the type it was stored with.
   typedef ITemplate2D<float>* (*TextBoxItem_FUNC)(const Rect<float>&, const Rect<float>&, const Rect<float>&,

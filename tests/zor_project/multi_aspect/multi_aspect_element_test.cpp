@@ -302,7 +302,7 @@ TEST_F(MultiAspectElementTest, TheLookRoundTripsInEveryFormatAndInstanceKeepingI
   }
 }
 
-TEST_F(MultiAspectElementTest, ItsKeysComeInOrderAndASelectionNamingNoAspectReadsBackEmpty) {
+TEST_F(MultiAspectElementTest, ItsKeysComeInOrderAndASelectionNamingNoAspectReadsBackAsWritten) {
   Look<IMultiAspectElement2D<float>> look;
   const std::string xml = writeDocument("XmlSerializer", look.m_look);
   size_t position = 0;
@@ -327,11 +327,13 @@ TEST_F(MultiAspectElementTest, ItsKeysComeInOrderAndASelectionNamingNoAspectRead
   IMultiAspectElement2D<float>* back = read<IMultiAspectElement2D<float>>(OBJECT_FORMATS[2],
                                                                          writeDocument("XmlSerializer", other));
   ASSERT_NE(back, nullptr);
-  EXPECT_EQ(selection(back), "||");
+  EXPECT_EQ(selection(back), "MouseOn|Normal|Normal");
   EXPECT_EQ(back->getCurrentAspect(), nullptr);
-  // Clicking first fills the two other names with "Normal", then finds no aspect.
+  EXPECT_EQ(writeDocument("XmlSerializer", back), writeDocument("XmlSerializer", other));
+  // The kept names select as they did before the write: the Normal aspect is found again.
   EXPECT_FALSE(back->setSelectedAspectAction(String("Click")));
-  EXPECT_EQ(selection(back), "|Normal|Normal");
+  ASSERT_TRUE(back->setSelectedAspectAction(String("Normal")));
+  EXPECT_NE(back->getCurrentAspect(), nullptr);
   back->release();
 }
 
