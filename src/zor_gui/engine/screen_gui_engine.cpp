@@ -124,6 +124,7 @@ void ScreenGuiEngineLevel::init_This() {
 }
 
 void ScreenGuiEngineLevel::release_This() {
+  m_liveRecords.detachAll();
   zor_replaceHeld<IWidget<float>>(m_pressedWidget, nullptr);
   zor_replaceHeld<IElement>(m_pressedEventParent, nullptr);
   zor_replaceHeld<IElement>(m_scrollDragElement, nullptr);

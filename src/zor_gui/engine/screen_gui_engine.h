@@ -42,7 +42,8 @@ struct ScreenGuiEngineLevel : TransientLevelSteps {
   ScreenGuiEngineLevel& operator=(const ScreenGuiEngineLevel&) = delete;
 
   void init_This();
-  // Takes the engine off its window first, then gives back what the fields hold.
+  // Leaves the live records without their engine and takes the engine off its window first, then
+  // gives back what the fields hold.
   void release_This();
 
   // Removes the "ScreenGuiEngine" entry from the held window and gives it back the handlers it
@@ -86,6 +87,8 @@ struct ScreenGuiEngineLevel : TransientLevelSteps {
   WindowWheelEvent_FUNC m_previousEventMouseWheel = nullptr;
   WindowMouseEvent_FUNC m_previousEventTimer = nullptr;
   WindowEvent_FUNC m_previousEventResize = nullptr;
+  // The widget-event records queued by this engine and not yet released, whatever holds them.
+  WidgetEventRecordList m_liveRecords;
 };
 
 class ScreenGuiEngine final
