@@ -537,62 +537,51 @@ void showAction(IElement2D<T>* p_element, const String& p_action) {
 
 }  // namespace
 
+namespace {
+
+// One side of a popup along one axis of a screen of p_screen units: starting at p_start, where the
+// anchor's far side is, when that side has at least the room of the other (ending at p_end, the
+// anchor's near side) or the whole popup fits there, cut at the screen's edge when it passes it
+// from p_reach; else ending at p_end when it fits before it; else filling the room before p_end.
+template <typename T>
+void placeSpan(T p_start, T p_end, T p_size, T p_screen, T p_reach, T& p_at, T& p_extent) {
+  if (p_end <= p_screen - p_start || p_start + p_size <= p_screen) {
+    p_at = p_start;
+    p_extent = p_screen < p_size + p_reach ? p_screen - p_start : p_size;
+  } else if (p_size <= p_end) {
+    p_extent = p_size;
+    p_at = p_end - p_size;
+  } else {
+    p_at = 0;
+    p_extent = p_end;
+  }
+}
+
+}  // namespace
+
 template <typename T>
 Rect<T> zor_placePopupMenuBox(const Rect<T>& p_anchor, const Rect<T>& p_popup, const RectSize<T>& p_size,
                               const RectSize<T>& p_screen, bool_t p_below) {
-  const T sw = p_screen.width;
-  const T sh = p_screen.height;
-  const T zw = p_size.width;
-  const T zh = p_size.height;
   const Rect<T>& a = p_anchor;
+  const T right = a.x + a.width;
+  const T bottom = a.y + a.height;
   Rect<T> placed;
   if (!p_below) {
-    // Right of the anchor where that side has the room, else left of it, else squeezed on the left.
-    const T right = a.x + a.width;
-    if (a.x <= sw - right || right + zw <= sw) {
-      placed.x = right;
-      placed.width = sw < zw + p_popup.x ? sw - right : zw;
-    } else if (zw <= a.x) {
-      placed.width = zw;
-      placed.x = a.x - zw;
-    } else {
-      placed.x = 0;
-      placed.width = a.x;
-    }
-    // From the anchor's top down, else ending at its bottom, else squeezed from the top.
-    const T bottom = a.y + a.height;
-    if (bottom <= sh - a.y || a.y + zh <= sh) {
-      placed.y = a.y;
-      placed.height = sh < zh + p_popup.y ? sh - a.y : zh;
-    } else if (zh <= bottom) {
-      placed.height = zh;
-      placed.y = bottom - zh;
-    } else {
-      placed.y = 0;
-      placed.height = bottom;
-    }
+    // Right of the anchor or left of it, from its top down or up to its bottom.
+    placeSpan(right, a.x, p_size.width, p_screen.width, p_popup.x, placed.x, placed.width);
+    placeSpan(a.y, bottom, p_size.height, p_screen.height, p_popup.y, placed.y, placed.height);
     return placed;
   }
-  // Below: at least as wide as the anchor, never wider than the screen, and moved left to end at
-  // its right edge when it would pass it, but never past its left edge.
-  const T wide = a.width > zw ? a.width : zw;
-  placed.width = sw < wide ? sw : wide;
-  if (sw < a.x + wide) {
-    placed.x = sw - placed.width;
+  // Below or above the anchor; at least as wide as the anchor, never wider than the screen, and
+  // moved left to end at its right edge when it would pass it, but never past its left edge.
+  const T wide = a.width > p_size.width ? a.width : p_size.width;
+  placed.width = p_screen.width < wide ? p_screen.width : wide;
+  if (p_screen.width < a.x + wide) {
+    placed.x = p_screen.width - placed.width;
   } else {
     placed.x = a.x < 0 ? static_cast<T>(0) : a.x;
   }
-  const T bottom = a.y + a.height;
-  if (a.y <= sh - bottom || bottom + zh <= sh) {
-    placed.y = bottom;
-    placed.height = sh < bottom + zh ? sh - bottom : zh;
-  } else if (zh <= a.y) {
-    placed.height = zh;
-    placed.y = a.y - zh;
-  } else {
-    placed.y = 0;
-    placed.height = a.y;
-  }
+  placeSpan(bottom, a.y, p_size.height, p_screen.height, bottom, placed.y, placed.height);
   return placed;
 }
 

@@ -143,11 +143,10 @@ TEST_F(IllustratorPictureTest, APageDrawnIntoAWindowLooksAsItsReferenceAndNotAsT
       EXPECT_NEAR(at[c], spot.m_rgb[c], 2) << "at (" << spot.m_x << ", " << spot.m_y << ") channel " << c;
     }
   }
-  if (writingReferences()) {
-    ASSERT_TRUE(writeReference(path, drawn));
+  Picture reference;
+  if (!takeReference(path, drawn, reference)) {
     GTEST_SKIP() << "reference written to " << path;
   }
-  const Picture reference = readReference(path);
   ASSERT_FALSE(reference.empty());
   EXPECT_LE(differingShare(drawn, reference), 0.005);
 

@@ -124,6 +124,16 @@ class WindowPicture : protected zor_system_test::X11TestDisplay {
   bool writeReference(const std::string& p_path, const Picture& p_drawn) const {
     return stbi_write_png(p_path.c_str(), m_width, m_height, 3, p_drawn.data(), m_width * 3) != 0;
   }
+  // The reference picture at p_path into p_reference, or, when the references are being written,
+  // p_drawn written there: FALSE then, and the test skips.
+  bool takeReference(const std::string& p_path, const Picture& p_drawn, Picture& p_reference) const {
+    if (writingReferences()) {
+      EXPECT_TRUE(writeReference(p_path, p_drawn)) << p_path;
+      return false;
+    }
+    p_reference = readReference(p_path);
+    return true;
+  }
   // The reference picture at p_path; empty, with a failure, when it cannot be read or is of
   // another size than the window.
   Picture readReference(const std::string& p_path) const {

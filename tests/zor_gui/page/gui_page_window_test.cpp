@@ -148,11 +148,10 @@ TEST_F(GuiPageWindowTest, APageReadFromItsFileIsDrawnEachTurnAsItsReference) {
     }
   }
   const std::string path = std::string(ZOR_GUI_TEST_SOURCE_DIR) + "/page/gui_page_window.png";
-  if (writingReferences()) {
-    ASSERT_TRUE(writeReference(path, drawn));
+  Picture reference;
+  if (!takeReference(path, drawn, reference)) {
     GTEST_SKIP() << "reference written to " << path;
   }
-  const Picture reference = readReference(path);
   ASSERT_FALSE(reference.empty());
   EXPECT_LE(differingShare(drawn, reference), 0.005);
 
