@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -236,7 +237,11 @@ class WidgetPopupTest : public GuiTest {
     m_root = element("Root");
     m_owner = adopt(m_root, widget("Owner"));
     m_owner->setDrawOrderRank(5);
-    m_anchor = adopt(static_cast<IElement2D<float>*>(m_owner), element("Anchor"));
+    // A button of the owner, whose look shows the popup open.
+    W* anchorWidget = adopt(static_cast<IElement2D<float>*>(m_owner), widget("Anchor"));
+    m_look = std::make_unique<Look<>>(std::initializer_list<const char*>{"Normal", "MouseOn"});
+    m_look->wear(anchorWidget);
+    m_anchor = anchorWidget;
     Element2DReserved<float>* anchor = m_anchor->getElement2DReserved();
     anchor->setSolvedRect(Rect<float>(150, 10, 50, 20));
     anchor->setDisplayScaling(1);
@@ -254,6 +259,7 @@ class WidgetPopupTest : public GuiTest {
     m_template->release();
     m_menu->release();
     m_root->release();
+    m_look.reset();
     GuiTest::TearDown();
   }
   // The popup the owner holds open, as the root's child.
@@ -262,6 +268,7 @@ class WidgetPopupTest : public GuiTest {
     return found != nullptr ? dynamic_cast<PopupMenuFake*>(found) : nullptr;
   }
 
+  std::unique_ptr<Look<>> m_look;
   IElement2D<float>* m_root = nullptr;
   W* m_owner = nullptr;
   IElement2D<float>* m_anchor = nullptr;
@@ -285,6 +292,8 @@ TEST_F(WidgetPopupTest, APopupOpensAboveTheOutermostWidgetAndIsPlacedInsideTheSc
   EXPECT_EQ(shown->m_companion.m_popupOwner, m_owner);
   EXPECT_FALSE(shown->m_companion.m_popupBelow);
   EXPECT_EQ(zor_gui_test::recorded({"setListItems"}).size(), 1u);
+  W* anchor = dynamic_cast<W*>(m_anchor);
+  EXPECT_EQ(text(anchor->getSelectedAspectAction()), "MouseOn");
 
   // Measured at 100 x 80 when first shown, on a screen whose right edge is 20 past the anchor.
   shown->getElement2DReserved()->setSolvedRect(Rect<float>(200, 10, 100, 80));
@@ -300,6 +309,7 @@ TEST_F(WidgetPopupTest, APopupOpensAboveTheOutermostWidgetAndIsPlacedInsideTheSc
 
   m_owner->hidePopupMenuBox();
   EXPECT_EQ(popup(), nullptr);
+  EXPECT_EQ(text(anchor->getSelectedAspectAction()), "Normal");
 }
 
 TEST_F(WidgetPopupTest, WithoutAMenuBoxInItsTemplateOrAnAnchorNothingOpens) {
