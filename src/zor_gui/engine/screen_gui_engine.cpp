@@ -469,6 +469,11 @@ void ScreenGuiEngine::eventMouseDown(IWindow* p_window, int32_t p_left, int32_t 
 
 void ScreenGuiEngine::eventMouseMove(IWindow* p_window, int32_t p_left, int32_t p_middle, int32_t p_right,
                                      int32_t p_x, int32_t p_y) {
+  // Where the next physics step hit-tests the page.
+  ScreenGuiEngine* engine = findBoundEngine(p_window);
+  if (engine != nullptr) {
+    engine->getLevel().m_pointerPosition = Vector2<float>(static_cast<float>(p_x), static_cast<float>(p_y));
+  }
   passOn(p_window, &ScreenGuiEngineLevel::m_previousEventMouseMove, p_left, p_middle, p_right, p_x, p_y);
 }
 
