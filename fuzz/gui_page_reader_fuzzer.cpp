@@ -4,8 +4,13 @@
 // outside the set its level names is ever built (fuzz_construction_watch.h), whatever reads is of
 // that class and holds only such elements, and it writes a document that reads back the same way
 // into as many elements, writing the same bytes (in XML and JSON when that document is well-formed
-// UTF-8).
+// UTF-8). A page that reads then runs one main-loop turn on a screen GUI engine bound to a window
+// without a display, its compositor, illustrator and tester given the page, the illustrator drawing
+// through a graphics context over the recording device the engine tests draw on: inside a frame
+// begin, draw and end, the frame ended (its widget-event feedbacks run), then solvePhysics, whose
+// hit is null or an element the frame laid out; everything the turn made goes with its engine.
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,9 +22,18 @@
 #include "fuzz_text.h"
 #include "zor_common/application/application_data.h"
 #include "zor_common/collections/i_list_of_objects.h"
+#include "zor_common/engine/i_compositor_engine.h"
+#include "zor_common/engine/i_resources_handler.h"
+#include "zor_common/graphics/device/i_illustrator_engine.h"
+#include "zor_common/graphics/graphics_interfaces.h"
 #include "zor_common/gui/i_gui_page.h"
+#include "zor_common/gui/i_screen_gui_engine.h"
 #include "zor_common/gui/i_widget.h"
+#include "zor_common/layout/rect.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/physics/hit_test_event.h"
+#include "zor_common/physics/i_tester_engine.h"
+#include "zor_common/project/canvas_reserved.h"
 #include "zor_common/project/element_classes.h"
 #include "zor_common/project/i_element_2d.h"
 #include "zor_common/reflection/class_guids_engine.h"
@@ -28,7 +42,9 @@
 #include "zor_common/reflection/class_guids_physics.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_engine/engine_module.h"
+#include "zor_graphics/context/context_test_device.h"
 #include "zor_gui/gui_module.h"
+#include "zor_system/display/window.h"
 
 namespace zor_gui_page_reader_fuzzer {
 
@@ -74,10 +90,75 @@ size_t widgetElements(zor::IWidget<T>* p_widget) {
   return checkElements(p_widget);
 }
 
+// The elements the compositor laid out for the frame.
+template <typename T>
+std::set<const zor::IObject*> laidOut(zor::IGuiPage<T>* p_page) {
+  std::set<const zor::IObject*> elements;
+  const auto& records = p_page->getCanvasReserved()->getUnfoldedCanvasMetadata()->m_unfoldedElements;
+  for (size_t i = 0; i < records.getSize(); ++i) {
+    elements.insert(records[i].m_element);
+  }
+  return elements;
+}
+
+// One main-loop turn of a screen GUI engine bound to a window without a display; the turn's objects
+// are released in the order an application lets go of them, the engine before the context.
+template <typename T>
+void runTurn(zor::IGuiPage<T>* p_page) {
+  zor_graphics_test::FakeDeviceRecord::reset();
+  auto* device = new zor_graphics_test::ContextTestDevice();
+  zor::IGraphicsContext* context = zor_createObject<zor::IGraphicsContext>();
+  zor::IResourcesHandler* handler = zor_createObject<zor::IResourcesHandler>();
+  zor::ICompositorEngine* compositor = zor_createObject<zor::ICompositorEngine>();
+  zor::IIllustratorEngine* illustrator = zor_createObject<zor::IIllustratorEngine>();
+  zor::ITesterEngine* tester = zor_createObject<zor::ITesterEngine>();
+  zor::IScreenGuiEngine* engine = zor_createObject<zor::IScreenGuiEngine>();
+  ZOR_FUZZ_CHECK(context != nullptr && handler != nullptr && compositor != nullptr && illustrator != nullptr &&
+                 tester != nullptr && engine != nullptr);
+  context->setDevice(device);
+  device->release();
+  ZOR_FUZZ_CHECK(context->initialize(nullptr, zor::GraphicsDeviceSettings()));
+  ZOR_FUZZ_CHECK(compositor->setResourcesHandler(handler));
+  compositor->setGraphicsContext(context);
+  compositor->setIllustratorEngine(illustrator);
+  compositor->setSceneRect(zor::Rect<double>(0, 0, 640, 480));
+  illustrator->setResourcesHandler(handler);
+  illustrator->setGraphicsContext(context);
+  ZOR_FUZZ_CHECK(tester->setResourcesHandler(handler));
+  ZOR_FUZZ_CHECK(engine->setCompositorEngine(compositor));
+  ZOR_FUZZ_CHECK(engine->setIllustratorEngine(illustrator));
+  ZOR_FUZZ_CHECK(engine->setTesterEngine(tester));
+  compositor->release();
+  illustrator->release();
+  tester->release();
+  zor::IWindow* window = new zor::Window();
+  ZOR_FUZZ_CHECK(engine->setScreenWindow(window));
+  engine->setCurrentGuiPage(p_page);
+
+  ZOR_FUZZ_CHECK(context->beginFrameRendering(zor::ColorRGBA<float>(), 1.0f));
+  if (engine->beginIteration()) {
+    static_cast<void>(engine->drawPage());
+    engine->endIteration();
+  }
+  context->endFrameRendering(FALSE);
+  const std::set<const zor::IObject*> elements = laidOut(p_page);
+  ZOR_FUZZ_CHECK(engine->solvePhysics(0, 0));
+  const zor::HitTestEvent* hit = engine->getHitTestEvent();
+  ZOR_FUZZ_CHECK(hit == nullptr || elements.count(hit->getElement()) == 1);
+
+  engine->setCurrentGuiPage(nullptr);
+  engine->release();
+  window->release();
+  handler->release();
+  context->release();
+  zor_graphics_test::FakeDeviceRecord::reset();
+}
+
 template <typename T>
 void checkPage(zor::IGuiPage<T>* p_page, const char* p_format) {
   const size_t elements = pageElements<T>(p_page);
   checkRoundTrip<zor::IGuiPage<T>>(p_page, p_format, zor::zor_getGuiPageFileClasses(), elements, &pageElements<T>);
+  runTurn(p_page);
 }
 
 template <typename T>

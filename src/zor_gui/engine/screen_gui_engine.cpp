@@ -124,6 +124,7 @@ void ScreenGuiEngineLevel::init_This() {
 }
 
 void ScreenGuiEngineLevel::release_This() {
+  m_liveRecords.detachAll();
   zor_replaceHeld<IWidget<float>>(m_pressedWidget, nullptr);
   zor_replaceHeld<IElement>(m_pressedEventParent, nullptr);
   zor_replaceHeld<IElement>(m_scrollDragElement, nullptr);
@@ -355,9 +356,13 @@ bool_t ScreenGuiEngine::solvePhysics(int64_t, int64_t) {
   }
   zor_replaceHeld(level.m_blockingFormWindow, blocking);
   // Only this step replaces the hit test: other threads read it between two steps under the
-  // application's own lock, and input handling holds its own for the press it serves.
-  HitTestEvent* hit =
-      engines().m_testerEngine->performHitTestToSceneFloat(level.m_pointerPosition);
+  // application's own lock, and input handling holds its own for the press it serves. The page is
+  // tested in its own numbers: the tester finds nothing on a page of the other type.
+  const GuiEngineLevel& held = engines();
+  const Vector2<float>& pointer = level.m_pointerPosition;
+  HitTestEvent* hit = held.m_currentPage->getClassTemplateTypeEnum() == VariableTypeEnum::ZOR_VARIABLE_DOUBLE
+                          ? held.m_testerEngine->performHitTestToSceneDouble(Vector2<double>(pointer.x, pointer.y))
+                          : held.m_testerEngine->performHitTestToSceneFloat(pointer);
   if (level.m_hitTestEvent != nullptr) {
     level.m_hitTestEvent->destroy();
   }
@@ -464,6 +469,11 @@ void ScreenGuiEngine::eventMouseDown(IWindow* p_window, int32_t p_left, int32_t 
 
 void ScreenGuiEngine::eventMouseMove(IWindow* p_window, int32_t p_left, int32_t p_middle, int32_t p_right,
                                      int32_t p_x, int32_t p_y) {
+  // Where the next physics step hit-tests the page.
+  ScreenGuiEngine* engine = findBoundEngine(p_window);
+  if (engine != nullptr) {
+    engine->getLevel().m_pointerPosition = Vector2<float>(static_cast<float>(p_x), static_cast<float>(p_y));
+  }
   passOn(p_window, &ScreenGuiEngineLevel::m_previousEventMouseMove, p_left, p_middle, p_right, p_x, p_y);
 }
 

@@ -42,7 +42,8 @@ struct ScreenGuiEngineLevel : TransientLevelSteps {
   ScreenGuiEngineLevel& operator=(const ScreenGuiEngineLevel&) = delete;
 
   void init_This();
-  // Takes the engine off its window first, then gives back what the fields hold.
+  // Leaves the live records without their engine and takes the engine off its window first, then
+  // gives back what the fields hold.
   void release_This();
 
   // Removes the "ScreenGuiEngine" entry from the held window and gives it back the handlers it
@@ -86,6 +87,8 @@ struct ScreenGuiEngineLevel : TransientLevelSteps {
   WindowWheelEvent_FUNC m_previousEventMouseWheel = nullptr;
   WindowMouseEvent_FUNC m_previousEventTimer = nullptr;
   WindowEvent_FUNC m_previousEventResize = nullptr;
+  // The widget-event records queued by this engine and not yet released, whatever holds them.
+  WidgetEventRecordList m_liveRecords;
 };
 
 class ScreenGuiEngine final
@@ -133,13 +136,14 @@ class ScreenGuiEngine final
 
   // Queues p_record (given up) for the end of the next frame with p_feedback. For the records of
   // a text box's press, drag and keys (p_pending) the widget's pending flag is set; when the event
-  // cannot be queued (no illustrator, or no graphics context behind it) the record is released and
-  // the flag cleared, so the box never waits for a feedback that will not come.
+  // cannot be queued (its engine gone, no illustrator, or no graphics context behind it) the record
+  // is released and the flag cleared, so the box never waits for a feedback that will not come.
   static bool_t queueWidgetEvent(WidgetEventData* p_record, EndFrameCallback_FUNC p_feedback, bool_t p_pending);
 
   // The feedbacks of the widget-event records, called with their record by the graphics context
-  // at the end of the frame. An event ID a feedback does not know is logged and ignored; a widget
-  // of another kind, or one no page holds any more, is left alone.
+  // at the end of the frame. A record whose engine has gone does nothing; an event ID a feedback
+  // does not know is logged and ignored; a widget of another kind, or one no page holds any more,
+  // is left alone.
   // 0 and 1: the widget's look is refreshed.
   static void widgetEventLoadFeedback(RefCountedData* p_data);
   // 0: a list view takes its scroll bars from the laid-out content, a scroll client area refreshes

@@ -34,16 +34,24 @@ bool_t knowsEventID(uint32_t p_eventID, uint32_t p_lastID, const char* p_functio
   return FALSE;
 }
 
-// The text box a text-box feedback serves for p_record, or null: an unknown event ID is logged,
-// a widget of another kind, or one that no page holds any more, is left alone.
+// Whether the feedback p_function has work for p_record: its engine is still there (a record whose
+// engine has gone does nothing, silently), its event ID is one it handles (up to p_lastID; logged
+// otherwise) and a page still holds its widget.
+template <typename R>
+bool_t isServed(const R* p_record, uint32_t p_lastID, const char* p_function, const char* p_event) {
+  return p_record->m_engine != nullptr && knowsEventID(p_record->m_eventID, p_lastID, p_function, p_event) &&
+         !isDetached(p_record->m_widget);
+}
+
+// The text box a text-box feedback serves for p_record, or null: a widget of another kind is left
+// alone as well.
 template <typename R>
 ITextBoxWidget<float>* servedTextBox(const R* p_record, uint32_t p_lastID, const char* p_function,
                                      const char* p_event) {
-  if (!knowsEventID(p_record->m_eventID, p_lastID, p_function, p_event)) {
+  if (!isServed(p_record, p_lastID, p_function, p_event)) {
     return nullptr;
   }
-  ITextBoxWidget<float>* box = zor_asWidgetKind<ITextBoxWidget<float>>(p_record->m_widget, ZOR_TEXT_BOX_WIDGET_CLASS_GUID);
-  return box != nullptr && !isDetached(box) ? box : nullptr;
+  return zor_asWidgetKind<ITextBoxWidget<float>>(p_record->m_widget, ZOR_TEXT_BOX_WIDGET_CLASS_GUID);
 }
 
 // A pixel value as the unsigned column it falls in: negative and not-a-number values give 0,
@@ -86,28 +94,63 @@ void scrollToCursorLine(ITextBoxWidget<float>* p_box) {
 
 }  // namespace
 
+void WidgetEventRecordList::link(WidgetEventData* p_record) {
+  p_record->m_previousLive = nullptr;
+  p_record->m_nextLive = m_first;
+  if (m_first != nullptr) {
+    m_first->m_previousLive = p_record;
+  }
+  m_first = p_record;
+}
+
+void WidgetEventRecordList::unlink(WidgetEventData* p_record) {
+  if (p_record->m_previousLive != nullptr) {
+    p_record->m_previousLive->m_nextLive = p_record->m_nextLive;
+  } else {
+    m_first = p_record->m_nextLive;
+  }
+  if (p_record->m_nextLive != nullptr) {
+    p_record->m_nextLive->m_previousLive = p_record->m_previousLive;
+  }
+  p_record->m_previousLive = nullptr;
+  p_record->m_nextLive = nullptr;
+}
+
+void WidgetEventRecordList::detachAll() {
+  WidgetEventData* record = m_first;
+  m_first = nullptr;
+  while (record != nullptr) {
+    WidgetEventData* next = record->m_nextLive;
+    record->m_engine = nullptr;
+    record->m_previousLive = nullptr;
+    record->m_nextLive = nullptr;
+    record = next;
+  }
+}
+
 WidgetEventData::WidgetEventData(ScreenGuiEngine* p_engine, IWidget<float>* p_widget)
     : m_engine(p_engine), m_widget(p_widget) {
-  m_engine->addRef();
   m_widget->addRef();
+  if (m_engine != nullptr) {
+    m_engine->getLevel().m_liveRecords.link(this);
+  }
 }
 
 WidgetEventData::WidgetEventData(const WidgetEventData& p_other)
-    : RefCountedData(), m_engine(p_other.m_engine), m_widget(p_other.m_widget) {
-  m_engine->addRef();
-  m_widget->addRef();
-}
+    : WidgetEventData(p_other.m_engine, p_other.m_widget) {}
 
 WidgetEventData::~WidgetEventData() {
+  if (m_engine != nullptr) {
+    m_engine->getLevel().m_liveRecords.unlink(this);
+  }
   m_widget->release();
-  m_engine->release();
 }
 
 bool_t ScreenGuiEngine::queueWidgetEvent(WidgetEventData* p_record, EndFrameCallback_FUNC p_feedback,
                                          bool_t p_pending) {
   ScreenGuiEngine* engine = p_record->m_engine;
   IWidget<float>* widget = p_record->m_widget;
-  if (!engine->queueGraphicsFeedback(p_feedback, p_record)) {
+  if (engine == nullptr || !engine->queueGraphicsFeedback(p_feedback, p_record)) {
     // Nothing would ever finish the event, so the widget must not wait for it.
     if (p_pending) {
       widget->setEventFeedbackPending(FALSE);
@@ -130,7 +173,7 @@ void ScreenGuiEngine::raiseRedraw(ScreenGuiEngine* p_engine) {
 
 void ScreenGuiEngine::widgetEventLoadFeedback(RefCountedData* p_data) {
   WidgetEventLoadData* record = static_cast<WidgetEventLoadData*>(p_data);
-  if (!knowsEventID(record->m_eventID, 1, ZOR_FUNCTION, "load") || isDetached(record->m_widget)) {
+  if (!isServed(record, 1, ZOR_FUNCTION, "load")) {
     return;
   }
   record->m_widget->updateUnfoldedAspect();
@@ -140,7 +183,7 @@ void ScreenGuiEngine::widgetEventLoadFeedback(RefCountedData* p_data) {
 void ScreenGuiEngine::widgetEventResizeFeedback(RefCountedData* p_data) {
   WidgetEventResizeData* record = static_cast<WidgetEventResizeData*>(p_data);
   IWidget<float>* widget = record->m_widget;
-  if (!knowsEventID(record->m_eventID, 0, ZOR_FUNCTION, "resize") || isDetached(widget)) {
+  if (!isServed(record, 0, ZOR_FUNCTION, "resize")) {
     return;
   }
   if (IListViewWidget<float>* list = zor_asWidgetKind<IListViewWidget<float>>(widget, ZOR_LIST_VIEW_WIDGET_CLASS_GUID)) {

@@ -2,9 +2,13 @@
 // (placing a caret under the pointer, scrolling to the caret, refreshing a look or a list view's
 // scroll bars). The screen GUI engine queues one with its feedback function for the end of the next
 // frame, and the graphics context releases it after the call. A record holds one reference to its
-// engine and one to its widget and gives them back when it goes, so a widget dropped from its page
-// before the frame ends is still there for its feedback, which finds it detached and leaves it
-// alone. A copy (the next pass of a two-pass event) holds references of its own.
+// widget and gives it back when it goes, so a widget dropped from its page before the frame ends is
+// still there for its feedback, which finds it detached and leaves it alone. It holds no reference
+// to its engine: the engine holds the illustrator, which holds the graphics context, which holds the
+// queued records, and an engine released before the frame ends would keep that ring alive for ever.
+// The record is linked instead into the engine's list of live records, and the engine unlinks them
+// all when it goes, leaving each record a null engine: its feedback then does nothing. A copy (the
+// next pass of a two-pass event) holds a reference and a link of its own.
 #pragma once
 
 #include <cstdint>
@@ -16,16 +20,41 @@
 namespace zor {
 
 class ScreenGuiEngine;
+class WidgetEventData;
+
+// The live records of one engine, linked through the records themselves (nothing is allocated for
+// a record). Everything runs on the engine's thread.
+class WidgetEventRecordList {
+ public:
+  WidgetEventRecordList() = default;
+  WidgetEventRecordList(const WidgetEventRecordList&) = delete;
+  WidgetEventRecordList& operator=(const WidgetEventRecordList&) = delete;
+
+  void link(WidgetEventData* p_record);
+  void unlink(WidgetEventData* p_record);
+  // Every record on the list forgets its engine; the list is empty afterwards.
+  void detachAll();
+
+ private:
+  WidgetEventData* m_first = nullptr;
+};
 
 class WidgetEventData : public RefCountedData {
  public:
+  // Linked into p_engine's live records (a null engine makes a record that does nothing).
   WidgetEventData(ScreenGuiEngine* p_engine, IWidget<float>* p_widget);
   WidgetEventData(const WidgetEventData& p_other);
   WidgetEventData& operator=(const WidgetEventData&) = delete;
   ~WidgetEventData() override;
 
+  // Null once the engine has been released.
   ScreenGuiEngine* m_engine;
   IWidget<float>* m_widget;
+
+ private:
+  friend class WidgetEventRecordList;
+  WidgetEventData* m_previousLive = nullptr;
+  WidgetEventData* m_nextLive = nullptr;
 };
 
 class WidgetEventLoadData final : public WidgetEventData {

@@ -1,11 +1,16 @@
 #include "zor_gui/widgets/widget.h"
 
 #include "zor_common/base/log.h"
+#include "zor_common/gui/i_menu_box_widget.h"
+#include "zor_common/project/element_2d_reserved.h"
+#include "zor_common/project/i_template.h"
 #include "zor_common/layout/layout_enums.h"
 #include "zor_common/project/element_reserved.h"
 #include "zor_common/project/i_element.h"
 #include "zor_common/reflection/class_guids_project.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_gui/engine/widget_kinds.h"
+#include "zor_gui/widgets/widget_engine_state.h"
 
 namespace zor {
 
@@ -15,6 +20,7 @@ struct WidgetKeys {
   String m_pageIndex{"PageIndex"};
   String m_clientPage{"WidgetClientPage"};
   String m_normal{"Normal"};
+  String m_mouseOn{"MouseOn"};
   String m_outOfFocus{"OutOfFocus"};
   String m_gray{"Gray"};
   String m_templates{"Templates"};
@@ -27,6 +33,9 @@ const WidgetKeys& keys() {
 
 // Every client page, whatever its number.
 constexpr uint32_t LAST_PAGE = 4294967295u;
+
+// The smallest side of a popup menu box.
+constexpr int POPUP_MIN_SIZE_UNITS = 32;
 
 bool_t isWidget(const IObject* p_object) { return p_object != nullptr && p_object->findClassGUID(ZOR_WIDGET_CLASS_GUID); }
 
@@ -488,24 +497,207 @@ void Widget<T>::clearCurrentClientPage() {
 
 // ---- Popup menu box ----
 
-// Placing a popup needs the menu box class's companion (the popup's owner, its side and its
-// measured size), which comes with that class: until it is registered no template holds a menu
-// box, so opening only closes the open popup, as for a template without one, and there is nothing
-// to place.
+namespace {
+
+// The state the menu box class keeps on a menu box as a popup, or null for another widget.
+template <typename T>
+MenuBoxPopupState<T>* popupStateOf(IWidget<T>* p_widget) {
+  IMenuBoxWidget<T>* menu = zor_asWidgetKind<IMenuBoxWidget<T>>(p_widget, ZOR_MENU_BOX_WIDGET_CLASS_GUID);
+  return menu != nullptr ? zor_findWidgetKindState<MenuBoxPopupState<T>>(menu->getMenuBoxWidgetReserved()) : nullptr;
+}
+
+// The scale p_element was laid out at. An element not laid out yet has none: it is taken as 1,
+// so that its rectangle stays finite.
+template <typename T>
+T displayScaleOf(IElement2D<T>* p_element) {
+  const T scale = p_element->getElement2DReserved()->getDisplayScaling();
+  return scale > 0 ? scale : static_cast<T>(1);
+}
+
+// p_element's laid-out rectangle on the page, in units of its own scale p_scale.
+template <typename T>
+Rect<T> placedRect(IElement2D<T>* p_element, T p_scale) {
+  const Element2DReserved<T>* reserved = p_element->getElement2DReserved();
+  Rect<T> bounds;
+  reserved->getSolvedRect().transformIntoBoundingRect(reserved->getElementMatrix(), bounds);
+  return Rect<T>(bounds.x / p_scale, bounds.y / p_scale, bounds.width / p_scale, bounds.height / p_scale);
+}
+
+template <typename T>
+void showAction(IElement2D<T>* p_element, const String& p_action) {
+  IInstanceElement2D<T>* shown = p_element->findClassGUID(ZOR_INSTANCE_ELEMENT_2D_CLASS_GUID)
+                                     ? dynamic_cast<IInstanceElement2D<T>*>(p_element)
+                                     : nullptr;
+  if (shown != nullptr && !shown->setSelectedAspectAction(p_action) && &p_action != &keys().m_normal) {
+    (void)shown->setSelectedAspectAction(keys().m_normal);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// One side of a popup along one axis of a screen of p_screen units: starting at p_start, where the
+// anchor's far side is, when that side has at least the room of the other (ending at p_end, the
+// anchor's near side) or the whole popup fits there, cut at the screen's edge when it passes it
+// from p_reach; else ending at p_end when it fits before it; else filling the room before p_end.
+template <typename T>
+void placeSpan(T p_start, T p_end, T p_size, T p_screen, T p_reach, T& p_at, T& p_extent) {
+  if (p_end <= p_screen - p_start || p_start + p_size <= p_screen) {
+    p_at = p_start;
+    p_extent = p_screen < p_size + p_reach ? p_screen - p_start : p_size;
+  } else if (p_size <= p_end) {
+    p_extent = p_size;
+    p_at = p_end - p_size;
+  } else {
+    p_at = 0;
+    p_extent = p_end;
+  }
+}
+
+}  // namespace
+
+template <typename T>
+Rect<T> zor_placePopupMenuBox(const Rect<T>& p_anchor, const Rect<T>& p_popup, const RectSize<T>& p_size,
+                              const RectSize<T>& p_screen, bool_t p_below) {
+  const Rect<T>& a = p_anchor;
+  const T right = a.x + a.width;
+  const T bottom = a.y + a.height;
+  Rect<T> placed;
+  if (!p_below) {
+    // Right of the anchor or left of it, from its top down or up to its bottom.
+    placeSpan(right, a.x, p_size.width, p_screen.width, p_popup.x, placed.x, placed.width);
+    placeSpan(a.y, bottom, p_size.height, p_screen.height, p_popup.y, placed.y, placed.height);
+    return placed;
+  }
+  // Below or above the anchor; at least as wide as the anchor, never wider than the screen, and
+  // moved left to end at its right edge when it would pass it, but never past its left edge.
+  const T wide = a.width > p_size.width ? a.width : p_size.width;
+  placed.width = p_screen.width < wide ? p_screen.width : wide;
+  if (p_screen.width < a.x + wide) {
+    placed.x = p_screen.width - placed.width;
+  } else {
+    placed.x = a.x < 0 ? static_cast<T>(0) : a.x;
+  }
+  placeSpan(bottom, a.y, p_size.height, p_screen.height, bottom, placed.y, placed.height);
+  return placed;
+}
+
+template Rect<float> zor_placePopupMenuBox(const Rect<float>&, const Rect<float>&, const RectSize<float>&,
+                                           const RectSize<float>&, bool_t);
+template Rect<double> zor_placePopupMenuBox(const Rect<double>&, const Rect<double>&, const RectSize<double>&,
+                                            const RectSize<double>&, bool_t);
 
 template <typename T>
 void Widget<T>::showPopupMenuBox(ITreeNodeListOfObjects* p_item, IElement2D<T>* p_anchor, bool_t p_below,
                                  IListOfObjects* p_items) {
-  (void)p_item;
-  (void)p_anchor;
-  (void)p_below;
-  (void)p_items;
   hidePopupMenuBox();
+  if (p_anchor == nullptr) {
+    return;
+  }
+  // A submenu opened from a popup takes its template from the widget that opened the first one.
+  IWidget<T>* self = top();
+  IWidget<T>* source = self;
+  MenuBoxPopupState<T>* ownState = self->getClassGUID() == ZOR_MENU_BOX_WIDGET_CLASS_GUID ? popupStateOf(self) : nullptr;
+  if (ownState != nullptr && ownState->getPopupOwner(FALSE) != nullptr) {
+    source = ownState->getPopupOwner(FALSE);
+  }
+  IObject* bound = source->getPopupMenuBoxTemplateReference().getObject();
+  ITemplate* aspectTemplate = bound != nullptr ? dynamic_cast<ITemplate*>(bound) : nullptr;
+  IElement* content = aspectTemplate != nullptr ? aspectTemplate->getContent(FALSE) : nullptr;
+  IWidget<T>* menuTemplate = content != nullptr && content->findClassGUID(ZOR_MENU_BOX_WIDGET_CLASS_GUID)
+                                 ? dynamic_cast<IWidget<T>*>(content)
+                                 : nullptr;
+  if (menuTemplate == nullptr) {
+    return;
+  }
+  ITreeNodeListOfObjects* rootNode = self->getRoot();
+  if (rootNode == nullptr) {
+    return;
+  }
+  IElement2D<T>* root = is2DElement(rootNode) ? dynamic_cast<IElement2D<T>*>(rootNode) : nullptr;
+  IObject* copy = root != nullptr ? menuTemplate->clone() : nullptr;
+  IWidget<T>* popup = copy != nullptr ? dynamic_cast<IWidget<T>*>(copy) : nullptr;
+  MenuBoxPopupState<T>* popupState = popupStateOf(popup);
+  if (popup == nullptr || popupState == nullptr) {
+    if (copy != nullptr) {
+      copy->release();
+    }
+    rootNode->release();
+    return;
+  }
+  dynamic_cast<IListViewWidget<T>*>(popup)->setListItems(p_items, TRUE);
+
+  const Rect<T> anchor = placedRect(p_anchor, displayScaleOf(p_anchor));
+  const ExtRect<T> before = popup->getBoundary();
+  const T x = p_below ? anchor.x : anchor.x + anchor.width;
+  const T y = p_below ? anchor.y + anchor.height : anchor.y;
+  popup->setBoundary(ExtRect<T>(Rect<T>(x, y, before.width, before.height),
+                                static_cast<unsigned char>(PositionXAnchorEnum::LEFT),
+                                static_cast<unsigned char>(PositionYAnchorEnum::TOP), before.widthAnchor,
+                                before.heightAnchor, static_cast<T>(POPUP_MIN_SIZE_UNITS), ExtRect<T>::DEFAULT_MAX_SIZE, static_cast<T>(POPUP_MIN_SIZE_UNITS),
+                                ExtRect<T>::DEFAULT_MAX_SIZE, ExtVector2<T>()));
+  // Shown once it is placed inside the screen, in the engine's next physics step.
+  popup->setVisible(FALSE);
+  Widget<T>::find(popup)->getWidgetCompanion()->requestResize();
+  if (!root->pushBack(popup)) {
+    popup->release();
+    rootNode->release();
+    return;
+  }
+  rootNode->release();
+  // The widget itself comes without a reference, an ancestor with one.
+  IWidget<T>* outermost = getRootWidget();
+  const int32_t rank = outermost->getDrawOrderRank() + 1;
+  if (outermost != self) {
+    outermost->release();
+  }
+  popup->setDrawOrderRank(rank);
+  popup->setDrawOrderFront(popup->getDrawOrderRank());
+  popupState->setPopupOwner(source);
+  popupState->setPopupBelow(p_below);
+
+  WidgetLevel<T>& level = this->getLevel();
+  level.m_popupMenuBox = popup;
+  if (p_item != nullptr) {
+    p_item->addRef();
+    level.m_popupMenuItem = p_item;
+  }
+  p_anchor->addRef();
+  level.m_popupAnchorElement = p_anchor;
+  showAction(p_anchor, keys().m_mouseOn);
 }
 
 template <typename T>
 void Widget<T>::updatePopupMenuBoxPosition(const Rect<int>& p_area) {
-  (void)p_area;
+  WidgetLevel<T>& level = this->getLevel();
+  IWidget<T>* popup = level.m_popupMenuBox;
+  IElement2D<T>* anchorElement = level.m_popupAnchorElement;
+  MenuBoxPopupState<T>* state = popupStateOf(popup);
+  if (popup == nullptr || anchorElement == nullptr || state == nullptr) {
+    return;
+  }
+  const T scale = displayScaleOf(anchorElement);
+  // The screen in the anchor's units, whole units only.
+  const RectSize<T> screen(static_cast<T>(static_cast<int32_t>(static_cast<T>(p_area.width) / scale)),
+                           static_cast<T>(static_cast<int32_t>(static_cast<T>(p_area.height) / scale)));
+  const Rect<T> anchor = placedRect(anchorElement, scale);
+  const Rect<T> current = placedRect(static_cast<IElement2D<T>*>(popup), scale);
+  if (!popup->isVisible(FALSE)) {
+    popup->setVisible(TRUE);
+    state->setPopupSize(RectSize<T>(current.width, current.height));
+  }
+  const Rect<T> placed = zor_placePopupMenuBox(anchor, current, state->getPopupSize(), screen, state->isPopupBelow());
+  ExtRect<T>& boundary = popup->getMutableBoundary();
+  boundary.widthAnchor = 0;
+  boundary.heightAnchor = 0;
+  boundary.x = placed.x;
+  boundary.y = placed.y;
+  boundary.width = placed.width;
+  boundary.height = placed.height;
+  dynamic_cast<IListViewWidget<T>*>(popup)->updateScrollBars();
+  // Its own submenu follows.
+  popup->updatePopupMenuBoxPosition(p_area);
 }
 
 template <typename T>
@@ -527,14 +719,8 @@ void Widget<T>::hidePopupMenuBox() {
   level.m_popupMenuBox = nullptr;
   popup->release();
   WidgetLevel<T>::releaseHeld(level.m_popupMenuItem);
-  IElement2D<T>* anchor = level.m_popupAnchorElement;
-  if (anchor != nullptr) {
-    IInstanceElement2D<T>* shown = anchor->findClassGUID(ZOR_INSTANCE_ELEMENT_2D_CLASS_GUID)
-                                       ? dynamic_cast<IInstanceElement2D<T>*>(anchor)
-                                       : nullptr;
-    if (shown != nullptr) {
-      (void)shown->setSelectedAspectAction(keys().m_normal);
-    }
+  if (level.m_popupAnchorElement != nullptr) {
+    showAction(level.m_popupAnchorElement, keys().m_normal);
     WidgetLevel<T>::releaseHeld(level.m_popupAnchorElement);
   }
 }

@@ -21,6 +21,7 @@
 #include "zor_common/gui/i_widget.h"
 #include "zor_common/layout/ext_rect.h"
 #include "zor_common/layout/rect.h"
+#include "zor_common/layout/rect_size.h"
 #include "zor_common/layout/transform2d.h"
 #include "zor_common/project/i_element_2d.h"
 #include "zor_common/reflection/class_guids_gui.h"
@@ -150,6 +151,13 @@ I* zor_getOutermostAs(const L* p_level) {
 
 template <typename T>
 class Widget;
+
+// Where a popup menu box goes on a screen of p_screen units: beside p_anchor (to its right, or
+// below it with p_below), on the side that has the room, at its measured size p_size, squeezed to
+// the screen when neither side has it. p_popup is where it stands now.
+template <typename T>
+Rect<T> zor_placePopupMenuBox(const Rect<T>& p_anchor, const Rect<T>& p_popup, const RectSize<T>& p_size,
+                              const RectSize<T>& p_screen, bool_t p_below);
 
 template <typename T>
 using WidgetWrapper = WInstanceElement2DT<T, IWidget<T>, IInstanceElement2D<T>>;

@@ -9,6 +9,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/gui/i_widget.h"
+#include "zor_common/layout/rect_size.h"
 
 namespace zor {
 
@@ -41,6 +42,14 @@ class MenuBoxPopupState {
 
   // The widget that opened the menu box as its popup, or null for a menu box on the page.
   virtual IWidget<T>* getPopupOwner(bool_t p_addRef) const = 0;
+  virtual void setPopupOwner(IWidget<T>* p_owner) = 0;
+  // Whether the popup opens below its anchor rather than to its right.
+  virtual bool_t isPopupBelow() const = 0;
+  virtual void setPopupBelow(bool_t p_below) = 0;
+  // The popup's own size, measured when it is first shown: placing it again never grows it past
+  // that.
+  virtual const RectSize<T>& getPopupSize() const = 0;
+  virtual void setPopupSize(const RectSize<T>& p_size) = 0;
 };
 
 }  // namespace zor

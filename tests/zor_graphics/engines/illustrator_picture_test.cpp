@@ -7,18 +7,12 @@
 // ZOR_WRITE_REFERENCE_PICTURES=1 writes the reference from the window instead of comparing.
 #include <gtest/gtest.h>
 
-#include <X11/Xlib.h>
-
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "lib_modules/zor_lib_cairo/cairo_module.h"
 #include "zor_common/application/object_factory_slots_project.h"
-#include "zor_common/application/object_factory_slots_system.h"
 #include "zor_common/reflection/class_guids_engine.h"
 #include "zor_common/graphics/materials/i_base_color_material_stage.h"
-#include "zor_common/memory/heap.h"
 #include "zor_common/project/i_canvas.h"
 #include "zor_common/project/i_framed_rect_element_2d.h"
 #include "zor_common/project/i_rect_element_2d.h"
@@ -26,80 +20,25 @@
 #include "zor_common/records/font_description.h"
 #include "zor_common/records/object_input_guid_reference.h"
 #include "zor_common/records/text_page.h"
-#include "zor_common/system/i_system_display.h"
-#include "zor_common/system/i_window.h"
 #include "zor_graphics/engines/engine_test_fixture.h"
-#include "zor_picture/io/image_libraries.h"
-#include "zor_system/x11_test_display.h"
+#include "zor_graphics/support/window_picture.h"
 
 namespace zor_graphics_engines_test {
 namespace {
 
+using zor_graphics_test::Picture;
+
 constexpr int kWidth = 320;
 constexpr int kHeight = 200;
 
-int s_paints = 0;
-void onPaint(IWindow*) { ++s_paints; }
-
-// RGB rows from the top.
-typedef std::vector<uint8_t> Picture;
-
-// The share of pixels with a channel more than 8 apart.
-double differingShare(const Picture& p_a, const Picture& p_b) {
-  size_t differing = 0;
-  for (size_t i = 0; i + 2 < p_a.size(); i += 3) {
-    for (size_t c = 0; c < 3; ++c) {
-      if (std::abs(int(p_a[i + c]) - int(p_b[i + c])) > 8) {
-        ++differing;
-        break;
-      }
-    }
-  }
-  return double(differing) / double(kWidth * kHeight);
-}
-
-class IllustratorPictureTest : public EngineTest, protected zor_system_test::X11TestDisplay {
+class IllustratorPictureTest : public EngineTest, protected zor_graphics_test::WindowPicture {
  public:
   void SetUp() override {
     EngineTest::SetUp();
-    ASSERT_TRUE(libCairoInitialize(m_appData));
-    zor_system_test::XvfbServer::Options options;
-    options.screen = "640x480x24";
-    options.dpi = 96;
-    ASSERT_NO_FATAL_FAILURE(startX11(options));
-    s_paints = 0;
-    m_window = m_display->createWindow();
-    ASSERT_NE(m_window, nullptr);
-    m_window->setDecoration(FALSE);
-    m_window->setRect(Rect<double>(0, 0, kWidth, kHeight), FALSE);
-    m_window->setEventPaint(&onPaint);
-    ASSERT_TRUE(m_window->start());
-    ASSERT_TRUE(pumpUntil([] { return s_paints > 0; }));
-
-    m_cairo = dynamic_cast<IGraphicsDevice*>(zor_createObjectFromName(String("CairoGraphicsDevice")));
-    ASSERT_NE(m_cairo, nullptr);
-    m_cairoContext = zor_createObject<IGraphicsContext>();
-    m_cairoContext->setDevice(m_cairo);
-    GraphicsDeviceSettings settings;
-    settings.m_depthBits = 0;
-    settings.m_stencilBits = 0;
-    settings.m_doubleBuffering = TRUE;
-    ASSERT_TRUE(m_cairoContext->initialize(m_window, settings));
-    m_drawable = m_cairoContext->createWindowDrawable(m_window);
-    ASSERT_NE(m_drawable, nullptr);
-    ASSERT_TRUE(m_cairoContext->setDrawableForRendering(m_drawable));
-    ASSERT_TRUE(m_cairoContext->prepareForRendering());
-    m_cairoContext->setViewport(Rect<int>(0, 0, kWidth, kHeight));
-    m_cairoContext->setScissor(Rect<int>(0, 0, kWidth, kHeight));
+    ASSERT_NO_FATAL_FAILURE(startWindowPicture(m_appData, kWidth, kHeight));
   }
   void TearDown() override {
-    for (IObject* object : std::vector<IObject*>{m_drawable, m_cairoContext, m_cairo, m_window}) {
-      if (object != nullptr) {
-        object->release();
-      }
-    }
-    stopX11();
-    cairoDeinitialize();
+    stopWindowPicture();
     EngineTest::TearDown();
   }
 
@@ -180,36 +119,11 @@ class IllustratorPictureTest : public EngineTest, protected zor_system_test::X11
 
     // The window's connection only flushed the frame: once the server has taken it in, the
     // reader's request comes after it, however busy the machine is.
-    drawCanvasFrame(m_cairoContext, canvas, kWidth, kHeight, 1.0,
-                    [&] { XSync(reinterpret_cast<Display*>(m_display->getOSDisplay()), False); });
+    drawCanvasFrame(m_cairoContext, canvas, kWidth, kHeight, 1.0, [&] { syncWindow(); });
     canvas->release();
     return readWindow();
   }
 
-  // The window's pixels once the drawing reached the server: the background's white at the top
-  // left corner says the frame is there.
-  Picture readWindow() {
-    Picture picture(static_cast<size_t>(kWidth) * kHeight * 3, 0);
-    bool read = readWindowUntil(m_window->getOSWindow(), kWidth, kHeight, [&](XImage* p_drawn) {
-      for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-          const unsigned long pixel = XGetPixel(p_drawn, x, y);
-          uint8_t* out = &picture[(static_cast<size_t>(y) * kWidth + x) * 3];
-          out[0] = static_cast<uint8_t>((pixel >> 16) & 0xFF);
-          out[1] = static_cast<uint8_t>((pixel >> 8) & 0xFF);
-          out[2] = static_cast<uint8_t>(pixel & 0xFF);
-        }
-      }
-      return picture[0] == 255 && picture[1] == 255 && picture[2] == 255;
-    });
-    EXPECT_TRUE(read) << "the frame did not reach the window";
-    return picture;
-  }
-
-  IWindow* m_window = nullptr;
-  IGraphicsDevice* m_cairo = nullptr;
-  IGraphicsContext* m_cairoContext = nullptr;
-  IDeviceDrawable* m_drawable = nullptr;
 };
 
 TEST_F(IllustratorPictureTest, APageDrawnIntoAWindowLooksAsItsReferenceAndNotAsTheSamePageMoved) {
@@ -229,20 +143,11 @@ TEST_F(IllustratorPictureTest, APageDrawnIntoAWindowLooksAsItsReferenceAndNotAsT
       EXPECT_NEAR(at[c], spot.m_rgb[c], 2) << "at (" << spot.m_x << ", " << spot.m_y << ") channel " << c;
     }
   }
-  const char* write = getenv("ZOR_WRITE_REFERENCE_PICTURES");
-  if (write != nullptr && std::string(write) == "1") {
-    ASSERT_NE(stbi_write_png(path.c_str(), kWidth, kHeight, 3, drawn.data(), kWidth * 3), 0);
+  Picture reference;
+  if (!takeReference(path, drawn, reference)) {
     GTEST_SKIP() << "reference written to " << path;
   }
-  int width = 0;
-  int height = 0;
-  int channels = 0;
-  unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 3);
-  ASSERT_NE(pixels, nullptr) << path;
-  ASSERT_EQ(width, kWidth);
-  ASSERT_EQ(height, kHeight);
-  const Picture reference(pixels, pixels + static_cast<size_t>(kWidth) * kHeight * 3);
-  zor_free(pixels);
+  ASSERT_FALSE(reference.empty());
   EXPECT_LE(differingShare(drawn, reference), 0.005);
 
   // The check is not vacuous: the image rectangle 10 pixels to the right fails it.

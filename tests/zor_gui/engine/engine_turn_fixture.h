@@ -64,6 +64,11 @@ class FakeKindCompanion final : public zor::ObjectReserved,
     }
     return m_popupOwner;
   }
+  void setPopupOwner(zor::IWidget<float>* p_owner) override { m_popupOwner = p_owner; }
+  zor::bool_t isPopupBelow() const override { return m_popupBelow; }
+  void setPopupBelow(zor::bool_t p_below) override { m_popupBelow = p_below; }
+  const zor::RectSize<float>& getPopupSize() const override { return m_popupSize; }
+  void setPopupSize(const zor::RectSize<float>& p_size) override { m_popupSize = p_size; }
 
   int64_t m_blinkStart = 0;
   zor::bool_t m_cursorDraw = FALSE;
@@ -71,6 +76,8 @@ class FakeKindCompanion final : public zor::ObjectReserved,
   zor::bool_t m_pendingUpdate = FALSE;
   // Not held: the test keeps it alive.
   zor::IWidget<float>* m_popupOwner = nullptr;
+  zor::bool_t m_popupBelow = FALSE;
+  zor::RectSize<float> m_popupSize;
 };
 
 // A widget of interface I: the widget base's operations reach a real Widget<float>, those of I's

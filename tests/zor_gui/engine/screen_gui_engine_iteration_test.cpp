@@ -2,7 +2,8 @@
 // page scan (each widget's Load once, its look refreshed after the frame, the looks of widgets
 // whose focus is ignored, the input list), the physics step (resize requests, the caret's blink on
 // the clock hook, the blocking form window, the hit test that only this step replaces) and the
-// resize handling of each widget kind, over recording fakes of the later widgets.
+// resize handling of each widget kind, over recording fakes of the later widgets; the hit test on
+// pages of both number types.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -55,6 +56,23 @@ class ScaledWindow final : public zor::Window {
   double getPixelToOversizedScaling() const override { return 2.0; }
   zor::Rect<double> m_client = zor::Rect<double>(10.5, 20.0, 300.9, 200.0);
 };
+
+// A rectangle over the whole scene, named and hit-tested as the viewer's pages do, at the end of
+// p_page's root.
+template <typename T>
+void placeScreenRect(zor::IGuiPage<T>* p_page) {
+  zor::IRectElement2D<T>* screen = zor_createObject<zor::IRectElement2D<T>>();
+  screen->setName(zor::String("DesktopScreenRect1"));
+  screen->setCollision(TRUE);
+  screen->getMutableBoundary().width = 320;
+  screen->getMutableBoundary().height = 200;
+  zor::IHitTestAttribute* attribute = zor_createObject<zor::IHitTestAttribute>();
+  attribute->setEventString(zor::String("DesktopScreenRect"));
+  screen->setPhysicsAttribute(0, attribute);
+  attribute->release();
+  EXPECT_TRUE(p_page->getMutableRoot(FALSE)->pushBack(screen));
+  screen->release();
+}
 
 class IterationTest : public zor_gui_test::EngineTurnTest {
  protected:
@@ -177,16 +195,7 @@ TEST_F(IterationTest, TheCaretShowsDuringTheFirstHalfOfEachSecondSinceItsBlinkSt
 }
 
 TEST_F(IterationTest, AMouseDownBetweenTwoPhysicsStepsLeavesTheHitTestAsTheFirstLeftIt) {
-  zor::IRectElement2D<float>* screen = zor_createObject<zor::IRectElement2D<float>>();
-  screen->setName(zor::String("DesktopScreenRect1"));
-  screen->setCollision(TRUE);
-  screen->getMutableBoundary().width = 320;
-  screen->getMutableBoundary().height = 200;
-  zor::IHitTestAttribute* attribute = zor_createObject<zor::IHitTestAttribute>();
-  attribute->setEventString(zor::String("DesktopScreenRect"));
-  screen->setPhysicsAttribute(0, attribute);
-  attribute->release();
-  place(screen);
+  placeScreenRect(m_page);
   zor::IWindow* window = new zor::Window();
   ASSERT_TRUE(m_engine->setScreenWindow(window));
   turn();
@@ -197,6 +206,40 @@ TEST_F(IterationTest, AMouseDownBetweenTwoPhysicsStepsLeavesTheHitTestAsTheFirst
   window->getEventMouseUp()(window, 1, 0, 0, 300, 190);
   EXPECT_EQ(m_engine->getHitTestEvent(), hit);
   window->release();
+}
+
+TEST_F(IterationTest, ThePhysicsStepHitTestsAPageOfEitherNumberTypeAtThePointer) {
+  zor::IGuiPage<double>* deep = zor_createObject<zor::IGuiPage<double>>();
+  ASSERT_NE(deep, nullptr);
+  placeScreenRect(m_page);
+  placeScreenRect(deep);
+  struct Case {
+    const char* m_name;
+    zor::IScene* m_page;
+    zor::Vector2<float> m_pointer;
+    const char* m_hit;
+  };
+  const Case cases[] = {
+      {"float, over the rectangle", m_page, {300, 190}, "DesktopScreenRect"},
+      {"float, beside it", m_page, {330, 10}, nullptr},
+      {"double, over the rectangle", deep, {300, 190}, "DesktopScreenRect"},
+      {"double, beside it", deep, {330, 10}, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    m_engine->setCurrentGuiPage(c.m_page);
+    m_screen->getLevel().m_pointerPosition = c.m_pointer;
+    turn();
+    const zor::HitTestEvent* hit = m_engine->getHitTestEvent();
+    if (c.m_hit == nullptr) {
+      EXPECT_EQ(hit, nullptr);
+    } else {
+      ASSERT_NE(hit, nullptr);
+      EXPECT_EQ(std::string(hit->getEventString().getData()), c.m_hit);
+    }
+  }
+  m_engine->setCurrentGuiPage(nullptr);
+  deep->release();
 }
 
 TEST_F(IterationTest, AResizeRequestRunsTheResizeHandlingOfTheWidgetsKind) {

@@ -57,9 +57,7 @@ TEST_F(WidgetEventRecordsTest, AClickInATextBoxPlacesTheCaretOnlyAfterTwoEndedFr
 TEST_F(WidgetEventRecordsTest, AWidgetDroppedBeforeTheFrameEndsGetsNoCallAndIsFreedWithItsRecord) {
   zor::bool_t destroyed = FALSE;
   TextBoxFake* box = place(new TextBoxFake("Box", &destroyed));
-  const uint32_t engineHolders = m_engine->getRefCount();
   ASSERT_TRUE(queueClick(box));
-  EXPECT_EQ(m_engine->getRefCount(), engineHolders + 1);
   ASSERT_TRUE(m_page->getMutableRoot(FALSE)->remove(box));
   EXPECT_FALSE(destroyed);
 
@@ -68,7 +66,53 @@ TEST_F(WidgetEventRecordsTest, AWidgetDroppedBeforeTheFrameEndsGetsNoCallAndIsFr
   EXPECT_TRUE(zor_core_test::getOperationCalls().empty());
   EXPECT_EQ(s_redraws, 0);
   EXPECT_TRUE(destroyed);
-  EXPECT_EQ(m_engine->getRefCount(), engineHolders);
+}
+
+// An engine released while its records wait for a frame, their box still on the page: the ring of
+// the engine, its illustrator, the graphics context and the records keeps none of them alive, and
+// no record reaches the box or the engine, whether the context goes with the engine or ends a
+// frame afterwards.
+TEST_F(WidgetEventRecordsTest, AnEngineReleasedWithRecordsQueuedLeavesThemInertAndTheRingFreed) {
+  for (const bool contextOutlives : {false, true}) {
+    SCOPED_TRACE(contextOutlives ? "the context ends a frame after the engine went" : "the context goes with it");
+    TextBoxFake* box = place(new TextBoxFake(contextOutlives ? "Kept" : "Gone"));
+    const uint32_t boxHolders = box->getRefCount();
+    auto* device = new zor_graphics_test::ContextTestDevice();
+    zor::IGraphicsContext* context = zor_createObject<zor::IGraphicsContext>();
+    context->setDevice(device);
+    device->release();
+    ASSERT_TRUE(context->initialize(nullptr, zor::GraphicsDeviceSettings()));
+    zor::IIllustratorEngine* illustrator = zor_createObject<zor::IIllustratorEngine>();
+    illustrator->setResourcesHandler(m_resources);
+    illustrator->setGraphicsContext(context);
+    zor::IScreenGuiEngine* engine = zor_createObject<zor::IScreenGuiEngine>();
+    ASSERT_TRUE(engine->setIllustratorEngine(illustrator));
+    illustrator->release();
+    engine->setWidgetEventRedraw(&countRedraw);
+    auto* screen = dynamic_cast<ScreenGuiEngine*>(engine);
+    ASSERT_TRUE(ScreenGuiEngine::queueWidgetEvent(new zor::WidgetEventMouseDownData(screen, box, 1, 0, 0, 30, 8),
+                                                  &ScreenGuiEngine::widgetEventMouseDownFeedback, TRUE));
+    ASSERT_TRUE(ScreenGuiEngine::queueWidgetEvent(new zor::WidgetEventLoadData(screen, box, 0),
+                                                  &ScreenGuiEngine::widgetEventLoadFeedback, FALSE));
+    const int devicesGone = zor_graphics_test::FakeDeviceRecord::destroyed();
+
+    zor_core_test::getOperationCalls().clear();
+    if (contextOutlives) {
+      context->addRef();
+    }
+    context->release();
+    engine->release();
+    if (contextOutlives) {
+      ASSERT_TRUE(context->beginFrameRendering(zor::ColorRGBA<float>(), 1.0f));
+      context->endFrameRendering(FALSE);
+      context->release();
+    }
+    // The records are gone with their references to the box, and the context with its device.
+    EXPECT_EQ(box->getRefCount(), boxHolders);
+    EXPECT_EQ(zor_graphics_test::FakeDeviceRecord::destroyed(), devicesGone + 1);
+    EXPECT_TRUE(zor_core_test::getOperationCalls().empty());
+    EXPECT_EQ(s_redraws, 0);
+  }
 }
 
 TEST_F(WidgetEventRecordsTest, AnEventThatCannotBeQueuedLeavesThePendingFlagClear) {

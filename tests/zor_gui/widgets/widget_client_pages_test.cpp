@@ -1,13 +1,20 @@
 // Widget client pages: the page made on first use with its settings, pages by number, the page
 // index shown by the look, the aspect-update request every change raises, the focus a pushed
-// widget takes, and the refusals.
+// widget takes, and the refusals. Popup menu boxes: a copy of the template's menu box (a recording
+// fake under the menu box's class) opened on the widget's root above the outermost widget, placed
+// inside the screen beside its anchor, and taken off again.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "zor_common/layout/layout_enums.h"
+#include "zor_common/project/element_2d_reserved.h"
+#include "zor_common/project/i_template_2d.h"
 #include "zor_core/core_test_support.h"
+#include "zor_gui/engine/engine_turn_fixture.h"
 #include "zor_gui/widgets/widget_test_support.h"
 
 namespace zor_widget_client_pages_test {
@@ -168,6 +175,168 @@ TEST_F(WidgetClientPagesTest, APushedWidgetTakesTheFocusUnlessItsFocusIsIgnored)
   locked->release();
   other->release();
   field->release();
+}
+
+// A menu box whose copy is a fake like it, at the same place.
+class PopupMenuFake final : public zor_gui_test::KindFake<IMenuBoxWidget<float>> {
+ public:
+  PopupMenuFake()
+      : KindFake({ZOR_MENU_BOX_WIDGET_CLASS_GUID, ZOR_TREE_VIEW_WIDGET_CLASS_GUID, ZOR_LIST_VIEW_WIDGET_CLASS_GUID},
+                 "Menu") {}
+  MenuBoxWidgetReserved<float>* getMenuBoxWidgetReserved() const override {
+    return const_cast<zor_gui_test::FakeKindCompanion*>(&m_companion);
+  }
+  IObject* clone() const override {
+    PopupMenuFake* copy = new PopupMenuFake();
+    copy->setBoundary(getBoundary());
+    return copy;
+  }
+};
+
+TEST(PopupPlacement, APopupGoesWhereItsSideHasTheRoomAndIsSqueezedToTheScreenWhenNeitherHasIt) {
+  typedef Rect<float> R;
+  const struct {
+    const char* m_name;
+    R m_anchor;
+    R m_popup;
+    RectSize<float> m_size;
+    RectSize<float> m_screen;
+    bool_t m_below;
+    R m_placed;
+  } cases[] = {
+      {"right", R(10, 10, 50, 20), R(60, 10, 100, 80), {100, 80}, {400, 300}, FALSE, R(60, 10, 100, 80)},
+      // The anchor ends 20 before the right edge with 150 on its left.
+      {"left", R(150, 10, 50, 20), R(200, 10, 100, 80), {100, 80}, {220, 300}, FALSE, R(50, 10, 100, 80)},
+      {"left, squeezed", R(50, 10, 130, 20), R(180, 10, 100, 80), {100, 80}, {200, 300}, FALSE, R(0, 10, 50, 80)},
+      {"right, ending at the anchor's bottom", R(10, 250, 50, 20), R(60, 250, 100, 80), {100, 80}, {400, 300}, FALSE,
+       R(60, 190, 100, 80)},
+      {"below", R(10, 10, 50, 20), R(10, 30, 100, 80), {100, 80}, {400, 300}, TRUE, R(10, 30, 100, 80)},
+      {"below, as wide as the anchor", R(10, 10, 150, 20), R(10, 30, 100, 80), {100, 80}, {400, 300}, TRUE,
+       R(10, 30, 150, 80)},
+      {"below, ending at the right edge", R(350, 10, 50, 20), R(350, 30, 100, 80), {100, 80}, {400, 300}, TRUE,
+       R(300, 30, 100, 80)},
+      {"above", R(10, 250, 50, 20), R(10, 270, 100, 80), {100, 80}, {400, 300}, TRUE, R(10, 170, 100, 80)},
+      {"too big for either side", R(150, 100, 50, 20), R(200, 100, 500, 400), {500, 400}, {300, 300}, FALSE,
+       R(0, 100, 150, 200)},
+      // As wide as the screen and starting at its left edge, not off it.
+      {"too wide below", R(10, 100, 50, 20), R(10, 120, 500, 400), {500, 400}, {400, 300}, TRUE, R(0, 120, 400, 180)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    const R placed = zor_placePopupMenuBox(c.m_anchor, c.m_popup, c.m_size, c.m_screen, c.m_below);
+    EXPECT_EQ(std::vector<float>({placed.x, placed.y, placed.width, placed.height}),
+              std::vector<float>({c.m_placed.x, c.m_placed.y, c.m_placed.width, c.m_placed.height}));
+  }
+}
+
+class WidgetPopupTest : public GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    zor_core_test::getOperationCalls().clear();
+    m_root = element("Root");
+    m_owner = adopt(m_root, widget("Owner"));
+    m_owner->setDrawOrderRank(5);
+    // A button of the owner, whose look shows the popup open.
+    W* anchorWidget = adopt(static_cast<IElement2D<float>*>(m_owner), widget("Anchor"));
+    m_look = std::make_unique<Look<>>(std::initializer_list<const char*>{"Normal", "MouseOn"});
+    m_look->wear(anchorWidget);
+    m_anchor = anchorWidget;
+    Element2DReserved<float>* anchor = m_anchor->getElement2DReserved();
+    anchor->setSolvedRect(Rect<float>(150, 10, 50, 20));
+    anchor->setDisplayScaling(1);
+    m_menu = new PopupMenuFake();
+    m_menu->getMutableBoundary().width = 10;
+    m_menu->getMutableBoundary().height = 8;
+    m_template = zor_createObject<ITemplate2D<float>>();
+    m_template->setContent(m_menu);
+    m_owner->getMutablePopupMenuBoxTemplateReference().refObject(m_template, m_template->getGUID());
+    m_items = zor_createObject<IListOfObjects>();
+  }
+  void TearDown() override {
+    m_owner->hidePopupMenuBox();
+    m_items->release();
+    m_template->release();
+    m_menu->release();
+    m_root->release();
+    m_look.reset();
+    GuiTest::TearDown();
+  }
+  // The popup the owner holds open, as the root's child.
+  PopupMenuFake* popup() const {
+    IElement* found = m_root->findByNameAndIndex(String("Menu"), IElement::ANY_INDEX, FALSE);
+    return found != nullptr ? dynamic_cast<PopupMenuFake*>(found) : nullptr;
+  }
+
+  std::unique_ptr<Look<>> m_look;
+  IElement2D<float>* m_root = nullptr;
+  W* m_owner = nullptr;
+  IElement2D<float>* m_anchor = nullptr;
+  PopupMenuFake* m_menu = nullptr;
+  ITemplate2D<float>* m_template = nullptr;
+  IListOfObjects* m_items = nullptr;
+};
+
+TEST_F(WidgetPopupTest, APopupOpensAboveTheOutermostWidgetAndIsPlacedInsideTheScreenBesideItsAnchor) {
+  m_owner->showPopupMenuBox(nullptr, m_anchor, FALSE, m_items);
+  PopupMenuFake* shown = popup();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_NE(shown, m_menu);
+  const ExtRect<float>& opened = shown->getBoundary();
+  EXPECT_EQ(std::vector<float>({opened.x, opened.y, opened.width, opened.height, opened.minWidth, opened.minHeight,
+                                opened.maxWidth, opened.maxHeight}),
+            std::vector<float>({200, 10, 10, 8, 32, 32, 65536, 65536}));
+  EXPECT_EQ(shown->getDrawOrderRank(), 6);
+  EXPECT_FALSE(shown->isVisible(TRUE));
+  EXPECT_TRUE(companionOf<float>(shown)->consumeResizeRequest());
+  EXPECT_EQ(shown->m_companion.m_popupOwner, m_owner);
+  EXPECT_FALSE(shown->m_companion.m_popupBelow);
+  EXPECT_EQ(zor_gui_test::recorded({"setListItems"}).size(), 1u);
+  W* anchor = dynamic_cast<W*>(m_anchor);
+  EXPECT_EQ(text(anchor->getSelectedAspectAction()), "MouseOn");
+
+  // Measured at 100 x 80 when first shown, on a screen whose right edge is 20 past the anchor.
+  shown->getElement2DReserved()->setSolvedRect(Rect<float>(200, 10, 100, 80));
+  shown->getElement2DReserved()->setDisplayScaling(1);
+  m_owner->updatePopupMenuBoxPosition(Rect<int>(0, 0, 220, 400));
+  EXPECT_TRUE(shown->isVisible(TRUE));
+  const ExtRect<float>& placed = shown->getBoundary();
+  EXPECT_EQ(std::vector<float>({placed.x, placed.y, placed.width, placed.height}),
+            std::vector<float>({50, 10, 100, 80}));
+  EXPECT_EQ(placed.widthAnchor, 0);
+  EXPECT_EQ(placed.heightAnchor, 0);
+  EXPECT_EQ(zor_gui_test::recorded({"updateScrollBars"}).size(), 1u);
+
+  m_owner->hidePopupMenuBox();
+  EXPECT_EQ(popup(), nullptr);
+  EXPECT_EQ(text(anchor->getSelectedAspectAction()), "Normal");
+}
+
+TEST_F(WidgetPopupTest, WithoutAMenuBoxInItsTemplateOrAnAnchorNothingOpens) {
+  const struct {
+    const char* m_name;
+    std::function<void()> m_change;
+  } cases[] = {
+      {"no template", [this] { m_owner->getMutablePopupMenuBoxTemplateReference().clear(); }},
+      {"a plain widget in the template", [this] {
+         W* plain = widget("Menu");
+         m_template->setContent(plain);
+         plain->release();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    TearDown();
+    SetUp();
+    m_owner->showPopupMenuBox(nullptr, m_anchor, TRUE, m_items);
+    ASSERT_NE(popup(), nullptr);
+    c.m_change();
+    // Opening again closes the open one first, then finds nothing to open.
+    m_owner->showPopupMenuBox(nullptr, m_anchor, TRUE, m_items);
+    EXPECT_EQ(popup(), nullptr);
+  }
+  m_owner->showPopupMenuBox(nullptr, nullptr, TRUE, m_items);
+  EXPECT_EQ(popup(), nullptr);
 }
 
 }  // namespace zor_widget_client_pages_test
