@@ -235,8 +235,8 @@ void attachPicture(IElement* p_node, IMaterial* p_material, const uint32_t* p_su
     drawingAttribute->setSubImageIDSlot(0, *p_subImage);
   }
   if (p_extend != nullptr) {
-    drawingAttribute->setExtendSlot(0, *p_extend);
-    drawingAttribute->setFilteringSlot(0, 1);
+    (void)drawingAttribute->setExtendSlot(0, *p_extend);
+    (void)drawingAttribute->setFilteringSlot(0, 1);
   }
   if (p_displayScaling) {
     drawingAttribute->getMutableUVMapping().hDisplayScaling = TRUE;
@@ -452,10 +452,10 @@ IElement2D<float>* createResizableContainerViewAspect(
   addClientViewRect(container, p_widgetClassWord, ZOR_FUNCTION);
   // The caller keeps its own references to the scroll bars.
   if (p_hScrollBar != nullptr) {
-    container->pushBack(p_hScrollBar);
+    (void)container->pushBack(p_hScrollBar);
   }
   if (p_vScrollBar != nullptr) {
-    container->pushBack(p_vScrollBar);
+    (void)container->pushBack(p_vScrollBar);
   }
   return finishFramedLook(widgetElement2D, container, p_rootName, p_aspectName, p_frameSourceRect, p_innerRect,
                           p_outerRect, p_simpleFrame, p_frameMaterial, ZOR_FUNCTION);
@@ -722,7 +722,7 @@ IElement2D<float>* createIconViewItemAspect(const String& p_rootName, const Stri
   // The box sets the icon's size; the picture inside keeps its proportions within it.
   IRectElement2D<float>* iconBox = createItemIcon(p_rootName, p_aspectName, Rect<float>(0.0f, 0.0f, 48.0f, 48.0f),
                                                   PositionXAnchorEnum::CENTER, PositionYAnchorEnum::TOP, ZOR_FUNCTION);
-  container->pushBack(iconBox);
+  (void)container->pushBack(iconBox);
   IRectElement2D<float>* image =
       createChecked<IRectElement2D<float>>(ZOR_FUNCTION, "rectImageElement2D != NULL");
   image->setName(nodeName(p_rootName, "_IconImageRect_", p_aspectName));

@@ -103,8 +103,8 @@ void attachMaterialOnly(IElement* p_node, uint32_t p_index, const IMaterial* p_m
 
 void attachTiledImage(IElement* p_node, const IMaterial* p_material, const char* p_function) {
   IDrawingAttribute* drawingAttribute = createDrawingAttribute(p_material, p_function);
-  drawingAttribute->setExtendSlot(0, 1);
-  drawingAttribute->setFilteringSlot(0, 1);
+  (void)drawingAttribute->setExtendSlot(0, 1);
+  (void)drawingAttribute->setFilteringSlot(0, 1);
   attachDrawing(p_node, 0, drawingAttribute);
 }
 
@@ -117,7 +117,7 @@ void attachHitTest(IElement* p_node, const char* p_event, uint32_t p_eventParent
 }
 
 void pushAndRelease(IElement* p_parent, IElement* p_node) {
-  p_parent->pushBack(p_node);
+  (void)p_parent->pushBack(p_node);
   p_node->release();
 }
 
@@ -133,7 +133,7 @@ void addStateTree(IMultiAspectElement2D<float>* p_content, IElement2D<float>* p_
   aspect->setAction(action);
   aspect->pushBackElementLayer(p_tree->getGUID());
   pushAndRelease(p_content, p_tree);
-  p_content->pushBackAspect(aspect);
+  (void)p_content->pushBackAspect(aspect);
   aspect->release();
 }
 
@@ -172,7 +172,7 @@ void addTemplateVariables(ITemplate2D<float>* p_template, const AspectVariableRo
                           const String& p_root) {
   for (size_t i = 0; i < p_count; ++i) {
     VariableDescriptor* descriptor = createVariableDescriptor(p_rows[i], p_root, FALSE);
-    p_template->insertVariableDescriptor(descriptor);
+    (void)p_template->insertVariableDescriptor(descriptor);
     descriptor->release();
   }
 }
@@ -204,7 +204,7 @@ void addContentVariables(IMultiAspectElement2D<float>* p_content, const AspectVa
                          const String& p_root) {
   for (size_t i = 0; i < p_count; ++i) {
     VariableDescriptor* descriptor = createVariableDescriptor(p_rows[i], p_root, TRUE);
-    p_content->pushBackVariableDescriptor(descriptor);
+    (void)p_content->pushBackVariableDescriptor(descriptor);
     descriptor->release();
   }
 }

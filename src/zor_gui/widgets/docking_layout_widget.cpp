@@ -58,7 +58,7 @@ void replaceSeparators(Array<P>& p_stored, const Array<P>& p_separators) {
 
 template <typename T>
 IDockingLayoutWidget<T>* DockingLayoutWidget<T>::top() const {
-  return zor_getOutermostAs<IDockingLayoutWidget<T>>(this);
+  return zor_getOuterInterface<IDockingLayoutWidget<T>>(this);
 }
 
 template <typename T>

@@ -55,7 +55,7 @@ bool_t showsImage(BackgroundTypeEnum p_type) {
 
 template <typename T>
 IFrameWindowWidget<T>* FrameWindowWidget<T>::top() const {
-  return zor_getOutermostAs<IFrameWindowWidget<T>>(this);
+  return zor_getOuterInterface<IFrameWindowWidget<T>>(this);
 }
 
 template <typename T>

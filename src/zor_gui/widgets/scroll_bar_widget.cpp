@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "zor_common/base/log.h"
-#include "zor_gui/widgets/outermost_interface.h"
+#include "zor_gui/widgets/outer_interface.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ double ScrollBarWidget<T>::roundToMultiple(double p_x, double p_multiple) {
 
 template <typename T>
 IScrollBarWidget<T>* ScrollBarWidget<T>::top() const {
-  return zor_getOutermostInterface<IScrollBarWidget<T>>(this);
+  return zor_getOuterInterface<IScrollBarWidget<T>>(this);
 }
 
 template <typename T>

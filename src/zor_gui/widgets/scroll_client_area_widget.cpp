@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "zor_common/base/log.h"
-#include "zor_gui/widgets/outermost_interface.h"
+#include "zor_gui/widgets/outer_interface.h"
 #include "zor_common/variant/variable_value.h"
 
 namespace {
@@ -93,7 +93,7 @@ bool_t ScrollClientAreaWidgetLevel<T>::readSerialized_This(IDeserializer* p_dese
 
 template <typename T>
 IScrollClientAreaWidget<T>* ScrollClientAreaWidget<T>::top() const {
-  return zor_getOutermostInterface<IScrollClientAreaWidget<T>>(this);
+  return zor_getOuterInterface<IScrollClientAreaWidget<T>>(this);
 }
 
 // ---- Resources ----

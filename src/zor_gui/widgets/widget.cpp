@@ -61,7 +61,7 @@ Widget<T>* Widget<T>::find(const IObject* p_object) {
 
 template <typename T>
 IWidget<T>* Widget<T>::top() const {
-  return zor_getOutermostAs<IWidget<T>>(this);
+  return zor_getOuterInterface<IWidget<T>>(this);
 }
 
 // ---- Object services ----

@@ -34,6 +34,7 @@
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
+#include "zor_gui/widgets/outer_interface.h"
 
 namespace zor {
 
@@ -139,15 +140,6 @@ class WidgetCompanion final : public ObjectLevelReservedT<Owner> {
  private:
   Level& level() const { return this->m_object->getOwnLevel(); }
 };
-
-// The outermost object of p_level as I, or p_level itself where nothing wraps it: a widget level
-// makes every element call there, so a class built on the level has its own operations used.
-template <typename I, typename L>
-I* zor_getOutermostAs(const L* p_level) {
-  IObject* tli = p_level->getTLIObject();
-  I* outer = tli != nullptr ? dynamic_cast<I*>(tli) : nullptr;
-  return outer != nullptr ? outer : const_cast<L*>(p_level);
-}
 
 template <typename T>
 class Widget;
