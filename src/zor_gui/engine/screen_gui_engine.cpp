@@ -10,7 +10,7 @@
 #include "zor_common/gui/i_text_box_widget.h"
 #include "zor_common/os/time.h"
 #include "zor_common/project/canvas_reserved.h"
-#include "zor_gui/engine/widget_kinds.h"
+#include "zor_gui/widgets/widget_kinds.h"
 #include "zor_gui/widgets/widget.h"
 #include "zor_gui/widgets/widget_engine_state.h"
 #include "zor_common/reflection/variable_type_enum.h"

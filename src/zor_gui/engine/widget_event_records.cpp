@@ -8,7 +8,7 @@
 #include "zor_common/gui/i_text_box_widget.h"
 #include "zor_common/reflection/class_guids_gui.h"
 #include "zor_gui/engine/screen_gui_engine.h"
-#include "zor_gui/engine/widget_kinds.h"
+#include "zor_gui/widgets/widget_kinds.h"
 
 namespace zor {
 

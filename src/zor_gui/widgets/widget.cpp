@@ -9,7 +9,7 @@
 #include "zor_common/project/i_element.h"
 #include "zor_common/reflection/class_guids_project.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_gui/engine/widget_kinds.h"
+#include "zor_gui/widgets/widget_kinds.h"
 #include "zor_gui/widgets/widget_engine_state.h"
 
 namespace zor {
