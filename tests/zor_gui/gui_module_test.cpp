@@ -185,7 +185,6 @@ const std::vector<std::string> NOT_BUILT_YET = {
     "TableWidget",
     "TabPageItem",
     "TabStripWidget",
-    "TextBoxWidget",
     "ToolBarWidget",
     "TreeItem",
     "TreeViewWidget",
