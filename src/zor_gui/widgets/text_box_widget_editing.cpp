@@ -57,11 +57,12 @@ struct HeldValues {
 
 template <typename T>
 void TextBoxWidget<T>::refreshCaret(bool_t p_position) {
+  Level& level = this->getLevel();
+  level.clampPositions();
   ITextBoxWidget<T>* self = top();
   if (self->isAspectUpdateLocked()) {
     return;
   }
-  Level& level = this->getLevel();
   if (p_position) {
     (void)self->setAspectVariableValueUInt32(keys().m_cursorPosition, level.m_cursorPosition);
   }
@@ -192,6 +193,7 @@ void TextBoxWidget<T>::deleteCharacter(bool_t p_forward) {
     refreshCaret(TRUE);
     return;
   }
+  level.clampPositions();
   if (!locked()) {
     (void)top()->setAspectVariableValueUInt32(keys().m_cursorPosition, level.m_cursorPosition);
   }
@@ -240,8 +242,6 @@ void TextBoxWidget<T>::indent(bool_t p_unindent) {
       level.m_cursorPosition = previous;
     }
   }
-  level.m_selectionStart = level.m_cursorPosition;
-  level.m_selectionEnd = level.m_cursorPosition;
   refreshCaret(TRUE);
 }
 
