@@ -160,7 +160,6 @@ const std::vector<std::string> NOT_BUILT_YET = {
     "DockingLayoutWidget",
     "ExpressionNodeItem",
     "ExpressionNodeViewWidget",
-    "FormWindowWidget",
     "FrameBoxWidget",
     "FrameWindowWidget",
     "ListItem",

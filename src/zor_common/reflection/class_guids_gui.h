@@ -14,7 +14,7 @@
   p_row(GUID_ONLY, DockingLayoutWidget, DOCKING_LAYOUT_WIDGET, "ecdc9f1d-f631-49da-ba91-52d8a0ad86a2") \
   p_row(GUID_ONLY, ExpressionNodeItem, EXPRESSION_NODE_ITEM, "b9eb9243-2215-4f76-b0cf-a2a61e3730b8") \
   p_row(GUID_ONLY, ExpressionNodeViewWidget, EXPRESSION_NODE_VIEW_WIDGET, "5430939d-dc9d-408a-bf48-35e18efbcadc") \
-  p_row(GUID_ONLY, FormWindowWidget, FORM_WINDOW_WIDGET, "89ab00de-005b-4f10-8156-e084931b8940") \
+  p_row(TEMPLATE_BY_NAME, FormWindowWidget, FORM_WINDOW_WIDGET, "89ab00de-005b-4f10-8156-e084931b8940") \
   p_row(GUID_ONLY, FrameBoxWidget, FRAME_BOX_WIDGET, "fc87271f-482f-413d-a241-55afc96fa4a7") \
   p_row(GUID_ONLY, FrameWindowWidget, FRAME_WINDOW_WIDGET, "1ebf5d00-4034-4db9-a88e-aa02aad63a2e") \
   p_row(BY_GUID, GuiEngine, GUI_ENGINE, "78a08ec9-f825-455b-afc9-ec477ae162eb") \
