@@ -2,11 +2,8 @@
 
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/containers/hash_multi_set.h"
-#include "zor_common/layout/enum_text_converter.h"
 
 namespace {
-
-const char* const STATUS_NAMES[] = {"NORMAL", "MINIMIZED", "MAXIMIZED"};
 
 // The variables the window writes itself.
 const char* const OWN_NAMES[] = {"Title_String",
@@ -78,13 +75,6 @@ enum Name : unsigned int {
 };
 
 }  // namespace
-
-// Made by the first call and never destroyed: the serializers may use it until the very end of
-// the process.
-zor::bool_t zor_convertFormWindowStatusName(zor::String& p_text, uint8_t& p_value, zor::bool_t p_toValue) {
-  static zor::EnumTextConverter* const s_converter = new zor::EnumTextConverter(STATUS_NAMES, 3, nullptr);
-  return s_converter->convert(p_text, p_value, p_toValue);
-}
 
 namespace zor {
 

@@ -19,10 +19,7 @@
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
-
-// The window state's names in files. TODO(names): replaced by the shared gui converter once it
-// lands.
-zor::bool_t zor_convertFormWindowStatusName(zor::String& p_text, uint8_t& p_value, zor::bool_t p_toValue);
+#include "zor_gui/names/gui_enum_names.h"
 
 namespace zor {
 
@@ -47,7 +44,7 @@ struct FormWindowWidgetLevel {
   p_row(Boolean, m_maximizeButton, "maximizeButton", ELEMENT, TRUE, GET(isMaximizeButton))                         \
   p_row(Boolean, m_exitButton, "exitButton", ELEMENT, TRUE, GET(isExitButton))                                     \
   p_row(Enum8<FormWindowWidgetStatusEnum>, m_status, "status", ELEMENT, FormWindowWidgetStatusEnum::NORMAL,        \
-        GET_SET(getStatus, setStatus), &zor_convertFormWindowStatusName)
+        GET_SET(getStatus, setStatus), &zor_convertFormWindowWidgetStatusEnum)
   ZOR_RECORD_FIELDS(FormWindowWidgetLevel, ZOR_FORM_WINDOW_WIDGET_FIELDS)
 #undef ZOR_FORM_WINDOW_WIDGET_FIELDS
 

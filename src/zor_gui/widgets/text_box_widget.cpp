@@ -4,19 +4,12 @@
 #include <cstring>
 
 #include "zor_common/containers/hash_multi_set.h"
-#include "zor_common/layout/enum_text_converter.h"
 #include "zor_common/serialization/record_fields.h"
 #include "zor_common/text/text_conversion.h"
 #include "zor_common/reflection/variable_reference.h"
 #include "zor_common/variant/variable_value.h"
 
 namespace {
-
-const char* const BEHAVIOR_NAMES[] = {"SINGLELINE",    "MULTILINE",     "NUMERIC",          "PASSWORD",  "PIN",
-                                      "FILENAME",      "ELLIPSIS",      "COLOR_RGB_REG",    "COLOR_RGB_HEX",
-                                      "COLOR_RGB_REG_HEX", "COLOR_RGBA_REG", "COLOR_RGBA_HEX", "COLOR_RGBA_REG_HEX"};
-const char* const BORDER_NAMES[] = {"NONE", "NORMAL", "THIN"};
-const char* const INDENTATION_NAMES[] = {"LEFT", "CENTER", "RIGHT", "JUSTIFIED"};
 
 // Overwrites the bytes before the storage can be freed or reused.
 void zeroBytes(zor::String& p_text) {
@@ -29,21 +22,6 @@ void zeroBytes(zor::String& p_text) {
 }
 
 }  // namespace
-
-// Made by the first call and never destroyed: the serializers may use them until the very end of
-// the process.
-zor::bool_t zor_convertTextBoxWidgetBehaviorName(zor::String& p_text, uint8_t& p_value, zor::bool_t p_toValue) {
-  static zor::EnumTextConverter* const s_converter = new zor::EnumTextConverter(BEHAVIOR_NAMES, 13, nullptr);
-  return s_converter->convert(p_text, p_value, p_toValue);
-}
-zor::bool_t zor_convertTextBoxBorderTypeName(zor::String& p_text, uint8_t& p_value, zor::bool_t p_toValue) {
-  static zor::EnumTextConverter* const s_converter = new zor::EnumTextConverter(BORDER_NAMES, 3, nullptr);
-  return s_converter->convert(p_text, p_value, p_toValue);
-}
-zor::bool_t zor_convertTextBoxIndentationName(zor::String& p_text, uint8_t& p_value, zor::bool_t p_toValue) {
-  static zor::EnumTextConverter* const s_converter = new zor::EnumTextConverter(INDENTATION_NAMES, 4, nullptr);
-  return s_converter->convert(p_text, p_value, p_toValue);
-}
 
 namespace zor {
 

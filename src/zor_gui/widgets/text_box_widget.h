@@ -29,13 +29,8 @@
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
+#include "zor_gui/names/gui_enum_names.h"
 #include "zor_gui/widgets/widget_engine_state.h"
-
-// The names of the box's own enumerations in files. TODO(names): replaced by the shared gui
-// converters once they land.
-zor::bool_t zor_convertTextBoxWidgetBehaviorName(zor::String& p_text, uint8_t& p_value, zor::bool_t p_toValue);
-zor::bool_t zor_convertTextBoxBorderTypeName(zor::String& p_text, uint8_t& p_value, zor::bool_t p_toValue);
-zor::bool_t zor_convertTextBoxIndentationName(zor::String& p_text, uint8_t& p_value, zor::bool_t p_toValue);
 
 namespace zor {
 
@@ -109,18 +104,18 @@ struct TextBoxWidgetLevel {
   p_row(NestedRecord<ColorRGBA<float>>, m_textSelectionOutOfFocusColor, "textSelectionOutOfFocusColor", ELEMENT,     \
         (ColorRGBA<float>(229.0f / 255.0f, 235.0f / 255.0f, 241.0f / 255.0f, 1)))                                     \
   p_row(Enum8<BorderTypeEnum>, m_border, "border", ELEMENT, BorderTypeEnum::NORMAL, GET(getBorder),                  \
-        &zor_convertTextBoxBorderTypeName)                                                                           \
+        &zor_convertBorderTypeEnum)                                                                           \
   p_row(Enum8<TextBoxWidgetBehaviorEnum>, m_behavior, "behavior", ELEMENT, TextBoxWidgetBehaviorEnum::SINGLELINE,    \
-        GET(getBehavior), &zor_convertTextBoxWidgetBehaviorName)                                                     \
+        GET(getBehavior), &zor_convertTextBoxWidgetBehaviorEnum)                                                     \
   p_row(TextBoxText, m_text, "text", ELEMENT, TextBoxText())                                                         \
   p_row(Enum8<TextIndentationEnum>, m_indentation, "indentation", ELEMENT, TextIndentationEnum::LEFT,                \
-        GET(getIndentation), &zor_convertTextBoxIndentationName)                                                     \
+        GET(getIndentation), &zor_convertTextIndentationEnum)                                                     \
   p_row(Enum8<VerticalPlacementEnum>, m_vPlacement, "vPlacement", ELEMENT, VerticalPlacementEnum::CENTER,            \
-        GET(getVPlacement), &zor_convertVerticalPlacementName)                                                       \
+        GET(getVPlacement), &zor_convertVerticalPlacementEnum)                                                       \
   p_row(Boolean, m_marginNewline, "marginNewline", ELEMENT, FALSE, GET(isMarginNewline))                             \
   p_row(UInt32, m_marginMaxNewlines, "marginMaxNewlines", ELEMENT, 0xFFFFFFFFu, GET(getMarginMaxNewlines))           \
-  p_row(Enum8<TextEllipsisTypeEnum>, m_ellipsisType, "ellipsisType", ELEMENT, TextEllipsisTypeEnum::RIGHT,           \
-        GET(getEllipsisType), &zor_convertTextEllipsisTypeName)                                                      \
+  p_row(Enum8<EllipsisTypeEnum>, m_ellipsisType, "ellipsisType", ELEMENT, EllipsisTypeEnum::RIGHT,           \
+        GET(getEllipsisType), &zor_convertEllipsisTypeEnum)                                                      \
   p_row(UInt32, m_ellipsisLength, "ellipsisLength", ELEMENT, 3u, GET(getEllipsisLength))                             \
   p_row(String, m_passwordDisplayCharacter, "passwordDisplayCharacter", ELEMENT, String("*"),                        \
         GET(getPasswordDisplayCharacter))                                                                            \

@@ -1,14 +1,14 @@
 // The form window: its defaults, its document (the window state by name), the names it writes
-// itself, and what its setters and its look update hand the look, seen through a wrapper that
-// records the aspect variables the window sets on its top-level object.
+// itself, and what its setters and its look update hand the look, on the recording look.
 #include <gtest/gtest.h>
 
-#include <map>
+#include <set>
 #include <string>
 
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/wrappers/w_form_window_widget.h"
 #include "zor_core/every_class_checks.h"
+#include "zor_gui/support/recording_look.h"
 #include "zor_gui/widgets/form_window_widget.h"
 #include "zor_gui/widgets/widget_test_support.h"
 
@@ -20,40 +20,12 @@ using zor_gui_test::text;
 
 class FormWindowTest : public GuiTest {};
 
-// Records the last value set under each name; the window reaches its look only through these.
-class RecordedFormWindow : public WFormWindowWidget<float> {
- public:
-  RecordedFormWindow() { initObjectInterface(); }
-  bool_t setAspectVariableValueBool(const String& p_name, bool_t p_value) override {
-    m_values[text(p_name)] = p_value ? "true" : "false";
-    return TRUE;
-  }
-  bool_t setAspectVariableValueFloat(const String& p_name, float p_value) override {
-    m_values[text(p_name)] = std::to_string(p_value);
-    return TRUE;
-  }
-  bool_t setAspectVariableValueString(const String& p_name, const String& p_value) override {
-    m_values[text(p_name)] = text(p_value);
-    return TRUE;
-  }
-  bool_t setAspectVariableValueColorRGBFloat(const String& p_name, const ColorRGB<float>& p_value) override {
-    m_values[text(p_name)] = std::to_string(p_value.r) + " " + std::to_string(p_value.g) + " " + std::to_string(p_value.b);
-    return TRUE;
-  }
-  bool_t setAspectVariableValueColorRGBAFloat(const String& p_name, const ColorRGBA<float>& p_value) override {
-    m_values[text(p_name)] = std::to_string(p_value.a);
-    return TRUE;
-  }
-  bool_t setAspectVariableValueGUID(const String& p_name, const GUID_t&) override {
-    m_values[text(p_name)] = "guid";
-    return TRUE;
-  }
-  bool_t setAspectVariableValueUInt32(const String& p_name, uint32_t p_value) override {
-    m_values[text(p_name)] = std::to_string(p_value);
-    return TRUE;
-  }
-  std::map<std::string, std::string> m_values;
-};
+typedef zor_gui_test::RecordingLook<WFormWindowWidget<float>> RecordedFormWindow;
+
+std::string flagOf(const RecordedFormWindow* p_window, const char* p_name) {
+  const zor_gui_test::LookCall* call = p_window->lastWrite(p_name);
+  return call != nullptr ? call->m_text : std::string("(none)");
+}
 
 TEST_F(FormWindowTest, ANewWindowHasTheDialogDefaultsAndItsStateComesBackByName) {
   IFormWindowWidget<double>* window = zor_createObject<IFormWindowWidget<double>>();
@@ -87,12 +59,16 @@ TEST_F(FormWindowTest, TheWindowWritesExactlyItsOwnTwentyOneNames) {
   recorded->setBackgroundType(BackgroundTypeEnum::COLOR_IMAGE);
   recorded->updateUnfoldedAspect();
   int own = 0;
-  for (const auto& [name, value] : recorded->m_values) {
-    SCOPED_TRACE(name);
-    if (name != "PageIndex") {
-      EXPECT_TRUE(window->setFeedbackValue(String(name.c_str())));
-      ++own;
+  std::set<std::string> names;
+  for (const zor_gui_test::LookCall& call : recorded->calls()) {
+    if (call.m_name != "PageIndex" && recorded->lastWrite(call.m_name) != nullptr) {
+      names.insert(call.m_name);
     }
+  }
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(window->setFeedbackValue(String(name.c_str())));
+    ++own;
   }
   EXPECT_EQ(own, 21);
   EXPECT_FALSE(window->setFeedbackValue(String("Title_Font_HalfSize")));
@@ -105,8 +81,11 @@ TEST_F(FormWindowTest, TheTitleReachesTheLookAsColourWithoutAlphaAndAHeightFromT
   RecordedFormWindow* window = new RecordedFormWindow();
   window->setTitleColor(ColorRGBA<float>(1, 0, 0, 0.5f));
   window->setTitleFont(FontDescription(String("Liberation Sans"), 10.0f, FALSE, FALSE, FALSE, FALSE));
-  EXPECT_EQ(window->m_values["Title_Color"], "1.000000 0.000000 0.000000");
-  EXPECT_EQ(window->m_values["Title_Font_Height"], std::to_string(14.0f));
+  const ColorRGB<float> color = window->value<ColorRGB<float>>("Title_Color");
+  EXPECT_EQ(color.r, 1.0f);
+  EXPECT_EQ(color.g, 0.0f);
+  EXPECT_EQ(color.b, 0.0f);
+  EXPECT_FLOAT_EQ(window->value<float>("Title_Font_Height"), 14.0f);
   window->release();
 }
 
@@ -122,22 +101,22 @@ TEST_F(FormWindowTest, TheWindowButtonsFollowTheTruthTable) {
     window->setMaximizeButton(maximize);
     window->setExitButton(exit);
     window->updateUnfoldedAspect();
-    auto flag = [](bool p_value) { return std::string(p_value ? "true" : "false"); };
-    EXPECT_EQ(window->m_values["Buttons_Minimize_Enabled"], flag(minimize));
-    EXPECT_EQ(window->m_values["Buttons_Minimize_Hidden"], flag(!minimize));
-    EXPECT_EQ(window->m_values["Buttons_Maximize_Enabled"], flag(maximize));
-    EXPECT_EQ(window->m_values["Buttons_Maximize_Hidden"], flag(!maximize && !minimize));
-    EXPECT_EQ(window->m_values["Buttons_Exit_Enabled"], flag(exit));
-    EXPECT_EQ(window->m_values["Buttons_Exit_Hidden"], flag(!exit && !minimize && !maximize));
+    auto flag = [](bool p_value) { return std::string(p_value ? "TRUE" : "FALSE"); };
+    EXPECT_EQ(flagOf(window, "Buttons_Minimize_Enabled"), flag(minimize));
+    EXPECT_EQ(flagOf(window, "Buttons_Minimize_Hidden"), flag(!minimize));
+    EXPECT_EQ(flagOf(window, "Buttons_Maximize_Enabled"), flag(maximize));
+    EXPECT_EQ(flagOf(window, "Buttons_Maximize_Hidden"), flag(!maximize && !minimize));
+    EXPECT_EQ(flagOf(window, "Buttons_Exit_Enabled"), flag(exit));
+    EXPECT_EQ(flagOf(window, "Buttons_Exit_Hidden"), flag(!exit && !minimize && !maximize));
     window->release();
   }
   RecordedFormWindow* about = new RecordedFormWindow();
   about->setMinimizeButton(FALSE);
   about->setMaximizeButton(FALSE);
   about->setExitButton(TRUE);
-  EXPECT_EQ(about->m_values["Buttons_Minimize_Hidden"], "true");
-  EXPECT_EQ(about->m_values["Buttons_Maximize_Hidden"], "true");
-  EXPECT_EQ(about->m_values["Buttons_Exit_Hidden"], "false");
+  EXPECT_EQ(flagOf(about, "Buttons_Minimize_Hidden"), "TRUE");
+  EXPECT_EQ(flagOf(about, "Buttons_Maximize_Hidden"), "TRUE");
+  EXPECT_EQ(flagOf(about, "Buttons_Exit_Hidden"), "FALSE");
   about->release();
 }
 

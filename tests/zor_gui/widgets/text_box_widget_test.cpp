@@ -15,6 +15,8 @@
 #include "zor_common/text/text_conversion.h"
 #include "zor_common/variant/variable_factories.h"
 #include "zor_core/every_class_checks.h"
+#include "zor_common/wrappers/w_text_box_widget.h"
+#include "zor_gui/support/recording_look.h"
 #include "zor_gui/widgets/text_box_widget.h"
 #include "zor_gui/widgets/widget_test_support.h"
 
@@ -31,6 +33,9 @@ class TextBoxTest : public GuiTest {
     GuiTest::TearDown();
   }
 };
+
+int64_t s_now = 0;
+int64_t movedClock() { return s_now; }
 
 template <typename T = float>
 ITextBoxWidget<T>* newBox() {
@@ -414,9 +419,6 @@ TEST_F(TextBoxTest, EditingWithoutATextDoesNothing) {
   box->release();
 }
 
-int64_t s_now = 0;
-int64_t movedClock() { return s_now; }
-
 TEST_F(TextBoxTest, AnEditRestartsTheCaretBlinkAtTheMovedTimeAndANewTextStopsIt) {
   zor_setCurrentTimeSource(&movedClock);
   s_now = 123456789;
@@ -466,6 +468,107 @@ TEST_F(TextBoxTest, ANumericTextIsRoundedToTheMultipleAndLimitedToTheRange) {
     }
     box->release();
   }
+}
+
+// ---- The look ----
+
+typedef zor_gui_test::RecordingLook<WTextBoxWidget<float>> RecordedBox;
+
+std::string writtenText(const RecordedBox* p_box, const char* p_name) {
+  const zor_gui_test::LookCall* call = p_box->lastWrite(p_name);
+  return call != nullptr ? call->m_text : std::string("(none)");
+}
+
+TEST_F(TextBoxTest, TheBehaviourGivesThePageType) {
+  const std::pair<int, int32_t> cases[] = {{3, 2}, {4, 2}, {6, 3}, {1, 1}, {0, 0}, {2, 0}, {12, 0}, {13, 0}};
+  for (const auto& [behavior, pageType] : cases) {
+    SCOPED_TRACE(behavior);
+    RecordedBox* box = new RecordedBox();
+    box->setBehavior(static_cast<TextBoxWidgetBehaviorEnum>(behavior));
+    EXPECT_EQ(box->value<int32_t>("PageType"), pageType);
+    EXPECT_EQ(static_cast<int>(box->getBehavior()), behavior);
+    box->release();
+  }
+}
+
+TEST_F(TextBoxTest, EditsWriteTheSelectionAndTheCaretAndANewTextStopsTheBlink) {
+  zor_setCurrentTimeSource(&movedClock);
+  s_now = 777;
+  RecordedBox* box = new RecordedBox();
+  box->setText(String("xabc"));
+  EXPECT_EQ(writtenText(box, "Cursor_Draw"), "FALSE");
+  EXPECT_EQ(box->value<String*>("Text_String"), box->getText());
+  box->setTextSelectionStartPositionInBytes(1);
+  box->setTextSelectionEndPositionInBytes(4);
+  EXPECT_EQ(box->value<uint32_t>("Text_Selection_EndPositionInBytes"), 4u);
+  box->forget();
+  box->insertAsciiCharacter('Z');
+  EXPECT_EQ(box->value<uint32_t>("Text_Selection_StartPositionInBytes"), 1u);
+  EXPECT_EQ(box->value<uint32_t>("Text_Selection_EndPositionInBytes"), 1u);
+  EXPECT_EQ(box->value<uint32_t>("Cursor_PositionInBytes"), 2u);
+  EXPECT_EQ(writtenText(box, "Cursor_Draw"), "TRUE");
+  EXPECT_EQ(caretOf<float>(box)->getCursorBlinkStart(), 777);
+  box->setText(String("next"));
+  EXPECT_EQ(writtenText(box, "Cursor_Draw"), "FALSE");
+  EXPECT_EQ(caretOf<float>(box)->getCursorBlinkStart(), 0);
+  box->release();
+}
+
+TEST_F(TextBoxTest, TheMeasurementsGiveTheScrollRangesAndLimitTheSkipPositions) {
+  RecordedBox* box = new RecordedBox();
+  box->scriptFeedback("Temp_SolvedRect", Rect<float>(0, 0, 200, 20));
+  box->scriptFeedback("Temp_SolvedTransform", Matrix3x3<float>());
+  box->scriptFeedback("Temp_MaxTextWidth", static_cast<uint32_t>(600));
+  box->scriptFeedback("Temp_ScreenLines", static_cast<uint32_t>(5));
+  box->scriptFeedback("Temp_TotalLines", static_cast<uint32_t>(12));
+  box->updateUnfoldedAspect();
+  box->setSkipPositionX(150, TRUE);
+  EXPECT_EQ(box->getSkipPositionX(), 150u);
+  box->setSkipPositionY(10, TRUE);
+  EXPECT_EQ(box->getSkipPositionY(), 7u);
+  EXPECT_EQ(box->value<uint32_t>("SkipPosition_Y"), 7u);
+  EXPECT_FLOAT_EQ(box->value<float>("VScrollBar_Max"), 7.0f);
+  box->scriptFeedback("Temp_MaxTextWidth", static_cast<uint32_t>(300));
+  box->updateUnfoldedAspect();
+  EXPECT_FLOAT_EQ(box->value<float>("HScrollBar_Max"), 100.0f);
+  EXPECT_EQ(box->getSkipPositionX(), 100u);
+  EXPECT_EQ(box->value<uint32_t>("SkipPosition_X"), 100u);
+  EXPECT_EQ(writtenText(box, "HScrollBar_Enabled"), "TRUE");
+  box->scriptFeedback("Temp_MaxTextWidth", static_cast<uint32_t>(150));
+  box->scriptFeedback("Temp_TotalLines", static_cast<uint32_t>(3));
+  box->updateUnfoldedAspect();
+  EXPECT_EQ(box->getSkipPositionX(), 0u);
+  EXPECT_EQ(box->getSkipPositionY(), 0u);
+  EXPECT_EQ(writtenText(box, "HScrollBar_Enabled"), "FALSE");
+  EXPECT_EQ(writtenText(box, "VScrollBar_Enabled"), "FALSE");
+  box->release();
+}
+
+TEST_F(TextBoxTest, WhileLockedTheUpdateSelectsOnlyTheBorder) {
+  RecordedBox* box = new RecordedBox();
+  box->refusePart("NoBorder");
+  box->setBorder(BorderTypeEnum::NONE);
+  EXPECT_EQ(box->getSelectedAspectFeature(), String("Normal"));
+  box->lockAspectUpdate();
+  box->setTextColor(ColorRGBA<float>(1, 0, 0, 1));
+  box->setBorder(BorderTypeEnum::THIN);
+  box->forget();
+  box->updateUnfoldedAspect();
+  for (const std::string& line : box->writes()) {
+    EXPECT_EQ(line.find("Text_"), std::string::npos) << line;
+  }
+  EXPECT_EQ(box->getSelectedAspectFeature(), String("ThinBorder"));
+  EXPECT_EQ(box->getTextColor(), (ColorRGBA<float>(1, 0, 0, 1)));
+  box->release();
+}
+
+TEST_F(TextBoxTest, TheBoxTakesItsOwnVariableNamesAfterTheBase) {
+  ITextBoxWidget<float>* box = newBox();
+  for (const char* name : {"Temp_TotalLines", "Text_String", "Cursor_Draw", "SkipPosition_Y", "PageIndex"}) {
+    EXPECT_TRUE(box->setFeedbackValue(String(name))) << name;
+  }
+  EXPECT_FALSE(box->setFeedbackValue(String("Title_String")));
+  box->release();
 }
 
 }  // namespace zor_text_box_test
