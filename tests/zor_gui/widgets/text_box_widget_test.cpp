@@ -497,7 +497,7 @@ TEST_F(TextBoxTest, EditsWriteTheSelectionAndTheCaretAndANewTextStopsTheBlink) {
   RecordedBox* box = new RecordedBox();
   box->setText(String("xabc"));
   EXPECT_EQ(writtenText(box, "Cursor_Draw"), "FALSE");
-  EXPECT_EQ(box->value<String*>("Text_String"), box->getText());
+  EXPECT_EQ(box->writeCount("Text_String"), 1u);
   box->setTextSelectionStartPositionInBytes(1);
   box->setTextSelectionEndPositionInBytes(4);
   EXPECT_EQ(box->value<uint32_t>("Text_Selection_EndPositionInBytes"), 4u);
