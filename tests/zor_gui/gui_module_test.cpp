@@ -184,7 +184,6 @@ const std::vector<std::string> NOT_BUILT_YET = {
     "TableWidget",
     "TabPageItem",
     "TabStripWidget",
-    "ToolBarWidget",
     "TreeItem",
     "TreeViewWidget",
     "WidgetItem",

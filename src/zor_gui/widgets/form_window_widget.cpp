@@ -2,6 +2,7 @@
 
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/containers/hash_multi_set.h"
+#include "zor_gui/widgets/tool_bar_widget.h"
 
 namespace {
 
@@ -150,16 +151,6 @@ void FormWindowWidget<T>::pushTitleFont() {
   (void)self->setAspectVariableValueBool(keys()[TITLE_FONT_RASTER], font.m_raster);
 }
 
-template <typename T>
-void FormWindowWidget<T>::pushHiddenLayers() {
-  IFormWindowWidget<T>* self = top();
-  const BackgroundTypeEnum type = this->getLevel().m_backgroundType;
-  (void)self->setAspectVariableValueBool(keys()[BACKGROUND_COLOR_HIDDEN],
-                                         type == BackgroundTypeEnum::NONE || type == BackgroundTypeEnum::IMAGE);
-  (void)self->setAspectVariableValueBool(keys()[BACKGROUND_IMAGE_HIDDEN],
-                                         type == BackgroundTypeEnum::NONE || type == BackgroundTypeEnum::COLOR);
-}
-
 // A switched-off button stays shown, greyed, while a button to its left is on.
 template <typename T>
 void FormWindowWidget<T>::pushMinimize() {
@@ -223,7 +214,7 @@ void FormWindowWidget<T>::setBackgroundImageSubDataID(uint32_t p_subDataID) {
 
 template <typename T>
 void FormWindowWidget<T>::setBackgroundType(BackgroundTypeEnum p_value) {
-  store(this->getLevel().m_backgroundType, p_value, [&] { pushHiddenLayers(); });
+  store(this->getLevel().m_backgroundType, p_value, [&] { zor_pushBackgroundLayers(top(), p_value); });
 }
 
 template <typename T>
@@ -252,18 +243,7 @@ void FormWindowWidget<T>::updateUnfoldedAspect() {
   (void)self->setAspectVariableValueString(keys()[TITLE_STRING], level.m_title);
   pushTitleColor();
   pushTitleFont();
-  const BackgroundTypeEnum type = level.m_backgroundType;
-  const bool_t colorHidden = type == BackgroundTypeEnum::NONE || type == BackgroundTypeEnum::IMAGE;
-  const bool_t imageHidden = type == BackgroundTypeEnum::NONE || type == BackgroundTypeEnum::COLOR;
-  (void)self->setAspectVariableValueBool(keys()[BACKGROUND_COLOR_HIDDEN], colorHidden);
-  if (!colorHidden) {
-    (void)self->setAspectVariableValueColorRGBAFloat(keys()[BACKGROUND_COLOR], level.m_backgroundColor);
-  }
-  (void)self->setAspectVariableValueBool(keys()[BACKGROUND_IMAGE_HIDDEN], imageHidden);
-  if (!imageHidden) {
-    (void)self->setAspectVariableValueGUID(keys()[BACKGROUND_IMAGE], level.m_backgroundImageID.m_guid);
-    (void)self->setAspectVariableValueUInt32(keys()[BACKGROUND_IMAGE_SUB_IMAGE_ID], level.m_backgroundImageID.m_subDataID);
-  }
+  zor_pushBackground(self, level.m_backgroundType, level.m_backgroundColor, level.m_backgroundImageID);
   pushMinimize();
   pushMaximize();
   pushExit();

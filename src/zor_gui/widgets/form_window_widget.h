@@ -99,7 +99,6 @@ class FormWindowWidget : public FormWindowWidgetBase<T> {
   void store(V& p_field, const V& p_value, P p_push);
   void pushTitleColor();
   void pushTitleFont();
-  void pushHiddenLayers();
   void pushMinimize();
   void pushMaximize();
   void pushExit();

@@ -320,13 +320,11 @@ class TextBoxWidget : public TextBoxWidgetBase<T> {
   void refreshCaret(bool_t p_position);
   void pushSelection(uint32_t p_start, uint32_t p_end);
   void pushFont();
-  void pushBackground();
   void pushPageType();
   void applyBorder();
   void scrollHorizontally();
   void scrollVertically();
-  // Inserts p_count bytes' worth of edit at the caret through p_insert, the caret moving to the
-  // next character; FALSE when nothing went in.
+  // The caret moved to the character after it, after an insertion; FALSE when it cannot move.
   bool_t advanceAfterInsert();
   void indentBlock(bool_t p_unindent);
 };

@@ -7,6 +7,7 @@
 #include "zor_common/os/time.h"
 #include "zor_common/variant/variable_value.h"
 #include "zor_gui/widgets/text_box_widget.h"
+#include "zor_gui/widgets/tool_bar_widget.h"
 
 namespace zor {
 
@@ -35,8 +36,6 @@ struct LookKeys {
   String m_fontStrikeOut{"Text_Font_StrikeOut"};
   String m_fontRaster{"Text_Font_Raster"};
   String m_textString{"Text_String"};
-  String m_colorHidden{"Background_Color_Hidden"};
-  String m_imageHidden{"Background_Image_Hidden"};
   String m_backgroundColor{"Background_Color"};
   String m_backgroundImage{"Background_Image"};
   String m_backgroundSubImage{"Background_Image_SubImageID"};
@@ -71,9 +70,6 @@ struct LookKeys {
   String m_maxTextWidth{"Temp_MaxTextWidth"};
   String m_screenLines{"Temp_ScreenLines"};
   String m_totalLines{"Temp_TotalLines"};
-  String m_noBorder{"NoBorder"};
-  String m_normal{"Normal"};
-  String m_thinBorder{"ThinBorder"};
   HashMap<String, unsigned int>* m_aspectNames =
       String::createMapOfStringCases(sizeof(ASPECT_NAMES) / sizeof(ASPECT_NAMES[0]), const_cast<const char**>(ASPECT_NAMES));
 };
@@ -100,12 +96,6 @@ int32_t pageTypeOf(TextBoxWidgetBehaviorEnum p_behavior) {
       }
       return 0;
   }
-}
-
-// Which of the two background layers are hidden.
-void hiddenLayers(BackgroundTypeEnum p_type, bool_t& p_colorHidden, bool_t& p_imageHidden) {
-  p_colorHidden = p_type == BackgroundTypeEnum::NONE || p_type == BackgroundTypeEnum::IMAGE ? TRUE : FALSE;
-  p_imageHidden = p_type == BackgroundTypeEnum::NONE || p_type == BackgroundTypeEnum::COLOR ? TRUE : FALSE;
 }
 
 // The width a rectangle holds, in whole pixels.
@@ -175,13 +165,8 @@ void TextBoxWidget<T>::setBackgroundImageSubDataID(uint32_t p_subDataID) {
 
 template <typename T>
 void TextBoxWidget<T>::setBackgroundType(BackgroundTypeEnum p_value) {
-  store(this->getLevel().m_backgroundType, p_value, [&](ITextBoxWidget<T>* p_self) {
-    bool_t colorHidden = FALSE;
-    bool_t imageHidden = FALSE;
-    hiddenLayers(p_value, colorHidden, imageHidden);
-    (void)p_self->setAspectVariableValueBool(keys().m_colorHidden, colorHidden);
-    (void)p_self->setAspectVariableValueBool(keys().m_imageHidden, imageHidden);
-  });
+  store(this->getLevel().m_backgroundType, p_value,
+        [&](ITextBoxWidget<T>* p_self) { zor_pushBackgroundLayers(p_self, p_value); });
 }
 
 template <typename T>
@@ -207,14 +192,7 @@ void TextBoxWidget<T>::setTextSelectionOutOfFocusColor(const ColorRGBA<float>& p
 
 template <typename T>
 void TextBoxWidget<T>::applyBorder() {
-  ITextBoxWidget<T>* self = top();
-  const BorderTypeEnum border = this->getLevel().m_border;
-  const String* feature = border == BorderTypeEnum::NONE   ? &keys().m_noBorder
-                          : border == BorderTypeEnum::THIN ? &keys().m_thinBorder
-                                                           : nullptr;
-  if (feature == nullptr || !self->setSelectedAspectFeature(*feature)) {
-    (void)self->setSelectedAspectFeature(keys().m_normal);
-  }
+  zor_selectBorder(top(), this->getLevel().m_border);
 }
 
 template <typename T>
@@ -354,24 +332,6 @@ void TextBoxWidget<T>::updateUnfoldedAspect() {
 }
 
 template <typename T>
-void TextBoxWidget<T>::pushBackground() {
-  ITextBoxWidget<T>* self = top();
-  const Level& level = this->getLevel();
-  bool_t colorHidden = FALSE;
-  bool_t imageHidden = FALSE;
-  hiddenLayers(level.m_backgroundType, colorHidden, imageHidden);
-  (void)self->setAspectVariableValueBool(keys().m_colorHidden, colorHidden);
-  if (!colorHidden) {
-    (void)self->setAspectVariableValueColorRGBAFloat(keys().m_backgroundColor, level.m_backgroundColor);
-  }
-  (void)self->setAspectVariableValueBool(keys().m_imageHidden, imageHidden);
-  if (!imageHidden) {
-    (void)self->setAspectVariableValueGUID(keys().m_backgroundImage, level.m_backgroundImageID.m_guid);
-    (void)self->setAspectVariableValueUInt32(keys().m_backgroundSubImage, level.m_backgroundImageID.m_subDataID);
-  }
-}
-
-template <typename T>
 void TextBoxWidget<T>::updateTextBoxAspect() {
   applyBorder();
   ITextBoxWidget<T>* self = top();
@@ -383,7 +343,7 @@ void TextBoxWidget<T>::updateTextBoxAspect() {
   (void)self->setAspectVariableValueColorRGBAFloat(keys().m_textColor, level.m_textColor);
   pushFont();
   (void)self->setAspectVariableValueStringRef(keys().m_textString, level.m_text.get());
-  pushBackground();
+  zor_pushBackground(self, level.m_backgroundType, level.m_backgroundColor, level.m_backgroundImageID);
   (void)self->setAspectVariableValueColorRGBAFloat(keys().m_cursorColor, level.m_cursorColor);
   (void)self->setAspectVariableValueColorRGBAFloat(keys().m_selectionColor, level.m_textSelectionColor);
   (void)self->setAspectVariableValueColorRGBAFloat(keys().m_selectionOutOfFocusColor,
@@ -528,7 +488,6 @@ void TextBoxWidget<T>::scrollVertically() {
   template void TextBoxWidget<p_type>::setSkipPositionY(uint32_t, bool_t);                              \
   template bool_t TextBoxWidget<p_type>::setFeedbackValue(const String&);                               \
   template void TextBoxWidget<p_type>::updateUnfoldedAspect();                                          \
-  template void TextBoxWidget<p_type>::pushBackground();                                                \
   template void TextBoxWidget<p_type>::updateTextBoxAspect();                                           \
   template void TextBoxWidget<p_type>::scrollHorizontally();                                            \
   template void TextBoxWidget<p_type>::scrollVertically();
