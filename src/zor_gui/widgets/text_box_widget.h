@@ -326,6 +326,7 @@ class TextBoxWidget : public TextBoxWidgetBase<T> {
   void scrollVertically();
   // The caret moved to the character after it, after an insertion; FALSE when it cannot move.
   bool_t advanceAfterInsert();
+  void stepOverLineFeed();
   void indentBlock(bool_t p_unindent);
 };
 

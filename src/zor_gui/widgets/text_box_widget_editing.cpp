@@ -115,7 +115,17 @@ bool_t TextBoxWidget<T>::advanceAfterInsert() {
     return FALSE;
   }
   level.m_cursorPosition = next;
+  stepOverLineFeed();
   return TRUE;
+}
+
+// A CR typed before a LF makes a pair: the caret goes past both.
+template <typename T>
+void TextBoxWidget<T>::stepOverLineFeed() {
+  Level& level = this->getLevel();
+  if (level.m_cursorPosition > 0 && isCrLfAt(*level.m_text.get(), level.m_cursorPosition - 1)) {
+    level.m_cursorPosition += 1;
+  }
 }
 
 template <typename T>
@@ -154,6 +164,7 @@ void TextBoxWidget<T>::insertString(const String& p_string) {
   (void)deleteSelection();
   level.m_text.get()->insertString(p_string, level.m_cursorPosition);
   level.m_cursorPosition += static_cast<uint32_t>(p_string.getLength());
+  stepOverLineFeed();
   level.clampPositions();
   level.applyNumericFormat();
   refreshCaret(TRUE);
@@ -451,6 +462,7 @@ void TextBoxWidget<T>::setTextSelectionEndPositionInBytes(uint32_t p_position) {
   template void TextBoxWidget<p_type>::pushSelection(uint32_t, uint32_t);                   \
   template bool_t TextBoxWidget<p_type>::deleteSelection();                                 \
   template bool_t TextBoxWidget<p_type>::advanceAfterInsert();                              \
+  template void TextBoxWidget<p_type>::stepOverLineFeed();                                  \
   template void TextBoxWidget<p_type>::insertAsciiCharacter(char);                          \
   template void TextBoxWidget<p_type>::insertUnicode16Character(char16);                    \
   template void TextBoxWidget<p_type>::insertString(const String&);                         \

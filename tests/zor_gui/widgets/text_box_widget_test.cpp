@@ -386,6 +386,7 @@ TEST_F(TextBoxTest, EditScripts) {
       {"block unindent", "    ab\n  cd\nef", 0, 0, 12, {{Op::UNTAB}}, "ab\ncd\nef", 0, 0, 5},
       {"a selection past the text", "abc", 0, 0, 0, {{Op::SELECT, 2, 999}, {Op::DEL}}, "ab", 2, 2, 2},
       {"arrows step over CR LF", "a\r\nb", 0, 0, 0, {{Op::RIGHT}, {Op::RIGHT}, {Op::LEFT}}, "a\r\nb", 1, 0, 0},
+      {"a CR typed before a LF", "a\n", 1, 1, 1, {{Op::TYPE, '\r'}}, "a\r\n", 3, 1, 1},
       {"paste inside the text", "ad", 1, 1, 1, {{Op::PASTE, 0, 0, "bc"}}, "abcd", 3, 1, 1},
   };
   for (const EditScript& script : scripts) {
