@@ -80,33 +80,16 @@ enum Name : unsigned int {
 namespace zor {
 
 template <typename T>
-IFormWindowWidget<T>* FormWindowWidget<T>::top() const {
-  IObject* tli = this->getTLIObject();
-  IFormWindowWidget<T>* outer = tli != nullptr ? dynamic_cast<IFormWindowWidget<T>*>(tli) : nullptr;
-  return outer != nullptr ? outer : const_cast<FormWindowWidget*>(this);
-}
-
-template <typename T>
 void FormWindowWidget<T>::collectResourceGUIDReferences(bool_t p_recursive,
                                                         HashMultiSet<String, GUID_t>& p_out) const {
   Helper::collectResourceGUIDReferences(p_recursive, p_out);
-  const GUID_t& guid = this->getLevel().m_backgroundImageID.m_guid;
-  if (guid != GUID_t()) {
-    p_out.pushBack(keys().m_textures, guid);
-  }
+  zor_collectBackgroundImage(this->getLevel().m_backgroundImageID.m_guid, p_out);
 }
 
 template <typename T>
 void FormWindowWidget<T>::replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_map) {
   Helper::replaceGUIDsWhereAvailable(p_recursive, p_map);
-  GUID_t& guid = this->getLevel().m_backgroundImageID.m_guid;
-  if (guid == GUID_t()) {
-    return;
-  }
-  auto found = p_map.find(guid);
-  if (found != p_map.end()) {
-    guid = found->m_second;
-  }
+  zor_replaceBackgroundImage(this->getLevel().m_backgroundImageID.m_guid, p_map);
 }
 
 template <typename T>
@@ -116,19 +99,6 @@ bool_t FormWindowWidget<T>::setFeedbackValue(const String& p_name) {
   }
   unsigned int index = 0;
   return String::getCaseFromString(p_name, index, *keys().m_ownNames) != 0xFFFFFFFFu ? TRUE : FALSE;
-}
-
-template <typename T>
-template <typename V, typename P>
-void FormWindowWidget<T>::store(V& p_field, const V& p_value, P p_push) {
-  IFormWindowWidget<T>* self = top();
-  if (self->isSkipUnchanged() && p_field == p_value) {
-    return;
-  }
-  p_field = p_value;
-  if (!self->isAspectUpdateLocked()) {
-    p_push();
-  }
 }
 
 template <typename T>
@@ -180,22 +150,22 @@ void FormWindowWidget<T>::pushExit() {
 template <typename T>
 void FormWindowWidget<T>::setTitle(const String& p_value) {
   store(this->getLevel().m_title, p_value,
-        [&] { (void)top()->setAspectVariableValueString(keys()[TITLE_STRING], this->getLevel().m_title); });
+        [&](IFormWindowWidget<T>*) { (void)top()->setAspectVariableValueString(keys()[TITLE_STRING], this->getLevel().m_title); });
 }
 
 template <typename T>
 void FormWindowWidget<T>::setTitleColor(const ColorRGBA<float>& p_value) {
-  store(this->getLevel().m_titleColor, p_value, [&] { pushTitleColor(); });
+  store(this->getLevel().m_titleColor, p_value, [&](IFormWindowWidget<T>*) { pushTitleColor(); });
 }
 
 template <typename T>
 void FormWindowWidget<T>::setTitleFont(const FontDescription& p_value) {
-  store(this->getLevel().m_titleFont, p_value, [&] { pushTitleFont(); });
+  store(this->getLevel().m_titleFont, p_value, [&](IFormWindowWidget<T>*) { pushTitleFont(); });
 }
 
 template <typename T>
 void FormWindowWidget<T>::setBackgroundColor(const ColorRGBA<float>& p_value) {
-  store(this->getLevel().m_backgroundColor, p_value, [&] {
+  store(this->getLevel().m_backgroundColor, p_value, [&](IFormWindowWidget<T>*) {
     (void)top()->setAspectVariableValueColorRGBAFloat(keys()[BACKGROUND_COLOR], this->getLevel().m_backgroundColor);
   });
 }
@@ -203,33 +173,33 @@ void FormWindowWidget<T>::setBackgroundColor(const ColorRGBA<float>& p_value) {
 template <typename T>
 void FormWindowWidget<T>::setBackgroundImageGUIDRef(const GUID_t& p_guid) {
   store(this->getLevel().m_backgroundImageID.m_guid, p_guid,
-        [&] { (void)top()->setAspectVariableValueGUID(keys()[BACKGROUND_IMAGE], p_guid); });
+        [&](IFormWindowWidget<T>*) { (void)top()->setAspectVariableValueGUID(keys()[BACKGROUND_IMAGE], p_guid); });
 }
 
 template <typename T>
 void FormWindowWidget<T>::setBackgroundImageSubDataID(uint32_t p_subDataID) {
   store(this->getLevel().m_backgroundImageID.m_subDataID, p_subDataID,
-        [&] { (void)top()->setAspectVariableValueUInt32(keys()[BACKGROUND_IMAGE_SUB_IMAGE_ID], p_subDataID); });
+        [&](IFormWindowWidget<T>*) { (void)top()->setAspectVariableValueUInt32(keys()[BACKGROUND_IMAGE_SUB_IMAGE_ID], p_subDataID); });
 }
 
 template <typename T>
 void FormWindowWidget<T>::setBackgroundType(BackgroundTypeEnum p_value) {
-  store(this->getLevel().m_backgroundType, p_value, [&] { zor_pushBackgroundLayers(top(), p_value); });
+  store(this->getLevel().m_backgroundType, p_value, [&](IFormWindowWidget<T>*) { zor_pushBackgroundLayers(top(), p_value); });
 }
 
 template <typename T>
 void FormWindowWidget<T>::setMinimizeButton(bool_t p_value) {
-  store(this->getLevel().m_minimizeButton, p_value, [&] { pushMinimize(); });
+  store(this->getLevel().m_minimizeButton, p_value, [&](IFormWindowWidget<T>*) { pushMinimize(); });
 }
 
 template <typename T>
 void FormWindowWidget<T>::setMaximizeButton(bool_t p_value) {
-  store(this->getLevel().m_maximizeButton, p_value, [&] { pushMaximize(); });
+  store(this->getLevel().m_maximizeButton, p_value, [&](IFormWindowWidget<T>*) { pushMaximize(); });
 }
 
 template <typename T>
 void FormWindowWidget<T>::setExitButton(bool_t p_value) {
-  store(this->getLevel().m_exitButton, p_value, [&] { pushExit(); });
+  store(this->getLevel().m_exitButton, p_value, [&](IFormWindowWidget<T>*) { pushExit(); });
 }
 
 template <typename T>

@@ -20,6 +20,7 @@
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
 #include "zor_gui/names/gui_enum_names.h"
+#include "zor_gui/widgets/tool_bar_widget.h"
 
 namespace zor {
 
@@ -94,9 +95,11 @@ class FormWindowWidget : public FormWindowWidgetBase<T> {
   FormWindowWidgetReserved<T>* getFormWindowWidgetReserved() const override { return this->getLevelReserved(); }
 
  private:
-  IFormWindowWidget<T>* top() const;
+  IFormWindowWidget<T>* top() const { return zor_getOuterWidget<IFormWindowWidget<T>>(this); }
   template <typename V, typename P>
-  void store(V& p_field, const V& p_value, P p_push);
+  void store(V& p_field, const V& p_value, P p_push) {
+    zor_storeWidgetValue(top(), p_field, p_value, p_push);
+  }
   void pushTitleColor();
   void pushTitleFont();
   void pushMinimize();

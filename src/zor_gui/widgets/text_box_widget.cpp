@@ -227,32 +227,15 @@ const TextBoxPathKeys& pathKeys() {
 }  // namespace
 
 template <typename T>
-ITextBoxWidget<T>* TextBoxWidget<T>::top() const {
-  IObject* tli = this->getTLIObject();
-  ITextBoxWidget<T>* outer = tli != nullptr ? dynamic_cast<ITextBoxWidget<T>*>(tli) : nullptr;
-  return outer != nullptr ? outer : const_cast<TextBoxWidget*>(this);
-}
-
-template <typename T>
 void TextBoxWidget<T>::collectResourceGUIDReferences(bool_t p_recursive, HashMultiSet<String, GUID_t>& p_out) const {
   Helper::collectResourceGUIDReferences(p_recursive, p_out);
-  const GUID_t& guid = this->getLevel().m_backgroundImageID.m_guid;
-  if (guid != GUID_t()) {
-    p_out.pushBack(pathKeys().m_textures, guid);
-  }
+  zor_collectBackgroundImage(this->getLevel().m_backgroundImageID.m_guid, p_out);
 }
 
 template <typename T>
 void TextBoxWidget<T>::replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_map) {
   Helper::replaceGUIDsWhereAvailable(p_recursive, p_map);
-  GUID_t& guid = this->getLevel().m_backgroundImageID.m_guid;
-  if (guid == GUID_t()) {
-    return;
-  }
-  auto found = p_map.find(guid);
-  if (found != p_map.end()) {
-    guid = found->m_second;
-  }
+  zor_replaceBackgroundImage(this->getLevel().m_backgroundImageID.m_guid, p_map);
 }
 
 template <typename T>

@@ -30,6 +30,7 @@
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
 #include "zor_gui/names/gui_enum_names.h"
+#include "zor_gui/widgets/tool_bar_widget.h"
 #include "zor_gui/widgets/widget_engine_state.h"
 
 namespace zor {
@@ -310,12 +311,12 @@ class TextBoxWidget : public TextBoxWidgetBase<T> {
   void updateTextBoxAspect();
 
  private:
-  ITextBoxWidget<T>* top() const;
+  ITextBoxWidget<T>* top() const { return zor_getOuterWidget<ITextBoxWidget<T>>(this); }
   bool_t locked() const { return top()->isAspectUpdateLocked(); }
-  // The setter steps: nothing for an unchanged value while the element skips those, else the
-  // value stored and, unless locked, p_push run.
   template <typename V, typename P>
-  void store(V& p_field, const V& p_value, P p_push);
+  void store(V& p_field, const V& p_value, P p_push) {
+    zor_storeWidgetValue(top(), p_field, p_value, p_push);
+  }
   // The caret shown at once and its blink restarted; with p_position also its position.
   void refreshCaret(bool_t p_position);
   void pushSelection(uint32_t p_start, uint32_t p_end);
@@ -327,6 +328,7 @@ class TextBoxWidget : public TextBoxWidgetBase<T> {
   // The caret moved to the character after it, after an insertion; FALSE when it cannot move.
   bool_t advanceAfterInsert();
   void stepOverLineFeed();
+  void showNewText();
   void indentBlock(bool_t p_unindent);
 };
 

@@ -316,14 +316,10 @@ void TextBoxWidget<T>::indentBlock(bool_t p_unindent) {
   refreshCaret(FALSE);
 }
 
+// A new text is shown with the caret hidden and its blink stopped.
 template <typename T>
-void TextBoxWidget<T>::setText(const String& p_text) {
+void TextBoxWidget<T>::showNewText() {
   Level& level = this->getLevel();
-  level.m_text.own(p_text);
-  level.m_cursorPosition = std::min(level.m_cursorPosition, static_cast<uint32_t>(p_text.getLength()));
-  level.m_selectionStart = level.m_cursorPosition;
-  level.m_selectionEnd = level.m_cursorPosition;
-  level.clampPositions();
   level.resetView();
   level.applyNumericFormat();
   ITextBoxWidget<T>* self = top();
@@ -336,21 +332,24 @@ void TextBoxWidget<T>::setText(const String& p_text) {
 }
 
 template <typename T>
+void TextBoxWidget<T>::setText(const String& p_text) {
+  Level& level = this->getLevel();
+  level.m_text.own(p_text);
+  level.m_cursorPosition = std::min(level.m_cursorPosition, static_cast<uint32_t>(p_text.getLength()));
+  level.m_selectionStart = level.m_cursorPosition;
+  level.m_selectionEnd = level.m_cursorPosition;
+  level.clampPositions();
+  showNewText();
+}
+
+template <typename T>
 void TextBoxWidget<T>::setTextObject(String* p_text) {
   Level& level = this->getLevel();
   level.m_text.share(p_text);
   level.m_cursorPosition = 0;
   level.m_selectionStart = 0;
   level.m_selectionEnd = 0;
-  level.resetView();
-  level.applyNumericFormat();
-  ITextBoxWidget<T>* self = top();
-  if (!self->isAspectUpdateLocked()) {
-    (void)self->setAspectVariableValueBool(keys().m_cursorDraw, FALSE);
-    level.m_cursorDrawn = FALSE;
-    level.m_cursorDrawTime = 0;
-    (void)self->setAspectVariableValueStringRef(keys().m_textString, level.m_text.get());
-  }
+  showNewText();
 }
 
 template <typename T>
@@ -470,6 +469,7 @@ void TextBoxWidget<T>::setTextSelectionEndPositionInBytes(uint32_t p_position) {
   template uint32_t TextBoxWidget<p_type>::getCursorXPositionInCharacters() const;          \
   template void TextBoxWidget<p_type>::indent(bool_t);                                      \
   template void TextBoxWidget<p_type>::indentBlock(bool_t);                                 \
+  template void TextBoxWidget<p_type>::showNewText();                                       \
   template void TextBoxWidget<p_type>::setText(const String&);                              \
   template void TextBoxWidget<p_type>::setTextObject(String*);                              \
   template void TextBoxWidget<p_type>::updateCursorFeedback(bool_t);                        \

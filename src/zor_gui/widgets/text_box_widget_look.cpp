@@ -107,19 +107,6 @@ uint32_t wholeWidth(const Rect<T>& p_rect) {
 }  // namespace
 
 template <typename T>
-template <typename V, typename P>
-void TextBoxWidget<T>::store(V& p_field, const V& p_value, P p_push) {
-  ITextBoxWidget<T>* self = top();
-  if (self->isSkipUnchanged() && p_field == p_value) {
-    return;
-  }
-  p_field = p_value;
-  if (!self->isAspectUpdateLocked()) {
-    p_push(self);
-  }
-}
-
-template <typename T>
 void TextBoxWidget<T>::setTextColor(const ColorRGBA<float>& p_value) {
   store(this->getLevel().m_textColor, p_value,
         [&](ITextBoxWidget<T>* p_self) { (void)p_self->setAspectVariableValueColorRGBAFloat(keys().m_textColor, p_value); });

@@ -5,42 +5,16 @@
 
 namespace zor {
 
-namespace {
-
-const String& texturesKey() {
-  static const String* const s_key = new String("Textures");
-  return *s_key;
-}
-
-}  // namespace
-
-template <typename T>
-IToolBarWidget<T>* ToolBarWidget<T>::top() const {
-  IObject* tli = this->getTLIObject();
-  IToolBarWidget<T>* outer = tli != nullptr ? dynamic_cast<IToolBarWidget<T>*>(tli) : nullptr;
-  return outer != nullptr ? outer : const_cast<ToolBarWidget*>(this);
-}
-
 template <typename T>
 void ToolBarWidget<T>::collectResourceGUIDReferences(bool_t p_recursive, HashMultiSet<String, GUID_t>& p_out) const {
   Helper::collectResourceGUIDReferences(p_recursive, p_out);
-  const GUID_t& guid = this->getLevel().m_backgroundImageID.m_guid;
-  if (guid != GUID_t()) {
-    p_out.pushBack(texturesKey(), guid);
-  }
+  zor_collectBackgroundImage(this->getLevel().m_backgroundImageID.m_guid, p_out);
 }
 
 template <typename T>
 void ToolBarWidget<T>::replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_map) {
   Helper::replaceGUIDsWhereAvailable(p_recursive, p_map);
-  GUID_t& guid = this->getLevel().m_backgroundImageID.m_guid;
-  if (guid == GUID_t()) {
-    return;
-  }
-  auto found = p_map.find(guid);
-  if (found != p_map.end()) {
-    guid = found->m_second;
-  }
+  zor_replaceBackgroundImage(this->getLevel().m_backgroundImageID.m_guid, p_map);
 }
 
 template <typename T>
@@ -63,19 +37,6 @@ void ToolBarWidget<T>::updateUnfoldedAspect() {
   zor_selectBorder(self, level.m_border);
   if (!self->isAspectUpdateLocked()) {
     zor_pushBackground(self, level.m_backgroundType, level.m_backgroundColor, level.m_backgroundImageID);
-  }
-}
-
-template <typename T>
-template <typename V, typename P>
-void ToolBarWidget<T>::store(V& p_field, const V& p_value, P p_push) {
-  IToolBarWidget<T>* self = top();
-  if (self->isSkipUnchanged() && p_field == p_value) {
-    return;
-  }
-  p_field = p_value;
-  if (!self->isAspectUpdateLocked()) {
-    p_push(self);
   }
 }
 

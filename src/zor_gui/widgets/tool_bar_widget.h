@@ -6,7 +6,10 @@
 
 #include <cstdint>
 
+#include "zor_common/base/guid.h"
 #include "zor_common/base/types.h"
+#include "zor_common/containers/hash_map.h"
+#include "zor_common/containers/hash_multi_set.h"
 #include "zor_common/gui/gui_enums.h"
 #include "zor_common/gui/i_tool_bar_widget.h"
 #include "zor_common/math/color.h"
@@ -37,6 +40,47 @@ struct WidgetBackgroundKeys {
     return *s_keys;
   }
 };
+
+// p_self's outermost interface I, through which a widget makes every element call so that a class
+// built on it has its own operations used; p_self itself without one.
+template <typename I, typename S>
+I* zor_getOuterWidget(const S* p_self) {
+  IObject* tli = p_self->getTLIObject();
+  I* outer = tli != nullptr ? dynamic_cast<I*>(tli) : nullptr;
+  return outer != nullptr ? outer : const_cast<S*>(p_self);
+}
+
+// The setter steps: nothing for an unchanged value while the element skips those, else the value
+// stored and, unless the look's updates are locked, p_push(p_self) run.
+template <typename I, typename V, typename P>
+void zor_storeWidgetValue(I* p_self, V& p_field, const V& p_value, P p_push) {
+  if (p_self->isSkipUnchanged() && p_field == p_value) {
+    return;
+  }
+  p_field = p_value;
+  if (!p_self->isAspectUpdateLocked()) {
+    p_push(p_self);
+  }
+}
+
+// A background image is a "Textures" resource, listed when it is set.
+inline void zor_collectBackgroundImage(const GUID_t& p_guid, HashMultiSet<String, GUID_t>& p_out) {
+  static const String* const s_textures = new String("Textures");
+  if (p_guid != GUID_t()) {
+    p_out.pushBack(*s_textures, p_guid);
+  }
+}
+
+// The image follows p_map; its sub-image stays.
+inline void zor_replaceBackgroundImage(GUID_t& p_guid, HashMap<GUID_t, GUID_t>& p_map) {
+  if (p_guid == GUID_t()) {
+    return;
+  }
+  auto found = p_map.find(p_guid);
+  if (found != p_map.end()) {
+    p_guid = found->m_second;
+  }
+}
 
 // NONE hides both layers, COLOR the image, IMAGE the colour; any other value shows both.
 inline void zor_getHiddenBackgroundLayers(BackgroundTypeEnum p_type, bool_t& p_colorHidden, bool_t& p_imageHidden) {
@@ -137,9 +181,11 @@ class ToolBarWidget : public ToolBarWidgetBase<T> {
   ToolBarWidgetReserved<T>* getToolBarWidgetReserved() const override { return this->getLevelReserved(); }
 
  private:
-  IToolBarWidget<T>* top() const;
+  IToolBarWidget<T>* top() const { return zor_getOuterWidget<IToolBarWidget<T>>(this); }
   template <typename V, typename P>
-  void store(V& p_field, const V& p_value, P p_push);
+  void store(V& p_field, const V& p_value, P p_push) {
+    zor_storeWidgetValue(top(), p_field, p_value, p_push);
+  }
 };
 
 extern template class ToolBarWidget<float>;
