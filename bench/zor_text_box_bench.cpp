@@ -12,6 +12,7 @@
 #include "bench_core.h"
 #include "bench_pairs.h"
 #include "zor_common/gui/i_text_box_widget.h"
+#include "zor_common/reflection/class_guids_gui.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_gui/gui_module.h"
 
