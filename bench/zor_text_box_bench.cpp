@@ -1,7 +1,7 @@
 // Typing into a large multi-line text box: 10,000 characters at moving caret positions into a
-// 1 MiB text, each over a one-character selection, through the text box's own editing (selection,
-// caret and CR LF handling included), against std::string::replace of the same UTF-8 bytes at the
-// same offsets. A keystroke must not
+// 1 MiB text, each placed as a click places it (the pointer's character fed back by the look)
+// and typed through the text box's own editing (caret, selection and CR LF handling included),
+// against std::string::insert of the same UTF-8 bytes at the same offsets. A keystroke must not
 // cost a frame: the pair's ratio is expected within 2.
 #include <benchmark/benchmark.h>
 
@@ -14,6 +14,8 @@
 #include "zor_common/gui/i_text_box_widget.h"
 #include "zor_common/reflection/class_guids_gui.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/variant/variable_factories.h"
+#include "zor_common/wrappers/w_text_box_widget.h"
 #include "zor_gui/gui_module.h"
 
 namespace {
@@ -45,6 +47,23 @@ std::vector<uint32_t> caretPositions() {
   return positions;
 }
 
+// A text box whose look reports the pointer over the character at m_pointer.
+class PointedTextBox : public zor::WTextBoxWidget<float> {
+ public:
+  PointedTextBox() { initObjectInterface(); }
+  zor::VariableValue* getFeedbackValue(const zor::String& p_name, zor::bool_t) override {
+    if (p_name == m_pointerFeedback) {
+      return zor_createBooleanVariableValue(p_name, TRUE);
+    }
+    return p_name == m_pointerChar ? zor_createVariableValue<uint32_t>(p_name, m_pointer) : nullptr;
+  }
+  uint32_t m_pointer = 0;
+
+ private:
+  const zor::String m_pointerFeedback{"Temp_PointerFeedback"};
+  const zor::String m_pointerChar{"Temp_PointerOnCharInBytes"};
+};
+
 void ours(benchmark::State& p_state) {
   installCore();
   static const bool s_gui = zor::guiInitialize(installBenchApplicationData());
@@ -56,14 +75,13 @@ void ours(benchmark::State& p_state) {
   const std::vector<uint32_t> positions = caretPositions();
   for (auto _ : p_state) {
     p_state.PauseTiming();
-    zor::ITextBoxWidget<float>* box = zor_createObject<zor::ITextBoxWidget<float>>();
+    PointedTextBox* box = new PointedTextBox();
     box->setBehavior(zor::TextBoxWidgetBehaviorEnum::MULTILINE);
     box->setText(zor::String(text.data(), text.size()));
     p_state.ResumeTiming();
     for (uint32_t position : positions) {
-      // Typing over a one-character selection moves the caret there first.
-      box->setTextSelectionStartPositionInBytes(position);
-      box->setTextSelectionEndPositionInBytes(position + 1);
+      box->m_pointer = position;
+      box->moveCursorToPointer();
       box->insertUnicode16Character(static_cast<zor::char16>(0xE9));
     }
     benchmark::DoNotOptimize(box->getText());
@@ -81,7 +99,7 @@ void standard(benchmark::State& p_state) {
     std::string copy = text;
     p_state.ResumeTiming();
     for (uint32_t position : positions) {
-      copy.replace(position, 1, "\xC3\xA9");
+      copy.insert(position, "\xC3\xA9");
     }
     benchmark::DoNotOptimize(copy.data());
   }
