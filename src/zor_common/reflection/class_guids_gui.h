@@ -2,7 +2,8 @@
 // template builders of its table in the order of their slots: other modules address the builders
 // by position, so the table holds nothing else. A GUID once given never changes, and a slot keeps
 // its number: new rows are appended. The widget base's row comes first: every widget class is
-// registered from a sample, which makes the widget base inside itself. Included by the code that names these classes.
+// registered from a sample, which makes the widget base inside itself. Included by the code that
+// names these classes.
 #pragma once
 
 #include "zor_common/reflection/class_guids.h"
