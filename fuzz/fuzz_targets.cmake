@@ -90,6 +90,8 @@ set(ZOR_FUZZ_TARGETS
     mesh_vertex_build
     gui_page_reader
     gui_list_readers
+    gui_text_readers
+    text_box_edits
 )
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
@@ -167,3 +169,5 @@ set(ZOR_FUZZ_LIBS_scene_step zor_engine zor_physics)
 set(ZOR_FUZZ_LIBS_mesh_vertex_build zor_graphics)
 set(ZOR_FUZZ_LIBS_gui_page_reader zor_gui zor_engine)
 set(ZOR_FUZZ_LIBS_gui_list_readers zor_gui zor_engine)
+set(ZOR_FUZZ_LIBS_gui_text_readers zor_gui)
+set(ZOR_FUZZ_LIBS_text_box_edits zor_gui)

@@ -158,7 +158,6 @@ const std::vector<std::string> NOT_BUILT_YET = {
     "ComboBoxWidget",
     "ExpressionNodeItem",
     "ExpressionNodeViewWidget",
-    "FormWindowWidget",
     "FrameBoxWidget",
     "ListItem",
     "ListColumn2D",
@@ -177,8 +176,6 @@ const std::vector<std::string> NOT_BUILT_YET = {
     "TableWidget",
     "TabPageItem",
     "TabStripWidget",
-    "TextBoxWidget",
-    "ToolBarWidget",
     "TreeItem",
     "TreeViewWidget",
 };

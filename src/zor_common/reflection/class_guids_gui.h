@@ -15,7 +15,7 @@
   p_row(TEMPLATE_BY_NAME, DockingLayoutWidget, DOCKING_LAYOUT_WIDGET, "ecdc9f1d-f631-49da-ba91-52d8a0ad86a2") \
   p_row(GUID_ONLY, ExpressionNodeItem, EXPRESSION_NODE_ITEM, "b9eb9243-2215-4f76-b0cf-a2a61e3730b8") \
   p_row(GUID_ONLY, ExpressionNodeViewWidget, EXPRESSION_NODE_VIEW_WIDGET, "5430939d-dc9d-408a-bf48-35e18efbcadc") \
-  p_row(GUID_ONLY, FormWindowWidget, FORM_WINDOW_WIDGET, "89ab00de-005b-4f10-8156-e084931b8940") \
+  p_row(TEMPLATE_BY_NAME, FormWindowWidget, FORM_WINDOW_WIDGET, "89ab00de-005b-4f10-8156-e084931b8940") \
   p_row(GUID_ONLY, FrameBoxWidget, FRAME_BOX_WIDGET, "fc87271f-482f-413d-a241-55afc96fa4a7") \
   p_row(TEMPLATE_BY_NAME, FrameWindowWidget, FRAME_WINDOW_WIDGET, "1ebf5d00-4034-4db9-a88e-aa02aad63a2e") \
   p_row(BY_GUID, GuiEngine, GUI_ENGINE, "78a08ec9-f825-455b-afc9-ec477ae162eb") \
@@ -43,8 +43,8 @@
   p_row(GUID_ONLY, TableWidget, TABLE_WIDGET, "c2ede656-2405-4198-8f12-bff97ca27553") \
   p_row(GUID_ONLY, TabPageItem, TAB_PAGE_ITEM, "cbe1a018-11f5-413b-ab35-87c20d178fd4") \
   p_row(GUID_ONLY, TabStripWidget, TAB_STRIP_WIDGET, "1fe78829-85f5-4b7b-bb1d-88d150d38a66") \
-  p_row(GUID_ONLY, TextBoxWidget, TEXT_BOX_WIDGET, "95204b50-7c2c-42cd-8f2f-b2a96b1afe4c") \
-  p_row(GUID_ONLY, ToolBarWidget, TOOL_BAR_WIDGET, "1e9078a3-9178-462f-9a4c-e7174e165cc8") \
+  p_row(TEMPLATE_BY_NAME, TextBoxWidget, TEXT_BOX_WIDGET, "95204b50-7c2c-42cd-8f2f-b2a96b1afe4c") \
+  p_row(TEMPLATE_BY_NAME, ToolBarWidget, TOOL_BAR_WIDGET, "1e9078a3-9178-462f-9a4c-e7174e165cc8") \
   p_row(GUID_ONLY, TreeItem, TREE_ITEM, "9228a512-40f6-4003-b2a5-42bb8355534f") \
   p_row(GUID_ONLY, TreeViewWidget, TREE_VIEW_WIDGET, "eb389047-2cdc-445d-a992-3f183990ed30") \
   p_row(TEMPLATE_BY_NAME, WidgetItem, WIDGET_ITEM, "fd73408e-2558-4bb5-871e-f2709b062ca4") \
