@@ -8,6 +8,7 @@
 #include "zor_common/gui/i_list_view_widget.h"
 #include "zor_common/gui/i_menu_box_widget.h"
 #include "zor_common/gui/i_text_box_widget.h"
+#include "zor_common/object/cached_cast.h"
 #include "zor_common/os/time.h"
 #include "zor_common/project/canvas_reserved.h"
 #include "zor_gui/engine/widget_kinds.h"
@@ -98,7 +99,7 @@ void ScreenGuiEngineLevel::init_This() {
   m_screenWindow = nullptr;
   m_pointerCursor = SystemPointerCursorEnum(0);
   m_inputLocked = FALSE;
-  m_widgetsList = nullptr;
+  (void)m_widgets.setAllocationModel(ArrayBase::ALLOC_CONDITION_GROW_ONLY, ArrayBase::ALLOC_STEP_POWER_OF_TWO);
   m_hitTestEvent = nullptr;
   m_pressLeft = m_pressMiddle = m_pressRight = 0;
   m_pressX = m_pressY = 0;
@@ -131,7 +132,8 @@ void ScreenGuiEngineLevel::release_This() {
   zor_replaceHeld<IWidget<float>>(m_mouseOnWidget, nullptr);
   zor_replaceHeld<IWidget<float>>(m_dblClickWidget, nullptr);
   detachScreenWindow();
-  zor_replaceHeld<IListOfObjects>(m_widgetsList, nullptr);
+  endWidgets(0);
+  m_widgets.clear();
   if (m_hitTestEvent != nullptr) {
     m_hitTestEvent->destroy();
     m_hitTestEvent = nullptr;
@@ -153,6 +155,26 @@ void ScreenGuiEngineLevel::detachScreenWindow() {
   ZOR_SCREEN_WINDOW_HANDLERS(ZOR_RESTORE_HANDLER)
 #undef ZOR_RESTORE_HANDLER
   zor_replaceHeld<IWindow>(m_screenWindow, nullptr);
+}
+
+void ScreenGuiEngineLevel::holdWidget(uint64_t p_index, IObject* p_widget) {
+  if (p_index < m_widgets.getSize()) {
+    if (m_widgets[p_index] != p_widget) {
+      zor_replaceHeld(m_widgets[p_index], p_widget);
+    }
+    return;
+  }
+  p_widget->addRef();
+  m_widgets.pushBack(p_widget);
+}
+
+void ScreenGuiEngineLevel::endWidgets(uint64_t p_count) {
+  for (uint64_t i = p_count; i < m_widgets.getSize(); ++i) {
+    m_widgets[i]->release();
+  }
+  if (p_count < m_widgets.getSize()) {
+    (void)m_widgets.resize(p_count);
+  }
 }
 
 bool_t ScreenGuiEngine::setScreenWindow(IWindow* p_window) {
@@ -253,24 +275,18 @@ void ScreenGuiEngine::endIteration() {
   if (!checkIterationHead(ZOR_FUNCTION)) {
     return;
   }
-  ScreenGuiEngineLevel& level = getLevel();
   const GuiEngineLevel& held = engines();
-  zor_replaceHeld<IListOfObjects>(level.m_widgetsList, nullptr);
-  level.m_widgetsList = zor_createObject<IListOfObjects>();
-  if (level.m_widgetsList == nullptr) {
-    zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "m_widgetsList != NULL");
-  }
   const VariableTypeEnum type = held.m_currentPage->getClassTemplateTypeEnum();
   if (type != VariableTypeEnum::ZOR_VARIABLE_FLOAT && type != VariableTypeEnum::ZOR_VARIABLE_DOUBLE) {
     ZOR_LOG_WARN("Current gui page:0x%p class variable type:0x%X is not supported",
                  static_cast<void*>(held.m_currentPage), static_cast<unsigned int>(type));
-    zor_replaceHeld<IListOfObjects>(level.m_widgetsList, nullptr);
+    getLevel().endWidgets(0);
     return;
   }
   if (type == VariableTypeEnum::ZOR_VARIABLE_FLOAT) {
-    scanPage(dynamic_cast<ICanvas<float>*>(held.m_currentPage));
+    scanPage(zor_cachedCast<ICanvas<float>>(held.m_currentPage));
   } else {
-    scanPage(dynamic_cast<ICanvas<double>*>(held.m_currentPage));
+    scanPage(zor_cachedCast<ICanvas<double>>(held.m_currentPage));
   }
   held.m_illustratorEngine->endIteration();
   held.m_compositorEngine->endIteration();
@@ -278,11 +294,13 @@ void ScreenGuiEngine::endIteration() {
 
 template <typename T>
 void ScreenGuiEngine::scanPage(ICanvas<T>* p_page) {
+  ScreenGuiEngineLevel& scan = getLevel();
+  uint64_t kept = 0;
   if (p_page == nullptr) {
+    scan.endWidgets(kept);
     return;
   }
   const UnfoldedCanvasMetadata<T>* unfolded = p_page->getCanvasReserved()->getUnfoldedCanvasMetadata();
-  IListOfObjects* widgets = getLevel().m_widgetsList;
   // The count is read again after each element: what a Load handler adds is met as well.
   for (uint64_t i = 0; i < unfolded->m_unfoldedElements.getSize(); ++i) {
     const UnfoldedCanvasElementMetadata<T>& entry = unfolded->m_unfoldedElements[i];
@@ -293,12 +311,13 @@ void ScreenGuiEngine::scanPage(ICanvas<T>* p_page) {
     if (level == nullptr) {
       continue;
     }
-    IWidget<T>* widget = dynamic_cast<IWidget<T>*>(entry.m_element);
+    IWidget<T>* widget = zor_cachedCast<IWidget<T>>(entry.m_element);
     if (widget == nullptr) {
       continue;
     }
-    const bool_t focusIgnored = level->isFocusIgnored();
-    const bool_t functional = widget->isEnabledWithParents();
+    bool_t focusIgnored = FALSE;
+    bool_t functional = FALSE;
+    level->askAncestors(&functional, &focusIgnored);
     if (focusIgnored && !widget->setSelectedAspectAction(keys().m_action[functional ? 0 : 1])) {
       (void)widget->setSelectedAspectAction(keys().m_action[0]);
     }
@@ -321,9 +340,10 @@ void ScreenGuiEngine::scanPage(ICanvas<T>* p_page) {
       }
     }
     if (functional || focusIgnored) {
-      (void)widgets->pushBack(widget);
+      scan.holdWidget(kept++, widget);
     }
   }
+  scan.endWidgets(kept);
 }
 
 void ScreenGuiEngine::refreshAfterFrame(IWidget<float>* p_widget) {
@@ -337,20 +357,21 @@ bool_t ScreenGuiEngine::solvePhysics(int64_t, int64_t) {
   }
   ScreenGuiEngineLevel& level = getLevel();
   IWidget<float>* blocking = nullptr;
-  if (level.m_widgetsList != nullptr) {
-    for (auto it = level.m_widgetsList->begin(); it != level.m_widgetsList->end(); ++it) {
-      ZOR_ASSERT(*it != NULL);
-      ZOR_ASSERT((*it)->findClassGUID(ZOR_WIDGET_CLASS_GUID));
-      IWidget<float>* widget = dynamic_cast<IWidget<float>*>(*it);
-      if (widget == nullptr) {
-        continue;
-      }
-      solveWidget(widget);
-      if (blocking == nullptr) {
-        IFormWindowWidget<float>* form = zor_asWidgetKind<IFormWindowWidget<float>>(widget, ZOR_FORM_WINDOW_WIDGET_CLASS_GUID);
-        if (form != nullptr && form->isBlockGuiPage()) {
-          blocking = widget;
-        }
+  // By index, the size read again each time: a handler may change the page, never this list's
+  // storage under the loop.
+  for (uint64_t i = 0; i < level.m_widgets.getSize(); ++i) {
+    IObject* object = level.m_widgets[i];
+    ZOR_ASSERT(object != NULL);
+    ZOR_ASSERT(object->findClassGUID(ZOR_WIDGET_CLASS_GUID));
+    IWidget<float>* widget = zor_cachedCast<IWidget<float>>(object);
+    if (widget == nullptr) {
+      continue;
+    }
+    solveWidget(widget);
+    if (blocking == nullptr) {
+      IFormWindowWidget<float>* form = zor_asWidgetKind<IFormWindowWidget<float>>(widget, ZOR_FORM_WINDOW_WIDGET_CLASS_GUID);
+      if (form != nullptr && form->isBlockGuiPage()) {
+        blocking = widget;
       }
     }
   }

@@ -10,6 +10,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/collections/i_list_of_objects.h"
+#include "zor_common/containers/array.h"
 #include "zor_common/gui/i_screen_gui_engine.h"
 #include "zor_common/gui/i_widget.h"
 #include "zor_common/layout/rect.h"
@@ -32,8 +33,8 @@ bool_t zor_isCaretShown(int64_t p_sinceBlinkStart);
 // and pixel to oversized scalings, truncated toward zero and limited to the int range.
 Rect<int> zor_scaleToPixels(IWindow* p_window);
 
-// What the window handlers share. Every pointer but the hit-test event and the widget list
-// (owned) holds one reference; none of it is copied or saved.
+// What the window handlers share. Every pointer but the hit-test event (owned) holds one
+// reference, and so does every widget of the list; none of it is copied or saved.
 struct ScreenGuiEngineLevel : TransientLevelSteps {
   ZOR_CLASS_IDENTITY("ScreenGuiEngine", ZOR_SCREEN_GUI_ENGINE_CLASS_GUID)
 
@@ -50,11 +51,18 @@ struct ScreenGuiEngineLevel : TransientLevelSteps {
   // had before the binding (a slot the application has filled since keeps its handler), then
   // lets go of the window.
   void detachScreenWindow();
+  // The widget list refilled by one page scan: holdWidget puts p_widget at p_index (counted from
+  // the scan's first widget) and endWidgets lets go of the p_count kept onwards.
+  void holdWidget(uint64_t p_index, IObject* p_widget);
+  void endWidgets(uint64_t p_count);
 
   IWindow* m_screenWindow = nullptr;
   SystemPointerCursorEnum m_pointerCursor = SystemPointerCursorEnum(0);
   bool_t m_inputLocked = FALSE;
-  IListOfObjects* m_widgetsList = nullptr;
+  // The widgets of the last page scan that take input, in drawing order. Each scan writes over
+  // the last one's in place, so an unchanged page's turn touches no reference count and a page
+  // that does not grow allocates nothing.
+  Array<IObject*> m_widgets;
   HitTestEvent* m_hitTestEvent = nullptr;
   int32_t m_pressLeft = 0;
   int32_t m_pressMiddle = 0;
