@@ -139,7 +139,7 @@ void ScreenGuiEngineLevel::release_This() {
     m_hitTestEvent = nullptr;
   }
   zor_replaceHeld<IWidget<float>>(m_popupWidget, nullptr);
-  zor_replaceHeld<IWidget<float>>(m_blockingFormWindow, nullptr);
+  zor_replaceHeld<IObject>(m_blockingFormWindow, nullptr);
 }
 
 void ScreenGuiEngineLevel::detachScreenWindow() {
@@ -356,33 +356,15 @@ bool_t ScreenGuiEngine::solvePhysics(int64_t, int64_t) {
     return FALSE;
   }
   ScreenGuiEngineLevel& level = getLevel();
-  IWidget<float>* blocking = nullptr;
-  // By index, the size read again each time: a handler may change the page, never this list's
-  // storage under the loop.
-  for (uint64_t i = 0; i < level.m_widgets.getSize(); ++i) {
-    IObject* object = level.m_widgets[i];
-    ZOR_ASSERT(object != NULL);
-    ZOR_ASSERT(object->findClassGUID(ZOR_WIDGET_CLASS_GUID));
-    IWidget<float>* widget = zor_cachedCast<IWidget<float>>(object);
-    if (widget == nullptr) {
-      continue;
-    }
-    solveWidget(widget);
-    if (blocking == nullptr) {
-      IFormWindowWidget<float>* form = zor_asWidgetKind<IFormWindowWidget<float>>(widget, ZOR_FORM_WINDOW_WIDGET_CLASS_GUID);
-      if (form != nullptr && form->isBlockGuiPage()) {
-        blocking = widget;
-      }
-    }
-  }
+  const bool_t deep = engines().m_currentPage->getClassTemplateTypeEnum() == VariableTypeEnum::ZOR_VARIABLE_DOUBLE;
+  IObject* blocking = deep ? solveWidgets<double>() : solveWidgets<float>();
   zor_replaceHeld(level.m_blockingFormWindow, blocking);
   // Only this step replaces the hit test: other threads read it between two steps under the
   // application's own lock, and input handling holds its own for the press it serves. The page is
   // tested in its own numbers: the tester finds nothing on a page of the other type.
   const GuiEngineLevel& held = engines();
   const Vector2<float>& pointer = level.m_pointerPosition;
-  HitTestEvent* hit = held.m_currentPage->getClassTemplateTypeEnum() == VariableTypeEnum::ZOR_VARIABLE_DOUBLE
-                          ? held.m_testerEngine->performHitTestToSceneDouble(Vector2<double>(pointer.x, pointer.y))
+  HitTestEvent* hit = deep ? held.m_testerEngine->performHitTestToSceneDouble(Vector2<double>(pointer.x, pointer.y))
                           : held.m_testerEngine->performHitTestToSceneFloat(pointer);
   if (level.m_hitTestEvent != nullptr) {
     level.m_hitTestEvent->destroy();
@@ -391,17 +373,43 @@ bool_t ScreenGuiEngine::solvePhysics(int64_t, int64_t) {
   return TRUE;
 }
 
-void ScreenGuiEngine::solveWidget(IWidget<float>* p_widget) {
-  Widget<float>* level = Widget<float>::find(p_widget);
+template <typename T>
+IObject* ScreenGuiEngine::solveWidgets() {
+  ScreenGuiEngineLevel& level = getLevel();
+  IObject* blocking = nullptr;
+  // By index, the size read again each time: a handler may change the page, never this list's
+  // storage under the loop.
+  for (uint64_t i = 0; i < level.m_widgets.getSize(); ++i) {
+    IObject* object = level.m_widgets[i];
+    ZOR_ASSERT(object != NULL);
+    ZOR_ASSERT(object->findClassGUID(ZOR_WIDGET_CLASS_GUID));
+    IWidget<T>* widget = zor_cachedCast<IWidget<T>>(object);
+    if (widget == nullptr) {
+      continue;
+    }
+    solveWidget(widget);
+    if (blocking == nullptr) {
+      IFormWindowWidget<T>* form = zor_asWidgetKind<IFormWindowWidget<T>>(widget, ZOR_FORM_WINDOW_WIDGET_CLASS_GUID);
+      if (form != nullptr && form->isBlockGuiPage()) {
+        blocking = widget;
+      }
+    }
+  }
+  return blocking;
+}
+
+template <typename T>
+void ScreenGuiEngine::solveWidget(IWidget<T>* p_widget) {
+  Widget<T>* level = Widget<T>::find(p_widget);
   if (level == nullptr) {
     return;
   }
   if (level->getWidgetCompanion()->consumeResizeRequest()) {
     raiseResize(this, p_widget);
   }
-  ITextBoxWidget<float>* box = zor_asWidgetKind<ITextBoxWidget<float>>(p_widget, ZOR_TEXT_BOX_WIDGET_CLASS_GUID);
-  TextBoxCaretState<float>* caret =
-      box != nullptr ? zor_findWidgetKindState<TextBoxCaretState<float>>(box->getTextBoxWidgetReserved()) : nullptr;
+  ITextBoxWidget<T>* box = zor_asWidgetKind<ITextBoxWidget<T>>(p_widget, ZOR_TEXT_BOX_WIDGET_CLASS_GUID);
+  TextBoxCaretState<T>* caret =
+      box != nullptr ? zor_findWidgetKindState<TextBoxCaretState<T>>(box->getTextBoxWidgetReserved()) : nullptr;
   if (caret == nullptr) {
     return;
   }
@@ -433,35 +441,44 @@ void ScreenGuiEngine::raiseLoad(ScreenGuiEngine* p_engine, IWidget<float>* p_wid
   }
 }
 
-void ScreenGuiEngine::raiseResize(ScreenGuiEngine* p_engine, IWidget<float>* p_widget) {
+template <typename T>
+void ScreenGuiEngine::raiseResize(ScreenGuiEngine* p_engine, IWidget<T>* p_widget) {
   if (p_engine == nullptr || p_widget == nullptr) {
     return;
   }
-  IListViewWidget<float>* list = zor_asWidgetKind<IListViewWidget<float>>(p_widget, ZOR_LIST_VIEW_WIDGET_CLASS_GUID);
+  constexpr bool kFloat = std::is_same_v<T, float>;
+  IListViewWidget<T>* list = zor_asWidgetKind<IListViewWidget<T>>(p_widget, ZOR_LIST_VIEW_WIDGET_CLASS_GUID);
   const bool_t menuBox = p_widget->findClassGUID(ZOR_MENU_BOX_WIDGET_CLASS_GUID);
+  const bool_t scrollArea = p_widget->findClassGUID(ZOR_SCROLL_CLIENT_AREA_WIDGET_CLASS_GUID);
+  bool_t afterFrame = FALSE;
   if (p_widget->findClassGUID(ZOR_TEXT_BOX_WIDGET_CLASS_GUID)) {
     p_widget->updateUnfoldedAspect();
   } else if (list != nullptr && !menuBox) {
     list->updateScrollBars();
-    (void)queueWidgetEvent(new WidgetEventResizeData(p_engine, p_widget), &widgetEventResizeFeedback, FALSE);
-  } else if (p_widget->findClassGUID(ZOR_SCROLL_CLIENT_AREA_WIDGET_CLASS_GUID)) {
+    afterFrame = TRUE;
+  } else if (scrollArea) {
     p_widget->updateUnfoldedAspect();
-    (void)queueWidgetEvent(new WidgetEventResizeData(p_engine, p_widget), &widgetEventResizeFeedback, FALSE);
+    afterFrame = TRUE;
   }
-  IWindow* window = p_engine->getLevel().m_screenWindow;
-  if (window != nullptr && p_widget->getClassGUID() == ZOR_MENU_BOX_WIDGET_CLASS_GUID) {
-    IMenuBoxWidget<float>* menu = dynamic_cast<IMenuBoxWidget<float>*>(p_widget);
-    MenuBoxPopupState<float>* popup =
-        menu != nullptr ? zor_findWidgetKindState<MenuBoxPopupState<float>>(menu->getMenuBoxWidgetReserved()) : nullptr;
-    IWidget<float>* owner = popup != nullptr ? popup->getPopupOwner(FALSE) : nullptr;
-    if (owner != nullptr) {
-      owner->updatePopupMenuBoxPosition(zor_scaleToPixels(window));
+  if constexpr (kFloat) {
+    if (afterFrame) {
+      (void)queueWidgetEvent(new WidgetEventResizeData(p_engine, p_widget), &widgetEventResizeFeedback, FALSE);
     }
-  }
-  if (!p_widget->isUnfoldedAspect()) {
-    WidgetEvent_FUNC resize = p_engine->engines().m_widgetEventResize;
-    if (resize != nullptr) {
-      resize(p_widget);
+    IWindow* window = p_engine->getLevel().m_screenWindow;
+    if (window != nullptr && p_widget->getClassGUID() == ZOR_MENU_BOX_WIDGET_CLASS_GUID) {
+      IMenuBoxWidget<float>* menu = dynamic_cast<IMenuBoxWidget<float>*>(p_widget);
+      MenuBoxPopupState<float>* popup =
+          menu != nullptr ? zor_findWidgetKindState<MenuBoxPopupState<float>>(menu->getMenuBoxWidgetReserved()) : nullptr;
+      IWidget<float>* owner = popup != nullptr ? popup->getPopupOwner(FALSE) : nullptr;
+      if (owner != nullptr) {
+        owner->updatePopupMenuBoxPosition(zor_scaleToPixels(window));
+      }
+    }
+    if (!p_widget->isUnfoldedAspect()) {
+      WidgetEvent_FUNC resize = p_engine->engines().m_widgetEventResize;
+      if (resize != nullptr) {
+        resize(p_widget);
+      }
     }
   }
   raiseRedraw(p_engine);

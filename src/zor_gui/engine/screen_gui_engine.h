@@ -83,7 +83,8 @@ struct ScreenGuiEngineLevel : TransientLevelSteps {
   int64_t m_repeatTime = 0;
   int64_t m_mouseOnTime = 0;
   IWidget<float>* m_popupWidget = nullptr;
-  IWidget<float>* m_blockingFormWindow = nullptr;
+  // A form window of a page of either number type.
+  IObject* m_blockingFormWindow = nullptr;
   uint8_t m_keyStates[256] = {};
   Vector2<float> m_pointerPosition;
   WindowButtonEvent_FUNC m_previousEventDblClick = nullptr;
@@ -140,7 +141,10 @@ class ScreenGuiEngine final
   // scroll bars, now and after the next frame, a scroll client area its look, likewise; a menu box
   // open as a popup is placed again inside the window's client area in pixels; then the Resize
   // handler and the redraw request.
-  static void raiseResize(ScreenGuiEngine* p_engine, IWidget<float>* p_widget);
+  // A double page's widget does the same but for what hands the application float widgets: the
+  // records queued after the frame, the popup placement and the Resize handler.
+  template <typename T>
+  static void raiseResize(ScreenGuiEngine* p_engine, IWidget<T>* p_widget);
 
   // Queues p_record (given up) for the end of the next frame with p_feedback. For the records of
   // a text box's press, drag and keys (p_pending) the widget's pending flag is set; when the event
@@ -183,8 +187,12 @@ class ScreenGuiEngine final
   // The page scan of endIteration over the page's unfolded list, whatever its number type.
   template <typename T>
   void scanPage(ICanvas<T>* p_page);
-  // What solvePhysics does for each widget of the list: its pending resize and its caret.
-  void solveWidget(IWidget<float>* p_widget);
+  // What solvePhysics does for each widget of the list of a page of T, whose widgets it holds:
+  // their pending resizes and carets. Answers the first blocking form window, or null.
+  template <typename T>
+  IObject* solveWidgets();
+  template <typename T>
+  void solveWidget(IWidget<T>* p_widget);
   // Queues a refresh of p_widget's look for the end of the next frame, and asks for that frame.
   void refreshAfterFrame(IWidget<float>* p_widget);
 };
