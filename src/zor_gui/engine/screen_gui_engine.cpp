@@ -8,6 +8,7 @@
 #include "zor_common/gui/i_list_view_widget.h"
 #include "zor_common/gui/i_menu_box_widget.h"
 #include "zor_common/gui/i_text_box_widget.h"
+#include "zor_common/object/cached_cast.h"
 #include "zor_common/os/time.h"
 #include "zor_common/project/canvas_reserved.h"
 #include "zor_gui/widgets/widget_kinds.h"
@@ -98,7 +99,7 @@ void ScreenGuiEngineLevel::init_This() {
   m_screenWindow = nullptr;
   m_pointerCursor = SystemPointerCursorEnum(0);
   m_inputLocked = FALSE;
-  m_widgetsList = nullptr;
+  (void)m_widgets.setAllocationModel(ArrayBase::ALLOC_CONDITION_GROW_ONLY, ArrayBase::ALLOC_STEP_POWER_OF_TWO);
   m_hitTestEvent = nullptr;
   m_pressLeft = m_pressMiddle = m_pressRight = 0;
   m_pressX = m_pressY = 0;
@@ -131,13 +132,14 @@ void ScreenGuiEngineLevel::release_This() {
   zor_replaceHeld<IWidget<float>>(m_mouseOnWidget, nullptr);
   zor_replaceHeld<IWidget<float>>(m_dblClickWidget, nullptr);
   detachScreenWindow();
-  zor_replaceHeld<IListOfObjects>(m_widgetsList, nullptr);
+  endWidgets(0);
+  m_widgets.clear();
   if (m_hitTestEvent != nullptr) {
     m_hitTestEvent->destroy();
     m_hitTestEvent = nullptr;
   }
   zor_replaceHeld<IWidget<float>>(m_popupWidget, nullptr);
-  zor_replaceHeld<IWidget<float>>(m_blockingFormWindow, nullptr);
+  zor_replaceHeld<IObject>(m_blockingFormWindow, nullptr);
 }
 
 void ScreenGuiEngineLevel::detachScreenWindow() {
@@ -153,6 +155,26 @@ void ScreenGuiEngineLevel::detachScreenWindow() {
   ZOR_SCREEN_WINDOW_HANDLERS(ZOR_RESTORE_HANDLER)
 #undef ZOR_RESTORE_HANDLER
   zor_replaceHeld<IWindow>(m_screenWindow, nullptr);
+}
+
+void ScreenGuiEngineLevel::holdWidget(uint64_t p_index, IObject* p_widget) {
+  if (p_index < m_widgets.getSize()) {
+    if (m_widgets[p_index] != p_widget) {
+      zor_replaceHeld(m_widgets[p_index], p_widget);
+    }
+    return;
+  }
+  p_widget->addRef();
+  m_widgets.pushBack(p_widget);
+}
+
+void ScreenGuiEngineLevel::endWidgets(uint64_t p_count) {
+  for (uint64_t i = p_count; i < m_widgets.getSize(); ++i) {
+    m_widgets[i]->release();
+  }
+  if (p_count < m_widgets.getSize()) {
+    (void)m_widgets.resize(p_count);
+  }
 }
 
 bool_t ScreenGuiEngine::setScreenWindow(IWindow* p_window) {
@@ -253,24 +275,18 @@ void ScreenGuiEngine::endIteration() {
   if (!checkIterationHead(ZOR_FUNCTION)) {
     return;
   }
-  ScreenGuiEngineLevel& level = getLevel();
   const GuiEngineLevel& held = engines();
-  zor_replaceHeld<IListOfObjects>(level.m_widgetsList, nullptr);
-  level.m_widgetsList = zor_createObject<IListOfObjects>();
-  if (level.m_widgetsList == nullptr) {
-    zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "m_widgetsList != NULL");
-  }
   const VariableTypeEnum type = held.m_currentPage->getClassTemplateTypeEnum();
   if (type != VariableTypeEnum::ZOR_VARIABLE_FLOAT && type != VariableTypeEnum::ZOR_VARIABLE_DOUBLE) {
     ZOR_LOG_WARN("Current gui page:0x%p class variable type:0x%X is not supported",
                  static_cast<void*>(held.m_currentPage), static_cast<unsigned int>(type));
-    zor_replaceHeld<IListOfObjects>(level.m_widgetsList, nullptr);
+    getLevel().endWidgets(0);
     return;
   }
   if (type == VariableTypeEnum::ZOR_VARIABLE_FLOAT) {
-    scanPage(dynamic_cast<ICanvas<float>*>(held.m_currentPage));
+    scanPage(zor_cachedCast<ICanvas<float>>(held.m_currentPage));
   } else {
-    scanPage(dynamic_cast<ICanvas<double>*>(held.m_currentPage));
+    scanPage(zor_cachedCast<ICanvas<double>>(held.m_currentPage));
   }
   held.m_illustratorEngine->endIteration();
   held.m_compositorEngine->endIteration();
@@ -278,11 +294,13 @@ void ScreenGuiEngine::endIteration() {
 
 template <typename T>
 void ScreenGuiEngine::scanPage(ICanvas<T>* p_page) {
+  ScreenGuiEngineLevel& scan = getLevel();
+  uint64_t kept = 0;
   if (p_page == nullptr) {
+    scan.endWidgets(kept);
     return;
   }
   const UnfoldedCanvasMetadata<T>* unfolded = p_page->getCanvasReserved()->getUnfoldedCanvasMetadata();
-  IListOfObjects* widgets = getLevel().m_widgetsList;
   // The count is read again after each element: what a Load handler adds is met as well.
   for (uint64_t i = 0; i < unfolded->m_unfoldedElements.getSize(); ++i) {
     const UnfoldedCanvasElementMetadata<T>& entry = unfolded->m_unfoldedElements[i];
@@ -293,12 +311,13 @@ void ScreenGuiEngine::scanPage(ICanvas<T>* p_page) {
     if (level == nullptr) {
       continue;
     }
-    IWidget<T>* widget = dynamic_cast<IWidget<T>*>(entry.m_element);
+    IWidget<T>* widget = zor_cachedCast<IWidget<T>>(entry.m_element);
     if (widget == nullptr) {
       continue;
     }
-    const bool_t focusIgnored = level->isFocusIgnored();
-    const bool_t functional = widget->isEnabledWithParents();
+    bool_t focusIgnored = FALSE;
+    bool_t functional = FALSE;
+    level->askAncestors(&functional, &focusIgnored);
     if (focusIgnored && !widget->setSelectedAspectAction(keys().m_action[functional ? 0 : 1])) {
       (void)widget->setSelectedAspectAction(keys().m_action[0]);
     }
@@ -321,9 +340,10 @@ void ScreenGuiEngine::scanPage(ICanvas<T>* p_page) {
       }
     }
     if (functional || focusIgnored) {
-      (void)widgets->pushBack(widget);
+      scan.holdWidget(kept++, widget);
     }
   }
+  scan.endWidgets(kept);
 }
 
 void ScreenGuiEngine::refreshAfterFrame(IWidget<float>* p_widget) {
@@ -336,32 +356,15 @@ bool_t ScreenGuiEngine::solvePhysics(int64_t, int64_t) {
     return FALSE;
   }
   ScreenGuiEngineLevel& level = getLevel();
-  IWidget<float>* blocking = nullptr;
-  if (level.m_widgetsList != nullptr) {
-    for (auto it = level.m_widgetsList->begin(); it != level.m_widgetsList->end(); ++it) {
-      ZOR_ASSERT(*it != NULL);
-      ZOR_ASSERT((*it)->findClassGUID(ZOR_WIDGET_CLASS_GUID));
-      IWidget<float>* widget = dynamic_cast<IWidget<float>*>(*it);
-      if (widget == nullptr) {
-        continue;
-      }
-      solveWidget(widget);
-      if (blocking == nullptr) {
-        IFormWindowWidget<float>* form = zor_asWidgetKind<IFormWindowWidget<float>>(widget, ZOR_FORM_WINDOW_WIDGET_CLASS_GUID);
-        if (form != nullptr && form->isBlockGuiPage()) {
-          blocking = widget;
-        }
-      }
-    }
-  }
+  const bool_t deep = engines().m_currentPage->getClassTemplateTypeEnum() == VariableTypeEnum::ZOR_VARIABLE_DOUBLE;
+  IObject* blocking = deep ? solveWidgets<double>() : solveWidgets<float>();
   zor_replaceHeld(level.m_blockingFormWindow, blocking);
   // Only this step replaces the hit test: other threads read it between two steps under the
   // application's own lock, and input handling holds its own for the press it serves. The page is
   // tested in its own numbers: the tester finds nothing on a page of the other type.
   const GuiEngineLevel& held = engines();
   const Vector2<float>& pointer = level.m_pointerPosition;
-  HitTestEvent* hit = held.m_currentPage->getClassTemplateTypeEnum() == VariableTypeEnum::ZOR_VARIABLE_DOUBLE
-                          ? held.m_testerEngine->performHitTestToSceneDouble(Vector2<double>(pointer.x, pointer.y))
+  HitTestEvent* hit = deep ? held.m_testerEngine->performHitTestToSceneDouble(Vector2<double>(pointer.x, pointer.y))
                           : held.m_testerEngine->performHitTestToSceneFloat(pointer);
   if (level.m_hitTestEvent != nullptr) {
     level.m_hitTestEvent->destroy();
@@ -370,17 +373,43 @@ bool_t ScreenGuiEngine::solvePhysics(int64_t, int64_t) {
   return TRUE;
 }
 
-void ScreenGuiEngine::solveWidget(IWidget<float>* p_widget) {
-  Widget<float>* level = Widget<float>::find(p_widget);
+template <typename T>
+IObject* ScreenGuiEngine::solveWidgets() {
+  ScreenGuiEngineLevel& level = getLevel();
+  IObject* blocking = nullptr;
+  // By index, the size read again each time: a handler may change the page, never this list's
+  // storage under the loop.
+  for (uint64_t i = 0; i < level.m_widgets.getSize(); ++i) {
+    IObject* object = level.m_widgets[i];
+    ZOR_ASSERT(object != NULL);
+    ZOR_ASSERT(object->findClassGUID(ZOR_WIDGET_CLASS_GUID));
+    IWidget<T>* widget = zor_cachedCast<IWidget<T>>(object);
+    if (widget == nullptr) {
+      continue;
+    }
+    solveWidget(widget);
+    if (blocking == nullptr) {
+      IFormWindowWidget<T>* form = zor_asWidgetKind<IFormWindowWidget<T>>(widget, ZOR_FORM_WINDOW_WIDGET_CLASS_GUID);
+      if (form != nullptr && form->isBlockGuiPage()) {
+        blocking = widget;
+      }
+    }
+  }
+  return blocking;
+}
+
+template <typename T>
+void ScreenGuiEngine::solveWidget(IWidget<T>* p_widget) {
+  Widget<T>* level = Widget<T>::find(p_widget);
   if (level == nullptr) {
     return;
   }
   if (level->getWidgetCompanion()->consumeResizeRequest()) {
     raiseResize(this, p_widget);
   }
-  ITextBoxWidget<float>* box = zor_asWidgetKind<ITextBoxWidget<float>>(p_widget, ZOR_TEXT_BOX_WIDGET_CLASS_GUID);
-  TextBoxCaretState<float>* caret =
-      box != nullptr ? zor_findWidgetKindState<TextBoxCaretState<float>>(box->getTextBoxWidgetReserved()) : nullptr;
+  ITextBoxWidget<T>* box = zor_asWidgetKind<ITextBoxWidget<T>>(p_widget, ZOR_TEXT_BOX_WIDGET_CLASS_GUID);
+  TextBoxCaretState<T>* caret =
+      box != nullptr ? zor_findWidgetKindState<TextBoxCaretState<T>>(box->getTextBoxWidgetReserved()) : nullptr;
   if (caret == nullptr) {
     return;
   }
@@ -412,35 +441,44 @@ void ScreenGuiEngine::raiseLoad(ScreenGuiEngine* p_engine, IWidget<float>* p_wid
   }
 }
 
-void ScreenGuiEngine::raiseResize(ScreenGuiEngine* p_engine, IWidget<float>* p_widget) {
+template <typename T>
+void ScreenGuiEngine::raiseResize(ScreenGuiEngine* p_engine, IWidget<T>* p_widget) {
   if (p_engine == nullptr || p_widget == nullptr) {
     return;
   }
-  IListViewWidget<float>* list = zor_asWidgetKind<IListViewWidget<float>>(p_widget, ZOR_LIST_VIEW_WIDGET_CLASS_GUID);
+  constexpr bool kFloat = std::is_same_v<T, float>;
+  IListViewWidget<T>* list = zor_asWidgetKind<IListViewWidget<T>>(p_widget, ZOR_LIST_VIEW_WIDGET_CLASS_GUID);
   const bool_t menuBox = p_widget->findClassGUID(ZOR_MENU_BOX_WIDGET_CLASS_GUID);
+  const bool_t scrollArea = p_widget->findClassGUID(ZOR_SCROLL_CLIENT_AREA_WIDGET_CLASS_GUID);
+  bool_t afterFrame = FALSE;
   if (p_widget->findClassGUID(ZOR_TEXT_BOX_WIDGET_CLASS_GUID)) {
     p_widget->updateUnfoldedAspect();
   } else if (list != nullptr && !menuBox) {
     list->updateScrollBars();
-    (void)queueWidgetEvent(new WidgetEventResizeData(p_engine, p_widget), &widgetEventResizeFeedback, FALSE);
-  } else if (p_widget->findClassGUID(ZOR_SCROLL_CLIENT_AREA_WIDGET_CLASS_GUID)) {
+    afterFrame = TRUE;
+  } else if (scrollArea) {
     p_widget->updateUnfoldedAspect();
-    (void)queueWidgetEvent(new WidgetEventResizeData(p_engine, p_widget), &widgetEventResizeFeedback, FALSE);
+    afterFrame = TRUE;
   }
-  IWindow* window = p_engine->getLevel().m_screenWindow;
-  if (window != nullptr && p_widget->getClassGUID() == ZOR_MENU_BOX_WIDGET_CLASS_GUID) {
-    IMenuBoxWidget<float>* menu = dynamic_cast<IMenuBoxWidget<float>*>(p_widget);
-    MenuBoxPopupState<float>* popup =
-        menu != nullptr ? zor_findWidgetKindState<MenuBoxPopupState<float>>(menu->getMenuBoxWidgetReserved()) : nullptr;
-    IWidget<float>* owner = popup != nullptr ? popup->getPopupOwner(FALSE) : nullptr;
-    if (owner != nullptr) {
-      owner->updatePopupMenuBoxPosition(zor_scaleToPixels(window));
+  if constexpr (kFloat) {
+    if (afterFrame) {
+      (void)queueWidgetEvent(new WidgetEventResizeData(p_engine, p_widget), &widgetEventResizeFeedback, FALSE);
     }
-  }
-  if (!p_widget->isUnfoldedAspect()) {
-    WidgetEvent_FUNC resize = p_engine->engines().m_widgetEventResize;
-    if (resize != nullptr) {
-      resize(p_widget);
+    IWindow* window = p_engine->getLevel().m_screenWindow;
+    if (window != nullptr && p_widget->getClassGUID() == ZOR_MENU_BOX_WIDGET_CLASS_GUID) {
+      IMenuBoxWidget<float>* menu = dynamic_cast<IMenuBoxWidget<float>*>(p_widget);
+      MenuBoxPopupState<float>* popup =
+          menu != nullptr ? zor_findWidgetKindState<MenuBoxPopupState<float>>(menu->getMenuBoxWidgetReserved()) : nullptr;
+      IWidget<float>* owner = popup != nullptr ? popup->getPopupOwner(FALSE) : nullptr;
+      if (owner != nullptr) {
+        owner->updatePopupMenuBoxPosition(zor_scaleToPixels(window));
+      }
+    }
+    if (!p_widget->isUnfoldedAspect()) {
+      WidgetEvent_FUNC resize = p_engine->engines().m_widgetEventResize;
+      if (resize != nullptr) {
+        resize(p_widget);
+      }
     }
   }
   raiseRedraw(p_engine);

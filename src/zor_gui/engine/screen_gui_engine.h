@@ -10,6 +10,7 @@
 
 #include "zor_common/base/types.h"
 #include "zor_common/collections/i_list_of_objects.h"
+#include "zor_common/containers/array.h"
 #include "zor_common/gui/i_screen_gui_engine.h"
 #include "zor_common/gui/i_widget.h"
 #include "zor_common/layout/rect.h"
@@ -32,8 +33,8 @@ bool_t zor_isCaretShown(int64_t p_sinceBlinkStart);
 // and pixel to oversized scalings, truncated toward zero and limited to the int range.
 Rect<int> zor_scaleToPixels(IWindow* p_window);
 
-// What the window handlers share. Every pointer but the hit-test event and the widget list
-// (owned) holds one reference; none of it is copied or saved.
+// What the window handlers share. Every pointer but the hit-test event (owned) holds one
+// reference, and so does every widget of the list; none of it is copied or saved.
 struct ScreenGuiEngineLevel : TransientLevelSteps {
   ZOR_CLASS_IDENTITY("ScreenGuiEngine", ZOR_SCREEN_GUI_ENGINE_CLASS_GUID)
 
@@ -50,11 +51,18 @@ struct ScreenGuiEngineLevel : TransientLevelSteps {
   // had before the binding (a slot the application has filled since keeps its handler), then
   // lets go of the window.
   void detachScreenWindow();
+  // The widget list refilled by one page scan: holdWidget puts p_widget at p_index (counted from
+  // the scan's first widget) and endWidgets lets go of the p_count kept onwards.
+  void holdWidget(uint64_t p_index, IObject* p_widget);
+  void endWidgets(uint64_t p_count);
 
   IWindow* m_screenWindow = nullptr;
   SystemPointerCursorEnum m_pointerCursor = SystemPointerCursorEnum(0);
   bool_t m_inputLocked = FALSE;
-  IListOfObjects* m_widgetsList = nullptr;
+  // The widgets of the last page scan that take input, in drawing order. Each scan writes over
+  // the last one's in place, so an unchanged page's turn touches no reference count and a page
+  // that does not grow allocates nothing.
+  Array<IObject*> m_widgets;
   HitTestEvent* m_hitTestEvent = nullptr;
   int32_t m_pressLeft = 0;
   int32_t m_pressMiddle = 0;
@@ -75,7 +83,8 @@ struct ScreenGuiEngineLevel : TransientLevelSteps {
   int64_t m_repeatTime = 0;
   int64_t m_mouseOnTime = 0;
   IWidget<float>* m_popupWidget = nullptr;
-  IWidget<float>* m_blockingFormWindow = nullptr;
+  // A form window of a page of either number type.
+  IObject* m_blockingFormWindow = nullptr;
   uint8_t m_keyStates[256] = {};
   Vector2<float> m_pointerPosition;
   WindowButtonEvent_FUNC m_previousEventDblClick = nullptr;
@@ -132,7 +141,10 @@ class ScreenGuiEngine final
   // scroll bars, now and after the next frame, a scroll client area its look, likewise; a menu box
   // open as a popup is placed again inside the window's client area in pixels; then the Resize
   // handler and the redraw request.
-  static void raiseResize(ScreenGuiEngine* p_engine, IWidget<float>* p_widget);
+  // A double page's widget does the same but for what hands the application float widgets: the
+  // records queued after the frame, the popup placement and the Resize handler.
+  template <typename T>
+  static void raiseResize(ScreenGuiEngine* p_engine, IWidget<T>* p_widget);
 
   // Queues p_record (given up) for the end of the next frame with p_feedback. For the records of
   // a text box's press, drag and keys (p_pending) the widget's pending flag is set; when the event
@@ -175,8 +187,12 @@ class ScreenGuiEngine final
   // The page scan of endIteration over the page's unfolded list, whatever its number type.
   template <typename T>
   void scanPage(ICanvas<T>* p_page);
-  // What solvePhysics does for each widget of the list: its pending resize and its caret.
-  void solveWidget(IWidget<float>* p_widget);
+  // What solvePhysics does for each widget of the list of a page of T, whose widgets it holds:
+  // their pending resizes and carets. Answers the first blocking form window, or null.
+  template <typename T>
+  IObject* solveWidgets();
+  template <typename T>
+  void solveWidget(IWidget<T>* p_widget);
   // Queues a refresh of p_widget's look for the end of the next frame, and asks for that frame.
   void refreshAfterFrame(IWidget<float>* p_widget);
 };

@@ -3,14 +3,15 @@
 // or the level itself when nothing wraps it, so the operations of a class built on it are used.
 #pragma once
 
+#include "zor_common/object/cached_cast.h"
 #include "zor_common/object/i_object.h"
 
 namespace zor {
 
 template <typename I, typename L>
 I* zor_getOuterInterface(const L* p_level) {
-  IObject* tli = p_level->getTLIObject();
-  I* outer = tli != nullptr ? dynamic_cast<I*>(tli) : nullptr;
+  // Asked at every element call, so through the cached cast.
+  I* outer = zor_cachedCast<I>(p_level->getTLIObject());
   return outer != nullptr ? outer : const_cast<L*>(p_level);
 }
 

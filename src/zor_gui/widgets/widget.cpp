@@ -2,6 +2,7 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/gui/i_menu_box_widget.h"
+#include "zor_common/object/cached_cast.h"
 #include "zor_common/project/element_2d_reserved.h"
 #include "zor_common/project/i_template.h"
 #include "zor_common/layout/layout_enums.h"
@@ -43,9 +44,18 @@ bool_t is2DElement(const IObject* p_object) {
   return p_object != nullptr && p_object->findClassGUID(ZOR_ELEMENT_2D_CLASS_GUID);
 }
 
+// The class checks of the casts every turn makes of the page's nodes (a class answers for its
+// GUIDs alike whatever the object).
+struct IsWidgetClass {
+  bool operator()(const IObject* p_object) const { return isWidget(p_object); }
+};
+struct IsElementClass {
+  bool operator()(const IObject* p_object) const { return p_object->findClassGUID(ZOR_ELEMENT_CLASS_GUID); }
+};
+
 template <typename T>
 IWidget<T>* asWidget(IObject* p_object) {
-  return isWidget(p_object) ? dynamic_cast<IWidget<T>*>(p_object) : nullptr;
+  return zor_cachedCast<IWidget<T>>(p_object, IsWidgetClass());
 }
 
 }  // namespace
@@ -55,8 +65,7 @@ Widget<T>* Widget<T>::find(const IObject* p_object) {
   if (!isWidget(p_object)) {
     return nullptr;
   }
-  IObject* level = p_object->findInterfaceObjectByClassGUID(ZOR_WIDGET_CLASS_GUID);
-  return level != nullptr ? dynamic_cast<Widget*>(level) : nullptr;
+  return zor_cachedCast<Widget>(p_object->findInterfaceObjectByClassGUID(ZOR_WIDGET_CLASS_GUID));
 }
 
 template <typename T>
@@ -233,30 +242,46 @@ bool_t Widget<T>::isOutOfFocus() const {
 
 template <typename T>
 bool_t Widget<T>::isEnabledWithParents() const {
-  return top()->isEnabled() &&
-         askParentWidget([](IWidget<T>* p_enclosing) { return p_enclosing->isEnabledWithParents(); }, TRUE);
+  bool_t enabled = FALSE;
+  askAncestors(&enabled, nullptr);
+  return enabled;
 }
 
 template <typename T>
 bool_t Widget<T>::isFocusIgnored() const {
+  bool_t ignored = FALSE;
+  askAncestors(nullptr, &ignored);
+  return ignored;
+}
+
+// Each step up takes a node's lock, so the walk stops as soon as the answers asked for are
+// settled: a disabled widget, a focus lock.
+template <typename T>
+void Widget<T>::askAncestors(bool_t* p_enabled, bool_t* p_focusIgnored) const {
   IWidget<T>* self = top();
-  if (self->getElementReserved()->isFocusLocked()) {
-    return TRUE;
-  }
-  ITreeNodeListOfObjects* parent = self->getParent(1);
-  bool_t locked = FALSE;
-  while (parent != nullptr && !locked) {
-    IElement* element =
-        parent->findClassGUID(ZOR_ELEMENT_CLASS_GUID) ? dynamic_cast<IElement*>(parent) : nullptr;
-    locked = element != nullptr && element->getElementReserved()->isFocusLocked();
-    ITreeNodeListOfObjects* next = locked ? nullptr : parent->getParent(1);
+  bool_t enabled = self->isEnabled();
+  bool_t locked = self->getElementReserved()->isFocusLocked();
+  const auto settled = [&] { return (p_enabled == nullptr || !enabled) && (p_focusIgnored == nullptr || locked); };
+  ITreeNodeListOfObjects* parent = settled() ? nullptr : self->getParent(1);
+  while (parent != nullptr) {
+    if (p_enabled != nullptr && enabled) {
+      IWidget<T>* enclosing = asWidget<T>(parent);
+      enabled = enclosing == nullptr || enclosing->isEnabled();
+    }
+    if (p_focusIgnored != nullptr && !locked) {
+      IElement* element = zor_cachedCast<IElement>(parent, IsElementClass());
+      locked = element != nullptr && element->getElementReserved()->isFocusLocked();
+    }
+    ITreeNodeListOfObjects* next = settled() ? nullptr : parent->getParent(1);
     parent->release();
     parent = next;
   }
-  if (parent != nullptr) {
-    parent->release();
+  if (p_enabled != nullptr) {
+    *p_enabled = enabled;
   }
-  return locked;
+  if (p_focusIgnored != nullptr) {
+    *p_focusIgnored = locked;
+  }
 }
 
 template <typename T>

@@ -220,6 +220,9 @@ class Widget : public WidgetBase<T> {
   // The element's focus lock or that of an element above it: such a widget keeps its look and
   // takes input without the focus rules.
   bool_t isFocusIgnored() const;
+  // isEnabledWithParents into p_enabled and isFocusIgnored into p_focusIgnored, either left out
+  // when null, from one walk up the tree: the page scan asks both of every widget each turn.
+  void askAncestors(bool_t* p_enabled, bool_t* p_focusIgnored) const;
 
  private:
   // The element as its outermost object sees it.

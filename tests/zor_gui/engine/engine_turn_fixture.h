@@ -32,10 +32,11 @@
 namespace zor_gui_test {
 
 // The engine's state of every kind at once; each fake hands it out as its kind's companion.
-class FakeKindCompanion final : public zor::ObjectReserved,
-                                public zor::TextBoxCaretState<float>,
-                                public zor::ListViewUpdateState<float>,
-                                public zor::MenuBoxPopupState<float> {
+template <typename T>
+class FakeKindCompanionT final : public zor::ObjectReserved,
+                                 public zor::TextBoxCaretState<T>,
+                                 public zor::ListViewUpdateState<T>,
+                                 public zor::MenuBoxPopupState<T> {
  public:
   void init_This() override {}
   void release_This() override {}
@@ -58,35 +59,36 @@ class FakeKindCompanion final : public zor::ObjectReserved,
     m_pendingUpdate = FALSE;
     return pending;
   }
-  zor::IWidget<float>* getPopupOwner(zor::bool_t p_addRef) const override {
+  zor::IWidget<T>* getPopupOwner(zor::bool_t p_addRef) const override {
     if (p_addRef && m_popupOwner != nullptr) {
       m_popupOwner->addRef();
     }
     return m_popupOwner;
   }
-  void setPopupOwner(zor::IWidget<float>* p_owner) override { m_popupOwner = p_owner; }
+  void setPopupOwner(zor::IWidget<T>* p_owner) override { m_popupOwner = p_owner; }
   zor::bool_t isPopupBelow() const override { return m_popupBelow; }
   void setPopupBelow(zor::bool_t p_below) override { m_popupBelow = p_below; }
-  const zor::RectSize<float>& getPopupSize() const override { return m_popupSize; }
-  void setPopupSize(const zor::RectSize<float>& p_size) override { m_popupSize = p_size; }
+  const zor::RectSize<T>& getPopupSize() const override { return m_popupSize; }
+  void setPopupSize(const zor::RectSize<T>& p_size) override { m_popupSize = p_size; }
 
   int64_t m_blinkStart = 0;
   zor::bool_t m_cursorDraw = FALSE;
   int m_cursorDrawSets = 0;
   zor::bool_t m_pendingUpdate = FALSE;
   // Not held: the test keeps it alive.
-  zor::IWidget<float>* m_popupOwner = nullptr;
+  zor::IWidget<T>* m_popupOwner = nullptr;
   zor::bool_t m_popupBelow = FALSE;
-  zor::RectSize<float> m_popupSize;
+  zor::RectSize<T> m_popupSize;
 };
 
-// A widget of interface I: the widget base's operations reach a real Widget<float>, those of I's
-// own chain are recorded (zor_core_test::getOperationCalls). It answers for the class GUIDs it is
-// given, the first being its class.
-template <typename I>
-class KindFake
-    : public zor_core_test::RecordingFake<I, zor::WWidgetT<float, I, zor::IWidget<float>>, zor::IWidget<float>> {
-  typedef zor_core_test::RecordingFake<I, zor::WWidgetT<float, I, zor::IWidget<float>>, zor::IWidget<float>> Base;
+typedef FakeKindCompanionT<float> FakeKindCompanion;
+
+// A widget of interface I over numbers T: the widget base's operations reach a real Widget<T>,
+// those of I's own chain are recorded (zor_core_test::getOperationCalls). It answers for the class
+// GUIDs it is given, the first being its class.
+template <typename I, typename T = float>
+class KindFake : public zor_core_test::RecordingFake<I, zor::WWidgetT<T, I, zor::IWidget<T>>, zor::IWidget<T>> {
+  typedef zor_core_test::RecordingFake<I, zor::WWidgetT<T, I, zor::IWidget<T>>, zor::IWidget<T>> Base;
 
  public:
   KindFake(std::initializer_list<zor::GUID_t> p_kinds, const char* p_name, zor::bool_t* p_destroyed = nullptr)
@@ -117,7 +119,7 @@ class KindFake
   }
   const zor::GUID_t& getClassGUID() const override { return m_kinds.front(); }
 
-  FakeKindCompanion m_companion;
+  FakeKindCompanionT<T> m_companion;
 
  private:
   std::vector<zor::GUID_t> m_kinds;
@@ -125,31 +127,33 @@ class KindFake
 };
 
 // A text box whose caret, scroll and visible width the test sets.
-class TextBoxFake final : public KindFake<zor::ITextBoxWidget<float>> {
+template <typename T>
+class TextBoxFakeT final : public KindFake<zor::ITextBoxWidget<T>, T> {
  public:
-  explicit TextBoxFake(const char* p_name, zor::bool_t* p_destroyed = nullptr)
-      : KindFake({ZOR_TEXT_BOX_WIDGET_CLASS_GUID}, p_name, p_destroyed) {}
-  zor::TextBoxWidgetReserved<float>* getTextBoxWidgetReserved() const override {
-    return const_cast<FakeKindCompanion*>(&m_companion);
+  explicit TextBoxFakeT(const char* p_name, zor::bool_t* p_destroyed = nullptr)
+      : KindFake<zor::ITextBoxWidget<T>, T>({ZOR_TEXT_BOX_WIDGET_CLASS_GUID}, p_name, p_destroyed) {}
+  zor::TextBoxWidgetReserved<T>* getTextBoxWidgetReserved() const override {
+    return const_cast<FakeKindCompanionT<T>*>(&this->m_companion);
   }
   uint32_t getCursorPositionInBytes() const override { return m_cursor; }
   zor::bool_t isEditable() const override { return m_editable; }
-  const zor::Rect<float>& getSolvedRect() const override { return m_visible; }
+  const zor::Rect<T>& getSolvedRect() const override { return m_visible; }
   uint32_t getSkipPositionX() const override { return m_firstColumn; }
-  const float& getCursorTargetXPositionInTextCoords() const override { return m_targetX; }
+  const T& getCursorTargetXPositionInTextCoords() const override { return m_targetX; }
   uint32_t getCursorYPositionInLines() const override { return m_line; }
   uint32_t getSkipPositionY() const override { return m_firstLine; }
   uint32_t getScreenLines() const override { return m_shownLines; }
 
   uint32_t m_cursor = 7;
   zor::bool_t m_editable = TRUE;
-  zor::Rect<float> m_visible = zor::Rect<float>(0, 0, 300, 20);
+  zor::Rect<T> m_visible = zor::Rect<T>(0, 0, 300, 20);
   uint32_t m_firstColumn = 0;
-  float m_targetX = 0.0f;
+  T m_targetX = 0;
   uint32_t m_line = 0;
   uint32_t m_firstLine = 0;
   uint32_t m_shownLines = 1;
 };
+typedef TextBoxFakeT<float> TextBoxFake;
 
 class ListViewFake final : public KindFake<zor::IListViewWidget<float>> {
  public:
@@ -172,13 +176,16 @@ class MenuBoxFake final : public KindFake<zor::IMenuBoxWidget<float>> {
   }
 };
 
-class FormWindowFake final : public KindFake<zor::IFormWindowWidget<float>> {
+template <typename T>
+class FormWindowFakeT final : public KindFake<zor::IFormWindowWidget<T>, T> {
  public:
-  explicit FormWindowFake(const char* p_name) : KindFake({ZOR_FORM_WINDOW_WIDGET_CLASS_GUID}, p_name) {}
+  explicit FormWindowFakeT(const char* p_name)
+      : KindFake<zor::IFormWindowWidget<T>, T>({ZOR_FORM_WINDOW_WIDGET_CLASS_GUID}, p_name) {}
   zor::bool_t isBlockGuiPage() const override { return m_block; }
 
   zor::bool_t m_block = TRUE;
 };
+typedef FormWindowFakeT<float> FormWindowFake;
 
 // The recorded calls whose key begins with p_name ("moveCursorToPointer" for
 // "moveCursorToPointer()"), in order, each as its key and first argument word.

@@ -2,8 +2,8 @@
 // page scan (each widget's Load once, its look refreshed after the frame, the looks of widgets
 // whose focus is ignored, the input list), the physics step (resize requests, the caret's blink on
 // the clock hook, the blocking form window, the hit test that only this step replaces) and the
-// resize handling of each widget kind, over recording fakes of the later widgets; the hit test on
-// pages of both number types.
+// resize handling of each widget kind, over recording fakes of the later widgets; the physics
+// step's work for each widget and the hit test on pages of both number types.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -85,6 +85,44 @@ class IterationTest : public zor_gui_test::EngineTurnTest {
   void TearDown() override {
     zor_setCurrentTimeSource(nullptr);
     EngineTurnTest::TearDown();
+  }
+
+  // The physics step's work for each widget on a page of T: the caret's blink, the blocking form
+  // window and a resize request.
+  template <typename T>
+  void solveWidgetsOnAPageOf() {
+    zor::IGuiPage<T>* page = zor_createObject<zor::IGuiPage<T>>();
+    ASSERT_NE(page, nullptr);
+    auto* box = new zor_gui_test::TextBoxFakeT<T>("Box");
+    auto* form = new zor_gui_test::FormWindowFakeT<T>("Form");
+    EXPECT_TRUE(page->getMutableRoot(FALSE)->pushBack(box));
+    EXPECT_TRUE(page->getMutableRoot(FALSE)->pushBack(form));
+    box->release();
+    form->release();
+    m_engine->setCurrentGuiPage(page);
+    zor_setCurrentTimeSource(&testClock);
+    s_now = 5000000000;
+    box->setOutOfFocus(FALSE, FALSE);
+    box->m_companion.m_blinkStart = s_now;
+    turn();
+    EXPECT_TRUE(box->m_companion.m_cursorDraw);
+    EXPECT_FALSE(m_engine->isInputFree());
+
+    const int redraws = s_redraws;
+    s_now += 600000000;
+    form->m_block = FALSE;
+    EXPECT_TRUE(m_engine->solvePhysics(0, 0));
+    EXPECT_FALSE(box->m_companion.m_cursorDraw);
+    EXPECT_EQ(s_redraws, redraws + 1);
+    EXPECT_TRUE(m_engine->isInputFree());
+
+    zor_core_test::getOperationCalls().clear();
+    zor::Widget<T>::find(box)->getWidgetCompanion()->requestResize();
+    EXPECT_TRUE(m_engine->solvePhysics(0, 0));
+    EXPECT_EQ(recorded({"updateUnfoldedAspect"}), std::vector<std::string>({"updateUnfoldedAspect"}));
+    EXPECT_EQ(s_redraws, redraws + 2);
+    m_engine->setCurrentGuiPage(m_page);
+    page->release();
   }
 };
 
@@ -240,6 +278,21 @@ TEST_F(IterationTest, ThePhysicsStepHitTestsAPageOfEitherNumberTypeAtThePointer)
   }
   m_engine->setCurrentGuiPage(nullptr);
   deep->release();
+}
+
+TEST_F(IterationTest, ThePhysicsStepSolvesTheWidgetsOfAPageOfEitherNumberType) {
+  struct Case {
+    const char* m_name;
+    void (IterationTest::*m_run)();
+  };
+  const Case cases[] = {
+      {"float", &IterationTest::solveWidgetsOnAPageOf<float>},
+      {"double", &IterationTest::solveWidgetsOnAPageOf<double>},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    (this->*c.m_run)();
+  }
 }
 
 TEST_F(IterationTest, AResizeRequestRunsTheResizeHandlingOfTheWidgetsKind) {
