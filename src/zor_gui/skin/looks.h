@@ -114,4 +114,25 @@ IElement2D<float>* createIconViewItemAspect(const String& p_rootName, const Stri
                                             IMaterial* p_backgroundMaterial, IMaterial* p_iconMaterial,
                                             IMaterial* p_captionMaterial, bool_t p_gray);
 
+// The rows of menus and tree views, each root named root name + aspect name, every other node
+// root name + tag + aspect name. A menu row: a hidden highlight, the icon place, caption and
+// shortcut (grey: a white copy under a grey one of each), and, when not grey and the image material
+// is given, the check image and the submenu arrow the flags ask for. The colour row's icon place
+// is a swatch filled white and outlined black by the swatch material; its check flag has no effect.
+IElement2D<float>* createColorMenuItemAspect(const String& p_rootName, const String& p_aspectName,
+                                             IMaterial* p_backgroundMaterial, IMaterial* p_swatchMaterial,
+                                             IMaterial* p_textMaterial, IMaterial* p_imageMaterial, bool_t p_check,
+                                             bool_t p_gray, bool_t p_parent);
+IElement2D<float>* createSingleRowMenuItemAspect(const String& p_rootName, const String& p_aspectName,
+                                                 IMaterial* p_backgroundMaterial, IMaterial* p_iconMaterial,
+                                                 IMaterial* p_textMaterial, IMaterial* p_imageMaterial,
+                                                 bool_t p_check, bool_t p_gray, bool_t p_parent);
+// A tree row: the expander cell (drawn for parents only, its open-or-close zone on every row), the
+// icon and the caption, which follow the expander as "Indent" moves it. p_check has no effect.
+IElement2D<float>* createSingleRowTreeViewItemAspect(const String& p_rootName, const String& p_aspectName,
+                                                     IMaterial* p_backgroundMaterial, IMaterial* p_iconMaterial,
+                                                     IMaterial* p_textMaterial, IMaterial* p_expanderMaterial,
+                                                     bool_t p_check, bool_t p_gray, bool_t p_parent,
+                                                     bool_t p_mouseOn, bool_t p_open, bool_t p_expanderStyle);
+
 }  // namespace zor
