@@ -11,6 +11,7 @@
 #include "zor_common/math/vector2.h"
 #include "zor_common/project/i_element_2d.h"
 #include "zor_common/project/i_multi_aspect_element_2d.h"
+#include "zor_common/project/i_template_2d.h"
 #include "zor_common/text/string.h"
 
 namespace zor {
@@ -134,5 +135,37 @@ IElement2D<float>* createSingleRowTreeViewItemAspect(const String& p_rootName, c
                                                      IMaterial* p_textMaterial, IMaterial* p_expanderMaterial,
                                                      bool_t p_check, bool_t p_gray, bool_t p_parent,
                                                      bool_t p_mouseOn, bool_t p_open, bool_t p_expanderStyle);
+
+// A framed area: its border (a black outline when thin, else the frame picture of cell F drawn
+// as a stroke), colour and image backgrounds inset to B, and the container inset to C holding
+// the client page's view, whose shortcut names p_widgetClassWord. The last two flags have no
+// effect.
+IElement2D<float>* createResizableFramedContainerAspect(const String& p_rootName, const String& p_aspectName,
+                                                        const String& p_widgetClassWord, const Rect<float>& p_cellRect,
+                                                        const Rect<float>& p_clientRect, const Rect<float>& p_innerRect,
+                                                        const Rect<float>& p_outerRect,
+                                                        const Rect<float>& p_backgroundRect, bool_t p_thinBorder,
+                                                        IMaterial* p_borderMaterial,
+                                                        IMaterial* p_colorBackgroundMaterial,
+                                                        IMaterial* p_imageBackgroundMaterial, bool_t p_unused13,
+                                                        bool_t p_unused14);
+// A group frame drawn from nine pieces of cell F, 6 units below the top, with its caption across
+// the top edge (coloured by the colour material, which also fills the background), and the
+// container under a 6-unit header. A null border material leaves out the frame and the caption.
+IElement2D<float>* createResizableFrameBoxAspect(const String& p_rootName, const String& p_aspectName,
+                                                 const String& p_widgetClassWord, const Rect<float>& p_cellRect,
+                                                 const Rect<float>& p_clientRect, const Rect<float>& p_innerRect,
+                                                 const Rect<float>& p_outerRect, const Rect<float>& p_unusedBackground,
+                                                 bool_t p_thinBorder, IMaterial* p_borderMaterial,
+                                                 IMaterial* p_colorMaterial, IMaterial* p_imageBackgroundMaterial,
+                                                 bool_t p_gray, bool_t p_unused14);
+// One tab: the framed face, an icon and the caption (a unit higher when checked), a hit-test zone,
+// and, given its template, a close button that refers to the template by GUID.
+IElement2D<float>* createResizableTabPageItemAspect(const String& p_rootName, const String& p_aspectName,
+                                                    const Rect<float>& p_cellRect, const Rect<float>& p_innerRect,
+                                                    const Rect<float>& p_outerRect, IMaterial* p_frameMaterial,
+                                                    IMaterial* p_iconMaterial, IMaterial* p_textMaterial,
+                                                    ITemplate2D<float>* p_closeButtonTemplate, bool_t p_check,
+                                                    bool_t p_gray);
 
 }  // namespace zor
