@@ -168,4 +168,36 @@ IElement2D<float>* createResizableTabPageItemAspect(const String& p_rootName, co
                                                     ITemplate2D<float>* p_closeButtonTemplate, bool_t p_check,
                                                     bool_t p_gray);
 
+// The windows' looks: every node has a fixed name ("FormWindowAspectCaption", "WidgetClientViewRect",
+// ...), the root the name given. A grey level g above 0 draws the caption in that grey and names it
+// "..._gray". The normal looks frame a title row O.y + 8 (form) or O.y + 5 (frame) below the top
+// and the body from source rectangle S; the form window adds its move and resize zones.
+IElement2D<float>* createFormWindowAspectNormal(const String& p_rootName, const Rect<float>& p_captionRect,
+                                                const Rect<float>& p_innerRect, const Rect<float>& p_outerRect,
+                                                const Rect<float>& p_filledRect, const Rect<float>& p_sourceRect,
+                                                IMaterial* p_frameMaterial, IMaterial* p_captionMaterial,
+                                                IMaterial* p_colorBackgroundMaterial,
+                                                IMaterial* p_imageBackgroundMaterial, float p_gray);
+IElement2D<float>* createFrameWindowAspectNormal(const String& p_rootName, const Rect<float>& p_captionRect,
+                                                 const Rect<float>& p_innerRect, const Rect<float>& p_outerRect,
+                                                 const Rect<float>& p_filledRect, const Rect<float>& p_sourceRect,
+                                                 IMaterial* p_frameMaterial, IMaterial* p_captionMaterial,
+                                                 IMaterial* p_colorBackgroundMaterial,
+                                                 IMaterial* p_imageBackgroundMaterial, float p_gray);
+// The form window's bar, three parts of picture P (caps B.x and P.w - B.x - B.w wide), B.h high;
+// maximized, the backgrounds and client view fill the rest under it.
+IElement2D<float>* createFormWindowAspectMinimized(const String& p_rootName, const Rect<float>& p_barRect,
+                                                   const Rect<float>& p_pictureRect, IMaterial* p_barMaterial,
+                                                   IMaterial* p_captionMaterial, float p_gray);
+IElement2D<float>* createFormWindowAspectMaximized(const String& p_rootName, const Rect<float>& p_barRect,
+                                                   const Rect<float>& p_pictureRect, IMaterial* p_barMaterial,
+                                                   IMaterial* p_captionMaterial, IMaterial* p_colorBackgroundMaterial,
+                                                   IMaterial* p_imageBackgroundMaterial, float p_gray);
+// The minimized frame window: nine slices of S in rows 5, 14 and S.h - 19 high and columns W.x,
+// W.w and the rest wide, the caption and the title zone.
+IElement2D<float>* createFrameWindowAspectMinimized(const String& p_rootName, const Rect<float>& p_captionRect,
+                                                    const Rect<float>& p_sliceRect, const Rect<float>& p_sourceRect,
+                                                    IMaterial* p_frameMaterial, IMaterial* p_captionMaterial,
+                                                    float p_gray);
+
 }  // namespace zor
