@@ -12,6 +12,7 @@
 #include "zor_common/math/vector2.h"
 #include "zor_common/math/color.h"
 #include "zor_common/project/i_element_2d.h"
+#include "zor_common/project/i_framed_rect_element_2d.h"
 #include "zor_common/project/i_rect_element_2d.h"
 #include "zor_common/project/i_text_element_2d.h"
 #include "zor_common/records/text_enums.h"
@@ -43,9 +44,10 @@ void addBackgrounds(IElement* p_parent, const String& p_root, const String& p_as
                     IMaterial* p_imageMaterial, const Rect<float>* p_inset, const char* p_function);
 
 // A nine-part frame cut from cell p_source, drawn as a stroke; p_fillToo draws its middle as well.
-void addNinePartFrame(IElement* p_root, const String& p_name, const Rect<float>& p_source, const Rect<float>& p_inner,
-                      const Rect<float>& p_outer, IMaterial* p_frameMaterial, bool_t p_fillToo,
-                      const char* p_function);
+// It covers p_root, which keeps it alive; the caller may still move it.
+IFramedRectElement2D<float>* addNinePartFrame(IElement* p_root, const String& p_name, const Rect<float>& p_source,
+                                              const Rect<float>& p_inner, const Rect<float>& p_outer,
+                                              IMaterial* p_frameMaterial, bool_t p_fillToo, const char* p_function);
 
 // The frame of a look: none without a frame material, a black outline for a simple frame, else
 // the nine-part frame cut from the source rectangle.

@@ -112,8 +112,9 @@ void addBackgrounds(IElement* p_parent, const String& p_root, const String& p_as
 }
 
 // A nine-part frame cut from cell p_source, drawn as a stroke; p_fillToo draws its middle as well.
-void addNinePartFrame(IElement* p_root, const String& p_name, const Rect<float>& p_source, const Rect<float>& p_inner,
-                    const Rect<float>& p_outer, IMaterial* p_frameMaterial, bool_t p_fillToo, const char* p_function) {
+IFramedRectElement2D<float>* addNinePartFrame(IElement* p_root, const String& p_name, const Rect<float>& p_source,
+                                              const Rect<float>& p_inner, const Rect<float>& p_outer,
+                                              IMaterial* p_frameMaterial, bool_t p_fillToo, const char* p_function) {
   IFramedRectElement2D<float>* framedRectElement2D =
       createChecked<IFramedRectElement2D<float>>(p_function, "framedRectElement2D != NULL");
   framedRectElement2D->setName(p_name);
@@ -130,6 +131,7 @@ void addNinePartFrame(IElement* p_root, const String& p_name, const Rect<float>&
     skin::attachMaterialOnly(framedRectElement2D, 0, p_frameMaterial, p_function);
   }
   pushAndRelease(p_root, framedRectElement2D);
+  return framedRectElement2D;
 }
 
 // The frame of a look: none without a frame material, a black outline for a simple frame, else

@@ -11,7 +11,6 @@
 #include "zor_common/math/vector2.h"
 #include "zor_common/project/i_element_2d.h"
 #include "zor_common/project/i_multi_aspect_element_2d.h"
-#include "zor_common/project/i_template_2d.h"
 #include "zor_common/text/string.h"
 
 namespace zor {
@@ -19,6 +18,8 @@ namespace zor {
 class IMaterial;
 template <typename T>
 class IScrollBarWidget;
+template <typename T>
+class ITemplate2D;
 
 // Declares on p_content the variables an item row is driven by (text, font, colours, background,
 // icon, indent), each reaching the nodes of p_rootName's looks in every aspect. Called right after
@@ -199,5 +200,19 @@ IElement2D<float>* createFrameWindowAspectMinimized(const String& p_rootName, co
                                                     const Rect<float>& p_sliceRect, const Rect<float>& p_sourceRect,
                                                     IMaterial* p_frameMaterial, IMaterial* p_captionMaterial,
                                                     float p_gray);
+
+// A combo box: the body frame from cell A (or a black outline of the whole look when thin), the
+// button face from cell E in the right 17 units with the arrow picture R, the frame container
+// (the body less content rectangle B's margins) holding the backgrounds, the selected item's
+// swatch or picture and its caption, and the client view (the body grown by outer rectangle D's
+// margins). Every material but the text material may be null and leaves out its nodes.
+IElement2D<float>* createResizableComboBoxAspect(
+    const String& p_rootName, const String& p_aspectName, const Rect<float>& p_bodyCell,
+    const Rect<float>& p_contentRect, const Rect<float>& p_bodyInnerRect, const Rect<float>& p_bodyOuterRect,
+    const Rect<float>& p_buttonCell, const Rect<float>& p_buttonInnerRect, const Rect<float>& p_buttonOuterRect,
+    const Vector2<float>& p_arrowOffset, const Rect<float>& p_arrowRect, bool_t p_thinBorder,
+    IMaterial* p_frameMaterial, IMaterial* p_buttonMaterial, IMaterial* p_iconColorMaterial,
+    IMaterial* p_iconImageMaterial, IMaterial* p_textMaterial, IMaterial* p_colorBackgroundMaterial,
+    IMaterial* p_imageBackgroundMaterial, bool_t p_gray);
 
 }  // namespace zor

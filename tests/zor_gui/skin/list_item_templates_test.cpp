@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "zor_common/application/object_factory_slots_project.h"
 #include "zor_common/graphics/device/i_drawing_attribute.h"
 #include "zor_common/project/i_element_aspect.h"
 #include "zor_common/project/i_instance_element_2d.h"
