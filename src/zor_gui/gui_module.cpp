@@ -61,6 +61,9 @@ bool_t guiInitialize(ApplicationData* p_appData) {
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_TEXT_BOX_ITEM_ASPECT_TEMPLATE, guiCreateTextBoxItemAspectTemplate);
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_SINGLE_ROW_LIST_ITEM_ASPECT_TEMPLATE, guiCreateSingleRowListItemAspectTemplate);
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_ICON_LIST_ITEM_ASPECT_TEMPLATE, guiCreateIconListItemAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_WINDOW_BUTTON_ASPECT_TEMPLATE, guiCreateWindowButtonAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_SCROLL_BAR_BUTTON_ASPECT_TEMPLATE, guiCreateScrollBarButtonAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_SEPARATOR_ASPECT_TEMPLATE, guiCreateSeparatorAspectTemplate);
   return TRUE;
 }
 

@@ -1,0 +1,189 @@
+// The small templates larger looks are made of: which grid cell each window-button state shows,
+// the scroll bar buttons' cells by kind, the separator line, and the counts and materials the
+// builders cannot do without.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "zor_common/graphics/device/i_drawing_attribute.h"
+#include "zor_common/project/i_framed_rect_element_2d.h"
+#include "zor_common/project/i_multi_aspect_element_2d.h"
+#include "zor_common/project/i_rect_element_2d.h"
+#include "zor_common/reflection/class_guids_gui.h"
+#include "zor_gui/skin/skin_test_support.h"
+#include "zor_gui/skin/templates.h"
+
+namespace zor_small_templates_test {
+
+using namespace zor;
+using zor_skin_test::describe;
+using zor_skin_test::rect;
+
+typedef std::vector<std::string> Lines;
+
+class SmallTemplatesTest : public zor_skin_test::SkinTest {
+ protected:
+  static std::vector<IElement*> trees(ITemplate2D<float>* p_template) {
+    std::vector<IElement*> found;
+    IListOfObjects* nodes = p_template->getContent(FALSE)->getNodes();
+    for (IListOfObjects::iterator it = nodes->begin(); it != nodes->end(); ++it) {
+      found.push_back(dynamic_cast<IElement*>(*it));
+    }
+    return found;
+  }
+  // The aspect a state tree was built for, from its first child's name ("..._<aspect>").
+  static std::string aspectOf(IElement* p_tree) {
+    IElement* first = dynamic_cast<IElement*>(*p_tree->getNodes()->begin());
+    const std::string name = first->getName().getData();
+    return name.substr(name.rfind('_') + 1);
+  }
+  // The sub-image the tree's picture shows.
+  static uint32_t subImageOf(IElement* p_node) {
+    IDrawingAttribute* fill = dynamic_cast<IDrawingAttribute*>(p_node->getGraphicsAttribute(0));
+    if (fill != nullptr && fill->getSubImageIDSlots().getSize() > 0) {
+      return fill->getSubImageIDSlots()[0];
+    }
+    IListOfObjects* nodes = p_node->getNodes();
+    for (IListOfObjects::iterator it = nodes == nullptr ? IListOfObjects::iterator() : nodes->begin();
+         nodes != nullptr && it != nodes->end(); ++it) {
+      const uint32_t found = subImageOf(dynamic_cast<IElement*>(*it));
+      if (found != kNone) {
+        return found;
+      }
+    }
+    return kNone;
+  }
+  ITemplate2D<float>* windowButton(uint32_t p_columns, uint32_t p_rows, uint32_t p_column, bool_t p_outOfFocus) {
+    return guiCreateWindowButtonAspectTemplate(Rect<float>(0, 0, 16, 14), Rect<float>(0, 0, 0, 0), p_columns, p_rows,
+                                               material(0), p_column, p_outOfFocus);
+  }
+  static constexpr uint32_t kNone = 0xFFFFFFFFu;
+};
+
+TEST_F(SmallTemplatesTest, AWindowButtonShowsItsColumnInTheRowOfEachState) {
+  struct Case {
+    uint32_t m_columns;
+    uint32_t m_rows;
+    uint32_t m_column;
+    bool_t m_outOfFocus;
+    std::vector<uint32_t> m_subImages;
+  };
+  const Case cases[] = {
+      {4, 4, 2, FALSE, {2, 6, 10, 14}},
+      {4, 1, 1, FALSE, {1, 1, 1, 1}},
+      {4, 2, 1, FALSE, {1, 5, 5, 5}},
+      {4, 3, 1, FALSE, {1, 5, 9, 9}},
+      // A column past the grid takes the last one.
+      {4, 4, 9, FALSE, {3, 7, 11, 15}},
+      {4, 4, 0, TRUE, {0, 4, 8, 12, 12}},
+  };
+  const char* const aspects[] = {"Normal-Normal-Normal", "MouseOn-Normal-Normal", "Click-Normal-Normal",
+                                 "Gray-Normal-Normal", "OutOfFocus-Normal-Normal"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.m_columns) + "x" + std::to_string(c.m_rows) + " column " +
+                 std::to_string(c.m_column));
+    ITemplate2D<float>* made = windowButton(c.m_columns, c.m_rows, c.m_column, c.m_outOfFocus);
+    EXPECT_TRUE(made->getCompatibleClassGUID() == ZOR_BUTTON_WIDGET_CLASS_GUID);
+    EXPECT_STREQ(made->getContent(FALSE)->getName().getData(), "WindowButtonTemplateContent");
+    EXPECT_EQ(made->getVariableDescriptors().getSize(), 0u);
+    const std::vector<IElement*> roots = trees(made);
+    ASSERT_EQ(roots.size(), c.m_subImages.size());
+    for (size_t i = 0; i < roots.size(); ++i) {
+      EXPECT_EQ(aspectOf(roots[i]), aspects[i]);
+      EXPECT_EQ(subImageOf(roots[i]), c.m_subImages[i]) << aspects[i];
+    }
+    made->release();
+  }
+}
+
+TEST_F(SmallTemplatesTest, AScrollBarButtonTakesItsCellsByKindAndVariant) {
+  struct Case {
+    uint32_t m_kind;
+    bool_t m_variant;
+    Lines m_aspects;
+    std::vector<Rect<float>> m_cells;
+    std::string m_icon;
+  };
+  const Case cases[] = {
+      {1, TRUE, {"Normal-Normal-Normal", "MouseOn-Normal-Normal", "Click-Normal-Normal", "Gray-Normal-Normal"},
+       {{0, 32, 16, 16}, {16, 32, 16, 16}, {32, 32, 16, 16}, {0, 32, 16, 16}}, "14,49,9,9 at 0,1,9,9"},
+      {3, FALSE, {"Normal-Normal-Normal", "Click-Normal-Normal", "Gray-Normal-Normal"},
+       {{48, 17, 17, 17}, {48, 51, 17, 17}, {48, 17, 17, 17}}, "none"},
+      {4, TRUE, {"Normal-Normal-Normal", "MouseOn-Normal-Normal", "Click-Normal-Normal", "Gray-Normal-Normal"},
+       {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}, "none"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("kind " + std::to_string(c.m_kind));
+    ITemplate2D<float>* made = guiCreateScrollBarButtonAspectTemplate(material(0), material(1), c.m_kind, c.m_variant);
+    EXPECT_STREQ(made->getContent(FALSE)->getName().getData(), "ScrollBarButtonTemplateContent");
+    EXPECT_EQ(zor_skin_test::boundary(
+                  dynamic_cast<IElement2D<float>*>(made->getContent(FALSE))->getBoundary()),
+              " b=0,0,0,0");
+    const std::vector<IElement*> roots = trees(made);
+    ASSERT_EQ(roots.size(), c.m_aspects.size());
+    for (size_t i = 0; i < roots.size(); ++i) {
+      SCOPED_TRACE(c.m_aspects[i]);
+      const std::string face = "ScrollBarAspect_FramedRect_" + c.m_aspects[i];
+      IFramedRectElement2D<float>* framed = dynamic_cast<IFramedRectElement2D<float>*>(
+          roots[i]->findByNameAndIndex(String(face.c_str()), 0xFFFFFFFEu, TRUE));
+      ASSERT_NE(framed, nullptr);
+      EXPECT_EQ(framed->getCropRect(), c.m_cells[i]);
+      // The grey state is drawn from the grey frame material.
+      const bool gray = i + 1 == roots.size();
+      zor_skin_test::expectMaterialsByGUIDOnly(roots[i], {gray ? material(1) : material(0)});
+      const std::string iconName = "ScrollBarAspect_IconRect_" + c.m_aspects[i];
+      IRectElement2D<float>* icon = dynamic_cast<IRectElement2D<float>*>(
+          roots[i]->findByNameAndIndex(String(iconName.c_str()), 0xFFFFFFFEu, TRUE));
+      EXPECT_EQ(icon == nullptr ? "none" : rect(icon->getCropRect()) + " at " + rect(icon->getBoundary()), c.m_icon);
+    }
+    made->release();
+  }
+}
+
+TEST_F(SmallTemplatesTest, ASeparatorIsALineTwoUnitsThickAlongItsLength) {
+  ITemplate2D<float>* vertical = guiCreateSeparatorAspectTemplate(material(0), TRUE);
+  EXPECT_TRUE(vertical->getCompatibleClassGUID() == ZOR_SEPARATOR_WIDGET_CLASS_GUID);
+  EXPECT_TRUE(vertical->getCompatibleItemClassGUID() == ZOR_LIST_ITEM_CLASS_GUID);
+  const Lines expected = {
+      "VSeparatorAspect RectElement2D{float} b=0,0,0,0 hit=SeparatorContainer/1",
+      "  VSeparatorAspect RectElement2D{float} b=0,0,2,0:2,0,0,8:65536x65536 fill=material",
+  };
+  IElement* content = vertical->getContent(FALSE);
+  EXPECT_EQ(describe(content), expected);
+  IElement2D<float>* line = dynamic_cast<IElement2D<float>*>(*content->getNodes()->begin());
+  EXPECT_FALSE(line->isDisplayScalingWidth());
+  EXPECT_TRUE(line->isDisplayScalingHeight());
+  vertical->release();
+
+  ITemplate2D<float>* horizontal = guiCreateSeparatorAspectTemplate(material(0), FALSE);
+  const Lines lines = describe(horizontal->getContent(FALSE));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1], "  HSeparatorAspect RectElement2D{float} b=0,0,0,2:0,2,8,0:65536x65536 fill=material");
+  horizontal->release();
+}
+
+TEST_F(SmallTemplatesTest, AMissingMaterialOrAnEmptyGridEndsTheProcessNamingIt) {
+  EXPECT_DEATH(
+      {
+        dup2(STDERR_FILENO, STDOUT_FILENO);
+        guiCreateSeparatorAspectTemplate(nullptr, TRUE);
+      },
+      "ERROR gui .*guiCreateSeparatorAspectTemplate.* - assert\\(p_aspectMaterial != NULL\\)");
+  EXPECT_DEATH(
+      {
+        dup2(STDERR_FILENO, STDOUT_FILENO);
+        windowButton(0, 4, 0, FALSE);
+      },
+      "ERROR gui .*guiCreateWindowButtonAspectTemplate.* - assert\\(p_columnCount != 0\\)");
+  EXPECT_DEATH(
+      {
+        dup2(STDERR_FILENO, STDOUT_FILENO);
+        windowButton(4, 0, 0, FALSE);
+      },
+      "ERROR gui .*guiCreateWindowButtonAspectTemplate.* - assert\\(p_rowCount != 0\\)");
+}
+
+}  // namespace zor_small_templates_test
