@@ -585,4 +585,65 @@ ITemplate2D<float>* guiCreateSeparatorAspectTemplate(IMaterial* p_aspectMaterial
   return separatorTemplate;
 }
 
+namespace {
+
+// The picture box's states: three frames, each resting, grey and out of focus.
+enum class PictureFrame { NINE_PART, NONE, THIN };
+struct PictureBoxState {
+  const char* m_aspect;
+  PictureFrame m_frame;
+};
+const PictureBoxState kPictureBoxStates[] = {
+    {"Normal-Normal-Normal", PictureFrame::NINE_PART},   {"Gray-Normal-Normal", PictureFrame::NINE_PART},
+    {"OutOfFocus-Normal-Normal", PictureFrame::NINE_PART}, {"Normal-Normal-NoBorder", PictureFrame::NONE},
+    {"Gray-Normal-NoBorder", PictureFrame::NONE},        {"OutOfFocus-Normal-NoBorder", PictureFrame::NONE},
+    {"Normal-Normal-ThinBorder", PictureFrame::THIN},    {"Gray-Normal-ThinBorder", PictureFrame::THIN},
+    {"OutOfFocus-Normal-ThinBorder", PictureFrame::THIN},
+};
+
+const TemplateConditions kPictureBoxConditions = {"pictureBoxTemplateContent != NULL", "pictureBoxAspect != NULL",
+                                                  "pictureBoxTemplate != NULL"};
+
+// The names the picture box widget sets its backgrounds by, each reaching every state.
+const skin::AspectVariableRow kPictureBoxVariables[] = {
+    {"Background_Color", VT::ZOR_VARIABLE_COLOR_RGBA_FLOAT,
+     "nodes[PictureBoxAspect_ColorBackground_*].graphicsAttributes[fill].uniforms[0]"},
+    {"Background_Color_Hidden", VT::ZOR_VARIABLE_BOOL, "nodes[PictureBoxAspect_ColorBackground_*].hidden"},
+    {"Background_Image", VT::ZOR_VARIABLE_GUID,
+     "nodes[PictureBoxAspect_ImageBackground_*].graphicsAttributes[fill].textureSlots[0]"},
+    {"Background_Image_SubImageID", VT::ZOR_VARIABLE_UINT32,
+     "nodes[PictureBoxAspect_ImageBackground_*].graphicsAttributes[fill].subImageIDSlots[0]"},
+    {"Background_Image_Hidden", VT::ZOR_VARIABLE_BOOL, "nodes[PictureBoxAspect_ImageBackground_*].hidden"},
+    {"Background_Image_Stretch", VT::ZOR_VARIABLE_BOOL, "nodes[PictureBoxAspect_ImageBackground_*].stretchToBoundary"},
+    {"Background_Image_WidthAnchor", VT::ZOR_VARIABLE_UINT8,
+     "nodes[PictureBoxAspect_ImageBackground_*].boundary.widthAnchor"},
+    {"Background_Image_HeightAnchor", VT::ZOR_VARIABLE_UINT8,
+     "nodes[PictureBoxAspect_ImageBackground_*].boundary.heightAnchor"},
+};
+
+}  // namespace
+
+ITemplate2D<float>* guiCreatePictureBoxAspectTemplate(const Rect<float>& p_frameSourceRect,
+                                                      const Rect<float>& p_innerRect, const Rect<float>& p_outerRect,
+                                                      IMaterial* p_frameMaterial, IMaterial* p_colorBackgroundMaterial,
+                                                      IMaterial* p_imageBackgroundMaterial) {
+  // Unclamped, like the text box item's.
+  const Rect<float> thinInner(p_outerRect.x + 1.0f, p_outerRect.y + 1.0f, p_outerRect.width - 2.0f,
+                              p_outerRect.height - 2.0f);
+  return assembleTemplate(
+      ZOR_FUNCTION, kPictureBoxConditions, "PictureBoxAspect", "PictureBoxTemplateContent", kPictureBoxStates,
+      declareNothing,
+      [&](const String& p_root, const String& p_aspect, const PictureBoxState& p_state) {
+        const bool nine = p_state.m_frame == PictureFrame::NINE_PART;
+        const bool thin = p_state.m_frame == PictureFrame::THIN;
+        IElement2D<float>* tree = createResizablePictureBoxAspect(
+            p_root, p_aspect, p_frameSourceRect, nine ? p_innerRect : (thin ? thinInner : p_outerRect), p_outerRect,
+            thin ? TRUE : FALSE, nine ? p_frameMaterial : (thin ? p_colorBackgroundMaterial : nullptr),
+            p_colorBackgroundMaterial, p_imageBackgroundMaterial);
+        tree->setBoundary(contentBoundary(SizeWidthAnchorEnum::NEXT_LEFT, SizeHeightAnchorEnum::NEXT_TOP));
+        return tree;
+      },
+      ZOR_PICTURE_BOX_WIDGET_CLASS_GUID, nullptr, {table(kPictureBoxVariables)});
+}
+
 }  // namespace zor

@@ -68,6 +68,13 @@ ITemplate2D<float>* guiCreateWindowButtonAspectTemplate(const Rect<float>& p_pic
 ITemplate2D<float>* guiCreateScrollBarButtonAspectTemplate(IMaterial* p_frameMaterial,
                                                            IMaterial* p_grayFrameMaterial, uint32_t p_kind,
                                                            bool_t p_variant);
+// A picture box: a nine-part frame (feature "Normal"), none ("NoBorder") or a thin line of the
+// colour-background material ("ThinBorder"), each resting, grey and out of focus, with the eight
+// variables its widget sets the backgrounds by.
+ITemplate2D<float>* guiCreatePictureBoxAspectTemplate(const Rect<float>& p_frameSourceRect,
+                                                      const Rect<float>& p_innerRect, const Rect<float>& p_outerRect,
+                                                      IMaterial* p_frameMaterial, IMaterial* p_colorBackgroundMaterial,
+                                                      IMaterial* p_imageBackgroundMaterial);
 // A separator line 2 units thick, usable as a widget and as a list item.
 ITemplate2D<float>* guiCreateSeparatorAspectTemplate(IMaterial* p_aspectMaterial, bool_t p_vertical);
 

@@ -13,6 +13,7 @@
 #include "zor_common/project/i_multi_aspect_element_2d.h"
 #include "zor_common/project/i_rect_element_2d.h"
 #include "zor_common/reflection/class_guids_gui.h"
+#include "zor_common/variant/variable_descriptor.h"
 #include "zor_gui/skin/skin_test_support.h"
 #include "zor_gui/skin/templates.h"
 
@@ -184,6 +185,65 @@ TEST_F(SmallTemplatesTest, AMissingMaterialOrAnEmptyGridEndsTheProcessNamingIt) 
         windowButton(4, 0, 0, FALSE);
       },
       "ERROR gui .*guiCreateWindowButtonAspectTemplate.* - assert\\(p_rowCount != 0\\)");
+}
+
+TEST_F(SmallTemplatesTest, APictureBoxFilesThreeFramesInThreeActionsWithEightVariables) {
+  ITemplate2D<float>* made = guiCreatePictureBoxAspectTemplate(Rect<float>(0, 0, 32, 32), Rect<float>(4, 4, 56, 40),
+                                                               Rect<float>(0, 0, 64, 48), material(0), material(1),
+                                                               material(2));
+  EXPECT_TRUE(made->getCompatibleClassGUID() == ZOR_PICTURE_BOX_WIDGET_CLASS_GUID);
+  IMultiAspectElement2D<float>* content = dynamic_cast<IMultiAspectElement2D<float>*>(made->getContent(FALSE));
+  ASSERT_NE(content, nullptr);
+  EXPECT_STREQ(content->getName().getData(), "PictureBoxTemplateContent");
+  EXPECT_EQ(zor_skin_test::namesOf(made->getVariableDescriptors()),
+            (Lines{"Background_Color", "Background_Color_Hidden", "Background_Image", "Background_Image_SubImageID",
+                   "Background_Image_Hidden", "Background_Image_Stretch", "Background_Image_WidthAnchor",
+                   "Background_Image_HeightAnchor"}));
+  for (const char* name : {"Background_Color", "Background_Image_WidthAnchor"}) {
+    const VariableDescriptor* descriptor = zor_skin_test::find(made->getVariableDescriptors(), name);
+    ASSERT_NE(descriptor, nullptr);
+    EXPECT_FALSE(descriptor->isTemporary()) << name;
+  }
+  struct State {
+    const char* m_aspect;
+    const char* m_containerOffset;
+    const char* m_frame;
+  };
+  const State states[] = {
+      {"Normal-Normal-Normal", "4,4,-8,-8", "FramedRectElement2D{float} b=0,0,0,0 stroke=material"},
+      {"Gray-Normal-Normal", "4,4,-8,-8", "FramedRectElement2D{float} b=0,0,0,0 stroke=material"},
+      {"OutOfFocus-Normal-Normal", "4,4,-8,-8", "FramedRectElement2D{float} b=0,0,0,0 stroke=material"},
+      {"Normal-Normal-NoBorder", "", nullptr},
+      {"Gray-Normal-NoBorder", "", nullptr},
+      {"OutOfFocus-Normal-NoBorder", "", nullptr},
+      {"Normal-Normal-ThinBorder", "1,1,-2,-2", "RectElement2D{float} b=0,0,0,0 stroke=color(0,0,0,255)"},
+      {"Gray-Normal-ThinBorder", "1,1,-2,-2", "RectElement2D{float} b=0,0,0,0 stroke=color(0,0,0,255)"},
+      {"OutOfFocus-Normal-ThinBorder", "1,1,-2,-2", "RectElement2D{float} b=0,0,0,0 stroke=color(0,0,0,255)"},
+  };
+  const std::vector<IElement*> roots = trees(made);
+  ASSERT_EQ(roots.size(), 9u);
+  for (size_t i = 0; i < 9; ++i) {
+    const std::string aspect = states[i].m_aspect;
+    SCOPED_TRACE(aspect);
+    const Lines lines = describe(roots[i]);
+    EXPECT_EQ(lines[0], "PictureBoxAspect Element2D{float} b=0,0,0,0:0,0,15,15:65536x65536 min=8x8 clip");
+    const std::string container = "  PictureBoxAspect_Container_" + aspect + " RectElement2D{float} b=0,0,0,0" +
+                                  (*states[i].m_containerOffset ? std::string(" off=") + states[i].m_containerOffset
+                                                                : std::string()) +
+                                  " clip hit=ClientContainer/2";
+    EXPECT_EQ(lines[1], container);
+    const std::string frame = "  PictureBoxAspect_FramedRect_" + aspect + " ";
+    const std::string last = lines.back();
+    if (states[i].m_frame == nullptr) {
+      EXPECT_EQ(last.find("_FramedRect_"), std::string::npos) << last;
+    } else {
+      EXPECT_EQ(last, frame + states[i].m_frame);
+      // The thin line is drawn with the colour-background material, the nine-part frame with its own.
+      zor_skin_test::expectMaterialsByGUIDOnly(roots[i], {i < 3 ? material(0) : material(1), material(1),
+                                                          material(2)});
+    }
+  }
+  made->release();
 }
 
 }  // namespace zor_small_templates_test

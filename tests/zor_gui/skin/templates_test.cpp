@@ -204,6 +204,7 @@ TEST_F(TemplatesTest, EveryTemplateWritesTheSameBytesAfterItIsReadBackInEveryFor
       guiCreateWindowButtonAspectTemplate(Rect<float>(0, 0, 16, 14), Rect<float>(1, 1, 0, 0), 4, 4, material(0), 2,
                                           TRUE),
       guiCreateScrollBarButtonAspectTemplate(material(0), material(1), 1, TRUE),
+      guiCreatePictureBoxAspectTemplate(cell, inner, cell, material(0), material(1), material(2)),
   };
   // The materials go first: the templates hold their GUIDs only.
   for (zor::IMaterial*& m : m_materials) {
@@ -306,6 +307,8 @@ TEST_F(TemplatesTest, TheGuiTableAnswersTheBuiltTemplatesThroughTheirSlots) {
        reinterpret_cast<ModuleFunction_FUNC>(&guiCreateScrollBarButtonAspectTemplate)},
       {GuiModuleSlotEnum::CREATE_SEPARATOR_ASPECT_TEMPLATE,
        reinterpret_cast<ModuleFunction_FUNC>(&guiCreateSeparatorAspectTemplate)},
+      {GuiModuleSlotEnum::CREATE_PICTURE_BOX_ASPECT_TEMPLATE,
+       reinterpret_cast<ModuleFunction_FUNC>(&guiCreatePictureBoxAspectTemplate)},
   };
   // Every slot by its builder's name, the aspect templates' first: the filled ones answer their
   // builder, every other one null with its name.
