@@ -259,7 +259,8 @@ TEST_F(GuiModuleTest, TheBuilderSlotsWaitEmptyAndAnEmptyOneAnswersNullWithItsBui
         slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_WINDOW_BUTTON_ASPECT_TEMPLATE) ||
         slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_SCROLL_BAR_BUTTON_ASPECT_TEMPLATE) ||
         slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_SEPARATOR_ASPECT_TEMPLATE) ||
-        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_PICTURE_BOX_ASPECT_TEMPLATE)) {
+        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_PICTURE_BOX_ASPECT_TEMPLATE) ||
+        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_TOOL_BAR_BUTTON_ASPECT_TEMPLATE)) {
       continue;
     }
     EXPECT_EQ(m_appData->m_gui->m_slots[slot], nullptr) << slot;

@@ -646,4 +646,45 @@ ITemplate2D<float>* guiCreatePictureBoxAspectTemplate(const Rect<float>& p_frame
       ZOR_PICTURE_BOX_WIDGET_CLASS_GUID, nullptr, {table(kPictureBoxVariables)});
 }
 
+namespace {
+
+// The tool bar button's states: no frame at rest or disabled unless checked.
+struct ToolBarButtonState {
+  const char* m_aspect;
+  int m_frame;  // 0 none, 1 the pointer's frame, 2 the pressed and checked frame
+  bool_t m_gray;
+};
+const ToolBarButtonState kToolBarButtonStates[] = {
+    {"Normal-Normal-Normal", 0, FALSE}, {"MouseOn-Normal-Normal", 1, FALSE}, {"Click-Normal-Normal", 2, FALSE},
+    {"Gray-Normal-Normal", 0, TRUE},    {"Normal-Check-Normal", 2, FALSE},   {"MouseOn-Check-Normal", 2, FALSE},
+    {"Click-Check-Normal", 2, FALSE},   {"Gray-Check-Normal", 2, TRUE},
+};
+
+const TemplateConditions kToolBarButtonConditions = {"toolBarButtonTemplateContent != NULL",
+                                                     "toolBarButtonAspect != NULL", "toolBarButtonTemplate != NULL"};
+
+}  // namespace
+
+ITemplate2D<float>* guiCreateToolBarButtonAspectTemplate(const Rect<float>& p_frameSourceRect,
+                                                         const Rect<float>& p_clientRect,
+                                                         const Rect<float>& p_innerRect,
+                                                         const Rect<float>& p_outerRect,
+                                                         IMaterial* p_mouseOnFrameMaterial,
+                                                         IMaterial* p_clickFrameMaterial, IMaterial*,
+                                                         IMaterial* p_iconMaterial, IMaterial* p_captionMaterial) {
+  // Every state's caption takes this material.
+  requireGiven(p_captionMaterial != nullptr, ZOR_FUNCTION, "p_captionMaterial != NULL");
+  IMaterial* const frames[] = {nullptr, p_mouseOnFrameMaterial, p_clickFrameMaterial};
+  return assembleTemplate(
+      ZOR_FUNCTION, kToolBarButtonConditions, "ToolBarButtonAspect", "ToolBarButtonTemplateContent",
+      kToolBarButtonStates, declareNothing,
+      [&](const String& p_root, const String& p_aspect, const ToolBarButtonState& p_state) {
+        return createToolBarButtonAspect(p_root, p_aspect, p_frameSourceRect, p_clientRect, p_innerRect, p_outerRect,
+                                         frames[p_state.m_frame], p_iconMaterial, p_captionMaterial, p_state.m_gray);
+      },
+      ZOR_BUTTON_WIDGET_CLASS_GUID, nullptr,
+      {table(kButtonTextVariables), table(kButtonIconImageVariables), table(kButtonIconVisibleVariables),
+       table(kButtonIconSizeVariables)});
+}
+
 }  // namespace zor

@@ -68,6 +68,16 @@ ITemplate2D<float>* guiCreateWindowButtonAspectTemplate(const Rect<float>& p_pic
 ITemplate2D<float>* guiCreateScrollBarButtonAspectTemplate(IMaterial* p_frameMaterial,
                                                            IMaterial* p_grayFrameMaterial, uint32_t p_kind,
                                                            bool_t p_variant);
+// A tool bar button: eight states as the regular button's, all from the same rectangles, framed
+// under the pointer (material 5), when pressed and whenever checked (material 6), with the regular
+// button's 32 variables. Material 7 is not read; the caption material must be given.
+ITemplate2D<float>* guiCreateToolBarButtonAspectTemplate(const Rect<float>& p_frameSourceRect,
+                                                         const Rect<float>& p_clientRect,
+                                                         const Rect<float>& p_innerRect,
+                                                         const Rect<float>& p_outerRect,
+                                                         IMaterial* p_mouseOnFrameMaterial,
+                                                         IMaterial* p_clickFrameMaterial, IMaterial* p_unused,
+                                                         IMaterial* p_iconMaterial, IMaterial* p_captionMaterial);
 // A picture box: a nine-part frame (feature "Normal"), none ("NoBorder") or a thin line of the
 // colour-background material ("ThinBorder"), each resting, grey and out of focus, with the eight
 // variables its widget sets the backgrounds by.

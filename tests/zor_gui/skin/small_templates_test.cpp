@@ -246,4 +246,43 @@ TEST_F(SmallTemplatesTest, APictureBoxFilesThreeFramesInThreeActionsWithEightVar
   made->release();
 }
 
+TEST_F(SmallTemplatesTest, AToolBarButtonIsFramedUnderThePointerWhenPressedAndWhenCheckedAndNeverReadsMaterialSeven) {
+  const Rect<float> cell(0, 0, 24, 24);
+  const Rect<float> inner(3, 3, 18, 18);
+  ITemplate2D<float>* made = guiCreateToolBarButtonAspectTemplate(cell, inner, inner, cell, material(0), material(1),
+                                                                  material(4), material(2), material(3));
+  ITemplate2D<float>* without7 = guiCreateToolBarButtonAspectTemplate(cell, inner, inner, cell, material(0),
+                                                                      material(1), nullptr, material(2), material(3));
+  EXPECT_TRUE(made->getCompatibleClassGUID() == ZOR_BUTTON_WIDGET_CLASS_GUID);
+  EXPECT_STREQ(made->getContent(FALSE)->getName().getData(), "ToolBarButtonTemplateContent");
+  EXPECT_EQ(made->getVariableDescriptors().getSize(), 32u);
+  EXPECT_EQ(zor_skin_test::namesOf(made->getVariableDescriptors()),
+            zor_skin_test::namesOf(without7->getVariableDescriptors()));
+  struct State {
+    const char* m_aspect;
+    int m_frame;  // index into the materials, -1 for none
+  };
+  const State states[] = {{"Normal-Normal-Normal", -1}, {"MouseOn-Normal-Normal", 0}, {"Click-Normal-Normal", 1},
+                          {"Gray-Normal-Normal", -1},   {"Normal-Check-Normal", 1},   {"MouseOn-Check-Normal", 1},
+                          {"Click-Check-Normal", 1},    {"Gray-Check-Normal", 1}};
+  const std::vector<IElement*> roots = trees(made);
+  const std::vector<IElement*> others = trees(without7);
+  ASSERT_EQ(roots.size(), 8u);
+  ASSERT_EQ(others.size(), 8u);
+  for (size_t i = 0; i < 8; ++i) {
+    SCOPED_TRACE(states[i].m_aspect);
+    EXPECT_EQ(describe(roots[i]), describe(others[i]));
+    const std::string frameName = std::string("ToolBarButtonAspect_FramedRect_") + states[i].m_aspect;
+    IElement* frame = roots[i]->findByNameAndIndex(String(frameName.c_str()), 0xFFFFFFFEu, TRUE);
+    if (states[i].m_frame < 0) {
+      EXPECT_EQ(frame, nullptr);
+      continue;
+    }
+    ASSERT_NE(frame, nullptr);
+    zor_skin_test::expectMaterialsByGUIDOnly(frame, {material(static_cast<size_t>(states[i].m_frame))});
+  }
+  made->release();
+  without7->release();
+}
+
 }  // namespace zor_small_templates_test

@@ -205,6 +205,8 @@ TEST_F(TemplatesTest, EveryTemplateWritesTheSameBytesAfterItIsReadBackInEveryFor
                                           TRUE),
       guiCreateScrollBarButtonAspectTemplate(material(0), material(1), 1, TRUE),
       guiCreatePictureBoxAspectTemplate(cell, inner, cell, material(0), material(1), material(2)),
+      guiCreateToolBarButtonAspectTemplate(cell, inner, inner, cell, material(0), material(1), nullptr, material(3),
+                                           material(2)),
   };
   // The materials go first: the templates hold their GUIDs only.
   for (zor::IMaterial*& m : m_materials) {
@@ -309,6 +311,8 @@ TEST_F(TemplatesTest, TheGuiTableAnswersTheBuiltTemplatesThroughTheirSlots) {
        reinterpret_cast<ModuleFunction_FUNC>(&guiCreateSeparatorAspectTemplate)},
       {GuiModuleSlotEnum::CREATE_PICTURE_BOX_ASPECT_TEMPLATE,
        reinterpret_cast<ModuleFunction_FUNC>(&guiCreatePictureBoxAspectTemplate)},
+      {GuiModuleSlotEnum::CREATE_TOOL_BAR_BUTTON_ASPECT_TEMPLATE,
+       reinterpret_cast<ModuleFunction_FUNC>(&guiCreateToolBarButtonAspectTemplate)},
   };
   // Every slot by its builder's name, the aspect templates' first: the filled ones answer their
   // builder, every other one null with its name.
