@@ -130,6 +130,23 @@ void pushFrameGroup(IElement* p_root, const String& p_rootName, const String& p_
 
 }  // namespace
 
+namespace skin {
+
+IButtonWidget<float>* createTemplateButton(const ITemplate2D<float>* p_template, const char* p_function,
+                                           const char* p_condition) {
+  IButtonWidget<float>* button = dynamic_cast<IButtonWidget<float>*>(
+      zor_createObjectFromGUIDAndTypeName(ZOR_BUTTON_WIDGET_CLASS_GUID, zor_getNameAssociatedToType<float>()));
+  if (button == nullptr) {
+    zor_failAssertion(ZOR_MODULE_NAME, p_function, p_condition);
+  }
+  button->setStretchToBoundary(FALSE);
+  // By GUID alone: the look never keeps the button's template alive.
+  button->getMutableReference().refObject(nullptr, p_template->getGUID());
+  return button;
+}
+
+}  // namespace skin
+
 IElement2D<float>* createResizableFramedContainerAspect(const String& p_rootName, const String& p_aspectName,
                                                         const String& p_widgetClassWord, const Rect<float>& p_cellRect,
                                                         const Rect<float>& p_clientRect, const Rect<float>& p_innerRect,
@@ -262,15 +279,9 @@ IElement2D<float>* createResizableTabPageItemAspect(const String& p_rootName, co
   skin::pushAndRelease(widgetElement2D, clientView);
 
   if (p_closeButtonTemplate != nullptr) {
-    IButtonWidget<float>* exitButton = dynamic_cast<IButtonWidget<float>*>(
-        zor_createObjectFromGUIDAndTypeName(ZOR_BUTTON_WIDGET_CLASS_GUID, zor_getNameAssociatedToType<float>()));
-    if (exitButton == nullptr) {
-      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "exitButton != NULL");
-    }
+    IButtonWidget<float>* exitButton =
+        skin::createTemplateButton(p_closeButtonTemplate, ZOR_FUNCTION, "exitButton != NULL");
     exitButton->setName(skin::nodeName(p_rootName, "_ButtonExit_", p_aspectName));
-    exitButton->setStretchToBoundary(FALSE);
-    // By GUID alone: the look never keeps the close button's template alive.
-    exitButton->getMutableReference().refObject(nullptr, p_closeButtonTemplate->getGUID());
     exitButton->setEventParentCount(1);
     exitButton->setForcedFocus(TRUE);
     exitButton->setBehavior(ButtonWidgetBehaviorEnum::EXIT);

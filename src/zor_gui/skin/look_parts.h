@@ -21,6 +21,10 @@
 namespace zor {
 
 class IMaterial;
+template <typename T>
+class IButtonWidget;
+template <typename T>
+class ITemplate2D;
 
 namespace skin {
 
@@ -93,6 +97,11 @@ struct ItemCaption {
 ITextElement2D<float>* createItemCaption(const ItemCaption& p_row, const String& p_root, const String& p_aspect,
                                          IMaterial* p_material, TextIndentationEnum p_indentation,
                                          const char* p_function);
+
+// A button widget inside a look, showing p_template, which it refers to by GUID alone; it does not
+// stretch. p_condition is the builder's text for a failed creation.
+IButtonWidget<float>* createTemplateButton(const ITemplate2D<float>* p_template, const char* p_function,
+                                           const char* p_condition);
 
 }  // namespace skin
 }  // namespace zor

@@ -7,6 +7,8 @@
 #include "zor_common/project/i_rect_element_2d.h"
 #include "zor_common/project/item_boundary.h"
 #include "zor_common/reflection/class_guids_gui.h"
+#include "zor_common/gui/i_button_widget.h"
+#include "zor_gui/skin/look_parts.h"
 #include "zor_gui/skin/looks.h"
 #include "zor_gui/skin/scheme.h"
 
@@ -685,6 +687,54 @@ ITemplate2D<float>* guiCreateToolBarButtonAspectTemplate(const Rect<float>& p_fr
       ZOR_BUTTON_WIDGET_CLASS_GUID, nullptr,
       {table(kButtonTextVariables), table(kButtonIconImageVariables), table(kButtonIconVisibleVariables),
        table(kButtonIconSizeVariables)});
+}
+
+ITemplate2D<float>* guiCreateStepBarAspectTemplate(ITemplate2D<float>** p_buttonTemplates, bool_t p_vertical) {
+  requireGiven(p_buttonTemplates != nullptr, ZOR_FUNCTION, "p_buttonTemplates != NULL");
+  requireGiven(p_buttonTemplates[0] != nullptr, ZOR_FUNCTION, "p_buttonTemplates[0] != NULL");
+  requireGiven(p_buttonTemplates[1] != nullptr, ZOR_FUNCTION, "p_buttonTemplates[1] != NULL");
+  IElement2D<float>* stepBarTemplateContent =
+      skin::createChecked<IElement2D<float>>(ZOR_FUNCTION, "stepBarTemplateContent != NULL");
+  stepBarTemplateContent->setName(String("StepBarAspect"));
+  ExtRect<float> contentBox = contentBoundary(SizeWidthAnchorEnum::RIGHT, SizeHeightAnchorEnum::BOTTOM, 1.0f);
+  stepBarTemplateContent->setBoundary(contentBox);
+  stepBarTemplateContent->setStretchToBoundary(FALSE);
+  // The add button takes the upper or left half, the sub button the lower or right one.
+  struct Half {
+    const char* m_name;
+    const char* m_condition;
+    PositionXAnchorEnum m_x;
+    PositionYAnchorEnum m_y;
+    SizeWidthAnchorEnum m_width;
+    SizeHeightAnchorEnum m_height;
+  };
+  typedef PositionXAnchorEnum X;
+  typedef PositionYAnchorEnum Y;
+  typedef SizeWidthAnchorEnum W;
+  typedef SizeHeightAnchorEnum H;
+  const Half halves[2] = {
+      p_vertical ? Half{"SmallChangeAddButton", "stepBarButtons[0] != NULL", X::LEFT, Y::TOP, W::RIGHT, H::CENTER}
+                 : Half{"SmallChangeAddButton", "stepBarButtons[0] != NULL", X::LEFT, Y::TOP, W::CENTER, H::BOTTOM},
+      p_vertical ? Half{"SmallChangeSubButton", "stepBarButtons[1] != NULL", X::LEFT, Y::CENTER, W::RIGHT, H::BOTTOM}
+                 : Half{"SmallChangeSubButton", "stepBarButtons[1] != NULL", X::CENTER, Y::TOP, W::RIGHT, H::BOTTOM},
+  };
+  for (size_t i = 0; i < 2; ++i) {
+    IButtonWidget<float>* button = skin::createTemplateButton(p_buttonTemplates[i], ZOR_FUNCTION, halves[i].m_condition);
+    button->setName(String(halves[i].m_name));
+    button->setEventParentCount(1);
+    button->setBoundary(ExtRect<float>(Rect<float>(), static_cast<unsigned char>(halves[i].m_x),
+                                       static_cast<unsigned char>(halves[i].m_y),
+                                       static_cast<unsigned char>(halves[i].m_width),
+                                       static_cast<unsigned char>(halves[i].m_height), kMinSize, kMaxSize, kMinSize,
+                                       kMaxSize, ExtVector2<float>()));
+    skin::pushAndRelease(stepBarTemplateContent, button);
+  }
+  ITemplate2D<float>* stepBarWindowTemplate =
+      skin::createChecked<ITemplate2D<float>>(ZOR_FUNCTION, "stepBarWindowTemplate != NULL");
+  stepBarWindowTemplate->setCompatibleClassGUID(ZOR_SCROLL_BAR_WIDGET_CLASS_GUID);
+  stepBarWindowTemplate->setContent(stepBarTemplateContent);
+  stepBarTemplateContent->release();
+  return stepBarWindowTemplate;
 }
 
 }  // namespace zor

@@ -85,6 +85,9 @@ ITemplate2D<float>* guiCreatePictureBoxAspectTemplate(const Rect<float>& p_frame
                                                       const Rect<float>& p_innerRect, const Rect<float>& p_outerRect,
                                                       IMaterial* p_frameMaterial, IMaterial* p_colorBackgroundMaterial,
                                                       IMaterial* p_imageBackgroundMaterial);
+// A pair of small-change buttons, stacked (vertical) or side by side, each a button widget that
+// shows one of the two templates given (the add button's first) by GUID.
+ITemplate2D<float>* guiCreateStepBarAspectTemplate(ITemplate2D<float>** p_buttonTemplates, bool_t p_vertical);
 // A separator line 2 units thick, usable as a widget and as a list item.
 ITemplate2D<float>* guiCreateSeparatorAspectTemplate(IMaterial* p_aspectMaterial, bool_t p_vertical);
 

@@ -185,6 +185,15 @@ TEST_F(SmallTemplatesTest, AMissingMaterialOrAnEmptyGridEndsTheProcessNamingIt) 
         windowButton(4, 0, 0, FALSE);
       },
       "ERROR gui .*guiCreateWindowButtonAspectTemplate.* - assert\\(p_rowCount != 0\\)");
+  EXPECT_DEATH(
+      {
+        dup2(STDERR_FILENO, STDOUT_FILENO);
+        ITemplate2D<float>* halfGiven[2];
+        halfGiven[0] = guiCreateSeparatorAspectTemplate(material(0), TRUE);
+        halfGiven[1] = nullptr;
+        guiCreateStepBarAspectTemplate(halfGiven, TRUE);
+      },
+      "ERROR gui .*guiCreateStepBarAspectTemplate.* - assert\\(p_buttonTemplates\\[1\\] != NULL\\)");
 }
 
 TEST_F(SmallTemplatesTest, APictureBoxFilesThreeFramesInThreeActionsWithEightVariables) {
