@@ -13,10 +13,7 @@ namespace zor {
 
 namespace {
 
-typedef PositionXAnchorEnum X;
-typedef PositionYAnchorEnum Y;
-typedef SizeWidthAnchorEnum W;
-typedef SizeHeightAnchorEnum H;
+using namespace skin::anchors;
 
 // The look less the button's 17 units at the right.
 const Rect<float> kBody(0.0f, 0.0f, -17.0f, 0.0f);

@@ -18,10 +18,7 @@ namespace zor {
 
 namespace {
 
-typedef PositionXAnchorEnum X;
-typedef PositionYAnchorEnum Y;
-typedef SizeWidthAnchorEnum W;
-typedef SizeHeightAnchorEnum H;
+using namespace skin::anchors;
 
 // The client page's view of the framed looks, covering its parent.
 void pushClientArea(IElement* p_parent, const String& p_classWord, const char* p_function) {
@@ -32,10 +29,6 @@ void pushClientArea(IElement* p_parent, const String& p_classWord, const char* p
   clientAreaElement2D->setBoundary(skin::fullBoundary());
   clientAreaElement2D->setShortcutDepartureTarget(p_classWord, String("WidgetClientPage"), 0);
   skin::pushAndRelease(p_parent, clientAreaElement2D);
-}
-
-ExtRect<float> box(const Rect<float>& p_rect, X p_x, Y p_y, W p_w, H p_h) {
-  return skin::anchoredBox(p_rect, p_x, p_y, p_w, p_h, Vector2<float>(), X::LEFT, Y::TOP);
 }
 
 // One piece of the frame box's nine: its texture part stretched over its boundary.
@@ -100,31 +93,31 @@ void pushFrameGroup(IElement* p_root, const String& p_rootName, const String& p_
   const float bottomY = f.y + t + p_inner.height;
 
   pushPiece(group, p_aspect, "AspectShapeLeftTop", Rect<float>(f.x, f.y, l, t),
-            box(Rect<float>(-ol, -ot, l, t), X::LEFT, Y::TOP, W::WIDTH, H::HEIGHT), p_borderMaterial, p_function);
+            skin::placedBox(Rect<float>(-ol, -ot, l, t), X::LEFT, Y::TOP, W::WIDTH, H::HEIGHT), p_borderMaterial, p_function);
   pushPiece(group, p_aspect, "AspectShapeCenterTop1", Rect<float>(midX, f.y, 9.0f, t),
-            box(Rect<float>(l - ol, -ot, l + 9.0f - ol, t), X::LEFT, Y::TOP, W::LEFT, H::HEIGHT), p_borderMaterial,
+            skin::placedBox(Rect<float>(l - ol, -ot, l + 9.0f - ol, t), X::LEFT, Y::TOP, W::LEFT, H::HEIGHT), p_borderMaterial,
             p_function);
   pushFrameCaptions(group, p_rootName, p_aspect, p_colorMaterial, p_gray, p_function);
   pushPiece(group, p_aspect, "AspectShapeCenterTop2", Rect<float>(midX, f.y, p_inner.width, t),
-            box(Rect<float>(1.0f, -ot, outR - rw, t), X::PREV_RIGHT, Y::TOP, W::RIGHT, H::HEIGHT), p_borderMaterial,
+            skin::placedBox(Rect<float>(1.0f, -ot, outR - rw, t), X::PREV_RIGHT, Y::TOP, W::RIGHT, H::HEIGHT), p_borderMaterial,
             p_function);
   pushPiece(group, p_aspect, "AspectShapeRightTop", Rect<float>(rightX, f.y, rw, t),
-            box(Rect<float>(outR - rw, -ot, rw, t), X::RIGHT, Y::TOP, W::WIDTH, H::HEIGHT), p_borderMaterial,
+            skin::placedBox(Rect<float>(outR - rw, -ot, rw, t), X::RIGHT, Y::TOP, W::WIDTH, H::HEIGHT), p_borderMaterial,
             p_function);
   pushPiece(group, p_aspect, "AspectShapeLeftCenter", Rect<float>(f.x, midY, l, p_inner.height),
-            box(Rect<float>(-ol, t - ot, l, ob - bh), X::LEFT, Y::TOP, W::WIDTH, H::BOTTOM), p_borderMaterial,
+            skin::placedBox(Rect<float>(-ol, t - ot, l, ob - bh), X::LEFT, Y::TOP, W::WIDTH, H::BOTTOM), p_borderMaterial,
             p_function);
   pushPiece(group, p_aspect, "AspectShapeRightCenter", Rect<float>(rightX, midY, rw, p_inner.height),
-            box(Rect<float>(outR - rw, t - ot, rw, ob - bh), X::RIGHT, Y::TOP, W::WIDTH, H::BOTTOM),
+            skin::placedBox(Rect<float>(outR - rw, t - ot, rw, ob - bh), X::RIGHT, Y::TOP, W::WIDTH, H::BOTTOM),
             p_borderMaterial, p_function);
   pushPiece(group, p_aspect, "AspectShapeLeftBottom", Rect<float>(f.x, bottomY, l, bh),
-            box(Rect<float>(-ol, ob - bh, l, bh), X::LEFT, Y::BOTTOM, W::WIDTH, H::HEIGHT), p_borderMaterial,
+            skin::placedBox(Rect<float>(-ol, ob - bh, l, bh), X::LEFT, Y::BOTTOM, W::WIDTH, H::HEIGHT), p_borderMaterial,
             p_function);
   pushPiece(group, p_aspect, "AspectShapeCenterBottom", Rect<float>(midX, bottomY, p_inner.width, bh),
-            box(Rect<float>(l - ol, ob - bh, outR - rw, bh), X::LEFT, Y::BOTTOM, W::RIGHT, H::HEIGHT),
+            skin::placedBox(Rect<float>(l - ol, ob - bh, outR - rw, bh), X::LEFT, Y::BOTTOM, W::RIGHT, H::HEIGHT),
             p_borderMaterial, p_function);
   pushPiece(group, p_aspect, "AspectShapeRightBottom", Rect<float>(rightX, bottomY, rw, bh),
-            box(Rect<float>(outR - rw, ob - bh, rw, bh), X::RIGHT, Y::BOTTOM, W::WIDTH, H::HEIGHT), p_borderMaterial,
+            skin::placedBox(Rect<float>(outR - rw, ob - bh, rw, bh), X::RIGHT, Y::BOTTOM, W::WIDTH, H::HEIGHT), p_borderMaterial,
             p_function);
 }
 
@@ -195,7 +188,7 @@ IElement2D<float>* createResizableFrameBoxAspect(const String& p_rootName, const
   }
   IRectElement2D<float>* header = skin::createWholeRect(skin::nodeName(p_rootName, "_ContainerHeader_", p_aspectName),
                                                         ZOR_FUNCTION, "rectElement2D != NULL");
-  header->setBoundary(box(Rect<float>(0.0f, 0.0f, 0.0f, 6.0f), X::LEFT, Y::TOP, W::RIGHT, H::HEIGHT));
+  header->setBoundary(skin::placedBox(Rect<float>(0.0f, 0.0f, 0.0f, 6.0f), X::LEFT, Y::TOP, W::RIGHT, H::HEIGHT));
   skin::pushAndRelease(widgetElement2D, header);
 
   // Anchored to the header's bottom; the other edges keep the client rectangle's distances from
@@ -204,7 +197,7 @@ IElement2D<float>* createResizableFrameBoxAspect(const String& p_rootName, const
                                                            ZOR_FUNCTION, "containerElement2D != NULL");
   const Rect<float>& c = p_clientRect;
   const Rect<float>& o = p_outerRect;
-  container->setBoundary(box(Rect<float>(c.x - o.x, c.y - o.y, (c.x + c.width) - (o.x + o.width),
+  container->setBoundary(skin::placedBox(Rect<float>(c.x - o.x, c.y - o.y, (c.x + c.width) - (o.x + o.width),
                                          (c.y + c.height) - (o.y + o.height)),
                              X::LEFT, Y::PREV_BOTTOM, W::RIGHT, H::BOTTOM));
   container->setClipContent(TRUE);
@@ -285,7 +278,7 @@ IElement2D<float>* createResizableTabPageItemAspect(const String& p_rootName, co
     exitButton->setEventParentCount(1);
     exitButton->setForcedFocus(TRUE);
     exitButton->setBehavior(ButtonWidgetBehaviorEnum::EXIT);
-    exitButton->setBoundary(box(Rect<float>((f.width - o.width) / 4.0f - 22.0f, -8.0f - (f.height - o.height) / 2.0f,
+    exitButton->setBoundary(skin::placedBox(Rect<float>((f.width - o.width) / 4.0f - 22.0f, -8.0f - (f.height - o.height) / 2.0f,
                                             17.0f, 17.0f),
                                 X::RIGHT, Y::CENTER, W::WIDTH, H::HEIGHT));
     skin::pushAndRelease(widgetElement2D, exitButton);

@@ -28,6 +28,17 @@ class ITemplate2D;
 
 namespace skin {
 
+// Short names of the anchors, for the looks' tables.
+namespace anchors {
+using X = PositionXAnchorEnum;
+using Y = PositionYAnchorEnum;
+using W = SizeWidthAnchorEnum;
+using H = SizeHeightAnchorEnum;
+}  // namespace anchors
+
+// Covers p_rect with the anchors given, limits 0 to 65536 and the default origin.
+ExtRect<float> placedBox(const Rect<float>& p_rect, anchors::X p_x, anchors::Y p_y, anchors::W p_w, anchors::H p_h);
+
 // Every box look's crop: the whole of its material's picture.
 extern const Rect<float> kWholeCrop;
 

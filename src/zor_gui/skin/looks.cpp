@@ -53,6 +53,10 @@ namespace skin {
 
 const Rect<float> kWholeCrop(0.0f, 0.0f, 100.0f, 100.0f);
 
+ExtRect<float> placedBox(const Rect<float>& p_rect, anchors::X p_x, anchors::Y p_y, anchors::W p_w, anchors::H p_h) {
+  return anchoredBox(p_rect, p_x, p_y, p_w, p_h, Vector2<float>(), anchors::X::LEFT, anchors::Y::TOP);
+}
+
 // A rectangle with the whole crop and the full boundary, named p_name.
 IRectElement2D<float>* createWholeRect(const String& p_name, const char* p_function, const char* p_condition) {
   IRectElement2D<float>* rect = createChecked<IRectElement2D<float>>(p_function, p_condition);

@@ -15,10 +15,7 @@ namespace zor {
 
 namespace {
 
-typedef PositionXAnchorEnum X;
-typedef PositionYAnchorEnum Y;
-typedef SizeWidthAnchorEnum W;
-typedef SizeHeightAnchorEnum H;
+using namespace skin::anchors;
 
 // The menu rows' texts: caption and shortcut, then their white and grey copies. The grey caption's
 // origin differs between the colour row (1, 0) and the ordinary row (1, 1), so it is the caller's.

@@ -16,10 +16,7 @@ namespace zor {
 
 namespace {
 
-typedef PositionXAnchorEnum X;
-typedef PositionYAnchorEnum Y;
-typedef SizeWidthAnchorEnum W;
-typedef SizeHeightAnchorEnum H;
+using namespace skin::anchors;
 
 // One rectangle node of a window: its name, boundary and anchors, and its hit-test word (none
 // when null).
@@ -33,10 +30,6 @@ struct WindowRect {
   const char* m_hitTest;
 };
 
-ExtRect<float> box(const Rect<float>& p_rect, X p_x, Y p_y, W p_w, H p_h) {
-  return skin::anchoredBox(p_rect, p_x, p_y, p_w, p_h, Vector2<float>(), X::LEFT, Y::TOP);
-}
-
 // p_parent's new rectangle, which the parent keeps alive, named p_name when given, else by its row;
 // p_eventParent is its depth below the root plus one.
 IRectElement2D<float>* pushRect(IElement* p_parent, const WindowRect& p_row, uint32_t p_eventParent,
@@ -44,7 +37,7 @@ IRectElement2D<float>* pushRect(IElement* p_parent, const WindowRect& p_row, uin
                                 const char* p_condition = "rectElement2D != NULL") {
   IRectElement2D<float>* rectElement2D = skin::createWholeRect(
       p_name.getLength() != 0 ? p_name : String(p_row.m_name), p_function, p_condition);
-  rectElement2D->setBoundary(box(p_row.m_rect, p_row.m_x, p_row.m_y, p_row.m_w, p_row.m_h));
+  rectElement2D->setBoundary(skin::placedBox(p_row.m_rect, p_row.m_x, p_row.m_y, p_row.m_w, p_row.m_h));
   if (p_row.m_hitTest != nullptr) {
     skin::attachHitTest(rectElement2D, p_row.m_hitTest, p_eventParent, p_function);
   }
@@ -78,7 +71,7 @@ void pushCaption(IElement* p_parent, const char* p_kind, float p_gray, const Rec
   }
   const float level = std::isnan(p_gray) ? 0.0f : p_gray;
   ITextElement2D<float>* textElement2D = skin::createCaption(
-      name, box(p_rect, X::LEFT, Y::TOP, W::RIGHT, H::HEIGHT), nullptr, p_crop, p_material,
+      name, skin::placedBox(p_rect, X::LEFT, Y::TOP, W::RIGHT, H::HEIGHT), nullptr, p_crop, p_material,
       ColorRGBA<float>(level, level, level, 1.0f), TextIndentationEnum::LEFT, p_centred, p_function);
   textElement2D->getMutablePage().m_pageType = TextPageTypeEnum::ELLIPSIS;
   skin::pushAndRelease(p_parent, textElement2D);
@@ -89,7 +82,7 @@ void pushCaption(IElement* p_parent, const char* p_kind, float p_gray, const Rec
 void pushBody(IElement* p_parent, const char* p_kind, const char* p_classWord, const Rect<float>& p_rect,
               IMaterial* p_colorMaterial, IMaterial* p_imageMaterial, uint32_t p_eventParent,
               const char* p_function) {
-  const ExtRect<float> boundary = box(p_rect, X::LEFT, Y::TOP, W::RIGHT, H::BOTTOM);
+  const ExtRect<float> boundary = skin::placedBox(p_rect, X::LEFT, Y::TOP, W::RIGHT, H::BOTTOM);
   if (p_colorMaterial != nullptr) {
     IRectElement2D<float>* backgroundElement2D = skin::createWholeRect(
         String(p_kind) + String("ColorBackground"), p_function, "backgroundElement2D != NULL");
@@ -166,7 +159,7 @@ void pushNormalWindow(IElement2D<float>* p_root, const char* p_kind, const char*
                2, p_function, kind + String("HeaderRect"), "headerElement2D != NULL");
   IFramedRectElement2D<float>* title =
       pushFramed(header, kind + String("TitleFramedRect"),
-                 box(Rect<float>(0.0f, -h0, 0.0f, 0.0f), X::LEFT, Y::TOP, W::RIGHT, H::BOTTOM), s,
+                 skin::placedBox(Rect<float>(0.0f, -h0, 0.0f, 0.0f), X::LEFT, Y::TOP, W::RIGHT, H::BOTTOM), s,
                  Rect<float>(s.x, s.y, s.width, 28.0f), Rect<float>(o.x + s.x, o.y + s.y, o.width, h1 - o.y),
                  Rect<float>(i.x + s.x, h0 + s.y, i.width, 14.0f), Rect<float>(f.x + s.x, h0 + s.y, f.width, 14.0f),
                  p_function);
@@ -177,7 +170,7 @@ void pushNormalWindow(IElement2D<float>* p_root, const char* p_kind, const char*
            p_function, kind + String("TitleRect"));
   IFramedRectElement2D<float>* body = pushFramed(
       p_root, kind + String("BodyFramedRect"),
-      box(Rect<float>(0.0f, -h0, 0.0f, 0.0f), X::LEFT, Y::PREV_BOTTOM, W::RIGHT, H::BOTTOM), s,
+      skin::placedBox(Rect<float>(0.0f, -h0, 0.0f, 0.0f), X::LEFT, Y::PREV_BOTTOM, W::RIGHT, H::BOTTOM), s,
       Rect<float>(s.x, s.y + o.y + h1, s.width, s.height - o.y - h1),
       Rect<float>(o.x + s.x, o.y + s.y + h1, o.width, o.height - h1),
       Rect<float>(i.x + s.x, i.y + s.y, i.width, i.height), Rect<float>(f.x + s.x, f.y + s.y, f.width, f.height),
