@@ -182,11 +182,13 @@ zor_physics/attributes:
 zor_physics/engines:
 zor_physics/engine3d: engines
 zor_physics/: attributes engines engine3d
+zor_gui/names:
+zor_gui/serialization:
+zor_gui/widgets: names serialization
 zor_gui/engine: widgets
 zor_gui/page:
 zor_gui/skin:
-zor_gui/widgets:
-zor_gui/: engine page skin widgets
+zor_gui/: engine names page serialization skin widgets
 lib_modules/zor_lib_openssl/https:
 lib_modules/zor_lib_openssl/transport: https
 lib_modules/zor_lib_openssl/: transport
@@ -215,6 +217,7 @@ const std::set<std::string> kTestSupportFolders = {
     "zor_core/collections/support",
     "zor_core/serialization/support",
     "zor_graphics/support",
+    "zor_gui/support",
     "zor_lib_openal/fake",
     "zor_lib_vulkan/stub",
 };

@@ -4,10 +4,14 @@
 // fakes in zor_core_tests).
 #include <gtest/gtest.h>
 
+#include "zor_common/gui/i_widget_column_2d.h"
+#include "zor_common/gui/i_widget_item.h"
 #include "zor_common/reflection/class_guids_gui.h"
 #include "zor_core/module_walks.h"
 #include "zor_graphics/graphics_module.h"
 #include "zor_gui/gui_module.h"
+#include "zor_gui/widgets/button_test_support.h"
+#include "zor_gui/widgets/widget_item_test_support.h"
 #include "zor_gui/widgets/widget_test_support.h"
 #include "zor_physics/physics_module.h"
 #include "zor_project/project_module.h"
@@ -21,13 +25,23 @@ void fillAs(zor::IObject* p_object) {
 }
 
 zor_core_test::ModuleUnderTest guiUnderTest() {
+  using zor_gui_test::fillButton;
   using zor_gui_test::fillPage;
+  using zor_gui_test::fillWidgetItemFields;
   using zor_gui_test::fillWidget;
   zor_core_test::ClassFillers fillers = {
       {"Widget{float}", &fillAs<zor::IWidget, float, &fillWidget<float>>},
       {"Widget{double}", &fillAs<zor::IWidget, double, &fillWidget<double>>},
       {"GuiPage{float}", &fillAs<zor::IGuiPage, float, &fillPage<float>>},
       {"GuiPage{double}", &fillAs<zor::IGuiPage, double, &fillPage<double>>},
+      {"ButtonWidget{float}", &fillAs<zor::IButtonWidget, float, &fillButton<float>>},
+      {"ButtonWidget{double}", &fillAs<zor::IButtonWidget, double, &fillButton<double>>},
+      {"WidgetItem{float}", &fillAs<zor::IWidgetItem, float, &fillWidgetItemFields<zor::IWidgetItem<float>>>},
+      {"WidgetItem{double}", &fillAs<zor::IWidgetItem, double, &fillWidgetItemFields<zor::IWidgetItem<double>>>},
+      {"WidgetColumn2D{float}",
+       &fillAs<zor::IWidgetColumn2D, float, &fillWidgetItemFields<zor::IWidgetColumn2D<float>>>},
+      {"WidgetColumn2D{double}",
+       &fillAs<zor::IWidgetColumn2D, double, &fillWidgetItemFields<zor::IWidgetColumn2D<double>>>},
   };
   return {{ZOR_TEST_START_MODULE(core), ZOR_TEST_START_MODULE(system), ZOR_TEST_START_MODULE(project),
            ZOR_TEST_START_MODULE(graphics), ZOR_TEST_START_MODULE(physics)},
