@@ -66,6 +66,7 @@ bool_t guiInitialize(ApplicationData* p_appData) {
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_SEPARATOR_ASPECT_TEMPLATE, guiCreateSeparatorAspectTemplate);
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_PICTURE_BOX_ASPECT_TEMPLATE, guiCreatePictureBoxAspectTemplate);
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_TOOL_BAR_BUTTON_ASPECT_TEMPLATE, guiCreateToolBarButtonAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_STEP_BAR_ASPECT_TEMPLATE, guiCreateStepBarAspectTemplate);
   return TRUE;
 }
 

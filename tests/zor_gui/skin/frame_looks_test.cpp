@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "zor_common/application/object_factory_slots_project.h"
+#include "zor_common/gui/gui_enums.h"
+#include "zor_common/gui/i_button_widget.h"
+#include "zor_common/project/i_template_2d.h"
 #include "zor_gui/skin/looks.h"
 #include "zor_gui/skin/skin_test_support.h"
 
@@ -18,6 +22,7 @@ typedef std::vector<std::string> Lines;
 
 class FrameLooksTest : public zor_skin_test::SkinTest {
  protected:
+  static ITemplate2D<float>* createTestTemplate() { return zor_createObject<ITemplate2D<float>>(); }
   const Rect<float> m_cell{0.0f, 0.0f, 32.0f, 32.0f};
   const Rect<float> m_inner{4.0f, 4.0f, 24.0f, 24.0f};
   const Rect<float> m_outer{2.0f, 2.0f, 28.0f, 28.0f};
@@ -153,6 +158,32 @@ TEST_F(FrameLooksTest, ATabPlacesItsCaptionByCheckAndGreyAndIsAHitZoneWithoutACl
   ASSERT_EQ(bareLines.size(), 5u);
   EXPECT_EQ(bareLines[3], "    T_IconRect_A RectElement2D{float} b=3,-1,16,16:0,2,0,0:65536x65536");
   bare->release();
+}
+
+TEST_F(FrameLooksTest, ATabsCloseButtonIsAnExitButtonWidgetThatShowsItsTemplateByGUID) {
+  ITemplate2D<float>* closeLook = createTestTemplate();
+  IElement2D<float>* tab = createResizableTabPageItemAspect(String("TabPageItemAspect"), String("A"), m_cell, m_inner,
+                                                            m_outer, material(0), nullptr, material(2), closeLook,
+                                                            FALSE, FALSE);
+  const Lines lines = describe(tab);
+  ASSERT_EQ(lines.size(), 7u);
+  IListOfObjects* children = tab->getNodes();
+  IListOfObjects::iterator last = children->begin();
+  for (IListOfObjects::iterator it = children->begin(); it != children->end(); ++it) {
+    last = it;
+  }
+  IButtonWidget<float>* button = dynamic_cast<IButtonWidget<float>*>(*last);
+  ASSERT_NE(button, nullptr);
+  EXPECT_STREQ(button->getName().getData(), "TabPageItemAspect_ButtonExit_A");
+  EXPECT_TRUE(button->getBehavior() == ButtonWidgetBehaviorEnum::EXIT);
+  EXPECT_EQ(button->getEventParentCount(), 1u);
+  EXPECT_TRUE(button->isForcedFocus());
+  EXPECT_TRUE(button->getReference().getGUID() == closeLook->getGUID());
+  EXPECT_EQ(button->getReference().getObject(), nullptr);
+  // 22 units in from the right edge less a quarter of the cell's overhang, centred and lifted by half of it.
+  EXPECT_EQ(zor_skin_test::boundary(button->getBoundary()), " b=-21,-10,17,17:1,2,0,0:65536x65536");
+  tab->release();
+  closeLook->release();
 }
 
 TEST_F(FrameLooksTest, ATabWithoutAFrameMaterialEndsTheProcessNamingIt) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "zor_common/graphics/device/i_drawing_attribute.h"
+#include "zor_common/gui/i_button_widget.h"
 #include "zor_common/project/i_framed_rect_element_2d.h"
 #include "zor_common/project/i_multi_aspect_element_2d.h"
 #include "zor_common/project/i_rect_element_2d.h"
@@ -292,6 +293,44 @@ TEST_F(SmallTemplatesTest, AToolBarButtonIsFramedUnderThePointerWhenPressedAndWh
   }
   made->release();
   without7->release();
+}
+
+TEST_F(SmallTemplatesTest, AStepBarHoldsTwoButtonWidgetsInItsHalvesEachShowingItsTemplateByGUID) {
+  ITemplate2D<float>* buttons[2] = {guiCreateScrollBarButtonAspectTemplate(material(0), material(1), 0, TRUE),
+                                    guiCreateScrollBarButtonAspectTemplate(material(0), material(1), 0, FALSE)};
+  struct Case {
+    bool_t m_vertical;
+    const char* m_add;
+    const char* m_sub;
+  };
+  const Case cases[] = {{TRUE, "0,0,8,9", "0,2,8,8"}, {FALSE, "0,0,9,8", "2,0,8,8"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_vertical ? "vertical" : "horizontal");
+    ITemplate2D<float>* made = guiCreateStepBarAspectTemplate(buttons, c.m_vertical);
+    EXPECT_TRUE(made->getCompatibleClassGUID() == ZOR_SCROLL_BAR_WIDGET_CLASS_GUID);
+    IElement2D<float>* content = dynamic_cast<IElement2D<float>*>(made->getContent(FALSE));
+    ASSERT_NE(content, nullptr);
+    EXPECT_STREQ(content->getName().getData(), "StepBarAspect");
+    EXPECT_EQ(zor_skin_test::boundary(content->getBoundary()), " b=0,0,0,0 min=1x1");
+    const std::vector<IElement*> children = trees(made);
+    ASSERT_EQ(children.size(), 2u);
+    const char* const names[2] = {"SmallChangeAddButton", "SmallChangeSubButton"};
+    const char* const anchors[2] = {c.m_add, c.m_sub};
+    for (size_t i = 0; i < 2; ++i) {
+      IButtonWidget<float>* button = dynamic_cast<IButtonWidget<float>*>(children[i]);
+      ASSERT_NE(button, nullptr);
+      EXPECT_STREQ(button->getName().getData(), names[i]);
+      EXPECT_EQ(button->getEventParentCount(), 1u);
+      EXPECT_FALSE(button->isStretchToBoundary());
+      EXPECT_TRUE(button->getReference().getGUID() == buttons[i]->getGUID());
+      EXPECT_EQ(button->getReference().getObject(), nullptr);
+      EXPECT_EQ(zor_skin_test::boundary(button->getBoundary()),
+                std::string(" b=0,0,0,0:") + anchors[i] + ":65536x65536 min=8x8");
+    }
+    made->release();
+  }
+  buttons[0]->release();
+  buttons[1]->release();
 }
 
 }  // namespace zor_small_templates_test

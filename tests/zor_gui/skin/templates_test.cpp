@@ -313,6 +313,8 @@ TEST_F(TemplatesTest, TheGuiTableAnswersTheBuiltTemplatesThroughTheirSlots) {
        reinterpret_cast<ModuleFunction_FUNC>(&guiCreatePictureBoxAspectTemplate)},
       {GuiModuleSlotEnum::CREATE_TOOL_BAR_BUTTON_ASPECT_TEMPLATE,
        reinterpret_cast<ModuleFunction_FUNC>(&guiCreateToolBarButtonAspectTemplate)},
+      {GuiModuleSlotEnum::CREATE_STEP_BAR_ASPECT_TEMPLATE,
+       reinterpret_cast<ModuleFunction_FUNC>(&guiCreateStepBarAspectTemplate)},
   };
   // Every slot by its builder's name, the aspect templates' first: the filled ones answer their
   // builder, every other one null with its name.
