@@ -61,6 +61,12 @@ bool_t guiInitialize(ApplicationData* p_appData) {
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_TEXT_BOX_ITEM_ASPECT_TEMPLATE, guiCreateTextBoxItemAspectTemplate);
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_SINGLE_ROW_LIST_ITEM_ASPECT_TEMPLATE, guiCreateSingleRowListItemAspectTemplate);
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_ICON_LIST_ITEM_ASPECT_TEMPLATE, guiCreateIconListItemAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_WINDOW_BUTTON_ASPECT_TEMPLATE, guiCreateWindowButtonAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_SCROLL_BAR_BUTTON_ASPECT_TEMPLATE, guiCreateScrollBarButtonAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_SEPARATOR_ASPECT_TEMPLATE, guiCreateSeparatorAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_PICTURE_BOX_ASPECT_TEMPLATE, guiCreatePictureBoxAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_TOOL_BAR_BUTTON_ASPECT_TEMPLATE, guiCreateToolBarButtonAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_STEP_BAR_ASPECT_TEMPLATE, guiCreateStepBarAspectTemplate);
   return TRUE;
 }
 

@@ -242,7 +242,13 @@ TEST_F(GuiModuleTest, TheBuilderSlotsWaitEmptyAndAnEmptyOneAnswersNullWithItsBui
         slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_CHECK_BUTTON_ASPECT_TEMPLATE) ||
         slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_TEXT_BOX_ITEM_ASPECT_TEMPLATE) ||
         slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_SINGLE_ROW_LIST_ITEM_ASPECT_TEMPLATE) ||
-        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_ICON_LIST_ITEM_ASPECT_TEMPLATE)) {
+        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_ICON_LIST_ITEM_ASPECT_TEMPLATE) ||
+        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_WINDOW_BUTTON_ASPECT_TEMPLATE) ||
+        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_SCROLL_BAR_BUTTON_ASPECT_TEMPLATE) ||
+        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_SEPARATOR_ASPECT_TEMPLATE) ||
+        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_PICTURE_BOX_ASPECT_TEMPLATE) ||
+        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_TOOL_BAR_BUTTON_ASPECT_TEMPLATE) ||
+        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_STEP_BAR_ASPECT_TEMPLATE)) {
       continue;
     }
     EXPECT_EQ(m_appData->m_gui->m_slots[slot], nullptr) << slot;
@@ -252,7 +258,7 @@ TEST_F(GuiModuleTest, TheBuilderSlotsWaitEmptyAndAnEmptyOneAnswersNullWithItsBui
     const char* m_builder;
   };
   const Case cases[] = {
-      {zor::GuiModuleSlotEnum::CREATE_WINDOW_BUTTON_ASPECT_TEMPLATE, "guiCreateWindowButtonAspectTemplate"},
+      {zor::GuiModuleSlotEnum::CREATE_FORM_WINDOW_ASPECT_TEMPLATE, "guiCreateFormWindowAspectTemplate"},
       {zor::GuiModuleSlotEnum::CREATE_SCROLL_CLIENT_AREA_ASPECT_TEMPLATE, "guiCreateScrollClientAreaAspectTemplate"},
       {zor::GuiModuleSlotEnum::CREATE_REGULAR_BUTTON_WIDGET_TEMPLATE, "guiCreateRegularButtonWidgetTemplate"},
       {zor::GuiModuleSlotEnum::CREATE_ICONS_MENU_BOX_WIDGET_TEMPLATE, "guiCreateIconsMenuBoxWidgetTemplate"},

@@ -10,13 +10,25 @@
 #include "zor_common/project/i_text_element_2d.h"
 #include "zor_common/project/project_enums.h"
 #include "zor_common/records/text_enums.h"
+#include "zor_gui/skin/look_parts.h"
 #include "zor_gui/skin/scheme.h"
 
 namespace zor {
 
 using skin::attachColour;
 using skin::attachHitTest;
+using skin::addBackgrounds;
+using skin::addClientViewRect;
+using skin::addFrame;
+using skin::addNinePartFrame;
+using skin::attachPicture;
 using skin::attachTiledImage;
+using skin::createCaption;
+using skin::createContainer;
+using skin::createRootGroup;
+using skin::createWholeRect;
+using skin::ItemCaption;
+using skin::kWholeCrop;
 using skin::createChecked;
 using skin::fullBoundary;
 using skin::inset;
@@ -24,9 +36,6 @@ using skin::nodeName;
 using skin::pushAndRelease;
 
 namespace {
-
-// Every box look's crop: the whole of its material's picture.
-const Rect<float> kWholeCrop(0.0f, 0.0f, 100.0f, 100.0f);
 
 // Where the item rows draw their icon and how far they indent their content.
 const skin::AspectVariableRow kItemIconImageVariables[] = {
@@ -37,6 +46,16 @@ const skin::AspectVariableRow kItemIconImageVariables[] = {
 const skin::AspectVariableRow kItemIndentVariables[] = {
     {"Indent", VariableTypeEnum::ZOR_VARIABLE_FLOAT, "nodes[%s_IndentRect*].boundary.x"},
 };
+
+}  // namespace
+
+namespace skin {
+
+const Rect<float> kWholeCrop(0.0f, 0.0f, 100.0f, 100.0f);
+
+ExtRect<float> placedBox(const Rect<float>& p_rect, anchors::X p_x, anchors::Y p_y, anchors::W p_w, anchors::H p_h) {
+  return anchoredBox(p_rect, p_x, p_y, p_w, p_h, Vector2<float>(), anchors::X::LEFT, anchors::Y::TOP);
+}
 
 // A rectangle with the whole crop and the full boundary, named p_name.
 IRectElement2D<float>* createWholeRect(const String& p_name, const char* p_function, const char* p_condition) {
@@ -97,8 +116,9 @@ void addBackgrounds(IElement* p_parent, const String& p_root, const String& p_as
 }
 
 // A nine-part frame cut from cell p_source, drawn as a stroke; p_fillToo draws its middle as well.
-void addNinePartFrame(IElement* p_root, const String& p_name, const Rect<float>& p_source, const Rect<float>& p_inner,
-                    const Rect<float>& p_outer, IMaterial* p_frameMaterial, bool_t p_fillToo, const char* p_function) {
+IFramedRectElement2D<float>* addNinePartFrame(IElement* p_root, const String& p_name, const Rect<float>& p_source,
+                                              const Rect<float>& p_inner, const Rect<float>& p_outer,
+                                              IMaterial* p_frameMaterial, bool_t p_fillToo, const char* p_function) {
   IFramedRectElement2D<float>* framedRectElement2D =
       createChecked<IFramedRectElement2D<float>>(p_function, "framedRectElement2D != NULL");
   framedRectElement2D->setName(p_name);
@@ -115,6 +135,7 @@ void addNinePartFrame(IElement* p_root, const String& p_name, const Rect<float>&
     skin::attachMaterialOnly(framedRectElement2D, 0, p_frameMaterial, p_function);
   }
   pushAndRelease(p_root, framedRectElement2D);
+  return framedRectElement2D;
 }
 
 // The frame of a look: none without a frame material, a black outline for a simple frame, else
@@ -134,6 +155,10 @@ void addFrame(IElement* p_root, const String& p_rootName, const String& p_aspect
   }
   addNinePartFrame(p_root, name, p_source, p_inner, p_outer, p_frameMaterial, FALSE, p_function);
 }
+
+}  // namespace skin
+
+namespace {
 
 // The text node of both text looks, with its boundary and inset set by the caller: the colours
 // follow the flags, the page edits multiline text, and the look feeds its measurements back
@@ -174,10 +199,14 @@ ITextElement2D<float>* createText(const String& p_root, const String& p_aspect, 
   return textElement2D;
 }
 
+}  // namespace
+
+namespace skin {
+
 // The rectangle that shows the widget's client page, linked to it by the widget's class word,
 // covering its parent less p_offset (none when null), or at p_rect.
 void addClientViewRect(IElement* p_parent, const String& p_classWord, const char* p_function,
-                       const Rect<float>* p_offset = nullptr, const Rect<float>& p_rect = Rect<float>()) {
+                       const Rect<float>* p_offset, const Rect<float>& p_rect) {
   IRectElement2D<float>* rectElement2D =
       createWholeRect(String("WidgetClientViewRect"), p_function, "rectElement2D != NULL");
   rectElement2D->setBoundary(fullBoundary(p_rect));
@@ -187,6 +216,10 @@ void addClientViewRect(IElement* p_parent, const String& p_classWord, const char
   rectElement2D->setShortcutDepartureTarget(p_classWord, String("WidgetClientPage"), 0);
   pushAndRelease(p_parent, rectElement2D);
 }
+
+}  // namespace skin
+
+namespace {
 
 // Ends a framed look: the container and then the frame go into the root, which is named last.
 IElement2D<float>* finishFramedLook(IElement2D<float>* p_root, IElement* p_container, const String& p_rootName,
@@ -198,6 +231,10 @@ IElement2D<float>* finishFramedLook(IElement2D<float>* p_root, IElement* p_conta
   p_root->setName(p_rootName);
   return p_root;
 }
+
+}  // namespace
+
+namespace skin {
 
 // A button caption: the whole crop, the boundary and inset given, colour fill p_material, and a
 // single line of "Liberation Sans" 10.
@@ -245,22 +282,24 @@ void attachPicture(IElement* p_node, IMaterial* p_material, const uint32_t* p_su
   skin::attachDrawing(p_node, 0, drawingAttribute);
 }
 
-// One caption row of an item look: its tag, boundary rectangle, anchors, origin and minimum size,
-// its colour, and whether it counts for the content rectangle the container view measures.
-struct ItemCaption {
-  const char* m_tag;
-  Rect<float> m_rect;
-  PositionXAnchorEnum m_xAnchor;
-  PositionYAnchorEnum m_yAnchor;
-  SizeWidthAnchorEnum m_widthAnchor;
-  SizeHeightAnchorEnum m_heightAnchor;
-  Vector2<float> m_origin;
-  PositionXAnchorEnum m_originX;
-  PositionYAnchorEnum m_originY;
-  float m_minSize;
-  ColorRGBA<float> m_color;
-  bool_t m_relevantForContentRect;
-};
+ITextElement2D<float>* createItemCaption(const ItemCaption& p_row, const String& p_root, const String& p_aspect,
+                                         IMaterial* p_material, TextIndentationEnum p_indentation,
+                                         const char* p_function) {
+  ExtRect<float> box = anchoredBox(p_row.m_rect, p_row.m_xAnchor, p_row.m_yAnchor, p_row.m_widthAnchor,
+                                   p_row.m_heightAnchor, p_row.m_origin, p_row.m_originX, p_row.m_originY);
+  box.minWidth = p_row.m_minSize;
+  box.minHeight = p_row.m_minSize;
+  ITextElement2D<float>* caption = createCaption(nodeName(p_root, p_row.m_tag, p_aspect), box, nullptr, kWholeCrop,
+                                                 p_material, p_row.m_color, p_indentation, FALSE, p_function);
+  if (p_row.m_relevantForContentRect) {
+    caption->setRelevantForContentRect(TRUE);
+  }
+  return caption;
+}
+
+}  // namespace skin
+
+namespace {
 
 // The captions of an item: the first row without the grey flag, else the white and the grey copy
 // of the two rows after it. p_multiline gives them the wrapping page of an icon's caption.
@@ -270,17 +309,8 @@ void addItemCaptions(IElement* p_parent, const String& p_root, const String& p_a
   const size_t first = p_gray ? 1u : 0u;
   const size_t end = p_gray ? 3u : 1u;
   for (size_t i = first; i < end; ++i) {
-    const ItemCaption& row = p_rows[i];
-    ExtRect<float> box = skin::anchoredBox(row.m_rect, row.m_xAnchor, row.m_yAnchor, row.m_widthAnchor,
-                                           row.m_heightAnchor, row.m_origin, row.m_originX, row.m_originY);
-    box.minWidth = row.m_minSize;
-    box.minHeight = row.m_minSize;
     ITextElement2D<float>* caption =
-        createCaption(nodeName(p_root, row.m_tag, p_aspect), box, nullptr, kWholeCrop, p_captionMaterial, row.m_color,
-                      p_indentation, FALSE, p_function);
-    if (row.m_relevantForContentRect) {
-      caption->setRelevantForContentRect(TRUE);
-    }
+        skin::createItemCaption(p_rows[i], p_root, p_aspect, p_captionMaterial, p_indentation, p_function);
     if (p_multiline) {
       TextPage& page = caption->getMutablePage();
       page.m_pageType = TextPageTypeEnum::MULTILINE;

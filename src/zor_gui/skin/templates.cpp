@@ -4,8 +4,11 @@
 #include <initializer_list>
 
 #include "zor_common/layout/layout_enums.h"
+#include "zor_common/project/i_rect_element_2d.h"
 #include "zor_common/project/item_boundary.h"
 #include "zor_common/reflection/class_guids_gui.h"
+#include "zor_common/gui/i_button_widget.h"
+#include "zor_gui/skin/look_parts.h"
 #include "zor_gui/skin/looks.h"
 #include "zor_gui/skin/scheme.h"
 
@@ -19,10 +22,11 @@ using VT = VariableTypeEnum;
 constexpr float kMinSize = 8.0f;
 constexpr float kMaxSize = 65536.0f;
 
-ExtRect<float> contentBoundary(SizeWidthAnchorEnum p_widthAnchor, SizeHeightAnchorEnum p_heightAnchor) {
+ExtRect<float> contentBoundary(SizeWidthAnchorEnum p_widthAnchor, SizeHeightAnchorEnum p_heightAnchor,
+                               float p_minSize = kMinSize) {
   return ExtRect<float>(Rect<float>(), static_cast<unsigned char>(PositionXAnchorEnum::LEFT),
                         static_cast<unsigned char>(PositionYAnchorEnum::TOP), static_cast<unsigned char>(p_widthAnchor),
-                        static_cast<unsigned char>(p_heightAnchor), kMinSize, kMaxSize, kMinSize, kMaxSize,
+                        static_cast<unsigned char>(p_heightAnchor), p_minSize, kMaxSize, p_minSize, kMaxSize,
                         ExtVector2<float>());
 }
 
@@ -201,7 +205,8 @@ template <typename State, size_t N, typename Declare, typename BuildState>
 ITemplate2D<float>* assembleTemplate(const char* p_function, const TemplateConditions& p_conditions,
                                      const char* p_root, const char* p_contentName, const State (&p_states)[N],
                                      Declare p_declare, BuildState p_buildState, const GUID_t& p_classGUID,
-                                     const ItemLook* p_itemLook, std::initializer_list<VariableTable> p_variables) {
+                                     const ItemLook* p_itemLook, std::initializer_list<VariableTable> p_variables,
+                                     float p_contentMinSize = kMinSize) {
   IMultiAspectElement2D<float>* content =
       skin::createChecked<IMultiAspectElement2D<float>>(p_function, p_conditions.m_content);
   const String root(p_root);
@@ -211,7 +216,7 @@ ITemplate2D<float>* assembleTemplate(const char* p_function, const TemplateCondi
     skin::addStateTree(content, p_buildState(root, aspect, state), aspect, p_function, p_conditions.m_aspect);
   }
   content->setName(String(p_contentName));
-  content->setBoundary(contentBoundary(SizeWidthAnchorEnum::RIGHT, SizeHeightAnchorEnum::BOTTOM));
+  content->setBoundary(contentBoundary(SizeWidthAnchorEnum::RIGHT, SizeHeightAnchorEnum::BOTTOM, p_contentMinSize));
   content->setStretchToBoundary(FALSE);
   ITemplate2D<float>* made = skin::createChecked<ITemplate2D<float>>(p_function, p_conditions.m_template);
   made->setCompatibleClassGUID(p_classGUID);
@@ -415,6 +420,321 @@ ITemplate2D<float>* guiCreateIconListItemAspectTemplate(IMaterial* p_backgroundM
       },
       &createIconViewItemAspect, itemBoundary(RectSize<float>(80.0f, 100.0f), FALSE, FALSE), p_backgroundMaterial,
       p_iconMaterial, p_captionMaterial);
+}
+
+namespace {
+
+// The states of a window button and the highest row of its grid each may show.
+struct WindowButtonState {
+  const char* m_aspect;
+  uint32_t m_maxRow;
+};
+const WindowButtonState kWindowButtonStates[] = {
+    {"Normal-Normal-Normal", 0}, {"MouseOn-Normal-Normal", 1}, {"Click-Normal-Normal", 2}, {"Gray-Normal-Normal", 3}};
+const WindowButtonState kWindowButtonFocusStates[] = {{"Normal-Normal-Normal", 0},
+                                                      {"MouseOn-Normal-Normal", 1},
+                                                      {"Click-Normal-Normal", 2},
+                                                      {"Gray-Normal-Normal", 3},
+                                                      {"OutOfFocus-Normal-Normal", 3}};
+
+// A scroll bar button's state and its cell, in cells from the first one.
+struct ScrollBarButtonState {
+  const char* m_aspect;
+  float m_column;
+  float m_row;
+  bool_t m_gray;
+};
+const ScrollBarButtonState kScrollBarButtonStates[] = {{"Normal-Normal-Normal", 0, 0, FALSE},
+                                                       {"MouseOn-Normal-Normal", 1, 0, FALSE},
+                                                       {"Click-Normal-Normal", 2, 0, FALSE},
+                                                       {"Gray-Normal-Normal", 0, 0, TRUE}};
+// The kind with no mouse-on picture, its states one above the other.
+const ScrollBarButtonState kColumnScrollBarButtonStates[] = {{"Normal-Normal-Normal", 0, 0, FALSE},
+                                                             {"Click-Normal-Normal", 0, 2, FALSE},
+                                                             {"Gray-Normal-Normal", 0, 0, TRUE}};
+
+// Where a scroll bar button's pictures lie in the frame texture, by kind and variant.
+struct ScrollBarButtonCells {
+  float m_size;
+  float m_frame;
+  Vector2<float> m_first;
+  Rect<float> m_icon;
+  Vector2<float> m_iconOffset;
+};
+
+ScrollBarButtonCells scrollBarButtonCells(uint32_t p_kind, bool_t p_variant) {
+  const bool variant = p_variant != FALSE;
+  switch (p_kind) {
+    case 0:
+      return variant ? ScrollBarButtonCells{16, 3, {0, 0}, {65, 0, 7, 8}, {-1, 0}}
+                     : ScrollBarButtonCells{16, 3, {0, 16}, {65, 17, 8, 7}, {0, 0}};
+    case 1:
+      return variant ? ScrollBarButtonCells{16, 3, {0, 32}, {14, 49, 9, 9}, {0, 1}}
+                     : ScrollBarButtonCells{16, 3, {0, 32}, {0, 49, 6, 9}, {0, 0}};
+    case 2:
+      return variant ? ScrollBarButtonCells{16, 3, {0, 32}, {24, 49, 9, 9}, {0, 1}}
+                     : ScrollBarButtonCells{16, 3, {0, 32}, {7, 49, 6, 9}, {0, 0}};
+    case 3:
+      return variant ? ScrollBarButtonCells{17, 1, {48, 0}, {}, {0, 0}}
+                     : ScrollBarButtonCells{17, 1, {48, 17}, {}, {0, 0}};
+    default:
+      return ScrollBarButtonCells{0, 0, {0, 0}, {}, {0, 0}};
+  }
+}
+
+template <typename State, size_t N>
+ITemplate2D<float>* buildScrollBarButton(const char* p_function, const State (&p_states)[N],
+                                         const ScrollBarButtonCells& p_cells, IMaterial* p_frameMaterial,
+                                         IMaterial* p_grayFrameMaterial) {
+  const float s = p_cells.m_size;
+  const float t = p_cells.m_frame;
+  return assembleTemplate(
+      p_function, kButtonConditions, "ScrollBarAspect", "ScrollBarButtonTemplateContent", p_states, declareNothing,
+      [&](const String& p_root, const String& p_aspect, const ScrollBarButtonState& p_state) {
+        const Rect<float> cell(p_cells.m_first.x + p_state.m_column * s, p_cells.m_first.y + p_state.m_row * s, s, s);
+        return createResizableButtonAspect(p_root, p_aspect, cell, Rect<float>(t, t, s - 2 * t, s - 2 * t),
+                                           Rect<float>(0, 0, s, s), p_cells.m_iconOffset, p_cells.m_icon,
+                                           p_state.m_gray ? p_grayFrameMaterial : p_frameMaterial, nullptr, nullptr,
+                                           FALSE);
+      },
+      ZOR_BUTTON_WIDGET_CLASS_GUID, nullptr, {}, 0.0f);
+}
+
+// Ends the build with p_condition when p_value is missing: the builders take the program's own
+// values, and a missing one would otherwise surface as a bad cell or a null access frames later.
+void requireGiven(bool p_given, const char* p_function, const char* p_condition) {
+  if (!p_given) {
+    zor_failAssertion(ZOR_MODULE_NAME, p_function, p_condition);
+  }
+}
+
+}  // namespace
+
+ITemplate2D<float>* guiCreateWindowButtonAspectTemplate(const Rect<float>& p_pictureRect,
+                                                        const Rect<float>& p_placementRect, uint32_t p_columnCount,
+                                                        uint32_t p_rowCount, IMaterial* p_material, uint32_t p_column,
+                                                        bool_t p_outOfFocus) {
+  // A count of 0 would wrap the last column or row round to a cell far outside the grid.
+  requireGiven(p_columnCount != 0, ZOR_FUNCTION, "p_columnCount != 0");
+  requireGiven(p_rowCount != 0, ZOR_FUNCTION, "p_rowCount != 0");
+  requireGiven(p_material != nullptr, ZOR_FUNCTION, "p_material != NULL");
+  const uint32_t column = p_column > p_columnCount - 1 ? p_columnCount - 1 : p_column;
+  const Rect<float>& a = p_pictureRect;
+  const Rect<float> picture(a.x + a.width, a.y + a.height, a.width, a.height);
+  auto buildState = [&](const String& p_root, const String& p_aspect, const WindowButtonState& p_state) {
+    const uint32_t row = p_state.m_maxRow < p_rowCount - 1 ? p_state.m_maxRow : p_rowCount - 1;
+    return createNonResizableButtonAspect(p_root, p_aspect, picture, p_placementRect, TRUE,
+                                          row * p_columnCount + column, p_material, nullptr, FALSE);
+  };
+  if (p_outOfFocus) {
+    return assembleTemplate(ZOR_FUNCTION, kButtonConditions, "WindowButtonAspect", "WindowButtonTemplateContent",
+                            kWindowButtonFocusStates, declareNothing, buildState, ZOR_BUTTON_WIDGET_CLASS_GUID,
+                            nullptr, {});
+  }
+  return assembleTemplate(ZOR_FUNCTION, kButtonConditions, "WindowButtonAspect", "WindowButtonTemplateContent",
+                          kWindowButtonStates, declareNothing, buildState, ZOR_BUTTON_WIDGET_CLASS_GUID, nullptr, {});
+}
+
+ITemplate2D<float>* guiCreateScrollBarButtonAspectTemplate(IMaterial* p_frameMaterial,
+                                                           IMaterial* p_grayFrameMaterial, uint32_t p_kind,
+                                                           bool_t p_variant) {
+  requireGiven(p_frameMaterial != nullptr, ZOR_FUNCTION, "p_frameMaterial != NULL");
+  requireGiven(p_grayFrameMaterial != nullptr, ZOR_FUNCTION, "p_grayFrameMaterial != NULL");
+  const ScrollBarButtonCells cells = scrollBarButtonCells(p_kind, p_variant);
+  if (p_kind == 3) {
+    return buildScrollBarButton(ZOR_FUNCTION, kColumnScrollBarButtonStates, cells, p_frameMaterial,
+                                p_grayFrameMaterial);
+  }
+  return buildScrollBarButton(ZOR_FUNCTION, kScrollBarButtonStates, cells, p_frameMaterial, p_grayFrameMaterial);
+}
+
+ITemplate2D<float>* guiCreateSeparatorAspectTemplate(IMaterial* p_aspectMaterial, bool_t p_vertical) {
+  requireGiven(p_aspectMaterial != nullptr, ZOR_FUNCTION, "p_aspectMaterial != NULL");
+  const String name(p_vertical ? "VSeparatorAspect" : "HSeparatorAspect");
+  IRectElement2D<float>* separatorContent =
+      skin::createChecked<IRectElement2D<float>>(ZOR_FUNCTION, "separatorContent != NULL");
+  separatorContent->setName(name);
+  separatorContent->setCropRect(Rect<float>(0.0f, 0.0f, 100.0f, 100.0f));
+  separatorContent->setBoundary(contentBoundary(SizeWidthAnchorEnum::RIGHT, SizeHeightAnchorEnum::BOTTOM, 0.0f));
+  separatorContent->setStretchToBoundary(FALSE);
+  skin::attachHitTest(separatorContent, "SeparatorContainer", 1, ZOR_FUNCTION);
+  // A line 2 units thick whatever the display scaling, as long as the separator.
+  IRectElement2D<float>* rectElement2D = skin::createChecked<IRectElement2D<float>>(ZOR_FUNCTION, "rectElement2D != NULL");
+  rectElement2D->setName(name);
+  rectElement2D->setCropRect(Rect<float>(0.0f, 0.0f, 100.0f, 100.0f));
+  if (p_vertical) {
+    rectElement2D->setBoundary(skin::anchoredBox(Rect<float>(0.0f, 0.0f, 2.0f, 0.0f), PositionXAnchorEnum::CENTER,
+                                                 PositionYAnchorEnum::TOP, SizeWidthAnchorEnum::WIDTH,
+                                                 SizeHeightAnchorEnum::BOTTOM, Vector2<float>(),
+                                                 PositionXAnchorEnum::LEFT, PositionYAnchorEnum::TOP));
+    rectElement2D->setDisplayScalingWidth(FALSE);
+  } else {
+    rectElement2D->setBoundary(skin::anchoredBox(Rect<float>(0.0f, 0.0f, 0.0f, 2.0f), PositionXAnchorEnum::LEFT,
+                                                 PositionYAnchorEnum::CENTER, SizeWidthAnchorEnum::RIGHT,
+                                                 SizeHeightAnchorEnum::HEIGHT, Vector2<float>(),
+                                                 PositionXAnchorEnum::LEFT, PositionYAnchorEnum::TOP));
+    rectElement2D->setDisplayScalingHeight(FALSE);
+  }
+  rectElement2D->setStretchToBoundary(FALSE);
+  skin::attachMaterialOnly(rectElement2D, 0, p_aspectMaterial, ZOR_FUNCTION);
+  skin::pushAndRelease(separatorContent, rectElement2D);
+  ITemplate2D<float>* separatorTemplate =
+      skin::createChecked<ITemplate2D<float>>(ZOR_FUNCTION, "separatorTemplate != NULL");
+  separatorTemplate->setCompatibleClassGUID(ZOR_SEPARATOR_WIDGET_CLASS_GUID);
+  separatorTemplate->setCompatibleItemClassGUID(ZOR_LIST_ITEM_CLASS_GUID);
+  separatorTemplate->setContent(separatorContent);
+  separatorContent->release();
+  return separatorTemplate;
+}
+
+namespace {
+
+// The picture box's states: three frames, each resting, grey and out of focus.
+enum class PictureFrame { NINE_PART, NONE, THIN };
+struct PictureBoxState {
+  const char* m_aspect;
+  PictureFrame m_frame;
+};
+const PictureBoxState kPictureBoxStates[] = {
+    {"Normal-Normal-Normal", PictureFrame::NINE_PART},   {"Gray-Normal-Normal", PictureFrame::NINE_PART},
+    {"OutOfFocus-Normal-Normal", PictureFrame::NINE_PART}, {"Normal-Normal-NoBorder", PictureFrame::NONE},
+    {"Gray-Normal-NoBorder", PictureFrame::NONE},        {"OutOfFocus-Normal-NoBorder", PictureFrame::NONE},
+    {"Normal-Normal-ThinBorder", PictureFrame::THIN},    {"Gray-Normal-ThinBorder", PictureFrame::THIN},
+    {"OutOfFocus-Normal-ThinBorder", PictureFrame::THIN},
+};
+
+const TemplateConditions kPictureBoxConditions = {"pictureBoxTemplateContent != NULL", "pictureBoxAspect != NULL",
+                                                  "pictureBoxTemplate != NULL"};
+
+// The names the picture box widget sets its backgrounds by, each reaching every state.
+const skin::AspectVariableRow kPictureBoxVariables[] = {
+    {"Background_Color", VT::ZOR_VARIABLE_COLOR_RGBA_FLOAT,
+     "nodes[PictureBoxAspect_ColorBackground_*].graphicsAttributes[fill].uniforms[0]"},
+    {"Background_Color_Hidden", VT::ZOR_VARIABLE_BOOL, "nodes[PictureBoxAspect_ColorBackground_*].hidden"},
+    {"Background_Image", VT::ZOR_VARIABLE_GUID,
+     "nodes[PictureBoxAspect_ImageBackground_*].graphicsAttributes[fill].textureSlots[0]"},
+    {"Background_Image_SubImageID", VT::ZOR_VARIABLE_UINT32,
+     "nodes[PictureBoxAspect_ImageBackground_*].graphicsAttributes[fill].subImageIDSlots[0]"},
+    {"Background_Image_Hidden", VT::ZOR_VARIABLE_BOOL, "nodes[PictureBoxAspect_ImageBackground_*].hidden"},
+    {"Background_Image_Stretch", VT::ZOR_VARIABLE_BOOL, "nodes[PictureBoxAspect_ImageBackground_*].stretchToBoundary"},
+    {"Background_Image_WidthAnchor", VT::ZOR_VARIABLE_UINT8,
+     "nodes[PictureBoxAspect_ImageBackground_*].boundary.widthAnchor"},
+    {"Background_Image_HeightAnchor", VT::ZOR_VARIABLE_UINT8,
+     "nodes[PictureBoxAspect_ImageBackground_*].boundary.heightAnchor"},
+};
+
+}  // namespace
+
+ITemplate2D<float>* guiCreatePictureBoxAspectTemplate(const Rect<float>& p_frameSourceRect,
+                                                      const Rect<float>& p_innerRect, const Rect<float>& p_outerRect,
+                                                      IMaterial* p_frameMaterial, IMaterial* p_colorBackgroundMaterial,
+                                                      IMaterial* p_imageBackgroundMaterial) {
+  // Unclamped, like the text box item's.
+  const Rect<float> thinInner(p_outerRect.x + 1.0f, p_outerRect.y + 1.0f, p_outerRect.width - 2.0f,
+                              p_outerRect.height - 2.0f);
+  return assembleTemplate(
+      ZOR_FUNCTION, kPictureBoxConditions, "PictureBoxAspect", "PictureBoxTemplateContent", kPictureBoxStates,
+      declareNothing,
+      [&](const String& p_root, const String& p_aspect, const PictureBoxState& p_state) {
+        const bool nine = p_state.m_frame == PictureFrame::NINE_PART;
+        const bool thin = p_state.m_frame == PictureFrame::THIN;
+        IElement2D<float>* tree = createResizablePictureBoxAspect(
+            p_root, p_aspect, p_frameSourceRect, nine ? p_innerRect : (thin ? thinInner : p_outerRect), p_outerRect,
+            thin ? TRUE : FALSE, nine ? p_frameMaterial : (thin ? p_colorBackgroundMaterial : nullptr),
+            p_colorBackgroundMaterial, p_imageBackgroundMaterial);
+        tree->setBoundary(contentBoundary(SizeWidthAnchorEnum::NEXT_LEFT, SizeHeightAnchorEnum::NEXT_TOP));
+        return tree;
+      },
+      ZOR_PICTURE_BOX_WIDGET_CLASS_GUID, nullptr, {table(kPictureBoxVariables)});
+}
+
+namespace {
+
+// The tool bar button's states: no frame at rest or disabled unless checked.
+struct ToolBarButtonState {
+  const char* m_aspect;
+  int m_frame;  // 0 none, 1 the pointer's frame, 2 the pressed and checked frame
+  bool_t m_gray;
+};
+const ToolBarButtonState kToolBarButtonStates[] = {
+    {"Normal-Normal-Normal", 0, FALSE}, {"MouseOn-Normal-Normal", 1, FALSE}, {"Click-Normal-Normal", 2, FALSE},
+    {"Gray-Normal-Normal", 0, TRUE},    {"Normal-Check-Normal", 2, FALSE},   {"MouseOn-Check-Normal", 2, FALSE},
+    {"Click-Check-Normal", 2, FALSE},   {"Gray-Check-Normal", 2, TRUE},
+};
+
+const TemplateConditions kToolBarButtonConditions = {"toolBarButtonTemplateContent != NULL",
+                                                     "toolBarButtonAspect != NULL", "toolBarButtonTemplate != NULL"};
+
+}  // namespace
+
+ITemplate2D<float>* guiCreateToolBarButtonAspectTemplate(const Rect<float>& p_frameSourceRect,
+                                                         const Rect<float>& p_clientRect,
+                                                         const Rect<float>& p_innerRect,
+                                                         const Rect<float>& p_outerRect,
+                                                         IMaterial* p_mouseOnFrameMaterial,
+                                                         IMaterial* p_clickFrameMaterial, IMaterial*,
+                                                         IMaterial* p_iconMaterial, IMaterial* p_captionMaterial) {
+  // Every state's caption takes this material.
+  requireGiven(p_captionMaterial != nullptr, ZOR_FUNCTION, "p_captionMaterial != NULL");
+  IMaterial* const frames[] = {nullptr, p_mouseOnFrameMaterial, p_clickFrameMaterial};
+  return assembleTemplate(
+      ZOR_FUNCTION, kToolBarButtonConditions, "ToolBarButtonAspect", "ToolBarButtonTemplateContent",
+      kToolBarButtonStates, declareNothing,
+      [&](const String& p_root, const String& p_aspect, const ToolBarButtonState& p_state) {
+        return createToolBarButtonAspect(p_root, p_aspect, p_frameSourceRect, p_clientRect, p_innerRect, p_outerRect,
+                                         frames[p_state.m_frame], p_iconMaterial, p_captionMaterial, p_state.m_gray);
+      },
+      ZOR_BUTTON_WIDGET_CLASS_GUID, nullptr,
+      {table(kButtonTextVariables), table(kButtonIconImageVariables), table(kButtonIconVisibleVariables),
+       table(kButtonIconSizeVariables)});
+}
+
+ITemplate2D<float>* guiCreateStepBarAspectTemplate(ITemplate2D<float>** p_buttonTemplates, bool_t p_vertical) {
+  requireGiven(p_buttonTemplates != nullptr, ZOR_FUNCTION, "p_buttonTemplates != NULL");
+  requireGiven(p_buttonTemplates[0] != nullptr, ZOR_FUNCTION, "p_buttonTemplates[0] != NULL");
+  requireGiven(p_buttonTemplates[1] != nullptr, ZOR_FUNCTION, "p_buttonTemplates[1] != NULL");
+  IElement2D<float>* stepBarTemplateContent =
+      skin::createChecked<IElement2D<float>>(ZOR_FUNCTION, "stepBarTemplateContent != NULL");
+  stepBarTemplateContent->setName(String("StepBarAspect"));
+  ExtRect<float> contentBox = contentBoundary(SizeWidthAnchorEnum::RIGHT, SizeHeightAnchorEnum::BOTTOM, 1.0f);
+  stepBarTemplateContent->setBoundary(contentBox);
+  stepBarTemplateContent->setStretchToBoundary(FALSE);
+  // The add button takes the upper or left half, the sub button the lower or right one.
+  struct Half {
+    const char* m_name;
+    const char* m_condition;
+    PositionXAnchorEnum m_x;
+    PositionYAnchorEnum m_y;
+    SizeWidthAnchorEnum m_width;
+    SizeHeightAnchorEnum m_height;
+  };
+  typedef PositionXAnchorEnum X;
+  typedef PositionYAnchorEnum Y;
+  typedef SizeWidthAnchorEnum W;
+  typedef SizeHeightAnchorEnum H;
+  const Half halves[2] = {
+      p_vertical ? Half{"SmallChangeAddButton", "stepBarButtons[0] != NULL", X::LEFT, Y::TOP, W::RIGHT, H::CENTER}
+                 : Half{"SmallChangeAddButton", "stepBarButtons[0] != NULL", X::LEFT, Y::TOP, W::CENTER, H::BOTTOM},
+      p_vertical ? Half{"SmallChangeSubButton", "stepBarButtons[1] != NULL", X::LEFT, Y::CENTER, W::RIGHT, H::BOTTOM}
+                 : Half{"SmallChangeSubButton", "stepBarButtons[1] != NULL", X::CENTER, Y::TOP, W::RIGHT, H::BOTTOM},
+  };
+  for (size_t i = 0; i < 2; ++i) {
+    IButtonWidget<float>* button = skin::createTemplateButton(p_buttonTemplates[i], ZOR_FUNCTION, halves[i].m_condition);
+    button->setName(String(halves[i].m_name));
+    button->setEventParentCount(1);
+    button->setBoundary(ExtRect<float>(Rect<float>(), static_cast<unsigned char>(halves[i].m_x),
+                                       static_cast<unsigned char>(halves[i].m_y),
+                                       static_cast<unsigned char>(halves[i].m_width),
+                                       static_cast<unsigned char>(halves[i].m_height), kMinSize, kMaxSize, kMinSize,
+                                       kMaxSize, ExtVector2<float>()));
+    skin::pushAndRelease(stepBarTemplateContent, button);
+  }
+  ITemplate2D<float>* stepBarWindowTemplate =
+      skin::createChecked<ITemplate2D<float>>(ZOR_FUNCTION, "stepBarWindowTemplate != NULL");
+  stepBarWindowTemplate->setCompatibleClassGUID(ZOR_SCROLL_BAR_WIDGET_CLASS_GUID);
+  stepBarWindowTemplate->setContent(stepBarTemplateContent);
+  stepBarTemplateContent->release();
+  return stepBarWindowTemplate;
 }
 
 }  // namespace zor

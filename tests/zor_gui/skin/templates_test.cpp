@@ -201,6 +201,12 @@ TEST_F(TemplatesTest, EveryTemplateWritesTheSameBytesAfterItIsReadBackInEveryFor
                                          material(2)),
       guiCreateSingleRowListItemAspectTemplate(material(0), material(1), material(2)),
       guiCreateIconListItemAspectTemplate(material(0), nullptr, material(2)),
+      guiCreateWindowButtonAspectTemplate(Rect<float>(0, 0, 16, 14), Rect<float>(1, 1, 0, 0), 4, 4, material(0), 2,
+                                          TRUE),
+      guiCreateScrollBarButtonAspectTemplate(material(0), material(1), 1, TRUE),
+      guiCreatePictureBoxAspectTemplate(cell, inner, cell, material(0), material(1), material(2)),
+      guiCreateToolBarButtonAspectTemplate(cell, inner, inner, cell, material(0), material(1), nullptr, material(3),
+                                           material(2)),
   };
   // The materials go first: the templates hold their GUIDs only.
   for (zor::IMaterial*& m : m_materials) {
@@ -297,6 +303,18 @@ TEST_F(TemplatesTest, TheGuiTableAnswersTheBuiltTemplatesThroughTheirSlots) {
        reinterpret_cast<ModuleFunction_FUNC>(&guiCreateSingleRowListItemAspectTemplate)},
       {GuiModuleSlotEnum::CREATE_ICON_LIST_ITEM_ASPECT_TEMPLATE,
        reinterpret_cast<ModuleFunction_FUNC>(&guiCreateIconListItemAspectTemplate)},
+      {GuiModuleSlotEnum::CREATE_WINDOW_BUTTON_ASPECT_TEMPLATE,
+       reinterpret_cast<ModuleFunction_FUNC>(&guiCreateWindowButtonAspectTemplate)},
+      {GuiModuleSlotEnum::CREATE_SCROLL_BAR_BUTTON_ASPECT_TEMPLATE,
+       reinterpret_cast<ModuleFunction_FUNC>(&guiCreateScrollBarButtonAspectTemplate)},
+      {GuiModuleSlotEnum::CREATE_SEPARATOR_ASPECT_TEMPLATE,
+       reinterpret_cast<ModuleFunction_FUNC>(&guiCreateSeparatorAspectTemplate)},
+      {GuiModuleSlotEnum::CREATE_PICTURE_BOX_ASPECT_TEMPLATE,
+       reinterpret_cast<ModuleFunction_FUNC>(&guiCreatePictureBoxAspectTemplate)},
+      {GuiModuleSlotEnum::CREATE_TOOL_BAR_BUTTON_ASPECT_TEMPLATE,
+       reinterpret_cast<ModuleFunction_FUNC>(&guiCreateToolBarButtonAspectTemplate)},
+      {GuiModuleSlotEnum::CREATE_STEP_BAR_ASPECT_TEMPLATE,
+       reinterpret_cast<ModuleFunction_FUNC>(&guiCreateStepBarAspectTemplate)},
   };
   // Every slot by its builder's name, the aspect templates' first: the filled ones answer their
   // builder, every other one null with its name.
