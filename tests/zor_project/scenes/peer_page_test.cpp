@@ -32,6 +32,7 @@
 #include "zor_core/core_test_support.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
+#include "zor_project/aspects/widget_seeds.h"
 #include "zor_project/project_test_support.h"
 #include "zor_project/element/element_test_support.h"
 
@@ -483,6 +484,7 @@ TEST_F(PeerPageTest, APeersLookKeepsItsContentWithItsFramesAndAspectsInEveryForm
     EXPECT_TRUE(other->setSelectedAspectAction(String("MouseOn")));
     other->release();
   });
+  zor_widget_test::writeWidgetSeeds(look, "look_template2d");
   look->release();
   IElement3D<float>* solid = zor_createObject<IElement3D<float>>();
   ICuboidElement3D<float>* box = zor_createObject<ICuboidElement3D<float>>();
