@@ -500,7 +500,7 @@ TEST_F(PeerPageTest, APeersLookKeepsItsContentWithItsFramesAndAspectsInEveryForm
   look3D->release();
 }
 
-// The content itself, a frame among its children, an aspect, or a 3D element where the 2D
+// The content itself, a label in one of its frames, an aspect, or a 3D element where the 2D
 // template holds a 2D one: each is refused by its GUID before it is built, failing the read.
 TEST_F(PeerPageTest, AForeignClassInALooksContentIsRefusedBeforeItIsBuilt) {
   ITemplate2D<float>* look = makeLook();
