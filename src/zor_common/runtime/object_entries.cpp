@@ -514,6 +514,19 @@ IObject* resolvePlaceholder(IDeserializer* p_deserializer, IObject* p_object, bo
   return loaded;
 }
 
+// Whether the read may go on past an object entered and not made: a format that keeps no
+// object's size (raw) cannot find where its fields end, and reading on would take them for the
+// fields after it, so there the read fails; the refusal is logged.
+bool_t passesOverUnmadeObject(IDeserializer* p_deserializer, IDeserializer* p_tli, const ObjectEntryContext& p_context) {
+  const zor::DeserializerReserved* reserved = p_deserializer->getDeserializerReserved();
+  if (reserved == nullptr || reserved->passesOverUnmadeObjects()) {
+    return TRUE;
+  }
+  logWarn(p_context, "The object of class %s is not made, and the format keeps no size to pass over its fields: read refused",
+          p_tli->getCurrentClassName().getData());
+  return FALSE;
+}
+
 }  // namespace
 
 void zor_describeObjectEntry(ISerializer* p_serializer, IObject* p_object, bool_t& p_flag,
@@ -629,7 +642,7 @@ bool_t zor_readObjectEntry(IDeserializer* p_deserializer, const String& p_name, 
   if (object == nullptr) {
     tli->endReadSingleObject();
     p_found = FALSE;
-    return !placeholderRefused && !classRefused;
+    return !placeholderRefused && !classRefused && passesOverUnmadeObject(p_deserializer, tli, p_context);
   }
   *p_object = object;
   if (!readObjectBody(p_deserializer, object, p_context)) {
@@ -655,7 +668,8 @@ bool_t zor_readObjectItem(IDeserializer* p_deserializer, uint32_t p_index, IObje
     return TRUE;
   }
   // A placeholder refused before it was made is a null entry, as one that cannot be followed is;
-  // a class refused where its set says so fails the read.
+  // a class refused where its set says so fails the read, as any object not made does in a
+  // format that cannot pass over it.
   bool_t placeholderRefused = FALSE;
   bool_t classRefused = FALSE;
   IObject* object = tli->getCurrentClassName().getLength() != 0
@@ -664,7 +678,7 @@ bool_t zor_readObjectItem(IDeserializer* p_deserializer, uint32_t p_index, IObje
                         : nullptr;
   if (object == nullptr) {
     tli->endReadSingleObjectItem();
-    return !classRefused;
+    return !classRefused && passesOverUnmadeObject(p_deserializer, tli, p_context);
   }
   if (!readObjectBody(p_deserializer, object, p_context)) {
     tli->endReadSingleObjectItem();

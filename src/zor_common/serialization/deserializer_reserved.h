@@ -57,6 +57,12 @@ class DeserializerReserved {
     m_allowedClasses = p_allowed;
     m_allowedClassesDepth = p_depth;
   }
+  // Whether the format can pass over the fields of an object it entered whose class was not made
+  // (its documents keep each object's end or size); one that cannot, raw, fails the read of such
+  // an object instead, since reading on would take those fields for the ones after it. A
+  // property of the format, set once by its construction.
+  bool_t passesOverUnmadeObjects() const { return m_passesOverUnmadeObjects; }
+  void setPassesOverUnmadeObjects(bool_t p_passes) { m_passesOverUnmadeObjects = p_passes; }
   // The first class refused, kept for the creator to report where the document came from.
   bool_t hasRefusedClass() const { return m_hasRefusedClass; }
   const GUID_t& getRefusedClassGUID() const { return m_refusedClassGUID; }
@@ -78,6 +84,7 @@ class DeserializerReserved {
   bool_t m_classRestricted = FALSE;
   const AllowedClasses* m_allowedClasses = nullptr;
   uint32_t m_allowedClassesDepth = 0;
+  bool_t m_passesOverUnmadeObjects = TRUE;
   bool_t m_hasRefusedClass = FALSE;
   GUID_t m_refusedClassGUID = GUID_t();
 };

@@ -10,7 +10,9 @@
 // anything is created, so a peer cannot make this side construct whatever happens to be
 // registered. The two placeholders are no exception: a level without a set makes none either, and
 // one outside a level's set fails the read as a placeholder this reader does not follow, still
-// before it is made.
+// before it is made. Where a set lets the read go on past a refused entry, the entry is passed
+// over; raw, which keeps no object's size, cannot do so, and there any object not made fails the
+// read where it stands.
 #pragma once
 
 #include <cstdint>

@@ -27,6 +27,8 @@ void RawDeserializerLevel::release_This() {
 
 void RawDeserializerLevel::copy_This(const RawDeserializerLevel&) {}
 
+RawDeserializer::RawDeserializer() { getDeserializerReserved()->setPassesOverUnmadeObjects(FALSE); }
+
 IObject* RawDeserializer::clone() const {
   RawDeserializer* copy = new RawDeserializer();
   copy->copyUnsafe(this);

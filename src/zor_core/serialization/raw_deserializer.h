@@ -49,6 +49,10 @@ struct RawDeserializerLevel : TransientLevelSteps {
 
 class RawDeserializer : public ObjectLevelT<RawDeserializer, Deserializer, RawDeserializerLevel> {
  public:
+  // Raw keeps no object's size: an object entered and not made fails the read
+  // (DeserializerReserved::passesOverUnmadeObjects).
+  RawDeserializer();
+
   IObject* clone() const override;
 
   // A null p_data counts as no bytes.

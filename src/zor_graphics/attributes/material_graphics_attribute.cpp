@@ -7,6 +7,7 @@
 #include "zor_common/graphics/values/graphics_attribute_enum_names.h"
 #include "zor_common/object/object_clone.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/serialization/deserializer_trust.h"
 #include "zor_common/serialization/record_fields.h"
 #include "zor_common/serialization/record_items.h"
 #include "zor_common/text/string.h"
@@ -141,10 +142,17 @@ bool_t writeInt16Slots(ISerializer* p_serializer, const String& p_key, const Arr
   return p_serializer->writeMultipleInt16Variables(p_key, count, p_slots.getData(), 0, FALSE);
 }
 
+// Under a restriction the entry may make a uniform buffer only, anything else refused by its GUID
+// before it is made, failing the read; the level's own set is in force again after it.
 bool_t readUniforms(IDeserializer* p_deserializer, IUniformBuffer*& p_member) {
+  static const GUID_t s_buffer = ZOR_UNIFORM_BUFFER_CLASS_GUID;
+  static const AllowedClasses s_held = {&s_buffer, 1, nullptr, TRUE};
+  const AllowedClasses* level = zor_getDeserializerHeldClasses(p_deserializer);
+  zor_setDeserializerHeldClasses(p_deserializer, &s_held);
   bool_t found = FALSE;
   IUniformBuffer* object = nullptr;
   const bool_t read = p_deserializer->readSingleObject<IUniformBuffer>(uniformsKey(), found, &object, String());
+  zor_setDeserializerHeldClasses(p_deserializer, level);
   if (object != nullptr) {
     if (read) {
       zor_replaceHeld<IUniformBuffer>(p_member, nullptr);

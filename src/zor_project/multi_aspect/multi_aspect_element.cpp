@@ -4,6 +4,7 @@
 #include "zor_common/base/pair.h"
 #include "zor_common/runtime/interface_class_guid.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/serialization/deserializer_trust.h"
 #include "zor_common/serialization/record_fields.h"
 #include "zor_project/aspects/variable_items.h"
 
@@ -169,9 +170,20 @@ bool_t MultiAspectState::readSerialized_This(IDeserializer* p_deserializer) {
   if (!succeeded) {
     return FALSE;
   }
+  // Under a restriction the list holds element aspects only, anything else refused by its GUID
+  // before it is made, failing the read; the level's own set is in force again after it.
+  static const GUID_t s_list = ZOR_LIST_OF_OBJECTS_CLASS_GUID;
+  static const GUID_t s_aspect = ZOR_ELEMENT_ASPECT_CLASS_GUID;
+  static const AllowedClasses s_aspects = {&s_aspect, 1, nullptr, TRUE};
+  static const AllowedClasses s_held = {&s_list, 1, &s_aspects, TRUE};
+  const AllowedClasses* level = zor_getDeserializerHeldClasses(p_deserializer);
+  zor_setDeserializerHeldClasses(p_deserializer, &s_held);
   bool_t found = FALSE;
   IListOfObjects* list = nullptr;
-  if (!p_deserializer->readSingleObject<IListOfObjects>(keys().m_aspects, found, &list, keys().m_listType)) {
+  const bool_t listRead =
+      p_deserializer->readSingleObject<IListOfObjects>(keys().m_aspects, found, &list, keys().m_listType);
+  zor_setDeserializerHeldClasses(p_deserializer, level);
+  if (!listRead) {
     if (list != nullptr) {
       list->release();
     }

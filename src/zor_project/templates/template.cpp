@@ -1,6 +1,8 @@
 #include "zor_project/templates/template.h"
 
 #include "zor_common/base/log.h"
+#include "zor_common/project/element_classes.h"
+#include "zor_common/serialization/deserializer_trust.h"
 #include "zor_common/runtime/interface_class_guid.h"
 #include "zor_common/serialization/record_fields.h"
 #include "zor_project/aspects/variable_items.h"
@@ -30,6 +32,20 @@ const VariableItemNames& descriptorItems() {
   static const VariableItemNames s_names = {keys().m_variableDescriptors, keys().m_descriptorType,
                                             keys().m_descriptorStructure};
   return s_names;
+}
+
+// What a template's one object, its content, may be under a restriction: an element of the
+// template's own kind (p_tli's), 2D or 3D, refused by its GUID otherwise, the refusal failing the
+// read as a canvas's root does; a template of neither kind names nothing, so no content is made.
+// What the content holds its own readers name.
+const AllowedClasses* getContentClasses(const IObject* p_tli) {
+  if (p_tli != nullptr && p_tli->findClassGUID(ZOR_TEMPLATE_2D_CLASS_GUID)) {
+    return &zor_getElement2DClasses();
+  }
+  if (p_tli != nullptr && p_tli->findClassGUID(ZOR_TEMPLATE_3D_CLASS_GUID)) {
+    return &zor_getElement3DClasses();
+  }
+  return nullptr;
 }
 
 void releaseContent(IElement*& p_content) {
@@ -99,9 +115,15 @@ bool_t TemplateLevel::readSerialized_This(IDeserializer* p_deserializer) {
   if (!succeeded) {
     return FALSE;
   }
+  // The level's own set is in force again after the content.
+  const AllowedClasses* level = zor_getDeserializerHeldClasses(p_deserializer);
+  zor_setDeserializerHeldClasses(p_deserializer, getContentClasses(m_template->getTLIObject()));
   bool_t found = FALSE;
   IElement* content = nullptr;
-  if (!p_deserializer->readSingleObject<IElement>(keys().m_content, found, &content, keys().m_none)) {
+  const bool_t contentRead =
+      p_deserializer->readSingleObject<IElement>(keys().m_content, found, &content, keys().m_none);
+  zor_setDeserializerHeldClasses(p_deserializer, level);
+  if (!contentRead) {
     if (content != nullptr) {
       content->release();
     }

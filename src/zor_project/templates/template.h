@@ -47,13 +47,16 @@ struct TemplateLevel {
   VariableDescriptorsByName m_variableDescriptors;
   // One reference held.
   IElement* m_content = nullptr;
+  // The template whose level this is, set once by its construction: its top-level object tells
+  // the kind of content a restricted reader may make.
+  const IObject* m_template = nullptr;
 };
 
 class Template : public WrapperLevelT<Template, WResourceT<ITemplate, IResource>, TemplateLevel> {
   typedef WrapperLevelT<Template, WResourceT<ITemplate, IResource>, TemplateLevel> Helper;
 
  public:
-  Template() = default;
+  Template() { this->getLevel().m_template = this; }
 
   // The resource's, then the content's; the descriptors hold no GUID.
   void collectResourceGUIDReferences(bool_t p_flag, HashMultiSet<String, GUID_t>& p_out) const override;

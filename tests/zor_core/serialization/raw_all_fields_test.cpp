@@ -3,12 +3,14 @@
 // original. Object's "guid" field rides along at the head of every object.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "zor_common/base/guid.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/serialization/deserializer_trust.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/text/string.h"
@@ -191,6 +193,53 @@ TEST_F(RawAllFieldsTest, EveryCutOfTheDocumentFailsTheRead) {
     const Bytes cut(document.begin(), document.begin() + size);
     AllFieldsObject* target = new AllFieldsObject();
     zor_core_test::captureStdout([&] { EXPECT_FALSE(read(cut, target)) << "cut at " << size; });
+    target->release();
+  }
+}
+
+// Raw stores no size by which a reader could pass over an object's fields, so a nested object
+// that is not made, its class refused by the set the reader named or registered under neither its
+// GUID nor its name, fails the read where it stands: read on, its fields would be taken for those
+// after it (here the null object's entry, and the read would end early, as a success).
+TEST_F(RawAllFieldsTest, ANestedObjectThatIsNotMadeFailsTheReadInsteadOfReadingOnOutOfStep) {
+  AllFieldsObject* original = AllFieldsObject::makeFilled();
+  const Bytes document = write(original);
+  original->release();
+  const Bytes otherGUID = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xaa, 0xbb, 0xcc, 0xdd, 0xee, 0xff, 0x01};
+  // "AllFieldsOther1", as long as the class name, so the document keeps its layout.
+  const Bytes otherName = ascii("QWxsRmllbGRzT3RoZXIx");
+  const auto nested = std::search(document.begin() + 1, document.end(), OBJECT_HEADER.begin(), OBJECT_HEADER.end());
+  ASSERT_NE(nested, document.end());
+  const size_t at = static_cast<size_t>(nested - document.begin());
+  struct Case {
+    const char* m_label;
+    bool m_restricted;
+    bool m_renamed;
+    const char* m_className;
+  };
+  const Case cases[] = {{"refused by the held classes", true, false, "AllFieldsObject"},
+                        {"not registered", false, true, "AllFieldsOther1"}};
+  static const zor::AllowedClasses s_root = {&zor_core_test::ALL_FIELDS_OBJECT_GUID, 1};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_label);
+    Bytes forged = document;
+    std::copy(otherGUID.begin(), otherGUID.end(), forged.begin() + at + 1 + otherName.size());
+    if (c.m_renamed) {
+      std::copy(otherName.begin(), otherName.end(), forged.begin() + at + 1);
+    }
+    IDeserializer* fresh = dynamic_cast<IDeserializer*>(zor_createObjectFromName(String("RawDeserializer")));
+    ASSERT_NE(fresh, nullptr);
+    m_deserializer->release();
+    m_deserializer = fresh;
+    if (c.m_restricted) {
+      ASSERT_TRUE(zor_setDeserializerAllowedClasses(m_deserializer, &s_root));
+    }
+    AllFieldsObject* target = new AllFieldsObject();
+    const std::string log = zor_core_test::captureStdout([&] { EXPECT_FALSE(read(forged, target)); });
+    EXPECT_TRUE(zor_core_test::contains(log, std::string("The object of class ") + c.m_className +
+                                                 " is not made, and the format keeps no size to pass over its "
+                                                 "fields: read refused"))
+        << log;
     target->release();
   }
 }

@@ -11,7 +11,9 @@
 #include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/object/object_clone.h"
 #include "zor_common/graphics/graphics_interfaces.h"
+#include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/serialization/deserializer_trust.h"
 #include "zor_common/variant/variable_factories.h"
 #include "zor_graphics/attributes/drawing_attribute.h"
 #include "zor_graphics/attributes/material_graphics_attribute.h"
@@ -489,6 +491,42 @@ TEST_F(GraphicsAttributesTest, TheTexturePathRebindsOrReplacesTheGUIDAndRefusesO
   EXPECT_EQ(attribute->getTextureSlots().getSize(), 0u);
   EXPECT_FALSE(attribute->setTextureSlot(0, ObjectGUIDReference()));
   attribute->release();
+}
+
+// A peer's material attribute keeps its uniforms in every format, as the attribute names the one
+// class they may be; anything else in their place is refused by its GUID and fails the load.
+TEST_F(GraphicsAttributesTest, APeersMaterialAttributeKeepsItsUniformsAndRefusesAnotherClassInTheirPlace) {
+  static const GUID_t s_attribute = ZOR_MATERIAL_GRAPHICS_ATTRIBUTE_CLASS_GUID;
+  const AllowedClasses peer = {&s_attribute, 1};
+  IMaterialGraphicsAttribute* material = makeMaterialAttribute();
+  for (const char* format : FORMATS) {
+    SCOPED_TRACE(format);
+    const std::string bytes = document(material, format);
+    Array<unsigned char> data;
+    data.pushBackRange(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    IObject* back = zor_loadFromPeerData(data, String(format), peer);
+    IMaterialGraphicsAttribute* read = back != nullptr ? dynamic_cast<IMaterialGraphicsAttribute*>(back) : nullptr;
+    ASSERT_NE(read, nullptr);
+    VariableValue* alpha = read->getMaterialUniform(0);
+    ASSERT_NE(alpha, nullptr);
+    EXPECT_EQ(std::string(alpha->getName().getData()), "alpha");
+    back->release();
+  }
+  const std::string forged = zor_material_test::replaced(
+      zor_material_test::replaced(document(material, "xml"), "className=\"UniformBuffer\"",
+                                  "className=\"MaterialGraphicsAttribute\""),
+      "fcdf0287-cc62-460d-bf28-f30eac48568a", "f45ae4de-70d9-4139-b786-0c0b23704c13");
+  Array<unsigned char> data;
+  data.pushBackRange(reinterpret_cast<const unsigned char*>(forged.data()), forged.size());
+  IObject* back = nullptr;
+  const std::string log = captureStdout([&] { back = zor_loadFromPeerData(data, String("xml"), peer); });
+  EXPECT_EQ(back, nullptr);
+  EXPECT_TRUE(contains(log, "class GUID f45ae4de-70d9-4139-b786-0c0b23704c13 is not allowed here, refused before it is made"))
+      << log;
+  if (back != nullptr) {
+    back->release();
+  }
+  material->release();
 }
 
 }  // namespace

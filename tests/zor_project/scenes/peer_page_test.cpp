@@ -18,6 +18,10 @@
 #include "zor_common/project/i_animation_action.h"
 #include "zor_common/project/i_animation_node.h"
 #include "zor_common/project/i_element_3d.h"
+#include "zor_common/project/i_element_aspect.h"
+#include "zor_common/project/i_multi_aspect_element_2d.h"
+#include "zor_common/project/i_template_2d.h"
+#include "zor_common/project/i_template_3d.h"
 #include "zor_common/project/i_graphics_attribute.h"
 #include "zor_common/project/i_physics_attribute.h"
 #include "zor_common/project/i_text_element_2d.h"
@@ -28,6 +32,7 @@
 #include "zor_core/core_test_support.h"
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
+#include "zor_project/aspects/widget_seeds.h"
 #include "zor_project/project_test_support.h"
 #include "zor_project/element/element_test_support.h"
 
@@ -433,6 +438,95 @@ TEST_F(PeerPageTest, AForeignClassAmongTheNodesOrCellsIsRefusedBeforeItIsBuilt) 
     }
   }
   tree->release();
+}
+
+// A look as the gui builds one: a 2D template whose content is a multi-aspect element drawing a
+// frame for each of its two aspects, each frame holding a label.
+ITemplate2D<float>* makeLook() {
+  ITemplate2D<float>* look = zor_createObject<ITemplate2D<float>>();
+  IMultiAspectElement2D<float>* content = zor_createObject<IMultiAspectElement2D<float>>();
+  content->setName(String("ButtonContent"));
+  for (const char* action : {"Normal", "MouseOn"}) {
+    IElement2D<float>* frame = zor_createObject<IElement2D<float>>();
+    frame->setName(String(action));
+    ITextElement2D<float>* label = zor_createObject<ITextElement2D<float>>();
+    label->setName(String("label"));
+    EXPECT_TRUE(frame->pushBack(label));
+    EXPECT_TRUE(content->pushBack(frame));
+    IElementAspect* aspect = zor_createObject<IElementAspect>();
+    aspect->setAction(String(action));
+    aspect->pushBackElementLayer(frame->getGUID());
+    EXPECT_TRUE(content->pushBackAspect(aspect));
+    aspect->release();
+    label->release();
+    frame->release();
+  }
+  look->setContent(content);
+  content->release();
+  return look;
+}
+
+// A template names what its content may be, an element of its own kind, as an element names its
+// children; the content's own readers name what it holds in turn (a multi-aspect element its
+// aspects), so a peer's look reads whole in every format.
+TEST_F(PeerPageTest, APeersLookKeepsItsContentWithItsFramesAndAspectsInEveryFormat) {
+  ITemplate2D<float>* look = makeLook();
+  expectAPeerReadsItWhole<ITemplate2D<float>>(look, ZOR_TEMPLATE_2D_CLASS_GUID, [](ITemplate2D<float>* p_look) {
+    IMultiAspectElement2D<float>* content = dynamic_cast<IMultiAspectElement2D<float>*>(p_look->getContent(FALSE));
+    ASSERT_NE(content, nullptr);
+    EXPECT_TRUE(content->isTemplateSource());
+    ASSERT_EQ(childCount(content), 2u);
+    EXPECT_EQ(childCount(firstChild<IElement2D<float>>(content)), 1u);
+    ASSERT_NE(content->getCurrentAspect(), nullptr);
+    // Selected on a clone: the look read is written again as it came.
+    IMultiAspectElement2D<float>* other = dynamic_cast<IMultiAspectElement2D<float>*>(content->clone());
+    ASSERT_NE(other, nullptr);
+    EXPECT_TRUE(other->setSelectedAspectAction(String("MouseOn")));
+    other->release();
+  });
+  zor_widget_test::writeWidgetSeeds(look, "look_template2d");
+  look->release();
+  IElement3D<float>* solid = zor_createObject<IElement3D<float>>();
+  ICuboidElement3D<float>* box = zor_createObject<ICuboidElement3D<float>>();
+  ASSERT_TRUE(solid->pushBack(box));
+  box->release();
+  ITemplate3D<float>* look3D = zor_createObject<ITemplate3D<float>>();
+  look3D->setContent(solid);
+  solid->release();
+  expectAPeerReadsItWhole<ITemplate3D<float>>(look3D, ZOR_TEMPLATE_3D_CLASS_GUID, [](ITemplate3D<float>* p_look) {
+    EXPECT_NE(firstChild<ICuboidElement3D<float>>(dynamic_cast<IElement3D<float>*>(p_look->getContent(FALSE))),
+              nullptr);
+  });
+  look3D->release();
+}
+
+// The content itself, a label in one of its frames, an aspect, or a 3D element where the 2D
+// template holds a 2D one: each is refused by its GUID before it is built, failing the read.
+TEST_F(PeerPageTest, AForeignClassInALooksContentIsRefusedBeforeItIsBuilt) {
+  ITemplate2D<float>* look = makeLook();
+  static const GUID_t s_template = ZOR_TEMPLATE_2D_CLASS_GUID;
+  struct Case {
+    const char* m_className;
+    GUID_t m_classGUID;
+    const char* m_newName;
+    GUID_t m_newGUID;
+  };
+  const Case cases[] = {
+      {"MultiAspectElement2D{float}", ZOR_MULTI_ASPECT_ELEMENT_2D_CLASS_GUID, "CountedObject", COUNTED_GUID},
+      {"MultiAspectElement2D{float}", ZOR_MULTI_ASPECT_ELEMENT_2D_CLASS_GUID, "Element3D{float}",
+       ZOR_ELEMENT_3D_CLASS_GUID},
+      {"ElementAspect", ZOR_ELEMENT_ASPECT_CLASS_GUID, "CountedObject", COUNTED_GUID},
+      {"TextElement2D{float}", ZOR_TEXT_ELEMENT_2D_CLASS_GUID, "CountedObject", COUNTED_GUID},
+  };
+  for (const ObjectFormat& format : {OBJECT_FORMATS[2], OBJECT_FORMATS[3]}) {
+    const std::string bytes = writeDocument(format.m_serializer, look);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(format.m_label) + " " + c.m_className + " as " + c.m_newName);
+      const std::string text = withEntryOfClass(bytes, c.m_className, c.m_classGUID, 0, c.m_newName, c.m_newGUID);
+      expectRefusedBeforeItIsBuilt(format, text, s_template, c.m_newGUID);
+    }
+  }
+  look->release();
 }
 
 }  // namespace zor_peer_page_test
