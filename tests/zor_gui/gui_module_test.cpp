@@ -165,7 +165,6 @@ const std::vector<std::string> NOT_BUILT_YET = {
     "FrameWindowWidget",
     "ListItem",
     "ListColumn2D",
-    "ListViewWidget",
     "MdiClientWidget",
     "MenuItem",
     "MenuBoxWidget",

@@ -8,6 +8,7 @@
 #include "zor_core/module_walks.h"
 #include "zor_graphics/graphics_module.h"
 #include "zor_gui/gui_module.h"
+#include "zor_gui/lists/list_view_fill.h"
 #include "zor_gui/widgets/scroll_widgets_fill.h"
 #include "zor_gui/widgets/widget_test_support.h"
 #include "zor_physics/physics_module.h"
@@ -29,6 +30,8 @@ zor_core_test::ModuleUnderTest guiUnderTest() {
       {"Widget{double}", &fillAs<zor::IWidget, double, &fillWidget<double>>},
       {"GuiPage{float}", &fillAs<zor::IGuiPage, float, &fillPage<float>>},
       {"GuiPage{double}", &fillAs<zor::IGuiPage, double, &fillPage<double>>},
+      {"ListViewWidget{float}", &fillAs<zor::IListViewWidget, float, &zor_gui_test::fillListView<float>>},
+      {"ListViewWidget{double}", &fillAs<zor::IListViewWidget, double, &zor_gui_test::fillListView<double>>},
       {"ScrollBarWidget{float}", &fillAs<zor::IScrollBarWidget, float, &zor_gui_test::fillScrollBar<float>>},
       {"ScrollBarWidget{double}", &fillAs<zor::IScrollBarWidget, double, &zor_gui_test::fillScrollBar<double>>},
       {"ScrollClientAreaWidget{float}",
