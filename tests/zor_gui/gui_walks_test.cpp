@@ -4,11 +4,15 @@
 // fakes in zor_core_tests).
 #include <gtest/gtest.h>
 
+#include "zor_common/gui/i_widget_column_2d.h"
+#include "zor_common/gui/i_widget_item.h"
 #include "zor_common/reflection/class_guids_gui.h"
 #include "zor_core/module_walks.h"
 #include "zor_graphics/graphics_module.h"
 #include "zor_gui/gui_module.h"
 #include "zor_gui/lists/list_view_fill.h"
+#include "zor_gui/widgets/button_test_support.h"
+#include "zor_gui/widgets/widget_item_test_support.h"
 #include "zor_gui/widgets/scroll_widgets_fill.h"
 #include "zor_gui/widgets/widget_test_support.h"
 #include "zor_physics/physics_module.h"
@@ -23,13 +27,23 @@ void fillAs(zor::IObject* p_object) {
 }
 
 zor_core_test::ModuleUnderTest guiUnderTest() {
+  using zor_gui_test::fillButton;
   using zor_gui_test::fillPage;
+  using zor_gui_test::fillWidgetItemFields;
   using zor_gui_test::fillWidget;
   zor_core_test::ClassFillers fillers = {
       {"Widget{float}", &fillAs<zor::IWidget, float, &fillWidget<float>>},
       {"Widget{double}", &fillAs<zor::IWidget, double, &fillWidget<double>>},
       {"GuiPage{float}", &fillAs<zor::IGuiPage, float, &fillPage<float>>},
       {"GuiPage{double}", &fillAs<zor::IGuiPage, double, &fillPage<double>>},
+      {"ButtonWidget{float}", &fillAs<zor::IButtonWidget, float, &fillButton<float>>},
+      {"ButtonWidget{double}", &fillAs<zor::IButtonWidget, double, &fillButton<double>>},
+      {"WidgetItem{float}", &fillAs<zor::IWidgetItem, float, &fillWidgetItemFields<zor::IWidgetItem<float>>>},
+      {"WidgetItem{double}", &fillAs<zor::IWidgetItem, double, &fillWidgetItemFields<zor::IWidgetItem<double>>>},
+      {"WidgetColumn2D{float}",
+       &fillAs<zor::IWidgetColumn2D, float, &fillWidgetItemFields<zor::IWidgetColumn2D<float>>>},
+      {"WidgetColumn2D{double}",
+       &fillAs<zor::IWidgetColumn2D, double, &fillWidgetItemFields<zor::IWidgetColumn2D<double>>>},
       {"ListViewWidget{float}", &fillAs<zor::IListViewWidget, float, &zor_gui_test::fillListView<float>>},
       {"ListViewWidget{double}", &fillAs<zor::IListViewWidget, double, &zor_gui_test::fillListView<double>>},
       {"ScrollBarWidget{float}", &fillAs<zor::IScrollBarWidget, float, &zor_gui_test::fillScrollBar<float>>},

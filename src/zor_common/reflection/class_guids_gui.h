@@ -1,8 +1,8 @@
 // The gui module's classes, one row each (the kinds: reflection/class_guids.h), then the 70
 // template builders of its table in the order of their slots: other modules address the builders
 // by position, so the table holds nothing else. A GUID once given never changes, and a slot keeps
-// its number: new rows are appended. The widget's row comes first: registering a class makes an
-// instance of it, and every widget class wraps a widget. Included by the code that names these
+// its number: new rows are appended. The widget base's row comes first: registering a class makes
+// one instance of it, which makes the widget it stands on. Included by the code that names these
 // classes.
 #pragma once
 
@@ -10,7 +10,7 @@
 
 #define ZOR_CLASS_GUID_ROWS_GUI(p_row) \
   p_row(TEMPLATE_BY_NAME, Widget, WIDGET, "2800dc9c-6e00-4831-b5bf-1d2e4e584357") \
-  p_row(GUID_ONLY, ButtonWidget, BUTTON_WIDGET, "06bc67b9-b576-4d0d-afe5-6a4d87ae20ce") \
+  p_row(TEMPLATE_BY_NAME, ButtonWidget, BUTTON_WIDGET, "06bc67b9-b576-4d0d-afe5-6a4d87ae20ce") \
   p_row(GUID_ONLY, ComboBoxWidget, COMBO_BOX_WIDGET, "890b6d90-8be5-4aa1-95a0-1d5990d6c8db") \
   p_row(GUID_ONLY, DockingLayoutWidget, DOCKING_LAYOUT_WIDGET, "ecdc9f1d-f631-49da-ba91-52d8a0ad86a2") \
   p_row(GUID_ONLY, ExpressionNodeItem, EXPRESSION_NODE_ITEM, "b9eb9243-2215-4f76-b0cf-a2a61e3730b8") \
@@ -47,8 +47,8 @@
   p_row(GUID_ONLY, ToolBarWidget, TOOL_BAR_WIDGET, "1e9078a3-9178-462f-9a4c-e7174e165cc8") \
   p_row(GUID_ONLY, TreeItem, TREE_ITEM, "9228a512-40f6-4003-b2a5-42bb8355534f") \
   p_row(GUID_ONLY, TreeViewWidget, TREE_VIEW_WIDGET, "eb389047-2cdc-445d-a992-3f183990ed30") \
-  p_row(GUID_ONLY, WidgetItem, WIDGET_ITEM, "fd73408e-2558-4bb5-871e-f2709b062ca4") \
-  p_row(GUID_ONLY, WidgetColumn2D, WIDGET_COLUMN_2D, "df6e6d8f-ce76-4aa9-92e7-fc36476ef7b9") \
+  p_row(TEMPLATE_BY_NAME, WidgetItem, WIDGET_ITEM, "fd73408e-2558-4bb5-871e-f2709b062ca4") \
+  p_row(TEMPLATE_BY_NAME, WidgetColumn2D, WIDGET_COLUMN_2D, "df6e6d8f-ce76-4aa9-92e7-fc36476ef7b9") \
   p_row(FUNCTION, CreateRegularButtonAspectTemplate, CREATE_REGULAR_BUTTON_ASPECT_TEMPLATE, "") \
   p_row(FUNCTION, CreateIconButtonAspectTemplate, CREATE_ICON_BUTTON_ASPECT_TEMPLATE, "") \
   p_row(FUNCTION, CreateWindowButtonAspectTemplate, CREATE_WINDOW_BUTTON_ASPECT_TEMPLATE, "") \

@@ -1,0 +1,418 @@
+#include "zor_gui/widgets/button_widget.h"
+
+#include <cmath>
+#include <vector>
+
+#include "zor_common/base/log.h"
+#include "zor_common/project/i_element_2d.h"
+
+namespace zor {
+
+namespace {
+
+typedef ButtonImageKindEnum Kind;
+constexpr uint32_t KIND_COUNT = static_cast<uint32_t>(Kind::COUNT);
+// The unselected states' distance to their selected counterparts.
+constexpr uint32_t SELECTED_OFFSET = static_cast<uint32_t>(Kind::SELECTED);
+
+// The variables a kind writes, in kind order.
+const char* const IMAGE_VARIABLES[KIND_COUNT] = {
+    "Icon_Image",           "Icon_OutOfFocus_Image",          "Icon_MouseOn_Image",
+    "Icon_Click_Image",     "Icon_Gray_Image",                "Icon_Selected_Image",
+    "Icon_Selected_OutOfFocus_Image", "Icon_Selected_MouseOn_Image", "Icon_Selected_Click_Image",
+    "Icon_Selected_Gray_Image"};
+
+// The names the button writes or keeps for itself, after the widget's.
+const char* OWN_VARIABLES[] = {"Text_String",
+                                     "Text_X",
+                                     "Text_Color",
+                                     "Text_Font_Family",
+                                     "Text_Font_Size",
+                                     "Text_Font_Bold",
+                                     "Text_Font_Italic",
+                                     "Text_Font_Underline",
+                                     "Text_Font_StrikeOut",
+                                     "Text_Font_Raster",
+                                     "Shortcut_Text_String",
+                                     "Icon_Width",
+                                     "Icon_Height",
+                                     "Icon_Color_Visible",
+                                     "Icon_Color",
+                                     "Icon_Image_Visible",
+                                     "Icon_Image",
+                                     "Icon_Image_SubImageID",
+                                     "Icon_OutOfFocus_Image",
+                                     "Icon_OutOfFocus_Image_SubImageID",
+                                     "Icon_MouseOn_Image",
+                                     "Icon_MouseOn_Image_SubImageID",
+                                     "Icon_Click_Image",
+                                     "Icon_Click_Image_SubImageID",
+                                     "Icon_Gray_Image",
+                                     "Icon_Gray_Image_SubImageID",
+                                     "Icon_Selected_Image_Hidden",
+                                     "Icon_Selected_Image",
+                                     "Icon_Selected_Image_SubImageID",
+                                     "Icon_Selected_OutOfFocus_Image",
+                                     "Icon_Selected_OutOfFocus_Image_SubImageID",
+                                     "Icon_Selected_MouseOn_Image",
+                                     "Icon_Selected_MouseOn_Image_SubImageID",
+                                     "Icon_Selected_Click_Image",
+                                     "Icon_Selected_Click_Image_SubImageID",
+                                     "Icon_Selected_Gray_Image",
+                                     "Icon_Selected_Gray_Image_SubImageID"};
+
+struct ButtonKeys {
+  String m_textString{"Text_String"};
+  String m_textX{"Text_X"};
+  String m_textColor{"Text_Color"};
+  String m_fontFamily{"Text_Font_Family"};
+  String m_fontSize{"Text_Font_Size"};
+  String m_fontBold{"Text_Font_Bold"};
+  String m_fontItalic{"Text_Font_Italic"};
+  String m_fontUnderline{"Text_Font_Underline"};
+  String m_fontStrikeOut{"Text_Font_StrikeOut"};
+  String m_fontRaster{"Text_Font_Raster"};
+  String m_shortcut{"Shortcut_Text_String"};
+  String m_iconWidth{"Icon_Width"};
+  String m_iconHeight{"Icon_Height"};
+  String m_iconColor{"Icon_Color"};
+  String m_iconVisible{"Icon_Image_Visible"};
+  String m_images[KIND_COUNT];
+  String m_subImages[KIND_COUNT];
+  String m_check{"Check"};
+  String m_normal{"Normal"};
+  String m_textures{"Textures"};
+  const HashMap<String, unsigned int>* m_own = String::createMapOfStringCases(
+      sizeof(OWN_VARIABLES) / sizeof(OWN_VARIABLES[0]), OWN_VARIABLES);
+
+  ButtonKeys() {
+    for (uint32_t i = 0; i < KIND_COUNT; ++i) {
+      m_images[i] = String(IMAGE_VARIABLES[i]);
+      m_subImages[i] = String((std::string(IMAGE_VARIABLES[i]) + "_SubImageID").c_str());
+    }
+  }
+};
+
+const ButtonKeys& keys() {
+  static const ButtonKeys* const s_keys = new ButtonKeys();
+  return *s_keys;
+}
+
+bool_t isSet(const ResourceID& p_id) { return !p_id.m_guid.isNull(); }
+
+// Whether the state p_shown can show the image of p_set: every state falls back to the icon, the
+// selected states to the selected image, and a selected state to its unselected one.
+bool_t showsImageOf(uint32_t p_shown, uint32_t p_set) {
+  return p_set == 0 || p_shown == p_set || (p_set < SELECTED_OFFSET && p_shown == p_set + SELECTED_OFFSET) ||
+         (p_set == SELECTED_OFFSET && p_shown >= SELECTED_OFFSET);
+}
+
+bool_t isButton(const IObject* p_object) {
+  return p_object != nullptr && p_object->findClassGUID(ZOR_BUTTON_WIDGET_CLASS_GUID);
+}
+bool_t isSeparator(const IObject* p_object) {
+  return p_object != nullptr && p_object->findClassGUID(ZOR_SEPARATOR_WIDGET_CLASS_GUID);
+}
+
+}  // namespace
+
+FontDescription zor_getDefaultButtonFont() {
+  FontDescription font;
+  font.m_family = String("Liberation Sans");
+  font.m_size = 10.0f;
+  return font;
+}
+
+template <typename T>
+template <typename V>
+bool_t ButtonWidget<T>::store(V& p_field, const V& p_value) {
+  IButtonWidget<T>* self = top();
+  if (self->isSkipUnchanged() && p_field == p_value) {
+    return FALSE;
+  }
+  p_field = p_value;
+  return !self->isAspectUpdateLocked();
+}
+
+// ---- Caption and icon ----
+
+template <typename T>
+void ButtonWidget<T>::setText(const String& p_value) {
+  if (store(this->getLevel().m_text, p_value)) {
+    (void)top()->setAspectVariableValueString(keys().m_textString, p_value);
+  }
+}
+
+template <typename T>
+void ButtonWidget<T>::setShortcutText(const String& p_value) {
+  if (store(this->getLevel().m_shortcutText, p_value)) {
+    (void)top()->setAspectVariableValueString(keys().m_shortcut, p_value);
+  }
+}
+
+template <typename T>
+void ButtonWidget<T>::setTextColor(const ColorRGBA<float>& p_value) {
+  if (store(this->getLevel().m_textColor, p_value)) {
+    (void)top()->setAspectVariableValueColorRGBAFloat(keys().m_textColor, p_value);
+  }
+}
+
+template <typename T>
+void ButtonWidget<T>::setIconColor(const ColorRGBA<float>& p_value) {
+  if (store(this->getLevel().m_iconColor, p_value)) {
+    (void)top()->setAspectVariableValueColorRGBAFloat(keys().m_iconColor, p_value);
+  }
+}
+
+template <typename T>
+void ButtonWidget<T>::setTextFont(const FontDescription& p_value) {
+  if (store(this->getLevel().m_textFont, p_value)) {
+    writeTextFont(top());
+  }
+}
+
+template <typename T>
+void ButtonWidget<T>::setIconSize(const RectSize<T>& p_value) {
+  if (store(this->getLevel().m_iconSize, p_value)) {
+    writeIconSize(top());
+  }
+}
+
+template <typename T>
+void ButtonWidget<T>::writeTextFont(IButtonWidget<T>* p_self) const {
+  const FontDescription& font = this->getLevel().m_textFont;
+  (void)p_self->setAspectVariableValueString(keys().m_fontFamily, font.m_family);
+  (void)p_self->setAspectVariableValueFloat(keys().m_fontSize, font.m_size);
+  (void)p_self->setAspectVariableValueBool(keys().m_fontBold, font.m_bold);
+  (void)p_self->setAspectVariableValueBool(keys().m_fontItalic, font.m_italic);
+  (void)p_self->setAspectVariableValueBool(keys().m_fontUnderline, font.m_underline);
+  (void)p_self->setAspectVariableValueBool(keys().m_fontStrikeOut, font.m_strikeOut);
+  (void)p_self->setAspectVariableValueBool(keys().m_fontRaster, font.m_raster);
+}
+
+// The caption moves right of an icon that takes room; a NaN width takes room too.
+template <typename T>
+void ButtonWidget<T>::writeIconSize(IButtonWidget<T>* p_self) const {
+  const RectSize<T>& size = this->getLevel().m_iconSize;
+  (void)p_self->setAspectVariableValueFloat(keys().m_textX, size.width != 0 ? 6.0f : 0.0f);
+  (void)p_self->setAspectVariableValueFloat(keys().m_iconWidth, static_cast<float>(size.width));
+  (void)p_self->setAspectVariableValueFloat(keys().m_iconHeight, static_cast<float>(size.height));
+}
+
+// ---- Images ----
+
+template <typename T>
+void ButtonWidget<T>::setImageGUID(ButtonImageKindEnum p_kind, const GUID_t& p_guid) {
+  if (store(this->getLevel().image(p_kind).m_guid, p_guid)) {
+    flagShownImages(p_kind, TRUE);
+  }
+}
+
+template <typename T>
+void ButtonWidget<T>::setImageSubDataID(ButtonImageKindEnum p_kind, uint32_t p_id) {
+  if (store(this->getLevel().image(p_kind).m_subDataID, p_id)) {
+    flagShownImages(p_kind, FALSE);
+  }
+}
+
+template <typename T>
+void ButtonWidget<T>::flagShownImages(ButtonImageKindEnum p_kind, bool_t p_image) {
+  Level& level = this->getLevel();
+  for (uint32_t i = 0; i < KIND_COUNT; ++i) {
+    if (showsImageOf(i, static_cast<uint32_t>(p_kind))) {
+      level.m_imagePending[i] = level.m_imagePending[i] || p_image;
+      level.m_subImagePending[i] = TRUE;
+    }
+  }
+}
+
+template <typename T>
+const ResourceID& ButtonWidget<T>::shownImage(ButtonImageKindEnum p_kind) const {
+  const uint32_t kind = static_cast<uint32_t>(p_kind);
+  const ResourceID& own = image(p_kind);
+  if (kind == 0 || isSet(own)) {
+    return own;
+  }
+  if (kind > SELECTED_OFFSET) {
+    const ResourceID& selected = image(Kind::SELECTED);
+    if (isSet(selected)) {
+      return selected;
+    }
+    const ResourceID& unselected = image(static_cast<Kind>(kind - SELECTED_OFFSET));
+    if (isSet(unselected)) {
+      return unselected;
+    }
+  }
+  return image(Kind::ICON);
+}
+
+template <typename T>
+void ButtonWidget<T>::updateButtonAspect() {
+  IButtonWidget<T>* self = top();
+  if (self->isAspectUpdateLocked()) {
+    return;
+  }
+  Level& level = this->getLevel();
+  for (uint32_t i = 0; i < KIND_COUNT; ++i) {
+    const ResourceID& shown = shownImage(static_cast<Kind>(i));
+    if (level.m_imagePending[i]) {
+      level.m_imagePending[i] = FALSE;
+      (void)self->setAspectVariableValueGUID(keys().m_images[i], shown.m_guid);
+      if (i == 0) {
+        (void)self->setAspectVariableValueBool(keys().m_iconVisible, isSet(shown));
+      }
+    }
+    if (level.m_subImagePending[i]) {
+      level.m_subImagePending[i] = FALSE;
+      (void)self->setAspectVariableValueUInt32(keys().m_subImages[i], shown.m_subDataID);
+    }
+  }
+}
+
+// ---- Status and check groups ----
+
+template <typename T>
+void ButtonWidget<T>::selectStatePart(IButtonWidget<T>* p_self) const {
+  const bool_t checked = this->getLevel().m_status == ButtonWidgetStatusEnum::CHECK;
+  if (!p_self->setSelectedAspectState(checked ? keys().m_check : keys().m_normal) && checked) {
+    (void)p_self->setSelectedAspectState(keys().m_normal);
+  }
+}
+
+template <typename T>
+void ButtonWidget<T>::setStatus(ButtonWidgetStatusEnum p_status) {
+  if (this->getLevel().m_status == p_status) {
+    return;
+  }
+  this->getLevel().m_status = p_status;
+  selectStatePart(top());
+}
+
+// A button among its parent's children: a check box toggles, an option button checks itself and
+// unchecks the option buttons of its group (a separator widget ends a group), a selection button
+// is checked alone (NONE), toggled (CONTROL) or added (SHIFT).
+template <typename T>
+void ButtonWidget<T>::setChecked(bool_t p_checked, SelectionModeEnum p_mode) {
+  IButtonWidget<T>* self = top();
+  if (!p_checked) {
+    self->setStatus(ButtonWidgetStatusEnum::NORMAL);
+    return;
+  }
+  const ButtonWidgetBehaviorEnum behavior = this->getLevel().m_behavior;
+  const bool_t toggles = behavior == ButtonWidgetBehaviorEnum::CHECK ||
+                         (behavior == ButtonWidgetBehaviorEnum::SELECTION && p_mode == SelectionModeEnum::CONTROL);
+  if (toggles) {
+    self->setStatus(this->getLevel().m_status == ButtonWidgetStatusEnum::NORMAL ? ButtonWidgetStatusEnum::CHECK
+                                                                                : ButtonWidgetStatusEnum::NORMAL);
+    return;
+  }
+  if (behavior != ButtonWidgetBehaviorEnum::OPTION && behavior != ButtonWidgetBehaviorEnum::SELECTION) {
+    return;
+  }
+  // The element layer keeps no last-checked child, so a range has no anchor to start from: the
+  // button alone joins the selection, as with no anchor.
+  if (behavior == ButtonWidgetBehaviorEnum::SELECTION && p_mode == SelectionModeEnum::SHIFT) {
+    self->setStatus(ButtonWidgetStatusEnum::CHECK);
+    return;
+  }
+  ITreeNodeListOfObjects* parent = self->getParent(1);
+  IListOfObjects* nodes = parent != nullptr ? parent->getNodes() : nullptr;
+  if (nodes == nullptr) {
+    self->setStatus(ButtonWidgetStatusEnum::CHECK);
+    if (parent != nullptr) {
+      parent->release();
+    }
+    return;
+  }
+  // The group: all children for a selection, the run between separators around the button for
+  // an option.
+  std::vector<IObject*> group;
+  bool_t containsSelf = FALSE;
+  for (auto it = nodes->begin(); it != nodes->end(); ++it) {
+    IObject* child = *it;
+    if (child == nullptr) {
+      continue;
+    }
+    if (behavior == ButtonWidgetBehaviorEnum::OPTION && isSeparator(child) && !isButton(child)) {
+      if (containsSelf) {
+        break;
+      }
+      group.clear();
+      continue;
+    }
+    containsSelf = containsSelf || child == static_cast<IObject*>(self);
+    group.push_back(child);
+  }
+  for (IObject* child : group) {
+    if (!isButton(child)) {
+      continue;
+    }
+    IButtonWidget<T>* button = dynamic_cast<IButtonWidget<T>*>(child);
+    if (button == nullptr) {
+      continue;
+    }
+    if (child == static_cast<IObject*>(self)) {
+      button->setStatus(ButtonWidgetStatusEnum::CHECK);
+    } else if (button->getBehavior() == behavior) {
+      button->setStatus(ButtonWidgetStatusEnum::NORMAL);
+    }
+  }
+  parent->release();
+}
+
+// ---- Look ----
+
+template <typename T>
+bool_t ButtonWidget<T>::setFeedbackValue(const String& p_name) {
+  return Helper::setFeedbackValue(p_name) || keys().m_own->findConst(p_name) != keys().m_own->endConst();
+}
+
+template <typename T>
+void ButtonWidget<T>::updateUnfoldedAspect() {
+  Helper::updateUnfoldedAspect();
+  IButtonWidget<T>* self = top();
+  selectStatePart(self);
+  if (self->isAspectUpdateLocked()) {
+    return;
+  }
+  const Level& level = this->getLevel();
+  (void)self->setAspectVariableValueString(keys().m_textString, level.m_text);
+  (void)self->setAspectVariableValueColorRGBAFloat(keys().m_textColor, level.m_textColor);
+  writeTextFont(self);
+  (void)self->setAspectVariableValueString(keys().m_shortcut, level.m_shortcutText);
+  writeIconSize(self);
+  (void)self->setAspectVariableValueColorRGBAFloat(keys().m_iconColor, level.m_iconColor);
+  this->getLevel().flagAllImages();
+  self->updateButtonAspect();
+}
+
+template <typename T>
+void ButtonWidget<T>::collectResourceGUIDReferences(bool_t p_recursive, HashMultiSet<String, GUID_t>& p_out) const {
+  Helper::collectResourceGUIDReferences(p_recursive, p_out);
+  for (uint32_t i = 0; i < KIND_COUNT; ++i) {
+    const ResourceID& id = image(static_cast<Kind>(i));
+    if (isSet(id)) {
+      p_out.pushBack(keys().m_textures, id.m_guid);
+    }
+  }
+}
+
+template <typename T>
+void ButtonWidget<T>::replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_map) {
+  Helper::replaceGUIDsWhereAvailable(p_recursive, p_map);
+  for (uint32_t i = 0; i < KIND_COUNT; ++i) {
+    ResourceID& id = this->getLevel().image(static_cast<Kind>(i));
+    if (!isSet(id)) {
+      continue;
+    }
+    auto found = p_map.find(id.m_guid);
+    if (found != p_map.end()) {
+      id.m_guid = found->m_second;
+    }
+  }
+}
+
+template class ButtonWidget<float>;
+template class ButtonWidget<double>;
+
+}  // namespace zor
