@@ -10,6 +10,7 @@
 #include "zor_common/base/ref_ptr.h"
 #include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/runtime/interface_class_guid.h"
+#include "zor_common/runtime/object_factory.h"
 #include "zor_common/serialization/deserializer_trust.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
@@ -29,6 +30,19 @@ struct HeldObjectList {
       hold(p_src.m_list.get(), p_src.m_shared);
     }
     return *this;
+  }
+  // The list, an empty one of its own made first when there is none, with a reference added
+  // for the caller when p_addRef.
+  IListOfObjects* mutableList(bool_t p_addRef) {
+    if (!m_list) {
+      m_list = RefPtr<IListOfObjects>::adopt(zor_createObject<IListOfObjects>());
+      ZOR_ASSERT(m_list.get() != NULL);
+      m_shared = FALSE;
+    }
+    if (p_addRef) {
+      m_list->addRef();
+    }
+    return m_list.get();
   }
   // Keeps p_list itself when p_shared, else a clone of it; null keeps none.
   void hold(IListOfObjects* p_list, bool_t p_shared) {

@@ -9,6 +9,7 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/variant/variable_value.h"
 #include "zor_gui/widgets/outermost_interface.h"
+#include "zor_gui/widgets/widget_look_steps.h"
 
 namespace {
 
@@ -69,9 +70,6 @@ struct ListViewKeys {
   String m_visibleSize{"Temp_ContainerSizeOnScreen"};
   String m_contentSize{"Temp_MaxContainerSize"};
   String m_averageSize{"Temp_AverageItemSize"};
-  String m_noBorder{"NoBorder"};
-  String m_thinBorder{"ThinBorder"};
-  String m_normal{"Normal"};
   String m_textures{"Textures"};
   std::vector<const char*> m_ownNames;
   zor::HashMap<String, unsigned int>* m_own = nullptr;
@@ -119,14 +117,6 @@ const ListViewKeys& keys() {
   return *s_keys;
 }
 
-// A size the look reports, or FALSE when it has none or one that is not a finite float size.
-bool_t readSize(zor::VariableValue* p_value, zor::RectSize<float>& p_size) {
-  if (p_value == nullptr || p_value->getType() != zor::VariableTypeEnum::ZOR_VARIABLE_RECT_SIZE_FLOAT) {
-    return FALSE;
-  }
-  p_size = p_value->getValueRectSizeFloat();
-  return std::isfinite(p_size.width) && std::isfinite(p_size.height) ? TRUE : FALSE;
-}
 
 bool_t inRange(uint32_t p_index, uint32_t p_first, uint32_t p_last) {
   constexpr uint32_t any = zor::IViewItem<float>::ANY_INDEX;
@@ -306,31 +296,14 @@ void ListViewWidget<T>::setBorder(BorderTypeEnum p_border) {
 
 template <typename T>
 void ListViewWidget<T>::selectBorder(IListViewWidget<T>* p_self) const {
-  const BorderTypeEnum border = this->getLevel().m_border;
-  const String* feature = border == BorderTypeEnum::NONE   ? &keys().m_noBorder
-                          : border == BorderTypeEnum::THIN ? &keys().m_thinBorder
-                                                           : &keys().m_normal;
-  if (!p_self->setSelectedAspectFeature(*feature) && feature != &keys().m_normal) {
-    (void)p_self->setSelectedAspectFeature(keys().m_normal);
-  }
+  zor_selectWidgetBorder<T>(p_self, this->getLevel().m_border);
 }
 
-// NONE hides both, COLOR shows the colour, IMAGE the image, COLOR_IMAGE and any other value both.
 template <typename T>
 void ListViewWidget<T>::writeBackground(IListViewWidget<T>* p_self, bool_t p_withValues) const {
   const auto& level = this->getLevel();
-  const BackgroundTypeEnum type = level.m_backgroundType;
-  const bool_t colorHidden = type == BackgroundTypeEnum::NONE || type == BackgroundTypeEnum::IMAGE;
-  const bool_t imageHidden = type == BackgroundTypeEnum::NONE || type == BackgroundTypeEnum::COLOR;
-  (void)p_self->setAspectVariableValueBool(keys().m_colorHidden, colorHidden);
-  if (p_withValues && !colorHidden) {
-    (void)p_self->setAspectVariableValueColorRGBAFloat(keys().m_color, level.m_backgroundColor);
-  }
-  (void)p_self->setAspectVariableValueBool(keys().m_imageHidden, imageHidden);
-  if (p_withValues && !imageHidden) {
-    (void)p_self->setAspectVariableValueGUID(keys().m_image, level.m_backgroundImageID.m_guid);
-    (void)p_self->setAspectVariableValueUInt32(keys().m_subImage, level.m_backgroundImageID.m_subDataID);
-  }
+  zor_writeWidgetBackground<T>(p_self, level.m_backgroundType, level.m_backgroundColor, level.m_backgroundImageID,
+                               p_withValues);
 }
 
 template <typename T>
@@ -455,7 +428,7 @@ void ListViewWidget<T>::updateScrollBars() {
   RectSize<float> sizes[3];
   bool_t complete = TRUE;
   for (int i = 0; i < 3; ++i) {
-    complete = readSize(values[i], sizes[i]) && complete;
+    complete = zor_readFeedbackSize(values[i], sizes[i]) && complete;
     if (values[i] != nullptr) {
       values[i]->release();
     }
@@ -528,30 +501,12 @@ void ListViewWidget<T>::setOffsetPositionY(const T& p_y, bool_t p_updateScrollBa
 
 template <typename T>
 IListOfObjects* ListViewWidget<T>::getMutableColumns(bool_t p_addRef) {
-  HeldObjectList& held = this->getLevel().m_columns;
-  if (!held.m_list) {
-    held.m_list = RefPtr<IListOfObjects>::adopt(zor_createObject<IListOfObjects>());
-    ZOR_ASSERT(held.m_list.get() != NULL);
-    held.m_shared = FALSE;
-  }
-  if (p_addRef) {
-    held.m_list->addRef();
-  }
-  return held.m_list.get();
+  return this->getLevel().m_columns.mutableList(p_addRef);
 }
 
 template <typename T>
 IListOfObjects* ListViewWidget<T>::getMutableListItems(bool_t p_addRef) {
-  HeldObjectList& held = this->getLevel().m_listItems;
-  if (!held.m_list) {
-    held.m_list = RefPtr<IListOfObjects>::adopt(zor_createObject<IListOfObjects>());
-    ZOR_ASSERT(held.m_list.get() != NULL);
-    held.m_shared = FALSE;
-  }
-  if (p_addRef) {
-    held.m_list->addRef();
-  }
-  return held.m_list.get();
+  return this->getLevel().m_listItems.mutableList(p_addRef);
 }
 
 template <typename T>

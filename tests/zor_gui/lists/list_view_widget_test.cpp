@@ -3,6 +3,8 @@
 // trips of a filled widget are the module walk's.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -352,6 +354,30 @@ TEST_F(ListViewWidgetTest, ItOwnsItsSeventyOneVariables) {
   }
   for (const char* name : {"HScrollBar_Min", "ContainerView", "ContainerView_Item_SelectedOutOfFocus_Text_Color"}) {
     EXPECT_FALSE(widget->setFeedbackValue(String(name))) << name;
+  }
+  widget->release();
+}
+
+TEST_F(ListViewWidgetTest, WritesTheListReadersSeedsWhenAsked) {
+  const char* seeds = getenv("ZOR_WRITE_GUI_LIST_SEEDS");
+  if (seeds == nullptr) {
+    GTEST_SKIP();
+  }
+  IListViewWidget<double>* widget = zor_createObject<IListViewWidget<double>>();
+  widget->setBehavior(ListViewWidgetBehaviorEnum::ROWS_COLUMNS);
+  widget->setBorder(BorderTypeEnum::THIN);
+  widget->setMarginLeft(4.5);
+  widget->setItemSelectedBackgroundImageGUIDRef(zor_makeGUID("7a1c2d3e-4f50-4617-8829-3a4b5c6d7e8f"));
+  (void)widget->getMutableListItems(FALSE);
+  (void)widget->getMutableColumns(FALSE);
+  for (const char* format : {"raw", "zbf", "xml", "json"}) {
+    Array<unsigned char> data;
+    ASSERT_TRUE(zor_saveToData(widget, data, String(format), FALSE, String()));
+    const std::string path = std::string(seeds) + "/view." + format;
+    FILE* file = fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr) << path;
+    EXPECT_EQ(fwrite(data.getData(), 1, data.getSize(), file), data.getSize());
+    fclose(file);
   }
   widget->release();
 }
