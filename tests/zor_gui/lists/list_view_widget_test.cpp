@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "zor_common/layout/rect_size.h"
+#include "zor_common/project/i_element_aspect.h"
+#include "zor_common/project/i_multi_aspect_element_2d.h"
+#include "zor_common/project/i_template_2d.h"
+#include "zor_common/variant/variable_factories.h"
 #include "zor_common/project/element_classes.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/wrappers/w_list_view_widget.h"
@@ -356,6 +360,53 @@ TEST_F(ListViewWidgetTest, ItOwnsItsSeventyOneVariables) {
     EXPECT_FALSE(widget->setFeedbackValue(String(name))) << name;
   }
   widget->release();
+}
+
+// On a real instance element bound to a real template: the view's own variables reach the look's
+// nodes but are never kept with the instance, while a declared variable of others is.
+TEST_F(ListViewWidgetTest, ItsOwnVariablesReachTheLookButNeverTheInstancesStoredValues) {
+  IMultiAspectElement2D<float>* look = zor_createObject<IMultiAspectElement2D<float>>();
+  IElement2D<float>* bar = zor_createObject<IElement2D<float>>();
+  bar->setName(String("HBar"));
+  ASSERT_TRUE(look->pushBack(bar));
+  IElementAspect* aspect = zor_createObject<IElementAspect>();
+  aspect->setAction(String("Normal"));
+  aspect->pushBackElementLayer(bar->getGUID());
+  ASSERT_TRUE(look->pushBackAspect(aspect));
+  aspect->release();
+  bar->release();
+  ITemplate2D<float>* source = zor_createObject<ITemplate2D<float>>();
+  source->setContent(look);
+  for (const char* name : {"HScrollBar_Hidden", "ContainerView_LineCounter", "Other_Hidden"}) {
+    VariableDescriptor* flag = zor_createBooleanVariableDescriptor(String(name), VariableCategoryEnum(), FALSE,
+                                                                   static_cast<const bool_t*>(nullptr));
+    flag->pushBackPropagationPath(String("nodes[HBar].hidden"));
+    ASSERT_TRUE(source->insertVariableDescriptor(flag));
+    flag->release();
+  }
+  IListViewWidget<float>* widget = zor_createObject<IListViewWidget<float>>();
+  widget->getMutableReference().refObject(source, source->getGUID());
+  widget->getMutableReference().setDirty(FALSE);
+  widget->setUnfoldedAspect(look);
+  widget->setHScroll(FALSE);
+  IElement* shown = widget->getUnfoldedAspect()->findByNameAndIndex(String("HBar"), IElement::ANY_INDEX, FALSE);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->isHidden(TRUE));
+  EXPECT_TRUE(widget->setAspectVariableValueBool(String("ContainerView_LineCounter"), TRUE));
+  EXPECT_TRUE(widget->setAspectVariableValueBool(String("Other_Hidden"), TRUE));
+  IObject* copy = load(zor_core_test::xmlOf(widget), "xml");
+  ASSERT_NE(copy, nullptr);
+  for (IListViewWidget<float>* held : {widget, dynamic_cast<IListViewWidget<float>*>(copy)}) {
+    AspectVariablesByName* stored = held->getAspectVariables(FALSE);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->count(String("HScrollBar_Hidden")), 0u);
+    EXPECT_EQ(stored->count(String("ContainerView_LineCounter")), 0u);
+    EXPECT_EQ(stored->count(String("Other_Hidden")), 1u);
+  }
+  copy->release();
+  widget->release();
+  source->release();
+  look->release();
 }
 
 TEST_F(ListViewWidgetTest, WritesTheListReadersSeedsWhenAsked) {
