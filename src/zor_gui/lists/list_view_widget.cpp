@@ -422,18 +422,9 @@ void ListViewWidget<T>::updateScrollBars() {
   auto& level = this->getLevel();
   (void)self->setAspectVariableValueBool(keys().m_h.m_hidden, level.m_hScroll ? FALSE : TRUE);
   (void)self->setAspectVariableValueBool(keys().m_v.m_hidden, level.m_vScroll ? FALSE : TRUE);
-  VariableValue* values[] = {self->getFeedbackValue(keys().m_visibleSize, FALSE),
-                             self->getFeedbackValue(keys().m_contentSize, FALSE),
-                             self->getFeedbackValue(keys().m_averageSize, FALSE)};
+  const String* const names[3] = {&keys().m_visibleSize, &keys().m_contentSize, &keys().m_averageSize};
   RectSize<float> sizes[3];
-  bool_t complete = TRUE;
-  for (int i = 0; i < 3; ++i) {
-    complete = zor_readFeedbackSize(values[i], sizes[i]) && complete;
-    if (values[i] != nullptr) {
-      values[i]->release();
-    }
-  }
-  if (!complete) {
+  if (!zor_readFeedbackSizes<T>(self, names, sizes)) {
     return;
   }
   level.m_containerSizeOnScreen = RectSize<T>(static_cast<T>(sizes[0].width), static_cast<T>(sizes[0].height));

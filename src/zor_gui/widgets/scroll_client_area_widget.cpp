@@ -243,18 +243,9 @@ void ScrollClientAreaWidget<T>::updateUnfoldedAspect() {
   writeBackground(self, TRUE);
   (void)self->setAspectVariableValueBool(keys().m_h.m_hidden, level.m_hScroll ? FALSE : TRUE);
   (void)self->setAspectVariableValueBool(keys().m_v.m_hidden, level.m_vScroll ? FALSE : TRUE);
-  VariableValue* values[] = {self->getFeedbackValue(keys().m_containerSize, FALSE),
-                             self->getFeedbackValue(keys().m_underSize, FALSE),
-                             self->getFeedbackValue(keys().m_overSize, FALSE)};
+  const String* const names[3] = {&keys().m_containerSize, &keys().m_underSize, &keys().m_overSize};
   RectSize<float> sizes[3];
-  bool_t complete = TRUE;
-  for (int i = 0; i < 3; ++i) {
-    complete = zor_readFeedbackSize(values[i], sizes[i]) && complete;
-    if (values[i] != nullptr) {
-      values[i]->release();
-    }
-  }
-  if (!complete) {
+  if (!zor_readFeedbackSizes<T>(self, names, sizes)) {
     return;
   }
   level.m_containerSizeOnScreen = RectSize<T>(static_cast<T>(sizes[0].width), static_cast<T>(sizes[0].height));

@@ -58,12 +58,23 @@ void zor_writeWidgetBackground(zor::IWidget<T>* p_self, zor::BackgroundTypeEnum 
   }
 }
 
-zor::bool_t zor_readFeedbackSize(zor::VariableValue* p_value, zor::RectSize<float>& p_size) {
-  if (p_value == nullptr || p_value->getType() != zor::VariableTypeEnum::ZOR_VARIABLE_RECT_SIZE_FLOAT) {
-    return FALSE;
+template <typename T>
+zor::bool_t zor_readFeedbackSizes(zor::IWidget<T>* p_self, const zor::String* const (&p_names)[3],
+                                  zor::RectSize<float> (&p_sizes)[3]) {
+  zor::bool_t complete = TRUE;
+  for (int i = 0; i < 3; ++i) {
+    zor::VariableValue* value = p_self->getFeedbackValue(*p_names[i], FALSE);
+    if (value == nullptr || value->getType() != zor::VariableTypeEnum::ZOR_VARIABLE_RECT_SIZE_FLOAT) {
+      complete = FALSE;
+    } else {
+      p_sizes[i] = value->getValueRectSizeFloat();
+      complete = complete && std::isfinite(p_sizes[i].width) && std::isfinite(p_sizes[i].height);
+    }
+    if (value != nullptr) {
+      value->release();
+    }
   }
-  p_size = p_value->getValueRectSizeFloat();
-  return std::isfinite(p_size.width) && std::isfinite(p_size.height) ? TRUE : FALSE;
+  return complete;
 }
 
 template void zor_selectWidgetBorder<float>(zor::IWidget<float>*, zor::BorderTypeEnum);
@@ -72,3 +83,7 @@ template void zor_writeWidgetBackground<float>(zor::IWidget<float>*, zor::Backgr
                                                const zor::ColorRGBA<float>&, const zor::ResourceID&, zor::bool_t);
 template void zor_writeWidgetBackground<double>(zor::IWidget<double>*, zor::BackgroundTypeEnum,
                                                 const zor::ColorRGBA<float>&, const zor::ResourceID&, zor::bool_t);
+template zor::bool_t zor_readFeedbackSizes<float>(zor::IWidget<float>*, const zor::String* const (&)[3],
+                                                   zor::RectSize<float> (&)[3]);
+template zor::bool_t zor_readFeedbackSizes<double>(zor::IWidget<double>*, const zor::String* const (&)[3],
+                                                    zor::RectSize<float> (&)[3]);

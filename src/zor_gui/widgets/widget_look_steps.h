@@ -8,6 +8,7 @@
 #include "zor_common/layout/rect_size.h"
 #include "zor_common/math/color.h"
 #include "zor_common/records/resource_id.h"
+#include "zor_common/text/string.h"
 #include "zor_common/variant/variable_value.h"
 
 // Selects "NoBorder" for NONE, "ThinBorder" for THIN and "Normal" otherwise, "Normal" also when
@@ -21,5 +22,8 @@ template <typename T>
 void zor_writeWidgetBackground(zor::IWidget<T>* p_self, zor::BackgroundTypeEnum p_type,
                                const zor::ColorRGBA<float>& p_color, const zor::ResourceID& p_image,
                                zor::bool_t p_withValues);
-// A size the look reports, or FALSE when it has none or one that is not a finite float size.
-zor::bool_t zor_readFeedbackSize(zor::VariableValue* p_value, zor::RectSize<float>& p_size);
+// The three sizes the look reports under p_names, each released once read; FALSE when one is
+// missing or is not a finite float size.
+template <typename T>
+zor::bool_t zor_readFeedbackSizes(zor::IWidget<T>* p_self, const zor::String* const (&p_names)[3],
+                                  zor::RectSize<float> (&p_sizes)[3]);
