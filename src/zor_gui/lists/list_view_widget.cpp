@@ -512,7 +512,7 @@ void ListViewWidget<T>::setListItems(IListOfObjects* p_items, bool_t p_shared) {
   if (held.m_list) {
     held.m_list->setDirty(TRUE);
   }
-  m_itemsChanged = TRUE;
+  this->getLevel().m_itemsChanged = TRUE;
   IListViewWidget<T>* self = top();
   if (!self->isAspectUpdateLocked()) {
     (void)self->setAspectVariableValueObjectRef(keys().m_viewItems, held.m_list.get());
@@ -530,7 +530,7 @@ void ListViewWidget<T>::clearListItems() {
   if (held.m_list) {
     held.m_list.reset();
     held.m_shared = FALSE;
-    m_itemsChanged = TRUE;
+    this->getLevel().m_itemsChanged = TRUE;
   }
 }
 
@@ -539,15 +539,16 @@ void ListViewWidget<T>::setListItemsDirty() {
   IListOfObjects* list = this->getLevel().m_listItems.m_list.get();
   if (list != nullptr) {
     list->setDirty(TRUE);
-    m_itemsChanged = TRUE;
+    this->getLevel().m_itemsChanged = TRUE;
   }
 }
 
 template <typename T>
 bool_t ListViewWidget<T>::consumeItemsChanged() {
-  const bool_t changed = m_itemsChanged;
-  m_itemsChanged = FALSE;
-  return changed;
+  bool_t& changed = this->getLevel().m_itemsChanged;
+  const bool_t was = changed;
+  changed = FALSE;
+  return was;
 }
 
 // ---- Lookups ----

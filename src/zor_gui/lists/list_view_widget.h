@@ -106,11 +106,20 @@ struct ListViewWidgetLevel {
   ZOR_RECORD_FIELDS(ListViewWidgetLevel, ZOR_LIST_VIEW_WIDGET_FIELDS)
 #undef ZOR_LIST_VIEW_WIDGET_FIELDS
 
+  // The fields' defaults, the bars' steps at 0 and the items changed, also by a clear.
+  void init_This() {
+    RecordFieldTable::init(*this);
+    m_hScrollSmallChange = T(0);
+    m_vScrollSmallChange = T(0);
+    m_itemsChanged = TRUE;
+  }
   bool_t readSerialized_This(IDeserializer* p_deserializer);
 
-  // The last steps given to the bars: neither copied nor saved.
+  // The last steps given to the bars and whether the items changed since the engine last asked:
+  // neither copied nor saved.
   T m_hScrollSmallChange = T(0);
   T m_vScrollSmallChange = T(0);
+  bool_t m_itemsChanged = TRUE;
 };
 
 #undef ZOR_LIST_VIEW_WHITE
@@ -257,8 +266,6 @@ class ListViewWidget
   // One direction of the scroll pass; p_vertical says which.
   void scroll(IListViewWidget<T>* p_self, bool_t p_vertical, const RectSize<float>& p_average);
   void setOffset(bool_t p_vertical, T p_offset, bool_t p_updateScrollBar);
-
-  bool_t m_itemsChanged = TRUE;
 };
 
 extern template class ListViewWidget<float>;

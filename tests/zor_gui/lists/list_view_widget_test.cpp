@@ -155,6 +155,14 @@ TEST_F(ListViewWidgetTest, ASharedListIsNotSavedAndAnOwnOneIsClonedWithTheView) 
   EXPECT_NE(dynamic_cast<IListViewWidget<float>*>(loaded)->getListItems(), nullptr);
   EXPECT_EQ(dynamic_cast<IListViewWidget<float>*>(loaded)->getColumns(), nullptr);
   loaded->release();
+  // Replacing, clearing or emptying the items tells the engine once.
+  auto* view = dynamic_cast<ListViewWidget<float>*>(widget);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->consumeItemsChanged(), TRUE);
+  EXPECT_EQ(view->consumeItemsChanged(), FALSE);
+  widget->clear();
+  EXPECT_EQ(widget->getListItems(), nullptr);
+  EXPECT_EQ(view->consumeItemsChanged(), TRUE);
   list->release();
   widget->release();
 }
