@@ -1,9 +1,10 @@
 // Any bytes read as a raw, zbf, XML or JSON widget file from an untrusted source, with the gui
-// module and its dependencies registered, kept when they hold a scroll bar or a scroll client area
-// (of either instance): every number a bar reads and an area's inner border are finite, what reads
-// writes a document that reads back the same way and writes the same bytes (in XML and JSON when
-// that document is well-formed UTF-8), and no step of a bar or offset of an area that the input's
-// own numbers drive gives a value that is not a number.
+// module and its dependencies registered, kept when they hold a list view, a scroll bar or a scroll
+// client area (of either instance): every number a bar reads, an area's inner border and a list
+// view's margins are finite, a list view's lists hold only list items and list columns of its own
+// instance, what reads writes a document that reads back the same way and writes the same bytes
+// (in XML and JSON when that document is well-formed UTF-8), and no step of a bar or offset of an
+// area or a list view that the input's own numbers drive gives a value that is not a number.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -17,6 +18,9 @@
 #include "fuzz_peer_document.h"
 #include "fuzz_text.h"
 #include "zor_common/application/application_data.h"
+#include "zor_common/gui/i_list_column_2d.h"
+#include "zor_common/gui/i_list_item.h"
+#include "zor_common/gui/i_list_view_widget.h"
 #include "zor_common/gui/i_scroll_bar_widget.h"
 #include "zor_common/gui/i_scroll_client_area_widget.h"
 #include "zor_common/object/i_object.h"
@@ -83,6 +87,36 @@ void checkArea(zor::IScrollClientAreaWidget<T>* p_area, const char* p_format, do
   copy->release();
 }
 
+// Every entry of p_list, when there is one, an object of interface I.
+template <typename I>
+void checkEntries(zor::IListOfObjects* p_list) {
+  if (p_list == nullptr) {
+    return;
+  }
+  for (auto it = p_list->begin(); it != p_list->end(); ++it) {
+    ZOR_FUZZ_CHECK(*it != nullptr && dynamic_cast<I*>(*it) != nullptr);
+  }
+}
+
+template <typename T>
+void checkListView(zor::IListViewWidget<T>* p_view, const char* p_format, double p_number) {
+  for (T margin : {p_view->getMarginLeft(), p_view->getMarginRight(), p_view->getMarginTop(),
+                   p_view->getMarginBottom()}) {
+    ZOR_FUZZ_CHECK(std::isfinite(margin));
+  }
+  checkEntries<zor::IListItem<T>>(p_view->getListItems());
+  checkEntries<zor::IListColumn2D<T>>(p_view->getColumns());
+  checkRoundTrip(p_view, p_format);
+  zor::IObject* copy = p_view->clone();
+  auto* moved = dynamic_cast<zor::IListViewWidget<T>*>(copy);
+  ZOR_FUZZ_CHECK(moved != nullptr);
+  moved->updateUnfoldedAspect();
+  moved->setOffsetPositionX(static_cast<T>(p_number), TRUE);
+  moved->setOffsetPositionY(static_cast<T>(-p_number), FALSE);
+  ZOR_FUZZ_CHECK(!std::isnan(moved->getOffsetPositionX()) && !std::isnan(moved->getOffsetPositionY()));
+  copy->release();
+}
+
 template <template <typename> class I, typename T, typename Check>
 bool tryAs(zor::IObject* p_object, Check p_check) {
   if (auto* as = dynamic_cast<I<T>*>(p_object)) {
@@ -100,7 +134,9 @@ void checkFile(const FuzzBytes& p_bytes, const char* p_format) {
   const double number = inputNumber(p_bytes);
   auto bar = [&](auto* p_bar) { checkBar(p_bar, p_format, number); };
   auto area = [&](auto* p_area) { checkArea(p_area, p_format, number); };
-  (void)(tryAs<zor::IScrollBarWidget, float>(object, bar) || tryAs<zor::IScrollBarWidget, double>(object, bar) ||
+  auto view = [&](auto* p_view) { checkListView(p_view, p_format, number); };
+  (void)(tryAs<zor::IListViewWidget, float>(object, view) || tryAs<zor::IListViewWidget, double>(object, view) ||
+         tryAs<zor::IScrollBarWidget, float>(object, bar) || tryAs<zor::IScrollBarWidget, double>(object, bar) ||
          tryAs<zor::IScrollClientAreaWidget, float>(object, area) ||
          tryAs<zor::IScrollClientAreaWidget, double>(object, area));
   object->release();

@@ -185,10 +185,11 @@ zor_physics/: attributes engines engine3d
 zor_gui/names:
 zor_gui/serialization:
 zor_gui/widgets: names serialization
+zor_gui/lists: names widgets
 zor_gui/engine: widgets
 zor_gui/page:
 zor_gui/skin:
-zor_gui/: engine names page serialization skin widgets
+zor_gui/: engine lists names page serialization skin widgets
 lib_modules/zor_lib_openssl/https:
 lib_modules/zor_lib_openssl/transport: https
 lib_modules/zor_lib_openssl/: transport

@@ -161,7 +161,6 @@ const std::vector<std::string> NOT_BUILT_YET = {
     "FrameBoxWidget",
     "ListItem",
     "ListColumn2D",
-    "ListViewWidget",
     "MenuItem",
     "MenuBoxWidget",
     "NumberBoxWidget",

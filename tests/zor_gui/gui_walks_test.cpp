@@ -10,9 +10,10 @@
 #include "zor_core/module_walks.h"
 #include "zor_graphics/graphics_module.h"
 #include "zor_gui/gui_module.h"
+#include "zor_gui/lists/list_view_fill.h"
 #include "zor_gui/widgets/button_test_support.h"
-#include "zor_gui/widgets/widget_item_test_support.h"
 #include "zor_gui/widgets/scroll_widgets_fill.h"
+#include "zor_gui/widgets/widget_item_test_support.h"
 #include "zor_gui/widgets/widget_test_support.h"
 #include "zor_gui/widgets/window_widget_fillers.h"
 #include "zor_physics/physics_module.h"
@@ -59,6 +60,8 @@ zor_core_test::ModuleUnderTest guiUnderTest() {
        &fillAs<zor::IDockingLayoutWidget, float, &zor_gui_test::fillDockingLayout<float>>},
       {"DockingLayoutWidget{double}",
        &fillAs<zor::IDockingLayoutWidget, double, &zor_gui_test::fillDockingLayout<double>>},
+      {"ListViewWidget{float}", &fillAs<zor::IListViewWidget, float, &zor_gui_test::fillListView<float>>},
+      {"ListViewWidget{double}", &fillAs<zor::IListViewWidget, double, &zor_gui_test::fillListView<double>>},
       {"ScrollBarWidget{float}", &fillAs<zor::IScrollBarWidget, float, &zor_gui_test::fillScrollBar<float>>},
       {"ScrollBarWidget{double}", &fillAs<zor::IScrollBarWidget, double, &zor_gui_test::fillScrollBar<double>>},
       {"ScrollClientAreaWidget{float}",

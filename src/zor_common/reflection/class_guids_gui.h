@@ -22,7 +22,7 @@
   p_row(TEMPLATE_BY_NAME, GuiPage, GUI_PAGE, "660eebc0-0096-48e2-aa5f-93c476485a84") \
   p_row(GUID_ONLY, ListItem, LIST_ITEM, "55b34867-ab57-4761-9a41-f43550fd6f5c") \
   p_row(GUID_ONLY, ListColumn2D, LIST_COLUMN_2D, "db3ee1f2-05cf-43ab-9e80-a401ac8a5fff") \
-  p_row(GUID_ONLY, ListViewWidget, LIST_VIEW_WIDGET, "d6cfdd2c-7a98-44ac-85ac-0edba8ec9dee") \
+  p_row(TEMPLATE_BY_NAME, ListViewWidget, LIST_VIEW_WIDGET, "d6cfdd2c-7a98-44ac-85ac-0edba8ec9dee") \
   p_row(TEMPLATE_BY_NAME, MdiClientWidget, MDI_CLIENT_WIDGET, "035bf6fb-2032-4aae-8a64-340a437d9d40") \
   p_row(GUID_ONLY, MenuItem, MENU_ITEM, "fbfcd125-4856-4df6-b3ef-5401116a7131") \
   p_row(GUID_ONLY, MenuBoxWidget, MENU_BOX_WIDGET, "ce1ebf52-5fb2-43c2-876b-e894d5eddc87") \

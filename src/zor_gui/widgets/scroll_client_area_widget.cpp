@@ -4,6 +4,7 @@
 
 #include "zor_common/base/log.h"
 #include "zor_gui/widgets/outer_interface.h"
+#include "zor_gui/widgets/widget_look_steps.h"
 #include "zor_common/variant/variable_value.h"
 
 namespace {
@@ -46,9 +47,6 @@ struct ScrollClientAreaKeys {
   String m_containerSize{"ClientView_ContainerSizeOnScreen"};
   String m_underSize{"ClientView_MaxUnderContainerSize"};
   String m_overSize{"ClientView_MaxOverContainerSize"};
-  String m_noBorder{"NoBorder"};
-  String m_thinBorder{"ThinBorder"};
-  String m_normal{"Normal"};
   String m_textures{"Textures"};
   ScrollBarNames m_h{String("HScrollBar_Hidden"),      String("HScrollBar_Enabled"), String("HScrollBar_SmallChange"),
                      String("HScrollBar_LargeChange"), String("HScrollBar_Min"),     String("HScrollBar_Max"),
@@ -66,14 +64,6 @@ const ScrollClientAreaKeys& keys() {
   return *s_keys;
 }
 
-// A size the look reports, or FALSE when it has none or one that is not a finite float size.
-bool_t readSize(zor::VariableValue* p_value, zor::RectSize<float>& p_size) {
-  if (p_value == nullptr || p_value->getType() != zor::VariableTypeEnum::ZOR_VARIABLE_RECT_SIZE_FLOAT) {
-    return FALSE;
-  }
-  p_size = p_value->getValueRectSizeFloat();
-  return std::isfinite(p_size.width) && std::isfinite(p_size.height) ? TRUE : FALSE;
-}
 
 }  // namespace
 
@@ -206,34 +196,14 @@ void ScrollClientAreaWidget<T>::setInnerBorder(const RectSize<T>& p_border) {
 
 template <typename T>
 void ScrollClientAreaWidget<T>::selectBorder(IScrollClientAreaWidget<T>* p_self) const {
-  const BorderTypeEnum border = this->getLevel().m_border;
-  const String* feature = border == BorderTypeEnum::NONE   ? &keys().m_noBorder
-                          : border == BorderTypeEnum::THIN ? &keys().m_thinBorder
-                                                           : &keys().m_normal;
-  if (!p_self->setSelectedAspectFeature(*feature) && feature != &keys().m_normal) {
-    (void)p_self->setSelectedAspectFeature(keys().m_normal);
-  }
+  zor_selectWidgetBorder<T>(p_self, this->getLevel().m_border);
 }
 
-// NONE hides both, COLOR shows the colour, IMAGE the image, COLOR_IMAGE and any other value both.
 template <typename T>
 void ScrollClientAreaWidget<T>::writeBackground(IScrollClientAreaWidget<T>* p_self, bool_t p_withValues) const {
   const auto& level = this->getLevel();
-  const BackgroundTypeEnum type = level.m_backgroundType;
-  const bool_t colorHidden = type == BackgroundTypeEnum::NONE || type == BackgroundTypeEnum::IMAGE;
-  const bool_t imageHidden = type == BackgroundTypeEnum::NONE || type == BackgroundTypeEnum::COLOR;
-  (void)p_self->setAspectVariableValueBool(keys().m_colorHidden, colorHidden);
-  (void)p_self->setAspectVariableValueBool(keys().m_imageHidden, imageHidden);
-  if (!p_withValues) {
-    return;
-  }
-  if (!colorHidden) {
-    (void)p_self->setAspectVariableValueColorRGBAFloat(keys().m_color, level.m_backgroundColor);
-  }
-  if (!imageHidden) {
-    (void)p_self->setAspectVariableValueGUID(keys().m_image, level.m_backgroundImageID.m_guid);
-    (void)p_self->setAspectVariableValueUInt32(keys().m_subImage, level.m_backgroundImageID.m_subDataID);
-  }
+  zor_writeWidgetBackground<T>(p_self, level.m_backgroundType, level.m_backgroundColor, level.m_backgroundImageID,
+                               p_withValues);
 }
 
 // ---- Scrolling ----
@@ -273,18 +243,9 @@ void ScrollClientAreaWidget<T>::updateUnfoldedAspect() {
   writeBackground(self, TRUE);
   (void)self->setAspectVariableValueBool(keys().m_h.m_hidden, level.m_hScroll ? FALSE : TRUE);
   (void)self->setAspectVariableValueBool(keys().m_v.m_hidden, level.m_vScroll ? FALSE : TRUE);
-  VariableValue* values[] = {self->getFeedbackValue(keys().m_containerSize, FALSE),
-                             self->getFeedbackValue(keys().m_underSize, FALSE),
-                             self->getFeedbackValue(keys().m_overSize, FALSE)};
+  const String* const names[3] = {&keys().m_containerSize, &keys().m_underSize, &keys().m_overSize};
   RectSize<float> sizes[3];
-  bool_t complete = TRUE;
-  for (int i = 0; i < 3; ++i) {
-    complete = readSize(values[i], sizes[i]) && complete;
-    if (values[i] != nullptr) {
-      values[i]->release();
-    }
-  }
-  if (!complete) {
+  if (!zor_readFeedbackSizes<T>(self, names, sizes)) {
     return;
   }
   level.m_containerSizeOnScreen = RectSize<T>(static_cast<T>(sizes[0].width), static_cast<T>(sizes[0].height));

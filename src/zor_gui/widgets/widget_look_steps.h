@@ -1,0 +1,29 @@
+// The look steps that several widgets share: the border state part, the background's visibility
+// and values, and a size the look reports back.
+#pragma once
+
+#include "zor_common/base/types.h"
+#include "zor_common/gui/gui_enums.h"
+#include "zor_common/gui/i_widget.h"
+#include "zor_common/layout/rect_size.h"
+#include "zor_common/math/color.h"
+#include "zor_common/records/resource_id.h"
+#include "zor_common/text/string.h"
+#include "zor_common/variant/variable_value.h"
+
+// Selects "NoBorder" for NONE, "ThinBorder" for THIN and "Normal" otherwise, "Normal" also when
+// the look has no state part of that name.
+template <typename T>
+void zor_selectWidgetBorder(zor::IWidget<T>* p_self, zor::BorderTypeEnum p_border);
+// "Background_Color_Hidden" and "Background_Image_Hidden" by type (NONE hides both, COLOR shows
+// the colour, IMAGE the image, COLOR_IMAGE and any other value both), then with p_withValues the
+// colour, or the image and its sub-image, of what is shown.
+template <typename T>
+void zor_writeWidgetBackground(zor::IWidget<T>* p_self, zor::BackgroundTypeEnum p_type,
+                               const zor::ColorRGBA<float>& p_color, const zor::ResourceID& p_image,
+                               zor::bool_t p_withValues);
+// The three sizes the look reports under p_names, each released once read; FALSE when one is
+// missing or is not a finite float size.
+template <typename T>
+zor::bool_t zor_readFeedbackSizes(zor::IWidget<T>* p_self, const zor::String* const (&p_names)[3],
+                                  zor::RectSize<float> (&p_sizes)[3]);
