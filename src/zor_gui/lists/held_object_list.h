@@ -6,6 +6,7 @@
 // object fails the read and nothing is kept.
 #pragma once
 
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/base/log.h"
 #include "zor_common/base/ref_ptr.h"
 #include "zor_common/collections/i_list_of_objects.h"

@@ -310,13 +310,8 @@ template <typename T>
 void ListViewWidget<T>::writeFont(IListViewWidget<T>* p_self) const {
   const FontDescription& font = this->getLevel().m_itemTextFont;
   const String* names = keys().m_font;
-  (void)p_self->setAspectVariableValueString(names[0], font.m_family);
-  (void)p_self->setAspectVariableValueFloat(names[1], font.m_size);
-  (void)p_self->setAspectVariableValueBool(names[2], font.m_bold);
-  (void)p_self->setAspectVariableValueBool(names[3], font.m_italic);
-  (void)p_self->setAspectVariableValueBool(names[4], font.m_underline);
-  (void)p_self->setAspectVariableValueBool(names[5], font.m_strikeOut);
-  (void)p_self->setAspectVariableValueBool(names[6], font.m_raster);
+  const String* const fontNames[7] = {&names[0], &names[1], &names[2], &names[3], &names[4], &names[5], &names[6]};
+  zor_writeWidgetFont<T>(p_self, fontNames, font);
 }
 
 // A behaviour the container view does not know is shown as ICONS and kept as it is.

@@ -5,6 +5,7 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/project/i_element_2d.h"
+#include "zor_gui/widgets/widget_look_steps.h"
 
 namespace zor {
 
@@ -181,13 +182,10 @@ void ButtonWidget<T>::setIconSize(const RectSize<T>& p_value) {
 template <typename T>
 void ButtonWidget<T>::writeTextFont(IButtonWidget<T>* p_self) const {
   const FontDescription& font = this->getLevel().m_textFont;
-  (void)p_self->setAspectVariableValueString(keys().m_fontFamily, font.m_family);
-  (void)p_self->setAspectVariableValueFloat(keys().m_fontSize, font.m_size);
-  (void)p_self->setAspectVariableValueBool(keys().m_fontBold, font.m_bold);
-  (void)p_self->setAspectVariableValueBool(keys().m_fontItalic, font.m_italic);
-  (void)p_self->setAspectVariableValueBool(keys().m_fontUnderline, font.m_underline);
-  (void)p_self->setAspectVariableValueBool(keys().m_fontStrikeOut, font.m_strikeOut);
-  (void)p_self->setAspectVariableValueBool(keys().m_fontRaster, font.m_raster);
+  const auto& k = keys();
+  const String* const names[7] = {&k.m_fontFamily,    &k.m_fontSize,      &k.m_fontBold,  &k.m_fontItalic,
+                                  &k.m_fontUnderline, &k.m_fontStrikeOut, &k.m_fontRaster};
+  zor_writeWidgetFont<T>(p_self, names, font);
 }
 
 // The caption moves right of an icon that takes room; a NaN width takes room too.

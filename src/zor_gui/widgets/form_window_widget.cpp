@@ -3,6 +3,7 @@
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/containers/hash_multi_set.h"
 #include "zor_gui/widgets/tool_bar_widget.h"
+#include "zor_gui/widgets/widget_look_steps.h"
 
 namespace {
 
@@ -111,14 +112,11 @@ template <typename T>
 void FormWindowWidget<T>::pushTitleFont() {
   IFormWindowWidget<T>* self = top();
   const FontDescription& font = this->getLevel().m_titleFont;
-  (void)self->setAspectVariableValueString(keys()[TITLE_FONT_FAMILY], font.m_family);
-  (void)self->setAspectVariableValueFloat(keys()[TITLE_FONT_SIZE], font.m_size);
-  (void)self->setAspectVariableValueFloat(keys()[TITLE_FONT_HEIGHT], TITLE_HEIGHT_PER_SIZE * font.m_size);
-  (void)self->setAspectVariableValueBool(keys()[TITLE_FONT_BOLD], font.m_bold);
-  (void)self->setAspectVariableValueBool(keys()[TITLE_FONT_ITALIC], font.m_italic);
-  (void)self->setAspectVariableValueBool(keys()[TITLE_FONT_UNDERLINE], font.m_underline);
-  (void)self->setAspectVariableValueBool(keys()[TITLE_FONT_STRIKE_OUT], font.m_strikeOut);
-  (void)self->setAspectVariableValueBool(keys()[TITLE_FONT_RASTER], font.m_raster);
+  const String* const names[7] = {&keys()[TITLE_FONT_FAMILY],    &keys()[TITLE_FONT_SIZE],
+                                  &keys()[TITLE_FONT_BOLD],      &keys()[TITLE_FONT_ITALIC],
+                                  &keys()[TITLE_FONT_UNDERLINE], &keys()[TITLE_FONT_STRIKE_OUT],
+                                  &keys()[TITLE_FONT_RASTER]};
+  zor_writeWidgetFont<T>(self, names, font, &keys()[TITLE_FONT_HEIGHT], TITLE_HEIGHT_PER_SIZE * font.m_size);
 }
 
 // A switched-off button stays shown, greyed, while a button to its left is on.

@@ -1,6 +1,7 @@
 #include "zor_gui/widgets/frame_window_widget.h"
 
 #include "zor_gui/widgets/widget.h"
+#include "zor_gui/widgets/widget_look_steps.h"
 
 namespace zor {
 
@@ -85,14 +86,9 @@ bool_t FrameWindowWidget<T>::setFeedbackValue(const String& p_name) {
 template <typename T>
 void FrameWindowWidget<T>::writeTitleFont(IFrameWindowWidget<T>* p_self, const FontDescription& p_font) {
   const FrameWindowKeys& k = keys();
-  (void)p_self->setAspectVariableValueString(k.m_fontFamily, p_font.m_family);
-  (void)p_self->setAspectVariableValueFloat(k.m_fontSize, p_font.m_size);
-  (void)p_self->setAspectVariableValueFloat(k.m_fontHeight, static_cast<float>(1.4 * p_font.m_size));
-  (void)p_self->setAspectVariableValueBool(k.m_fontBold, p_font.m_bold);
-  (void)p_self->setAspectVariableValueBool(k.m_fontItalic, p_font.m_italic);
-  (void)p_self->setAspectVariableValueBool(k.m_fontUnderline, p_font.m_underline);
-  (void)p_self->setAspectVariableValueBool(k.m_fontStrikeOut, p_font.m_strikeOut);
-  (void)p_self->setAspectVariableValueBool(k.m_fontRaster, p_font.m_raster);
+  const String* const names[7] = {&k.m_fontFamily,    &k.m_fontSize,      &k.m_fontBold,  &k.m_fontItalic,
+                                  &k.m_fontUnderline, &k.m_fontStrikeOut, &k.m_fontRaster};
+  zor_writeWidgetFont<T>(p_self, names, p_font, &k.m_fontHeight, static_cast<float>(1.4 * p_font.m_size));
 }
 
 template <typename T>

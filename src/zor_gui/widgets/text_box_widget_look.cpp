@@ -8,6 +8,7 @@
 #include "zor_common/variant/variable_value.h"
 #include "zor_gui/widgets/text_box_widget.h"
 #include "zor_gui/widgets/tool_bar_widget.h"
+#include "zor_gui/widgets/widget_look_steps.h"
 
 namespace zor {
 
@@ -116,13 +117,10 @@ template <typename T>
 void TextBoxWidget<T>::pushFont() {
   ITextBoxWidget<T>* self = top();
   const FontDescription& font = this->getLevel().m_textFont;
-  (void)self->setAspectVariableValueString(keys().m_fontFamily, font.m_family);
-  (void)self->setAspectVariableValueFloat(keys().m_fontSize, font.m_size);
-  (void)self->setAspectVariableValueBool(keys().m_fontBold, font.m_bold);
-  (void)self->setAspectVariableValueBool(keys().m_fontItalic, font.m_italic);
-  (void)self->setAspectVariableValueBool(keys().m_fontUnderline, font.m_underline);
-  (void)self->setAspectVariableValueBool(keys().m_fontStrikeOut, font.m_strikeOut);
-  (void)self->setAspectVariableValueBool(keys().m_fontRaster, font.m_raster);
+  const auto& k = keys();
+  const String* const names[7] = {&k.m_fontFamily,    &k.m_fontSize,      &k.m_fontBold,  &k.m_fontItalic,
+                                  &k.m_fontUnderline, &k.m_fontStrikeOut, &k.m_fontRaster};
+  zor_writeWidgetFont<T>(self, names, font);
 }
 
 template <typename T>

@@ -77,6 +77,21 @@ zor::bool_t zor_readFeedbackSizes(zor::IWidget<T>* p_self, const zor::String* co
   return complete;
 }
 
+template <typename T>
+void zor_writeWidgetFont(zor::IWidget<T>* p_self, const zor::String* const (&p_names)[7],
+                         const zor::FontDescription& p_font, const zor::String* p_heightName, float p_height) {
+  (void)p_self->setAspectVariableValueString(*p_names[0], p_font.m_family);
+  (void)p_self->setAspectVariableValueFloat(*p_names[1], p_font.m_size);
+  if (p_heightName != nullptr) {
+    (void)p_self->setAspectVariableValueFloat(*p_heightName, p_height);
+  }
+  (void)p_self->setAspectVariableValueBool(*p_names[2], p_font.m_bold);
+  (void)p_self->setAspectVariableValueBool(*p_names[3], p_font.m_italic);
+  (void)p_self->setAspectVariableValueBool(*p_names[4], p_font.m_underline);
+  (void)p_self->setAspectVariableValueBool(*p_names[5], p_font.m_strikeOut);
+  (void)p_self->setAspectVariableValueBool(*p_names[6], p_font.m_raster);
+}
+
 template void zor_selectWidgetBorder<float>(zor::IWidget<float>*, zor::BorderTypeEnum);
 template void zor_selectWidgetBorder<double>(zor::IWidget<double>*, zor::BorderTypeEnum);
 template void zor_writeWidgetBackground<float>(zor::IWidget<float>*, zor::BackgroundTypeEnum,
@@ -87,3 +102,7 @@ template zor::bool_t zor_readFeedbackSizes<float>(zor::IWidget<float>*, const zo
                                                    zor::RectSize<float> (&)[3]);
 template zor::bool_t zor_readFeedbackSizes<double>(zor::IWidget<double>*, const zor::String* const (&)[3],
                                                     zor::RectSize<float> (&)[3]);
+template void zor_writeWidgetFont<float>(zor::IWidget<float>*, const zor::String* const (&)[7],
+                                         const zor::FontDescription&, const zor::String*, float);
+template void zor_writeWidgetFont<double>(zor::IWidget<double>*, const zor::String* const (&)[7],
+                                          const zor::FontDescription&, const zor::String*, float);

@@ -1,5 +1,5 @@
 // The look steps that several widgets share: the border state part, the background's visibility
-// and values, and a size the look reports back.
+// and values, a font's variables, and a size the look reports back.
 #pragma once
 
 #include "zor_common/base/types.h"
@@ -7,6 +7,7 @@
 #include "zor_common/gui/i_widget.h"
 #include "zor_common/layout/rect_size.h"
 #include "zor_common/math/color.h"
+#include "zor_common/records/font_description.h"
 #include "zor_common/records/resource_id.h"
 #include "zor_common/text/string.h"
 #include "zor_common/variant/variable_value.h"
@@ -22,6 +23,13 @@ template <typename T>
 void zor_writeWidgetBackground(zor::IWidget<T>* p_self, zor::BackgroundTypeEnum p_type,
                                const zor::ColorRGBA<float>& p_color, const zor::ResourceID& p_image,
                                zor::bool_t p_withValues);
+// The font's seven variables under p_names, in this order: family (String), size (float), then
+// bold, italic, underline, strike-out and raster (bool); a window's title also takes its line
+// height under p_heightName, written after the size.
+template <typename T>
+void zor_writeWidgetFont(zor::IWidget<T>* p_self, const zor::String* const (&p_names)[7],
+                         const zor::FontDescription& p_font, const zor::String* p_heightName = nullptr,
+                         float p_height = 0.0F);
 // The three sizes the look reports under p_names, each released once read; FALSE when one is
 // missing or is not a finite float size.
 template <typename T>
