@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "zor_common/application/object_factory_slots_gui.h"
+#include "zor_common/gui/i_separator_widget.h"
 #include "zor_common/wrappers/w_button_widget.h"
 #include "zor_common/wrappers/w_widget.h"
 #include "zor_gui/support/recording_look.h"
@@ -186,6 +188,8 @@ struct CheckCase {
   std::vector<int> m_checkedBefore;
   std::vector<std::pair<int, SelectionModeEnum>> m_clicks;
   std::vector<int> m_checkedAfter;
+  // A separator widget stands in this place instead of a button.
+  int m_separatorAt = -1;
 };
 
 class CheckGroupTest : public zor_gui_test::GuiTest {
@@ -195,6 +199,13 @@ class CheckGroupTest : public zor_gui_test::GuiTest {
     zor::IElement2D<float>* parent = element("Parent");
     std::vector<zor::IButtonWidget<float>*> buttons;
     for (ButtonWidgetBehaviorEnum behavior : p_case.m_behaviors) {
+      if (static_cast<int>(buttons.size()) == p_case.m_separatorAt) {
+        zor::ISeparatorWidget<float>* separator = zor_createObject<zor::ISeparatorWidget<float>>();
+        EXPECT_TRUE(parent->pushBack(separator));
+        separator->release();
+        buttons.push_back(nullptr);
+        continue;
+      }
       zor::IButtonWidget<float>* button = zor_createObject<zor::IButtonWidget<float>>();
       button->setBehavior(behavior);
       EXPECT_TRUE(parent->pushBack(button));
@@ -230,6 +241,7 @@ TEST_F(CheckGroupTest, ChecksFollowTheBehaviourAndTheGroup) {
       {"selection alone", {L, L, L}, {0, 2}, {{1, SelectionModeEnum::NONE}}, {1}},
       {"shift without an anchor adds the button", {L, L, L}, {0}, {{2, SelectionModeEnum::SHIFT}}, {0, 2}},
       {"control toggles", {L, L, L}, {0}, {{1, SelectionModeEnum::CONTROL}, {0, SelectionModeEnum::CONTROL}}, {1}},
+      {"a separator ends the option group", {O, O, O, O, O}, {0, 3}, {{1, SelectionModeEnum::NONE}}, {1, 3}, 2},
       {"exit and normal have no state", {X, N}, {}, {{0, SelectionModeEnum::NONE}, {1, SelectionModeEnum::SHIFT}}, {}},
   };
   for (const CheckCase& checkCase : cases) {
