@@ -215,6 +215,7 @@ class ListCheckingTest : public zor_gui_test::GuiTest {
 
 TEST_F(ListCheckingTest, ButtonsUnderOneParentFollowTheScripts) {
   for (const Script& script : SCRIPTS) {
+    SCOPED_TRACE(script.m_label);
     IElement2D<float>* parent = element("Parent");
     std::vector<IButtonWidget<float>*> buttons;
     for (const char* letter = script.m_members; *letter != '\0'; ++letter) {
@@ -240,7 +241,7 @@ TEST_F(ListCheckingTest, ButtonsUnderOneParentFollowTheScripts) {
       }
     }
     outcome.m_anchor = indexOf(buttons, parent->getSelectedChild(FALSE));
-    EXPECT_EQ(outcome, (Outcome{script.m_checkedAfter, script.m_anchorAfter})) << script.m_label;
+    EXPECT_EQ(outcome, (Outcome{script.m_checkedAfter, script.m_anchorAfter}));
     parent->release();
   }
 }
@@ -249,6 +250,7 @@ TEST_F(ListCheckingTest, ButtonsUnderOneParentFollowTheScripts) {
 // item elements are; the click reaches the item, not the button.
 TEST_F(ListCheckingTest, ItemsClickedThroughTheirButtonsFollowTheSameScripts) {
   for (const Script& script : SCRIPTS) {
+    SCOPED_TRACE(script.m_label);
     std::vector<Item*> items = fill(script.m_members);
     std::vector<IButtonWidget<float>*> buttons;
     for (Item* item : items) {
@@ -261,9 +263,9 @@ TEST_F(ListCheckingTest, ItemsClickedThroughTheirButtonsFollowTheSameScripts) {
     for (const Click& click : script.m_clicks) {
       buttons[click.m_member]->setChecked(click.m_checked ? TRUE : FALSE, click.m_mode);
     }
-    EXPECT_EQ(itemOutcome(items, true), (Outcome{script.m_checkedAfter, script.m_anchorAfter})) << script.m_label;
+    EXPECT_EQ(itemOutcome(items, true), (Outcome{script.m_checkedAfter, script.m_anchorAfter}));
     for (IButtonWidget<float>* button : buttons) {
-      EXPECT_EQ(button->getStatus(), ButtonWidgetStatusEnum::NORMAL) << script.m_label;
+      EXPECT_EQ(button->getStatus(), ButtonWidgetStatusEnum::NORMAL);
       button->getInstanceElement2DReserved()->setViewItem(nullptr);
       EXPECT_TRUE(m_view->remove(button));
     }
@@ -275,6 +277,7 @@ TEST_F(ListCheckingTest, ItemsClickedThroughTheirButtonsFollowTheSameScripts) {
 
 TEST_F(ListCheckingTest, ItemsCheckedByNameAndIndexFollowTheSameScripts) {
   for (const Script& script : SCRIPTS) {
+    SCOPED_TRACE(script.m_label);
     std::vector<Item*> items = fill(script.m_members);
     View* list = viewShowing(m_view);
     setBefore(script, items);
@@ -282,9 +285,9 @@ TEST_F(ListCheckingTest, ItemsCheckedByNameAndIndexFollowTheSameScripts) {
       list->setListItemChecked(String("Row"), static_cast<uint32_t>(click.m_member), click.m_checked ? TRUE : FALSE,
                                click.m_mode);
     }
-    EXPECT_EQ(itemOutcome(items, true), (Outcome{script.m_checkedAfter, script.m_anchorAfter})) << script.m_label;
-    EXPECT_EQ(list->getCheckedItems(), selection()->getCheckedItems()) << script.m_label;
-    EXPECT_EQ(indexOf(items, list->getLastCheckedItem(FALSE)), script.m_anchorAfter) << script.m_label;
+    EXPECT_EQ(itemOutcome(items, true), (Outcome{script.m_checkedAfter, script.m_anchorAfter}));
+    EXPECT_EQ(list->getCheckedItems(), selection()->getCheckedItems());
+    EXPECT_EQ(indexOf(items, list->getLastCheckedItem(FALSE)), script.m_anchorAfter);
     list->release();
     m_view->releaseViewItems();
     selection()->setLastCheckedItem(nullptr);
