@@ -1,12 +1,14 @@
 // Checking by behaviour: the same click scripts over buttons under one parent, over list items of
 // a real container view clicked through the buttons that show them, and over the same items
-// checked by name and index through a list view whose look answers the container view. Then the
-// list view's side alone: the checked list, unchecking, clearing and a look without a view.
+// checked by name and index through a list view whose look answers the container view (recording
+// items and the gui module's own). Then the list view's side alone: the checked list, unchecking,
+// clearing and a look without a view.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "zor_common/application/object_factory_slots_gui.h"
 #include "zor_common/collections/i_array_of_objects.h"
 #include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/gui/i_button_widget.h"
@@ -23,7 +25,8 @@ namespace zor_list_checking_test {
 using namespace zor;
 using zor_gui_test::RecordingListItem;
 
-typedef RecordingListItem<float> Item;
+typedef IListItem<float> Item;
+typedef RecordingListItem<float> FakeItem;
 typedef zor_gui_test::RecordingLook<WListViewWidget<float>> View;
 
 const uint32_t ANY_INDEX = 0xFFFFFFFEu;
@@ -143,12 +146,22 @@ class ListCheckingTest : public zor_gui_test::GuiTest {
   ContainerViewReserved* selection() const { return m_view->getContainerViewElement2DReserved(); }
 
   // The members of p_members as items "Row" with indices 0, 1 ... appended to p_list (a list or
-  // an item).
+  // an item): recording items, or the gui module's own with p_real.
   template <typename P>
-  std::vector<Item*> addItems(P* p_list, const char* p_members) {
+  std::vector<Item*> addItems(P* p_list, const char* p_members, bool p_real = false) {
     std::vector<Item*> items;
     for (const char* letter = p_members; *letter != '\0'; ++letter) {
-      Item* item = new Item("Row", static_cast<uint32_t>(items.size()), itemBehavior(*letter), &m_log);
+      const uint32_t index = static_cast<uint32_t>(items.size());
+      Item* item = nullptr;
+      if (p_real) {
+        item = zor_createObject<Item>();
+        EXPECT_NE(item, nullptr);
+        item->setName(String("Row"));
+        item->setIndex(index);
+        item->setBehavior(itemBehavior(*letter));
+      } else {
+        item = new FakeItem("Row", index, itemBehavior(*letter), &m_log);
+      }
       EXPECT_TRUE(p_list->pushBack(item));
       item->release();
       items.push_back(item);
@@ -156,8 +169,8 @@ class ListCheckingTest : public zor_gui_test::GuiTest {
     return items;
   }
   // The view's items: p_members, unfolded.
-  std::vector<Item*> fill(const char* p_members) {
-    std::vector<Item*> items = addItems(m_view->getMutableViewItems(FALSE), p_members);
+  std::vector<Item*> fill(const char* p_members, bool p_real = false) {
+    std::vector<Item*> items = addItems(m_view->getMutableViewItems(FALSE), p_members, p_real);
     unfold();
     return items;
   }
@@ -208,6 +221,8 @@ class ListCheckingTest : public zor_gui_test::GuiTest {
     made->scriptFeedback<IObject*>("ContainerView", p_view);
     return made;
   }
+
+  void checkByNameAndIndex(bool p_real);
 
   IContainerViewElement2D<float>* m_view = nullptr;
   std::vector<std::string> m_log;
@@ -275,10 +290,11 @@ TEST_F(ListCheckingTest, ItemsClickedThroughTheirButtonsFollowTheSameScripts) {
   }
 }
 
-TEST_F(ListCheckingTest, ItemsCheckedByNameAndIndexFollowTheSameScripts) {
+// p_real: the gui module's list items in place of the recording ones.
+void ListCheckingTest::checkByNameAndIndex(bool p_real) {
   for (const Script& script : SCRIPTS) {
     SCOPED_TRACE(script.m_label);
-    std::vector<Item*> items = fill(script.m_members);
+    std::vector<Item*> items = fill(script.m_members, p_real);
     View* list = viewShowing(m_view);
     setBefore(script, items);
     for (const Click& click : script.m_clicks) {
@@ -294,6 +310,10 @@ TEST_F(ListCheckingTest, ItemsCheckedByNameAndIndexFollowTheSameScripts) {
     selection()->clearCheckedItems();
   }
 }
+
+TEST_F(ListCheckingTest, ItemsCheckedByNameAndIndexFollowTheSameScripts) { checkByNameAndIndex(false); }
+
+TEST_F(ListCheckingTest, ListItemsOfTheGuiModuleFollowTheSameScripts) { checkByNameAndIndex(true); }
 
 // A member that already has the status it would be given is not set again.
 TEST_F(ListCheckingTest, OnlyItemsWhoseStatusChangesAreSet) {
