@@ -376,12 +376,14 @@ void ButtonWidget<T>::setChecked(bool_t p_checked, SelectionModeEnum p_mode) {
     self->setStatus(ButtonWidgetStatusEnum::NORMAL);
     return;
   }
+  // A button with no parent belongs to no group, so checking it changes nothing.
   ITreeNodeListOfObjects* parent = self->getParent(1);
+  if (parent == nullptr) {
+    return;
+  }
   SiblingButtons<T> group(self, parent);
   zor_checkGroupMember(group, self, p_mode);
-  if (parent != nullptr) {
-    parent->release();
-  }
+  parent->release();
 }
 
 // ---- Look ----

@@ -263,4 +263,16 @@ TEST_F(CheckGroupTest, UncheckingTouchesOnlyTheButton) {
   parent->release();
 }
 
+// A button outside any element belongs to no group: checking it changes nothing, whatever it is.
+TEST_F(CheckGroupTest, AButtonWithoutAParentIsNotChecked) {
+  for (ButtonWidgetBehaviorEnum behavior : {ButtonWidgetBehaviorEnum::OPTION, ButtonWidgetBehaviorEnum::CHECK,
+                                            ButtonWidgetBehaviorEnum::SELECTION}) {
+    zor::IButtonWidget<float>* button = zor_createObject<zor::IButtonWidget<float>>();
+    button->setBehavior(behavior);
+    button->setChecked(TRUE, SelectionModeEnum::NONE);
+    EXPECT_EQ(button->getStatus(), ButtonWidgetStatusEnum::NORMAL) << static_cast<int>(behavior);
+    button->release();
+  }
+}
+
 }  // namespace zor_gui_button_test
