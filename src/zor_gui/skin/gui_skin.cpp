@@ -128,16 +128,18 @@ bool_t GuiSkinPages::insert(IScene* p_page) {
 }
 
 bool_t GuiSkinPages::remove(const GUID_t& p_guid) {
-  if (!m_map || m_map->findConst(p_guid) == m_map->endConst()) {
+  // A copy: the caller's GUID is often the page's own, which goes with the page.
+  const GUID_t guid = p_guid;
+  if (!m_map || m_map->findConst(guid) == m_map->endConst()) {
     return FALSE;
   }
-  if (!m_map->remove(p_guid)) {
+  if (!m_map->remove(guid)) {
     return FALSE;
   }
   // Every name that led to the page, its own and any it carried before a rename.
   List<String> orphaned;
   for (auto it = m_names.beginConst(); it != m_names.endConst(); ++it) {
-    if (it->m_second == p_guid) {
+    if (it->m_second == guid) {
       orphaned.pushBack(it->m_first);
     }
   }

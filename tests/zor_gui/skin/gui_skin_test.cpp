@@ -14,6 +14,7 @@
 #include "zor_common/project/i_scene.h"
 #include "zor_common/records/file_format_header.h"
 #include "zor_common/reflection/class_guids_gui.h"
+#include "zor_common/reflection/class_guids_project.h"
 #include "zor_common/resources/i_resources_pack.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/object_factory.h"
@@ -242,7 +243,11 @@ TEST_F(GuiSkinTest, XmlWritesTheNameAsAnAttributeAndThePagesAndPackAsElements) {
 TEST_F(GuiSkinTest, WithoutPagesThePageListIsStoredAsNullAndReadsBackAsNone) {
   m_skin->setName(String("Empty"));
   const std::string json = saved(m_skin, "json");
-  EXPECT_NE(json.find("\"guiPages\": null"), std::string::npos) << json;
+  // A null object is no entry in the text formats.
+  EXPECT_NE(json.find("\"fileObject\":{\"className\":\"GuiSkin\", \"classGUID\":\"cfbbad9f-826d-4106-bb10-5a8e0b101cd7\", "
+                      "\"guid\":\"\", \"name\":\"Empty\"}"),
+            std::string::npos)
+      << json;
   for (const char* format : FORMATS) {
     SCOPED_TRACE(format);
     std::string log;
@@ -322,8 +327,8 @@ TEST_F(GuiSkinTest, ACloneAndACopyHoldClonesOfThePagesAndThePack) {
 }
 
 // A skin file whose page list was edited: in each text format a second page takes the first's
-// GUID, or the first page becomes a plain 2D element. Both fail the read with a WARN, and the
-// skin is left as a clear leaves it, its name gone too.
+// GUID, or the pages become plain canvases (a page adds nothing to the canvas but its class). Both
+// fail the read with a WARN, and the skin is left as a clear leaves it, its name gone too.
 TEST_F(GuiSkinTest, ASkinFileWithTwoPagesOfOneGUIDOrAForeignEntryIsRefused) {
   m_skin->setName(String("Edited"));
   IScene* first = pushed("First");
@@ -339,7 +344,10 @@ TEST_F(GuiSkinTest, ASkinFileWithTwoPagesOfOneGUIDOrAForeignEntryIsRefused) {
       std::string m_warning;
     } cases[] = {
         {"one GUID twice", replacedAll(bytes, secondGUID, firstGUID), "Two pages of GUID " + firstGUID},
-        {"foreign entry", replacedAll(bytes, "GuiPage{float}", "Element2D{float}"), "is no GUI page"},
+        {"foreign entry",
+         replacedAll(replacedAll(bytes, "GuiPage{float}", "Canvas{float}"), guidText(ZOR_GUI_PAGE_CLASS_GUID),
+                     guidText(ZOR_CANVAS_CLASS_GUID)),
+         "Entry of class Canvas{float} under \"guiPages\" is no GUI page"},
     };
     for (const auto& c : cases) {
       SCOPED_TRACE(c.m_case);
