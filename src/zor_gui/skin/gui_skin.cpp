@@ -208,6 +208,7 @@ bool_t FieldGuiSkinPages::read(IDeserializer* p_deserializer, const String& p_ke
   zor_setDeserializerHeldClasses(p_deserializer, before);
   const RefPtr<IListOfObjects> list = RefPtr<IListOfObjects>::adopt(read);
   p_value.clear();
+  p_value.m_refused = FALSE;
   if (!ok) {
     return FALSE;
   }
