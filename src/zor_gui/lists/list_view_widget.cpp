@@ -8,6 +8,7 @@
 #include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/variant/variable_value.h"
+#include "zor_gui/lists/list_checking.h"
 #include "zor_gui/widgets/outer_interface.h"
 #include "zor_gui/widgets/widget_look_steps.h"
 
@@ -598,26 +599,33 @@ IListOfObjects* ListViewWidget<T>::findListItemsByNameAndIndexRange(const String
   return list;
 }
 
-// ---- Checks: kept by the container view of the look, which is not among these classes yet ----
+// ---- Checks: kept by the container view of the look ----
 
 template <typename T>
-IViewItem<T>* ListViewWidget<T>::getLastCheckedItem(bool_t) const {
-  return nullptr;
+IViewItem<T>* ListViewWidget<T>::getLastCheckedItem(bool_t p_addRef) const {
+  return zor_getLastCheckedListItem<T>(top(), p_addRef);
 }
 
 template <typename T>
-void ListViewWidget<T>::setLastCheckedItem(IViewItem<T>*) {}
+void ListViewWidget<T>::setLastCheckedItem(IViewItem<T>* p_item) {
+  zor_setLastCheckedListItem<T>(top(), p_item);
+}
 
 template <typename T>
 IListOfObjects* ListViewWidget<T>::getCheckedItems() const {
-  return nullptr;
+  return zor_getCheckedListItems<T>(top());
 }
 
 template <typename T>
-void ListViewWidget<T>::setListItemChecked(const String&, uint32_t, bool_t, SelectionModeEnum) {}
+void ListViewWidget<T>::setListItemChecked(const String& p_name, uint32_t p_index, bool_t p_checked,
+                                           SelectionModeEnum p_mode) {
+  zor_checkListItem<T>(top(), p_name, p_index, p_checked, p_mode);
+}
 
 template <typename T>
-void ListViewWidget<T>::clearCheckedItems() {}
+void ListViewWidget<T>::clearCheckedItems() {
+  zor_uncheckAllListItems<T>(top());
+}
 
 template class ListViewWidget<float>;
 template class ListViewWidget<double>;

@@ -5,6 +5,8 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/project/i_element_2d.h"
+#include "zor_common/reflection/class_guids_project.h"
+#include "zor_gui/widgets/check_groups.h"
 #include "zor_gui/widgets/widget_look_steps.h"
 
 namespace zor {
@@ -286,76 +288,100 @@ void ButtonWidget<T>::setStatus(ButtonWidgetStatusEnum p_status) {
   selectStatePart(top());
 }
 
-// A button among its parent's children: a check box toggles, an option button checks itself and
-// unchecks the option buttons of its group (a separator widget ends a group), a selection button
-// is checked alone (NONE), toggled (CONTROL) or added (SHIFT).
+namespace {
+
+// The buttons among a parent's children, with the separator widgets that end option groups; the
+// parent keeps the anchor as its selected child. A button without a parent is a group of one.
+template <typename T>
+class SiblingButtons final : public CheckGroup {
+ public:
+  SiblingButtons(IObject* p_self, ITreeNodeListOfObjects* p_parent)
+      : m_parent(p_parent != nullptr ? dynamic_cast<IElement*>(p_parent) : nullptr) {
+    IListOfObjects* nodes = m_parent != nullptr ? p_parent->getNodes() : nullptr;
+    if (nodes == nullptr) {
+      m_members.push_back(p_self);
+      return;
+    }
+    for (auto it = nodes->begin(); it != nodes->end(); ++it) {
+      if (isButton(*it) ? dynamic_cast<IButtonWidget<T>*>(*it) != nullptr : isSeparator(*it)) {
+        m_members.push_back(*it);
+      }
+    }
+  }
+
+  CheckRoleEnum getRole(IObject* p_member) const override {
+    IButtonWidget<T>* button = asButton(p_member);
+    if (button == nullptr) {
+      return CheckRoleEnum::SEPARATOR;
+    }
+    switch (button->getBehavior()) {
+      case ButtonWidgetBehaviorEnum::OPTION:
+        return CheckRoleEnum::OPTION;
+      case ButtonWidgetBehaviorEnum::CHECK:
+        return CheckRoleEnum::CHECK;
+      case ButtonWidgetBehaviorEnum::SELECTION:
+        return CheckRoleEnum::SELECTION;
+      default:
+        return CheckRoleEnum::NORMAL;
+    }
+  }
+  bool_t hasStatus(IObject* p_member, bool_t p_checked) const override {
+    IButtonWidget<T>* button = asButton(p_member);
+    return button != nullptr &&
+           button->getStatus() == (p_checked ? ButtonWidgetStatusEnum::CHECK : ButtonWidgetStatusEnum::NORMAL);
+  }
+  void setChecked(IObject* p_member, bool_t p_checked) override {
+    IButtonWidget<T>* button = asButton(p_member);
+    if (button != nullptr) {
+      button->setStatus(p_checked ? ButtonWidgetStatusEnum::CHECK : ButtonWidgetStatusEnum::NORMAL);
+    }
+  }
+  IObject* getAnchor() const override { return m_parent != nullptr ? m_parent->getSelectedChild(FALSE) : nullptr; }
+  void setAnchor(IObject* p_member) override {
+    if (m_parent != nullptr) {
+      m_parent->setSelectedChild(p_member != nullptr ? dynamic_cast<IElement*>(p_member) : nullptr);
+    }
+  }
+
+ private:
+  static IButtonWidget<T>* asButton(IObject* p_member) {
+    return isButton(p_member) ? dynamic_cast<IButtonWidget<T>*>(p_member) : nullptr;
+  }
+
+  IElement* m_parent;
+};
+
+}  // namespace
+
+// A button that shows a list item checks the item among the unfolded items of its container view
+// (the element its events go up to); any other button checks itself among its sibling buttons.
 template <typename T>
 void ButtonWidget<T>::setChecked(bool_t p_checked, SelectionModeEnum p_mode) {
   IButtonWidget<T>* self = top();
+  IListItem<T>* item = zor_asListItem<T>(self->getInstanceElement2DReserved()->getViewItem(FALSE));
+  ITreeNodeListOfObjects* up = item != nullptr ? self->getParent(self->getSignalEventToParent()) : nullptr;
+  IContainerViewElement2D<T>* view =
+      up != nullptr && up->findClassGUID(ZOR_CONTAINER_VIEW_ELEMENT_2D_CLASS_GUID)
+          ? dynamic_cast<IContainerViewElement2D<T>*>(up)
+          : nullptr;
+  if (view != nullptr && view->getUnfoldedViewItems(FALSE) != nullptr) {
+    zor_checkContainerViewItem<T>(view, item, p_checked, p_mode);
+    up->release();
+    return;
+  }
+  if (up != nullptr) {
+    up->release();
+  }
   if (!p_checked) {
     self->setStatus(ButtonWidgetStatusEnum::NORMAL);
     return;
   }
-  const ButtonWidgetBehaviorEnum behavior = this->getLevel().m_behavior;
-  const bool_t toggles = behavior == ButtonWidgetBehaviorEnum::CHECK ||
-                         (behavior == ButtonWidgetBehaviorEnum::SELECTION && p_mode == SelectionModeEnum::CONTROL);
-  if (toggles) {
-    self->setStatus(this->getLevel().m_status == ButtonWidgetStatusEnum::NORMAL ? ButtonWidgetStatusEnum::CHECK
-                                                                                : ButtonWidgetStatusEnum::NORMAL);
-    return;
-  }
-  if (behavior != ButtonWidgetBehaviorEnum::OPTION && behavior != ButtonWidgetBehaviorEnum::SELECTION) {
-    return;
-  }
-  // The element layer keeps no last-checked child, so a range has no anchor to start from: the
-  // button alone joins the selection, as with no anchor.
-  if (behavior == ButtonWidgetBehaviorEnum::SELECTION && p_mode == SelectionModeEnum::SHIFT) {
-    self->setStatus(ButtonWidgetStatusEnum::CHECK);
-    return;
-  }
   ITreeNodeListOfObjects* parent = self->getParent(1);
-  IListOfObjects* nodes = parent != nullptr ? parent->getNodes() : nullptr;
-  if (nodes == nullptr) {
-    self->setStatus(ButtonWidgetStatusEnum::CHECK);
-    if (parent != nullptr) {
-      parent->release();
-    }
-    return;
+  SiblingButtons<T> group(self, parent);
+  zor_checkGroupMember(group, self, p_mode);
+  if (parent != nullptr) {
+    parent->release();
   }
-  // The group: all children for a selection, the run between separators around the button for
-  // an option.
-  std::vector<IObject*> group;
-  bool_t containsSelf = FALSE;
-  for (auto it = nodes->begin(); it != nodes->end(); ++it) {
-    IObject* child = *it;
-    if (child == nullptr) {
-      continue;
-    }
-    if (behavior == ButtonWidgetBehaviorEnum::OPTION && isSeparator(child) && !isButton(child)) {
-      if (containsSelf) {
-        break;
-      }
-      group.clear();
-      continue;
-    }
-    containsSelf = containsSelf || child == static_cast<IObject*>(self);
-    group.push_back(child);
-  }
-  for (IObject* child : group) {
-    if (!isButton(child)) {
-      continue;
-    }
-    IButtonWidget<T>* button = dynamic_cast<IButtonWidget<T>*>(child);
-    if (button == nullptr) {
-      continue;
-    }
-    if (child == static_cast<IObject*>(self)) {
-      button->setStatus(ButtonWidgetStatusEnum::CHECK);
-    } else if (button->getBehavior() == behavior) {
-      button->setStatus(ButtonWidgetStatusEnum::NORMAL);
-    }
-  }
-  parent->release();
 }
 
 // ---- Look ----

@@ -4,6 +4,11 @@
 // status, and writes them into its look's variables ("Text_String", "Icon_Image" ...), selecting
 // the state part "Check" or "Normal". It stands on the widget through its wrapper.
 //
+// A check request follows the behaviour's rules (check_groups.h): among the sibling buttons, whose
+// parent keeps the range anchor as its selected child, or, for a button that shows a list item,
+// among the unfolded items of the container view its events go up to; there the item's status
+// changes, not the button's.
+//
 // Icon images are written lazily: an image setter only flags the states whose shown image can
 // change, and updateButtonAspect writes the flagged ones, so an item that copies its ten images
 // into a button pays one write per changed variable. A state without an image of its own shows

@@ -94,8 +94,11 @@ bool_t FieldTextBoxText::write(ISerializer* p_serializer, const String& p_key, c
 bool_t FieldTextBoxText::read(IDeserializer* p_deserializer, const String& p_key, TextBoxText& p_value, Converter) {
   bool_t found = FALSE;
   String* value = nullptr;
-  const bool_t read = p_deserializer->readSinglePointerStringVariable(p_key, found, value, nullptr);
-  if (read && value != nullptr) {
+  bool_t read = p_deserializer->readSinglePointerStringVariable(p_key, found, value, nullptr);
+  if (read && value != nullptr && value->getLength() > MAX_TEXT_BYTES) {
+    ZOR_LOG(LogLevelEnum::WARN, FALSE, "TextBoxWidget: a text of more than 16 MiB");
+    read = FALSE;
+  } else if (read && value != nullptr) {
     p_value.own(*value);
   }
   if (value != nullptr) {

@@ -66,6 +66,9 @@ class TextBoxText {
 // The row kind of the text: an optional string, "exist_" + key first in the binary formats.
 struct FieldTextBoxText {
   typedef TextBoxText Type;
+  // A document's text longer than this fails the read: a page file is outside input, and no
+  // box of a page holds anything near it.
+  static constexpr size_t MAX_TEXT_BYTES = size_t(16) << 20;
   typedef NoFieldConverter Converter;
   static void init(TextBoxText& p_value, const TextBoxText&) { p_value.reset(); }
   static bool_t write(ISerializer* p_serializer, const String& p_key, const TextBoxText& p_value, Converter,

@@ -248,6 +248,35 @@ inline HitTestEvent* zor_acceptHit(HitTestEvent* p_event) {
   return p_event;
 }
 
+// The saved values of the open clips, one bit each: the first 64 levels in a word, so a page's
+// usual nesting asks nothing of the heap, and any deeper ones in an array.
+class ZorHitTestClipStack {
+ public:
+  void push(bool_t p_value) {
+    if (m_depth < 64) {
+      const uint64_t bit = uint64_t(1) << m_depth;
+      m_bits = p_value ? (m_bits | bit) : (m_bits & ~bit);
+    } else {
+      m_deeper.pushBack(p_value ? 1 : 0);
+    }
+    ++m_depth;
+  }
+  bool_t isEmpty() const { return m_depth == 0; }
+  // The value last pushed; the stack must not be empty.
+  bool_t pop() {
+    --m_depth;
+    if (m_depth < 64) {
+      return (m_bits >> m_depth) & 1u ? TRUE : FALSE;
+    }
+    return m_deeper.popBack() != 0 ? TRUE : FALSE;
+  }
+
+ private:
+  uint64_t m_bits = 0;
+  size_t m_depth = 0;
+  Array<uint8_t> m_deeper;
+};
+
 // The canvas's records from the front-most back. A closing clip record, met first, saves whether
 // the point is inside every clip opened so far and narrows that to the clipping element; its
 // opening record restores it. Elements without effective collision neither clip nor get tested.
@@ -256,7 +285,7 @@ template <typename T>
 HitTestEvent* zor_hitTestCanvasRecords(const Array<UnfoldedCanvasElementMetadata<T>>& p_records,
                                        const Vector2<T>& p_point) {
   typedef UnfoldedCanvasElementMetadata<T> Record;
-  Array<uint8_t> clips;
+  ZorHitTestClipStack clips;
   bool_t current = TRUE;
   const Record* const records = p_records.getData();
   for (size_t i = p_records.getSize(); i-- > 0;) {
@@ -278,13 +307,13 @@ HitTestEvent* zor_hitTestCanvasRecords(const Array<UnfoldedCanvasElementMetadata
       continue;
     }
     if (unfoldedElement.m_type == Record::END_CLIP) {
-      clips.pushBack(current ? 1 : 0);
+      clips.push(current);
       if (current) {
         current = zor_isPointInElement(p_point, HitTestElementGeometry<T>::getTransform(unfoldedElement.m_element),
                                        HitTestElementGeometry<T>::getRect(unfoldedElement.m_element));
       }
-    } else if (clips.getSize() != 0) {
-      current = clips.popBack() != 0 ? TRUE : FALSE;
+    } else if (!clips.isEmpty()) {
+      current = clips.pop();
     }
   }
   return nullptr;

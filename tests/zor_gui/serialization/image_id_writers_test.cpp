@@ -3,6 +3,7 @@
 #include <string>
 
 #include "zor_common/math/value_services.h"
+#include "zor_common/reflection/class_guids.h"
 #include "zor_common/serialization/record_fields.h"
 #include "zor_core/serialization/support/structure_formats_fixture.h"
 #include "zor_core/serialization/support/zbf_reader_document.h"

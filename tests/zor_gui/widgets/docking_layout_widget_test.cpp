@@ -3,10 +3,12 @@
 // look uses, so what the widget writes is what the element then holds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "zor_common/containers/allocator.h"
 #include "zor_common/gui/i_docking_layout_widget.h"
 #include "zor_common/project/i_docking_layout_element_2d.h"
 #include "zor_common/runtime/data_file.h"
@@ -227,9 +229,37 @@ TEST_F(DockingLayoutWidgetTest, TheBinaryHeaderDeclaresTheSeparatorsAsArraysOfSt
   widget->release();
 }
 
+// The largest block asked of the framework allocator while it lives, seen by functions standing
+// in the allocator's record.
+class LargestBlock {
+ public:
+  LargestBlock() : m_allocator(zor::getAllocator()), m_saved(*m_allocator) {
+    s_saved = m_saved;
+    s_largest = 0;
+    m_allocator->m_allocate = [](uint64_t p_size) {
+      s_largest = std::max(s_largest, p_size);
+      return s_saved.m_allocate(p_size);
+    };
+    m_allocator->m_reallocate = [](void* p_block, uint64_t p_size) {
+      s_largest = std::max(s_largest, p_size);
+      return s_saved.m_reallocate(p_block, p_size);
+    };
+  }
+  ~LargestBlock() { stop(); }
+  uint64_t stop() {
+    *m_allocator = m_saved;
+    return s_largest;
+  }
+
+ private:
+  static inline zor::Allocator s_saved{};
+  static inline uint64_t s_largest = 0;
+  zor::Allocator* m_allocator;
+  zor::Allocator m_saved;
+};
+
 // A stated count far beyond the separators present sizes nothing: the read ends where they do,
-// keeping the three read. An array sized to the stated count would ask for 32 GiB, which the
-// sanitizer's allocator refuses by ending the test program.
+// keeping the three read, and no block asked for while reading is larger than a few separators'.
 TEST_F(DockingLayoutWidgetTest, AStatedCountBeyondTheSeparatorsPresentAllocatesForThoseOnly) {
   zor::IDockingLayoutWidget<float>* source = zor_createObject<zor::IDockingLayoutWidget<float>>();
   source->setHSeparators(rows<float>(3));
@@ -247,7 +277,11 @@ TEST_F(DockingLayoutWidgetTest, AStatedCountBeyondTheSeparatorsPresentAllocatesF
   ASSERT_TRUE(stated);
   zor::IDockingLayoutWidget<float>* target = zor_createObject<zor::IDockingLayoutWidget<float>>();
   zor_test::RecordingDeserializer replay(recorder.m_document, zor_test::RecordingFormatEnum::RAW);
+  LargestBlock largest;
   EXPECT_FALSE(target->readSerialized(&replay));
+  const uint64_t requested = largest.stop();
+  EXPECT_GT(requested, 0u);
+  EXPECT_LE(requested, 64 * sizeof(ExtPositionY<float>));
   EXPECT_TRUE(zor::FieldRecordArray<ExtPositionY<float>>::equal(target->getHSeparators(), source->getHSeparators()));
   target->release();
   source->release();

@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "zor_common/os/time.h"
+#include "zor_common/project/i_element_aspect.h"
+#include "zor_common/project/i_multi_aspect_element_2d.h"
+#include "zor_common/project/i_template_2d.h"
+#include "zor_common/project/i_text_element_2d.h"
 #include "zor_common/reflection/variable_reference.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/text/text_conversion.h"
@@ -230,6 +234,69 @@ TEST_F(TextBoxTest, ARangeOrFontSizeThatIsNotFiniteNeverComesOutOfARead) {
     }
     box->release();
   }
+}
+
+// A text of 16 MiB reads; one byte more fails the read, whatever the format holds.
+TEST_F(TextBoxTest, ATextOverSixteenMebibytesFailsTheRead) {
+  const size_t limit = FieldTextBoxText::MAX_TEXT_BYTES;
+  for (size_t length : {limit, limit + 1}) {
+    ITextBoxWidget<float>* box = newBox();
+    box->setText(String(std::string(length, 'a')));
+    for (const char* format : {"raw", "zbf"}) {
+      SCOPED_TRACE(std::to_string(length) + " " + format);
+      IObject* loaded = load(zor_core_test::document(box, format), format);
+      if (length == limit) {
+        ASSERT_NE(loaded, nullptr);
+        auto* read = dynamic_cast<ITextBoxWidget<float>*>(loaded);
+        ASSERT_NE(read->getText(), nullptr);
+        EXPECT_EQ(read->getText()->getLength(), limit);
+        loaded->release();
+      } else {
+        EXPECT_EQ(loaded, nullptr);
+      }
+    }
+    box->release();
+  }
+}
+
+// On a real instance element bound to a real template, the text node shows the box's own text
+// object, not a copy of it, and a new text replaces it there.
+TEST_F(TextBoxTest, TheTextReachesTheUnfoldedTextNodeByReference) {
+  IMultiAspectElement2D<float>* look = zor_createObject<IMultiAspectElement2D<float>>();
+  ITextElement2D<float>* node = zor_createObject<ITextElement2D<float>>();
+  node->setName(String("TextBoxAspect_Text"));
+  ASSERT_TRUE(look->pushBack(node));
+  IElementAspect* aspect = zor_createObject<IElementAspect>();
+  aspect->setAction(String("Normal"));
+  aspect->pushBackElementLayer(node->getGUID());
+  ASSERT_TRUE(look->pushBackAspect(aspect));
+  aspect->release();
+  node->release();
+  ITemplate2D<float>* source = zor_createObject<ITemplate2D<float>>();
+  source->setContent(look);
+  VariableDescriptor* shown = zor_createVariableDescriptor<String*>(String("Text_String"), VariableCategoryEnum(),
+                                                                    FALSE, static_cast<String* const*>(nullptr));
+  shown->pushBackPropagationPath(String("nodes[TextBoxAspect_Text*].textByRef"));
+  ASSERT_TRUE(source->insertVariableDescriptor(shown));
+  shown->release();
+  ITextBoxWidget<float>* box = newBox();
+  box->getMutableReference().refObject(source, source->getGUID());
+  box->getMutableReference().setDirty(FALSE);
+  box->setUnfoldedAspect(look);
+  auto* unfolded = dynamic_cast<ITextElement2D<float>*>(
+      box->getUnfoldedAspect()->findByNameAndIndex(String("TextBoxAspect_Text"), IElement::ANY_INDEX, FALSE));
+  ASSERT_NE(unfolded, nullptr);
+  for (const char* value : {"host.example", "other.example"}) {
+    SCOPED_TRACE(value);
+    box->setText(String(value));
+    box->updateUnfoldedAspect();
+    ASSERT_NE(box->getText(), nullptr);
+    ASSERT_EQ(unfolded->getTextByRef(), box->getText());
+    EXPECT_EQ(text(*unfolded->getTextByRef()), value);
+  }
+  box->release();
+  source->release();
+  look->release();
 }
 
 // ---- Copies and the text's lifetime ----

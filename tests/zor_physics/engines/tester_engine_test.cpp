@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "zor_common/layout/rect.h"
 #include "zor_common/math/matrix3x3.h"
@@ -156,6 +157,37 @@ const PageCase CASES[] = {
        p.endClip(outer);
      },
      {10, 10}, "back on Back to -"},
+    {"seventy nested clips inside one that misses the point keep it from all of them",
+     [](Page& p) {
+       std::vector<zor::IElement2D<float>*> clips{p.element("O", R(0, 0, 40, 40))};
+       for (int i = 0; i < 69; ++i) {
+         clips.push_back(p.element("I", R(0, 0, 100, 100)));
+       }
+       for (zor::IElement2D<float>* clip : clips) {
+         p.beginClip(clip);
+       }
+       p.draw(p.target("D", R(0, 0, 100, 100), "d"));
+       for (auto it = clips.rbegin(); it != clips.rend(); ++it) {
+         p.endClip(*it);
+       }
+     },
+     {50, 50}, "back on Back to -"},
+    {"the seventieth nested clip, missing the point, hides only what it holds",
+     [](Page& p) {
+       std::vector<zor::IElement2D<float>*> clips;
+       for (int i = 0; i < 69; ++i) {
+         clips.push_back(p.element("I", R(0, 0, 100, 100)));
+         p.beginClip(clips.back());
+       }
+       p.draw(p.target("E", R(45, 45, 10, 10), "e"));
+       clips.push_back(p.element("C", R(0, 0, 40, 40)));
+       p.beginClip(clips.back());
+       p.draw(p.target("D", R(0, 0, 100, 100), "d"));
+       for (auto it = clips.rbegin(); it != clips.rend(); ++it) {
+         p.endClip(*it);
+       }
+     },
+     {50, 50}, "e on E to -"},
     {"what is drawn after a clip closes is not clipped by it",
      [](Page& p) {
        zor::IElement2D<float>* clip = p.element("C", R(0, 0, 40, 40));
