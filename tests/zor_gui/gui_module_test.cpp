@@ -169,7 +169,6 @@ const std::vector<std::string> NOT_BUILT_YET = {
     "TextPropertyItem",
     "ListPropertyItem",
     "PropertyViewWidget",
-    "GuiSkin",
     "TableWidget",
     "TabPageItem",
     "TabStripWidget",

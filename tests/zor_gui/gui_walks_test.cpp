@@ -12,6 +12,7 @@
 #include "zor_gui/gui_module.h"
 #include "zor_gui/lists/list_item_fill.h"
 #include "zor_gui/lists/list_view_fill.h"
+#include "zor_gui/skin/gui_skin_fill.h"
 #include "zor_gui/widgets/button_test_support.h"
 #include "zor_gui/widgets/scroll_widgets_fill.h"
 #include "zor_gui/widgets/widget_item_test_support.h"
@@ -39,6 +40,7 @@ zor_core_test::ModuleUnderTest guiUnderTest() {
       {"Widget{double}", &fillAs<zor::IWidget, double, &fillWidget<double>>},
       {"GuiPage{float}", &fillAs<zor::IGuiPage, float, &fillPage<float>>},
       {"GuiPage{double}", &fillAs<zor::IGuiPage, double, &fillPage<double>>},
+      {"GuiSkin", [](zor::IObject* p_object) { zor_gui_test::fillSkin(dynamic_cast<zor::IGuiSkin*>(p_object)); }},
       {"ButtonWidget{float}", &fillAs<zor::IButtonWidget, float, &fillButton<float>>},
       {"ButtonWidget{double}", &fillAs<zor::IButtonWidget, double, &fillButton<double>>},
       {"WidgetItem{float}", &fillAs<zor::IWidgetItem, float, &fillWidgetItemFields<zor::IWidgetItem<float>>>},

@@ -24,13 +24,14 @@ typedef ObjectReserved GuiSkinReserved;
 #define ZOR_GUI_SKIN_OPERATIONS(X)                                                                       \
   X(PLAIN, const String&, getName, (), (), const)                                                       \
   X(PLAIN, void, setName, (const String& p_name), (p_name), )                                           \
-  /* Null without a page of that GUID or name; p_addRef adds a reference for the caller. */             \
+  /* Null without a page of that GUID or name; p_addRef adds a reference for the caller. By name, */   \
+  /* the first page that carries the name now, case-sensitive, a page renamed since it came in too. */   \
   X(PLAIN, IScene*, getGuiPage, (bool_t p_addRef, const GUID_t& p_guid), (p_addRef, p_guid), const)     \
   X(PLAIN, IScene*, getGuiPageByName, (bool_t p_addRef, const String& p_name), (p_addRef, p_name), const) \
   /* Null while the skin has no page; no reference for the caller. */                                    \
   X(PLAIN, IHashMapOfObjects<GUID_t>*, getGuiPages, (), (), const)                                      \
-  /* Files the page under its GUID and its name; FALSE when the page map refuses it. A null page */    \
-  /* ends the process. */                                                                                \
+  /* Files the page under its GUID and its name; FALSE, changing nothing, for a null page or a */      \
+  /* GUID already filed. */                                                                              \
   X(CHECKED, bool_t, pushBackGuiPage, (IScene* p_page), (p_page), )                                     \
   /* Drops the page and its name; the page map goes with its last page. FALSE for no such page. */     \
   X(CHECKED, bool_t, removeGuiPage, (const GUID_t& p_guid), (p_guid), )                                 \

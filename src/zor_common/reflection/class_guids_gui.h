@@ -42,7 +42,7 @@
   p_row(TEMPLATE_BY_NAME, ScrollBarWidget, SCROLL_BAR_WIDGET, "c5e5e037-0881-41fd-981a-0ca64fa57d48") \
   p_row(TEMPLATE_BY_NAME, ScrollClientAreaWidget, SCROLL_CLIENT_AREA_WIDGET, "692a8d91-0bf7-48af-adae-1c83ee7dd606") \
   p_row(TEMPLATE_BY_NAME, SeparatorWidget, SEPARATOR_WIDGET, "bd98aabb-98f1-4c6c-80f6-b2ea57467aef") \
-  p_row(GUID_ONLY, GuiSkin, GUI_SKIN, "cfbbad9f-826d-4106-bb10-5a8e0b101cd7") \
+  p_row(BY_GUID, GuiSkin, GUI_SKIN, "cfbbad9f-826d-4106-bb10-5a8e0b101cd7") \
   p_row(GUID_ONLY, TableWidget, TABLE_WIDGET, "c2ede656-2405-4198-8f12-bff97ca27553") \
   p_row(GUID_ONLY, TabPageItem, TAB_PAGE_ITEM, "cbe1a018-11f5-413b-ab35-87c20d178fd4") \
   p_row(GUID_ONLY, TabStripWidget, TAB_STRIP_WIDGET, "1fe78829-85f5-4b7b-bb1d-88d150d38a66") \
