@@ -37,6 +37,10 @@ class IButtonWidget;
 // The caption font of a new item or column: "Liberation Sans" 10, every flag off.
 FontDescription zor_getDefaultListItemFont();
 
+// The button that p_element is (by its class GUID), or null.
+template <typename T>
+IButtonWidget<T>* zor_findItemButton(IElement2D<T>* p_element);
+
 // An item's or a column's behaviour and status into the button p_button: behaviours 0 to 3 (the
 // button's own of those numbers) and no other, the status NORMAL or CHECK and no other, then the
 // state part "Check" for CHECK, else "Normal", falling back to "Normal".
