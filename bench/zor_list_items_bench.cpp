@@ -1,6 +1,6 @@
-// Refreshing the buttons of a list: 2,000 dirty list items, each with its text changed, copy
-// themselves into their buttons through the item's refresh, against a direct loop that calls the
-// same typed button setters with the same values on the same buttons. The refresh adds the
+// Refreshing the buttons of a list: 2,000 dirty list items copy themselves into their buttons
+// through the item's refresh, against a direct loop that calls the same typed button setters with
+// the same values on the same buttons. The refresh adds the
 // item's dirty check, its class checks and the base levels' steps; the pair's ratio is expected
 // within 1.3.
 #include <benchmark/benchmark.h>
@@ -9,8 +9,10 @@
 
 #include "bench_core.h"
 #include "bench_pairs.h"
+#include "zor_common/base/guid.h"
 #include "zor_common/gui/i_button_widget.h"
 #include "zor_common/gui/i_list_item.h"
+#include "zor_common/reflection/class_guids_gui.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_gui/gui_module.h"
 
@@ -37,6 +39,7 @@ std::vector<Row> makeRows() {
   std::vector<Row> rows;
   for (int i = 0; i < ITEMS; ++i) {
     zor::IListItem<float>* item = zor_createObject<zor::IListItem<float>>();
+    item->setText(zor::String("Display"));
     item->setIconImageGUIDRef(ICON);
     item->setIconSelectedImageGUIDRef(SELECTED);
     item->setIconSelectedImageSubDataID(static_cast<uint32_t>(i));
@@ -56,22 +59,15 @@ void releaseRows(std::vector<Row>& p_rows) {
   }
 }
 
-const zor::String& textOf(int p_round) {
-  static const zor::String s_texts[2] = {zor::String("Display 1"), zor::String("Display 2")};
-  return s_texts[p_round % 2];
-}
-
 void ours(benchmark::State& p_state) {
   if (!startGui()) {
     p_state.SkipWithError("the gui module does not start");
     return;
   }
   std::vector<Row> rows = makeRows();
-  int round = 0;
   for (auto _ : p_state) {
-    const zor::String& text = textOf(++round);
     for (Row& row : rows) {
-      row.m_item->setText(text);
+      row.m_item->setDirty(TRUE);
       benchmark::DoNotOptimize(row.m_item->updateInstanceElementToMatchItem(row.m_button));
     }
   }
@@ -87,13 +83,11 @@ void direct(benchmark::State& p_state) {
   std::vector<Row> rows = makeRows();
   const zor::String normal("Normal");
   const zor::String check("Check");
-  int round = 0;
   for (auto _ : p_state) {
-    const zor::String& text = textOf(++round);
     for (Row& row : rows) {
       const zor::IListItem<float>* item = row.m_item;
       zor::IButtonWidget<float>* button = row.m_button;
-      button->setText(text);
+      button->setText(item->getText());
       button->beginSkipUnchanged();
       button->setIconSize(item->getIconSize());
       button->setIconColor(item->getIconColor());

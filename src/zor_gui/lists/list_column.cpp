@@ -15,9 +15,7 @@ bool_t ListColumn2D<T>::updateInstanceElementToMatchItem(IElement2D<T>* p_elemen
   if (!top()->isDirty()) {
     return TRUE;
   }
-  IButtonWidget<T>* button = p_element != nullptr && p_element->findClassGUID(ZOR_BUTTON_WIDGET_CLASS_GUID)
-                                 ? dynamic_cast<IButtonWidget<T>*>(p_element)
-                                 : nullptr;
+  IButtonWidget<T>* button = zor_findItemButton<T>(p_element);
   if (button != nullptr) {
     copyToButton(button);
   }

@@ -43,7 +43,7 @@ class ListColumn2D : public ListColumn2DBase<T> {
   typedef ListColumn2DBase<T> Helper;
 
  public:
-  ZOR_LIST_ITEM_IMAGE_ACCESSORS
+  ZOR_LIST_ITEM_HAND_ACCESSORS
 
   // A button of T, for which the GUI engine raises no Load event.
   IElement2D<T>* createInstanceElementToMatchItem() override;

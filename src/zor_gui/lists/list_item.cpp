@@ -1,21 +1,18 @@
 #include "zor_gui/lists/list_item.h"
 
 #include "zor_common/gui/i_button_widget.h"
+#include "zor_common/object/cached_cast.h"
 #include "zor_gui/widgets/widget_item.h"
 
 namespace zor {
 
-namespace {
-
-// The button that p_element is, or null.
+// Asked at every refresh of every item, so through the cached cast.
 template <typename T>
-IButtonWidget<T>* asButton(IElement2D<T>* p_element) {
-  return p_element != nullptr && p_element->findClassGUID(ZOR_BUTTON_WIDGET_CLASS_GUID)
-             ? dynamic_cast<IButtonWidget<T>*>(p_element)
-             : nullptr;
+IButtonWidget<T>* zor_findItemButton(IElement2D<T>* p_element) {
+  return zor_cachedCast<IButtonWidget<T>>(p_element, [](IElement2D<T>* p_candidate) {
+    return p_candidate->findClassGUID(ZOR_BUTTON_WIDGET_CLASS_GUID) != FALSE;
+  });
 }
-
-}  // namespace
 
 FontDescription zor_getDefaultListItemFont() {
   return FontDescription(String("Liberation Sans"), 10.0f, FALSE, FALSE, FALSE, FALSE);
@@ -53,7 +50,7 @@ bool_t ListItem<T>::updateInstanceElementToMatchItem(IElement2D<T>* p_element) {
   if (!top()->isDirty()) {
     return TRUE;
   }
-  IButtonWidget<T>* button = asButton<T>(p_element);
+  IButtonWidget<T>* button = zor_findItemButton<T>(p_element);
   if (button != nullptr) {
     copyToButton(button);
   }
@@ -95,6 +92,8 @@ void ListItem<T>::copyToButton(IButtonWidget<T>* p_button) const {
 
 template class ListItem<float>;
 template class ListItem<double>;
+template IButtonWidget<float>* zor_findItemButton<float>(IElement2D<float>*);
+template IButtonWidget<double>* zor_findItemButton<double>(IElement2D<double>*);
 template void zor_copyListItemCheckToButton<float>(ListItemBehaviorEnum, ListItemStatusEnum, IButtonWidget<float>*);
 template void zor_copyListItemCheckToButton<double>(ListItemBehaviorEnum, ListItemStatusEnum, IButtonWidget<double>*);
 

@@ -37,6 +37,10 @@ class IButtonWidget;
 // The caption font of a new item or column: "Liberation Sans" 10, every flag off.
 FontDescription zor_getDefaultListItemFont();
 
+// The button that p_element is (by its class GUID), or null.
+template <typename T>
+IButtonWidget<T>* zor_findItemButton(IElement2D<T>* p_element);
+
 // An item's or a column's behaviour and status into the button p_button: behaviours 0 to 3 (the
 // button's own of those numbers) and no other, the status NORMAL or CHECK and no other, then the
 // state part "Check" for CHECK, else "Normal", falling back to "Normal".
@@ -45,7 +49,7 @@ void zor_copyListItemCheckToButton(ListItemBehaviorEnum p_behavior, ListItemStat
                                    IButtonWidget<T>* p_button);
 
 // The ten image rows of an item or a column in key order, each a ResourceID whose two parts
-// the class's accessors reach (ZOR_LIST_ITEM_IMAGE_ACCESSORS).
+// the class's accessors reach (ZOR_LIST_ITEM_HAND_ACCESSORS).
 #define ZOR_LIST_ITEM_IMAGE_ROWS(p_row)                                                                    \
   p_row(NestedRecord<ResourceID>, m_iconImageID, "iconImageID", ELEMENT, ResourceID())                     \
   p_row(NestedRecord<ResourceID>, m_iconOutOfFocusImageID, "iconOutOfFocusImageID", ELEMENT, ResourceID()) \
@@ -93,7 +97,7 @@ void zor_copyListItemCheckToButton(ListItemBehaviorEnum p_behavior, ListItemStat
     this->getLevel().p_member.m_subDataID = p_id;                                                      \
     this->getTLIObject()->setDirty(TRUE);                                                              \
   }
-#define ZOR_LIST_ITEM_IMAGE_ACCESSORS                                                            \
+#define ZOR_LIST_ITEM_HAND_ACCESSORS                                                            \
   ColorRGBA<float>& getMutableTextColor() override { return this->getLevel().m_textColor; }      \
   FontDescription& getMutableTextFont() override { return this->getLevel().m_textFont; }         \
   RectSize<T>& getMutableIconSize() override { return this->getLevel().m_iconSize; }             \
@@ -138,7 +142,7 @@ class ListItem : public ListItemBase<T> {
   typedef ListItemBase<T> Helper;
 
  public:
-  ZOR_LIST_ITEM_IMAGE_ACCESSORS
+  ZOR_LIST_ITEM_HAND_ACCESSORS
 
   // A button of T, for which the GUI engine raises no Load event.
   IElement2D<T>* createInstanceElementToMatchItem() override;

@@ -13,6 +13,7 @@
 #include "zor_common/base/types.h"
 #include "zor_common/gui/i_widget.h"
 #include "zor_common/gui/i_widget_item.h"
+#include "zor_common/object/cached_cast.h"
 #include "zor_common/project/i_element_2d.h"
 #include "zor_common/reflection/class_guids_gui.h"
 #include "zor_common/serialization/record_field_table.h"
@@ -44,9 +45,9 @@ IWidget<T>* zor_createItemWidget(const GUID_t& p_classGUID);
 // into the widget p_element when it is one; the widget, or null.
 template <typename T, typename Item>
 IWidget<T>* zor_copyItemStateToWidget(const Item& p_item, IElement2D<T>* p_element) {
-  IWidget<T>* widget = p_element != nullptr && p_element->findClassGUID(ZOR_WIDGET_CLASS_GUID)
-                           ? dynamic_cast<IWidget<T>*>(p_element)
-                           : nullptr;
+  // Asked at every refresh of every item, so through the cached cast.
+  IWidget<T>* widget = zor_cachedCast<IWidget<T>>(
+      p_element, [](IElement2D<T>* p_candidate) { return p_candidate->findClassGUID(ZOR_WIDGET_CLASS_GUID) != FALSE; });
   if (widget != nullptr) {
     widget->setAlphaValue(p_item.getAlphaValue());
     widget->setEventParentCount(p_item.getEventParentCount());

@@ -1,9 +1,10 @@
 // The list view filled away from its defaults in every field it keeps, for the module's walk: a
-// field a copy, a clone or a round trip loses shows there. Its item and column lists stay empty
-// lists of its own, since the walk's documents hold no item or column class yet.
+// field a copy, a clone or a round trip loses shows there. Its lists are its own, each holding one
+// filled item or column, so the held lists' readers and writers run with their entries.
 #pragma once
 
 #include "zor_common/gui/i_list_view_widget.h"
+#include "zor_gui/lists/list_item_fill.h"
 #include "zor_gui/widgets/widget_test_support.h"
 
 namespace zor_gui_test {
@@ -27,8 +28,14 @@ void fillListView(zor::IListViewWidget<T>* p_view) {
   p_view->setBorder(zor::BorderTypeEnum::THIN);
   p_view->setBehavior(zor::ListViewWidgetBehaviorEnum::ROWS_COLUMNS);
   p_view->setMultiSelection(TRUE);
-  (void)p_view->getMutableListItems(FALSE);
-  (void)p_view->getMutableColumns(FALSE);
+  zor::IListItem<T>* item = zor_createObject<zor::IListItem<T>>();
+  fillListItem<T>(item);
+  (void)p_view->getMutableListItems(FALSE)->pushBack(item);
+  item->release();
+  zor::IListColumn2D<T>* column = zor_createObject<zor::IListColumn2D<T>>();
+  fillListColumn<T>(column);
+  (void)p_view->getMutableColumns(FALSE)->pushBack(column);
+  column->release();
   p_view->setMarginLeft(T(1.5));
   p_view->setMarginRight(T(2.5));
   p_view->setMarginTop(T(3.5));

@@ -18,6 +18,7 @@
 #include "zor_common/wrappers/w_list_view_widget.h"
 #include "zor_core/core_test_support.h"
 #include "zor_core/every_class_checks.h"
+#include "zor_gui/lists/list_item_fill.h"
 #include "zor_gui/support/recording_look.h"
 #include "zor_gui/lists/list_view_widget.h"
 #include "zor_gui/widgets/widget_test_support.h"
@@ -478,8 +479,14 @@ TEST_F(ListViewWidgetTest, WritesTheListReadersSeedsWhenAsked) {
   widget->setBorder(BorderTypeEnum::THIN);
   widget->setMarginLeft(4.5);
   widget->setItemSelectedBackgroundImageGUIDRef(zor_makeGUID("7a1c2d3e-4f50-4617-8829-3a4b5c6d7e8f"));
-  (void)widget->getMutableListItems(FALSE);
-  (void)widget->getMutableColumns(FALSE);
+  IListItem<double>* item = zor_createObject<IListItem<double>>();
+  zor_gui_test::fillListItem<double>(item);
+  EXPECT_TRUE(widget->getMutableListItems(FALSE)->pushBack(item));
+  item->release();
+  IListColumn2D<double>* column = zor_createObject<IListColumn2D<double>>();
+  zor_gui_test::fillListColumn<double>(column);
+  EXPECT_TRUE(widget->getMutableColumns(FALSE)->pushBack(column));
+  column->release();
   for (const char* format : {"raw", "zbf", "xml", "json"}) {
     Array<unsigned char> data;
     ASSERT_TRUE(zor_saveToData(widget, data, String(format), FALSE, String()));
