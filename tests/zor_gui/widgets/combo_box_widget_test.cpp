@@ -12,6 +12,7 @@
 #include "zor_common/containers/hash_multi_set.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/gui/i_combo_box_widget.h"
+#include "zor_common/gui/i_list_item.h"
 #include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/reflection/variable_reference.h"
 #include "zor_common/runtime/data_file.h"
@@ -23,6 +24,7 @@
 #include "zor_gui/widgets/combo_box_fill.h"
 #include "zor_gui/widgets/combo_box_widget.h"
 #include "zor_gui/widgets/widget_test_support.h"
+#include "zor_project/aspects/widget_seeds.h"
 
 namespace combo_box_widget_test {
 
@@ -231,9 +233,9 @@ TEST_F(ComboBoxWidgetTest, TheBorderSelectsItsFeatureEvenWhenLockedOrUnchanged) 
     Lines m_selections;
   } cases[] = {
       {BorderTypeEnum::NONE, "", {"Feature NoBorder"}},
-      {BorderTypeEnum::NONE, "NoBorder", {"Feature Normal"}},
+      {BorderTypeEnum::NONE, "NoBorder", {"Feature NoBorder", "Feature Normal"}},
       {BorderTypeEnum::THIN, "", {"Feature ThinBorder"}},
-      {BorderTypeEnum::THIN, "ThinBorder", {"Feature Normal"}},
+      {BorderTypeEnum::THIN, "ThinBorder", {"Feature ThinBorder", "Feature Normal"}},
       {BorderTypeEnum::NORMAL, "", {"Feature Normal"}},
       {static_cast<BorderTypeEnum>(9), "", {"Feature Normal"}},
   };
@@ -307,6 +309,7 @@ TEST_F(ComboBoxWidgetTest, TheEnumerationsAreNamedInTextAndEveryFormatKeepsTheFi
   zor_gui_test::fillComboBox<double>(combo);
   combo->setSelectedItemIconType(static_cast<BackgroundTypeEnum>(77));
   combo->setSelectedItemIconSize(RectSize<double>(0.1, 2.5));
+  zor_widget_test::writeWidgetSeeds(combo, "combo_box_double");
   for (const char* format : {"raw", "zbf", "xml", "json"}) {
     SCOPED_TRACE(format);
     zor::Array<unsigned char> bytes;
@@ -345,6 +348,87 @@ TEST_F(ComboBoxWidgetTest, ASharedListIsWrittenAsNoObjectAndReadsBackAsNone) {
   }
   combo->release();
   list->release();
+}
+
+// The held classes: a null entry is read as it stands, an entry of any class but the list and
+// menu items refuses the document, in every format.
+TEST_F(ComboBoxWidgetTest, AReadListKeepsANullEntryAndRefusesAnotherClass) {
+  for (const char* format : {"raw", "zbf", "xml", "json"}) {
+    SCOPED_TRACE(format);
+    IComboBoxWidget<float>* combo = zor_createObject<IComboBoxWidget<float>>();
+    EXPECT_TRUE(combo->getMutableDropDownMenuItems(FALSE)->pushBack(nullptr));
+    zor::Array<unsigned char> bytes;
+    ASSERT_TRUE(zor_saveToData(combo, bytes, String(format), FALSE, String()));
+    zor::IObject* loaded = zor_loadFromData(bytes, String(format), String());
+    ASSERT_NE(loaded, nullptr);
+    const IListOfObjects* items = dynamic_cast<IComboBoxWidget<float>*>(loaded)->getDropDownMenuItems();
+    ASSERT_NE(items, nullptr);
+    ASSERT_EQ(items->getSize(), 1u);
+    EXPECT_EQ(*items->beginConst(), nullptr);
+    loaded->release();
+
+    zor::IObject* foreign = zor_createObject<zor::IWidget<float>>();
+    EXPECT_TRUE(combo->getMutableDropDownMenuItems(FALSE)->pushBack(foreign));
+    foreign->release();
+    bytes.clear();
+    ASSERT_TRUE(zor_saveToData(combo, bytes, String(format), FALSE, String()));
+    EXPECT_EQ(zor_loadFromData(bytes, String(format), String()), nullptr);
+    combo->release();
+  }
+}
+
+// Two list items and a null entry between them, through XML: both items come back in their
+// places and the walks reach exactly the two.
+TEST_F(ComboBoxWidgetTest, AListOfTwoItemsAndANullEntryReadFromXmlIsWalkedOverTheTwoItems) {
+  zor::IObject* probe = zor_createObjectFromName(String("ListItem{float}"));
+  if (probe == nullptr) {
+    GTEST_SKIP() << "the list item class is not registered in this build";
+  }
+  probe->release();
+  IComboBoxWidget<float>* combo = zor_createObject<IComboBoxWidget<float>>();
+  IListOfObjects* items = combo->getMutableDropDownMenuItems(FALSE);
+  for (const char* name : {"lan", "", "wifi"}) {
+    auto* item = *name != 0 ? dynamic_cast<zor::IListItem<float>*>(zor_createObjectFromName(String("ListItem{float}")))
+                            : nullptr;
+    if (item != nullptr) {
+      item->setName(String(name));
+    }
+    EXPECT_TRUE(items->pushBack(item));
+    if (item != nullptr) {
+      item->release();
+    }
+  }
+  zor::Array<unsigned char> bytes;
+  ASSERT_TRUE(zor_saveToData(combo, bytes, String("xml"), FALSE, String()));
+  zor_widget_test::writeWidgetSeeds(combo, "combo_box_items");
+  combo->release();
+  zor::IObject* loaded = zor_loadFromData(bytes, String("xml"), String());
+  ASSERT_NE(loaded, nullptr);
+  auto* back = dynamic_cast<IComboBoxWidget<float>*>(loaded);
+  const IListOfObjects* read = back->getDropDownMenuItems();
+  ASSERT_NE(read, nullptr);
+  std::vector<zor::IListItem<float>*> entries;
+  for (auto it = read->beginConst(); it != read->endConst(); ++it) {
+    entries.push_back(dynamic_cast<zor::IListItem<float>*>(*it));
+  }
+  ASSERT_EQ(entries.size(), 3u);
+  ASSERT_NE(entries[0], nullptr);
+  EXPECT_EQ(entries[1], nullptr);
+  ASSERT_NE(entries[2], nullptr);
+  EXPECT_EQ(zor_gui_test::text(entries[0]->getName()), "lan");
+  EXPECT_EQ(zor_gui_test::text(entries[2]->getName()), "wifi");
+  EXPECT_TRUE(entries[0]->findClassGUID(ZOR_LIST_ITEM_CLASS_GUID));
+
+  zor::List<GUID_t> own;
+  back->collectGUIDsWhereAvailable(FALSE, own);
+  zor::List<GUID_t> first;
+  entries[0]->collectGUIDsWhereAvailable(TRUE, first);
+  zor::List<GUID_t> second;
+  entries[2]->collectGUIDsWhereAvailable(TRUE, second);
+  zor::List<GUID_t> walked;
+  back->collectGUIDsWhereAvailable(TRUE, walked);
+  EXPECT_EQ(walked.getSize(), own.getSize() + first.getSize() + second.getSize());
+  loaded->release();
 }
 
 // ---- The drop-down list ----
