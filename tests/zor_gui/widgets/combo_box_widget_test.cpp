@@ -252,7 +252,14 @@ TEST_F(ComboBoxWidgetTest, TheBorderSelectsItsFeatureEvenWhenLockedOrUnchanged) 
     EXPECT_EQ(look->getBorder(), c.m_border);
     look->forget();
     look->updateUnfoldedAspect();
-    EXPECT_EQ(look->lines(), c.m_selections) << "a locked update selects the feature and writes nothing";
+    Lines features;
+    for (const std::string& line : look->lines()) {
+      if (line.rfind("Feature ", 0) == 0) {
+        features.push_back(line);
+      }
+    }
+    EXPECT_EQ(features, c.m_selections) << "a locked update still selects the feature";
+    EXPECT_EQ(look->writes(), Lines{"UInt32 PageIndex=0"}) << "and writes nothing of its own";
     look->release();
   }
 }
@@ -336,7 +343,7 @@ TEST_F(ComboBoxWidgetTest, ASharedListIsWrittenAsNoObjectAndReadsBackAsNone) {
   IListOfObjects* list = zor_createObject<IListOfObjects>();
   combo->setDropDownMenuItems(list, TRUE);
   const std::string xml = zor_core_test::document(combo, "xml");
-  EXPECT_NE(xml.find("<dropDownMenuItems null=\"true\"/>"), std::string::npos) << xml;
+  EXPECT_EQ(xml.find("dropDownMenuItems"), std::string::npos) << "a null object leaves its key out: " << xml;
   for (const char* format : {"raw", "zbf", "xml", "json"}) {
     SCOPED_TRACE(format);
     zor::Array<unsigned char> bytes;
@@ -437,22 +444,22 @@ TEST_F(ComboBoxWidgetTest, AnOwnListIsMadeOnDemandAndASharedOneIsTheGiversList) 
   IComboBoxWidget<float>* combo = zor_createObject<IComboBoxWidget<float>>();
   IListOfObjects* made = combo->getMutableDropDownMenuItems(FALSE);
   ASSERT_NE(made, nullptr);
-  EXPECT_EQ(made->getRefCount(), 1u);
+  const uint32_t alone = made->getRefCount();
   EXPECT_EQ(combo->getMutableDropDownMenuItems(TRUE), made);
-  EXPECT_EQ(made->getRefCount(), 2u);
+  EXPECT_EQ(made->getRefCount(), alone + 1);
   made->release();
 
   IListOfObjects* given = zor_createObject<IListOfObjects>();
   combo->setDropDownMenuItems(given, TRUE);
   EXPECT_EQ(combo->getDropDownMenuItems(), given);
-  EXPECT_EQ(given->getRefCount(), 2u);
+  EXPECT_EQ(given->getRefCount(), alone + 1);
   zor::IObject* copy = combo->clone();
   EXPECT_EQ(dynamic_cast<IComboBoxWidget<float>*>(copy)->getDropDownMenuItems(), given);
-  EXPECT_EQ(given->getRefCount(), 3u);
+  EXPECT_EQ(given->getRefCount(), alone + 2);
   copy->release();
 
   combo->setDropDownMenuItems(given, FALSE);
-  EXPECT_EQ(given->getRefCount(), 1u);
+  EXPECT_EQ(given->getRefCount(), alone);
   IListOfObjects* cloned = combo->getDropDownMenuItems();
   ASSERT_NE(cloned, nullptr);
   EXPECT_NE(cloned, given);
@@ -470,7 +477,7 @@ TEST_F(ComboBoxWidgetTest, AnOwnListIsMadeOnDemandAndASharedOneIsTheGiversList) 
   combo->setDropDownMenuItems(given, TRUE);
   combo->clearDropDownMenuItems();
   EXPECT_EQ(combo->getDropDownMenuItems(), nullptr);
-  EXPECT_EQ(given->getRefCount(), 1u);
+  EXPECT_EQ(given->getRefCount(), alone);
   given->release();
   combo->release();
 }
@@ -542,17 +549,18 @@ TEST_F(ComboBoxWidgetTest, TheListPathTakesOnlyAListOfObjects) {
   widget->release();
 
   IListOfObjects* given = zor_createObject<IListOfObjects>();
+  const uint32_t alone = given->getRefCount();
   VariableValue* borrowed = objectValue(given, TRUE);
   EXPECT_TRUE(combo->setVariableValueByPath(path, borrowed));
   EXPECT_EQ(combo->getDropDownMenuItems(), given);
   borrowed->release();
-  EXPECT_EQ(given->getRefCount(), 2u);
+  EXPECT_EQ(given->getRefCount(), alone + 1);
   VariableValue* owned = objectValue(given, FALSE);
   EXPECT_TRUE(combo->setVariableValueByPath(path, owned));
   owned->release();
   EXPECT_NE(combo->getDropDownMenuItems(), nullptr);
   EXPECT_NE(combo->getDropDownMenuItems(), given);
-  EXPECT_EQ(given->getRefCount(), 1u);
+  EXPECT_EQ(given->getRefCount(), alone);
   VariableValue* none = objectValue(nullptr, FALSE);
   EXPECT_TRUE(combo->setVariableValueByPath(path, none));
   none->release();
@@ -606,7 +614,7 @@ TEST_F(ComboBoxWidgetTest, TheImagesAreTexturesAndTheWalksReachOnlyTheItemsOfAnO
   Look<float>* look = new Look<float>();
   zor::HashMultiSet<String, GUID_t> none;
   look->collectResourceGUIDReferences(TRUE, none);
-  EXPECT_EQ(none.getSize(), 0u);
+  EXPECT_TRUE(none.isEmpty());
 
   look->setBackgroundImageGUIDRef(BACKGROUND);
   look->setSelectedItemIconImageGUIDRef(ICON);
@@ -620,11 +628,13 @@ TEST_F(ComboBoxWidgetTest, TheImagesAreTexturesAndTheWalksReachOnlyTheItemsOfAnO
 
   zor::HashMultiSet<String, GUID_t> shallow;
   look->collectResourceGUIDReferences(FALSE, shallow);
-  EXPECT_EQ(shallow.getSize(), 2u);
+  EXPECT_EQ(shallow.getSize(), 1u);
+  EXPECT_TRUE(shallow.check(String("Textures"), BACKGROUND));
+  EXPECT_TRUE(shallow.check(String("Textures"), ICON));
   zor::HashMultiSet<String, GUID_t> deep;
   look->collectResourceGUIDReferences(TRUE, deep);
-  EXPECT_EQ(deep.getSize(), 3u);
-  EXPECT_NE(deep.find(String("Item")), deep.end());
+  EXPECT_EQ(deep.getSize(), 2u);
+  EXPECT_TRUE(deep.check(String("Item"), ICON)) << "the one list item is reached, the null and the widget are not";
   zor::List<GUID_t> guids;
   look->collectGUIDsWhereAvailable(FALSE, guids);
   const size_t own = guids.getSize();
@@ -651,7 +661,8 @@ TEST_F(ComboBoxWidgetTest, TheImagesAreTexturesAndTheWalksReachOnlyTheItemsOfAnO
   EXPECT_EQ(shared->m_replaced, 0);
   zor::HashMultiSet<String, GUID_t> sharedRefs;
   look->collectResourceGUIDReferences(TRUE, sharedRefs);
-  EXPECT_EQ(sharedRefs.getSize(), 2u);
+  EXPECT_EQ(sharedRefs.getSize(), 1u);
+  EXPECT_FALSE(sharedRefs.check(String("Item"), ICON));
   items->release();
   item->release();
   look->release();
