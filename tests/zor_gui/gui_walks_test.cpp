@@ -10,6 +10,7 @@
 #include "zor_core/module_walks.h"
 #include "zor_graphics/graphics_module.h"
 #include "zor_gui/gui_module.h"
+#include "zor_gui/lists/list_item_fill.h"
 #include "zor_gui/lists/list_view_fill.h"
 #include "zor_gui/widgets/button_test_support.h"
 #include "zor_gui/widgets/combo_box_fill.h"
@@ -63,6 +64,10 @@ zor_core_test::ModuleUnderTest guiUnderTest() {
        &fillAs<zor::IDockingLayoutWidget, float, &zor_gui_test::fillDockingLayout<float>>},
       {"DockingLayoutWidget{double}",
        &fillAs<zor::IDockingLayoutWidget, double, &zor_gui_test::fillDockingLayout<double>>},
+      {"ListItem{float}", &fillAs<zor::IListItem, float, &zor_gui_test::fillListItem<float>>},
+      {"ListItem{double}", &fillAs<zor::IListItem, double, &zor_gui_test::fillListItem<double>>},
+      {"ListColumn2D{float}", &fillAs<zor::IListColumn2D, float, &zor_gui_test::fillListColumn<float>>},
+      {"ListColumn2D{double}", &fillAs<zor::IListColumn2D, double, &zor_gui_test::fillListColumn<double>>},
       {"ListViewWidget{float}", &fillAs<zor::IListViewWidget, float, &zor_gui_test::fillListView<float>>},
       {"ListViewWidget{double}", &fillAs<zor::IListViewWidget, double, &zor_gui_test::fillListView<double>>},
       {"ScrollBarWidget{float}", &fillAs<zor::IScrollBarWidget, float, &zor_gui_test::fillScrollBar<float>>},

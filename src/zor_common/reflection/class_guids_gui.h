@@ -1,8 +1,9 @@
 // The gui module's classes, one row each (the kinds: reflection/class_guids.h), then the 70
 // template builders of its table in the order of their slots: other modules address the builders
 // by position, so the table holds nothing else. A GUID once given never changes, and a slot keeps
-// its number: new rows are appended. The widget base's row comes first: registering a class makes
-// one instance of it, which makes the widget it stands on. Included by the code that names these
+// its number: new rows are appended. The widget base's row comes first, and the item and column
+// bases' come before the list item's and column's: registering a class makes one instance of it,
+// which makes the widget, item or column it stands on. Included by the code that names these
 // classes.
 #pragma once
 
@@ -20,8 +21,10 @@
   p_row(TEMPLATE_BY_NAME, FrameWindowWidget, FRAME_WINDOW_WIDGET, "1ebf5d00-4034-4db9-a88e-aa02aad63a2e") \
   p_row(BY_GUID, GuiEngine, GUI_ENGINE, "78a08ec9-f825-455b-afc9-ec477ae162eb") \
   p_row(TEMPLATE_BY_NAME, GuiPage, GUI_PAGE, "660eebc0-0096-48e2-aa5f-93c476485a84") \
-  p_row(GUID_ONLY, ListItem, LIST_ITEM, "55b34867-ab57-4761-9a41-f43550fd6f5c") \
-  p_row(GUID_ONLY, ListColumn2D, LIST_COLUMN_2D, "db3ee1f2-05cf-43ab-9e80-a401ac8a5fff") \
+  p_row(TEMPLATE_BY_NAME, WidgetItem, WIDGET_ITEM, "fd73408e-2558-4bb5-871e-f2709b062ca4") \
+  p_row(TEMPLATE_BY_NAME, WidgetColumn2D, WIDGET_COLUMN_2D, "df6e6d8f-ce76-4aa9-92e7-fc36476ef7b9") \
+  p_row(TEMPLATE_BY_NAME, ListItem, LIST_ITEM, "55b34867-ab57-4761-9a41-f43550fd6f5c") \
+  p_row(TEMPLATE_BY_NAME, ListColumn2D, LIST_COLUMN_2D, "db3ee1f2-05cf-43ab-9e80-a401ac8a5fff") \
   p_row(TEMPLATE_BY_NAME, ListViewWidget, LIST_VIEW_WIDGET, "d6cfdd2c-7a98-44ac-85ac-0edba8ec9dee") \
   p_row(TEMPLATE_BY_NAME, MdiClientWidget, MDI_CLIENT_WIDGET, "035bf6fb-2032-4aae-8a64-340a437d9d40") \
   p_row(GUID_ONLY, MenuItem, MENU_ITEM, "fbfcd125-4856-4df6-b3ef-5401116a7131") \
@@ -47,8 +50,6 @@
   p_row(TEMPLATE_BY_NAME, ToolBarWidget, TOOL_BAR_WIDGET, "1e9078a3-9178-462f-9a4c-e7174e165cc8") \
   p_row(GUID_ONLY, TreeItem, TREE_ITEM, "9228a512-40f6-4003-b2a5-42bb8355534f") \
   p_row(GUID_ONLY, TreeViewWidget, TREE_VIEW_WIDGET, "eb389047-2cdc-445d-a992-3f183990ed30") \
-  p_row(TEMPLATE_BY_NAME, WidgetItem, WIDGET_ITEM, "fd73408e-2558-4bb5-871e-f2709b062ca4") \
-  p_row(TEMPLATE_BY_NAME, WidgetColumn2D, WIDGET_COLUMN_2D, "df6e6d8f-ce76-4aa9-92e7-fc36476ef7b9") \
   p_row(FUNCTION, CreateRegularButtonAspectTemplate, CREATE_REGULAR_BUTTON_ASPECT_TEMPLATE, "") \
   p_row(FUNCTION, CreateIconButtonAspectTemplate, CREATE_ICON_BUTTON_ASPECT_TEMPLATE, "") \
   p_row(FUNCTION, CreateWindowButtonAspectTemplate, CREATE_WINDOW_BUTTON_ASPECT_TEMPLATE, "") \

@@ -36,7 +36,9 @@ class WidgetColumn2D : public WidgetColumn2DBase<T> {
   typedef WidgetColumn2DBase<T> Helper;
 
  public:
-  IElement2D<T>* createInstanceElementToMatchItem() override { return zor_createItemWidget<T>(); }
+  IElement2D<T>* createInstanceElementToMatchItem() override {
+    return zor_createItemWidget<T>(ZOR_WIDGET_CLASS_GUID);
+  }
   bool_t updateInstanceElementToMatchItem(IElement2D<T>* p_element) override;
   // Null for the empty path, without asking the view column.
   VariableReference* getVariableReferenceByPath(const String& p_path) override {

@@ -9,9 +9,9 @@
 namespace zor {
 
 template <typename T>
-IWidget<T>* zor_createItemWidget() {
+IWidget<T>* zor_createItemWidget(const GUID_t& p_classGUID) {
   IObject* created =
-      zor_createObjectFromGUIDAndTypeName(ZOR_WIDGET_CLASS_GUID, String(std::is_same_v<T, float> ? "float" : "double"));
+      zor_createObjectFromGUIDAndTypeName(p_classGUID, String(std::is_same_v<T, float> ? "float" : "double"));
   IWidget<T>* newWidget = created != nullptr ? dynamic_cast<IWidget<T>*>(created) : nullptr;
   ZOR_ASSERT(newWidget != NULL);
   typename Widget<T>::Companion* companion = Widget<T>::find(newWidget)->getWidgetCompanion();
@@ -41,8 +41,8 @@ bool_t WidgetItem<T>::updateInstanceElementToMatchItem(IElement2D<T>* p_element)
   return Helper::updateInstanceElementToMatchItem(p_element);
 }
 
-template IWidget<float>* zor_createItemWidget<float>();
-template IWidget<double>* zor_createItemWidget<double>();
+template IWidget<float>* zor_createItemWidget<float>(const GUID_t&);
+template IWidget<double>* zor_createItemWidget<double>(const GUID_t&);
 
 template class WidgetItem<float>;
 template class WidgetItem<double>;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "zor_common/base/guid.h"
 #include "zor_common/base/types.h"
 #include "zor_common/gui/i_widget.h"
 #include "zor_common/gui/i_widget_item.h"
@@ -33,10 +34,11 @@
 
 namespace zor {
 
-// A new widget of T to show an item or a column: the GUI engine raises no Load event for it and
-// its first aspect-update request is dropped. The process ends when the widget class is missing.
+// A new widget of T and of the widget class p_classGUID to show an item or a column: the GUI
+// engine raises no Load event for it and its first aspect-update request is dropped. The process
+// ends when the class is missing.
 template <typename T>
-IWidget<T>* zor_createItemWidget();
+IWidget<T>* zor_createItemWidget(const GUID_t& p_classGUID);
 
 // The alpha value, the event-parent count and the forced focus of an item or a column, copied
 // into the widget p_element when it is one; the widget, or null.
@@ -77,7 +79,9 @@ class WidgetItem : public WidgetItemBase<T> {
   typedef WidgetItemBase<T> Helper;
 
  public:
-  IElement2D<T>* createInstanceElementToMatchItem() override { return zor_createItemWidget<T>(); }
+  IElement2D<T>* createInstanceElementToMatchItem() override {
+    return zor_createItemWidget<T>(ZOR_WIDGET_CLASS_GUID);
+  }
   // Only while the item is dirty: the widget state, then, while the item's selected action is
   // "Normal" or "OutOfFocus", "OutOfFocus" when the widget or the item is out of focus, else
   // "Normal" (falling back to "Normal"); then the view item's update.

@@ -211,6 +211,57 @@ TEST_F(ListViewWidgetTest, AListEntryThatIsNotAnItemFailsTheRead) {
   widget->release();
 }
 
+// Real items and columns of the view's own instance read back in their lists; one of the other
+// instance, or of the other list's class, fails the read, trusted or not.
+TEST_F(ListViewWidgetTest, TheListsHoldOnlyItemsAndColumnsOfTheViewsOwnInstance) {
+  struct Case {
+    const char* m_name;
+    const char* m_item;
+    const char* m_column;
+    bool m_reads;
+  };
+  const Case cases[] = {
+      {"own instance", "ListItem{float}", "ListColumn2D{float}", true},
+      {"item of the other instance", "ListItem{double}", "ListColumn2D{float}", false},
+      {"column of the other instance", "ListItem{float}", "ListColumn2D{double}", false},
+      {"column among the items", "ListColumn2D{float}", "ListColumn2D{float}", false},
+      {"item among the columns", "ListItem{float}", "ListItem{float}", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    IListViewWidget<float>* widget = zor_createObject<IListViewWidget<float>>();
+    for (const auto& [list, name] : {std::pair{widget->getMutableListItems(FALSE), c.m_item},
+                                     std::pair{widget->getMutableColumns(FALSE), c.m_column}}) {
+      IObject* entry = zor_createObjectFromName(String(name));
+      ASSERT_NE(entry, nullptr) << name;
+      IViewItem<float>* item = dynamic_cast<IViewItem<float>*>(entry);
+      if (item != nullptr) {
+        item->setName(String("Display"));
+      }
+      EXPECT_TRUE(list->pushBack(entry));
+      entry->release();
+    }
+    IObject* trusted = load(zor_core_test::xmlOf(widget), "xml");
+    const std::string root = zor_element_test::writeDocument("XmlSerializer", widget);
+    IObject* untrusted = zor_element_test::readDocument("XmlDeserializer", root, &zor_getWidgetFileClasses());
+    for (IObject* read : {trusted, untrusted}) {
+      EXPECT_EQ(read != nullptr, c.m_reads);
+      if (read == nullptr) {
+        continue;
+      }
+      auto* view = dynamic_cast<IListViewWidget<float>*>(read);
+      ASSERT_NE(view, nullptr);
+      ASSERT_EQ(view->getListItems()->getSize(), 1u);
+      ASSERT_EQ(view->getColumns()->getSize(), 1u);
+      EXPECT_NE(dynamic_cast<IListItem<float>*>(*view->getListItems()->begin()), nullptr);
+      EXPECT_NE(dynamic_cast<IListColumn2D<float>*>(*view->getColumns()->begin()), nullptr);
+      EXPECT_NE(view->findListItemByNameAndIndex(String("Display"), IViewItem<float>::ANY_INDEX, FALSE), nullptr);
+      read->release();
+    }
+    widget->release();
+  }
+}
+
 TEST_F(ListViewWidgetTest, TheScrollPassSizesTheBarsAndKeepsTheOffsetWithinTheContent) {
   struct Case {
     float m_visible;
