@@ -13,8 +13,8 @@ using zor::String;
 
 struct ComboBoxKeys {
   ComboBoxKeys() {
-    // The widget's own variables, in the order the look's authors list them; the icon's two
-    // hidden flags are written but not owned.
+    // The twenty variables the widget owns. The icon's two hidden flags are written too but are
+    // not among them, so the instance element keeps them like variables set from outside.
     const char* names[] = {m_textColor.getData(),     m_fontFamily.getData(),    m_fontSize.getData(),
                            m_fontBold.getData(),      m_fontItalic.getData(),    m_fontUnderline.getData(),
                            m_fontStrikeOut.getData(), m_fontRaster.getData(),    m_iconX.getData(),
