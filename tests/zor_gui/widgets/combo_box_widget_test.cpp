@@ -385,19 +385,16 @@ TEST_F(ComboBoxWidgetTest, AReadListKeepsANullEntryAndRefusesAnotherClass) {
 }
 
 // Two list items and a null entry between them, through XML: both items come back in their
-// places and the walks reach exactly the two.
+// places and the walks pass over the null entry to the two items (whose own walks add nothing
+// yet, so the stand-in item below counts the visits).
 TEST_F(ComboBoxWidgetTest, AListOfTwoItemsAndANullEntryReadFromXmlIsWalkedOverTheTwoItems) {
-  zor::IObject* probe = zor_createObjectFromName(String("ListItem{float}"));
-  if (probe == nullptr) {
-    GTEST_SKIP() << "the list item class is not registered in this build";
-  }
-  probe->release();
   IComboBoxWidget<float>* combo = zor_createObject<IComboBoxWidget<float>>();
   IListOfObjects* items = combo->getMutableDropDownMenuItems(FALSE);
   for (const char* name : {"lan", "", "wifi"}) {
     auto* item = *name != 0 ? dynamic_cast<zor::IListItem<float>*>(zor_createObjectFromName(String("ListItem{float}")))
                             : nullptr;
-    if (item != nullptr) {
+    if (*name != 0) {
+      ASSERT_NE(item, nullptr);
       item->setName(String(name));
     }
     EXPECT_TRUE(items->pushBack(item));
@@ -435,6 +432,11 @@ TEST_F(ComboBoxWidgetTest, AListOfTwoItemsAndANullEntryReadFromXmlIsWalkedOverTh
   zor::List<GUID_t> walked;
   back->collectGUIDsWhereAvailable(TRUE, walked);
   EXPECT_EQ(walked.getSize(), own.getSize() + first.getSize() + second.getSize());
+  zor::HashMultiSet<String, GUID_t> refs;
+  back->collectResourceGUIDReferences(TRUE, refs);
+  EXPECT_TRUE(refs.isEmpty());
+  zor::HashMap<GUID_t, GUID_t> map;
+  back->replaceGUIDsWhereAvailable(TRUE, map);
   loaded->release();
 }
 
