@@ -25,6 +25,7 @@
 #include "fuzz_object_round_trip.h"
 #include "fuzz_peer_document.h"
 #include "fuzz_text.h"
+#include "zor_common/gui/i_combo_box_widget.h"
 #include "zor_common/gui/i_docking_layout_widget.h"
 #include "zor_common/gui/i_frame_window_widget.h"
 #include "zor_common/gui/i_mdi_client_widget.h"
@@ -179,6 +180,25 @@ std::string describeFrameWindow(zor::IFrameWindowWidget<T>* p_window) {
          (p_window->isExitButton() ? "x" : "-") + (p_window->isMinimized() ? "n" : "-");
 }
 
+// The selection's fields and the drop-down list's entries, by class (null entries included).
+template <typename T>
+std::string describeComboBox(zor::IComboBoxWidget<T>* p_combo) {
+  std::string shape = std::string(p_combo->getSelectedItemText().getData()) + "|" +
+                      p_combo->getSelectedItemName().getData() + "|" + std::to_string(p_combo->getSelectedItemIndex()) +
+                      "|" + std::to_string(static_cast<int32_t>(p_combo->getSelectedItemIconType())) + "," +
+                      std::to_string(static_cast<int32_t>(p_combo->getBackgroundType())) + "," +
+                      std::to_string(static_cast<int32_t>(p_combo->getBorder())) + "|" +
+                      std::to_string(p_combo->getSelectedItemIconSize().width) + "|";
+  const zor::IListOfObjects* items = p_combo->getDropDownMenuItems();
+  if (items == nullptr) {
+    return shape + "-";
+  }
+  for (auto it = items->beginConst(); it != items->endConst(); ++it) {
+    shape += *it != nullptr ? std::string((*it)->getClassName().getData()) + ";" : std::string("null;");
+  }
+  return shape;
+}
+
 template <typename T>
 std::string describePlainWidget(zor::IWidget<T>* p_widget) {
   return std::string(p_widget->getToolTipText().getData()) + "|" + std::to_string(p_widget->getEventParentCount());
@@ -204,6 +224,7 @@ struct WidgetRow {
         &describeAs<zor::p_interface, double, &p_describe<double>>                                         \
   }
 const WidgetRow WIDGET_ROWS[] = {
+    ZOR_WIDGET_READERS_ROW(COMBO_BOX_WIDGET, IComboBoxWidget, describeComboBox),
     ZOR_WIDGET_READERS_ROW(FRAME_WINDOW_WIDGET, IFrameWindowWidget, describeFrameWindow),
     ZOR_WIDGET_READERS_ROW(DOCKING_LAYOUT_WIDGET, IDockingLayoutWidget, describeDockingLayout),
     ZOR_WIDGET_READERS_ROW(MDI_CLIENT_WIDGET, IMdiClientWidget, describePlainWidget),

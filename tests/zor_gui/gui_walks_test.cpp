@@ -14,6 +14,7 @@
 #include "zor_gui/lists/list_view_fill.h"
 #include "zor_gui/skin/gui_skin_fill.h"
 #include "zor_gui/widgets/button_test_support.h"
+#include "zor_gui/widgets/combo_box_fill.h"
 #include "zor_gui/widgets/scroll_widgets_fill.h"
 #include "zor_gui/widgets/widget_item_test_support.h"
 #include "zor_gui/widgets/widget_test_support.h"
@@ -43,6 +44,8 @@ zor_core_test::ModuleUnderTest guiUnderTest() {
       {"GuiSkin", [](zor::IObject* p_object) { zor_gui_test::fillSkin(dynamic_cast<zor::IGuiSkin*>(p_object)); }},
       {"ButtonWidget{float}", &fillAs<zor::IButtonWidget, float, &fillButton<float>>},
       {"ButtonWidget{double}", &fillAs<zor::IButtonWidget, double, &fillButton<double>>},
+      {"ComboBoxWidget{float}", &fillAs<zor::IComboBoxWidget, float, &zor_gui_test::fillComboBox<float>>},
+      {"ComboBoxWidget{double}", &fillAs<zor::IComboBoxWidget, double, &zor_gui_test::fillComboBox<double>>},
       {"WidgetItem{float}", &fillAs<zor::IWidgetItem, float, &fillWidgetItemFields<zor::IWidgetItem<float>>>},
       {"WidgetItem{double}", &fillAs<zor::IWidgetItem, double, &fillWidgetItemFields<zor::IWidgetItem<double>>>},
       {"WidgetColumn2D{float}",

@@ -12,7 +12,7 @@
 #define ZOR_CLASS_GUID_ROWS_GUI(p_row) \
   p_row(TEMPLATE_BY_NAME, Widget, WIDGET, "2800dc9c-6e00-4831-b5bf-1d2e4e584357") \
   p_row(TEMPLATE_BY_NAME, ButtonWidget, BUTTON_WIDGET, "06bc67b9-b576-4d0d-afe5-6a4d87ae20ce") \
-  p_row(GUID_ONLY, ComboBoxWidget, COMBO_BOX_WIDGET, "890b6d90-8be5-4aa1-95a0-1d5990d6c8db") \
+  p_row(TEMPLATE_BY_NAME, ComboBoxWidget, COMBO_BOX_WIDGET, "890b6d90-8be5-4aa1-95a0-1d5990d6c8db") \
   p_row(TEMPLATE_BY_NAME, DockingLayoutWidget, DOCKING_LAYOUT_WIDGET, "ecdc9f1d-f631-49da-ba91-52d8a0ad86a2") \
   p_row(GUID_ONLY, ExpressionNodeItem, EXPRESSION_NODE_ITEM, "b9eb9243-2215-4f76-b0cf-a2a61e3730b8") \
   p_row(GUID_ONLY, ExpressionNodeViewWidget, EXPRESSION_NODE_VIEW_WIDGET, "5430939d-dc9d-408a-bf48-35e18efbcadc") \

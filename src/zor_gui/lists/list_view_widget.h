@@ -24,7 +24,7 @@
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
-#include "zor_gui/lists/held_object_list.h"
+#include "zor_gui/widgets/held_object_list.h"
 #include "zor_gui/names/gui_enum_names.h"
 
 // The classes a list view's "columns" and "listItems" may hold: a list of objects, whose entries

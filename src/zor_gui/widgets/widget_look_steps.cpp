@@ -38,24 +38,33 @@ void zor_selectWidgetBorder(zor::IWidget<T>* p_self, zor::BorderTypeEnum p_borde
 }
 
 template <typename T>
-void zor_writeWidgetBackground(zor::IWidget<T>* p_self, zor::BackgroundTypeEnum p_type,
-                               const zor::ColorRGBA<float>& p_color, const zor::ResourceID& p_image,
-                               zor::bool_t p_withValues) {
+void zor_writeWidgetTypedLook(zor::IWidget<T>* p_self, const zor::String* const (&p_names)[5],
+                              zor::BackgroundTypeEnum p_type, const zor::ColorRGBA<float>& p_color,
+                              const zor::ResourceID& p_image, zor::bool_t p_withValues) {
   using zor::BackgroundTypeEnum;
   const zor::bool_t colorHidden = p_type == BackgroundTypeEnum::NONE || p_type == BackgroundTypeEnum::IMAGE;
   const zor::bool_t imageHidden = p_type == BackgroundTypeEnum::NONE || p_type == BackgroundTypeEnum::COLOR;
-  (void)p_self->setAspectVariableValueBool(keys().m_colorHidden, colorHidden);
-  (void)p_self->setAspectVariableValueBool(keys().m_imageHidden, imageHidden);
+  (void)p_self->setAspectVariableValueBool(*p_names[0], colorHidden);
+  (void)p_self->setAspectVariableValueBool(*p_names[1], imageHidden);
   if (!p_withValues) {
     return;
   }
   if (!colorHidden) {
-    (void)p_self->setAspectVariableValueColorRGBAFloat(keys().m_color, p_color);
+    (void)p_self->setAspectVariableValueColorRGBAFloat(*p_names[2], p_color);
   }
   if (!imageHidden) {
-    (void)p_self->setAspectVariableValueGUID(keys().m_image, p_image.m_guid);
-    (void)p_self->setAspectVariableValueUInt32(keys().m_subImage, p_image.m_subDataID);
+    (void)p_self->setAspectVariableValueGUID(*p_names[3], p_image.m_guid);
+    (void)p_self->setAspectVariableValueUInt32(*p_names[4], p_image.m_subDataID);
   }
+}
+
+template <typename T>
+void zor_writeWidgetBackground(zor::IWidget<T>* p_self, zor::BackgroundTypeEnum p_type,
+                               const zor::ColorRGBA<float>& p_color, const zor::ResourceID& p_image,
+                               zor::bool_t p_withValues) {
+  const LookStepKeys& k = keys();
+  const String* const names[5] = {&k.m_colorHidden, &k.m_imageHidden, &k.m_color, &k.m_image, &k.m_subImage};
+  zor_writeWidgetTypedLook<T>(p_self, names, p_type, p_color, p_image, p_withValues);
 }
 
 template <typename T>
@@ -94,6 +103,12 @@ void zor_writeWidgetFont(zor::IWidget<T>* p_self, const zor::String* const (&p_n
 
 template void zor_selectWidgetBorder<float>(zor::IWidget<float>*, zor::BorderTypeEnum);
 template void zor_selectWidgetBorder<double>(zor::IWidget<double>*, zor::BorderTypeEnum);
+template void zor_writeWidgetTypedLook<float>(zor::IWidget<float>*, const zor::String* const (&)[5],
+                                              zor::BackgroundTypeEnum, const zor::ColorRGBA<float>&,
+                                              const zor::ResourceID&, zor::bool_t);
+template void zor_writeWidgetTypedLook<double>(zor::IWidget<double>*, const zor::String* const (&)[5],
+                                               zor::BackgroundTypeEnum, const zor::ColorRGBA<float>&,
+                                               const zor::ResourceID&, zor::bool_t);
 template void zor_writeWidgetBackground<float>(zor::IWidget<float>*, zor::BackgroundTypeEnum,
                                                const zor::ColorRGBA<float>&, const zor::ResourceID&, zor::bool_t);
 template void zor_writeWidgetBackground<double>(zor::IWidget<double>*, zor::BackgroundTypeEnum,

@@ -16,9 +16,17 @@
 // the look has no state part of that name.
 template <typename T>
 void zor_selectWidgetBorder(zor::IWidget<T>* p_self, zor::BorderTypeEnum p_border);
-// "Background_Color_Hidden" and "Background_Image_Hidden" by type (NONE hides both, COLOR shows
-// the colour, IMAGE the image, COLOR_IMAGE and any other value both), then with p_withValues the
-// colour, or the image and its sub-image, of what is shown.
+// A part drawn by a colour, an image or both, under p_names in this order: the colour's hidden
+// flag, the image's hidden flag, the colour, the image and its sub-image. The two flags by type
+// (NONE hides both, COLOR shows the colour, IMAGE the image, COLOR_IMAGE and any other value
+// both), then with p_withValues the colour, or the image and its sub-image, of what is shown.
+template <typename T>
+void zor_writeWidgetTypedLook(zor::IWidget<T>* p_self, const zor::String* const (&p_names)[5],
+                              zor::BackgroundTypeEnum p_type, const zor::ColorRGBA<float>& p_color,
+                              const zor::ResourceID& p_image, zor::bool_t p_withValues);
+// The widget's background through zor_writeWidgetTypedLook: "Background_Color_Hidden",
+// "Background_Image_Hidden", "Background_Color", "Background_Image" and
+// "Background_Image_SubImageID".
 template <typename T>
 void zor_writeWidgetBackground(zor::IWidget<T>* p_self, zor::BackgroundTypeEnum p_type,
                                const zor::ColorRGBA<float>& p_color, const zor::ResourceID& p_image,

@@ -2,8 +2,8 @@
 // own list is a clone and of a shared one the same list; a shared list is written as no object, so
 // it reads back as none. Read from a document, the list and its entries are held to one class set
 // by GUID before anything is made, and then every entry must be an object of the interface I (a
-// class of the same GUID in the other template instance is refused too); a null entry or another
-// object fails the read and nothing is kept.
+// class of the same GUID in the other template instance is refused too); another object, or a null
+// entry unless the row's classes keep those, fails the read and nothing is kept.
 #pragma once
 
 #include "zor_common/application/object_factory_slots_core.h"
@@ -64,8 +64,11 @@ struct HeldObjectList {
 };
 
 // The class sets a held list is read under: the list class, and for its entries the item classes.
+// With m_keepsNullEntries a null entry is read as it stands, for a holder that passes over null
+// entries; an entry of another class still fails the read.
 struct HeldObjectListClasses {
   const AllowedClasses* (*m_classes)();
+  bool_t m_keepsNullEntries = FALSE;
 };
 
 template <typename I>
@@ -111,7 +114,7 @@ struct FieldHeldObjectList {
     }
     if (list) {
       for (auto it = list->begin(); it != list->end(); ++it) {
-        if (*it == nullptr || dynamic_cast<I*>(*it) == nullptr) {
+        if (*it == nullptr ? !p_classes.m_keepsNullEntries : dynamic_cast<I*>(*it) == nullptr) {
           ZOR_LOG_ERROR("Entry of \"%s\" is not of the class the list holds", p_key.getData());
           return FALSE;
         }
