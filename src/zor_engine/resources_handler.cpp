@@ -1,7 +1,7 @@
 #include "zor_engine/resources_handler.h"
 
 #include "zor_common/base/log.h"
-#include "zor_common/engine/resources_categories.h"
+#include "zor_common/resources/resources_categories.h"
 #include "zor_common/object/cached_cast.h"
 #include "zor_common/resources/i_resources_category.h"
 #include "zor_common/resources/i_resources_pack.h"

@@ -1,7 +1,7 @@
 #include "zor_engine/frame/engine_frame_steps.h"
 
 #include "zor_common/engine/i_resources_handler.h"
-#include "zor_common/engine/resources_categories.h"
+#include "zor_common/resources/resources_categories.h"
 #include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/resources/i_dynamic_resource.h"
 #include "zor_common/resources/i_resource.h"

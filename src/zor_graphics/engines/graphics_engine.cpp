@@ -4,7 +4,7 @@
 #include "zor_common/collections/i_hash_map_of_objects.h"
 #include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/containers/array.h"
-#include "zor_common/engine/resources_categories.h"
+#include "zor_common/resources/resources_categories.h"
 #include "zor_common/graphics/device/i_device_image_texture_2d.h"
 #include "zor_common/graphics/device/i_device_material.h"
 #include "zor_common/graphics/device/i_device_texture.h"
@@ -102,7 +102,7 @@ bool_t GraphicsEngineLevel::beginIteration() {
 
 void GraphicsEngineLevel::takeCategories(IListOfObjects*& p_list, IListOfObjects*& p_kept, const String& p_name) {
   releaseList(p_list);
-  if (!zor_holdsCategoriesNamed(p_kept, m_resourcesHandler, p_name)) {
+  if (!zor_holdsCategoriesNamed(p_kept, m_resourcesHandler->getResourcesPacks(), p_name)) {
     releaseList(p_kept);
     p_kept = m_resourcesHandler->findCategoriesByName(p_name);
   }

@@ -1,11 +1,10 @@
-// The walk over a resources handler's categories of one name, in pack order, without making the
-// list findCategoriesByName hands out: what the handler's own answer is built from, and what the
-// engines use where they ask for the same categories every frame.
+// The walk over the categories of one name of a list of resource packs, in pack order, without
+// making a list of them: what a resources handler's findCategoriesByName is built from, and what
+// the engines use where they ask for the same categories of its packs every frame.
 #pragma once
 
 #include "zor_common/base/log.h"
 #include "zor_common/collections/i_list_of_objects.h"
-#include "zor_common/engine/i_resources_handler.h"
 #include "zor_common/object/cached_cast.h"
 #include "zor_common/resources/i_resources_category.h"
 #include "zor_common/resources/i_resources_pack.h"
@@ -30,11 +29,11 @@ void zor_forEachCategoryNamed(const IListOfObjects* p_packs, const String& p_nam
   }
 }
 
-// True when p_list holds exactly the categories named p_name of p_handler's packs, in their order;
-// a null list matches a handler whose packs have none.
-inline bool_t zor_holdsCategoriesNamed(const IListOfObjects* p_list, const IResourcesHandler* p_handler,
+// True when p_list holds exactly the categories named p_name of p_packs, in their order; a null
+// list matches packs that have none.
+inline bool_t zor_holdsCategoriesNamed(const IListOfObjects* p_list, const IListOfObjects* p_packs,
                                        const String& p_name) {
-  const IListOfObjects* packs = p_handler->getResourcesPacks();
+  const IListOfObjects* packs = p_packs;
   bool_t same = TRUE;
   if (p_list == nullptr) {
     zor_forEachCategoryNamed(packs, p_name, [&](IResourcesCategory*) { same = FALSE; });
