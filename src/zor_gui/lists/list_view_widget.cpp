@@ -206,14 +206,7 @@ void ListViewWidget<T>::replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<G
 template <typename T>
 template <typename V, typename W>
 void ListViewWidget<T>::setShown(V& p_field, const V& p_value, W p_write) {
-  IListViewWidget<T>* self = top();
-  if (self->isSkipUnchanged() && p_field == p_value) {
-    return;
-  }
-  p_field = p_value;
-  if (!self->isAspectUpdateLocked()) {
-    p_write(self);
-  }
+  zor_storeWidgetValue(top(), p_field, p_value, p_write);
 }
 
 // A setter that writes the stored value as one typed variable.
