@@ -169,8 +169,6 @@ const std::vector<std::string> NOT_BUILT_YET = {
     "ListPropertyItem",
     "PropertyViewWidget",
     "TableWidget",
-    "TabPageItem",
-    "TabStripWidget",
     "TreeItem",
     "TreeViewWidget",
 };
