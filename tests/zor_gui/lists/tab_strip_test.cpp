@@ -13,6 +13,7 @@
 #include "zor_common/gui/i_button_widget.h"
 #include "zor_common/gui/i_tab_page_item.h"
 #include "zor_common/gui/i_tab_strip_widget.h"
+#include "zor_common/project/element_classes.h"
 #include "zor_common/project/i_container_view_element_2d.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/wrappers/w_button_widget.h"
@@ -21,6 +22,7 @@
 #include "zor_gui/lists/tab_strip_widget.h"
 #include "zor_gui/support/recording_look.h"
 #include "zor_gui/widgets/widget_test_support.h"
+#include "zor_project/element/element_test_support.h"
 
 namespace zor_tab_strip_test {
 
@@ -196,6 +198,52 @@ TEST_F(TabStripTest, TheTabsKeysReadBackInEveryFormat) {
     read->release();
   }
   tab->release();
+}
+
+// A strip's tabs, like a list view's items, are list items of its own instance or items derived
+// from them; anything else in the list fails the read, whether the reader names the classes or
+// only checks what it made.
+TEST_F(TabStripTest, TheListsOfAStripAndAListViewHoldTheListItemFamilyOfTheirInstanceOnly) {
+  struct Case {
+    const char* m_holder;
+    const char* m_entry;
+    bool m_reads;
+  };
+  const Case cases[] = {
+      {"TabStripWidget{float}", "TabPageItem{float}", true},
+      {"TabStripWidget{float}", "ListItem{float}", true},
+      {"ListViewWidget{double}", "TabPageItem{double}", true},
+      {"TabStripWidget{float}", "TabPageItem{double}", false},
+      {"TabStripWidget{double}", "ListColumn2D{double}", false},
+      {"TabStripWidget{float}", "TabStripWidget{float}", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.m_entry) + " in " + c.m_holder);
+    IObject* made = zor_createObjectFromName(String(c.m_holder));
+    ASSERT_NE(made, nullptr);
+    IListOfObjects* list = nullptr;
+    if (auto* single = dynamic_cast<IListViewWidget<float>*>(made)) {
+      list = single->getMutableListItems(FALSE);
+    } else if (auto* twice = dynamic_cast<IListViewWidget<double>*>(made)) {
+      list = twice->getMutableListItems(FALSE);
+    }
+    ASSERT_NE(list, nullptr);
+    IObject* entry = zor_createObjectFromName(String(c.m_entry));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(list->pushBack(entry));
+    entry->release();
+    IObject* trusted = load(zor_core_test::xmlOf(made), "xml");
+    const std::string root = zor_element_test::writeDocument("XmlSerializer", made);
+    IObject* untrusted = zor_element_test::readDocument("XmlDeserializer", root, &zor_getWidgetFileClasses());
+    for (IObject* read : {trusted, untrusted}) {
+      EXPECT_EQ(read != nullptr, c.m_reads);
+      if (read != nullptr) {
+        EXPECT_EQ(zor_core_test::xmlOf(read), zor_core_test::xmlOf(made));
+        read->release();
+      }
+    }
+    made->release();
+  }
 }
 
 // Both setters feed the tab's button, so both ask for the refresh that shows them.
