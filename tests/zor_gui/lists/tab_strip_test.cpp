@@ -5,6 +5,8 @@
 // four round trips of filled objects are the module walk's.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -453,6 +455,33 @@ TEST_F(TabStripTest, TheSwitchNeedsATabAndAStripAndTakesAPageTheStripLacks) {
   EXPECT_TRUE(zor_switchTabPage<float>(strip, tab));
   EXPECT_EQ(strip->getCurrentClientPage(), 7u);
   tab->release();
+  strip->release();
+}
+
+// With ZOR_WRITE_GUI_LIST_SEEDS=<directory>, a filled strip holding a checked tab with an exit
+// button, a tab without a page and a plain list item, in the four formats, as seeds of the list
+// readers' fuzz target.
+TEST_F(TabStripTest, WritesTheListReadersSeedsWhenAsked) {
+  const char* seeds = getenv("ZOR_WRITE_GUI_LIST_SEEDS");
+  if (seeds == nullptr) {
+    GTEST_SKIP();
+  }
+  ITabStripWidget<float>* strip = zor_createObject<ITabStripWidget<float>>();
+  zor_gui_test::fillTabStrip<float>(strip);
+  ITabPageItem<float>* pageless = zor_createObject<ITabPageItem<float>>();
+  pageless->setPageIndex(NO_PAGE);
+  pageless->setBehavior(ListItemBehaviorEnum::SELECTION);
+  EXPECT_TRUE(strip->getMutableListItems(FALSE)->pushBack(pageless));
+  pageless->release();
+  for (const char* format : {"raw", "zbf", "xml", "json"}) {
+    Array<unsigned char> data;
+    ASSERT_TRUE(zor_saveToData(strip, data, String(format), FALSE, String()));
+    const std::string path = std::string(seeds) + "/strip." + format;
+    FILE* file = fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr) << path;
+    EXPECT_EQ(fwrite(data.getData(), 1, data.getSize(), file), data.getSize());
+    fclose(file);
+  }
   strip->release();
 }
 
