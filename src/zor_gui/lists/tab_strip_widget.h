@@ -2,10 +2,11 @@
 // client pages. It keeps nothing of its own and adds nothing to the list view's look or document;
 // a new strip shows its tabs as icons of irregular size without scroll bars.
 //
-// Those four values are the strip's init_This, which writes them into the list view's fields.
-// A clear resets the list view after it, so a cleared strip, and one read from a document or
-// copied, starts from the list view's values (rows, regular items, both scroll bars) and keeps
-// the strip's only where the document or the source gives them.
+// Those four values are the strip's init_This, run by the constructor after the list view's
+// defaults, which writes them into the list view's fields. A clear is the list view's alone, so a
+// cleared strip, and one read from a document or copied, starts from the list view's values
+// (rows, regular items, both scroll bars) and keeps the strip's only where the document or the
+// source gives them.
 #pragma once
 
 #include "zor_common/base/types.h"
