@@ -4,7 +4,10 @@
 // view's margins are finite, a list view's lists hold only list items and list columns of its own
 // instance, what reads writes a document that reads back the same way and writes the same bytes
 // (in XML and JSON when that document is well-formed UTF-8), and no step of a bar or offset of an
-// area or a list view that the input's own numbers drive gives a value that is not a number.
+// area or a list view that the input's own numbers drive gives a value that is not a number. A tab
+// strip is a list view whose tabs are also pressed and refreshed: a tab page switches the strip to
+// the page it names unless it names none, and its button is drawn above the others exactly when
+// the tab is checked.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -23,10 +26,13 @@
 #include "zor_common/gui/i_list_view_widget.h"
 #include "zor_common/gui/i_scroll_bar_widget.h"
 #include "zor_common/gui/i_scroll_client_area_widget.h"
+#include "zor_common/gui/i_tab_page_item.h"
+#include "zor_common/gui/i_tab_strip_widget.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/project/element_classes.h"
 #include "zor_engine/engine_module.h"
 #include "zor_gui/gui_module.h"
+#include "zor_gui/lists/tab_strip_widget.h"
 
 namespace zor_gui_list_readers_fuzzer {
 
@@ -117,6 +123,35 @@ void checkListView(zor::IListViewWidget<T>* p_view, const char* p_format, double
   copy->release();
 }
 
+// Each tab of a copy of p_strip pressed (the page switch) and refreshed into a button it makes.
+template <typename T>
+void checkTabStrip(zor::ITabStripWidget<T>* p_strip, const char* p_format, double p_number) {
+  checkListView<T>(p_strip, p_format, p_number);
+  zor::IObject* copy = p_strip->clone();
+  auto* strip = dynamic_cast<zor::ITabStripWidget<T>*>(copy);
+  ZOR_FUZZ_CHECK(strip != nullptr);
+  zor::IListOfObjects* tabs = strip->getListItems();
+  for (auto it = tabs != nullptr ? tabs->begin() : zor::IListOfObjects::iterator(); tabs != nullptr && it != tabs->end();
+       ++it) {
+    auto* item = dynamic_cast<zor::IListItem<T>*>(*it);
+    auto* tab = dynamic_cast<zor::ITabPageItem<T>*>(*it);
+    const uint32_t before = strip->getCurrentClientPage();
+    const zor::bool_t switched = zor::zor_switchTabPage<T>(strip, item);
+    ZOR_FUZZ_CHECK(switched == (tab != nullptr && tab->getPageIndex() != 0xFFFFFFFEu));
+    ZOR_FUZZ_CHECK(strip->getCurrentClientPage() == (switched ? tab->getPageIndex() : before));
+    zor::IElement2D<T>* element = item->createInstanceElementToMatchItem();
+    ZOR_FUZZ_CHECK(element != nullptr);
+    element->setDrawOrderRank(-1);
+    item->setDirty(TRUE);
+    ZOR_FUZZ_CHECK(item->updateInstanceElementToMatchItem(element));
+    if (tab != nullptr) {
+      ZOR_FUZZ_CHECK(element->getDrawOrderRank() == (tab->getStatus() == zor::ListItemStatusEnum::CHECK ? 1 : 0));
+    }
+    element->release();
+  }
+  copy->release();
+}
+
 template <template <typename> class I, typename T, typename Check>
 bool tryAs(zor::IObject* p_object, Check p_check) {
   if (auto* as = dynamic_cast<I<T>*>(p_object)) {
@@ -135,7 +170,9 @@ void checkFile(const FuzzBytes& p_bytes, const char* p_format) {
   auto bar = [&](auto* p_bar) { checkBar(p_bar, p_format, number); };
   auto area = [&](auto* p_area) { checkArea(p_area, p_format, number); };
   auto view = [&](auto* p_view) { checkListView(p_view, p_format, number); };
-  (void)(tryAs<zor::IListViewWidget, float>(object, view) || tryAs<zor::IListViewWidget, double>(object, view) ||
+  auto strip = [&](auto* p_strip) { checkTabStrip(p_strip, p_format, number); };
+  (void)(tryAs<zor::ITabStripWidget, float>(object, strip) || tryAs<zor::ITabStripWidget, double>(object, strip) ||
+         tryAs<zor::IListViewWidget, float>(object, view) || tryAs<zor::IListViewWidget, double>(object, view) ||
          tryAs<zor::IScrollBarWidget, float>(object, bar) || tryAs<zor::IScrollBarWidget, double>(object, bar) ||
          tryAs<zor::IScrollClientAreaWidget, float>(object, area) ||
          tryAs<zor::IScrollClientAreaWidget, double>(object, area));

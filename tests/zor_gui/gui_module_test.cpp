@@ -166,8 +166,6 @@ const std::vector<std::string> NOT_BUILT_YET = {
     "TextPropertyItem",
     "ListPropertyItem",
     "PropertyViewWidget",
-    "TabPageItem",
-    "TabStripWidget",
     "TreeItem",
     "TreeViewWidget",
 };

@@ -13,6 +13,7 @@
 #include "zor_gui/gui_module.h"
 #include "zor_gui/lists/list_item_fill.h"
 #include "zor_gui/lists/list_view_fill.h"
+#include "zor_gui/lists/tab_strip_fill.h"
 #include "zor_gui/skin/gui_skin_fill.h"
 #include "zor_gui/widgets/box_widgets_fill.h"
 #include "zor_gui/widgets/button_test_support.h"
@@ -80,6 +81,10 @@ zor_core_test::ModuleUnderTest guiUnderTest() {
       {"ListColumn2D{double}", &fillAs<zor::IListColumn2D, double, &zor_gui_test::fillListColumn<double>>},
       {"ListViewWidget{float}", &fillAs<zor::IListViewWidget, float, &zor_gui_test::fillListView<float>>},
       {"ListViewWidget{double}", &fillAs<zor::IListViewWidget, double, &zor_gui_test::fillListView<double>>},
+      {"TabPageItem{float}", &fillAs<zor::ITabPageItem, float, &zor_gui_test::fillTabPageItem<float>>},
+      {"TabPageItem{double}", &fillAs<zor::ITabPageItem, double, &zor_gui_test::fillTabPageItem<double>>},
+      {"TabStripWidget{float}", &fillAs<zor::ITabStripWidget, float, &zor_gui_test::fillTabStrip<float>>},
+      {"TabStripWidget{double}", &fillAs<zor::ITabStripWidget, double, &zor_gui_test::fillTabStrip<double>>},
       {"ScrollBarWidget{float}", &fillAs<zor::IScrollBarWidget, float, &zor_gui_test::fillScrollBar<float>>},
       {"ScrollBarWidget{double}", &fillAs<zor::IScrollBarWidget, double, &zor_gui_test::fillScrollBar<double>>},
       {"ScrollClientAreaWidget{float}",

@@ -44,8 +44,8 @@
   p_row(TEMPLATE_BY_NAME, SeparatorWidget, SEPARATOR_WIDGET, "bd98aabb-98f1-4c6c-80f6-b2ea57467aef") \
   p_row(BY_GUID, GuiSkin, GUI_SKIN, "cfbbad9f-826d-4106-bb10-5a8e0b101cd7") \
   p_row(TEMPLATE_BY_NAME, TableWidget, TABLE_WIDGET, "c2ede656-2405-4198-8f12-bff97ca27553") \
-  p_row(GUID_ONLY, TabPageItem, TAB_PAGE_ITEM, "cbe1a018-11f5-413b-ab35-87c20d178fd4") \
-  p_row(GUID_ONLY, TabStripWidget, TAB_STRIP_WIDGET, "1fe78829-85f5-4b7b-bb1d-88d150d38a66") \
+  p_row(TEMPLATE_BY_NAME, TabPageItem, TAB_PAGE_ITEM, "cbe1a018-11f5-413b-ab35-87c20d178fd4") \
+  p_row(TEMPLATE_BY_NAME, TabStripWidget, TAB_STRIP_WIDGET, "1fe78829-85f5-4b7b-bb1d-88d150d38a66") \
   p_row(TEMPLATE_BY_NAME, TextBoxWidget, TEXT_BOX_WIDGET, "95204b50-7c2c-42cd-8f2f-b2a96b1afe4c") \
   p_row(TEMPLATE_BY_NAME, ToolBarWidget, TOOL_BAR_WIDGET, "1e9078a3-9178-462f-9a4c-e7174e165cc8") \
   p_row(GUID_ONLY, TreeItem, TREE_ITEM, "9228a512-40f6-4003-b2a5-42bb8355534f") \
