@@ -81,6 +81,14 @@ TEST_P(FirstRemoteFrame, TheComposedPictureFollowsTheDisplayAndAMouseMoveGoesBac
   m_scene.painter->fill(301, 201, 10, 10, 0xff00ff);
   m_scene.painter->sync();
   ASSERT_TRUE(composedMatchesRoot(10.0, why)) << why << "\n" << serverLog();
+  // A lossy picture passes the match once most of the rectangle is in, so the frames carrying
+  // the rest may still be on their way: wait for them before reading the area.
+  (void)m_frames.waitFor(
+      [&] {
+        return m_frames.changedLeft <= 300 && m_frames.changedTop <= 200 && m_frames.changedRight >= 550 &&
+               m_frames.changedBottom >= 330;
+      },
+      10.0);
   {
     std::lock_guard<std::mutex> lock(m_frames.mutex);
     EXPECT_LE(m_frames.changedLeft, 300);

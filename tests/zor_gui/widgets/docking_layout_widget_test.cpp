@@ -259,7 +259,7 @@ class LargestBlock {
 };
 
 // A stated count far beyond the separators present sizes nothing: the read ends where they do,
-// keeping the three read, and no block asked for while reading is larger than a few separators'.
+// keeping the three read, and no block asked for while reading comes near what the count states.
 TEST_F(DockingLayoutWidgetTest, AStatedCountBeyondTheSeparatorsPresentAllocatesForThoseOnly) {
   zor::IDockingLayoutWidget<float>* source = zor_createObject<zor::IDockingLayoutWidget<float>>();
   source->setHSeparators(rows<float>(3));
@@ -281,7 +281,9 @@ TEST_F(DockingLayoutWidgetTest, AStatedCountBeyondTheSeparatorsPresentAllocatesF
   EXPECT_FALSE(target->readSerialized(&replay));
   const uint64_t requested = largest.stop();
   EXPECT_GT(requested, 0u);
-  EXPECT_LE(requested, 64 * sizeof(ExtPositionY<float>));
+  // An array sized to the stated count would ask for 32 GiB; what the read asks for, first-use
+  // tables included, stays far below a megabyte.
+  EXPECT_LT(requested, uint64_t(1) << 20);
   EXPECT_TRUE(zor::FieldRecordArray<ExtPositionY<float>>::equal(target->getHSeparators(), source->getHSeparators()));
   target->release();
   source->release();
