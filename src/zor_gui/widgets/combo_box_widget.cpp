@@ -206,23 +206,18 @@ void ComboBoxWidget<T>::setSelectedItemIconType(BackgroundTypeEnum p_value) {
 
 template <typename T>
 void ComboBoxWidget<T>::setBackgroundColor(const ColorRGBA<float>& p_value) {
-  assign(this->getOwnLevel().m_backgroundColor, p_value, [&](IComboBoxWidget<T>* p_self) {
-    (void)p_self->setAspectVariableValueColorRGBAFloat(keys().m_backgroundColor, p_value);
-  });
+  zor_setWidgetBackgroundColor(top(), this->getOwnLevel().m_backgroundColor, p_value, keys().m_backgroundColor);
 }
 
 template <typename T>
 void ComboBoxWidget<T>::setBackgroundImageGUIDRef(const GUID_t& p_guid) {
-  assign(this->getOwnLevel().m_backgroundImageID.m_guid, p_guid, [&](IComboBoxWidget<T>* p_self) {
-    (void)p_self->setAspectVariableValueGUID(keys().m_backgroundImage, p_guid);
-  });
+  zor_setWidgetBackgroundImageGUID(top(), this->getOwnLevel().m_backgroundImageID.m_guid, p_guid, keys().m_backgroundImage);
 }
 
 template <typename T>
 void ComboBoxWidget<T>::setBackgroundImageSubDataID(uint32_t p_subDataID) {
-  assign(this->getOwnLevel().m_backgroundImageID.m_subDataID, p_subDataID, [&](IComboBoxWidget<T>* p_self) {
-    (void)p_self->setAspectVariableValueUInt32(keys().m_backgroundSubImage, p_subDataID);
-  });
+  zor_setWidgetBackgroundImageSubData(top(), this->getOwnLevel().m_backgroundImageID.m_subDataID, p_subDataID,
+                                      keys().m_backgroundSubImage);
 }
 
 template <typename T>

@@ -119,23 +119,18 @@ void FrameWindowWidget<T>::setTitleFont(const FontDescription& p_value) {
 
 template <typename T>
 void FrameWindowWidget<T>::setBackgroundColor(const ColorRGBA<float>& p_value) {
-  assign(this->getOwnLevel().m_backgroundColor, p_value, [&](IFrameWindowWidget<T>* p_self) {
-    (void)p_self->setAspectVariableValueColorRGBAFloat(keys().m_color, p_value);
-  });
+  zor_setWidgetBackgroundColor(top(), this->getOwnLevel().m_backgroundColor, p_value, keys().m_color);
 }
 
 template <typename T>
 void FrameWindowWidget<T>::setBackgroundImageGUIDRef(const GUID_t& p_guid) {
-  assign(this->getOwnLevel().m_backgroundImageID.m_guid, p_guid, [&](IFrameWindowWidget<T>* p_self) {
-    (void)p_self->setAspectVariableValueGUID(keys().m_image, p_guid);
-  });
+  zor_setWidgetBackgroundImageGUID(top(), this->getOwnLevel().m_backgroundImageID.m_guid, p_guid, keys().m_image);
 }
 
 template <typename T>
 void FrameWindowWidget<T>::setBackgroundImageSubDataID(uint32_t p_subDataID) {
-  assign(this->getOwnLevel().m_backgroundImageID.m_subDataID, p_subDataID, [&](IFrameWindowWidget<T>* p_self) {
-    (void)p_self->setAspectVariableValueUInt32(keys().m_imageSubImageID, p_subDataID);
-  });
+  zor_setWidgetBackgroundImageSubData(top(), this->getOwnLevel().m_backgroundImageID.m_subDataID, p_subDataID,
+                                      keys().m_imageSubImageID);
 }
 
 template <typename T>

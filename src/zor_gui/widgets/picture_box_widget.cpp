@@ -83,23 +83,18 @@ void PictureBoxWidget<T>::updateUnfoldedAspect() {
 
 template <typename T>
 void PictureBoxWidget<T>::setBackgroundColor(const ColorRGBA<float>& p_value) {
-  assign(this->getOwnLevel().m_backgroundColor, p_value, [&](IPictureBoxWidget<T>* p_self) {
-    (void)p_self->setAspectVariableValueColorRGBAFloat(keys().m_color, p_value);
-  });
+  zor_setWidgetBackgroundColor(top(), this->getOwnLevel().m_backgroundColor, p_value, keys().m_color);
 }
 
 template <typename T>
 void PictureBoxWidget<T>::setBackgroundImageGUIDRef(const GUID_t& p_guid) {
-  assign(this->getOwnLevel().m_backgroundImageID.m_guid, p_guid, [&](IPictureBoxWidget<T>* p_self) {
-    (void)p_self->setAspectVariableValueGUID(keys().m_image, p_guid);
-  });
+  zor_setWidgetBackgroundImageGUID(top(), this->getOwnLevel().m_backgroundImageID.m_guid, p_guid, keys().m_image);
 }
 
 template <typename T>
 void PictureBoxWidget<T>::setBackgroundImageSubDataID(uint32_t p_subDataID) {
-  assign(this->getOwnLevel().m_backgroundImageID.m_subDataID, p_subDataID, [&](IPictureBoxWidget<T>* p_self) {
-    (void)p_self->setAspectVariableValueUInt32(keys().m_subImage, p_subDataID);
-  });
+  zor_setWidgetBackgroundImageSubData(top(), this->getOwnLevel().m_backgroundImageID.m_subDataID, p_subDataID,
+                                      keys().m_subImage);
 }
 
 template <typename T>

@@ -2,6 +2,7 @@
 // and values, a font's variables, and a size the look reports back.
 #pragma once
 
+#include "zor_common/base/guid.h"
 #include "zor_common/base/types.h"
 #include "zor_common/gui/gui_enums.h"
 #include "zor_common/gui/i_widget.h"
@@ -23,6 +24,25 @@ void zor_storeWidgetValue(I* p_self, V& p_field, const V& p_value, P p_push) {
   if (!p_self->isAspectUpdateLocked()) {
     p_push(p_self);
   }
+}
+
+// The background setters of a widget whose look shows a colour and an image, each through the
+// setter step above, writing the variable p_name.
+template <typename I>
+void zor_setWidgetBackgroundColor(I* p_self, zor::ColorRGBA<float>& p_field, const zor::ColorRGBA<float>& p_value,
+                                  const zor::String& p_name) {
+  zor_storeWidgetValue(p_self, p_field, p_value,
+                       [&](I* p_widget) { (void)p_widget->setAspectVariableValueColorRGBAFloat(p_name, p_value); });
+}
+template <typename I>
+void zor_setWidgetBackgroundImageGUID(I* p_self, zor::GUID_t& p_field, const zor::GUID_t& p_value, const zor::String& p_name) {
+  zor_storeWidgetValue(p_self, p_field, p_value,
+                       [&](I* p_widget) { (void)p_widget->setAspectVariableValueGUID(p_name, p_value); });
+}
+template <typename I>
+void zor_setWidgetBackgroundImageSubData(I* p_self, uint32_t& p_field, uint32_t p_value, const zor::String& p_name) {
+  zor_storeWidgetValue(p_self, p_field, p_value,
+                       [&](I* p_widget) { (void)p_widget->setAspectVariableValueUInt32(p_name, p_value); });
 }
 
 // Selects "NoBorder" for NONE, "ThinBorder" for THIN and "Normal" otherwise, "Normal" also when
