@@ -171,8 +171,6 @@ const std::vector<std::string> NOT_BUILT_YET = {
     "TableWidget",
     "TabPageItem",
     "TabStripWidget",
-    "TreeItem",
-    "TreeViewWidget",
 };
 
 TEST_F(GuiModuleTest, EveryBuiltClassIsMadeByNameAndByGUIDAndTheOthersByNeither) {

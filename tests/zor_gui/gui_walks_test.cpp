@@ -12,6 +12,7 @@
 #include "zor_gui/gui_module.h"
 #include "zor_gui/lists/list_item_fill.h"
 #include "zor_gui/lists/list_view_fill.h"
+#include "zor_gui/lists/tree_view_fill.h"
 #include "zor_gui/skin/gui_skin_fill.h"
 #include "zor_gui/widgets/button_test_support.h"
 #include "zor_gui/widgets/combo_box_fill.h"
@@ -72,6 +73,10 @@ zor_core_test::ModuleUnderTest guiUnderTest() {
       {"ListColumn2D{double}", &fillAs<zor::IListColumn2D, double, &zor_gui_test::fillListColumn<double>>},
       {"ListViewWidget{float}", &fillAs<zor::IListViewWidget, float, &zor_gui_test::fillListView<float>>},
       {"ListViewWidget{double}", &fillAs<zor::IListViewWidget, double, &zor_gui_test::fillListView<double>>},
+      {"TreeItem{float}", &fillAs<zor::ITreeItem, float, &zor_gui_test::fillTreeItem<float>>},
+      {"TreeItem{double}", &fillAs<zor::ITreeItem, double, &zor_gui_test::fillTreeItem<double>>},
+      {"TreeViewWidget{float}", &fillAs<zor::ITreeViewWidget, float, &zor_gui_test::fillTreeView<float>>},
+      {"TreeViewWidget{double}", &fillAs<zor::ITreeViewWidget, double, &zor_gui_test::fillTreeView<double>>},
       {"ScrollBarWidget{float}", &fillAs<zor::IScrollBarWidget, float, &zor_gui_test::fillScrollBar<float>>},
       {"ScrollBarWidget{double}", &fillAs<zor::IScrollBarWidget, double, &zor_gui_test::fillScrollBar<double>>},
       {"ScrollClientAreaWidget{float}",

@@ -135,9 +135,9 @@ const zor::AllowedClasses* zor_getListViewColumnClasses() {
 }
 
 const zor::AllowedClasses* zor_getListViewItemClasses() {
-  static const zor::GUID_t s_item = ZOR_LIST_ITEM_CLASS_GUID;
+  static const zor::GUID_t s_classes[] = {ZOR_LIST_ITEM_CLASS_GUID, ZOR_TREE_ITEM_CLASS_GUID, ZOR_MENU_ITEM_CLASS_GUID};
   static const zor::GUID_t s_list = ZOR_LIST_OF_OBJECTS_CLASS_GUID;
-  static const zor::AllowedClasses s_items = {&s_item, 1, nullptr, TRUE};
+  static const zor::AllowedClasses s_items = {s_classes, 3, nullptr, TRUE};
   static const zor::AllowedClasses s_field = {&s_list, 1, &s_items, TRUE};
   return &s_field;
 }

@@ -28,7 +28,7 @@
 #include "zor_gui/names/gui_enum_names.h"
 
 // The classes a list view's "columns" and "listItems" may hold: a list of objects, whose entries
-// are list columns or list items.
+// are list columns, or list, tree and menu items.
 const zor::AllowedClasses* zor_getListViewColumnClasses();
 const zor::AllowedClasses* zor_getListViewItemClasses();
 
