@@ -158,8 +158,6 @@ const std::vector<std::string> NOT_BUILT_YET = {
     "ExpressionNodeItem",
     "ExpressionNodeViewWidget",
     "FrameBoxWidget",
-    "MenuItem",
-    "MenuBoxWidget",
     "NumberBoxWidget",
     "PictureBoxWidget",
     "PropertyItem",

@@ -12,6 +12,7 @@
 #include "zor_gui/gui_module.h"
 #include "zor_gui/lists/list_item_fill.h"
 #include "zor_gui/lists/list_view_fill.h"
+#include "zor_gui/lists/menu_box_fill.h"
 #include "zor_gui/lists/tree_view_fill.h"
 #include "zor_gui/skin/gui_skin_fill.h"
 #include "zor_gui/widgets/button_test_support.h"
@@ -77,6 +78,10 @@ zor_core_test::ModuleUnderTest guiUnderTest() {
       {"TreeItem{double}", &fillAs<zor::ITreeItem, double, &zor_gui_test::fillTreeItem<double>>},
       {"TreeViewWidget{float}", &fillAs<zor::ITreeViewWidget, float, &zor_gui_test::fillTreeView<float>>},
       {"TreeViewWidget{double}", &fillAs<zor::ITreeViewWidget, double, &zor_gui_test::fillTreeView<double>>},
+      {"MenuItem{float}", &fillAs<zor::IMenuItem, float, &zor_gui_test::fillMenuItem<float>>},
+      {"MenuItem{double}", &fillAs<zor::IMenuItem, double, &zor_gui_test::fillMenuItem<double>>},
+      {"MenuBoxWidget{float}", &fillAs<zor::IMenuBoxWidget, float, &zor_gui_test::fillMenuBox<float>>},
+      {"MenuBoxWidget{double}", &fillAs<zor::IMenuBoxWidget, double, &zor_gui_test::fillMenuBox<double>>},
       {"ScrollBarWidget{float}", &fillAs<zor::IScrollBarWidget, float, &zor_gui_test::fillScrollBar<float>>},
       {"ScrollBarWidget{double}", &fillAs<zor::IScrollBarWidget, double, &zor_gui_test::fillScrollBar<double>>},
       {"ScrollClientAreaWidget{float}",

@@ -29,8 +29,8 @@
   p_row(TEMPLATE_BY_NAME, TreeItem, TREE_ITEM, "9228a512-40f6-4003-b2a5-42bb8355534f") \
   p_row(TEMPLATE_BY_NAME, TreeViewWidget, TREE_VIEW_WIDGET, "eb389047-2cdc-445d-a992-3f183990ed30") \
   p_row(TEMPLATE_BY_NAME, MdiClientWidget, MDI_CLIENT_WIDGET, "035bf6fb-2032-4aae-8a64-340a437d9d40") \
-  p_row(GUID_ONLY, MenuItem, MENU_ITEM, "fbfcd125-4856-4df6-b3ef-5401116a7131") \
-  p_row(GUID_ONLY, MenuBoxWidget, MENU_BOX_WIDGET, "ce1ebf52-5fb2-43c2-876b-e894d5eddc87") \
+  p_row(TEMPLATE_BY_NAME, MenuItem, MENU_ITEM, "fbfcd125-4856-4df6-b3ef-5401116a7131") \
+  p_row(TEMPLATE_BY_NAME, MenuBoxWidget, MENU_BOX_WIDGET, "ce1ebf52-5fb2-43c2-876b-e894d5eddc87") \
   p_row(GUID_ONLY, NumberBoxWidget, NUMBER_BOX_WIDGET, "9a979828-638a-41df-840b-25c1f887fdfe") \
   p_row(GUID_ONLY, PictureBoxWidget, PICTURE_BOX_WIDGET, "5bdb7bd5-3b67-4611-9a12-6083f7dc34e7") \
   p_row(TEMPLATE_BY_NAME, ProgressBarWidget, PROGRESS_BAR_WIDGET, "0b400897-0c9e-4788-8506-8bf1f51c32bc") \
