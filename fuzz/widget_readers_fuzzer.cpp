@@ -27,9 +27,12 @@
 #include "fuzz_text.h"
 #include "zor_common/gui/i_combo_box_widget.h"
 #include "zor_common/gui/i_docking_layout_widget.h"
+#include "zor_common/gui/i_frame_box_widget.h"
 #include "zor_common/gui/i_frame_window_widget.h"
 #include "zor_common/gui/i_mdi_client_widget.h"
+#include "zor_common/gui/i_picture_box_widget.h"
 #include "zor_common/gui/i_progress_bar_widget.h"
+#include "zor_common/gui/i_table_widget.h"
 #include "zor_common/application/application_data.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/project/i_element.h"
@@ -200,6 +203,23 @@ std::string describeComboBox(zor::IComboBoxWidget<T>* p_combo) {
 }
 
 template <typename T>
+std::string describeFrameBox(zor::IFrameBoxWidget<T>* p_box) {
+  return std::string(p_box->getTitle().getData()) + "|" + p_box->getTitleFont().m_family.getData() + "|" +
+         std::to_string(p_box->getTitleFont().m_size) + "|" +
+         std::to_string(static_cast<int32_t>(p_box->getBackgroundType())) + "," +
+         std::to_string(static_cast<int32_t>(p_box->getBorder())) + "|" +
+         std::to_string(p_box->getBackgroundImageSubDataID());
+}
+
+template <typename T>
+std::string describePictureBox(zor::IPictureBoxWidget<T>* p_box) {
+  return std::to_string(static_cast<int32_t>(p_box->getBackgroundType())) + "," +
+         std::to_string(static_cast<int32_t>(p_box->getBorder())) + "|" +
+         std::to_string(p_box->getBackgroundImageSubDataID()) + (p_box->isImageWidthLock() ? "w" : "-") +
+         (p_box->isImageHeightLock() ? "h" : "-") + (p_box->isImageStretch() ? "s" : "-");
+}
+
+template <typename T>
 std::string describePlainWidget(zor::IWidget<T>* p_widget) {
   return std::string(p_widget->getToolTipText().getData()) + "|" + std::to_string(p_widget->getEventParentCount());
 }
@@ -229,6 +249,9 @@ const WidgetRow WIDGET_ROWS[] = {
     ZOR_WIDGET_READERS_ROW(DOCKING_LAYOUT_WIDGET, IDockingLayoutWidget, describeDockingLayout),
     ZOR_WIDGET_READERS_ROW(MDI_CLIENT_WIDGET, IMdiClientWidget, describePlainWidget),
     ZOR_WIDGET_READERS_ROW(PROGRESS_BAR_WIDGET, IProgressBarWidget, describePlainWidget),
+    ZOR_WIDGET_READERS_ROW(FRAME_BOX_WIDGET, IFrameBoxWidget, describeFrameBox),
+    ZOR_WIDGET_READERS_ROW(PICTURE_BOX_WIDGET, IPictureBoxWidget, describePictureBox),
+    ZOR_WIDGET_READERS_ROW(TABLE_WIDGET, ITableWidget, describePlainWidget),
 };
 #undef ZOR_WIDGET_READERS_ROW
 

@@ -1,6 +1,7 @@
 #include "zor_engine/resources_handler.h"
 
 #include "zor_common/base/log.h"
+#include "zor_common/resources/resources_categories.h"
 #include "zor_common/object/cached_cast.h"
 #include "zor_common/resources/i_resources_category.h"
 #include "zor_common/resources/i_resources_pack.h"
@@ -33,25 +34,14 @@ IListOfObjects* ResourcesHandler::getMutableResourcesPacks(bool_t p_addRef) {
 void ResourcesHandler::clearResourcesPacks() { SceneFields::release(getLevel().m_resourcesPacks); }
 
 IListOfObjects* ResourcesHandler::findCategoriesByName(const String& p_name) const {
-  const IListOfObjects* packs = getLevel().m_resourcesPacks;
-  if (packs == nullptr) {
-    return nullptr;
-  }
   IListOfObjects* result = nullptr;
-  for (IListOfObjects::const_iterator it = packs->beginConst(); it != packs->endConst(); ++it) {
-    ZOR_ASSERT(*it != NULL);
-    // The list is handed out to be filled: an entry that is no pack holds no category.
-    const IResourcesPack* pack = zor_cachedCast<const IResourcesPack>(*it);
-    IResourcesCategory* category = pack != nullptr ? pack->getCategory(FALSE, p_name) : nullptr;
-    if (category == nullptr) {
-      continue;
-    }
+  zor_forEachCategoryNamed(getLevel().m_resourcesPacks, p_name, [&](IResourcesCategory* p_category) {
     if (result == nullptr) {
       result = zor_createObject<IListOfObjects>();
       ZOR_ASSERT(result != NULL);
     }
-    result->pushBack(category);
-  }
+    result->pushBack(p_category);
+  });
   return result;
 }
 

@@ -157,16 +157,13 @@ const Row GUI_ROWS[] = {ZOR_CLASS_GUID_ROWS_GUI(GUI_TEST_ROW)};
 const std::vector<std::string> NOT_BUILT_YET = {
     "ExpressionNodeItem",
     "ExpressionNodeViewWidget",
-    "FrameBoxWidget",
     "NumberBoxWidget",
-    "PictureBoxWidget",
     "PropertyItem",
     "BooleanPropertyItem",
     "NumberPropertyItem",
     "TextPropertyItem",
     "ListPropertyItem",
     "PropertyViewWidget",
-    "TableWidget",
     "TabPageItem",
     "TabStripWidget",
 };

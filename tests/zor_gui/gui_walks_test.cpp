@@ -4,6 +4,7 @@
 // fakes in zor_core_tests).
 #include <gtest/gtest.h>
 
+#include "zor_common/gui/i_table_widget.h"
 #include "zor_common/gui/i_widget_column_2d.h"
 #include "zor_common/gui/i_widget_item.h"
 #include "zor_common/reflection/class_guids_gui.h"
@@ -15,6 +16,7 @@
 #include "zor_gui/lists/menu_box_fill.h"
 #include "zor_gui/lists/tree_view_fill.h"
 #include "zor_gui/skin/gui_skin_fill.h"
+#include "zor_gui/widgets/box_widgets_fill.h"
 #include "zor_gui/widgets/button_test_support.h"
 #include "zor_gui/widgets/combo_box_fill.h"
 #include "zor_gui/widgets/scroll_widgets_fill.h"
@@ -48,6 +50,12 @@ zor_core_test::ModuleUnderTest guiUnderTest() {
       {"ButtonWidget{double}", &fillAs<zor::IButtonWidget, double, &fillButton<double>>},
       {"ComboBoxWidget{float}", &fillAs<zor::IComboBoxWidget, float, &zor_gui_test::fillComboBox<float>>},
       {"ComboBoxWidget{double}", &fillAs<zor::IComboBoxWidget, double, &zor_gui_test::fillComboBox<double>>},
+      {"FrameBoxWidget{float}", &fillAs<zor::IFrameBoxWidget, float, &zor_gui_test::fillFrameBox<float>>},
+      {"FrameBoxWidget{double}", &fillAs<zor::IFrameBoxWidget, double, &zor_gui_test::fillFrameBox<double>>},
+      {"PictureBoxWidget{float}", &fillAs<zor::IPictureBoxWidget, float, &zor_gui_test::fillPictureBox<float>>},
+      {"PictureBoxWidget{double}", &fillAs<zor::IPictureBoxWidget, double, &zor_gui_test::fillPictureBox<double>>},
+      {"TableWidget{float}", &fillAs<zor::ITableWidget, float, &fillAsWidget<zor::ITableWidget, float>>},
+      {"TableWidget{double}", &fillAs<zor::ITableWidget, double, &fillAsWidget<zor::ITableWidget, double>>},
       {"WidgetItem{float}", &fillAs<zor::IWidgetItem, float, &fillWidgetItemFields<zor::IWidgetItem<float>>>},
       {"WidgetItem{double}", &fillAs<zor::IWidgetItem, double, &fillWidgetItemFields<zor::IWidgetItem<double>>>},
       {"WidgetColumn2D{float}",

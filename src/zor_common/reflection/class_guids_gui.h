@@ -17,7 +17,7 @@
   p_row(GUID_ONLY, ExpressionNodeItem, EXPRESSION_NODE_ITEM, "b9eb9243-2215-4f76-b0cf-a2a61e3730b8") \
   p_row(GUID_ONLY, ExpressionNodeViewWidget, EXPRESSION_NODE_VIEW_WIDGET, "5430939d-dc9d-408a-bf48-35e18efbcadc") \
   p_row(TEMPLATE_BY_NAME, FormWindowWidget, FORM_WINDOW_WIDGET, "89ab00de-005b-4f10-8156-e084931b8940") \
-  p_row(GUID_ONLY, FrameBoxWidget, FRAME_BOX_WIDGET, "fc87271f-482f-413d-a241-55afc96fa4a7") \
+  p_row(TEMPLATE_BY_NAME, FrameBoxWidget, FRAME_BOX_WIDGET, "fc87271f-482f-413d-a241-55afc96fa4a7") \
   p_row(TEMPLATE_BY_NAME, FrameWindowWidget, FRAME_WINDOW_WIDGET, "1ebf5d00-4034-4db9-a88e-aa02aad63a2e") \
   p_row(BY_GUID, GuiEngine, GUI_ENGINE, "78a08ec9-f825-455b-afc9-ec477ae162eb") \
   p_row(TEMPLATE_BY_NAME, GuiPage, GUI_PAGE, "660eebc0-0096-48e2-aa5f-93c476485a84") \
@@ -32,7 +32,7 @@
   p_row(TEMPLATE_BY_NAME, MenuItem, MENU_ITEM, "fbfcd125-4856-4df6-b3ef-5401116a7131") \
   p_row(TEMPLATE_BY_NAME, MenuBoxWidget, MENU_BOX_WIDGET, "ce1ebf52-5fb2-43c2-876b-e894d5eddc87") \
   p_row(GUID_ONLY, NumberBoxWidget, NUMBER_BOX_WIDGET, "9a979828-638a-41df-840b-25c1f887fdfe") \
-  p_row(GUID_ONLY, PictureBoxWidget, PICTURE_BOX_WIDGET, "5bdb7bd5-3b67-4611-9a12-6083f7dc34e7") \
+  p_row(TEMPLATE_BY_NAME, PictureBoxWidget, PICTURE_BOX_WIDGET, "5bdb7bd5-3b67-4611-9a12-6083f7dc34e7") \
   p_row(TEMPLATE_BY_NAME, ProgressBarWidget, PROGRESS_BAR_WIDGET, "0b400897-0c9e-4788-8506-8bf1f51c32bc") \
   p_row(GUID_ONLY, PropertyItem, PROPERTY_ITEM, "96283e54-6e55-4bae-a071-5067f07b1e5c") \
   p_row(GUID_ONLY, BooleanPropertyItem, BOOLEAN_PROPERTY_ITEM, "f44de9e2-5430-4e30-881e-40c0451e5614") \
@@ -45,7 +45,7 @@
   p_row(TEMPLATE_BY_NAME, ScrollClientAreaWidget, SCROLL_CLIENT_AREA_WIDGET, "692a8d91-0bf7-48af-adae-1c83ee7dd606") \
   p_row(TEMPLATE_BY_NAME, SeparatorWidget, SEPARATOR_WIDGET, "bd98aabb-98f1-4c6c-80f6-b2ea57467aef") \
   p_row(BY_GUID, GuiSkin, GUI_SKIN, "cfbbad9f-826d-4106-bb10-5a8e0b101cd7") \
-  p_row(GUID_ONLY, TableWidget, TABLE_WIDGET, "c2ede656-2405-4198-8f12-bff97ca27553") \
+  p_row(TEMPLATE_BY_NAME, TableWidget, TABLE_WIDGET, "c2ede656-2405-4198-8f12-bff97ca27553") \
   p_row(GUID_ONLY, TabPageItem, TAB_PAGE_ITEM, "cbe1a018-11f5-413b-ab35-87c20d178fd4") \
   p_row(GUID_ONLY, TabStripWidget, TAB_STRIP_WIDGET, "1fe78829-85f5-4b7b-bb1d-88d150d38a66") \
   p_row(TEMPLATE_BY_NAME, TextBoxWidget, TEXT_BOX_WIDGET, "95204b50-7c2c-42cd-8f2f-b2a96b1afe4c") \

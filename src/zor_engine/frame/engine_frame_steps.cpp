@@ -1,6 +1,7 @@
 #include "zor_engine/frame/engine_frame_steps.h"
 
 #include "zor_common/engine/i_resources_handler.h"
+#include "zor_common/resources/resources_categories.h"
 #include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/resources/i_dynamic_resource.h"
 #include "zor_common/resources/i_resource.h"
@@ -22,23 +23,15 @@ namespace {
 template <typename F>
 void forEachTemplatesCategory(IResourcesHandler* p_handler, F&& p_visit) {
   static const String s_templates("Templates");
-  const IListOfObjects* packs = p_handler != nullptr ? p_handler->getResourcesPacks() : nullptr;
-  if (packs == nullptr) {
+  if (p_handler == nullptr) {
     return;
   }
-  for (IListOfObjects::const_iterator it = packs->beginConst(); it != packs->endConst(); ++it) {
-    ZOR_ASSERT(*it != NULL);
-    const IResourcesPack* pack = zor_cachedCast<const IResourcesPack>(*it);
-    IResourcesCategory* category = pack != nullptr ? pack->getCategory(FALSE, s_templates) : nullptr;
-    if (category == nullptr) {
-      continue;
+  zor_forEachCategoryNamed(p_handler->getResourcesPacks(), s_templates, [&](IResourcesCategory* p_category) {
+    if (!p_category->findClassGUID(ZOR_RESOURCES_CATEGORY_CLASS_GUID)) {
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "(*it)->findClassGUID(IResourcesCategory::getClassGUIDStatic())");
     }
-    if (!category->findClassGUID(ZOR_RESOURCES_CATEGORY_CLASS_GUID)) {
-      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION,
-                        "(*it)->findClassGUID(IResourcesCategory::getClassGUIDStatic())");
-    }
-    p_visit(category);
-  }
+    p_visit(p_category);
+  });
 }
 
 // The object a dirty or unbound reference names, or null after the message saying why.

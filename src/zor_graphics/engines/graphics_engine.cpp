@@ -4,6 +4,7 @@
 #include "zor_common/collections/i_hash_map_of_objects.h"
 #include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/containers/array.h"
+#include "zor_common/resources/resources_categories.h"
 #include "zor_common/graphics/device/i_device_image_texture_2d.h"
 #include "zor_common/graphics/device/i_device_material.h"
 #include "zor_common/graphics/device/i_device_texture.h"
@@ -67,6 +68,8 @@ void GraphicsEngineLevel::init_This() {
   m_resourcesHandler = nullptr;
   m_texturesCategories = nullptr;
   m_materialsCategories = nullptr;
+  m_keptTexturesCategories = nullptr;
+  m_keptMaterialsCategories = nullptr;
   m_graphicsContext = nullptr;
 }
 
@@ -79,6 +82,8 @@ void GraphicsEngineLevel::release_This() {
 void GraphicsEngineLevel::setResourcesHandler(IResourcesHandler* p_handler) {
   releaseList(m_texturesCategories);
   releaseList(m_materialsCategories);
+  releaseList(m_keptTexturesCategories);
+  releaseList(m_keptMaterialsCategories);
   zor_replaceHeld(m_resourcesHandler, p_handler);
   m_usedDynamicResources.clear();
 }
@@ -88,11 +93,21 @@ bool_t GraphicsEngineLevel::beginIteration() {
     ZOR_LOG_WARN("Graphics engine doesn't have a resources handler. Cannot do anything.");
     return FALSE;
   }
-  releaseList(m_texturesCategories);
-  m_texturesCategories = m_resourcesHandler->findCategoriesByName(String("Textures"));
-  releaseList(m_materialsCategories);
-  m_materialsCategories = m_resourcesHandler->findCategoriesByName(String("Materials"));
+  static const String s_textures("Textures");
+  static const String s_materials("Materials");
+  takeCategories(m_texturesCategories, m_keptTexturesCategories, s_textures);
+  takeCategories(m_materialsCategories, m_keptMaterialsCategories, s_materials);
   return TRUE;
+}
+
+void GraphicsEngineLevel::takeCategories(IListOfObjects*& p_list, IListOfObjects*& p_kept, const String& p_name) {
+  releaseList(p_list);
+  if (!zor_holdsCategoriesNamed(p_kept, m_resourcesHandler->getResourcesPacks(), p_name)) {
+    releaseList(p_kept);
+    p_kept = m_resourcesHandler->findCategoriesByName(p_name);
+  }
+  p_list = p_kept;
+  p_kept = nullptr;
 }
 
 VariableTypeEnum GraphicsEngineLevel::checkCurrentScene(const GraphicsEngineSceneCheck& p_check,
@@ -125,9 +140,13 @@ VariableTypeEnum GraphicsEngineLevel::checkCurrentScene(const GraphicsEngineScen
 
 void GraphicsEngineLevel::endIteration() {
   purgeCategories(m_texturesCategories, m_usedDynamicResources);
-  releaseList(m_texturesCategories);
+  releaseList(m_keptTexturesCategories);
+  m_keptTexturesCategories = m_texturesCategories;
+  m_texturesCategories = nullptr;
   purgeCategories(m_materialsCategories, m_usedDynamicResources);
-  releaseList(m_materialsCategories);
+  releaseList(m_keptMaterialsCategories);
+  m_keptMaterialsCategories = m_materialsCategories;
+  m_materialsCategories = nullptr;
   m_usedDynamicResources.clear();
 }
 

@@ -112,6 +112,9 @@ struct GraphicsEngineLevel : TransientLevelSteps {
   bool_t updateTextureAssociatedToAttribute(ITextureGraphicsAttribute* p_attribute, const char* p_name);
   bool_t beginIteration();
   void endIteration();
+  // p_list becomes the handler's categories named p_name: p_kept when it still holds them, else a
+  // new list; p_kept is emptied either way.
+  void takeCategories(IListOfObjects*& p_list, IListOfObjects*& p_kept, const String& p_name);
   // Brings p_reference up to date and *p_deviceTexture with it: p_updated, when given, tells
   // whether *p_deviceTexture was replaced. True unless an assertion ends the process.
   bool_t updateDeviceTextureAssociatedToReference(ObjectGUIDReference& p_reference, IDeviceTexture** p_deviceTexture,
@@ -120,11 +123,15 @@ struct GraphicsEngineLevel : TransientLevelSteps {
   // refusal, logged (p_what names the scene in the unsupported-type message).
   VariableTypeEnum checkCurrentScene(const GraphicsEngineSceneCheck& p_check, const char* p_what) const;
 
-  // One reference held by each link; the category lists exist only inside an iteration.
+  // One reference held by each link; the category lists are read only inside an iteration. Between
+  // iterations the last ones are kept aside, so the next iteration takes them again instead of a
+  // new list when the handler's packs still give the same categories.
   IScene* m_currentScene = nullptr;
   IResourcesHandler* m_resourcesHandler = nullptr;
   IListOfObjects* m_texturesCategories = nullptr;
   IListOfObjects* m_materialsCategories = nullptr;
+  IListOfObjects* m_keptTexturesCategories = nullptr;
+  IListOfObjects* m_keptMaterialsCategories = nullptr;
   IGraphicsContext* m_graphicsContext = nullptr;
   // The GUIDs of the dynamic resources whose unpacked content a visited reference used in this
   // iteration: only those keep it past endIteration.

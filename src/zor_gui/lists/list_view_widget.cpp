@@ -119,6 +119,30 @@ const ListViewKeys& keys() {
 }
 
 
+// The name without a trailing bracketed part ("Row[2]" gives "Row"); the name itself otherwise.
+String withoutTrailingBrackets(const String& p_name) {
+  const size_t length = p_name.getLength();
+  if (length < 2 || p_name.getData()[length - 1] != ']') {
+    return p_name;
+  }
+  const char* const data = p_name.getData();
+  for (size_t i = length - 1; i-- > 0;) {
+    if (data[i] == '[') {
+      return String::newFromBytes(data, i);
+    }
+  }
+  return p_name;
+}
+
+// The range lookup's match: the names compare as truncated strings, or equal once a trailing
+// bracketed index part is taken off one of them.
+bool_t rangeNameMatches(const String& p_itemName, const String& p_name) {
+  return p_itemName.compareTruncatedString(p_name) || withoutTrailingBrackets(p_itemName) == p_name ||
+                 p_itemName == withoutTrailingBrackets(p_name)
+             ? TRUE
+             : FALSE;
+}
+
 bool_t inRange(uint32_t p_index, uint32_t p_first, uint32_t p_last) {
   constexpr uint32_t any = zor::IViewItem<float>::ANY_INDEX;
   return (p_first == any || p_index >= p_first) && (p_last == any || p_index <= p_last);
@@ -206,14 +230,7 @@ void ListViewWidget<T>::replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<G
 template <typename T>
 template <typename V, typename W>
 void ListViewWidget<T>::setShown(V& p_field, const V& p_value, W p_write) {
-  IListViewWidget<T>* self = top();
-  if (self->isSkipUnchanged() && p_field == p_value) {
-    return;
-  }
-  p_field = p_value;
-  if (!self->isAspectUpdateLocked()) {
-    p_write(self);
-  }
+  zor_storeWidgetValue(top(), p_field, p_value, p_write);
 }
 
 // A setter that writes the stored value as one typed variable.
@@ -589,7 +606,7 @@ IListOfObjects* ListViewWidget<T>::findListItemsByNameAndIndexRange(const String
     if (item == nullptr) {
       continue;
     }
-    if (item->getName().compareTruncatedString(p_name) && inRange(item->getIndex(), p_first, p_last)) {
+    if (rangeNameMatches(item->getName(), p_name) && inRange(item->getIndex(), p_first, p_last)) {
       (void)list->pushBack(item);
     }
     if (p_recursive) {

@@ -97,14 +97,7 @@ namespace zor {
 template <typename T>
 template <typename V, typename W>
 void ComboBoxWidget<T>::assign(V& p_stored, const V& p_value, W p_write) {
-  IComboBoxWidget<T>* self = top();
-  if (self->isSkipUnchanged() && p_stored == p_value) {
-    return;
-  }
-  p_stored = p_value;
-  if (!self->isAspectUpdateLocked()) {
-    p_write(self);
-  }
+  zor_storeWidgetValue(top(), p_stored, p_value, p_write);
 }
 
 // ---- Look ----

@@ -62,14 +62,7 @@ IFrameWindowWidget<T>* FrameWindowWidget<T>::top() const {
 template <typename T>
 template <typename V, typename W>
 void FrameWindowWidget<T>::assign(V& p_stored, const V& p_value, W p_write) {
-  IFrameWindowWidget<T>* self = top();
-  if (self->isSkipUnchanged() && p_stored == p_value) {
-    return;
-  }
-  p_stored = p_value;
-  if (!self->isAspectUpdateLocked()) {
-    p_write(self);
-  }
+  zor_storeWidgetValue(top(), p_stored, p_value, p_write);
 }
 
 template <typename T>

@@ -116,14 +116,7 @@ void ScrollClientAreaWidget<T>::replaceGUIDsWhereAvailable(bool_t p_recursive, H
 template <typename T>
 template <typename V, typename W>
 void ScrollClientAreaWidget<T>::setShown(V& p_field, const V& p_value, W p_write) {
-  IScrollClientAreaWidget<T>* self = top();
-  if (self->isSkipUnchanged() && p_field == p_value) {
-    return;
-  }
-  p_field = p_value;
-  if (!self->isAspectUpdateLocked()) {
-    p_write(self);
-  }
+  zor_storeWidgetValue(top(), p_field, p_value, p_write);
 }
 
 template <typename T>

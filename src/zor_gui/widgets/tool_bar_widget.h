@@ -23,6 +23,7 @@
 #include "zor_core/object/wrapper_level.h"
 #include "zor_gui/names/gui_enum_names.h"
 #include "zor_gui/widgets/outer_interface.h"
+#include "zor_gui/widgets/widget_look_steps.h"
 
 namespace zor {
 
@@ -41,19 +42,6 @@ struct WidgetBackgroundKeys {
     return *s_keys;
   }
 };
-
-// The setter steps: nothing for an unchanged value while the element skips those, else the value
-// stored and, unless the look's updates are locked, p_push(p_self) run.
-template <typename I, typename V, typename P>
-void zor_storeWidgetValue(I* p_self, V& p_field, const V& p_value, P p_push) {
-  if (p_self->isSkipUnchanged() && p_field == p_value) {
-    return;
-  }
-  p_field = p_value;
-  if (!p_self->isAspectUpdateLocked()) {
-    p_push(p_self);
-  }
-}
 
 // A background image is a "Textures" resource, listed when it is set.
 inline void zor_collectBackgroundImage(const GUID_t& p_guid, HashMultiSet<String, GUID_t>& p_out) {

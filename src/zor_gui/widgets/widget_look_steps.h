@@ -12,6 +12,19 @@
 #include "zor_common/text/string.h"
 #include "zor_common/variant/variable_value.h"
 
+// The setter steps: nothing for an unchanged value while the element skips those, else the value
+// stored and, unless the look's updates are locked, p_push(p_self) run.
+template <typename I, typename V, typename P>
+void zor_storeWidgetValue(I* p_self, V& p_field, const V& p_value, P p_push) {
+  if (p_self->isSkipUnchanged() && p_field == p_value) {
+    return;
+  }
+  p_field = p_value;
+  if (!p_self->isAspectUpdateLocked()) {
+    p_push(p_self);
+  }
+}
+
 // Selects "NoBorder" for NONE, "ThinBorder" for THIN and "Normal" otherwise, "Normal" also when
 // the look has no state part of that name.
 template <typename T>

@@ -170,6 +170,48 @@ TEST_F(GraphicsEngineTest, AReferenceResolvesInTheTexturesCategoriesAsItsCaseSay
   }
 }
 
+// The categories of one iteration are taken again by the next only while the packs still give
+// the same ones: a pack added, a category added to a pack or a pack removed in between is seen.
+TEST_F(GraphicsEngineTest, EachIterationSeesThePacksCategoriesAsTheyAreThen) {
+  IImageTexture2D* first = addTexture();
+  IResourcesPack* later = zor_createObject<IResourcesPack>();
+  IImageTexture2D* second = addTexture(EngineTest::categoryOf(later, "Textures"));
+  IResourcesPack* thirdPack = addPack();
+  // Whether a reference to p_guid binds something in a whole iteration of its own.
+  auto resolves = [&](const GUID_t& p_guid) {
+    ObjectGUIDReference reference;
+    reference.setGUID(p_guid);
+    EXPECT_TRUE(m_engine->beginIteration());
+    IDeviceTexture* device = nullptr;
+    bool_t updated = FALSE;
+    (void)visit(reference, device, updated);
+    const bool found = reference.getObject() != nullptr;
+    if (device != nullptr) {
+      device->release();
+    }
+    m_engine->endIteration();
+    return found;
+  };
+  const GUID_t firstGuid = first->getGUID();
+  const GUID_t secondGuid = second->getGUID();
+  EXPECT_TRUE(resolves(firstGuid));
+  EXPECT_FALSE(resolves(secondGuid));
+  // The pack joins the handler.
+  EXPECT_TRUE(m_handler->getMutableResourcesPacks(FALSE)->pushBack(later));
+  EXPECT_TRUE(resolves(secondGuid));
+  EXPECT_TRUE(resolves(secondGuid));
+  // A category joins a pack already there.
+  IImageTexture2D* third = addTexture(EngineTest::categoryOf(thirdPack, "Textures"));
+  EXPECT_TRUE(resolves(third->getGUID()));
+  // The first pack leaves the handler, and its categories and texture with it.
+  IListOfObjects* packs = m_handler->getMutableResourcesPacks(FALSE);
+  IListOfObjects::iterator it = packs->begin();
+  packs->remove(it);
+  EXPECT_FALSE(resolves(firstGuid));
+  EXPECT_TRUE(resolves(secondGuid));
+  later->release();
+}
+
 TEST_F(GraphicsEngineTest, ACleanBindingIsLeftAloneAndADirtyTextureRefreshesTheSharedDeviceTexture) {
   IImageTexture2D* texture = addTexture();
   ASSERT_TRUE(m_engine->beginIteration());

@@ -263,6 +263,71 @@ TEST_F(ListViewWidgetTest, TheListsHoldOnlyItemsAndColumnsOfTheViewsOwnInstance)
   }
 }
 
+// The lookups over a view of list items: items "Row" 0 to 5, "Row[3]" with index 3 and "Other" 2.
+TEST_F(ListViewWidgetTest, TheLookupsFindItemsByNameAndIndexOrIndexRange) {
+  IListViewWidget<float>* view = zor_createObject<IListViewWidget<float>>();
+  IListOfObjects* items = view->getMutableListItems(FALSE);
+  auto add = [&](const char* p_name, uint32_t p_index) {
+    IListItem<float>* item = zor_createObject<IListItem<float>>();
+    item->setName(String(p_name));
+    item->setIndex(p_index);
+    EXPECT_TRUE(items->pushBack(item));
+    item->release();
+  };
+  for (uint32_t i = 0; i < 6; ++i) {
+    add("Row", i);
+  }
+  add("Row[3]", 3);
+  add("Other", 2);
+  auto describe = [](IListOfObjects* p_found) {
+    std::string text;
+    if (p_found == nullptr) {
+      return std::string("(null)");
+    }
+    for (auto it = p_found->beginConst(); it != p_found->endConst(); ++it) {
+      auto* item = dynamic_cast<IViewItem<float>*>(*it);
+      text += (text.empty() ? "" : " ") + zor_gui_test::text(item->getName()) + ":" + std::to_string(item->getIndex());
+    }
+    p_found->release();
+    return text;
+  };
+  constexpr uint32_t ANY = 0xFFFFFFFEu;
+  struct RangeCase {
+    const char* m_name;
+    uint32_t m_first;
+    uint32_t m_last;
+    const char* m_found;
+  };
+  const RangeCase ranges[] = {
+      {"Row", 2, 4, "Row:2 Row:3 Row:4 Row[3]:3"},
+      {"Row", ANY, 4, "Row:0 Row:1 Row:2 Row:3 Row:4 Row[3]:3"},
+      {"Row", 5, ANY, "Row:5"},
+      {"Row[7]", 3, 3, "Row:3"},
+      {"row", ANY, ANY, ""},
+      {"Other", 3, 4, ""},
+  };
+  for (const RangeCase& c : ranges) {
+    SCOPED_TRACE(std::string(c.m_name) + " " + std::to_string(c.m_first) + ".." + std::to_string(c.m_last));
+    EXPECT_EQ(describe(view->findListItemsByNameAndIndexRange(String(c.m_name), c.m_first, c.m_last, FALSE, nullptr)),
+              c.m_found);
+  }
+  // The single lookup compares names exactly.
+  IViewItem<float>* found = view->findListItemByNameAndIndex(String("Row[3]"), 3, FALSE);
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(zor_gui_test::text(found->getName()), "Row[3]");
+  EXPECT_EQ(view->findListItemByNameAndIndex(String("Row[9]"), 3, FALSE), nullptr);
+  EXPECT_EQ(view->findListItemByNameAndIndex(String("Row"), 9, FALSE), nullptr);
+  view->release();
+  // Without items the given list comes back as it was, and null stays null.
+  IListViewWidget<float>* empty = zor_createObject<IListViewWidget<float>>();
+  EXPECT_EQ(empty->findListItemsByNameAndIndexRange(String("Row"), ANY, ANY, FALSE, nullptr), nullptr);
+  IListOfObjects* given = zor_createObject<IListOfObjects>();
+  EXPECT_EQ(empty->findListItemsByNameAndIndexRange(String("Row"), ANY, ANY, FALSE, given), given);
+  EXPECT_TRUE(given->isEmpty());
+  given->release();
+  empty->release();
+}
+
 TEST_F(ListViewWidgetTest, TheScrollPassSizesTheBarsAndKeepsTheOffsetWithinTheContent) {
   struct Case {
     float m_visible;

@@ -1,14 +1,17 @@
-// The MDI client and the progress bar keep nothing beyond the widget: a document of one is a
-// plain widget's document under another class, and each answers its own class GUID and the
-// widget's, never the other's.
+// The MDI client, the progress bar and the table keep nothing beyond the widget: a document of one
+// is a plain widget's document under another class, each answers its own class GUID and the
+// widget's, never another's, and its references are the widget's.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "zor_common/containers/hash_multi_set.h"
 #include "zor_common/gui/i_mdi_client_widget.h"
 #include "zor_common/gui/i_progress_bar_widget.h"
+#include "zor_common/gui/i_table_widget.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_gui/widgets/widget_test_support.h"
+#include "zor_project/aspects/widget_seeds.h"
 
 namespace plain_widget_classes_test {
 
@@ -29,9 +32,11 @@ TEST_F(PlainWidgetClassesTest, ADocumentIsAPlainWidgetsUnderItsOwnClass) {
     const char* m_guidText;
     zor::GUID_t m_guid;
     zor::GUID_t m_otherGUID;
+    const char* m_seed;  // the stem of its widget readers seeds, or null
   } cases[] = {
-      {"MdiClientWidget{double}", "035bf6fb-2032-4aae-8a64-340a437d9d40", ZOR_MDI_CLIENT_WIDGET_CLASS_GUID, ZOR_PROGRESS_BAR_WIDGET_CLASS_GUID},
-      {"ProgressBarWidget{double}", "0b400897-0c9e-4788-8506-8bf1f51c32bc", ZOR_PROGRESS_BAR_WIDGET_CLASS_GUID, ZOR_MDI_CLIENT_WIDGET_CLASS_GUID},
+      {"MdiClientWidget{double}", "035bf6fb-2032-4aae-8a64-340a437d9d40", ZOR_MDI_CLIENT_WIDGET_CLASS_GUID, ZOR_PROGRESS_BAR_WIDGET_CLASS_GUID, nullptr},
+      {"ProgressBarWidget{double}", "0b400897-0c9e-4788-8506-8bf1f51c32bc", ZOR_PROGRESS_BAR_WIDGET_CLASS_GUID, ZOR_MDI_CLIENT_WIDGET_CLASS_GUID, nullptr},
+      {"TableWidget{double}", "c2ede656-2405-4198-8f12-bff97ca27553", ZOR_TABLE_WIDGET_CLASS_GUID, ZOR_SEPARATOR_WIDGET_CLASS_GUID, "table_double"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.m_class);
@@ -45,6 +50,13 @@ TEST_F(PlainWidgetClassesTest, ADocumentIsAPlainWidgetsUnderItsOwnClass) {
     zor::IWidget<double>* plain = zor_createObject<zor::IWidget<double>>();
     zor_gui_test::fillWidget<double>(plain);
     widget->copyUnsafe(plain);
+    if (c.m_seed != nullptr) {
+      zor_widget_test::writeWidgetSeeds(widget, c.m_seed);
+    }
+    zor::HashMultiSet<String, zor::GUID_t> references;
+    widget->collectResourceGUIDReferences(TRUE, references);
+    EXPECT_EQ(references.getSize(), 1u);
+    EXPECT_TRUE(references.check(String("Templates"), plain->getPopupMenuBoxTemplateReference().getGUID()));
     for (const char* format : {"xml", "json"}) {
       const std::string own = zor_core_test::document(widget, format);
       const std::string base = zor_core_test::document(plain, format);
