@@ -1,6 +1,7 @@
 #include "zor_gui/lists/tree_view_widget.h"
 
 #include "zor_common/base/log.h"
+#include "zor_gui/widgets/widget_look_steps.h"
 
 namespace zor {
 
@@ -32,15 +33,8 @@ void TreeViewWidget<T>::writeTreeViewMode(ITreeViewWidget<T>* p_self) const {
 
 template <typename T>
 void TreeViewWidget<T>::setTreeBehavior(TreeViewWidgetBehaviorEnum p_behavior) {
-  ITreeViewWidget<T>* self = top();
-  TreeViewWidgetBehaviorEnum& stored = this->getLevel().m_treeBehavior;
-  if (self->isSkipUnchanged() && stored == p_behavior) {
-    return;
-  }
-  stored = p_behavior;
-  if (!self->isAspectUpdateLocked()) {
-    writeTreeViewMode(self);
-  }
+  zor_storeWidgetValue(top(), this->getLevel().m_treeBehavior, p_behavior,
+                       [this](ITreeViewWidget<T>* p_self) { writeTreeViewMode(p_self); });
 }
 
 template <typename T>
