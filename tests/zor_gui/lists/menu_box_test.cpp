@@ -19,6 +19,7 @@
 #include "zor_gui/support/recording_look.h"
 #include "zor_gui/widgets/widget_engine_state.h"
 #include "zor_gui/widgets/widget_test_support.h"
+#include "zor_project/aspects/widget_seeds.h"
 
 namespace zor_menu_box_test {
 
@@ -166,6 +167,11 @@ TEST_F(MenuBoxTest, TheShortcutTextAndOpenDropDownKeysFollowTheirBasesAndRoundTr
     }
     object->release();
   }
+  // A filled menu box seeds the widget readers' target.
+  IMenuBoxWidget<float>* box = zor_createObject<IMenuBoxWidget<float>>();
+  zor_gui_test::fillMenuBox<float>(box);
+  zor_widget_test::writeWidgetSeeds(box, "menu_box");
+  box->release();
 }
 
 TEST_F(MenuBoxTest, ASeparatorItemMakesASeparatorAndEveryOtherAButtonNeitherWithALoadEvent) {
