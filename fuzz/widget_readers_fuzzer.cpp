@@ -30,9 +30,12 @@
 #include "zor_common/gui/i_frame_box_widget.h"
 #include "zor_common/gui/i_frame_window_widget.h"
 #include "zor_common/gui/i_mdi_client_widget.h"
+#include "zor_common/gui/i_menu_box_widget.h"
+#include "zor_common/gui/i_menu_item.h"
 #include "zor_common/gui/i_picture_box_widget.h"
 #include "zor_common/gui/i_progress_bar_widget.h"
 #include "zor_common/gui/i_table_widget.h"
+#include "zor_common/gui/i_tree_view_widget.h"
 #include "zor_common/application/application_data.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/project/i_element.h"
@@ -219,6 +222,31 @@ std::string describePictureBox(zor::IPictureBoxWidget<T>* p_box) {
          (p_box->isImageHeightLock() ? "h" : "-") + (p_box->isImageStretch() ? "s" : "-");
 }
 
+// The tree behaviour and the item list's entries by class, a menu item's with its shortcut text.
+template <typename T>
+std::string describeTreeView(zor::ITreeViewWidget<T>* p_view) {
+  std::string shape = std::to_string(static_cast<int32_t>(p_view->getTreeBehavior())) + "|";
+  const zor::IListOfObjects* items = p_view->getListItems();
+  if (items == nullptr) {
+    return shape + "-";
+  }
+  for (auto it = items->beginConst(); it != items->endConst(); ++it) {
+    if (*it == nullptr) {
+      shape += "null;";
+      continue;
+    }
+    shape += std::string((*it)->getClassName().getData());
+    zor::IMenuItem<T>* menuItem = dynamic_cast<zor::IMenuItem<T>*>(*it);
+    shape += (menuItem != nullptr ? ":" + std::string(menuItem->getShortcutText().getData()) : std::string()) + ";";
+  }
+  return shape;
+}
+
+template <typename T>
+std::string describeMenuBox(zor::IMenuBoxWidget<T>* p_box) {
+  return std::string(p_box->isOpenDropDown() ? "below|" : "beside|") + describeTreeView<T>(p_box);
+}
+
 template <typename T>
 std::string describePlainWidget(zor::IWidget<T>* p_widget) {
   return std::string(p_widget->getToolTipText().getData()) + "|" + std::to_string(p_widget->getEventParentCount());
@@ -252,6 +280,8 @@ const WidgetRow WIDGET_ROWS[] = {
     ZOR_WIDGET_READERS_ROW(FRAME_BOX_WIDGET, IFrameBoxWidget, describeFrameBox),
     ZOR_WIDGET_READERS_ROW(PICTURE_BOX_WIDGET, IPictureBoxWidget, describePictureBox),
     ZOR_WIDGET_READERS_ROW(TABLE_WIDGET, ITableWidget, describePlainWidget),
+    ZOR_WIDGET_READERS_ROW(TREE_VIEW_WIDGET, ITreeViewWidget, describeTreeView),
+    ZOR_WIDGET_READERS_ROW(MENU_BOX_WIDGET, IMenuBoxWidget, describeMenuBox),
 };
 #undef ZOR_WIDGET_READERS_ROW
 

@@ -157,8 +157,6 @@ const Row GUI_ROWS[] = {ZOR_CLASS_GUID_ROWS_GUI(GUI_TEST_ROW)};
 const std::vector<std::string> NOT_BUILT_YET = {
     "ExpressionNodeItem",
     "ExpressionNodeViewWidget",
-    "MenuItem",
-    "MenuBoxWidget",
     "NumberBoxWidget",
     "PropertyItem",
     "BooleanPropertyItem",
@@ -166,8 +164,6 @@ const std::vector<std::string> NOT_BUILT_YET = {
     "TextPropertyItem",
     "ListPropertyItem",
     "PropertyViewWidget",
-    "TreeItem",
-    "TreeViewWidget",
 };
 
 TEST_F(GuiModuleTest, EveryBuiltClassIsMadeByNameAndByGUIDAndTheOthersByNeither) {

@@ -14,6 +14,8 @@
 #include "zor_gui/lists/list_item_fill.h"
 #include "zor_gui/lists/list_view_fill.h"
 #include "zor_gui/lists/tab_strip_fill.h"
+#include "zor_gui/lists/menu_box_fill.h"
+#include "zor_gui/lists/tree_view_fill.h"
 #include "zor_gui/skin/gui_skin_fill.h"
 #include "zor_gui/widgets/box_widgets_fill.h"
 #include "zor_gui/widgets/button_test_support.h"
@@ -85,6 +87,14 @@ zor_core_test::ModuleUnderTest guiUnderTest() {
       {"TabPageItem{double}", &fillAs<zor::ITabPageItem, double, &zor_gui_test::fillTabPageItem<double>>},
       {"TabStripWidget{float}", &fillAs<zor::ITabStripWidget, float, &zor_gui_test::fillTabStrip<float>>},
       {"TabStripWidget{double}", &fillAs<zor::ITabStripWidget, double, &zor_gui_test::fillTabStrip<double>>},
+      {"TreeItem{float}", &fillAs<zor::ITreeItem, float, &zor_gui_test::fillTreeItem<float>>},
+      {"TreeItem{double}", &fillAs<zor::ITreeItem, double, &zor_gui_test::fillTreeItem<double>>},
+      {"TreeViewWidget{float}", &fillAs<zor::ITreeViewWidget, float, &zor_gui_test::fillTreeView<float>>},
+      {"TreeViewWidget{double}", &fillAs<zor::ITreeViewWidget, double, &zor_gui_test::fillTreeView<double>>},
+      {"MenuItem{float}", &fillAs<zor::IMenuItem, float, &zor_gui_test::fillMenuItem<float>>},
+      {"MenuItem{double}", &fillAs<zor::IMenuItem, double, &zor_gui_test::fillMenuItem<double>>},
+      {"MenuBoxWidget{float}", &fillAs<zor::IMenuBoxWidget, float, &zor_gui_test::fillMenuBox<float>>},
+      {"MenuBoxWidget{double}", &fillAs<zor::IMenuBoxWidget, double, &zor_gui_test::fillMenuBox<double>>},
       {"ScrollBarWidget{float}", &fillAs<zor::IScrollBarWidget, float, &zor_gui_test::fillScrollBar<float>>},
       {"ScrollBarWidget{double}", &fillAs<zor::IScrollBarWidget, double, &zor_gui_test::fillScrollBar<double>>},
       {"ScrollClientAreaWidget{float}",

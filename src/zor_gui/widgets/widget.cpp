@@ -2,6 +2,7 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/gui/i_menu_box_widget.h"
+#include "zor_common/gui/i_menu_item.h"
 #include "zor_common/object/cached_cast.h"
 #include "zor_common/project/element_2d_reserved.h"
 #include "zor_common/project/i_template.h"
@@ -531,6 +532,19 @@ MenuBoxPopupState<T>* popupStateOf(IWidget<T>* p_widget) {
   return menu != nullptr ? zor_findWidgetKindState<MenuBoxPopupState<T>>(menu->getMenuBoxWidgetReserved()) : nullptr;
 }
 
+// Marks the submenu of p_item open or closed, when p_item is a menu item that keeps the flag.
+template <typename T>
+void markSubMenuOpen(ITreeNodeListOfObjects* p_item, bool_t p_open) {
+  IMenuItem<T>* item = p_item != nullptr && p_item->findClassGUID(ZOR_MENU_ITEM_CLASS_GUID)
+                           ? dynamic_cast<IMenuItem<T>*>(p_item)
+                           : nullptr;
+  MenuItemPopupState<T>* state =
+      item != nullptr ? dynamic_cast<MenuItemPopupState<T>*>(item->getMenuItemReserved()) : nullptr;
+  if (state != nullptr) {
+    state->setSubMenuOpen(p_open);
+  }
+}
+
 // The scale p_element was laid out at. An element not laid out yet has none: it is taken as 1,
 // so that its rectangle stays finite.
 template <typename T>
@@ -687,6 +701,7 @@ void Widget<T>::showPopupMenuBox(ITreeNodeListOfObjects* p_item, IElement2D<T>* 
   if (p_item != nullptr) {
     p_item->addRef();
     level.m_popupMenuItem = p_item;
+    markSubMenuOpen<T>(p_item, TRUE);
   }
   p_anchor->addRef();
   level.m_popupAnchorElement = p_anchor;
@@ -743,6 +758,7 @@ void Widget<T>::hidePopupMenuBox() {
   }
   level.m_popupMenuBox = nullptr;
   popup->release();
+  markSubMenuOpen<T>(level.m_popupMenuItem, FALSE);
   WidgetLevel<T>::releaseHeld(level.m_popupMenuItem);
   if (level.m_popupAnchorElement != nullptr) {
     showAction(level.m_popupAnchorElement, keys().m_normal);

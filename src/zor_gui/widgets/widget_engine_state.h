@@ -1,8 +1,9 @@
 // What the screen GUI engine keeps on the widgets of the kinds whose behaviour it drives itself,
-// beyond their interfaces: the caret blink of a text box, the pending update of a list view and the
-// owner of a popup menu box. Each kind's companion (getTextBoxWidgetReserved,
-// getListViewWidgetReserved, getMenuBoxWidgetReserved) derives from the matching class below, which
-// the engine finds on it; a companion that does not leaves the engine nothing to do for the kind.
+// beyond their interfaces: the caret blink of a text box, the pending update of a list view, the
+// owner of a popup menu box and the open submenu of a menu item. Each kind's companion
+// (getTextBoxWidgetReserved, getListViewWidgetReserved, getMenuBoxWidgetReserved,
+// getMenuItemReserved) derives from the matching class below, which the engine finds on it; a
+// companion that does not leaves the engine nothing to do for the kind.
 #pragma once
 
 #include <cstdint>
@@ -50,6 +51,17 @@ class MenuBoxPopupState {
   // that.
   virtual const RectSize<T>& getPopupSize() const = 0;
   virtual void setPopupSize(const RectSize<T>& p_size) = 0;
+};
+
+template <typename T>
+class MenuItemPopupState {
+ public:
+  virtual ~MenuItemPopupState() = default;
+
+  // Whether the menu item's submenu is open: set by the widget that opens it, and kept until that
+  // widget closes it or opens another.
+  virtual bool_t isSubMenuOpen() const = 0;
+  virtual void setSubMenuOpen(bool_t p_open) = 0;
 };
 
 }  // namespace zor

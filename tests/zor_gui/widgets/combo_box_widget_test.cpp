@@ -384,14 +384,15 @@ TEST_F(ComboBoxWidgetTest, AReadListKeepsANullEntryAndRefusesAnotherClass) {
   }
 }
 
-// Two list items and a null entry between them, through XML: both items come back in their
-// places and the walks pass over the null entry to the two items (whose own walks add nothing
-// yet, so the stand-in item below counts the visits).
+// A list item, a null entry and a menu item, through XML: both items come back in their places
+// and the walks pass over the null entry to the two items (whose own walks add nothing yet, so
+// the stand-in item below counts the visits).
 TEST_F(ComboBoxWidgetTest, AListOfTwoItemsAndANullEntryReadFromXmlIsWalkedOverTheTwoItems) {
   IComboBoxWidget<float>* combo = zor_createObject<IComboBoxWidget<float>>();
   IListOfObjects* items = combo->getMutableDropDownMenuItems(FALSE);
   for (const char* name : {"lan", "", "wifi"}) {
-    auto* item = *name != 0 ? dynamic_cast<zor::IListItem<float>*>(zor_createObjectFromName(String("ListItem{float}")))
+    const char* itemClass = std::string(name) == "wifi" ? "MenuItem{float}" : "ListItem{float}";
+    auto* item = *name != 0 ? dynamic_cast<zor::IListItem<float>*>(zor_createObjectFromName(String(itemClass)))
                             : nullptr;
     if (*name != 0) {
       ASSERT_NE(item, nullptr);
@@ -422,6 +423,7 @@ TEST_F(ComboBoxWidgetTest, AListOfTwoItemsAndANullEntryReadFromXmlIsWalkedOverTh
   EXPECT_EQ(zor_gui_test::text(entries[0]->getName()), "lan");
   EXPECT_EQ(zor_gui_test::text(entries[2]->getName()), "wifi");
   EXPECT_TRUE(entries[0]->findClassGUID(ZOR_LIST_ITEM_CLASS_GUID));
+  EXPECT_EQ(entries[2]->getClassGUID(), ZOR_MENU_ITEM_CLASS_GUID);
 
   zor::List<GUID_t> own;
   back->collectGUIDsWhereAvailable(FALSE, own);

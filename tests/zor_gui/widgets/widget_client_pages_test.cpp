@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "zor_common/gui/i_menu_item.h"
 #include "zor_common/layout/layout_enums.h"
 #include "zor_common/project/element_2d_reserved.h"
 #include "zor_common/project/i_template_2d.h"
@@ -310,6 +311,29 @@ TEST_F(WidgetPopupTest, APopupOpensAboveTheOutermostWidgetAndIsPlacedInsideTheSc
   m_owner->hidePopupMenuBox();
   EXPECT_EQ(popup(), nullptr);
   EXPECT_EQ(text(anchor->getSelectedAspectAction()), "Normal");
+}
+
+// The item whose submenu the widget holds open is marked so until the widget closes it or opens
+// another's; a popup opened for no item marks nothing.
+TEST_F(WidgetPopupTest, TheMenuItemOfTheOpenSubmenuIsMarkedOpenUntilItCloses) {
+  IMenuItem<float>* first = zor_createObject<IMenuItem<float>>();
+  IMenuItem<float>* second = zor_createObject<IMenuItem<float>>();
+  auto isOpen = [](IMenuItem<float>* p_item) {
+    return dynamic_cast<MenuItemPopupState<float>*>(p_item->getMenuItemReserved())->isSubMenuOpen();
+  };
+  m_owner->showPopupMenuBox(first, m_anchor, TRUE, m_items);
+  ASSERT_NE(popup(), nullptr);
+  EXPECT_TRUE(isOpen(first));
+  m_owner->showPopupMenuBox(second, m_anchor, TRUE, m_items);
+  EXPECT_FALSE(isOpen(first));
+  EXPECT_TRUE(isOpen(second));
+  m_owner->showPopupMenuBox(nullptr, m_anchor, TRUE, m_items);
+  EXPECT_FALSE(isOpen(second));
+  m_owner->showPopupMenuBox(first, m_anchor, TRUE, m_items);
+  m_owner->hidePopupMenuBox();
+  EXPECT_FALSE(isOpen(first));
+  first->release();
+  second->release();
 }
 
 TEST_F(WidgetPopupTest, WithoutAMenuBoxInItsTemplateOrAnAnchorNothingOpens) {

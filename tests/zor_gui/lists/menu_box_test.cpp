@@ -1,0 +1,323 @@
+// The menu box and the menu item: the menu look a new box has and a clear gives back, their keys,
+// the widget each kind of item makes, what a dirty item copies into its button, the popup state a
+// box keeps and the submenu flag of an item. Identity, copies and the four round trips of filled
+// objects are the module walk's.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "zor_common/gui/i_menu_box_widget.h"
+#include "zor_common/gui/i_menu_item.h"
+#include "zor_common/runtime/data_file.h"
+#include "zor_common/wrappers/w_button_widget.h"
+#include "zor_common/wrappers/w_separator_widget.h"
+#include "zor_core/core_test_support.h"
+#include "zor_core/every_class_checks.h"
+#include "zor_gui/lists/menu_box_fill.h"
+#include "zor_gui/support/recording_look.h"
+#include "zor_gui/widgets/widget_engine_state.h"
+#include "zor_gui/widgets/widget_test_support.h"
+#include "zor_project/aspects/widget_seeds.h"
+
+namespace zor_menu_box_test {
+
+using namespace zor;
+
+class MenuBoxTest : public zor_gui_test::GuiTest {};
+
+template <typename T>
+using Button = zor_gui_test::RecordingLook<WButtonWidget<T>>;
+template <typename T>
+using Separator = zor_gui_test::RecordingLook<WSeparatorWidget<T>>;
+
+IObject* load(const std::string& p_document, const char* p_format) {
+  Array<unsigned char> data;
+  data.pushBackRange(reinterpret_cast<const unsigned char*>(p_document.data()), p_document.size());
+  return zor_loadFromData(data, String(p_format), String());
+}
+
+std::vector<std::string> selectionsOf(const std::vector<zor_gui_test::LookCall>& p_calls, const char* p_kind) {
+  std::vector<std::string> out;
+  for (const zor_gui_test::LookCall& call : p_calls) {
+    if (call.m_kind == p_kind) {
+      out.push_back(call.m_name);
+    }
+  }
+  return out;
+}
+
+// The inherited fields a menu box sets, as a new box has them and as a clear leaves them.
+struct Look {
+  ColorRGBA<float> m_background;
+  ColorRGBA<float> m_selected;
+  ColorRGBA<float> m_mouseOn;
+  BackgroundTypeEnum m_outOfFocusType;
+  bool_t m_irregular;
+  bool_t m_hScroll;
+  bool_t m_hScrollAutoHide;
+};
+
+template <typename T>
+void expectLook(const IMenuBoxWidget<T>* p_box, const Look& p_look) {
+  EXPECT_EQ(p_box->getBackgroundColor(), p_look.m_background);
+  EXPECT_EQ(p_box->getItemSelectedBackgroundColor(), p_look.m_selected);
+  EXPECT_EQ(p_box->getItemMouseOnBackgroundColor(), p_look.m_mouseOn);
+  EXPECT_EQ(p_box->getItemOutOfFocusBackgroundType(), p_look.m_outOfFocusType);
+  EXPECT_EQ(p_box->isIrregularItems(), p_look.m_irregular);
+  EXPECT_EQ(p_box->isHScroll(), p_look.m_hScroll);
+  EXPECT_EQ(p_box->isHScrollAutoHide(), p_look.m_hScrollAutoHide);
+  EXPECT_TRUE(p_box->isOpenDropDown());
+}
+
+const ColorRGBA<float> GREY(0.8784314f, 0.8745098f, 0.8901961f, 1.0f);
+const Look MENU = {GREY,
+                   GREY,
+                   ColorRGBA<float>(0.5686275f, 0.7882353f, 0.96862745f, 1.0f),
+                   BackgroundTypeEnum::COLOR,
+                   TRUE,
+                   FALSE,
+                   FALSE};
+const Look LIST_VIEW = {ColorRGBA<float>(1, 1, 1, 1),
+                        ColorRGBA<float>(153.0f / 255.0f, 201.0f / 255.0f, 239.0f / 255.0f, 1.0f),
+                        ColorRGBA<float>(1, 1, 1, 1),
+                        BackgroundTypeEnum::NONE,
+                        FALSE,
+                        TRUE,
+                        TRUE};
+
+template <typename T>
+void expectMenuLookUntilCleared() {
+  IMenuBoxWidget<T>* box = zor_createObject<IMenuBoxWidget<T>>();
+  ASSERT_NE(box, nullptr);
+  {
+    SCOPED_TRACE("new");
+    expectLook<T>(box, MENU);
+  }
+  IObject* copy = box->clone();
+  {
+    SCOPED_TRACE("clone");
+    expectLook<T>(dynamic_cast<IMenuBoxWidget<T>*>(copy), MENU);
+  }
+  copy->release();
+  box->setOpenDropDown(FALSE);
+  box->clear();
+  {
+    SCOPED_TRACE("cleared");
+    expectLook<T>(box, LIST_VIEW);
+  }
+  // A file without the keys reads as the clear leaves a box.
+  IObject* read = load("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<fileHeader format=\"xml\" version=\"100\">\n"
+                       "    <info> \"\" </info>\n</fileHeader>\n<fileObject className=\"MenuBoxWidget{" +
+                           std::string(std::is_same_v<T, float> ? "float" : "double") +
+                           "}\" classGUID=\"ce1ebf52-5fb2-43c2-876b-e894d5eddc87\">\n</fileObject>",
+                       "xml");
+  ASSERT_NE(read, nullptr);
+  {
+    SCOPED_TRACE("read without keys");
+    expectLook<T>(dynamic_cast<IMenuBoxWidget<T>*>(read), LIST_VIEW);
+  }
+  read->release();
+  box->release();
+}
+
+TEST_F(MenuBoxTest, ANewBoxHasTheMenuLookAndAClearGivesBackTheListViewsWithOpenDropDown) {
+  expectMenuLookUntilCleared<float>();
+  expectMenuLookUntilCleared<double>();
+}
+
+TEST_F(MenuBoxTest, TheShortcutTextAndOpenDropDownKeysFollowTheirBasesAndRoundTrip) {
+  struct Case {
+    const char* m_class;
+    std::function<void(IObject*)> m_set;
+    const char* m_after;
+    const char* m_key;
+    std::function<bool(IObject*)> m_check;
+  };
+  const Case cases[] = {
+      {"MenuItem{float}",
+       [](IObject* p_object) { dynamic_cast<IMenuItem<float>*>(p_object)->setShortcutText(String("Ctrl+Q")); },
+       "<status", "<shortcutText> \"Ctrl+Q\" </shortcutText>",
+       [](IObject* p_object) {
+         return dynamic_cast<IMenuItem<float>*>(p_object)->getShortcutText() == String("Ctrl+Q");
+       }},
+      {"MenuBoxWidget{double}",
+       [](IObject* p_object) { dynamic_cast<IMenuBoxWidget<double>*>(p_object)->setOpenDropDown(FALSE); },
+       "<treeBehavior", "<openDropDown> FALSE </openDropDown>",
+       [](IObject* p_object) { return !dynamic_cast<IMenuBoxWidget<double>*>(p_object)->isOpenDropDown(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_class);
+    IObject* object = zor_createObjectFromName(String(c.m_class));
+    ASSERT_NE(object, nullptr);
+    c.m_set(object);
+    const std::string xml = zor_core_test::xmlOf(object);
+    const size_t key = xml.find(c.m_key);
+    ASSERT_NE(key, std::string::npos) << xml;
+    EXPECT_LT(xml.rfind(c.m_after), key) << xml;
+    for (const char* format : {"raw", "zbf", "xml", "json"}) {
+      SCOPED_TRACE(format);
+      Array<unsigned char> bytes;
+      ASSERT_TRUE(zor_saveToData(object, bytes, String(format), FALSE, String()));
+      IObject* back = zor_loadFromData(bytes, String(format), String());
+      ASSERT_NE(back, nullptr);
+      EXPECT_TRUE(c.m_check(back));
+      back->release();
+    }
+    object->release();
+  }
+  // A filled menu box seeds the widget readers' target.
+  IMenuBoxWidget<float>* box = zor_createObject<IMenuBoxWidget<float>>();
+  zor_gui_test::fillMenuBox<float>(box);
+  zor_widget_test::writeWidgetSeeds(box, "menu_box");
+  box->release();
+}
+
+TEST_F(MenuBoxTest, ASeparatorItemMakesASeparatorAndEveryOtherAButtonNeitherWithALoadEvent) {
+  struct Case {
+    int m_behavior;
+    GUID_t m_class;
+  };
+  const Case cases[] = {{0, ZOR_BUTTON_WIDGET_CLASS_GUID}, {1, ZOR_BUTTON_WIDGET_CLASS_GUID},
+                        {2, ZOR_BUTTON_WIDGET_CLASS_GUID}, {3, ZOR_BUTTON_WIDGET_CLASS_GUID},
+                        {4, ZOR_SEPARATOR_WIDGET_CLASS_GUID}, {9, ZOR_BUTTON_WIDGET_CLASS_GUID}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_behavior);
+    IMenuItem<double>* item = zor_createObject<IMenuItem<double>>();
+    item->setBehavior(static_cast<ListItemBehaviorEnum>(c.m_behavior));
+    IElement2D<double>* element = item->createInstanceElementToMatchItem();
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->getClassGUID(), c.m_class);
+    EXPECT_EQ(element->getClassTemplateTypeSize(), 8u);
+    auto* companion = zor_gui_test::companionOf<double>(dynamic_cast<IWidget<double>*>(element));
+    EXPECT_TRUE(companion->isLoadEventRaised());
+    EXPECT_FALSE(companion->consumeAspectUpdate());
+    element->release();
+    item->release();
+  }
+}
+
+// The menu item's "Parent" (else "Normal") comes before the tree item's open or closed feature
+// and its own fallbacks; the list item's update ends the refresh.
+TEST_F(MenuBoxTest, ADirtyItemGivesItsButtonTheShortcutTextAndAParentItemTheParentFeature) {
+  struct Case {
+    const char* m_name;
+    bool m_child;
+    bool m_dirty;
+    std::vector<std::string> m_refused;
+    std::vector<std::string> m_features;
+    const char* m_selected;
+  };
+  const Case cases[] = {
+      {"parent", true, true, {}, {"Parent", "ParentClosed"}, "ParentClosed"},
+      {"look with Parent only", true, true, {"ParentClosed"}, {"Parent", "ParentClosed", "Parent"}, "Parent"},
+      {"look without Parent", true, true, {"Parent", "ParentClosed"},
+       {"Parent", "Normal", "ParentClosed", "Parent", "Normal"}, "Normal"},
+      {"no children", false, true, {}, {}, "Normal"},
+      {"clean item", true, false, {}, {}, "Normal"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    IMenuItem<float>* item = zor_createObject<IMenuItem<float>>();
+    item->setText(String("Displays"));
+    item->setShortcutText(String("Ctrl+D"));
+    if (c.m_child) {
+      IMenuItem<float>* child = zor_createObject<IMenuItem<float>>();
+      EXPECT_TRUE(item->pushBack(child));
+      child->release();
+    }
+    item->setDirty(c.m_dirty);
+    Button<float>* button = new Button<float>();
+    for (const std::string& part : c.m_refused) {
+      button->refusePart(part);
+    }
+    (void)button->setSelectedAspectFeature(String("Normal"));
+    button->forget();
+    EXPECT_TRUE(item->updateInstanceElementToMatchItem(button));
+    EXPECT_EQ(selectionsOf(button->calls(), "Feature"), c.m_features);
+    EXPECT_EQ(zor_gui_test::text(button->getSelectedAspectFeature()), c.m_selected);
+    if (c.m_dirty) {
+      EXPECT_EQ(button->value<String>("Shortcut_Text_String"), String("Ctrl+D"));
+      EXPECT_EQ(button->value<String>("Text_String"), String("Displays"));
+      EXPECT_EQ(zor_gui_test::text(button->getShortcutText()), "Ctrl+D");
+    } else {
+      EXPECT_TRUE(button->calls().empty()) << "the button keeps its own shortcut text";
+    }
+    button->release();
+    item->release();
+  }
+}
+
+TEST_F(MenuBoxTest, OnASeparatorWidgetOnlyTheTreeItemsUpdateRuns) {
+  IMenuItem<float>* item = zor_createObject<IMenuItem<float>>();
+  item->setBehavior(ListItemBehaviorEnum::SEPARATOR);
+  item->setShortcutText(String("Ctrl+D"));
+  IMenuItem<float>* child = zor_createObject<IMenuItem<float>>();
+  EXPECT_TRUE(item->pushBack(child));
+  child->release();
+  item->setAlphaValue(0.5f);
+  Separator<float>* separator = new Separator<float>();
+  separator->forget();
+  EXPECT_TRUE(item->updateInstanceElementToMatchItem(separator));
+  EXPECT_EQ(separator->writeCount("Shortcut_Text_String"), 0u);
+  EXPECT_TRUE(selectionsOf(separator->calls(), "Feature").empty());
+  EXPECT_EQ(separator->getAlphaValue(), 0.5f) << "the item base's part still reaches the widget";
+  separator->release();
+  item->release();
+}
+
+// The popup state is the box's alone: a copy starts without it, and a clear and the box's end
+// let go of the widget that opened it.
+TEST_F(MenuBoxTest, ThePopupStateHoldsItsOwnerUntilAClearAndIsNeverCopied) {
+  IMenuBoxWidget<float>* box = zor_createObject<IMenuBoxWidget<float>>();
+  auto* state = dynamic_cast<MenuBoxPopupState<float>*>(box->getMenuBoxWidgetReserved());
+  ASSERT_NE(state, nullptr);
+  EXPECT_EQ(state->getPopupOwner(FALSE), nullptr);
+  EXPECT_FALSE(state->isPopupBelow());
+  IWidget<float>* owner = GuiTest::widget("MenuBar");
+  const uint32_t alone = owner->getRefCount();
+  state->setPopupOwner(owner);
+  state->setPopupBelow(TRUE);
+  state->setPopupSize(RectSize<float>(120, 80));
+  EXPECT_EQ(owner->getRefCount(), alone + 1);
+  EXPECT_EQ(state->getPopupOwner(FALSE), owner);
+
+  IObject* copy = box->clone();
+  auto* copied = dynamic_cast<MenuBoxPopupState<float>*>(dynamic_cast<IMenuBoxWidget<float>*>(copy)->getMenuBoxWidgetReserved());
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->getPopupOwner(FALSE), nullptr);
+  EXPECT_FALSE(copied->isPopupBelow());
+  EXPECT_EQ(copied->getPopupSize(), RectSize<float>());
+  copied->setPopupOwner(owner);
+  EXPECT_EQ(owner->getRefCount(), alone + 2);
+  copy->release();
+  EXPECT_EQ(owner->getRefCount(), alone + 1) << "a box's end lets go of its owner";
+
+  box->clear();
+  EXPECT_EQ(owner->getRefCount(), alone);
+  EXPECT_EQ(state->getPopupOwner(FALSE), nullptr);
+  EXPECT_EQ(state->getPopupSize(), RectSize<float>());
+  box->release();
+  owner->release();
+}
+
+TEST_F(MenuBoxTest, TheSubmenuFlagIsTheItemsAloneAndACopyKeepsTheShortcutText) {
+  IMenuItem<double>* item = zor_createObject<IMenuItem<double>>();
+  auto* state = dynamic_cast<MenuItemPopupState<double>*>(item->getMenuItemReserved());
+  ASSERT_NE(state, nullptr);
+  EXPECT_FALSE(state->isSubMenuOpen());
+  state->setSubMenuOpen(TRUE);
+  item->setShortcutText(String("F11"));
+  IObject* copy = item->clone();
+  auto* copied = dynamic_cast<IMenuItem<double>*>(copy);
+  EXPECT_EQ(zor_gui_test::text(copied->getShortcutText()), "F11");
+  EXPECT_FALSE(dynamic_cast<MenuItemPopupState<double>*>(copied->getMenuItemReserved())->isSubMenuOpen());
+  copy->release();
+  item->clear();
+  EXPECT_FALSE(state->isSubMenuOpen());
+  EXPECT_EQ(zor_gui_test::text(item->getShortcutText()), "");
+  item->release();
+}
+
+}  // namespace zor_menu_box_test
