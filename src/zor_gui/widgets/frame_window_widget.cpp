@@ -98,17 +98,12 @@ void FrameWindowWidget<T>::writeBackgroundImage(IFrameWindowWidget<T>* p_self, c
 
 template <typename T>
 void FrameWindowWidget<T>::setTitle(const String& p_value) {
-  assign(this->getOwnLevel().m_title, p_value, [&](IFrameWindowWidget<T>* p_self) {
-    (void)p_self->setAspectVariableValueString(keys().m_titleString, p_value);
-  });
+  zor_setWidgetTitle(top(), this->getOwnLevel().m_title, p_value, keys().m_titleString);
 }
 
 template <typename T>
 void FrameWindowWidget<T>::setTitleColor(const ColorRGBA<float>& p_value) {
-  assign(this->getOwnLevel().m_titleColor, p_value, [&](IFrameWindowWidget<T>* p_self) {
-    (void)p_self->setAspectVariableValueColorRGBFloat(keys().m_titleColor,
-                                                      ColorRGB<float>(p_value.r, p_value.g, p_value.b));
-  });
+  zor_setWidgetTitleColor(top(), this->getOwnLevel().m_titleColor, p_value, keys().m_titleColor);
 }
 
 template <typename T>

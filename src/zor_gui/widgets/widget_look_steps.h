@@ -26,6 +26,21 @@ void zor_storeWidgetValue(I* p_self, V& p_field, const V& p_value, P p_push) {
   }
 }
 
+// The title setters of a titled widget (the frame window, the frame box): its text, and its colour
+// shown without alpha, each through the setter step above, writing the variable p_name.
+template <typename I>
+void zor_setWidgetTitle(I* p_self, zor::String& p_field, const zor::String& p_value, const zor::String& p_name) {
+  zor_storeWidgetValue(p_self, p_field, p_value,
+                       [&](I* p_widget) { (void)p_widget->setAspectVariableValueString(p_name, p_value); });
+}
+template <typename I>
+void zor_setWidgetTitleColor(I* p_self, zor::ColorRGBA<float>& p_field, const zor::ColorRGBA<float>& p_value,
+                             const zor::String& p_name) {
+  zor_storeWidgetValue(p_self, p_field, p_value, [&](I* p_widget) {
+    (void)p_widget->setAspectVariableValueColorRGBFloat(p_name, zor::ColorRGB<float>(p_value.r, p_value.g, p_value.b));
+  });
+}
+
 // The background setters of a widget whose look shows a colour and an image, each through the
 // setter step above, writing the variable p_name.
 template <typename I>
