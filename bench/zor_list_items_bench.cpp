@@ -1,6 +1,6 @@
 // Refreshing the buttons of a list: 2,000 dirty list items copy themselves into their buttons
 // through the item's refresh, against a direct loop that calls the same typed button setters with
-// the same values on the same buttons. The refresh adds the
+// the same values, read from the items before the loop, on the same buttons. The refresh adds the
 // item's dirty check, its class checks and the base levels' steps; the pair's ratio is expected
 // within 1.3.
 #include <benchmark/benchmark.h>
@@ -10,6 +10,8 @@
 #include "bench_core.h"
 #include "bench_pairs.h"
 #include "zor_common/base/guid.h"
+#include "zor_common/layout/rect_size.h"
+#include "zor_common/math/color.h"
 #include "zor_common/gui/i_button_widget.h"
 #include "zor_common/gui/i_list_item.h"
 #include "zor_common/reflection/class_guids_gui.h"
@@ -74,6 +76,48 @@ void ours(benchmark::State& p_state) {
   releaseRows(rows);
 }
 
+// An item's values, read once before the loop, so the direct half pays only the button's setters.
+struct ItemValues {
+  zor::String m_text;
+  zor::RectSize<float> m_iconSize;
+  zor::ColorRGBA<float> m_iconColor;
+  zor::GUID_t m_guids[10];
+  uint32_t m_subData[10];
+  bool m_checked;
+  float m_alpha;
+  uint32_t m_eventParentCount;
+  zor::bool_t m_forcedFocus;
+};
+
+#define ZOR_BENCH_IMAGES(X)                                                                                   \
+  X(0, Icon)                                                                                                  \
+  X(1, IconOutOfFocus)                                                                                        \
+  X(2, IconMouseOn)                                                                                           \
+  X(3, IconClick)                                                                                             \
+  X(4, IconGray)                                                                                              \
+  X(5, IconSelected)                                                                                          \
+  X(6, IconSelectedOutOfFocus)                                                                                \
+  X(7, IconSelectedMouseOn)                                                                                   \
+  X(8, IconSelectedClick)                                                                                     \
+  X(9, IconSelectedGray)
+
+ItemValues valuesOf(const zor::IListItem<float>* p_item) {
+  ItemValues values;
+  values.m_text = p_item->getText();
+  values.m_iconSize = p_item->getIconSize();
+  values.m_iconColor = p_item->getIconColor();
+#define ZOR_BENCH_READ(p_index, p_name)                                 \
+  values.m_guids[p_index] = p_item->get##p_name##ImageGUIDRef();        \
+  values.m_subData[p_index] = p_item->get##p_name##ImageSubDataID();
+  ZOR_BENCH_IMAGES(ZOR_BENCH_READ)
+#undef ZOR_BENCH_READ
+  values.m_checked = p_item->getStatus() == zor::ListItemStatusEnum::CHECK;
+  values.m_alpha = p_item->getAlphaValue();
+  values.m_eventParentCount = p_item->getEventParentCount();
+  values.m_forcedFocus = p_item->isForcedFocus();
+  return values;
+}
+
 // The calls the refresh makes on a button, made directly with the item's values.
 void direct(benchmark::State& p_state) {
   if (!startGui()) {
@@ -81,39 +125,33 @@ void direct(benchmark::State& p_state) {
     return;
   }
   std::vector<Row> rows = makeRows();
+  std::vector<ItemValues> values;
+  for (const Row& row : rows) {
+    values.push_back(valuesOf(row.m_item));
+  }
   const zor::String normal("Normal");
   const zor::String check("Check");
   for (auto _ : p_state) {
-    for (Row& row : rows) {
-      const zor::IListItem<float>* item = row.m_item;
-      zor::IButtonWidget<float>* button = row.m_button;
-      button->setText(item->getText());
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const ItemValues& item = values[i];
+      zor::IButtonWidget<float>* button = rows[i].m_button;
+      button->setText(item.m_text);
       button->beginSkipUnchanged();
-      button->setIconSize(item->getIconSize());
-      button->setIconColor(item->getIconColor());
-#define ZOR_BENCH_IMAGE(p_name)                                           \
-  button->set##p_name##ImageGUIDRef(item->get##p_name##ImageGUIDRef());   \
-  button->set##p_name##ImageSubDataID(item->get##p_name##ImageSubDataID());
-      ZOR_BENCH_IMAGE(Icon)
-      ZOR_BENCH_IMAGE(IconOutOfFocus)
-      ZOR_BENCH_IMAGE(IconMouseOn)
-      ZOR_BENCH_IMAGE(IconClick)
-      ZOR_BENCH_IMAGE(IconGray)
-      ZOR_BENCH_IMAGE(IconSelected)
-      ZOR_BENCH_IMAGE(IconSelectedOutOfFocus)
-      ZOR_BENCH_IMAGE(IconSelectedMouseOn)
-      ZOR_BENCH_IMAGE(IconSelectedClick)
-      ZOR_BENCH_IMAGE(IconSelectedGray)
-#undef ZOR_BENCH_IMAGE
+      button->setIconSize(item.m_iconSize);
+      button->setIconColor(item.m_iconColor);
+#define ZOR_BENCH_WRITE(p_index, p_name)                              \
+  button->set##p_name##ImageGUIDRef(item.m_guids[p_index]);           \
+  button->set##p_name##ImageSubDataID(item.m_subData[p_index]);
+      ZOR_BENCH_IMAGES(ZOR_BENCH_WRITE)
+#undef ZOR_BENCH_WRITE
       button->updateButtonAspect();
       (void)button->endSkipUnchanged();
       button->setBehavior(zor::ButtonWidgetBehaviorEnum::OPTION);
-      const bool checked = item->getStatus() == zor::ListItemStatusEnum::CHECK;
-      button->setStatus(checked ? zor::ButtonWidgetStatusEnum::CHECK : zor::ButtonWidgetStatusEnum::NORMAL);
-      benchmark::DoNotOptimize(button->setSelectedAspectState(checked ? check : normal));
-      button->setAlphaValue(item->getAlphaValue());
-      button->setEventParentCount(item->getEventParentCount());
-      button->setForcedFocus(item->isForcedFocus());
+      button->setStatus(item.m_checked ? zor::ButtonWidgetStatusEnum::CHECK : zor::ButtonWidgetStatusEnum::NORMAL);
+      benchmark::DoNotOptimize(button->setSelectedAspectState(item.m_checked ? check : normal));
+      button->setAlphaValue(item.m_alpha);
+      button->setEventParentCount(item.m_eventParentCount);
+      button->setForcedFocus(item.m_forcedFocus);
       benchmark::DoNotOptimize(button->setSelectedAspectAction(normal));
     }
   }
