@@ -234,7 +234,8 @@ TEST_F(GuiModuleTest, TheBuilderSlotsWaitEmptyAndAnEmptyOneAnswersNullWithItsBui
         slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_SEPARATOR_ASPECT_TEMPLATE) ||
         slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_PICTURE_BOX_ASPECT_TEMPLATE) ||
         slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_TOOL_BAR_BUTTON_ASPECT_TEMPLATE) ||
-        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_STEP_BAR_ASPECT_TEMPLATE)) {
+        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_STEP_BAR_ASPECT_TEMPLATE) ||
+        slot >= static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_REGULAR_BUTTON_WIDGET_TEMPLATE)) {
       continue;
     }
     EXPECT_EQ(m_appData->m_gui->m_slots[slot], nullptr) << slot;
@@ -246,8 +247,8 @@ TEST_F(GuiModuleTest, TheBuilderSlotsWaitEmptyAndAnEmptyOneAnswersNullWithItsBui
   const Case cases[] = {
       {zor::GuiModuleSlotEnum::CREATE_FORM_WINDOW_ASPECT_TEMPLATE, "guiCreateFormWindowAspectTemplate"},
       {zor::GuiModuleSlotEnum::CREATE_SCROLL_CLIENT_AREA_ASPECT_TEMPLATE, "guiCreateScrollClientAreaAspectTemplate"},
-      {zor::GuiModuleSlotEnum::CREATE_REGULAR_BUTTON_WIDGET_TEMPLATE, "guiCreateRegularButtonWidgetTemplate"},
-      {zor::GuiModuleSlotEnum::CREATE_ICONS_MENU_BOX_WIDGET_TEMPLATE, "guiCreateIconsMenuBoxWidgetTemplate"},
+      {zor::GuiModuleSlotEnum::CREATE_TEXT_BOX_ASPECT_TEMPLATE, "guiCreateTextBoxAspectTemplate"},
+      {zor::GuiModuleSlotEnum::CREATE_NUMBER_PROPERTY_ITEM_ASPECT_TEMPLATE, "guiCreateNumberPropertyItemAspectTemplate"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.m_builder);
