@@ -57,11 +57,10 @@ struct Member {
   const char* m_templateCondition;
 };
 
-#define ZOR_MEMBER(p_class, p_name, p_minWidth, p_minHeight, p_prefix)                          \
-  Member {                                                                                       \
-    &ZOR_##p_class##_CLASS_GUID, p_name, p_minWidth, p_minHeight, p_prefix "TemplateContent != NULL", \
-        p_prefix "Template != NULL"                                                              \
-  }
+// A member's row: its class constant, name, minimum size and assertion prefix.
+#define ZOR_MEMBER(p_class, p_name, p_minWidth, p_minHeight, p_prefix)                                 \
+  Member{&ZOR_##p_class##_CLASS_GUID, p_name, p_minWidth, p_minHeight, p_prefix "TemplateContent != NULL", \
+         p_prefix "Template != NULL"}
 
 // The menu highlight, (145, 201, 247) in 8-bit steps.
 ColorRGBA<float> menuHighlight() { return ColorRGBA<float>(145.0f / 255.0f, 201.0f / 255.0f, 247.0f / 255.0f, 1.0f); }
@@ -257,7 +256,7 @@ ItemBoundary<float> dropDownBoundary() { return itemBoundary(8, 8, TRUE, FALSE, 
 
 // The seed of the icon view's sample pictures; any fixed value gives the same icons on every run.
 constexpr std::minstd_rand::result_type kIconSeed = 90;
-// The placeholder atlas's pictures a sample icon may show.
+// A sample icon shows one of the image's first 247 pictures.
 constexpr uint32_t kIconPictureCount = 247;
 
 // The combo boxes: p_settings sets the shown item, then come the five drop-down items, then the
@@ -445,8 +444,8 @@ ITemplate2D<float>* guiCreateIconViewWidgetTemplate(ITemplate2D<float>* p_aspect
 ITemplate2D<float>* guiCreateListViewWidgetTemplate(ITemplate2D<float>* p_aspectTemplate,
                                                     ITemplate2D<float>* p_itemTemplate) {
   const Member member = ZOR_MEMBER(LIST_VIEW_WIDGET, "ListViewGeneric", 48, 48, "listView");
-  const ItemKind kind = {&ZOR_LIST_ITEM_CLASS_GUID, "ListItem",          "listItem != NULL", rowBoundary(),
-                         RectSize<float>(0, 0),     ListItemBehaviorEnum::SELECTION};
+  const ItemKind kind = {&ZOR_LIST_ITEM_CLASS_GUID, "ListItem", "listItem != NULL", rowBoundary(),
+                         RectSize<float>(0, 0), ListItemBehaviorEnum::SELECTION};
   const GUID_t& itemGUID = guidOf(p_itemTemplate, ZOR_FUNCTION, "p_itemTemplate != NULL");
   IListViewWidget<float>* view = beginWidget<IListViewWidget<float>>(member, p_aspectTemplate, ZOR_FUNCTION);
   view->setBackgroundColor(skin::white());
@@ -461,8 +460,8 @@ ITemplate2D<float>* guiCreateListViewWidgetTemplate(ITemplate2D<float>* p_aspect
 ITemplate2D<float>* guiCreateTreeViewWidgetTemplate(ITemplate2D<float>* p_aspectTemplate,
                                                     ITemplate2D<float>* p_itemTemplate) {
   const Member member = ZOR_MEMBER(TREE_VIEW_WIDGET, "TreeViewGeneric", 48, 48, "treeView");
-  const ItemKind parentKind = {&ZOR_TREE_ITEM_CLASS_GUID, "TreeItem",           "treeItem != NULL", rowBoundary(),
-                               RectSize<float>(0, 0),     ListItemBehaviorEnum::SELECTION};
+  const ItemKind parentKind = {&ZOR_TREE_ITEM_CLASS_GUID, "TreeItem", "treeItem != NULL", rowBoundary(),
+                               RectSize<float>(0, 0), ListItemBehaviorEnum::SELECTION};
   ItemKind childKind = parentKind;
   childKind.m_condition = "subTreeItem != NULL";
   const GUID_t& itemGUID = guidOf(p_itemTemplate, ZOR_FUNCTION, "p_itemTemplate != NULL");
@@ -488,8 +487,8 @@ ITemplate2D<float>* guiCreateTreeViewWidgetTemplate(ITemplate2D<float>* p_aspect
 ITemplate2D<float>* guiCreateComboBoxWidgetTemplate(ITemplate2D<float>* p_aspectTemplate,
                                                     ITemplate2D<float>* p_itemTemplate,
                                                     ITemplate2D<float>* p_dropDownTemplate) {
-  const ItemKind kind = {&ZOR_MENU_ITEM_CLASS_GUID, "ComboBoxItem",        "comboBoxItem != NULL", dropDownBoundary(),
-                         RectSize<float>(0, 0),     ListItemBehaviorEnum::NORMAL};
+  const ItemKind kind = {&ZOR_MENU_ITEM_CLASS_GUID, "ComboBoxItem", "comboBoxItem != NULL", dropDownBoundary(),
+                         RectSize<float>(0, 0), ListItemBehaviorEnum::NORMAL};
   return comboBox(
       ZOR_MEMBER(COMBO_BOX_WIDGET, "ComboBoxGeneric", 32, 8, "comboBox"), kind, p_aspectTemplate, p_itemTemplate,
       p_dropDownTemplate,
@@ -504,8 +503,8 @@ ITemplate2D<float>* guiCreateComboBoxWidgetTemplate(ITemplate2D<float>* p_aspect
 ITemplate2D<float>* guiCreateColorComboBoxWidgetTemplate(ITemplate2D<float>* p_aspectTemplate,
                                                          ITemplate2D<float>* p_itemTemplate,
                                                          ITemplate2D<float>* p_dropDownTemplate) {
-  const ItemKind kind = {&ZOR_MENU_ITEM_CLASS_GUID, "ColorComboBoxItem",   "comboBoxItem != NULL", dropDownBoundary(),
-                         RectSize<float>(16, 16),   ListItemBehaviorEnum::NORMAL};
+  const ItemKind kind = {&ZOR_MENU_ITEM_CLASS_GUID, "ColorComboBoxItem", "comboBoxItem != NULL", dropDownBoundary(),
+                         RectSize<float>(16, 16), ListItemBehaviorEnum::NORMAL};
   struct Colour {
     const char* m_name;
     ColorRGBA<float> m_value;

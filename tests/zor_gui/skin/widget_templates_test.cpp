@@ -623,6 +623,9 @@ TEST_F(WidgetTemplatesTest, EveryWidgetTemplateWritesTheSameBytesAfterItIsReadBa
       EXPECT_TRUE(widget->getClassGUID() == widgetOf(original)->getClassGUID());
       EXPECT_TRUE(widget->getReference().getGUID() == aspect()->getGUID());
       EXPECT_EQ(itemCount(widget), itemCount(widgetOf(original)));
+      // The menus' and combo boxes' popups come back with them.
+      EXPECT_TRUE(widget->getPopupMenuBoxTemplateReference().getGUID() ==
+                  widgetOf(original)->getPopupMenuBoxTemplateReference().getGUID());
       EXPECT_TRUE(zor_element_test::writeDocument(format.m_serializer, back) == written);
       read->release();
     }
