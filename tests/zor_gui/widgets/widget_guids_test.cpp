@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <initializer_list>
@@ -33,7 +35,11 @@
 #include "zor_common/gui/i_tree_view_widget.h"
 #include "zor_common/records/resource_id.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/runtime/data_file.h"
 #include "zor_core/core_test_support.h"
+#include "zor_gui/lists/menu_box_fill.h"
+#include "zor_gui/lists/tab_strip_fill.h"
+#include "zor_gui/widgets/box_widgets_fill.h"
 #include "zor_gui/widgets/widget_test_support.h"
 
 namespace zor_widget_guids_test {
@@ -431,6 +437,58 @@ TYPED_TEST(WidgetGuidsTest, RegenerationRenewsEveryIdentityAndKeepsTheImages) {
   HashMultiSet<String, GUID_t> refs;
   tree.m_view->collectResourceGUIDReferences(TRUE, refs);
   EXPECT_EQ(filed(refs, "Textures"), (std::vector<GUID_t>{A, E, B, C, D}));
+}
+
+// With ZOR_WRITE_GUI_WIDGET_SEEDS=<directory>, the seeds of the widget readers' GUID walk: the
+// menu tree above and a filled menu box in both instances, a filled tab strip, frame box (holding a
+// picture box on its client page), picture box and table, every identity set, each in the four
+// formats.
+class WidgetGuidsSeedsTest : public zor_gui_test::GuiTest {};
+
+TEST_F(WidgetGuidsSeedsTest, WritesTheWidgetReadersSeedsWhenAsked) {
+  const char* seeds = getenv("ZOR_WRITE_GUI_WIDGET_SEEDS");
+  if (seeds == nullptr) {
+    GTEST_SKIP();
+  }
+  std::vector<std::pair<std::string, IObject*>> documents;
+  {
+    Tree<float, IMenuBoxWidget<float>> tree;
+    tree.m_view->getMutablePopupMenuBoxTemplateReference().setGUID(POPUP);
+    documents.push_back({"menu_tree", tree.m_view->addRef()});
+  }
+  IMenuBoxWidget<double>* menu = zor_createObject<IMenuBoxWidget<double>>();
+  zor_gui_test::fillMenuBox<double>(menu);
+  documents.push_back({"menu_box_double", menu});
+  ITabStripWidget<float>* strip = zor_createObject<ITabStripWidget<float>>();
+  zor_gui_test::fillTabStrip<float>(strip);
+  documents.push_back({"tab_strip", strip});
+  IFrameBoxWidget<float>* frame = zor_createObject<IFrameBoxWidget<float>>();
+  zor_gui_test::fillFrameBox<float>(frame);
+  IPictureBoxWidget<float>* inner = zor_createObject<IPictureBoxWidget<float>>();
+  zor_gui_test::fillPictureBox<float>(inner);
+  (void)inner->getGUID();
+  EXPECT_TRUE(frame->pushBackToClientPage(inner));
+  inner->release();
+  documents.push_back({"frame_box", frame});
+  IPictureBoxWidget<double>* picture = zor_createObject<IPictureBoxWidget<double>>();
+  zor_gui_test::fillPictureBox<double>(picture);
+  documents.push_back({"picture_box_double", picture});
+  ITableWidget<float>* table = zor_createObject<ITableWidget<float>>();
+  zor_gui_test::fillWidget<float>(table);
+  documents.push_back({"table", table});
+  for (auto& document : documents) {
+    (void)document.second->getGUID();
+    for (const char* format : {"raw", "zbf", "xml", "json"}) {
+      Array<unsigned char> data;
+      ASSERT_TRUE(zor_saveToData(document.second, data, String(format), FALSE, String()));
+      const std::string path = std::string(seeds) + "/" + document.first + "." + format;
+      FILE* file = fopen(path.c_str(), "wb");
+      ASSERT_NE(file, nullptr) << path;
+      EXPECT_EQ(fwrite(data.getData(), 1, data.getSize(), file), data.getSize());
+      fclose(file);
+    }
+    document.second->release();
+  }
 }
 
 }  // namespace zor_widget_guids_test
