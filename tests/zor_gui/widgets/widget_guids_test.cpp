@@ -192,8 +192,9 @@ class WidgetGuidsTest : public zor_gui_test::GuiTest {};
 typedef ::testing::Types<float, double> Instances;
 TYPED_TEST_SUITE(WidgetGuidsTest, Instances);
 
-// Each field in turn gets one of A, B, A, C, ...: a GUID held by several fields, and by a lower
-// level (the popup template), is filed once in its category.
+// Each field in turn gets one of A, B, A, C, null, B: a GUID held by several fields is filed once
+// under "Textures" and a null one not at all; a widget's popup template is its one "Templates"
+// entry, and a class without images of its own answers exactly that.
 TYPED_TEST(WidgetGuidsTest, EachClassFilesItsSetImagesOnceUnderTextures) {
   const GUID_t cycle[] = {A, B, A, C, NULL_GUID, B};
   for (const ClassCase& c : classCases<TypeParam>()) {
@@ -263,7 +264,7 @@ TYPED_TEST(WidgetGuidsTest, ReplacementRenamesEachSetImageByOneLookUpAndKeepsIts
 }
 
 // A list view with its own item and column lists, the column pushed first; each child has an icon
-// of its own and a GUID.
+// of its own and a GUID, and the second item's click icon is the view's background (A).
 template <typename T, typename V>
 struct Tree {
   V* m_view = zor_createObject<V>();
@@ -277,6 +278,7 @@ struct Tree {
     m_column->setIconImageGUIDRef(D);
     m_items[0]->setIconImageGUIDRef(B);
     m_items[1]->setIconSelectedImageGUIDRef(C);
+    m_items[1]->setIconClickImageGUIDRef(A);
     m_subItem->setIconGrayImageGUIDRef(E);
     EXPECT_TRUE(m_items[0]->pushBack(m_subItem));
     for (IListItem<T>* item : m_items) {
