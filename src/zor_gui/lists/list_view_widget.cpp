@@ -197,6 +197,40 @@ IListViewWidget<T>* ListViewWidget<T>::top() const {
           p_do(m_itemSelectedOutOfFocusBackgroundImageID) p_do(m_itemSelectedMouseOnBackgroundImageID)
 
 template <typename T>
+template <typename F>
+void ListViewWidget<T>::forEachOwnEntry(const HeldObjectList& p_held, const GUID_t& p_kind, const char* p_key,
+                                        F p_visit) {
+  if (!p_held.m_list || p_held.m_shared) {
+    return;
+  }
+  uint32_t skipped = 0;
+  for (auto it = p_held.m_list->beginConst(); it != p_held.m_list->endConst(); ++it) {
+    IObject* entry = *it;
+    if (entry == nullptr || !entry->findClassGUID(p_kind)) {
+      ++skipped;
+      continue;
+    }
+    p_visit(entry);
+  }
+  if (skipped != 0) {
+    warnSkippedEntries(p_key, skipped);
+  }
+}
+
+template <typename T>
+template <typename F>
+void ListViewWidget<T>::forEachOwnChild(F p_visit) const {
+  const auto& level = this->getLevel();
+  forEachOwnEntry(level.m_listItems, ZOR_LIST_ITEM_CLASS_GUID, "listItems", p_visit);
+  forEachOwnEntry(level.m_columns, ZOR_LIST_COLUMN_2D_CLASS_GUID, "columns", p_visit);
+}
+
+template <typename T>
+void ListViewWidget<T>::warnSkippedEntries(const char* p_key, uint32_t p_skipped) {
+  ZOR_LOG_WARN("List view list \"%s\" holds %u null or foreign entries: passed over", p_key, p_skipped);
+}
+
+template <typename T>
 void ListViewWidget<T>::collectResourceGUIDReferences(bool_t p_recursive, HashMultiSet<String, GUID_t>& p_out) const {
   Helper::collectResourceGUIDReferences(p_recursive, p_out);
   const auto& level = this->getLevel();
@@ -206,6 +240,17 @@ void ListViewWidget<T>::collectResourceGUIDReferences(bool_t p_recursive, HashMu
   }
   ZOR_LIST_VIEW_IMAGE_MEMBERS(ZOR_COLLECT)
 #undef ZOR_COLLECT
+  if (p_recursive) {
+    forEachOwnChild([&](IObject* p_child) { p_child->collectResourceGUIDReferences(p_recursive, p_out); });
+  }
+}
+
+template <typename T>
+void ListViewWidget<T>::collectGUIDsWhereAvailable(bool_t p_recursive, List<GUID_t>& p_out) const {
+  Helper::collectGUIDsWhereAvailable(p_recursive, p_out);
+  if (p_recursive) {
+    forEachOwnChild([&](IObject* p_child) { p_child->collectGUIDsWhereAvailable(p_recursive, p_out); });
+  }
 }
 
 template <typename T>
@@ -221,6 +266,9 @@ void ListViewWidget<T>::replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<G
   }
   ZOR_LIST_VIEW_IMAGE_MEMBERS(ZOR_REPLACE)
 #undef ZOR_REPLACE
+  if (p_recursive) {
+    forEachOwnChild([&](IObject* p_child) { p_child->replaceGUIDsWhereAvailable(p_recursive, p_map); });
+  }
 }
 
 #undef ZOR_LIST_VIEW_IMAGE_MEMBERS
