@@ -3,7 +3,7 @@
 #include "zor_common/gui/i_button_widget.h"
 #include "zor_common/object/cached_cast.h"
 #include "zor_gui/lists/list_column.h"
-#include "zor_gui/widgets/tool_bar_widget.h"
+#include "zor_gui/widgets/image_guid_steps.h"
 #include "zor_gui/widgets/widget_item.h"
 
 namespace zor {
@@ -94,14 +94,14 @@ void ListItem<T>::copyToButton(IButtonWidget<T>* p_button) const {
 
 template <typename L>
 void zor_collectListItemImages(const L& p_level, HashMultiSet<String, GUID_t>& p_out) {
-#define ZOR_COLLECT_IMAGE(p_kind, p_member, ...) zor_collectBackgroundImage(p_level.p_member.m_guid, p_out);
+#define ZOR_COLLECT_IMAGE(p_kind, p_member, ...) zor_collectImageGUID(p_level.p_member.m_guid, p_out);
   ZOR_LIST_ITEM_IMAGE_ROWS(ZOR_COLLECT_IMAGE)
 #undef ZOR_COLLECT_IMAGE
 }
 
 template <typename L>
 void zor_replaceListItemImages(L& p_level, HashMap<GUID_t, GUID_t>& p_map) {
-#define ZOR_REPLACE_IMAGE(p_kind, p_member, ...) zor_replaceBackgroundImage(p_level.p_member.m_guid, p_map);
+#define ZOR_REPLACE_IMAGE(p_kind, p_member, ...) zor_replaceImageGUID(p_level.p_member.m_guid, p_map);
   ZOR_LIST_ITEM_IMAGE_ROWS(ZOR_REPLACE_IMAGE)
 #undef ZOR_REPLACE_IMAGE
 }
