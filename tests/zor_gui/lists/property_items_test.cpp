@@ -484,8 +484,8 @@ TEST_F(PropertyItemsTest, ACopyHasChoicesOfItsOwn) {
 }
 
 // A document names the classes of its choices: list items of the row's instance, and the items
-// derived from them, are read, anything else fails the read before it is made, whether the reader names the classes or only checks what
-// it made.
+// derived from them, are read; anything else fails the read before it is made, whether the reader
+// names the classes or only checks what it made.
 TEST_F(PropertyItemsTest, TheChoicesAreListItemsOfTheRowsInstanceOnly) {
   struct Case {
     const char* m_entry;
