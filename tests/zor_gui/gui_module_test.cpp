@@ -158,12 +158,6 @@ const std::vector<std::string> NOT_BUILT_YET = {
     "ExpressionNodeItem",
     "ExpressionNodeViewWidget",
     "NumberBoxWidget",
-    "PropertyItem",
-    "BooleanPropertyItem",
-    "NumberPropertyItem",
-    "TextPropertyItem",
-    "ListPropertyItem",
-    "PropertyViewWidget",
 };
 
 TEST_F(GuiModuleTest, EveryBuiltClassIsMadeByNameAndByGUIDAndTheOthersByNeither) {

@@ -160,10 +160,17 @@ const zor::AllowedClasses* zor_getListViewColumnClasses() {
 
 const zor::AllowedClasses* zor_getListViewItemClasses() {
   // The list item family: list items and the items derived from them.
-  static const zor::GUID_t s_family[] = {ZOR_LIST_ITEM_CLASS_GUID, ZOR_TREE_ITEM_CLASS_GUID, ZOR_MENU_ITEM_CLASS_GUID,
-                                         ZOR_TAB_PAGE_ITEM_CLASS_GUID};
+  static const zor::GUID_t s_family[] = {ZOR_LIST_ITEM_CLASS_GUID,
+                                         ZOR_TREE_ITEM_CLASS_GUID,
+                                         ZOR_MENU_ITEM_CLASS_GUID,
+                                         ZOR_TAB_PAGE_ITEM_CLASS_GUID,
+                                         ZOR_PROPERTY_ITEM_CLASS_GUID,
+                                         ZOR_BOOLEAN_PROPERTY_ITEM_CLASS_GUID,
+                                         ZOR_NUMBER_PROPERTY_ITEM_CLASS_GUID,
+                                         ZOR_TEXT_PROPERTY_ITEM_CLASS_GUID,
+                                         ZOR_LIST_PROPERTY_ITEM_CLASS_GUID};
   static const zor::GUID_t s_list = ZOR_LIST_OF_OBJECTS_CLASS_GUID;
-  static const zor::AllowedClasses s_items = {s_family, 4, nullptr, TRUE};
+  static const zor::AllowedClasses s_items = {s_family, 9, nullptr, TRUE};
   static const zor::AllowedClasses s_field = {&s_list, 1, &s_items, TRUE};
   return &s_field;
 }

@@ -28,8 +28,9 @@
 #include "zor_gui/widgets/held_object_list.h"
 #include "zor_gui/names/gui_enum_names.h"
 
-// The classes a list view's "columns" and "listItems" may hold: a list of objects, whose entries
-// are list columns, or list items and the items derived from them.
+// The classes a list view's "columns" and "listItems" (and a list property row's choices) may
+// hold: a list of objects, whose entries are list columns, or list items and the items derived
+// from them.
 const zor::AllowedClasses* zor_getListViewColumnClasses();
 const zor::AllowedClasses* zor_getListViewItemClasses();
 
