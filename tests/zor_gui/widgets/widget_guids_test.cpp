@@ -21,7 +21,13 @@
 #include "zor_common/gui/i_frame_box_widget.h"
 #include "zor_common/gui/i_list_column_2d.h"
 #include "zor_common/gui/i_list_item.h"
+#include "zor_common/gui/i_list_property_item.h"
 #include "zor_common/gui/i_list_view_widget.h"
+#include "zor_common/gui/i_boolean_property_item.h"
+#include "zor_common/gui/i_number_property_item.h"
+#include "zor_common/gui/i_property_item.h"
+#include "zor_common/gui/i_property_view_widget.h"
+#include "zor_common/gui/i_text_property_item.h"
 #include "zor_common/gui/i_menu_box_widget.h"
 #include "zor_common/gui/i_menu_item.h"
 #include "zor_common/gui/i_picture_box_widget.h"
@@ -174,6 +180,12 @@ std::vector<ClassCase> classCases() {
       {"tree item", maker<ITreeItem<T>>(), itemImages<T>(), false},
       {"menu item", maker<IMenuItem<T>>(), itemImages<T>(), false},
       {"tab page item", maker<ITabPageItem<T>>(), itemImages<T>(), false},
+      {"property item", maker<IPropertyItem<T>>(), itemImages<T>(), false},
+      {"boolean property item", maker<IBooleanPropertyItem<T>>(), itemImages<T>(), false},
+      {"number property item", maker<INumberPropertyItem<T>>(), itemImages<T>(), false},
+      {"text property item", maker<ITextPropertyItem<T>>(), itemImages<T>(), false},
+      {"list property item", maker<IListPropertyItem<T>>(), itemImages<T>(), false},
+      {"property view", maker<IPropertyViewWidget<T>>(), listViewImages<T>(), true},
       {"list column", maker<IListColumn2D<T>>(), columnImages<T>(), false},
       {"form window", maker<IFormWindowWidget<T>>(), backgroundImage<IFormWindowWidget<T>>(), true},
       {"frame box", maker<IFrameBoxWidget<T>>(), backgroundImage<IFrameBoxWidget<T>>(), true},
@@ -439,6 +451,38 @@ TYPED_TEST(WidgetGuidsTest, RegenerationRenewsEveryIdentityAndKeepsTheImages) {
   HashMultiSet<String, GUID_t> refs;
   tree.m_view->collectResourceGUIDReferences(TRUE, refs);
   EXPECT_EQ(filed(refs, "Textures"), (std::vector<GUID_t>{A, E, B, C, D}));
+}
+
+// A list property's choices are its own list, not children of the tree: no operation reaches them,
+// so a choice's icon is neither filed nor renamed and its identity is not listed.
+TYPED_TEST(WidgetGuidsTest, AListPropertysChoicesAreNeverWalked) {
+  IPropertyViewWidget<TypeParam>* view = zor_createObject<IPropertyViewWidget<TypeParam>>();
+  IListPropertyItem<TypeParam>* row = zor_createObject<IListPropertyItem<TypeParam>>();
+  IListItem<TypeParam>* choice = zor_createObject<IListItem<TypeParam>>();
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(row, nullptr);
+  ASSERT_NE(choice, nullptr);
+  choice->setIconImageGUIDRef(A);
+  ASSERT_TRUE(row->getMutableListItems(FALSE)->pushBack(choice));
+  ASSERT_TRUE(view->getMutableListItems(FALSE)->pushBack(row));
+  // Identities are drawn when first asked for.
+  const GUID_t rowGUID = row->getGUID();
+  const GUID_t choiceGUID = choice->getGUID();
+  HashMultiSet<String, GUID_t> refs;
+  view->collectResourceGUIDReferences(TRUE, refs);
+  EXPECT_TRUE(filed(refs, "Textures").empty());
+  List<GUID_t> identities;
+  view->collectGUIDsWhereAvailable(TRUE, identities);
+  const std::vector<GUID_t> listedIdentities = listed(identities);
+  EXPECT_EQ(std::count(listedIdentities.begin(), listedIdentities.end(), choiceGUID), 0);
+  EXPECT_EQ(std::count(listedIdentities.begin(), listedIdentities.end(), rowGUID), 1);
+  HashMap<GUID_t, GUID_t> map;
+  (void)map.pushBack(A, B, nullptr);
+  view->replaceGUIDsWhereAvailable(TRUE, map);
+  EXPECT_EQ(choice->getIconImageGUIDRef(), A);
+  choice->release();
+  row->release();
+  view->release();
 }
 
 // With ZOR_WRITE_GUI_WIDGET_SEEDS=<directory>, the seeds of the widget readers' GUID walk: the
