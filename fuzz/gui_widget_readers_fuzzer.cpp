@@ -1,6 +1,6 @@
 // Any bytes read as a raw, zbf, XML or JSON widget file from an untrusted source, with the gui
-// module registered, kept when they hold a menu box, a tab strip, a frame box, a picture box or a
-// table (of either instance). What reads writes a document that reads back with the same class,
+// module registered, kept when they hold a menu box, a property view, a tab strip, a frame box, a
+// picture box or a table (of either instance). What reads writes a document that reads back with the same class,
 // the same list entries by class and the same GUIDs collected (identities in their order, and the
 // resources of each category), and writes the same bytes again (in XML and JSON when that
 // document is well-formed UTF-8). Then the GUID walk: every identity and resource GUID collected
@@ -28,6 +28,7 @@
 #include "zor_common/gui/i_frame_box_widget.h"
 #include "zor_common/gui/i_menu_box_widget.h"
 #include "zor_common/gui/i_picture_box_widget.h"
+#include "zor_common/gui/i_property_view_widget.h"
 #include "zor_common/gui/i_tab_strip_widget.h"
 #include "zor_common/gui/i_table_widget.h"
 #include "zor_common/object/i_object.h"
@@ -99,7 +100,8 @@ bool isOf(zor::IObject* p_object) {
 }
 
 bool isKept(zor::IObject* p_object) {
-  return isOf<zor::IMenuBoxWidget>(p_object) || isOf<zor::ITabStripWidget>(p_object) ||
+  return isOf<zor::IMenuBoxWidget>(p_object) || isOf<zor::IPropertyViewWidget>(p_object) ||
+         isOf<zor::ITabStripWidget>(p_object) ||
          isOf<zor::IFrameBoxWidget>(p_object) || isOf<zor::IPictureBoxWidget>(p_object) ||
          isOf<zor::ITableWidget>(p_object);
 }
