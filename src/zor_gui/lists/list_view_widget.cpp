@@ -161,9 +161,9 @@ const zor::AllowedClasses* zor_getListViewColumnClasses() {
 const zor::AllowedClasses* zor_getListViewItemClasses() {
   // The list item family: list items and the items derived from them.
   static const zor::GUID_t s_family[] = {ZOR_LIST_ITEM_CLASS_GUID, ZOR_TREE_ITEM_CLASS_GUID, ZOR_MENU_ITEM_CLASS_GUID,
-                                         ZOR_TAB_PAGE_ITEM_CLASS_GUID};
+                                         ZOR_TAB_PAGE_ITEM_CLASS_GUID, ZOR_EXPRESSION_NODE_ITEM_CLASS_GUID};
   static const zor::GUID_t s_list = ZOR_LIST_OF_OBJECTS_CLASS_GUID;
-  static const zor::AllowedClasses s_items = {s_family, 4, nullptr, TRUE};
+  static const zor::AllowedClasses s_items = {s_family, 5, nullptr, TRUE};
   static const zor::AllowedClasses s_field = {&s_list, 1, &s_items, TRUE};
   return &s_field;
 }
@@ -646,7 +646,22 @@ void ListViewWidget<T>::clearCheckedItems() {
   zor_uncheckAllListItems<T>(top());
 }
 
+template <typename T>
+void zor_initIconListViewFields(IObject* p_view) {
+  IObject* part = p_view->findInterfaceObjectByClassGUID(ZOR_LIST_VIEW_WIDGET_CLASS_GUID);
+  ListViewWidget<T>* view = part != nullptr ? dynamic_cast<ListViewWidget<T>*>(part) : nullptr;
+  // Such a view is made around a list view of its own instance: without one it could not exist.
+  ZOR_ASSERT(view != NULL);
+  ListViewWidgetLevel<T>& level = view->getLevel();
+  level.m_behavior = ListViewWidgetBehaviorEnum::ICONS;
+  level.m_irregularItems = TRUE;
+  level.m_hScroll = FALSE;
+  level.m_vScroll = FALSE;
+}
+
 template class ListViewWidget<float>;
 template class ListViewWidget<double>;
+template void zor_initIconListViewFields<float>(IObject*);
+template void zor_initIconListViewFields<double>(IObject*);
 
 }  // namespace zor
