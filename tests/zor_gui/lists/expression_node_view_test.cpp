@@ -19,6 +19,7 @@
 #include "zor_gui/lists/expression_node_fill.h"
 #include "zor_gui/support/recording_look.h"
 #include "zor_gui/widgets/widget_test_support.h"
+#include "zor_project/aspects/widget_seeds.h"
 #include "zor_project/element/element_test_support.h"
 
 namespace zor_expression_node_view_test {
@@ -155,6 +156,11 @@ void expectNodeViewStart(const char* p_name) {
 TEST_F(ExpressionNodeViewTest, ANewViewShowsIconsOfIrregularSizeWithoutBarsAndIsOtherwiseAListView) {
   expectNodeViewStart<float>("ExpressionNodeViewWidget{float}");
   expectNodeViewStart<double>("ExpressionNodeViewWidget{double}");
+  // A filled view, whose list holds a list item and a node item, seeds the widget readers' target.
+  IExpressionNodeViewWidget<float>* filled = zor_createObject<IExpressionNodeViewWidget<float>>();
+  zor_gui_test::fillExpressionNodeView<float>(filled);
+  zor_widget_test::writeWidgetSeeds(filled, "expression_node_view");
+  filled->release();
 }
 
 template <typename T>

@@ -20,6 +20,7 @@
 #include "zor_gui/widgets/number_box_fill.h"
 #include "zor_gui/widgets/widget_engine_state.h"
 #include "zor_gui/widgets/widget_test_support.h"
+#include "zor_project/aspects/widget_seeds.h"
 
 namespace zor_number_box_test {
 
@@ -365,6 +366,11 @@ TEST_F(NumberBoxTest, TheTwoKeysFollowTheTextBoxsInTheDocument) {
   EXPECT_LT(mouseWheel, stepValue);
   EXPECT_LT(stepValue, stepBar);
   box->release();
+  // A filled box seeds the widget readers' target.
+  INumberBoxWidget<double>* filled = zor_createObject<INumberBoxWidget<double>>();
+  zor_gui_test::fillNumberBox<double>(filled);
+  zor_widget_test::writeWidgetSeeds(filled, "number_box_double");
+  filled->release();
 }
 
 // A format may refuse the number itself or read it as a finite one; a box whose step value is not
