@@ -7,8 +7,9 @@
 //
 // A new box and a cleared one are NUMERIC without scroll bars: those three text box values are
 // the number box's own starting point, set straight into the text box's fields (so no look is
-// written), and a file that leaves them out reads with them. The step bar is always shown the
-// number as the text holds it, after rounding and clamping, so bar and text never disagree.
+// written), and a file that leaves out the two scroll flags reads with both off (a missing
+// behaviour reads as the enumeration's zero, as in every widget). The step bar is always shown
+// the number as the text holds it, after rounding and clamping, so bar and text never disagree.
 // It stands on the text box through its wrapper.
 #pragma once
 
