@@ -29,9 +29,11 @@
 #include "zor_common/gui/i_boolean_property_item.h"
 #include "zor_common/gui/i_combo_box_widget.h"
 #include "zor_common/gui/i_docking_layout_widget.h"
+#include "zor_common/gui/i_expression_node_view_widget.h"
 #include "zor_common/gui/i_frame_box_widget.h"
 #include "zor_common/gui/i_frame_window_widget.h"
 #include "zor_common/gui/i_mdi_client_widget.h"
+#include "zor_common/gui/i_number_box_widget.h"
 #include "zor_common/gui/i_menu_box_widget.h"
 #include "zor_common/gui/i_list_item.h"
 #include "zor_common/gui/i_list_property_item.h"
@@ -297,6 +299,35 @@ std::string describePropertyView(zor::IPropertyViewWidget<T>* p_view) {
     for (auto it = rows->beginConst(); it != rows->endConst(); ++it) {
       shape += (*it != nullptr ? describePropertyRow<T>(*it) : std::string()) + ";";
     }
+// A number box that reads holds a finite step value; described by its behaviour, its step bar and
+// step value and, unless it is a secret box (whose text no document keeps), its text and the
+// number the text gives.
+template <typename T>
+std::string describeNumberBox(zor::INumberBoxWidget<T>* p_box) {
+  ZOR_FUZZ_CHECK(std::isfinite(p_box->getStepValue()));
+  const zor::TextBoxWidgetBehaviorEnum behavior = p_box->getBehavior();
+  std::string shape = std::to_string(static_cast<int32_t>(behavior)) + (p_box->isStepBar() ? "s" : "-") +
+                      std::to_string(p_box->getStepValue()) + "|";
+  if (behavior == zor::TextBoxWidgetBehaviorEnum::PASSWORD || behavior == zor::TextBoxWidgetBehaviorEnum::PIN) {
+    return shape;
+  }
+  const zor::String* text = p_box->getText();
+  return shape + (text != nullptr ? std::string(text->getData(), text->getLength()) : std::string("(none)")) + "|" +
+         std::to_string(p_box->getValue());
+}
+
+// The view's look values and its items by class, null entries included.
+template <typename T>
+std::string describeExpressionNodeView(zor::IExpressionNodeViewWidget<T>* p_view) {
+  std::string shape = std::to_string(static_cast<int32_t>(p_view->getBehavior())) +
+                      (p_view->isIrregularItems() ? "i" : "-") + (p_view->isHScroll() ? "h" : "-") +
+                      (p_view->isVScroll() ? "v" : "-") + "|";
+  const zor::IListOfObjects* items = p_view->getListItems();
+  if (items == nullptr) {
+    return shape + "-";
+  }
+  for (auto it = items->beginConst(); it != items->endConst(); ++it) {
+    shape += *it != nullptr ? std::string((*it)->getClassName().getData()) + ";" : std::string("null;");
   }
   return shape;
 }
@@ -337,6 +368,8 @@ const WidgetRow WIDGET_ROWS[] = {
     ZOR_WIDGET_READERS_ROW(TREE_VIEW_WIDGET, ITreeViewWidget, describeTreeView),
     ZOR_WIDGET_READERS_ROW(MENU_BOX_WIDGET, IMenuBoxWidget, describeMenuBox),
     ZOR_WIDGET_READERS_ROW(PROPERTY_VIEW_WIDGET, IPropertyViewWidget, describePropertyView),
+    ZOR_WIDGET_READERS_ROW(NUMBER_BOX_WIDGET, INumberBoxWidget, describeNumberBox),
+    ZOR_WIDGET_READERS_ROW(EXPRESSION_NODE_VIEW_WIDGET, IExpressionNodeViewWidget, describeExpressionNodeView),
 };
 #undef ZOR_WIDGET_READERS_ROW
 

@@ -155,9 +155,6 @@ const Row GUI_ROWS[] = {ZOR_CLASS_GUID_ROWS_GUI(GUI_TEST_ROW)};
 
 // The classes later work builds, each leaving this list as its row starts to register.
 const std::vector<std::string> NOT_BUILT_YET = {
-    "ExpressionNodeItem",
-    "ExpressionNodeViewWidget",
-    "NumberBoxWidget",
 };
 
 TEST_F(GuiModuleTest, EveryBuiltClassIsMadeByNameAndByGUIDAndTheOthersByNeither) {

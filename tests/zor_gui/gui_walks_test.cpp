@@ -11,6 +11,7 @@
 #include "zor_core/module_walks.h"
 #include "zor_graphics/graphics_module.h"
 #include "zor_gui/gui_module.h"
+#include "zor_gui/lists/expression_node_fill.h"
 #include "zor_gui/lists/list_item_fill.h"
 #include "zor_gui/lists/list_view_fill.h"
 #include "zor_gui/lists/tab_strip_fill.h"
@@ -21,6 +22,7 @@
 #include "zor_gui/widgets/box_widgets_fill.h"
 #include "zor_gui/widgets/button_test_support.h"
 #include "zor_gui/widgets/combo_box_fill.h"
+#include "zor_gui/widgets/number_box_fill.h"
 #include "zor_gui/widgets/scroll_widgets_fill.h"
 #include "zor_gui/widgets/widget_item_test_support.h"
 #include "zor_gui/widgets/widget_test_support.h"
@@ -84,6 +86,14 @@ zor_core_test::ModuleUnderTest guiUnderTest() {
       {"ListColumn2D{double}", &fillAs<zor::IListColumn2D, double, &zor_gui_test::fillListColumn<double>>},
       {"ListViewWidget{float}", &fillAs<zor::IListViewWidget, float, &zor_gui_test::fillListView<float>>},
       {"ListViewWidget{double}", &fillAs<zor::IListViewWidget, double, &zor_gui_test::fillListView<double>>},
+      {"ExpressionNodeItem{float}",
+       &fillAs<zor::IExpressionNodeItem, float, &zor_gui_test::fillExpressionNodeItem<float>>},
+      {"ExpressionNodeItem{double}",
+       &fillAs<zor::IExpressionNodeItem, double, &zor_gui_test::fillExpressionNodeItem<double>>},
+      {"ExpressionNodeViewWidget{float}",
+       &fillAs<zor::IExpressionNodeViewWidget, float, &zor_gui_test::fillExpressionNodeView<float>>},
+      {"ExpressionNodeViewWidget{double}",
+       &fillAs<zor::IExpressionNodeViewWidget, double, &zor_gui_test::fillExpressionNodeView<double>>},
       {"TabPageItem{float}", &fillAs<zor::ITabPageItem, float, &zor_gui_test::fillTabPageItem<float>>},
       {"TabPageItem{double}", &fillAs<zor::ITabPageItem, double, &zor_gui_test::fillTabPageItem<double>>},
       {"TabStripWidget{float}", &fillAs<zor::ITabStripWidget, float, &zor_gui_test::fillTabStrip<float>>},
@@ -115,6 +125,8 @@ zor_core_test::ModuleUnderTest guiUnderTest() {
       {"PropertyViewWidget{float}", &fillAs<zor::IPropertyViewWidget, float, &zor_gui_test::fillPropertyView<float>>},
       {"PropertyViewWidget{double}",
        &fillAs<zor::IPropertyViewWidget, double, &zor_gui_test::fillPropertyView<double>>},
+      {"NumberBoxWidget{float}", &fillAs<zor::INumberBoxWidget, float, &zor_gui_test::fillNumberBox<float>>},
+      {"NumberBoxWidget{double}", &fillAs<zor::INumberBoxWidget, double, &zor_gui_test::fillNumberBox<double>>},
       {"ScrollBarWidget{float}", &fillAs<zor::IScrollBarWidget, float, &zor_gui_test::fillScrollBar<float>>},
       {"ScrollBarWidget{double}", &fillAs<zor::IScrollBarWidget, double, &zor_gui_test::fillScrollBar<double>>},
       {"ScrollClientAreaWidget{float}",

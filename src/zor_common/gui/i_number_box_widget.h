@@ -24,7 +24,8 @@ using NumberBoxWidgetReserved = ObjectReserved;
   X(REDECLARED, void, setMultiple, (double p_value), (p_value), )                                  \
   /* The text as a number: 0 without a text or with an empty one. */                               \
   X(PLAIN, double, getValue, (), (), const)                                                        \
-  /* Sets the text through setText, then writes "Cursor_Draw" and the unrounded "StepBar_Value". */ \
+  /* Sets the text through setText, then writes "Cursor_Draw" and "StepBar_Value" as the text   \
+     holds it, rounded and clamped. */                                                           \
   X(PLAIN, void, setValue, (double p_value), (p_value), )                                          \
   ZOR_GUI_VALUE_OPERATIONS(X, double, StepValue)                                                   \
   ZOR_VIEW_ITEM_FLAG_OPERATIONS(X, StepBar)                                                        \

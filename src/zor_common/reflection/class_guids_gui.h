@@ -2,9 +2,10 @@
 // template builders of its table in the order of their slots: other modules address the builders
 // by position, so the table holds nothing else. A GUID once given never changes, and a slot keeps
 // its number: new rows are appended. The widget base's row comes first, the item and column
-// bases' come before the list item's and column's, and the tree item's and tree view's before the
-// menu's: registering a class makes one instance of it, which makes the widget, item or column it
-// stands on. Included by the code that names these classes.
+// bases' come before the list item's and column's, the list item's and list view's before the
+// expression-node item's and view's, the tree item's and tree view's before the menu's, and the
+// text box's before the number box's: registering a class makes one instance of it, which makes
+// the widget, item or column it stands on. Included by the code that names these classes.
 #pragma once
 
 #include "zor_common/reflection/class_guids.h"
@@ -14,8 +15,6 @@
   p_row(TEMPLATE_BY_NAME, ButtonWidget, BUTTON_WIDGET, "06bc67b9-b576-4d0d-afe5-6a4d87ae20ce") \
   p_row(TEMPLATE_BY_NAME, ComboBoxWidget, COMBO_BOX_WIDGET, "890b6d90-8be5-4aa1-95a0-1d5990d6c8db") \
   p_row(TEMPLATE_BY_NAME, DockingLayoutWidget, DOCKING_LAYOUT_WIDGET, "ecdc9f1d-f631-49da-ba91-52d8a0ad86a2") \
-  p_row(GUID_ONLY, ExpressionNodeItem, EXPRESSION_NODE_ITEM, "b9eb9243-2215-4f76-b0cf-a2a61e3730b8") \
-  p_row(GUID_ONLY, ExpressionNodeViewWidget, EXPRESSION_NODE_VIEW_WIDGET, "5430939d-dc9d-408a-bf48-35e18efbcadc") \
   p_row(TEMPLATE_BY_NAME, FormWindowWidget, FORM_WINDOW_WIDGET, "89ab00de-005b-4f10-8156-e084931b8940") \
   p_row(TEMPLATE_BY_NAME, FrameBoxWidget, FRAME_BOX_WIDGET, "fc87271f-482f-413d-a241-55afc96fa4a7") \
   p_row(TEMPLATE_BY_NAME, FrameWindowWidget, FRAME_WINDOW_WIDGET, "1ebf5d00-4034-4db9-a88e-aa02aad63a2e") \
@@ -26,12 +25,13 @@
   p_row(TEMPLATE_BY_NAME, ListItem, LIST_ITEM, "55b34867-ab57-4761-9a41-f43550fd6f5c") \
   p_row(TEMPLATE_BY_NAME, ListColumn2D, LIST_COLUMN_2D, "db3ee1f2-05cf-43ab-9e80-a401ac8a5fff") \
   p_row(TEMPLATE_BY_NAME, ListViewWidget, LIST_VIEW_WIDGET, "d6cfdd2c-7a98-44ac-85ac-0edba8ec9dee") \
+  p_row(TEMPLATE_BY_NAME, ExpressionNodeItem, EXPRESSION_NODE_ITEM, "b9eb9243-2215-4f76-b0cf-a2a61e3730b8") \
+  p_row(TEMPLATE_BY_NAME, ExpressionNodeViewWidget, EXPRESSION_NODE_VIEW_WIDGET, "5430939d-dc9d-408a-bf48-35e18efbcadc") \
   p_row(TEMPLATE_BY_NAME, TreeItem, TREE_ITEM, "9228a512-40f6-4003-b2a5-42bb8355534f") \
   p_row(TEMPLATE_BY_NAME, TreeViewWidget, TREE_VIEW_WIDGET, "eb389047-2cdc-445d-a992-3f183990ed30") \
   p_row(TEMPLATE_BY_NAME, MdiClientWidget, MDI_CLIENT_WIDGET, "035bf6fb-2032-4aae-8a64-340a437d9d40") \
   p_row(TEMPLATE_BY_NAME, MenuItem, MENU_ITEM, "fbfcd125-4856-4df6-b3ef-5401116a7131") \
   p_row(TEMPLATE_BY_NAME, MenuBoxWidget, MENU_BOX_WIDGET, "ce1ebf52-5fb2-43c2-876b-e894d5eddc87") \
-  p_row(GUID_ONLY, NumberBoxWidget, NUMBER_BOX_WIDGET, "9a979828-638a-41df-840b-25c1f887fdfe") \
   p_row(TEMPLATE_BY_NAME, PictureBoxWidget, PICTURE_BOX_WIDGET, "5bdb7bd5-3b67-4611-9a12-6083f7dc34e7") \
   p_row(TEMPLATE_BY_NAME, ProgressBarWidget, PROGRESS_BAR_WIDGET, "0b400897-0c9e-4788-8506-8bf1f51c32bc") \
   p_row(TEMPLATE_BY_NAME, PropertyItem, PROPERTY_ITEM, "96283e54-6e55-4bae-a071-5067f07b1e5c") \
@@ -49,6 +49,7 @@
   p_row(TEMPLATE_BY_NAME, TabPageItem, TAB_PAGE_ITEM, "cbe1a018-11f5-413b-ab35-87c20d178fd4") \
   p_row(TEMPLATE_BY_NAME, TabStripWidget, TAB_STRIP_WIDGET, "1fe78829-85f5-4b7b-bb1d-88d150d38a66") \
   p_row(TEMPLATE_BY_NAME, TextBoxWidget, TEXT_BOX_WIDGET, "95204b50-7c2c-42cd-8f2f-b2a96b1afe4c") \
+  p_row(TEMPLATE_BY_NAME, NumberBoxWidget, NUMBER_BOX_WIDGET, "9a979828-638a-41df-840b-25c1f887fdfe") \
   p_row(TEMPLATE_BY_NAME, ToolBarWidget, TOOL_BAR_WIDGET, "1e9078a3-9178-462f-9a4c-e7174e165cc8") \
   p_row(FUNCTION, CreateRegularButtonAspectTemplate, CREATE_REGULAR_BUTTON_ASPECT_TEMPLATE, "") \
   p_row(FUNCTION, CreateIconButtonAspectTemplate, CREATE_ICON_BUTTON_ASPECT_TEMPLATE, "") \

@@ -168,9 +168,10 @@ const zor::AllowedClasses* zor_getListViewItemClasses() {
                                          ZOR_BOOLEAN_PROPERTY_ITEM_CLASS_GUID,
                                          ZOR_NUMBER_PROPERTY_ITEM_CLASS_GUID,
                                          ZOR_TEXT_PROPERTY_ITEM_CLASS_GUID,
-                                         ZOR_LIST_PROPERTY_ITEM_CLASS_GUID};
+                                         ZOR_LIST_PROPERTY_ITEM_CLASS_GUID,
+                                         ZOR_EXPRESSION_NODE_ITEM_CLASS_GUID};
   static const zor::GUID_t s_list = ZOR_LIST_OF_OBJECTS_CLASS_GUID;
-  static const zor::AllowedClasses s_items = {s_family, 9, nullptr, TRUE};
+  static const zor::AllowedClasses s_items = {s_family, sizeof(s_family) / sizeof(s_family[0]), nullptr, TRUE};
   static const zor::AllowedClasses s_field = {&s_list, 1, &s_items, TRUE};
   return &s_field;
 }
@@ -701,7 +702,22 @@ void ListViewWidget<T>::clearCheckedItems() {
   zor_uncheckAllListItems<T>(top());
 }
 
+template <typename T>
+void zor_initIconListViewFields(IObject* p_view) {
+  IObject* part = p_view->findInterfaceObjectByClassGUID(ZOR_LIST_VIEW_WIDGET_CLASS_GUID);
+  ListViewWidget<T>* view = part != nullptr ? dynamic_cast<ListViewWidget<T>*>(part) : nullptr;
+  // Such a view is made around a list view of its own instance: without one it could not exist.
+  ZOR_ASSERT(view != NULL);
+  ListViewWidgetLevel<T>& level = view->getLevel();
+  level.m_behavior = ListViewWidgetBehaviorEnum::ICONS;
+  level.m_irregularItems = TRUE;
+  level.m_hScroll = FALSE;
+  level.m_vScroll = FALSE;
+}
+
 template class ListViewWidget<float>;
 template class ListViewWidget<double>;
+template void zor_initIconListViewFields<float>(IObject*);
+template void zor_initIconListViewFields<double>(IObject*);
 
 }  // namespace zor

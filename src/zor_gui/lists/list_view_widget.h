@@ -284,4 +284,27 @@ class ListViewWidget
 extern template class ListViewWidget<float>;
 extern template class ListViewWidget<double>;
 
+// The starting look of the list views that show their items as icons of irregular size without
+// scroll bars (the tab strip, the expression-node view), written straight into the list view
+// fields of p_view, not through the list view's setters: behaviour ICONS, irregular items,
+// neither scroll bar.
+template <typename T>
+void zor_initIconListViewFields(IObject* p_view);
+
+// The companion of such a view: its init_This is the view's own level's, then that starting look.
+// The constructor runs it after the list view's defaults; a clear is the list view's alone, so a
+// cleared view, and one read from a document or copied, starts from the list view's values (rows,
+// regular items, both scroll bars) and keeps the icon look only where the document or the source
+// gives it.
+template <typename Owner>
+class IconListViewCompanion final : public ObjectLevelReservedT<Owner> {
+ public:
+  using ObjectLevelReservedT<Owner>::ObjectLevelReservedT;
+
+  void init_This() override {
+    ObjectLevelReservedT<Owner>::init_This();
+    zor_initIconListViewFields<typename Owner::LevelState::ValueType>(this->m_object);
+  }
+};
+
 }  // namespace zor

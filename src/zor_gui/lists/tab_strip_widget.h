@@ -18,6 +18,7 @@
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
+#include "zor_gui/lists/list_view_widget.h"
 
 namespace zor {
 
@@ -27,26 +28,12 @@ struct TabStripWidgetLevel : StatelessLevelSteps {
   typedef T ValueType;
 };
 
-// The strip's own values written straight into the list view fields of p_strip, not through the
-// list view's setters: behaviour ICONS, irregular items, neither scroll bar.
-template <typename T>
-void zor_initTabStripFields(IObject* p_strip);
-
-// The companion's init_This is the strip's, which lives in the list view's fields.
-template <typename Owner>
-class TabStripWidgetCompanion final : public ObjectLevelReservedT<Owner> {
- public:
-  using ObjectLevelReservedT<Owner>::ObjectLevelReservedT;
-
-  void init_This() override { zor_initTabStripFields<typename Owner::LevelState::ValueType>(this->m_object); }
-};
-
 template <typename T>
 class TabStripWidget;
 
 template <typename T>
 using TabStripWidgetHelper = WrapperLevelT<TabStripWidget<T>, WListViewWidgetT<T, ITabStripWidget<T>, IListViewWidget<T>>,
-                                           TabStripWidgetLevel<T>, TabStripWidgetCompanion>;
+                                           TabStripWidgetLevel<T>, IconListViewCompanion>;
 
 template <typename T>
 class TabStripWidget final : public TabStripWidgetHelper<T> {

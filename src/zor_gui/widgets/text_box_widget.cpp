@@ -169,12 +169,16 @@ void TextBoxWidgetLevel<T>::applyNumericFormat() {
   }
   double value = zor_convertStringToDouble(text->getData());
   // The quotient is truncated as a double: a tiny multiple would overflow any integer type. A
-  // multiple of 0 or below leaves the number unrounded.
+  // remainder above half a multiple goes one multiple further from zero, on either side of it, so
+  // a negative number takes its nearest multiple as a positive one does. A multiple of 0 or below
+  // leaves the number unrounded.
   if (m_multiple > 0.0) {
     const double quotient = value / m_multiple;
     double count = std::trunc(quotient);
     if (quotient - count > 0.5) {
       count += 1.0;
+    } else if (quotient - count < -0.5) {
+      count -= 1.0;
     }
     value = m_multiple * count;
   }
