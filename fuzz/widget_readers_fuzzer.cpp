@@ -299,6 +299,10 @@ std::string describePropertyView(zor::IPropertyViewWidget<T>* p_view) {
     for (auto it = rows->beginConst(); it != rows->endConst(); ++it) {
       shape += (*it != nullptr ? describePropertyRow<T>(*it) : std::string()) + ";";
     }
+  }
+  return shape;
+}
+
 // A number box that reads holds a finite step value; described by its behaviour, its step bar and
 // step value and, unless it is a secret box (whose text no document keeps), its text and the
 // number the text gives.
