@@ -10,6 +10,7 @@
 #include "zor_common/text/string.h"
 #include "zor_core/runtime/core_module.h"
 #include "zor_graphics/graphics_module.h"
+#include "zor_gui/aspect_templates/aspect_templates.h"
 #include "zor_gui/skin/templates.h"
 #include "zor_gui/skin/widget_templates.h"
 #include "zor_physics/physics_module.h"
@@ -68,6 +69,12 @@ bool_t guiInitialize(ApplicationData* p_appData) {
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_PICTURE_BOX_ASPECT_TEMPLATE, guiCreatePictureBoxAspectTemplate);
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_TOOL_BAR_BUTTON_ASPECT_TEMPLATE, guiCreateToolBarButtonAspectTemplate);
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_STEP_BAR_ASPECT_TEMPLATE, guiCreateStepBarAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_SCROLL_BAR_ASPECT_TEMPLATE, guiCreateScrollBarAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_SCROLL_CLIENT_AREA_ASPECT_TEMPLATE, guiCreateScrollClientAreaAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_TEXT_BOX_ASPECT_TEMPLATE, guiCreateTextBoxAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_MENU_ITEM_ASPECT_TEMPLATE, guiCreateMenuItemAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_COLOR_MENU_ITEM_ASPECT_TEMPLATE, guiCreateColorMenuItemAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_MENU_BAR_ITEM_ASPECT_TEMPLATE, guiCreateMenuBarItemAspectTemplate);
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_REGULAR_BUTTON_WIDGET_TEMPLATE, guiCreateRegularButtonWidgetTemplate);
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_OPTION_RADIO_WIDGET_TEMPLATE, guiCreateOptionRadioWidgetTemplate);
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_CHECK_BOX_WIDGET_TEMPLATE, guiCreateCheckBoxWidgetTemplate);

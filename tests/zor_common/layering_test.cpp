@@ -189,7 +189,8 @@ zor_gui/lists: names widgets
 zor_gui/engine: widgets
 zor_gui/page:
 zor_gui/skin:
-zor_gui/: engine lists names page serialization skin widgets
+zor_gui/aspect_templates: skin
+zor_gui/: aspect_templates engine lists names page serialization skin widgets
 lib_modules/zor_lib_openssl/https:
 lib_modules/zor_lib_openssl/transport: https
 lib_modules/zor_lib_openssl/: transport

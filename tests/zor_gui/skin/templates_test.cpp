@@ -20,6 +20,7 @@
 #include "zor_common/project/i_multi_aspect_element_2d.h"
 #include "zor_common/project/item_boundary.h"
 #include "zor_common/reflection/class_guids_gui.h"
+#include "zor_gui/aspect_templates/aspect_templates.h"
 #include "zor_gui/skin/skin_test_support.h"
 #include "zor_gui/skin/templates.h"
 #include "zor_gui/skin/widget_templates.h"
@@ -316,6 +317,18 @@ TEST_F(TemplatesTest, TheGuiTableAnswersTheBuiltTemplatesThroughTheirSlots) {
        reinterpret_cast<ModuleFunction_FUNC>(&guiCreateToolBarButtonAspectTemplate)},
       {GuiModuleSlotEnum::CREATE_STEP_BAR_ASPECT_TEMPLATE,
        reinterpret_cast<ModuleFunction_FUNC>(&guiCreateStepBarAspectTemplate)},
+      {GuiModuleSlotEnum::CREATE_SCROLL_BAR_ASPECT_TEMPLATE,
+       reinterpret_cast<ModuleFunction_FUNC>(&guiCreateScrollBarAspectTemplate)},
+      {GuiModuleSlotEnum::CREATE_SCROLL_CLIENT_AREA_ASPECT_TEMPLATE,
+       reinterpret_cast<ModuleFunction_FUNC>(&guiCreateScrollClientAreaAspectTemplate)},
+      {GuiModuleSlotEnum::CREATE_TEXT_BOX_ASPECT_TEMPLATE,
+       reinterpret_cast<ModuleFunction_FUNC>(&guiCreateTextBoxAspectTemplate)},
+      {GuiModuleSlotEnum::CREATE_MENU_ITEM_ASPECT_TEMPLATE,
+       reinterpret_cast<ModuleFunction_FUNC>(&guiCreateMenuItemAspectTemplate)},
+      {GuiModuleSlotEnum::CREATE_COLOR_MENU_ITEM_ASPECT_TEMPLATE,
+       reinterpret_cast<ModuleFunction_FUNC>(&guiCreateColorMenuItemAspectTemplate)},
+      {GuiModuleSlotEnum::CREATE_MENU_BAR_ITEM_ASPECT_TEMPLATE,
+       reinterpret_cast<ModuleFunction_FUNC>(&guiCreateMenuBarItemAspectTemplate)},
       {GuiModuleSlotEnum::CREATE_REGULAR_BUTTON_WIDGET_TEMPLATE,
        reinterpret_cast<ModuleFunction_FUNC>(&guiCreateRegularButtonWidgetTemplate)},
       {GuiModuleSlotEnum::CREATE_OPTION_RADIO_WIDGET_TEMPLATE,

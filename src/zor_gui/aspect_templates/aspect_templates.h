@@ -1,0 +1,51 @@
+// The default looks of the scrolling widgets, the text box and the menu items, each built in code
+// as a new template (content root, aspects named action-state-feature, and the variables whose
+// paths reach the nodes a widget instance changes), returned with the one reference, which the
+// caller owns. Materials and sub-templates are referred to by GUID only. A required sub-template
+// that is null is refused with a WARN and a null result; a failed creation ends the process.
+#pragma once
+
+#include "zor_common/base/types.h"
+#include "zor_common/layout/rect.h"
+#include "zor_common/project/i_template_2d.h"
+
+namespace zor {
+
+class IMaterial;
+
+// A scroll bar of five buttons: p_buttonTemplates[0] and [1] the arrows at the start and the end,
+// [2] and [3] the track before and after the slide, [4] the slide; disabled, the arrows and one
+// track button only.
+zor::ITemplate2D<float>* guiCreateScrollBarAspectTemplate(zor::ITemplate2D<float>** p_buttonTemplates,
+                                                          bool_t p_vertical);
+
+// A framed client area (with a frame, without, or a thin one) with a horizontal and a vertical
+// bar along its bottom and right edges, shared by every aspect.
+zor::ITemplate2D<float>* guiCreateScrollClientAreaAspectTemplate(
+    const zor::Rect<float>& p_cropRect, const zor::Rect<float>& p_clientRect, const zor::Rect<float>& p_innerRect,
+    const zor::Rect<float>& p_outerRect, zor::IMaterial* p_frameMaterial, zor::IMaterial* p_colorMaterial,
+    zor::IMaterial* p_imageMaterial, zor::ITemplate2D<float>* p_hScrollBarTemplate,
+    zor::ITemplate2D<float>* p_vScrollBarTemplate);
+
+// A text box in three border features times three actions; each bar template may be null, which
+// leaves that bar and its variables out.
+zor::ITemplate2D<float>* guiCreateTextBoxAspectTemplate(
+    const zor::Rect<float>& p_cropRect, const zor::Rect<float>& p_innerRect, const zor::Rect<float>& p_outerRect,
+    zor::IMaterial* p_frameMaterial, zor::IMaterial* p_textMaterial, zor::IMaterial* p_colorMaterial,
+    zor::IMaterial* p_imageMaterial, zor::IMaterial* p_cursorMaterial, zor::IMaterial* p_selectionMaterial,
+    zor::ITemplate2D<float>* p_hScrollBarTemplate, zor::ITemplate2D<float>* p_vScrollBarTemplate);
+
+// The items of drop-down menus (icon, caption, shortcut, check image, sub-menu arrow), of colour
+// menus (a swatch in place of the icon, no check image) and of menu bars (a caption).
+zor::ITemplate2D<float>* guiCreateMenuItemAspectTemplate(zor::IMaterial* p_backgroundMaterial,
+                                                         zor::IMaterial* p_iconMaterial,
+                                                         zor::IMaterial* p_textMaterial,
+                                                         zor::IMaterial* p_signMaterial);
+zor::ITemplate2D<float>* guiCreateColorMenuItemAspectTemplate(zor::IMaterial* p_backgroundMaterial,
+                                                              zor::IMaterial* p_iconMaterial,
+                                                              zor::IMaterial* p_textMaterial,
+                                                              zor::IMaterial* p_signMaterial);
+zor::ITemplate2D<float>* guiCreateMenuBarItemAspectTemplate(zor::IMaterial* p_backgroundMaterial,
+                                                            zor::IMaterial* p_textMaterial);
+
+}  // namespace zor
