@@ -534,3 +534,9 @@ void ScreenGuiEngine::eventResize(IWindow* p_window) {
 }
 
 }  // namespace zor
+
+namespace zor {
+
+template void ScreenGuiEngine::raiseResize<float>(ScreenGuiEngine* p_engine, IWidget<float>* p_widget);
+
+}  // namespace zor

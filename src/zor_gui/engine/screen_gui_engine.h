@@ -134,6 +134,21 @@ class ScreenGuiEngine final
   // The engine bound to p_window, or null.
   static ScreenGuiEngine* findBoundEngine(IWindow* p_window);
 
+  // ---- Drags of form windows and docking separators ----
+  // The pointer shape over p_widget where the current hit test lies: a form window's resize zone
+  // (when it is sizeable) or a docking layout's separator shows the way it drags, a text box the
+  // text beam, anything else the arrow.
+  static SystemPointerCursorEnum findDragPointerShape(ScreenGuiEngine* p_engine, IWidget<float>* p_widget);
+  // At a left press on p_widget: a form window's move zone (when it is moveable) or resize zone
+  // (when it is sizeable), or a docking layout's separator, under the current hit test starts a
+  // drag and sets the window's pointer shape; anything else starts none. The press notes the
+  // pointer and the widget's rectangle itself.
+  static void beginWidgetDrag(ScreenGuiEngine* p_engine, IWidget<float>* p_widget);
+  // A captured move to (p_x, p_y) window pixels: the pressed widget's stored rectangle, or its
+  // separator, follows the pointer's travel since the press in whole widget units. A size stops at
+  // the rectangle's minimum; a separator keeps 64 units from its layout's edges.
+  static void stepWidgetDrag(ScreenGuiEngine* p_engine, int32_t p_x, int32_t p_y);
+
   // The first time the page scan meets a widget: its look is refreshed after the next frame and
   // the application hears of its Load. A widget of an unfolded aspect gets neither.
   static void raiseLoad(ScreenGuiEngine* p_engine, IWidget<float>* p_widget);
