@@ -161,6 +161,67 @@ class ScreenGuiEngine final
   template <typename T>
   static void raiseResize(ScreenGuiEngine* p_engine, IWidget<T>* p_widget);
 
+  // ---- Input gates, lookups from an element to its widget, plain raisers ----
+  // Terms the handlers share: a widget's event parent is the widget its events belong to,
+  // getParentWidget(getEventParentCount()), none for a count of 0; its source item is the view item
+  // it was made to show, none for an ordinary widget; the signal receiver of an element is the
+  // ancestor getSignalEventToParent() levels up. Whatever these hand out with a reference the
+  // caller releases.
+  static IWidget<float>* findEventParent(IWidget<float>* p_widget);
+  static IObject* findSourceItem(IWidget<float>* p_widget);
+  static ITreeNodeListOfObjects* findSignalReceiver(IElement* p_element);
+  // The widget whose items a container view element shows: the view's signal receiver, or the
+  // parent of that receiver when it is a multi-aspect element; held, or null.
+  static IWidget<float>* findContainerViewOwner(ITreeNodeListOfObjects* p_container);
+  // For a button that shows a list item inside a list view's container view: the list view, held,
+  // and the container view, held, into *p_container when it is not null. Null for any other widget.
+  static IWidget<float>* findItemListView(IWidget<float>* p_button, ITreeNodeListOfObjects** p_container);
+  // Whether the widget's element, or one above it, has its focus locked.
+  static bool_t isFocusIgnored(IWidget<float>* p_widget);
+
+  // A widget whose focus is ignored is never out of focus for input.
+  static bool_t isOutOfFocusForInput(IWidget<float>* p_widget);
+  // Whether p_widget lies inside the open popup or one of the popups it opened in turn; a member
+  // of the chain itself does not.
+  static bool_t isInsidePopupChain(ScreenGuiEngine* p_engine, IWidget<float>* p_widget);
+  static bool_t isInsideBlockingFormWindow(ScreenGuiEngine* p_engine, IWidget<float>* p_widget);
+  // The input gate. Nothing passes while input is locked; an open popup confines input to its
+  // chain, else a blocking form window to itself; a widget that is not functional passes only
+  // where its focus is ignored.
+  static bool_t canWidgetTakeInput(ScreenGuiEngine* p_engine, IWidget<float>* p_widget);
+  // The gate for a hit test: a hit whose event goes to no widget passes.
+  static bool_t canHitTakeInput(ScreenGuiEngine* p_engine, HitTestEvent* p_hit);
+  // The element itself when it is a widget, else the nearest widget above it; held.
+  static IWidget<float>* findOwnerWidget(IElement* p_element);
+  // The nearest widget, p_widget included, whose pointer input goes raw to the application: its
+  // focus is ignored, it is not part of a look and shows no item. The built-in scroll bars of the
+  // scrolling widgets and the page tabs of tab strips have none. Held.
+  static IWidget<float>* findClientViewHost(IWidget<float>* p_widget);
+
+  // The plain raisers: nothing without an engine or a widget, and an application handler is called
+  // only when it is set and the widget is not part of a look.
+  // DblClick, then for a list-item button DblClickItem with its list view and the view's checked
+  // items (null when none is checked).
+  static void raiseDblClick(ScreenGuiEngine* p_engine, IWidget<float>* p_widget, int32_t p_button);
+  static void raiseKeyUp(ScreenGuiEngine* p_engine, IWidget<float>* p_widget, uint32_t p_character,
+                         SystemKeyEnum p_key);
+  static void raiseChangeText(ScreenGuiEngine* p_engine, IWidget<float>* p_widget);
+  // ExitItem for a list-item button (its list view and item), then Exit, then the redraw request.
+  static void raiseExit(ScreenGuiEngine* p_engine, IWidget<float>* p_widget);
+  static void raiseClientViewMouseDown(ScreenGuiEngine* p_engine, IWidget<float>* p_widget,
+                                       IElement2D<float>* p_element, int32_t p_left, int32_t p_middle,
+                                       int32_t p_right, int32_t p_x, int32_t p_y);
+  // Reaches the application for a widget of a look too, then with neither widget nor element.
+  static void raiseClientViewMouseMove(ScreenGuiEngine* p_engine, IWidget<float>* p_widget,
+                                       IElement2D<float>* p_element, int32_t p_left, int32_t p_middle,
+                                       int32_t p_right, int32_t p_x, int32_t p_y);
+  static void raiseClientViewMouseUp(ScreenGuiEngine* p_engine, IWidget<float>* p_widget,
+                                     IElement2D<float>* p_element, int32_t p_left, int32_t p_middle,
+                                     int32_t p_right, int32_t p_x, int32_t p_y);
+  static void raiseClientViewTimer(ScreenGuiEngine* p_engine, IWidget<float>* p_widget,
+                                   IElement2D<float>* p_element, int32_t p_left, int32_t p_middle,
+                                   int32_t p_right, int32_t p_x, int32_t p_y);
+
   // Queues p_record (given up) for the end of the next frame with p_feedback. For the records of
   // a text box's press, drag and keys (p_pending) the widget's pending flag is set; when the event
   // cannot be queued (its engine gone, no illustrator, or no graphics context behind it) the record
@@ -196,6 +257,8 @@ class ScreenGuiEngine final
   bool_t checkIterationHead(const char* p_function) const;
   // The redraw handler, when the application set one.
   static void raiseRedraw(ScreenGuiEngine* p_engine);
+  // The application's handlers, for the raisers.
+  static const GuiEngineLevel& handlers(ScreenGuiEngine* p_engine) { return p_engine->engines(); }
   // A copy of p_record with p_eventID queued again with p_feedback: the next pass of its event.
   template <typename R>
   static void requeue(const R* p_record, EndFrameCallback_FUNC p_feedback, uint32_t p_eventID);
