@@ -25,6 +25,9 @@
 
 namespace zor {
 
+template <typename T>
+class ITextBoxWidget;
+
 // Whether a text box's caret is shown p_sinceBlinkStart nanoseconds after its blink started: during
 // the first half of every second, counted in whole milliseconds, before the start as after it (1 ms
 // before it is the hidden end of a second).
@@ -148,6 +151,37 @@ class ScreenGuiEngine final
   // separator, follows the pointer's travel since the press in whole widget units. A size stops at
   // the rectangle's minimum; a separator keeps 64 units from its layout's edges.
   static void stepWidgetDrag(ScreenGuiEngine* p_engine, int32_t p_x, int32_t p_y);
+
+  // ---- Keyboard, timer and resize; text box editing ----
+  // Whether p_key is a value of the key table (0 to 254): a key outside it changes no state and
+  // only reaches the application.
+  static bool_t isTableKey(SystemKeyEnum p_key);
+  // A key offered to p_widget: the focused text box edits (its behaviour's characters within its
+  // length limit, the control keys, and with Control held A, C and V), then the application hears
+  // of the key for any widget.
+  static void widgetEventKeyDown(ScreenGuiEngine* p_engine, IWidget<float>* p_widget, uint32_t p_character,
+                                 SystemKeyEnum p_key);
+  // The steps of widgetEventKeyDown for a focused text box: the key itself, then the shortcuts.
+  static void editTextBox(ScreenGuiEngine* p_engine, ITextBoxWidget<float>* p_box, uint32_t p_character,
+                          SystemKeyEnum p_key);
+  static void applyShortcut(ScreenGuiEngine* p_engine, ITextBoxWidget<float>* p_box, uint32_t p_character,
+                            SystemKeyEnum p_key);
+  // Queues the key-down record that finishes an edit of p_box after the next frame, then raises
+  // ChangeText when p_changeText and asks for a redraw.
+  static void queueKeyRecord(ScreenGuiEngine* p_engine, IWidget<float>* p_box, uint32_t p_character, uint32_t p_key,
+                             bool_t p_extendSelection, bool_t p_keepSelection, uint32_t p_eventID,
+                             bool_t p_changeText);
+  // A menu button whose submenu is open: it keeps its look when the pointer leaves it.
+  static bool_t isOpenMenuButton(IWidget<float>* p_widget);
+  // The look of a widget neither hovered nor pressed: "OutOfFocus" while it shows the out-of-focus
+  // look, else "Normal", and "Normal" when its aspect lacks the first.
+  static void showIdleLook(IWidget<float>* p_widget);
+  // The auto-repeat of the pressed widget while its button is held on it: a step once the press
+  // is more than 400 ms old, then one each time more than 50 ms have passed since the last.
+  static void repeatHeldButton(ScreenGuiEngine* p_engine, int32_t p_left, int32_t p_middle, int32_t p_right);
+  // A tick with no button held: when the pointer at (p_x, p_y) is off the window, the hovered
+  // widget loses its hover look (an open menu button keeps it) and is let go.
+  static void dropHoverOutsideWindow(ScreenGuiEngine* p_engine, IWindow* p_window, int32_t p_x, int32_t p_y);
 
   // The first time the page scan meets a widget: its look is refreshed after the next frame and
   // the application hears of its Load. A widget of an unfolded aspect gets neither.
