@@ -11,12 +11,14 @@
 #include "zor_common/base/types.h"
 #include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/containers/array.h"
+#include "zor_common/gui/i_button_widget.h"
 #include "zor_common/gui/i_screen_gui_engine.h"
 #include "zor_common/gui/i_widget.h"
 #include "zor_common/layout/rect.h"
 #include "zor_common/math/vector2.h"
 #include "zor_common/physics/hit_test_event.h"
 #include "zor_common/project/i_element.h"
+#include "zor_common/project/i_view_item.h"
 #include "zor_common/system/i_window.h"
 #include "zor_common/system/system_enums.h"
 #include "zor_common/project/i_canvas.h"
@@ -202,7 +204,7 @@ class ScreenGuiEngine final
   // ancestor getSignalEventToParent() levels up. Whatever these hand out with a reference the
   // caller releases.
   static IWidget<float>* findEventParent(IWidget<float>* p_widget);
-  static IObject* findSourceItem(IWidget<float>* p_widget);
+  static IViewItem<float>* findSourceItem(IWidget<float>* p_widget);
   static ITreeNodeListOfObjects* findSignalReceiver(IElement* p_element);
   // The widget whose items a container view element shows: the view's signal receiver, or the
   // parent of that receiver when it is a multi-aspect element; held, or null.
@@ -256,6 +258,60 @@ class ScreenGuiEngine final
                                    IElement2D<float>* p_element, int32_t p_left, int32_t p_middle,
                                    int32_t p_right, int32_t p_x, int32_t p_y);
 
+  // ---- Widget behaviours the engine carries out itself ----
+  // A press. A left one starts a slide on a scroll bar's slide button, asks the next frame for the
+  // character under the pointer in a text box (unless the box already waits for a feedback), opens
+  // a combo box's drop-down, and on a button opens or closes a tree item, checks a selection
+  // button with the keys' selection mode or opens a menu item's submenu. Then MouseDown.
+  static void raiseMouseDown(ScreenGuiEngine* p_engine, IWidget<float>* p_widget, int32_t p_left, int32_t p_middle,
+                             int32_t p_right, int32_t p_x, int32_t p_y);
+  // One wheel turn of p_delta steps: three lines a step of a multi-line text box, three scroll
+  // steps of a list view or menu box (of the list view that shows an item button), never above
+  // the start. Then MouseWheel. TRUE when the widget took the wheel; a widget whose focus is
+  // ignored takes nothing and raises nothing.
+  static bool_t raiseMouseWheel(ScreenGuiEngine* p_engine, IWidget<float>* p_widget, int32_t p_delta, int32_t p_x,
+                                int32_t p_y);
+  // A timer tick over p_widget: an entry of an open menu hovered for more than 0.4 s opens its
+  // submenu, or closes the open one when it has none. Then Timer.
+  static void raiseTimer(ScreenGuiEngine* p_engine, IWidget<float>* p_widget, int32_t p_left, int32_t p_middle,
+                         int32_t p_right, int32_t p_x, int32_t p_y);
+  // The selection of p_owner became p_items: a combo box that edits a property row first hands its
+  // choice to the row's item (ChangeItemValue for the view). Then SelectedItems for the owner.
+  static void raiseSelectedItems(ScreenGuiEngine* p_engine, IWidget<float>* p_widget, IWidget<float>* p_owner,
+                                 IListOfObjects* p_items);
+  // The menu box, exactly of that class and held, whose container view shows the entry p_widget;
+  // null for any other widget.
+  static IWidget<float>* findEntryMenuBox(IWidget<float>* p_widget);
+  // The item of the submenu p_menu has open, or null.
+  static ITreeNodeListOfObjects* findOpenSubmenuItem(IWidget<float>* p_menu);
+  // Opens the submenu of p_item (which has children) next to its entry p_entry of p_menu; the menu
+  // becomes the open popup when none is open.
+  static void openSubmenu(ScreenGuiEngine* p_engine, IWidget<float>* p_menu, IWidget<float>* p_entry,
+                          IViewItem<float>* p_item);
+
+  // ---- Click actions and value propagation ----
+  // A click completed on p_widget: the window buttons of form and frame windows, exit buttons, the
+  // dialog button of a property row and the check state of buttons, then Click (not for a button
+  // made for an item).
+  static void widgetEventMouseClick(ScreenGuiEngine* p_engine, IWidget<float>* p_widget, int32_t p_button);
+  // One step of a scroll bar's step button (left button only), then the scroll bar's value change.
+  static void widgetEventStepButton(ScreenGuiEngine* p_engine, IWidget<float>* p_widget, int32_t p_button);
+  // p_widget's value changed: a scroll bar hands it to its owner, a property row's editor to the
+  // row's item. Then ChangeValue.
+  static void widgetEventValueChanged(ScreenGuiEngine* p_engine, IWidget<float>* p_widget);
+
+  // ---- Pointer tracking on widgets ----
+  // The pointer moved over p_widget, or with p_widget pressed: during a left press a slide follows
+  // it, a page tab dragged onto another takes its place, a text box's selection follows it
+  // (scrolling above and below the box); inside an open menu the hover time restarts. Then
+  // MouseMove.
+  static void widgetEventMouseMove(ScreenGuiEngine* p_engine, IWidget<float>* p_widget, int32_t p_left,
+                                   int32_t p_middle, int32_t p_right, int32_t p_x, int32_t p_y);
+  // The release of the pressed p_widget: a slide settles, a leaf entry of a menu released upon is
+  // chosen, and the open popup closes. Then MouseUp.
+  static void widgetEventMouseUp(ScreenGuiEngine* p_engine, IWidget<float>* p_widget, int32_t p_left,
+                                 int32_t p_middle, int32_t p_right, int32_t p_x, int32_t p_y);
+
   // Queues p_record (given up) for the end of the next frame with p_feedback. For the records of
   // a text box's press, drag and keys (p_pending) the widget's pending flag is set; when the event
   // cannot be queued (its engine gone, no illustrator, or no graphics context behind it) the record
@@ -291,6 +347,8 @@ class ScreenGuiEngine final
   bool_t checkIterationHead(const char* p_function) const;
   // The redraw handler, when the application set one.
   static void raiseRedraw(ScreenGuiEngine* p_engine);
+  // A left press on a button: a tree item's opener, a selection, a menu item's submenu.
+  static void pressButton(ScreenGuiEngine* p_engine, IButtonWidget<float>* p_button, IWidget<float>* p_widget);
   // The application's handlers, for the raisers.
   static const GuiEngineLevel& handlers(ScreenGuiEngine* p_engine) { return p_engine->engines(); }
   // A copy of p_record with p_eventID queued again with p_feedback: the next pass of its event.

@@ -70,7 +70,7 @@ bool_t isPageTab(IWidget<float>* p_widget) {
   if (button == nullptr || button->getBehavior() != ButtonWidgetBehaviorEnum::SELECTION) {
     return FALSE;
   }
-  IObject* item = ScreenGuiEngine::findSourceItem(p_widget);
+  IViewItem<float>* item = ScreenGuiEngine::findSourceItem(p_widget);
   return item != nullptr && item->findClassGUID(ZOR_TAB_PAGE_ITEM_CLASS_GUID);
 }
 
@@ -92,7 +92,7 @@ IWidget<float>* ScreenGuiEngine::findEventParent(IWidget<float>* p_widget) {
   return count == 0 ? nullptr : p_widget->getParentWidget(count);
 }
 
-IObject* ScreenGuiEngine::findSourceItem(IWidget<float>* p_widget) {
+IViewItem<float>* ScreenGuiEngine::findSourceItem(IWidget<float>* p_widget) {
   if (p_widget == nullptr) {
     return nullptr;
   }
@@ -137,7 +137,7 @@ IWidget<float>* ScreenGuiEngine::findItemListView(IWidget<float>* p_button, ITre
   if (p_button == nullptr || !p_button->findClassGUID(ZOR_BUTTON_WIDGET_CLASS_GUID)) {
     return nullptr;
   }
-  IObject* item = findSourceItem(p_button);
+  IViewItem<float>* item = findSourceItem(p_button);
   if (item == nullptr || !item->findClassGUID(ZOR_LIST_ITEM_CLASS_GUID)) {
     return nullptr;
   }

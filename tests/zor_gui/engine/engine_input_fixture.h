@@ -1,6 +1,6 @@
-// What the tests of the engine's input functions share: a real screen GUI engine whose application
-// handlers note each call in one log ("Click Button 1"), and small trees of real widgets built by
-// hand, as the engine meets them on a page.
+// What the tests of the engine's input functions share: the engine of a page's turn whose
+// application handlers note each call in one log ("Click Button 1"), small trees of real widgets
+// built by hand, as the engine meets them on a page, and a clock the test moves.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,19 +11,18 @@
 #include "zor_common/gui/i_list_item.h"
 #include "zor_common/gui/i_widget.h"
 #include "zor_common/project/element_reserved.h"
+#include "zor_common/os/time.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_gui/engine/gui_engine_fixture.h"
+#include "zor_gui/engine/engine_turn_fixture.h"
 #include "zor_gui/engine/screen_gui_engine.h"
 
 namespace zor_gui_test {
 
-class EngineInputTest : public GuiEngineTest {
+class EngineInputTest : public EngineTurnTest {
  protected:
   void SetUp() override {
-    GuiEngineTest::SetUp();
+    EngineTurnTest::SetUp();
     s_log.clear();
-    m_screen = dynamic_cast<zor::ScreenGuiEngine*>(m_engine);
-    ASSERT_NE(m_screen, nullptr);
     m_engine->setWidgetEventRedraw([] { s_log.push_back("Redraw"); });
     m_engine->setWidgetEventClick([](zor::IWidget<float>* w, int32_t b) { note("Click", w, b); });
     m_engine->setWidgetEventDblClick([](zor::IWidget<float>* w, int32_t b) { note("DblClick", w, b); });
@@ -63,7 +62,8 @@ class EngineInputTest : public GuiEngineTest {
     for (zor::IObject* object : m_owned) {
       object->release();
     }
-    GuiEngineTest::TearDown();
+    zor_setCurrentTimeSource(nullptr);
+    EngineTurnTest::TearDown();
   }
 
   // A new object of interface I named p_name, appended to p_parent when there is one (which then
@@ -124,11 +124,18 @@ class EngineInputTest : public GuiEngineTest {
                     std::to_string(p_left) + " " + std::to_string(p_x) + "," + std::to_string(p_y));
   }
 
+  // The clock the engine reads, moved by the test.
+  void useTestClock(int64_t p_now) {
+    s_now = p_now;
+    zor_setCurrentTimeSource([] { return s_now; });
+  }
+
   static std::vector<std::string> s_log;
-  zor::ScreenGuiEngine* m_screen = nullptr;
+  static int64_t s_now;
   std::vector<zor::IObject*> m_owned;
 };
 
 inline std::vector<std::string> EngineInputTest::s_log;
+inline int64_t EngineInputTest::s_now = 0;
 
 }  // namespace zor_gui_test
