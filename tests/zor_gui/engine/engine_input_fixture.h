@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "zor_common/gui/i_list_item.h"
+#include "zor_common/gui/i_list_view_widget.h"
+#include "zor_common/gui/i_text_box_widget.h"
 #include "zor_common/gui/i_widget.h"
 #include "zor_common/project/element_reserved.h"
 #include "zor_common/os/time.h"
@@ -17,6 +19,31 @@
 #include "zor_gui/engine/screen_gui_engine.h"
 
 namespace zor_gui_test {
+
+// A text box whose behaviour and first line shown the test sets.
+class LinesBox final : public KindFake<zor::ITextBoxWidget<float>> {
+ public:
+  LinesBox(const char* p_name, zor::TextBoxWidgetBehaviorEnum p_behavior)
+      : KindFake({ZOR_TEXT_BOX_WIDGET_CLASS_GUID}, p_name), m_behavior(p_behavior) {}
+  zor::TextBoxWidgetBehaviorEnum getBehavior() const override { return m_behavior; }
+  uint32_t getSkipPositionY() const override { return m_line; }
+  void setSkipPositionY(uint32_t p_line, zor::bool_t) override { m_line = p_line; }
+
+  zor::TextBoxWidgetBehaviorEnum m_behavior;
+  uint32_t m_line = 0;
+};
+
+// A list view whose vertical offset and scroll step the test sets.
+class OffsetList final : public KindFake<zor::IListViewWidget<float>> {
+ public:
+  explicit OffsetList(const char* p_name) : KindFake({ZOR_LIST_VIEW_WIDGET_CLASS_GUID}, p_name) {}
+  const float& getOffsetPositionY() const override { return m_offset; }
+  void setOffsetPositionY(const float& p_y, zor::bool_t) override { m_offset = p_y; }
+  const float& getVScrollBarSmallChange() const override { return m_step; }
+
+  float m_offset = 0;
+  float m_step = 16;
+};
 
 class EngineInputTest : public EngineTurnTest {
  protected:
@@ -83,6 +110,12 @@ class EngineInputTest : public EngineTurnTest {
       m_owned.push_back(created);
     }
     return created;
+  }
+  // p_object (given up) kept by the test until its end.
+  template <typename O>
+  O* keep(O* p_object) {
+    m_owned.push_back(p_object);
+    return p_object;
   }
   static void lockFocus(zor::IElement* p_element) { p_element->getElementReserved()->setFocusLocked(TRUE); }
 

@@ -30,31 +30,6 @@ namespace {
 using zor::IWidget;
 using Screen = zor::ScreenGuiEngine;
 
-// A text box whose behaviour and first line shown the test sets.
-class LinesBox final : public KindFake<zor::ITextBoxWidget<float>> {
- public:
-  LinesBox(const char* p_name, zor::TextBoxWidgetBehaviorEnum p_behavior)
-      : KindFake({ZOR_TEXT_BOX_WIDGET_CLASS_GUID}, p_name), m_behavior(p_behavior) {}
-  zor::TextBoxWidgetBehaviorEnum getBehavior() const override { return m_behavior; }
-  uint32_t getSkipPositionY() const override { return m_line; }
-  void setSkipPositionY(uint32_t p_line, zor::bool_t) override { m_line = p_line; }
-
-  zor::TextBoxWidgetBehaviorEnum m_behavior;
-  uint32_t m_line = 0;
-};
-
-// A list view whose vertical offset and scroll step the test sets.
-class OffsetList final : public KindFake<zor::IListViewWidget<float>> {
- public:
-  explicit OffsetList(const char* p_name) : KindFake({ZOR_LIST_VIEW_WIDGET_CLASS_GUID}, p_name) {}
-  const float& getOffsetPositionY() const override { return m_offset; }
-  void setOffsetPositionY(const float& p_y, zor::bool_t) override { m_offset = p_y; }
-  const float& getVScrollBarSmallChange() const override { return m_step; }
-
-  float m_offset = 0;
-  float m_step = 16;
-};
-
 class BehavioursTest : public EngineInputTest {
  protected:
   void TearDown() override {
@@ -64,11 +39,6 @@ class BehavioursTest : public EngineInputTest {
     zor_replaceHeld<IWidget<float>>(state().m_popupWidget, nullptr);
     zor_replaceHeld<IWidget<float>>(state().m_mouseOnWidget, nullptr);
     EngineInputTest::TearDown();
-  }
-  template <typename W>
-  W* keep(W* p_widget) {
-    m_owned.push_back(p_widget);
-    return p_widget;
   }
   // A container view inside p_owner whose events go to it.
   zor::IContainerViewElement2D<float>* viewIn(zor::IElement* p_owner) {
