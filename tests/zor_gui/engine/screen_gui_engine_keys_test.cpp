@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "zor_common/graphics/values/graphics_records.h"
+#include "zor_common/gui/i_combo_box_widget.h"
 #include "zor_common/gui/i_text_box_widget.h"
 #include "zor_common/os/time.h"
 #include "zor_common/physics/hit_test_event.h"
@@ -420,6 +421,27 @@ TEST_F(TimerTest, AResizeWithNoPopupForwardsAndAsksForARedraw) {
   m_window->getEventResize()(m_window);
   EXPECT_EQ(s_log, std::vector<std::string>({"Window Resize"}));
   EXPECT_EQ(s_redraws, redraws + 1);
+}
+
+// A combo box that notes where its open drop-down is placed.
+class ComboBoxFake final : public zor_gui_test::KindFake<zor::IComboBoxWidget<float>> {
+ public:
+  ComboBoxFake() : KindFake({ZOR_COMBO_BOX_WIDGET_CLASS_GUID}, "Combo") {}
+  void updatePopupMenuBoxPosition(const zor::Rect<int>& p_area) override { m_placed.push_back(p_area); }
+  std::vector<zor::Rect<int>> m_placed;
+};
+
+TEST_F(TimerTest, AResizeKeepsAnOpenPopupInsideTheWindowsPixels) {
+  ComboBoxFake* combo = new ComboBoxFake();
+  zor::ScreenGuiEngineLevel& level = m_screen->getLevel();
+  zor_replaceHeld<zor::IWidget<float>>(level.m_popupWidget, combo);
+  m_window->m_surface = zor::Rect<double>(10.7, 20.2, 300.9, -5.5);
+  m_window->getEventResize()(m_window);
+  ASSERT_EQ(combo->m_placed.size(), 1u);
+  EXPECT_EQ(combo->m_placed[0], zor::Rect<int>(10, 20, 300, -5));
+  EXPECT_EQ(s_log, std::vector<std::string>({"Window Resize"}));
+  zor_replaceHeld<zor::IWidget<float>>(level.m_popupWidget, nullptr);
+  combo->release();
 }
 
 }  // namespace zor_screen_gui_engine_keys_test
