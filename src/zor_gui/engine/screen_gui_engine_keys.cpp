@@ -33,7 +33,7 @@ const LookKeys& lookKeys() {
   return *s_keys;
 }
 
-// The widget of p_widget's input list entry p_index on a float page, or null on a double page.
+// The widget at p_index of the input list when the page is of floats, else null.
 IWidget<float>* listedWidget(ScreenGuiEngineLevel& p_level, uint64_t p_index) {
   IObject* object = p_level.m_widgets[p_index];
   ZOR_ASSERT(object != NULL);
