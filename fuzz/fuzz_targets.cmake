@@ -92,6 +92,7 @@ set(ZOR_FUZZ_TARGETS
     gui_list_readers
     gui_text_readers
     text_box_edits
+    text_box_editing
     gui_skin_reader
     gui_widget_readers
 )
@@ -173,5 +174,6 @@ set(ZOR_FUZZ_LIBS_gui_page_reader zor_gui zor_engine)
 set(ZOR_FUZZ_LIBS_gui_list_readers zor_gui zor_engine)
 set(ZOR_FUZZ_LIBS_gui_text_readers zor_gui)
 set(ZOR_FUZZ_LIBS_text_box_edits zor_gui)
+set(ZOR_FUZZ_LIBS_text_box_editing zor_gui zor_engine zor_system)
 set(ZOR_FUZZ_LIBS_gui_skin_reader zor_gui)
 set(ZOR_FUZZ_LIBS_gui_widget_readers zor_gui)

@@ -492,14 +492,6 @@ void ScreenGuiEngine::eventDblClick(IWindow* p_window, int32_t p_button) {
   passOn(p_window, &ScreenGuiEngineLevel::m_previousEventDblClick, p_button);
 }
 
-void ScreenGuiEngine::eventKeyDown(IWindow* p_window, uint32_t p_character, SystemKeyEnum p_key) {
-  passOn(p_window, &ScreenGuiEngineLevel::m_previousEventKeyDown, p_character, p_key);
-}
-
-void ScreenGuiEngine::eventKeyUp(IWindow* p_window, uint32_t p_character, SystemKeyEnum p_key) {
-  passOn(p_window, &ScreenGuiEngineLevel::m_previousEventKeyUp, p_character, p_key);
-}
-
 void ScreenGuiEngine::eventMouseDown(IWindow* p_window, int32_t p_left, int32_t p_middle, int32_t p_right,
                                      int32_t p_x, int32_t p_y) {
   passOn(p_window, &ScreenGuiEngineLevel::m_previousEventMouseDown, p_left, p_middle, p_right, p_x, p_y);
@@ -524,13 +516,10 @@ void ScreenGuiEngine::eventMouseWheel(IWindow* p_window, int32_t p_step, int32_t
   passOn(p_window, &ScreenGuiEngineLevel::m_previousEventMouseWheel, p_step, p_x, p_y);
 }
 
-void ScreenGuiEngine::eventTimer(IWindow* p_window, int32_t p_left, int32_t p_middle, int32_t p_right, int32_t p_x,
-                                 int32_t p_y) {
-  passOn(p_window, &ScreenGuiEngineLevel::m_previousEventTimer, p_left, p_middle, p_right, p_x, p_y);
-}
+}  // namespace zor
 
-void ScreenGuiEngine::eventResize(IWindow* p_window) {
-  passOn(p_window, &ScreenGuiEngineLevel::m_previousEventResize);
-}
+namespace zor {
+
+template void ScreenGuiEngine::raiseResize<float>(ScreenGuiEngine* p_engine, IWidget<float>* p_widget);
 
 }  // namespace zor

@@ -11,12 +11,14 @@
 #include "zor_common/base/types.h"
 #include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/containers/array.h"
+#include "zor_common/gui/i_button_widget.h"
 #include "zor_common/gui/i_screen_gui_engine.h"
 #include "zor_common/gui/i_widget.h"
 #include "zor_common/layout/rect.h"
 #include "zor_common/math/vector2.h"
 #include "zor_common/physics/hit_test_event.h"
 #include "zor_common/project/i_element.h"
+#include "zor_common/project/i_view_item.h"
 #include "zor_common/system/i_window.h"
 #include "zor_common/system/system_enums.h"
 #include "zor_common/project/i_canvas.h"
@@ -24,6 +26,9 @@
 #include "zor_gui/engine/widget_event_records.h"
 
 namespace zor {
+
+template <typename T>
+class ITextBoxWidget;
 
 // Whether a text box's caret is shown p_sinceBlinkStart nanoseconds after its blink started: during
 // the first half of every second, counted in whole milliseconds, before the start as after it (1 ms
@@ -134,6 +139,52 @@ class ScreenGuiEngine final
   // The engine bound to p_window, or null.
   static ScreenGuiEngine* findBoundEngine(IWindow* p_window);
 
+  // ---- Drags of form windows and docking separators ----
+  // The pointer shape over p_widget where the current hit test lies: a form window's resize zone
+  // (when it is sizeable) or a docking layout's separator shows the way it drags, a text box the
+  // text beam, anything else the arrow.
+  static SystemPointerCursorEnum findDragPointerShape(ScreenGuiEngine* p_engine, IWidget<float>* p_widget);
+  // At a left press on p_widget: a form window's move zone (when it is moveable) or resize zone
+  // (when it is sizeable), or a docking layout's separator, under the current hit test starts a
+  // drag and sets the window's pointer shape; anything else starts none. The press notes the
+  // pointer and the widget's rectangle itself.
+  static void beginWidgetDrag(ScreenGuiEngine* p_engine, IWidget<float>* p_widget);
+  // A captured move to (p_x, p_y) window pixels: the pressed widget's stored rectangle, or its
+  // separator, follows the pointer's travel since the press in whole widget units. A size stops at
+  // the rectangle's minimum; a separator keeps 64 units from its layout's edges.
+  static void stepWidgetDrag(ScreenGuiEngine* p_engine, int32_t p_x, int32_t p_y);
+
+  // ---- Keyboard, timer and resize; text box editing ----
+  // Whether p_key is a value of the key table (0 to 254): a key outside it changes no state and
+  // only reaches the application.
+  static bool_t isTableKey(SystemKeyEnum p_key);
+  // A key offered to p_widget: the focused text box edits (its behaviour's characters within its
+  // length limit, the control keys, and with Control held A, C and V), then the application hears
+  // of the key for any widget.
+  static void widgetEventKeyDown(ScreenGuiEngine* p_engine, IWidget<float>* p_widget, uint32_t p_character,
+                                 SystemKeyEnum p_key);
+  // The steps of widgetEventKeyDown for a focused text box: the key itself, then the shortcuts.
+  static void editTextBox(ScreenGuiEngine* p_engine, ITextBoxWidget<float>* p_box, uint32_t p_character,
+                          SystemKeyEnum p_key);
+  static void applyShortcut(ScreenGuiEngine* p_engine, ITextBoxWidget<float>* p_box, uint32_t p_character,
+                            SystemKeyEnum p_key);
+  // Queues the key-down record that finishes an edit of p_box after the next frame, then raises
+  // ChangeText when p_changeText and asks for a redraw.
+  static void queueKeyRecord(ScreenGuiEngine* p_engine, IWidget<float>* p_box, uint32_t p_character, uint32_t p_key,
+                             bool_t p_extendSelection, bool_t p_keepSelection, uint32_t p_eventID,
+                             bool_t p_changeText);
+  // A menu button whose submenu is open: it keeps its look when the pointer leaves it.
+  static bool_t isOpenMenuButton(IWidget<float>* p_widget);
+  // The look of a widget neither hovered nor pressed: "OutOfFocus" while it shows the out-of-focus
+  // look, else "Normal", and "Normal" when its aspect lacks the first.
+  static void showIdleLook(IWidget<float>* p_widget);
+  // The auto-repeat of the pressed widget while its button is held on it: a step once the press
+  // is more than 400 ms old, then one each time more than 50 ms have passed since the last.
+  static void repeatHeldButton(ScreenGuiEngine* p_engine, int32_t p_left, int32_t p_middle, int32_t p_right);
+  // A tick with no button held: when the pointer at (p_x, p_y) is off the window, the hovered
+  // widget loses its hover look (an open menu button keeps it) and is let go.
+  static void dropHoverOutsideWindow(ScreenGuiEngine* p_engine, IWindow* p_window, int32_t p_x, int32_t p_y);
+
   // The first time the page scan meets a widget: its look is refreshed after the next frame and
   // the application hears of its Load. A widget of an unfolded aspect gets neither.
   static void raiseLoad(ScreenGuiEngine* p_engine, IWidget<float>* p_widget);
@@ -145,6 +196,121 @@ class ScreenGuiEngine final
   // records queued after the frame, the popup placement and the Resize handler.
   template <typename T>
   static void raiseResize(ScreenGuiEngine* p_engine, IWidget<T>* p_widget);
+
+  // ---- Input gates, lookups from an element to its widget, plain raisers ----
+  // Terms the handlers share: a widget's event parent is the widget its events belong to,
+  // getParentWidget(getEventParentCount()), none for a count of 0; its source item is the view item
+  // it was made to show, none for an ordinary widget; the signal receiver of an element is the
+  // ancestor getSignalEventToParent() levels up. Whatever these hand out with a reference the
+  // caller releases.
+  static IWidget<float>* findEventParent(IWidget<float>* p_widget);
+  static IViewItem<float>* findSourceItem(IWidget<float>* p_widget);
+  static ITreeNodeListOfObjects* findSignalReceiver(IElement* p_element);
+  // The widget whose items a container view element shows: the view's signal receiver, or the
+  // parent of that receiver when it is a multi-aspect element; held, or null.
+  static IWidget<float>* findContainerViewOwner(ITreeNodeListOfObjects* p_container);
+  // For a button that shows a list item inside a list view's container view: the list view, held,
+  // and the container view, held, into *p_container when it is not null. Null for any other widget.
+  static IWidget<float>* findItemListView(IWidget<float>* p_button, ITreeNodeListOfObjects** p_container);
+  // Whether the widget's element, or one above it, has its focus locked.
+  static bool_t isFocusIgnored(IWidget<float>* p_widget);
+
+  // A widget whose focus is ignored is never out of focus for input.
+  static bool_t isOutOfFocusForInput(IWidget<float>* p_widget);
+  // Whether p_widget lies inside the open popup or one of the popups it opened in turn; a member
+  // of the chain itself does not.
+  static bool_t isInsidePopupChain(ScreenGuiEngine* p_engine, IWidget<float>* p_widget);
+  static bool_t isInsideBlockingFormWindow(ScreenGuiEngine* p_engine, IWidget<float>* p_widget);
+  // The input gate. Nothing passes while input is locked; an open popup confines input to its
+  // chain, else a blocking form window to itself; a widget that is not functional passes only
+  // where its focus is ignored.
+  static bool_t canWidgetTakeInput(ScreenGuiEngine* p_engine, IWidget<float>* p_widget);
+  // The gate for a hit test: a hit whose event goes to no widget passes.
+  static bool_t canHitTakeInput(ScreenGuiEngine* p_engine, HitTestEvent* p_hit);
+  // The element itself when it is a widget, else the nearest widget above it; held.
+  static IWidget<float>* findOwnerWidget(IElement* p_element);
+  // The nearest widget, p_widget included, whose pointer input goes raw to the application: its
+  // focus is ignored, it is not part of a look and shows no item. The built-in scroll bars of the
+  // scrolling widgets and the page tabs of tab strips have none. Held.
+  static IWidget<float>* findClientViewHost(IWidget<float>* p_widget);
+
+  // The plain raisers: nothing without an engine or a widget, and an application handler is called
+  // only when it is set and the widget is not part of a look.
+  // DblClick, then for a list-item button DblClickItem with its list view and the view's checked
+  // items (null when none is checked).
+  static void raiseDblClick(ScreenGuiEngine* p_engine, IWidget<float>* p_widget, int32_t p_button);
+  static void raiseKeyUp(ScreenGuiEngine* p_engine, IWidget<float>* p_widget, uint32_t p_character,
+                         SystemKeyEnum p_key);
+  static void raiseChangeText(ScreenGuiEngine* p_engine, IWidget<float>* p_widget);
+  // ExitItem for a list-item button (its list view and item), then Exit, then the redraw request.
+  static void raiseExit(ScreenGuiEngine* p_engine, IWidget<float>* p_widget);
+  static void raiseClientViewMouseDown(ScreenGuiEngine* p_engine, IWidget<float>* p_widget,
+                                       IElement2D<float>* p_element, int32_t p_left, int32_t p_middle,
+                                       int32_t p_right, int32_t p_x, int32_t p_y);
+  // Reaches the application for a widget of a look too, then with neither widget nor element.
+  static void raiseClientViewMouseMove(ScreenGuiEngine* p_engine, IWidget<float>* p_widget,
+                                       IElement2D<float>* p_element, int32_t p_left, int32_t p_middle,
+                                       int32_t p_right, int32_t p_x, int32_t p_y);
+  static void raiseClientViewMouseUp(ScreenGuiEngine* p_engine, IWidget<float>* p_widget,
+                                     IElement2D<float>* p_element, int32_t p_left, int32_t p_middle,
+                                     int32_t p_right, int32_t p_x, int32_t p_y);
+  static void raiseClientViewTimer(ScreenGuiEngine* p_engine, IWidget<float>* p_widget,
+                                   IElement2D<float>* p_element, int32_t p_left, int32_t p_middle,
+                                   int32_t p_right, int32_t p_x, int32_t p_y);
+
+  // ---- Widget behaviours the engine carries out itself ----
+  // A press. A left one starts a slide on a scroll bar's slide button, asks the next frame for the
+  // character under the pointer in a text box (unless the box already waits for a feedback), opens
+  // a combo box's drop-down, and on a button opens or closes a tree item, checks a selection
+  // button with the keys' selection mode or opens a menu item's submenu. Then MouseDown.
+  static void raiseMouseDown(ScreenGuiEngine* p_engine, IWidget<float>* p_widget, int32_t p_left, int32_t p_middle,
+                             int32_t p_right, int32_t p_x, int32_t p_y);
+  // One wheel turn of p_delta steps: three lines a step of a multi-line text box, three scroll
+  // steps of a list view or menu box (of the list view that shows an item button), never above
+  // the start. Then MouseWheel. TRUE when the widget took the wheel; a widget whose focus is
+  // ignored takes nothing and raises nothing.
+  static bool_t raiseMouseWheel(ScreenGuiEngine* p_engine, IWidget<float>* p_widget, int32_t p_delta, int32_t p_x,
+                                int32_t p_y);
+  // A timer tick over p_widget: an entry of an open menu hovered for more than 0.4 s opens its
+  // submenu, or closes the open one when it has none. Then Timer.
+  static void raiseTimer(ScreenGuiEngine* p_engine, IWidget<float>* p_widget, int32_t p_left, int32_t p_middle,
+                         int32_t p_right, int32_t p_x, int32_t p_y);
+  // The selection of p_owner became p_items: a combo box that edits a property row first hands its
+  // choice to the row's item (ChangeItemValue for the view). Then SelectedItems for the owner.
+  static void raiseSelectedItems(ScreenGuiEngine* p_engine, IWidget<float>* p_widget, IWidget<float>* p_owner,
+                                 IListOfObjects* p_items);
+  // The menu box, exactly of that class and held, whose container view shows the entry p_widget;
+  // null for any other widget.
+  static IWidget<float>* findEntryMenuBox(IWidget<float>* p_widget);
+  // The item of the submenu p_menu has open, or null.
+  static ITreeNodeListOfObjects* findOpenSubmenuItem(IWidget<float>* p_menu);
+  // Opens the submenu of p_item (which has children) next to its entry p_entry of p_menu; the menu
+  // becomes the open popup when none is open.
+  static void openSubmenu(ScreenGuiEngine* p_engine, IWidget<float>* p_menu, IWidget<float>* p_entry,
+                          IViewItem<float>* p_item);
+
+  // ---- Click actions and value propagation ----
+  // A click completed on p_widget: the window buttons of form and frame windows, exit buttons, the
+  // dialog button of a property row and the check state of buttons, then Click (not for a button
+  // made for an item).
+  static void widgetEventMouseClick(ScreenGuiEngine* p_engine, IWidget<float>* p_widget, int32_t p_button);
+  // One step of a scroll bar's step button (left button only), then the scroll bar's value change.
+  static void widgetEventStepButton(ScreenGuiEngine* p_engine, IWidget<float>* p_widget, int32_t p_button);
+  // p_widget's value changed: a scroll bar hands it to its owner, a property row's editor to the
+  // row's item. Then ChangeValue.
+  static void widgetEventValueChanged(ScreenGuiEngine* p_engine, IWidget<float>* p_widget);
+
+  // ---- Pointer tracking on widgets ----
+  // The pointer moved over p_widget, or with p_widget pressed: during a left press a slide follows
+  // it, a page tab dragged onto another takes its place, a text box's selection follows it
+  // (scrolling above and below the box); inside an open menu the hover time restarts. Then
+  // MouseMove.
+  static void widgetEventMouseMove(ScreenGuiEngine* p_engine, IWidget<float>* p_widget, int32_t p_left,
+                                   int32_t p_middle, int32_t p_right, int32_t p_x, int32_t p_y);
+  // The release of the pressed p_widget: a slide settles, a leaf entry of a menu released upon is
+  // chosen, and the open popup closes. Then MouseUp.
+  static void widgetEventMouseUp(ScreenGuiEngine* p_engine, IWidget<float>* p_widget, int32_t p_left,
+                                 int32_t p_middle, int32_t p_right, int32_t p_x, int32_t p_y);
 
   // Queues p_record (given up) for the end of the next frame with p_feedback. For the records of
   // a text box's press, drag and keys (p_pending) the widget's pending flag is set; when the event
@@ -181,6 +347,10 @@ class ScreenGuiEngine final
   bool_t checkIterationHead(const char* p_function) const;
   // The redraw handler, when the application set one.
   static void raiseRedraw(ScreenGuiEngine* p_engine);
+  // A left press on a button: a tree item's opener, a selection, a menu item's submenu.
+  static void pressButton(ScreenGuiEngine* p_engine, IButtonWidget<float>* p_button, IWidget<float>* p_widget);
+  // The application's handlers, for the raisers.
+  static const GuiEngineLevel& handlers(ScreenGuiEngine* p_engine) { return p_engine->engines(); }
   // A copy of p_record with p_eventID queued again with p_feedback: the next pass of its event.
   template <typename R>
   static void requeue(const R* p_record, EndFrameCallback_FUNC p_feedback, uint32_t p_eventID);

@@ -117,6 +117,10 @@ class WidgetCompanion final : public ObjectLevelReservedT<Owner> {
   const Boundary& getSavedExtRect() const { return level().m_savedExtRect; }
   Boundary& getMutableSavedExtRect() { return level().m_savedExtRect; }
   void setSavedExtRect(const Boundary& p_boundary) { level().m_savedExtRect = p_boundary; }
+  // The popup the widget has open, and the menu item it was opened for (null for a popup opened
+  // for the widget itself); with p_addRef the caller receives a reference of its own.
+  auto* getPopupMenuBox(bool_t p_addRef) const { return handOut(level().m_popupMenuBox, p_addRef); }
+  auto* getPopupMenuItem(bool_t p_addRef) const { return handOut(level().m_popupMenuItem, p_addRef); }
   // The GUI engine raises a widget's Load event only while this is FALSE.
   bool_t isLoadEventRaised() const { return level().m_loadEventRaised; }
   void setLoadEventRaised(bool_t p_value) { level().m_loadEventRaised = p_value; }
@@ -139,6 +143,13 @@ class WidgetCompanion final : public ObjectLevelReservedT<Owner> {
 
  private:
   Level& level() const { return this->m_object->getOwnLevel(); }
+  template <typename O>
+  static O* handOut(O* p_held, bool_t p_addRef) {
+    if (p_addRef && p_held != nullptr) {
+      p_held->addRef();
+    }
+    return p_held;
+  }
 };
 
 template <typename T>

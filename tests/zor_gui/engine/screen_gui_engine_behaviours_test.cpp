@@ -1,0 +1,291 @@
+// What the engine does itself for a press, a wheel turn and a timer tick: the text box's request
+// for the character under the pointer, tree items, selections of list entries and page tabs,
+// wheel scrolling and submenus opened by hovering.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "zor_common/graphics/values/graphics_records.h"
+#include "zor_common/gui/i_button_widget.h"
+#include "zor_common/gui/i_list_item.h"
+#include "zor_common/gui/i_list_view_widget.h"
+#include "zor_common/gui/i_menu_box_widget.h"
+#include "zor_common/gui/i_menu_item.h"
+#include "zor_common/gui/i_tab_page_item.h"
+#include "zor_common/gui/i_tab_strip_widget.h"
+#include "zor_common/gui/i_text_box_widget.h"
+#include "zor_common/gui/i_tree_item.h"
+#include "zor_common/gui/i_tree_view_widget.h"
+#include "zor_common/physics/hit_test_event.h"
+#include "zor_common/project/i_container_view_element_2d.h"
+#include "zor_common/project/i_template_2d.h"
+#include "zor_common/resources/i_resources_category.h"
+#include "zor_common/resources/i_resources_pack.h"
+#include "zor_gui/engine/engine_input_fixture.h"
+
+namespace zor_gui_test {
+namespace {
+
+using zor::IWidget;
+using Screen = zor::ScreenGuiEngine;
+
+class BehavioursTest : public EngineInputTest {
+ protected:
+  void TearDown() override {
+    for (IWidget<float>* shown : m_itemWidgets) {
+      shown->getInstanceElement2DReserved()->setViewItem(nullptr);
+    }
+    zor_replaceHeld<IWidget<float>>(state().m_popupWidget, nullptr);
+    zor_replaceHeld<IWidget<float>>(state().m_mouseOnWidget, nullptr);
+    EngineInputTest::TearDown();
+  }
+  // A container view inside p_owner whose events go to it.
+  zor::IContainerViewElement2D<float>* viewIn(zor::IElement* p_owner) {
+    zor::IContainerViewElement2D<float>* view = make<zor::IContainerViewElement2D<float>>("Items", p_owner);
+    view->setSignalEventToParent(1);
+    return view;
+  }
+  // A button named p_name in p_view made to show p_item, which the view lists.
+  template <typename B = zor::IButtonWidget<float>>
+  B* showing(zor::IContainerViewElement2D<float>* p_view, const char* p_name, zor::IViewItem<float>* p_item) {
+    EXPECT_TRUE(p_view->getMutableViewItems(FALSE)->pushBack(p_item));
+    B* button = make<B>(p_name, p_view);
+    button->setSignalEventToParent(1);
+    button->getInstanceElement2DReserved()->setViewItem(p_item);
+    m_itemWidgets.push_back(button);
+    return button;
+  }
+  static void unfold(zor::IContainerViewElement2D<float>* p_view) {
+    p_view->getMutableViewItems(FALSE)->setDirty(TRUE);
+    uint32_t depth = 0;
+    p_view->unfoldViewItems(nullptr, depth);
+  }
+  void hitWithEvent(const char* p_event) {
+    if (state().m_hitTestEvent != nullptr) {
+      state().m_hitTestEvent->destroy();
+    }
+    state().m_hitTestEvent = new zor::HitTestEvent(nullptr, zor::String(p_event), 0, nullptr, FALSE);
+  }
+
+  std::vector<IWidget<float>*> m_itemWidgets;
+};
+
+TEST_F(BehavioursTest, OneWheelStepScrollsThreeLinesOrThreeScrollStepsAndNeverAboveTheStart) {
+  LinesBox* multi = keep(new LinesBox("Multi", zor::TextBoxWidgetBehaviorEnum::MULTILINE));
+  LinesBox* single = keep(new LinesBox("Single", zor::TextBoxWidgetBehaviorEnum::SINGLELINE));
+  OffsetList* list = keep(new OffsetList("List"));
+  zor::IContainerViewElement2D<float>* view = viewIn(list);
+  zor::IListItem<float>* item = make<zor::IListItem<float>>("Entry");
+  zor::IButtonWidget<float>* entry = showing(view, "Row", item);
+  struct Case {
+    IWidget<float>* m_widget;
+    int32_t m_delta;
+    float m_before;
+    float m_after;
+    bool m_taken;
+  };
+  const Case cases[] = {
+      {multi, 1, 5, 2, true},      {multi, 2, 5, 0, true},       {multi, -1, 0, 3, true},
+      {single, 1, 5, 5, false},    {list, 1, 100, 52, true},     {list, 3, 100, 0, true},
+      {list, -1, 100, 148, true},  {entry, 1, 100, 52, true},    {list, 2000000000, 100, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(name(c.m_widget) + " " + std::to_string(c.m_delta));
+    LinesBox* box = dynamic_cast<LinesBox*>(c.m_widget);
+    if (box != nullptr) {
+      box->m_line = static_cast<uint32_t>(c.m_before);
+    } else {
+      list->m_offset = c.m_before;
+    }
+    EXPECT_EQ(Screen::raiseMouseWheel(m_screen, c.m_widget, c.m_delta, 4, 5) == TRUE, c.m_taken);
+    EXPECT_EQ(box != nullptr ? static_cast<float>(box->m_line) : list->m_offset, c.m_after);
+    const std::vector<std::string> log = takeLog();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), "MouseWheel " + name(c.m_widget) + " " + std::to_string(c.m_delta));
+  }
+  // A box waiting for its feedback keeps its line but takes the wheel.
+  multi->m_line = 5;
+  multi->setEventFeedbackPending(TRUE);
+  EXPECT_TRUE(Screen::raiseMouseWheel(m_screen, multi, 1, 0, 0));
+  EXPECT_EQ(multi->m_line, 5u);
+  EXPECT_EQ(takeLog(), std::vector<std::string>{"MouseWheel Multi 1"});
+  // A widget whose focus is ignored takes nothing and raises nothing.
+  lockFocus(list);
+  list->m_offset = 100;
+  EXPECT_FALSE(Screen::raiseMouseWheel(m_screen, list, 1, 0, 0));
+  EXPECT_EQ(list->m_offset, 100);
+  EXPECT_EQ(takeLog(), std::vector<std::string>());
+}
+
+TEST_F(BehavioursTest, ALeftPressInATextBoxAsksTheNextFrameForTheCharacterUnderThePointerOnce) {
+  LinesBox* box = keep(new LinesBox("Box", zor::TextBoxWidgetBehaviorEnum::SINGLELINE));
+  Screen::raiseMouseDown(m_screen, box, 0, 1, 0, 30, 12);
+  EXPECT_EQ(m_illustrator->getPointerFeedbackQuery(), nullptr);
+  EXPECT_FALSE(box->isEventFeedbackPending());
+  Screen::raiseMouseDown(m_screen, box, 1, 0, 0, 30, 12);
+  const zor::PointerFeedbackQuery* query = m_illustrator->getPointerFeedbackQuery();
+  ASSERT_NE(query, nullptr);
+  EXPECT_EQ(query->m_position.x, 30);
+  EXPECT_EQ(query->m_position.y, 12);
+  EXPECT_TRUE(box->isEventFeedbackPending());
+  delete m_illustrator->takePointerFeedbackQuery();
+  // While the record waits, another press only reaches the application.
+  Screen::raiseMouseDown(m_screen, box, 1, 0, 0, 40, 12);
+  EXPECT_EQ(m_illustrator->getPointerFeedbackQuery(), nullptr);
+  EXPECT_EQ(takeLog(), (std::vector<std::string>{"MouseDown Box 10", "Redraw", "MouseDown Box 100", "MouseDown Box 100"}));
+}
+
+TEST_F(BehavioursTest, PressingATreeItemsOpenerTogglesItAndResizesTheTreeView) {
+  zor::ITreeViewWidget<float>* tree = make<zor::ITreeViewWidget<float>>("Tree");
+  zor::IContainerViewElement2D<float>* view = viewIn(tree);
+  zor::ITreeItem<float>* leaf = make<zor::ITreeItem<float>>("Leaf");
+  zor::ITreeItem<float>* parent = make<zor::ITreeItem<float>>("Parent");
+  zor::ITreeItem<float>* child = zor_createObject<zor::ITreeItem<float>>();
+  EXPECT_TRUE(parent->pushBack(child));
+  child->release();
+  zor::IButtonWidget<float>* leafRow = showing(view, "LeafRow", leaf);
+  zor::IButtonWidget<float>* parentRow = showing(view, "ParentRow", parent);
+  zor::Widget<float>::Companion* treeState = zor::Widget<float>::find(tree)->getWidgetCompanion();
+  (void)treeState->consumeResizeRequest();
+  struct Case {
+    const char* m_hitEvent;
+    zor::IButtonWidget<float>* m_row;
+    zor::ITreeItem<float>* m_item;
+    bool m_toggles;
+  };
+  // The opener toggles any tree item; a press elsewhere on the row only one with children.
+  const Case cases[] = {
+      {"TreeItemOpenOrClose", leafRow, leaf, true},
+      {"TreeItemOpenOrClose", leafRow, leaf, true},
+      {"Row", leafRow, leaf, false},
+      {"Row", parentRow, parent, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(name(c.m_row));
+    hitWithEvent(c.m_hitEvent);
+    const zor::bool_t before = c.m_item->isOpened();
+    Screen::raiseMouseDown(m_screen, c.m_row, 1, 0, 0, 1, 1);
+    EXPECT_EQ(c.m_item->isOpened() != before, c.m_toggles);
+    EXPECT_EQ(treeState->consumeResizeRequest() == TRUE, c.m_toggles);
+    std::vector<std::string> expected;
+    if (c.m_toggles) {
+      expected.push_back("OpenOrCloseItem Tree " + std::string(c.m_item->getName().getData()));
+    }
+    expected.push_back("MouseDown " + name(c.m_row) + " 100");
+    EXPECT_EQ(takeLog(), expected);
+  }
+}
+
+TEST_F(BehavioursTest, PressingAPageTabChecksItShowsItsPageAndReportsTheSelection) {
+  zor::ITabStripWidget<float>* strip = make<zor::ITabStripWidget<float>>("Strip");
+  zor::IContainerViewElement2D<float>* view = viewIn(strip);
+  std::vector<zor::IButtonWidget<float>*> tabs;
+  std::vector<zor::ITabPageItem<float>*> pages;
+  for (uint32_t page : {0u, 2u, 0xFFFFFFFEu}) {
+    zor::ITabPageItem<float>* item = make<zor::ITabPageItem<float>>("Page");
+    item->setIndex(static_cast<uint32_t>(pages.size()));
+    item->setPageIndex(page);
+    item->setBehavior(zor::ListItemBehaviorEnum::SELECTION);
+    zor::IButtonWidget<float>* tab = showing(view, pages.empty() ? "Tab0" : pages.size() == 1 ? "Tab1" : "Tab2", item);
+    tab->setBehavior(zor::ButtonWidgetBehaviorEnum::SELECTION);
+    tabs.push_back(tab);
+    pages.push_back(item);
+  }
+  unfold(view);
+  Screen::raiseMouseDown(m_screen, tabs[1], 1, 0, 0, 1, 1);
+  EXPECT_EQ(strip->getCurrentClientPage(), 2u);
+  EXPECT_EQ(pages[1]->getStatus(), zor::ListItemStatusEnum::CHECK);
+  // A tab without a page is only checked; the selection stays one entry.
+  Screen::raiseMouseDown(m_screen, tabs[2], 1, 0, 0, 1, 1);
+  EXPECT_EQ(strip->getCurrentClientPage(), 2u);
+  EXPECT_EQ(pages[1]->getStatus(), zor::ListItemStatusEnum::NORMAL);
+  EXPECT_EQ(pages[2]->getStatus(), zor::ListItemStatusEnum::CHECK);
+  EXPECT_EQ(takeLog(), (std::vector<std::string>{"SelectedItems Strip 1", "MouseDown Tab1 100", "SelectedItems Strip 1",
+                                                 "MouseDown Tab2 100"}));
+}
+
+class SubmenuTest : public BehavioursTest {
+ protected:
+  // The menu box "Menu" on the page, whose popups are copies of a menu box template, showing the
+  // entries "Open" (an item with a child) and "Quit" (a leaf).
+  void SetUp() override {
+    BehavioursTest::SetUp();
+    m_menu = make<zor::IMenuBoxWidget<float>>("Menu");
+    EXPECT_TRUE(m_page->getMutableRoot(FALSE)->pushBack(m_menu));
+    zor::IMenuBoxWidget<float>* content = make<zor::IMenuBoxWidget<float>>("Popup");
+    zor::ITemplate2D<float>* look = zor_createObject<zor::ITemplate2D<float>>();
+    ASSERT_NE(look, nullptr);
+    m_owned.push_back(look);
+    look->setContent(content);
+    // Where the compositor finds the template again.
+    zor::IResourcesPack* pack = zor_createObject<zor::IResourcesPack>();
+    EXPECT_TRUE(m_resources->getMutableResourcesPacks(FALSE)->pushBack(pack));
+    pack->release();
+    zor::IResourcesCategory* templates = zor_createObject<zor::IResourcesCategory>();
+    templates->setName(zor::String("Templates"));
+    EXPECT_TRUE(pack->insertCategory(templates));
+    templates->release();
+    EXPECT_TRUE(templates->pushBackResource(look));
+    m_menu->getMutablePopupMenuBoxTemplateReference().refObject(look, look->getGUID());
+    zor::IContainerViewElement2D<float>* view = viewIn(m_menu);
+    m_open = make<zor::IMenuItem<float>>("Open");
+    zor::IMenuItem<float>* child = zor_createObject<zor::IMenuItem<float>>();
+    EXPECT_TRUE(m_open->pushBack(child));
+    child->release();
+    m_quit = make<zor::IMenuItem<float>>("Quit");
+    m_openEntry = showing(view, "OpenEntry", m_open);
+    m_quitEntry = showing(view, "QuitEntry", m_quit);
+  }
+  void TearDown() override {
+    m_menu->hidePopupMenuBox();
+    EXPECT_TRUE(m_page->getMutableRoot(FALSE)->remove(m_menu));
+    BehavioursTest::TearDown();
+  }
+  // p_entry is hovered since p_since, inside an open popup.
+  void hover(IWidget<float>* p_entry, int64_t p_since) {
+    zor_replaceHeld<IWidget<float>>(state().m_popupWidget, m_menu);
+    zor_replaceHeld<IWidget<float>>(state().m_mouseOnWidget, p_entry);
+    state().m_mouseOnTime = p_since;
+  }
+
+  zor::IMenuBoxWidget<float>* m_menu = nullptr;
+  zor::IMenuItem<float>* m_open = nullptr;
+  zor::IMenuItem<float>* m_quit = nullptr;
+  zor::IButtonWidget<float>* m_openEntry = nullptr;
+  zor::IButtonWidget<float>* m_quitEntry = nullptr;
+};
+
+TEST_F(SubmenuTest, HoveringAnEntryForMoreThanFourTenthsOfASecondOpensOrClosesTheSubmenu) {
+  const int64_t since = 1000000000;
+  hover(m_openEntry, since);
+  useTestClock(since + 400000000);
+  Screen::raiseTimer(m_screen, m_openEntry, 0, 0, 0, 1, 1);
+  EXPECT_EQ(Screen::findOpenSubmenuItem(m_menu), nullptr);
+  useTestClock(since + 400000001);
+  Screen::raiseTimer(m_screen, m_openEntry, 0, 0, 0, 1, 1);
+  EXPECT_EQ(Screen::findOpenSubmenuItem(m_menu), static_cast<zor::ITreeNodeListOfObjects*>(m_open));
+  // Once open, hovering it longer changes nothing.
+  Screen::raiseTimer(m_screen, m_openEntry, 0, 0, 0, 1, 1);
+  EXPECT_EQ(takeLog(), (std::vector<std::string>{"Timer OpenEntry", "Redraw", "Timer OpenEntry", "Timer OpenEntry"}));
+  // A tick for a widget other than the hovered one only reaches the application.
+  Screen::raiseTimer(m_screen, m_quitEntry, 0, 0, 0, 1, 1);
+  EXPECT_NE(Screen::findOpenSubmenuItem(m_menu), nullptr);
+  // The leaf, hovered long enough, closes the open submenu.
+  hover(m_quitEntry, since);
+  Screen::raiseTimer(m_screen, m_quitEntry, 0, 0, 0, 1, 1);
+  EXPECT_EQ(Screen::findOpenSubmenuItem(m_menu), nullptr);
+  EXPECT_EQ(takeLog(), (std::vector<std::string>{"Timer QuitEntry", "Redraw", "Timer QuitEntry"}));
+}
+
+TEST_F(SubmenuTest, PressingAnEntryWithChildrenOpensItsSubmenuAndMakesTheMenuThePopup) {
+  Screen::raiseMouseDown(m_screen, m_quitEntry, 1, 0, 0, 1, 1);
+  EXPECT_EQ(state().m_popupWidget, nullptr);
+  Screen::raiseMouseDown(m_screen, m_openEntry, 1, 0, 0, 1, 1);
+  EXPECT_EQ(Screen::findOpenSubmenuItem(m_menu), static_cast<zor::ITreeNodeListOfObjects*>(m_open));
+  EXPECT_EQ(state().m_popupWidget, static_cast<IWidget<float>*>(m_menu));
+  EXPECT_EQ(takeLog(), (std::vector<std::string>{"MouseDown QuitEntry 100", "Redraw", "MouseDown OpenEntry 100"}));
+}
+
+}  // namespace
+}  // namespace zor_gui_test
