@@ -252,6 +252,13 @@ class ScreenGuiEngine final
   // row's item. Then ChangeValue.
   static void widgetEventValueChanged(ScreenGuiEngine* p_engine, IWidget<float>* p_widget);
 
+  // A click completed on p_widget: it is held as the widget a double click may reach.
+  static void noteCompletedClick(ScreenGuiEngine* p_engine, IWidget<float>* p_widget);
+  // The window reports a double click for two presses of a button in quick succession wherever
+  // they were: it reaches the widget of the last completed click (raiseDblClick) only while the
+  // pointer's hit is on that widget and it takes input. Either way that widget is let go.
+  static void raiseDblClickOnLastClick(ScreenGuiEngine* p_engine, int32_t p_button);
+
   // ---- Pointer tracking on widgets ----
   // The pointer moved over p_widget, or with p_widget pressed: during a left press a slide follows
   // it, a page tab dragged onto another takes its place, a text box's selection follows it
