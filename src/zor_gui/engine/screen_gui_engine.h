@@ -13,6 +13,7 @@
 #include "zor_common/containers/array.h"
 #include "zor_common/gui/i_button_widget.h"
 #include "zor_common/gui/i_screen_gui_engine.h"
+#include "zor_common/gui/i_text_box_widget.h"
 #include "zor_common/gui/i_widget.h"
 #include "zor_common/layout/rect.h"
 #include "zor_common/math/vector2.h"
@@ -300,6 +301,13 @@ class ScreenGuiEngine final
   // row's item. Then ChangeValue.
   static void widgetEventValueChanged(ScreenGuiEngine* p_engine, IWidget<float>* p_widget);
 
+  // A click completed on p_widget: it is held as the widget a double click may reach.
+  static void noteCompletedClick(ScreenGuiEngine* p_engine, IWidget<float>* p_widget);
+  // The window reports a double click for two presses of a button in quick succession wherever
+  // they were: it reaches the widget of the last completed click (raiseDblClick) only while the
+  // pointer's hit is on that widget and it takes input. Either way that widget is let go.
+  static void raiseDblClickOnLastClick(ScreenGuiEngine* p_engine, int32_t p_button);
+
   // ---- Pointer tracking on widgets ----
   // The pointer moved over p_widget, or with p_widget pressed: during a left press a slide follows
   // it, a page tab dragged onto another takes its place, a text box's selection follows it
@@ -349,6 +357,16 @@ class ScreenGuiEngine final
   static void raiseRedraw(ScreenGuiEngine* p_engine);
   // A left press on a button: a tree item's opener, a selection, a menu item's submenu.
   static void pressButton(ScreenGuiEngine* p_engine, IButtonWidget<float>* p_button, IWidget<float>* p_widget);
+  // During a left press: the dragged page tab takes the place of the tab under the pointer in the
+  // same strip.
+  static void dragTab(ScreenGuiEngine* p_engine, IWidget<float>* p_widget);
+  // The selection of the pressed text box follows the pointer, scrolling when it is above or below.
+  static void selectByDrag(ScreenGuiEngine* p_engine, ITextBoxWidget<float>* p_box, int32_t p_left, int32_t p_middle,
+                           int32_t p_right, int32_t p_x, int32_t p_y);
+  // A release on the leaf entry p_entry of p_menu chooses it for the popup's owner, listed in
+  // p_chosen for the selection event.
+  static void chooseMenuEntry(ScreenGuiEngine* p_engine, IWidget<float>* p_entry, IWidget<float>* p_menu,
+                              IViewItem<float>* p_item, IListOfObjects* p_chosen);
   // The application's handlers, for the raisers.
   static const GuiEngineLevel& handlers(ScreenGuiEngine* p_engine) { return p_engine->engines(); }
   // A copy of p_record with p_eventID queued again with p_feedback: the next pass of its event.

@@ -338,8 +338,7 @@ void ScreenGuiEngine::raiseTimer(ScreenGuiEngine* p_engine, IWidget<float>* p_wi
         zor_getCurrentTime() - level.m_mouseOnTime > kSubmenuHoverNanoseconds) {
       if (hasChildren(item)) {
         openSubmenu(p_engine, menu, p_widget, item);
-      } else {
-        Widget<float>* menuLevel = Widget<float>::find(menu);
+      } else if (Widget<float>* menuLevel = Widget<float>::find(menu)) {
         IWidget<float>* before = menuLevel->getWidgetCompanion()->getPopupMenuBox(FALSE);
         menu->hidePopupMenuBox();
         if (menuLevel->getWidgetCompanion()->getPopupMenuBox(FALSE) != before) {

@@ -278,6 +278,30 @@ void ScreenGuiEngine::widgetEventMouseClick(ScreenGuiEngine* p_engine, IWidget<f
   }
 }
 
+void ScreenGuiEngine::noteCompletedClick(ScreenGuiEngine* p_engine, IWidget<float>* p_widget) {
+  if (p_engine != nullptr) {
+    zor_replaceHeld(p_engine->getLevel().m_dblClickWidget, p_widget);
+  }
+}
+
+void ScreenGuiEngine::raiseDblClickOnLastClick(ScreenGuiEngine* p_engine, int32_t p_button) {
+  if (p_engine == nullptr) {
+    return;
+  }
+  ScreenGuiEngineLevel& level = p_engine->getLevel();
+  IWidget<float>* clicked = level.m_dblClickWidget;
+  if (clicked == nullptr) {
+    return;
+  }
+  level.m_dblClickWidget = nullptr;
+  HitTestEvent* hit = level.m_hitTestEvent;
+  if (hit != nullptr && hit->getEventParentElement() == static_cast<IElement*>(clicked) &&
+      canWidgetTakeInput(p_engine, clicked)) {
+    raiseDblClick(p_engine, clicked, p_button);
+  }
+  clicked->release();
+}
+
 void ScreenGuiEngine::widgetEventStepButton(ScreenGuiEngine* p_engine, IWidget<float>* p_widget, int32_t p_button) {
   if (p_engine == nullptr || p_widget == nullptr || p_button != 1) {
     return;

@@ -12,6 +12,7 @@
 #include "zor_common/gui/i_list_view_widget.h"
 #include "zor_common/gui/i_text_box_widget.h"
 #include "zor_common/gui/i_widget.h"
+#include "zor_common/math/matrix3x3.h"
 #include "zor_common/project/element_reserved.h"
 #include "zor_common/os/time.h"
 #include "zor_common/runtime/object_factory.h"
@@ -20,7 +21,7 @@
 
 namespace zor_gui_test {
 
-// A text box whose behaviour and first line shown the test sets.
+// A text box whose behaviour, first line shown, visible rectangle and text transform the test sets.
 class LinesBox final : public KindFake<zor::ITextBoxWidget<float>> {
  public:
   LinesBox(const char* p_name, zor::TextBoxWidgetBehaviorEnum p_behavior)
@@ -28,9 +29,13 @@ class LinesBox final : public KindFake<zor::ITextBoxWidget<float>> {
   zor::TextBoxWidgetBehaviorEnum getBehavior() const override { return m_behavior; }
   uint32_t getSkipPositionY() const override { return m_line; }
   void setSkipPositionY(uint32_t p_line, zor::bool_t) override { m_line = p_line; }
+  const zor::Rect<float>& getSolvedRect() const override { return m_shown; }
+  const zor::Matrix3x3<float>& getSolvedTransform() const override { return m_transform; }
 
   zor::TextBoxWidgetBehaviorEnum m_behavior;
   uint32_t m_line = 0;
+  zor::Rect<float> m_shown = zor::Rect<float>(0, 0, 300, 20);
+  zor::Matrix3x3<float> m_transform;
 };
 
 // A list view whose vertical offset and scroll step the test sets.

@@ -14,10 +14,12 @@
 #include "zor_common/gui/i_menu_item.h"
 #include "zor_common/gui/i_tab_page_item.h"
 #include "zor_common/gui/i_tab_strip_widget.h"
+#include "zor_common/gui/i_scroll_bar_widget.h"
 #include "zor_common/gui/i_text_box_widget.h"
 #include "zor_common/gui/i_tree_item.h"
 #include "zor_common/gui/i_tree_view_widget.h"
 #include "zor_common/physics/hit_test_event.h"
+#include "zor_common/project/element_2d_reserved.h"
 #include "zor_common/project/i_container_view_element_2d.h"
 #include "zor_common/project/i_template_2d.h"
 #include "zor_common/resources/i_resources_category.h"
@@ -285,6 +287,199 @@ TEST_F(SubmenuTest, PressingAnEntryWithChildrenOpensItsSubmenuAndMakesTheMenuThe
   EXPECT_EQ(Screen::findOpenSubmenuItem(m_menu), static_cast<zor::ITreeNodeListOfObjects*>(m_open));
   EXPECT_EQ(state().m_popupWidget, static_cast<IWidget<float>*>(m_menu));
   EXPECT_EQ(takeLog(), (std::vector<std::string>{"MouseDown QuitEntry 100", "Redraw", "MouseDown OpenEntry 100"}));
+}
+
+// ---- Pointer tracking ----
+
+class TrackingTest : public BehavioursTest {
+ protected:
+  void TearDown() override {
+    zor_replaceHeld<IWidget<float>>(state().m_pressedWidget, nullptr);
+    zor_replaceHeld<zor::IElement>(state().m_pressedEventParent, nullptr);
+    BehavioursTest::TearDown();
+  }
+  void pressLeft(IWidget<float>* p_widget, int32_t p_x, int32_t p_y) {
+    state().m_pressLeft = 1;
+    state().m_pressX = p_x;
+    state().m_pressY = p_y;
+    zor_replaceHeld<IWidget<float>>(state().m_pressedWidget, p_widget);
+  }
+  void hitOn(zor::IElement* p_eventParent) {
+    if (state().m_hitTestEvent != nullptr) {
+      state().m_hitTestEvent->destroy();
+    }
+    if (p_eventParent != nullptr) {
+      p_eventParent->addRef();
+    }
+    state().m_hitTestEvent = new zor::HitTestEvent(nullptr, zor::String("Hit"), 0, p_eventParent, FALSE);
+  }
+};
+
+TEST_F(TrackingTest, ASlideFollowsThePointerInWholeUnitsOfItsTravel) {
+  zor::IScrollBarWidget<float>* bar = make<zor::IScrollBarWidget<float>>("Bar");
+  bar->setBehavior(zor::ScrollBarWidgetBehaviorEnum::BEHAVIOR_V);
+  bar->setMultiple(0);
+  bar->setMax(1000);
+  IWidget<float>* slide = make<IWidget<float>>("SlideButton", bar);
+  slide->setEventParentCount(1);
+  zor::Element2DReserved<float>* solved = slide->getElement2DReserved();
+  // A travel of 99 units.
+  solved->setParentRect(zor::Rect<float>(0, 0, 20, 119));
+  solved->setSolvedRect(zor::Rect<float>(0, 0, 20, 20));
+  struct Case {
+    float m_scale;
+    int32_t m_moved;
+    double m_value;
+  };
+  // Percent of the travel, of a range of 1000: 50 px is 50 %, 150 px 150 % (the bar stops at its
+  // end), at scale 2 3 px is 1 unit.
+  const Case cases[] = {{1, 50, 500}, {1, 150, 1000}, {2, 3, 10}, {1, -20, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.m_moved));
+    solved->setDisplayScaling(c.m_scale);
+    bar->setValue(0);
+    pressLeft(slide, 5, 100);
+    Screen::raiseMouseDown(m_screen, slide, 1, 0, 0, 5, 100);
+    Screen::widgetEventMouseMove(m_screen, slide, 1, 0, 0, 5, 100 + c.m_moved);
+    EXPECT_DOUBLE_EQ(bar->getValue(), c.m_value);
+    Screen::widgetEventMouseUp(m_screen, slide, 0, 0, 0, 5, 100 + c.m_moved);
+    EXPECT_DOUBLE_EQ(bar->getValue(), c.m_value);
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{"MouseDown SlideButton 100", "ChangeValue Bar", "Redraw",
+                                                   "MouseMove SlideButton 1", "ChangeValue Bar", "Redraw",
+                                                   "MouseUp SlideButton 0"}));
+  }
+  // Without a left press the slide stays.
+  state().m_pressLeft = 0;
+  Screen::widgetEventMouseMove(m_screen, slide, 0, 0, 0, 5, 180);
+  EXPECT_DOUBLE_EQ(bar->getValue(), 0);
+}
+
+TEST_F(TrackingTest, DraggingASelectionBeyondTheBoxScrollsUpToFiveLinesAMove) {
+  LinesBox* box = keep(new LinesBox("Box", zor::TextBoxWidgetBehaviorEnum::MULTILINE));
+  pressLeft(box, 10, 10);
+  struct Case {
+    int32_t m_y;
+    uint32_t m_line;
+    float m_askedY;
+  };
+  // The box shows 20 units from line 10.
+  const Case cases[] = {{10, 10, 10}, {-250, 7, 0}, {-1000, 5, 0}, {20 + 250, 13, 20}, {20 + 1000, 15, 20},
+                        {20 + 99, 11, 20}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_y);
+    box->m_line = 10;
+    box->setEventFeedbackPending(FALSE);
+    delete m_illustrator->takePointerFeedbackQuery();
+    Screen::widgetEventMouseMove(m_screen, box, 1, 0, 0, 40, c.m_y);
+    EXPECT_EQ(box->m_line, c.m_line);
+    EXPECT_TRUE(box->isEventFeedbackPending());
+    const zor::PointerFeedbackQuery* query = m_illustrator->getPointerFeedbackQuery();
+    ASSERT_NE(query, nullptr);
+    EXPECT_EQ(query->m_position.y, c.m_askedY);
+    EXPECT_EQ(query->m_position.x, 40);
+  }
+  // While the record waits, a move changes nothing.
+  Screen::widgetEventMouseMove(m_screen, box, 1, 0, 0, 40, 400);
+  EXPECT_EQ(box->m_line, 11u);
+}
+
+TEST_F(TrackingTest, ADraggedTabTakesThePlaceOfTheTabItIsDraggedOnto) {
+  zor::ITabStripWidget<float>* strip = make<zor::ITabStripWidget<float>>("Strip");
+  zor::IContainerViewElement2D<float>* view = viewIn(strip);
+  std::vector<zor::IButtonWidget<float>*> tabs;
+  const char* names[] = {"A", "B", "C"};
+  for (const char* page : names) {
+    zor::ITabPageItem<float>* item = make<zor::ITabPageItem<float>>(page);
+    EXPECT_TRUE(strip->getMutableListItems(FALSE)->pushBack(item));
+    zor::IButtonWidget<float>* tab = showing(view, page, item);
+    tab->setBehavior(zor::ButtonWidgetBehaviorEnum::SELECTION);
+    tabs.push_back(tab);
+  }
+  auto order = [&] {
+    std::string out;
+    const zor::IListOfObjects* pages = strip->getListItems();
+    for (auto it = pages->beginConst(); it != pages->endConst(); ++it) {
+      out += dynamic_cast<zor::IListItem<float>*>(*it)->getName().getData();
+    }
+    return out;
+  };
+  zor_replaceHeld<zor::IElement>(state().m_pressedEventParent, view);
+  struct Case {
+    int m_dragged;
+    int m_onto;
+    const char* m_order;
+  };
+  const Case cases[] = {{0, 2, "BCA"}, {0, 0, "BCA"}, {0, 1, "ABC"}, {1, 0, "BAC"}};
+  for (const Case& c : cases) {
+    hitOn(tabs[c.m_onto]);
+    pressLeft(tabs[c.m_dragged], 0, 0);
+    Screen::widgetEventMouseMove(m_screen, tabs[c.m_dragged], 1, 0, 0, 0, 0);
+    EXPECT_EQ(order(), c.m_order);
+  }
+  // A tab of another strip changes nothing.
+  zor::ITabStripWidget<float>* other = make<zor::ITabStripWidget<float>>("Other");
+  zor::IContainerViewElement2D<float>* otherView = viewIn(other);
+  zor::ITabPageItem<float>* stranger = make<zor::ITabPageItem<float>>("D");
+  zor::IButtonWidget<float>* foreign = showing(otherView, "D", stranger);
+  foreign->setBehavior(zor::ButtonWidgetBehaviorEnum::SELECTION);
+  hitOn(foreign);
+  Screen::widgetEventMouseMove(m_screen, tabs[0], 1, 0, 0, 0, 0);
+  EXPECT_EQ(order(), "BAC");
+}
+
+class MenuChoiceTest : public SubmenuTest {
+ protected:
+  void TearDown() override {
+    zor_replaceHeld<IWidget<float>>(state().m_pressedWidget, nullptr);
+    SubmenuTest::TearDown();
+  }
+  void releaseOn(IWidget<float>* p_entry, zor::IElement* p_hit) {
+    zor_replaceHeld<IWidget<float>>(state().m_popupWidget, m_menu);
+    zor_replaceHeld<IWidget<float>>(state().m_pressedWidget, p_entry);
+    state().m_pressLeft = 1;
+    if (state().m_hitTestEvent != nullptr) {
+      state().m_hitTestEvent->destroy();
+    }
+    if (p_hit != nullptr) {
+      p_hit->addRef();
+    }
+    state().m_hitTestEvent = new zor::HitTestEvent(nullptr, zor::String("Hit"), 0, p_hit, FALSE);
+    Screen::widgetEventMouseUp(m_screen, p_entry, 0, 0, 0, 1, 1);
+  }
+};
+
+TEST_F(MenuChoiceTest, ReleasingOnALeafEntryChoosesItAndClosesThePopup) {
+  // An entry with sub-items chooses nothing and leaves the popup open.
+  releaseOn(m_openEntry, m_openEntry);
+  EXPECT_EQ(state().m_popupWidget, static_cast<IWidget<float>*>(m_menu));
+  EXPECT_EQ(takeLog(), std::vector<std::string>{"MouseUp OpenEntry 0"});
+  // Released elsewhere: nothing is chosen, the popup closes all the same.
+  releaseOn(m_quitEntry, m_openEntry);
+  EXPECT_EQ(state().m_popupWidget, nullptr);
+  EXPECT_EQ(state().m_pressedWidget, nullptr);
+  EXPECT_EQ(takeLog(), (std::vector<std::string>{"Redraw", "MouseUp QuitEntry 0"}));
+  releaseOn(m_quitEntry, m_quitEntry);
+  EXPECT_EQ(state().m_popupWidget, nullptr);
+  EXPECT_EQ(takeLog(), (std::vector<std::string>{"SelectedItems Menu 1", "Redraw", "MouseUp QuitEntry 0"}));
+}
+
+TEST_F(MenuChoiceTest, MovesInsideAnOpenMenuRestartTheHoverTimeExceptWhileASubmenuWaits) {
+  useTestClock(5000);
+  struct Case {
+    bool m_popup;
+    IWidget<float>* m_entry;
+    bool m_restarts;
+  };
+  const Case cases[] = {{true, m_quitEntry, true}, {true, m_openEntry, false}, {false, m_quitEntry, false},
+                        {true, m_menu, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(name(c.m_entry));
+    zor_replaceHeld<IWidget<float>>(state().m_popupWidget, c.m_popup ? m_menu : nullptr);
+    state().m_mouseOnTime = 1;
+    state().m_pressLeft = 0;
+    Screen::widgetEventMouseMove(m_screen, c.m_entry, 0, 0, 0, 1, 1);
+    EXPECT_EQ(state().m_mouseOnTime, c.m_restarts ? 5000 : 1);
+  }
 }
 
 }  // namespace

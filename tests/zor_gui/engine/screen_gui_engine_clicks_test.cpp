@@ -10,6 +10,7 @@
 #include "zor_common/gui/i_scroll_bar_widget.h"
 #include "zor_common/gui/i_scroll_client_area_widget.h"
 #include "zor_common/layout/layout_enums.h"
+#include "zor_common/physics/hit_test_event.h"
 #include "zor_common/project/element_reserved.h"
 #include "zor_common/wrappers/w_form_window_widget.h"
 #include "zor_gui/engine/engine_input_fixture.h"
@@ -206,6 +207,46 @@ TEST_F(ClicksTest, ScrollBarsHandTheirValueToTheirOwner) {
   Click::widgetEventValueChanged(m_screen, across);
   EXPECT_EQ(takeLog(), (std::vector<std::string>{"ChangeValue TextVScrollBar", "ChangeValue ListViewVScrollBar",
                                                  "Scroll Area", "Resize Area", "ChangeValue ScrollClientAreaHScrollBar"}));
+}
+
+TEST_F(ClicksTest, ADoubleClickReachesOnlyTheWidgetOfTheLastCompletedClick) {
+  IWidget<float>* first = make<IWidget<float>>("First");
+  IWidget<float>* second = make<IWidget<float>>("Second");
+  auto hitOn = [this](zor::IElement* p_element) {
+    if (state().m_hitTestEvent != nullptr) {
+      state().m_hitTestEvent->destroy();
+    }
+    if (p_element != nullptr) {
+      p_element->addRef();
+    }
+    state().m_hitTestEvent = new zor::HitTestEvent(nullptr, zor::String("Hit"), 0, p_element, FALSE);
+  };
+  struct Case {
+    IWidget<float>* m_clicked;
+    IWidget<float>* m_pointerOn;
+    bool m_locked;
+    std::vector<std::string> m_log;
+  };
+  const Case cases[] = {
+      {first, first, false, {"DblClick First 1"}},
+      // Clicked on the first, pressed again on the second.
+      {first, second, false, {}},
+      {nullptr, first, false, {}},
+      {second, second, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(name(c.m_clicked) + " " + name(c.m_pointerOn));
+    Click::noteCompletedClick(m_screen, c.m_clicked);
+    hitOn(c.m_pointerOn);
+    m_screen->setInputLocked(c.m_locked ? TRUE : FALSE);
+    Click::raiseDblClickOnLastClick(m_screen, 1);
+    EXPECT_EQ(takeLog(), c.m_log);
+    EXPECT_EQ(state().m_dblClickWidget, nullptr);
+    // A second report without a click in between reaches nobody.
+    Click::raiseDblClickOnLastClick(m_screen, 1);
+    EXPECT_EQ(takeLog(), std::vector<std::string>());
+  }
+  m_screen->setInputLocked(FALSE);
 }
 
 }  // namespace
