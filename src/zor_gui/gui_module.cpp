@@ -74,6 +74,10 @@ bool_t guiInitialize(ApplicationData* p_appData) {
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_MENU_ITEM_ASPECT_TEMPLATE, guiCreateMenuItemAspectTemplate);
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_COLOR_MENU_ITEM_ASPECT_TEMPLATE, guiCreateColorMenuItemAspectTemplate);
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_MENU_BAR_ITEM_ASPECT_TEMPLATE, guiCreateMenuBarItemAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_SINGLE_ROW_TREE_ITEM_ASPECT_TEMPLATE, guiCreateSingleRowTreeItemAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_PARENT_PROPERTY_ITEM_ASPECT_TEMPLATE, guiCreateParentPropertyItemAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_NUMBER_BOX_ASPECT_TEMPLATE, guiCreateNumberBoxAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_NUMBER_BOX_ITEM_ASPECT_TEMPLATE, guiCreateNumberBoxItemAspectTemplate);
   return TRUE;
 }
 

@@ -48,4 +48,32 @@ zor::ITemplate2D<float>* guiCreateColorMenuItemAspectTemplate(zor::IMaterial* p_
 zor::ITemplate2D<float>* guiCreateMenuBarItemAspectTemplate(zor::IMaterial* p_backgroundMaterial,
                                                             zor::IMaterial* p_textMaterial);
 
+// The rows of tree views and the parent rows of property views: 24 aspects (four actions, two
+// states, no parent sign, an open one, a closed one). The background and text materials are
+// required; a null icon or sign material leaves out what it would draw.
+zor::ITemplate2D<float>* guiCreateSingleRowTreeItemAspectTemplate(zor::IMaterial* p_backgroundMaterial,
+                                                                  zor::IMaterial* p_iconMaterial,
+                                                                  zor::IMaterial* p_textMaterial,
+                                                                  zor::IMaterial* p_signMaterial,
+                                                                  bool_t p_secondSignSet);
+zor::ITemplate2D<float>* guiCreateParentPropertyItemAspectTemplate(zor::IMaterial* p_backgroundMaterial,
+                                                                   zor::IMaterial* p_iconMaterial,
+                                                                   zor::IMaterial* p_textMaterial,
+                                                                   zor::IMaterial* p_signMaterial,
+                                                                   bool_t p_secondSignSet);
+
+// The number box: the text box's nine aspects with "NumberBox" nodes and, when its template is
+// given, a vertical step bar along the right edge in place of the scroll bars. The item look keeps
+// the three thin-border aspects, fitted to p_outerRect and framed by the text material.
+zor::ITemplate2D<float>* guiCreateNumberBoxAspectTemplate(
+    const zor::Rect<float>& p_cropRect, const zor::Rect<float>& p_innerRect, const zor::Rect<float>& p_outerRect,
+    zor::IMaterial* p_frameMaterial, zor::IMaterial* p_textMaterial, zor::IMaterial* p_colorMaterial,
+    zor::IMaterial* p_imageMaterial, zor::IMaterial* p_cursorMaterial, zor::IMaterial* p_selectionMaterial,
+    zor::ITemplate2D<float>* p_stepBarTemplate);
+zor::ITemplate2D<float>* guiCreateNumberBoxItemAspectTemplate(
+    const zor::Rect<float>& p_cropRect, const zor::Rect<float>& p_innerRect, const zor::Rect<float>& p_outerRect,
+    zor::IMaterial* p_frameMaterial, zor::IMaterial* p_textMaterial, zor::IMaterial* p_colorMaterial,
+    zor::IMaterial* p_imageMaterial, zor::IMaterial* p_cursorMaterial, zor::IMaterial* p_selectionMaterial,
+    zor::ITemplate2D<float>* p_stepBarTemplate);
+
 }  // namespace zor
