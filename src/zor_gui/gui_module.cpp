@@ -78,6 +78,12 @@ bool_t guiInitialize(ApplicationData* p_appData) {
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_PARENT_PROPERTY_ITEM_ASPECT_TEMPLATE, guiCreateParentPropertyItemAspectTemplate);
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_NUMBER_BOX_ASPECT_TEMPLATE, guiCreateNumberBoxAspectTemplate);
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_NUMBER_BOX_ITEM_ASPECT_TEMPLATE, guiCreateNumberBoxItemAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_TEXT_PROPERTY_ITEM_ASPECT_TEMPLATE, guiCreateTextPropertyItemAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_ANY_PROPERTY_ITEM_ASPECT_TEMPLATE, guiCreateAnyPropertyItemAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_LIST_PROPERTY_ITEM_ASPECT_TEMPLATE, guiCreateListPropertyItemAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_BOOLEAN_PROPERTY_ITEM_ASPECT_TEMPLATE,
+                      guiCreateBooleanPropertyItemAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_NUMBER_PROPERTY_ITEM_ASPECT_TEMPLATE, guiCreateNumberPropertyItemAspectTemplate);
   return TRUE;
 }
 
