@@ -234,7 +234,22 @@ TEST_F(GuiModuleTest, TheBuilderSlotsWaitEmptyAndAnEmptyOneAnswersNullWithItsBui
         slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_SEPARATOR_ASPECT_TEMPLATE) ||
         slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_PICTURE_BOX_ASPECT_TEMPLATE) ||
         slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_TOOL_BAR_BUTTON_ASPECT_TEMPLATE) ||
-        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_STEP_BAR_ASPECT_TEMPLATE)) {
+        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_STEP_BAR_ASPECT_TEMPLATE) ||
+        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_SCROLL_BAR_ASPECT_TEMPLATE) ||
+        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_SCROLL_CLIENT_AREA_ASPECT_TEMPLATE) ||
+        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_TEXT_BOX_ASPECT_TEMPLATE) ||
+        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_MENU_ITEM_ASPECT_TEMPLATE) ||
+        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_COLOR_MENU_ITEM_ASPECT_TEMPLATE) ||
+        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_MENU_BAR_ITEM_ASPECT_TEMPLATE) ||
+        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_SINGLE_ROW_TREE_ITEM_ASPECT_TEMPLATE) ||
+        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_PARENT_PROPERTY_ITEM_ASPECT_TEMPLATE) ||
+        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_NUMBER_BOX_ASPECT_TEMPLATE) ||
+        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_NUMBER_BOX_ITEM_ASPECT_TEMPLATE) ||
+        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_TEXT_PROPERTY_ITEM_ASPECT_TEMPLATE) ||
+        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_ANY_PROPERTY_ITEM_ASPECT_TEMPLATE) ||
+        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_LIST_PROPERTY_ITEM_ASPECT_TEMPLATE) ||
+        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_BOOLEAN_PROPERTY_ITEM_ASPECT_TEMPLATE) ||
+        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_NUMBER_PROPERTY_ITEM_ASPECT_TEMPLATE)) {
       continue;
     }
     EXPECT_EQ(m_appData->m_gui->m_slots[slot], nullptr) << slot;
@@ -245,7 +260,7 @@ TEST_F(GuiModuleTest, TheBuilderSlotsWaitEmptyAndAnEmptyOneAnswersNullWithItsBui
   };
   const Case cases[] = {
       {zor::GuiModuleSlotEnum::CREATE_FORM_WINDOW_ASPECT_TEMPLATE, "guiCreateFormWindowAspectTemplate"},
-      {zor::GuiModuleSlotEnum::CREATE_SCROLL_CLIENT_AREA_ASPECT_TEMPLATE, "guiCreateScrollClientAreaAspectTemplate"},
+      {zor::GuiModuleSlotEnum::CREATE_TREE_VIEW_ASPECT_TEMPLATE, "guiCreateTreeViewAspectTemplate"},
       {zor::GuiModuleSlotEnum::CREATE_REGULAR_BUTTON_WIDGET_TEMPLATE, "guiCreateRegularButtonWidgetTemplate"},
       {zor::GuiModuleSlotEnum::CREATE_ICONS_MENU_BOX_WIDGET_TEMPLATE, "guiCreateIconsMenuBoxWidgetTemplate"},
   };
