@@ -93,6 +93,7 @@ set(ZOR_FUZZ_TARGETS
     gui_text_readers
     text_box_edits
     gui_skin_reader
+    gui_widget_readers
 )
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
@@ -173,3 +174,4 @@ set(ZOR_FUZZ_LIBS_gui_list_readers zor_gui zor_engine)
 set(ZOR_FUZZ_LIBS_gui_text_readers zor_gui)
 set(ZOR_FUZZ_LIBS_text_box_edits zor_gui)
 set(ZOR_FUZZ_LIBS_gui_skin_reader zor_gui)
+set(ZOR_FUZZ_LIBS_gui_widget_readers zor_gui)

@@ -15,6 +15,7 @@
 // widget file's classes: nothing outside them is built, and what reads is of the row's class,
 // writes a document that reads back with the same fields (the row's description) and, in the
 // binary formats and for well-formed UTF-8 text, the same bytes. A widget class joins with one row.
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,16 +26,22 @@
 #include "fuzz_object_round_trip.h"
 #include "fuzz_peer_document.h"
 #include "fuzz_text.h"
+#include "zor_common/gui/i_boolean_property_item.h"
 #include "zor_common/gui/i_combo_box_widget.h"
 #include "zor_common/gui/i_docking_layout_widget.h"
 #include "zor_common/gui/i_frame_box_widget.h"
 #include "zor_common/gui/i_frame_window_widget.h"
 #include "zor_common/gui/i_mdi_client_widget.h"
 #include "zor_common/gui/i_menu_box_widget.h"
+#include "zor_common/gui/i_list_item.h"
+#include "zor_common/gui/i_list_property_item.h"
 #include "zor_common/gui/i_menu_item.h"
+#include "zor_common/gui/i_number_property_item.h"
 #include "zor_common/gui/i_picture_box_widget.h"
 #include "zor_common/gui/i_progress_bar_widget.h"
+#include "zor_common/gui/i_property_view_widget.h"
 #include "zor_common/gui/i_table_widget.h"
+#include "zor_common/gui/i_text_property_item.h"
 #include "zor_common/gui/i_tree_view_widget.h"
 #include "zor_common/application/application_data.h"
 #include "zor_common/object/i_object.h"
@@ -247,6 +254,53 @@ std::string describeMenuBox(zor::IMenuBoxWidget<T>* p_box) {
   return std::string(p_box->isOpenDropDown() ? "below|" : "beside|") + describeTreeView<T>(p_box);
 }
 
+// What a property row keeps that every format carries unchanged: a number row's numbers only as
+// finite (a text format rewrites them with nine decimals), a list row's selection and the classes
+// of its choices, each a list item of the row's instance.
+template <typename T>
+std::string describePropertyRow(zor::IObject* p_row) {
+  if (auto* boolean = dynamic_cast<zor::IBooleanPropertyItem<T>*>(p_row)) {
+    return boolean->getBooleanValue() ? "=TRUE" : "=FALSE";
+  }
+  if (auto* number = dynamic_cast<zor::INumberPropertyItem<T>*>(p_row)) {
+    for (const double value : {number->getMinRange(), number->getMaxRange(), number->getMultiple(),
+                               number->getValue(), number->getStepValue()}) {
+      ZOR_FUZZ_CHECK(std::isfinite(value));
+    }
+    return std::string("=") + number->getMetricText().getData() + (number->isStepBar() ? "s" : "-") +
+           (number->isEditable() ? "e" : "-");
+  }
+  if (auto* text = dynamic_cast<zor::ITextPropertyItem<T>*>(p_row)) {
+    return std::string("=") + text->getTextValue().getData() + (text->isEditable() ? "e" : "-");
+  }
+  auto* list = dynamic_cast<zor::IListPropertyItem<T>*>(p_row);
+  if (list == nullptr) {
+    return std::string();
+  }
+  std::string shape = std::string("=") + list->getSelectedName().getData() + "," +
+                      std::to_string(list->getSelectedIndex()) + "," + list->getSelectedText().getData() + "[";
+  const zor::IListOfObjects* choices = list->getListItems();
+  if (choices != nullptr) {
+    for (auto it = choices->beginConst(); it != choices->endConst(); ++it) {
+      ZOR_FUZZ_CHECK(*it != nullptr && dynamic_cast<zor::IListItem<T>*>(*it) != nullptr);
+      shape += *it != nullptr ? std::string((*it)->getClassName().getData()) + ";" : std::string("null;");
+    }
+  }
+  return shape + "]";
+}
+
+template <typename T>
+std::string describePropertyView(zor::IPropertyViewWidget<T>* p_view) {
+  std::string shape = describeTreeView<T>(p_view) + "|";
+  const zor::IListOfObjects* rows = p_view->getListItems();
+  if (rows != nullptr) {
+    for (auto it = rows->beginConst(); it != rows->endConst(); ++it) {
+      shape += (*it != nullptr ? describePropertyRow<T>(*it) : std::string()) + ";";
+    }
+  }
+  return shape;
+}
+
 template <typename T>
 std::string describePlainWidget(zor::IWidget<T>* p_widget) {
   return std::string(p_widget->getToolTipText().getData()) + "|" + std::to_string(p_widget->getEventParentCount());
@@ -282,6 +336,7 @@ const WidgetRow WIDGET_ROWS[] = {
     ZOR_WIDGET_READERS_ROW(TABLE_WIDGET, ITableWidget, describePlainWidget),
     ZOR_WIDGET_READERS_ROW(TREE_VIEW_WIDGET, ITreeViewWidget, describeTreeView),
     ZOR_WIDGET_READERS_ROW(MENU_BOX_WIDGET, IMenuBoxWidget, describeMenuBox),
+    ZOR_WIDGET_READERS_ROW(PROPERTY_VIEW_WIDGET, IPropertyViewWidget, describePropertyView),
 };
 #undef ZOR_WIDGET_READERS_ROW
 

@@ -12,6 +12,7 @@
 #include "zor_graphics/graphics_module.h"
 #include "zor_gui/aspect_templates/aspect_templates.h"
 #include "zor_gui/skin/templates.h"
+#include "zor_gui/skin/widget_templates.h"
 #include "zor_physics/physics_module.h"
 #include "zor_project/project_module.h"
 #include "zor_system/system_module.h"
@@ -74,6 +75,7 @@ bool_t guiInitialize(ApplicationData* p_appData) {
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_MENU_ITEM_ASPECT_TEMPLATE, guiCreateMenuItemAspectTemplate);
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_COLOR_MENU_ITEM_ASPECT_TEMPLATE, guiCreateColorMenuItemAspectTemplate);
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_MENU_BAR_ITEM_ASPECT_TEMPLATE, guiCreateMenuBarItemAspectTemplate);
+<<<<<<< HEAD
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_SINGLE_ROW_TREE_ITEM_ASPECT_TEMPLATE, guiCreateSingleRowTreeItemAspectTemplate);
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_PARENT_PROPERTY_ITEM_ASPECT_TEMPLATE, guiCreateParentPropertyItemAspectTemplate);
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_NUMBER_BOX_ASPECT_TEMPLATE, guiCreateNumberBoxAspectTemplate);
@@ -84,6 +86,39 @@ bool_t guiInitialize(ApplicationData* p_appData) {
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_BOOLEAN_PROPERTY_ITEM_ASPECT_TEMPLATE,
                       guiCreateBooleanPropertyItemAspectTemplate);
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_NUMBER_PROPERTY_ITEM_ASPECT_TEMPLATE, guiCreateNumberPropertyItemAspectTemplate);
+=======
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_REGULAR_BUTTON_WIDGET_TEMPLATE, guiCreateRegularButtonWidgetTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_OPTION_RADIO_WIDGET_TEMPLATE, guiCreateOptionRadioWidgetTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_CHECK_BOX_WIDGET_TEMPLATE, guiCreateCheckBoxWidgetTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_FORM_WINDOW_WIDGET_TEMPLATE, guiCreateFormWindowWidgetTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_FRAME_WINDOW_WIDGET_TEMPLATE, guiCreateFrameWindowWidgetTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_TOOL_BAR_WIDGET_TEMPLATE, guiCreateToolBarWidgetTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_TOOL_BAR_REGULAR_BUTTON_WIDGET_TEMPLATE, guiCreateToolBarRegularButtonWidgetTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_TOOL_BAR_OPTION_BUTTON_WIDGET_TEMPLATE, guiCreateToolBarOptionButtonWidgetTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_TOOL_BAR_CHECK_BUTTON_WIDGET_TEMPLATE, guiCreateToolBarCheckButtonWidgetTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_FRAME_BOX_WIDGET_TEMPLATE, guiCreateFrameBoxWidgetTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_TEXT_BOX_WIDGET_TEMPLATE, guiCreateTextBoxWidgetTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_NUMBER_BOX_WIDGET_TEMPLATE, guiCreateNumberBoxWidgetTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_PICTURE_BOX_WIDGET_TEMPLATE, guiCreatePictureBoxWidgetTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_OPTION_BUTTON_WIDGET_TEMPLATE, guiCreateOptionButtonWidgetTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_CHECK_BUTTON_WIDGET_TEMPLATE, guiCreateCheckButtonWidgetTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_H_SCROLL_BAR_WIDGET_TEMPLATE, guiCreateHScrollBarWidgetTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_V_SCROLL_BAR_WIDGET_TEMPLATE, guiCreateVScrollBarWidgetTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_H_STEP_BAR_WIDGET_TEMPLATE, guiCreateHStepBarWidgetTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_V_STEP_BAR_WIDGET_TEMPLATE, guiCreateVStepBarWidgetTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_H_SEPARATOR_WIDGET_TEMPLATE, guiCreateHSeparatorWidgetTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_V_SEPARATOR_WIDGET_TEMPLATE, guiCreateVSeparatorWidgetTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_SCROLL_CLIENT_AREA_WIDGET_TEMPLATE, guiCreateScrollClientAreaWidgetTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_ICON_VIEW_WIDGET_TEMPLATE, guiCreateIconViewWidgetTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_LIST_VIEW_WIDGET_TEMPLATE, guiCreateListViewWidgetTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_TREE_VIEW_WIDGET_TEMPLATE, guiCreateTreeViewWidgetTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_COMBO_BOX_WIDGET_TEMPLATE, guiCreateComboBoxWidgetTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_COLOR_COMBO_BOX_WIDGET_TEMPLATE, guiCreateColorComboBoxWidgetTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_TAB_STRIP_WIDGET_TEMPLATE, guiCreateTabStripWidgetTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_MENU_BOX_WIDGET_TEMPLATE, guiCreateMenuBoxWidgetTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_MENU_BAR_WIDGET_TEMPLATE, guiCreateMenuBarWidgetTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_ICONS_MENU_BOX_WIDGET_TEMPLATE, guiCreateIconsMenuBoxWidgetTemplate);
+>>>>>>> g_aspects
   return TRUE;
 }
 

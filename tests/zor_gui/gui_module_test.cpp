@@ -158,12 +158,6 @@ const std::vector<std::string> NOT_BUILT_YET = {
     "ExpressionNodeItem",
     "ExpressionNodeViewWidget",
     "NumberBoxWidget",
-    "PropertyItem",
-    "BooleanPropertyItem",
-    "NumberPropertyItem",
-    "TextPropertyItem",
-    "ListPropertyItem",
-    "PropertyViewWidget",
 };
 
 TEST_F(GuiModuleTest, EveryBuiltClassIsMadeByNameAndByGUIDAndTheOthersByNeither) {
@@ -249,7 +243,8 @@ TEST_F(GuiModuleTest, TheBuilderSlotsWaitEmptyAndAnEmptyOneAnswersNullWithItsBui
         slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_ANY_PROPERTY_ITEM_ASPECT_TEMPLATE) ||
         slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_LIST_PROPERTY_ITEM_ASPECT_TEMPLATE) ||
         slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_BOOLEAN_PROPERTY_ITEM_ASPECT_TEMPLATE) ||
-        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_NUMBER_PROPERTY_ITEM_ASPECT_TEMPLATE)) {
+        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_NUMBER_PROPERTY_ITEM_ASPECT_TEMPLATE) ||
+        slot >= static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_REGULAR_BUTTON_WIDGET_TEMPLATE)) {
       continue;
     }
     EXPECT_EQ(m_appData->m_gui->m_slots[slot], nullptr) << slot;
@@ -261,8 +256,7 @@ TEST_F(GuiModuleTest, TheBuilderSlotsWaitEmptyAndAnEmptyOneAnswersNullWithItsBui
   const Case cases[] = {
       {zor::GuiModuleSlotEnum::CREATE_FORM_WINDOW_ASPECT_TEMPLATE, "guiCreateFormWindowAspectTemplate"},
       {zor::GuiModuleSlotEnum::CREATE_TREE_VIEW_ASPECT_TEMPLATE, "guiCreateTreeViewAspectTemplate"},
-      {zor::GuiModuleSlotEnum::CREATE_REGULAR_BUTTON_WIDGET_TEMPLATE, "guiCreateRegularButtonWidgetTemplate"},
-      {zor::GuiModuleSlotEnum::CREATE_ICONS_MENU_BOX_WIDGET_TEMPLATE, "guiCreateIconsMenuBoxWidgetTemplate"},
+      {zor::GuiModuleSlotEnum::CREATE_FRAME_BOX_ASPECT_TEMPLATE, "guiCreateFrameBoxAspectTemplate"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.m_builder);

@@ -15,6 +15,7 @@
 #include "zor_gui/lists/list_view_fill.h"
 #include "zor_gui/lists/tab_strip_fill.h"
 #include "zor_gui/lists/menu_box_fill.h"
+#include "zor_gui/lists/property_view_fill.h"
 #include "zor_gui/lists/tree_view_fill.h"
 #include "zor_gui/skin/gui_skin_fill.h"
 #include "zor_gui/widgets/box_widgets_fill.h"
@@ -95,6 +96,25 @@ zor_core_test::ModuleUnderTest guiUnderTest() {
       {"MenuItem{double}", &fillAs<zor::IMenuItem, double, &zor_gui_test::fillMenuItem<double>>},
       {"MenuBoxWidget{float}", &fillAs<zor::IMenuBoxWidget, float, &zor_gui_test::fillMenuBox<float>>},
       {"MenuBoxWidget{double}", &fillAs<zor::IMenuBoxWidget, double, &zor_gui_test::fillMenuBox<double>>},
+      {"PropertyItem{float}", &fillAs<zor::IPropertyItem, float, &zor_gui_test::fillPropertyItem<float>>},
+      {"PropertyItem{double}", &fillAs<zor::IPropertyItem, double, &zor_gui_test::fillPropertyItem<double>>},
+      {"BooleanPropertyItem{float}",
+       &fillAs<zor::IBooleanPropertyItem, float, &zor_gui_test::fillBooleanPropertyItem<float>>},
+      {"BooleanPropertyItem{double}",
+       &fillAs<zor::IBooleanPropertyItem, double, &zor_gui_test::fillBooleanPropertyItem<double>>},
+      {"NumberPropertyItem{float}",
+       &fillAs<zor::INumberPropertyItem, float, &zor_gui_test::fillNumberPropertyItem<float>>},
+      {"NumberPropertyItem{double}",
+       &fillAs<zor::INumberPropertyItem, double, &zor_gui_test::fillNumberPropertyItem<double>>},
+      {"TextPropertyItem{float}", &fillAs<zor::ITextPropertyItem, float, &zor_gui_test::fillTextPropertyItem<float>>},
+      {"TextPropertyItem{double}",
+       &fillAs<zor::ITextPropertyItem, double, &zor_gui_test::fillTextPropertyItem<double>>},
+      {"ListPropertyItem{float}", &fillAs<zor::IListPropertyItem, float, &zor_gui_test::fillListPropertyItem<float>>},
+      {"ListPropertyItem{double}",
+       &fillAs<zor::IListPropertyItem, double, &zor_gui_test::fillListPropertyItem<double>>},
+      {"PropertyViewWidget{float}", &fillAs<zor::IPropertyViewWidget, float, &zor_gui_test::fillPropertyView<float>>},
+      {"PropertyViewWidget{double}",
+       &fillAs<zor::IPropertyViewWidget, double, &zor_gui_test::fillPropertyView<double>>},
       {"ScrollBarWidget{float}", &fillAs<zor::IScrollBarWidget, float, &zor_gui_test::fillScrollBar<float>>},
       {"ScrollBarWidget{double}", &fillAs<zor::IScrollBarWidget, double, &zor_gui_test::fillScrollBar<double>>},
       {"ScrollClientAreaWidget{float}",

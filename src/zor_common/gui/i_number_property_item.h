@@ -1,9 +1,9 @@
 // INumberPropertyItem<T>: a property of one number. Its fields, in key order: "minRange",
-// "maxRange", "multiple" and "metricText" (only stored), "value" and "stepValue", "stepBar" and
-// "editable" (these set the item modified); the numbers are double in both instances. Its widget
-// takes "Name_Text", "MinRange", "MaxRange", "Multiple", "Metric_Text", "Value", "Value_Editable",
-// "StepValue" and "StepBar_Enabled". Its operations follow IPropertyItem's and their order is
-// frozen.
+// "maxRange", "multiple", "metricText", "value", "stepValue", "stepBar" and "editable", each of
+// which sets the item modified, since each reaches the widget; the numbers are double in both
+// instances. Its widget takes "Name_Text", "MinRange", "MaxRange", "Multiple", "Metric_Text",
+// "Value", "Value_Editable", "StepValue" and "StepBar_Enabled". Its operations follow
+// IPropertyItem's and their order is frozen.
 #pragma once
 
 #include "zor_common/gui/gui_operations.h"

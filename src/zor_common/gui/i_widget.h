@@ -4,8 +4,8 @@
 // text, an opacity, a popup menu box the widget opens next to itself, and the flag the GUI engine
 // keeps while one of the widget's events waits for its feedback. Its fields are stored under
 // "alphaValue" (a float in both instances), "currentClientPage", "eventParentCount",
-// "outOfFocus", "forcedFocus", "changeDrawOrder", "toolTipText" and "mouseOnText"; the popup's
-// template reference is read from "popupMenuBoxTemplateReference" and never written. A widget
+// "outOfFocus", "forcedFocus", "changeDrawOrder", "toolTipText" and "mouseOnText", and the popup's
+// template reference under "popupMenuBoxTemplateReference" (a file without it reads as none). A widget
 // reached through an ancestor is handed out with a reference the caller releases. Its operations
 // follow IInstanceElement2D's and their order is frozen.
 #pragma once

@@ -34,12 +34,12 @@
   p_row(GUID_ONLY, NumberBoxWidget, NUMBER_BOX_WIDGET, "9a979828-638a-41df-840b-25c1f887fdfe") \
   p_row(TEMPLATE_BY_NAME, PictureBoxWidget, PICTURE_BOX_WIDGET, "5bdb7bd5-3b67-4611-9a12-6083f7dc34e7") \
   p_row(TEMPLATE_BY_NAME, ProgressBarWidget, PROGRESS_BAR_WIDGET, "0b400897-0c9e-4788-8506-8bf1f51c32bc") \
-  p_row(GUID_ONLY, PropertyItem, PROPERTY_ITEM, "96283e54-6e55-4bae-a071-5067f07b1e5c") \
-  p_row(GUID_ONLY, BooleanPropertyItem, BOOLEAN_PROPERTY_ITEM, "f44de9e2-5430-4e30-881e-40c0451e5614") \
-  p_row(GUID_ONLY, NumberPropertyItem, NUMBER_PROPERTY_ITEM, "96c1d5b0-e1f1-452e-aded-ec4ccbcb738c") \
-  p_row(GUID_ONLY, TextPropertyItem, TEXT_PROPERTY_ITEM, "0371d1f4-602c-4ebd-9025-6e6b9b7085b0") \
-  p_row(GUID_ONLY, ListPropertyItem, LIST_PROPERTY_ITEM, "1d03daba-4f38-4a55-802b-c7f39762c158") \
-  p_row(GUID_ONLY, PropertyViewWidget, PROPERTY_VIEW_WIDGET, "24107e24-96cc-4411-acc4-2f64756dd87c") \
+  p_row(TEMPLATE_BY_NAME, PropertyItem, PROPERTY_ITEM, "96283e54-6e55-4bae-a071-5067f07b1e5c") \
+  p_row(TEMPLATE_BY_NAME, BooleanPropertyItem, BOOLEAN_PROPERTY_ITEM, "f44de9e2-5430-4e30-881e-40c0451e5614") \
+  p_row(TEMPLATE_BY_NAME, NumberPropertyItem, NUMBER_PROPERTY_ITEM, "96c1d5b0-e1f1-452e-aded-ec4ccbcb738c") \
+  p_row(TEMPLATE_BY_NAME, TextPropertyItem, TEXT_PROPERTY_ITEM, "0371d1f4-602c-4ebd-9025-6e6b9b7085b0") \
+  p_row(TEMPLATE_BY_NAME, ListPropertyItem, LIST_PROPERTY_ITEM, "1d03daba-4f38-4a55-802b-c7f39762c158") \
+  p_row(TEMPLATE_BY_NAME, PropertyViewWidget, PROPERTY_VIEW_WIDGET, "24107e24-96cc-4411-acc4-2f64756dd87c") \
   p_row(BY_GUID, ScreenGuiEngine, SCREEN_GUI_ENGINE, "ce556b37-98a6-4fcb-b58a-4048fce884db") \
   p_row(TEMPLATE_BY_NAME, ScrollBarWidget, SCROLL_BAR_WIDGET, "c5e5e037-0881-41fd-981a-0ca64fa57d48") \
   p_row(TEMPLATE_BY_NAME, ScrollClientAreaWidget, SCROLL_CLIENT_AREA_WIDGET, "692a8d91-0bf7-48af-adae-1c83ee7dd606") \

@@ -50,6 +50,18 @@ void ListColumn2D<T>::copyToButton(IButtonWidget<T>* p_button) const {
   zor_copyListItemCheckToButton<T>(column.m_behavior, column.m_status, p_button);
 }
 
+template <typename T>
+void ListColumn2D<T>::collectResourceGUIDReferences(bool_t p_recursive, HashMultiSet<String, GUID_t>& p_out) const {
+  Helper::collectResourceGUIDReferences(p_recursive, p_out);
+  zor_collectListItemImages(this->getLevel(), p_out);
+}
+
+template <typename T>
+void ListColumn2D<T>::replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_map) {
+  Helper::replaceGUIDsWhereAvailable(p_recursive, p_map);
+  zor_replaceListItemImages(this->getLevel(), p_map);
+}
+
 template class ListColumn2D<float>;
 template class ListColumn2D<double>;
 

@@ -55,6 +55,11 @@ class ListColumn2D : public ListColumn2DBase<T> {
   bool_t updateInstanceElementToMatchItem(IElement2D<T>* p_element) override;
   ListColumn2DReserved<T>* getListColumn2DReserved() const override { return this->getLevelReserved(); }
 
+  // The base's, then the ten images' GUIDs under "Textures".
+  void collectResourceGUIDReferences(bool_t p_recursive, HashMultiSet<String, GUID_t>& p_out) const override;
+  // The base's, then every image GUID that p_map holds; the column is not marked dirty.
+  void replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_map) override;
+
  private:
   IListColumn2D<T>* top() const { return zor_getOuterInterface<IListColumn2D<T>>(this); }
   void copyToButton(IButtonWidget<T>* p_button) const;

@@ -2,6 +2,8 @@
 
 #include "zor_common/gui/i_button_widget.h"
 #include "zor_common/object/cached_cast.h"
+#include "zor_gui/lists/list_column.h"
+#include "zor_gui/widgets/image_guid_steps.h"
 #include "zor_gui/widgets/widget_item.h"
 
 namespace zor {
@@ -90,8 +92,42 @@ void ListItem<T>::copyToButton(IButtonWidget<T>* p_button) const {
   zor_copyListItemCheckToButton<T>(p_item.m_behavior, p_item.m_status, p_button);
 }
 
+template <typename L>
+void zor_collectListItemImages(const L& p_level, HashMultiSet<String, GUID_t>& p_out) {
+#define ZOR_COLLECT_IMAGE(p_kind, p_member, ...) zor_collectImageGUID(p_level.p_member.m_guid, p_out);
+  ZOR_LIST_ITEM_IMAGE_ROWS(ZOR_COLLECT_IMAGE)
+#undef ZOR_COLLECT_IMAGE
+}
+
+template <typename L>
+void zor_replaceListItemImages(L& p_level, HashMap<GUID_t, GUID_t>& p_map) {
+#define ZOR_REPLACE_IMAGE(p_kind, p_member, ...) zor_replaceImageGUID(p_level.p_member.m_guid, p_map);
+  ZOR_LIST_ITEM_IMAGE_ROWS(ZOR_REPLACE_IMAGE)
+#undef ZOR_REPLACE_IMAGE
+}
+
+template <typename T>
+void ListItem<T>::collectResourceGUIDReferences(bool_t p_recursive, HashMultiSet<String, GUID_t>& p_out) const {
+  Helper::collectResourceGUIDReferences(p_recursive, p_out);
+  zor_collectListItemImages(this->getLevel(), p_out);
+}
+
+template <typename T>
+void ListItem<T>::replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_map) {
+  Helper::replaceGUIDsWhereAvailable(p_recursive, p_map);
+  zor_replaceListItemImages(this->getLevel(), p_map);
+}
+
 template class ListItem<float>;
 template class ListItem<double>;
+#define ZOR_LIST_ITEM_IMAGE_WALKS(p_level)                                                          \
+  template void zor_collectListItemImages<p_level>(const p_level&, HashMultiSet<String, GUID_t>&); \
+  template void zor_replaceListItemImages<p_level>(p_level&, HashMap<GUID_t, GUID_t>&);
+ZOR_LIST_ITEM_IMAGE_WALKS(ListItemLevel<float>)
+ZOR_LIST_ITEM_IMAGE_WALKS(ListItemLevel<double>)
+ZOR_LIST_ITEM_IMAGE_WALKS(ListColumn2DLevel<float>)
+ZOR_LIST_ITEM_IMAGE_WALKS(ListColumn2DLevel<double>)
+#undef ZOR_LIST_ITEM_IMAGE_WALKS
 template IButtonWidget<float>* zor_findItemButton<float>(IElement2D<float>*);
 template IButtonWidget<double>* zor_findItemButton<double>(IElement2D<double>*);
 template void zor_copyListItemCheckToButton<float>(ListItemBehaviorEnum, ListItemStatusEnum, IButtonWidget<float>*);

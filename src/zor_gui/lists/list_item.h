@@ -11,6 +11,8 @@
 
 #include "zor_common/base/guid.h"
 #include "zor_common/base/types.h"
+#include "zor_common/containers/hash_map.h"
+#include "zor_common/containers/hash_multi_set.h"
 #include "zor_common/gui/gui_enums.h"
 #include "zor_common/gui/i_list_item.h"
 #include "zor_common/layout/rect_size.h"
@@ -84,6 +86,14 @@ void zor_copyListItemCheckToButton(ListItemBehaviorEnum p_behavior, ListItemStat
   p_row(Enum8<ListItemStatusEnum>, m_status, "status", ELEMENT, ListItemStatusEnum::NORMAL,                    \
         GET_SET_TOUCHED(getStatus, setStatus), &zor_convertListItemStatusEnum)
 
+// The ten images of an item's or a column's level p_level: each set one's GUID filed under
+// "Textures", in key order; each set one whose GUID p_map holds renamed by one look-up, its
+// sub-image kept.
+template <typename L>
+void zor_collectListItemImages(const L& p_level, HashMultiSet<String, GUID_t>& p_out);
+template <typename L>
+void zor_replaceListItemImages(L& p_level, HashMap<GUID_t, GUID_t>& p_map);
+
 // The mutable getters of the record fields, which do not mark the item, and the two parts of the
 // ten images, whose setters do.
 #define ZOR_LIST_ITEM_IMAGE_ACCESSOR(p_name, p_member)                                                  \
@@ -153,6 +163,11 @@ class ListItem : public ListItemBase<T> {
   // item base's update. The dirty flag stays set: the caller clears it.
   bool_t updateInstanceElementToMatchItem(IElement2D<T>* p_element) override;
   ListItemReserved<T>* getListItemReserved() const override { return this->getLevelReserved(); }
+
+  // The base's, then the ten images' GUIDs under "Textures".
+  void collectResourceGUIDReferences(bool_t p_recursive, HashMultiSet<String, GUID_t>& p_out) const override;
+  // The base's, then every image GUID that p_map holds; the item is not marked dirty.
+  void replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_map) override;
 
  private:
   IListItem<T>* top() const { return zor_getOuterInterface<IListItem<T>>(this); }

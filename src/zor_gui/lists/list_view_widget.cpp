@@ -160,10 +160,17 @@ const zor::AllowedClasses* zor_getListViewColumnClasses() {
 
 const zor::AllowedClasses* zor_getListViewItemClasses() {
   // The list item family: list items and the items derived from them.
-  static const zor::GUID_t s_family[] = {ZOR_LIST_ITEM_CLASS_GUID, ZOR_TREE_ITEM_CLASS_GUID, ZOR_MENU_ITEM_CLASS_GUID,
-                                         ZOR_TAB_PAGE_ITEM_CLASS_GUID};
+  static const zor::GUID_t s_family[] = {ZOR_LIST_ITEM_CLASS_GUID,
+                                         ZOR_TREE_ITEM_CLASS_GUID,
+                                         ZOR_MENU_ITEM_CLASS_GUID,
+                                         ZOR_TAB_PAGE_ITEM_CLASS_GUID,
+                                         ZOR_PROPERTY_ITEM_CLASS_GUID,
+                                         ZOR_BOOLEAN_PROPERTY_ITEM_CLASS_GUID,
+                                         ZOR_NUMBER_PROPERTY_ITEM_CLASS_GUID,
+                                         ZOR_TEXT_PROPERTY_ITEM_CLASS_GUID,
+                                         ZOR_LIST_PROPERTY_ITEM_CLASS_GUID};
   static const zor::GUID_t s_list = ZOR_LIST_OF_OBJECTS_CLASS_GUID;
-  static const zor::AllowedClasses s_items = {s_family, 4, nullptr, TRUE};
+  static const zor::AllowedClasses s_items = {s_family, 9, nullptr, TRUE};
   static const zor::AllowedClasses s_field = {&s_list, 1, &s_items, TRUE};
   return &s_field;
 }
@@ -197,6 +204,40 @@ IListViewWidget<T>* ListViewWidget<T>::top() const {
           p_do(m_itemSelectedOutOfFocusBackgroundImageID) p_do(m_itemSelectedMouseOnBackgroundImageID)
 
 template <typename T>
+template <typename F>
+void ListViewWidget<T>::forEachOwnEntry(const HeldObjectList& p_held, const GUID_t& p_kind, const char* p_key,
+                                        F p_visit) {
+  if (!p_held.m_list || p_held.m_shared) {
+    return;
+  }
+  uint32_t skipped = 0;
+  for (auto it = p_held.m_list->beginConst(); it != p_held.m_list->endConst(); ++it) {
+    IObject* entry = *it;
+    if (entry == nullptr || !entry->findClassGUID(p_kind)) {
+      ++skipped;
+      continue;
+    }
+    p_visit(entry);
+  }
+  if (skipped != 0) {
+    warnSkippedEntries(p_key, skipped);
+  }
+}
+
+template <typename T>
+template <typename F>
+void ListViewWidget<T>::forEachOwnChild(F p_visit) const {
+  const auto& level = this->getLevel();
+  forEachOwnEntry(level.m_listItems, ZOR_LIST_ITEM_CLASS_GUID, "listItems", p_visit);
+  forEachOwnEntry(level.m_columns, ZOR_LIST_COLUMN_2D_CLASS_GUID, "columns", p_visit);
+}
+
+template <typename T>
+void ListViewWidget<T>::warnSkippedEntries(const char* p_key, uint32_t p_skipped) {
+  ZOR_LOG_WARN("List view list \"%s\" holds %u null or foreign entries: passed over", p_key, p_skipped);
+}
+
+template <typename T>
 void ListViewWidget<T>::collectResourceGUIDReferences(bool_t p_recursive, HashMultiSet<String, GUID_t>& p_out) const {
   Helper::collectResourceGUIDReferences(p_recursive, p_out);
   const auto& level = this->getLevel();
@@ -206,6 +247,17 @@ void ListViewWidget<T>::collectResourceGUIDReferences(bool_t p_recursive, HashMu
   }
   ZOR_LIST_VIEW_IMAGE_MEMBERS(ZOR_COLLECT)
 #undef ZOR_COLLECT
+  if (p_recursive) {
+    forEachOwnChild([&](IObject* p_child) { p_child->collectResourceGUIDReferences(p_recursive, p_out); });
+  }
+}
+
+template <typename T>
+void ListViewWidget<T>::collectGUIDsWhereAvailable(bool_t p_recursive, List<GUID_t>& p_out) const {
+  Helper::collectGUIDsWhereAvailable(p_recursive, p_out);
+  if (p_recursive) {
+    forEachOwnChild([&](IObject* p_child) { p_child->collectGUIDsWhereAvailable(p_recursive, p_out); });
+  }
 }
 
 template <typename T>
@@ -221,6 +273,9 @@ void ListViewWidget<T>::replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<G
   }
   ZOR_LIST_VIEW_IMAGE_MEMBERS(ZOR_REPLACE)
 #undef ZOR_REPLACE
+  if (p_recursive) {
+    forEachOwnChild([&](IObject* p_child) { p_child->replaceGUIDsWhereAvailable(p_recursive, p_map); });
+  }
 }
 
 #undef ZOR_LIST_VIEW_IMAGE_MEMBERS

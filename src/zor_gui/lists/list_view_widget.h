@@ -8,6 +8,7 @@
 
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/containers/hash_multi_set.h"
+#include "zor_common/containers/list.h"
 #include "zor_common/gui/gui_enums.h"
 #include "zor_common/gui/i_list_column_2d.h"
 #include "zor_common/gui/i_list_item.h"
@@ -27,8 +28,9 @@
 #include "zor_gui/widgets/held_object_list.h"
 #include "zor_gui/names/gui_enum_names.h"
 
-// The classes a list view's "columns" and "listItems" may hold: a list of objects, whose entries
-// are list columns, or list items and the items derived from them.
+// The classes a list view's "columns" and "listItems" (and a list property row's choices) may
+// hold: a list of objects, whose entries are list columns, or list items and the items derived
+// from them.
 const zor::AllowedClasses* zor_getListViewColumnClasses();
 const zor::AllowedClasses* zor_getListViewItemClasses();
 
@@ -133,9 +135,12 @@ class ListViewWidget
       Helper;
 
  public:
-  // The base's, then the seven images' GUIDs under "Textures".
+  // The base's, then the seven images' GUIDs under "Textures", then, when p_recursive, the
+  // children's (the walk below).
   void collectResourceGUIDReferences(bool_t p_recursive, HashMultiSet<String, GUID_t>& p_out) const override;
-  // The base's, then every image GUID that p_map holds.
+  // The base's, then, when p_recursive, the children's.
+  void collectGUIDsWhereAvailable(bool_t p_recursive, List<GUID_t>& p_out) const override;
+  // The base's, then every image GUID that p_map holds, then, when p_recursive, the children's.
   void replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_map) override;
 
   // The 71 variables and feedback values of the list view are its own.
@@ -266,6 +271,14 @@ class ListViewWidget
   // One direction of the scroll pass; p_vertical says which.
   void scroll(IListViewWidget<T>* p_self, bool_t p_vertical, const RectSize<float>& p_average);
   void setOffset(bool_t p_vertical, T p_offset, bool_t p_updateScrollBar);
+  // The children the GUID walks visit: the items, then the columns, each own list in its order;
+  // a shared list is its owner's to walk. An entry that is null or not of its list's kind (set
+  // through the lists' interface: a reader refuses both) is passed over, with one warning a list.
+  template <typename F>
+  void forEachOwnChild(F p_visit) const;
+  template <typename F>
+  static void forEachOwnEntry(const HeldObjectList& p_held, const GUID_t& p_kind, const char* p_key, F p_visit);
+  static void warnSkippedEntries(const char* p_key, uint32_t p_skipped);
 };
 
 extern template class ListViewWidget<float>;

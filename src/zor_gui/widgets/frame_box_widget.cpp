@@ -138,13 +138,13 @@ void FrameBoxWidget<T>::setBorder(BorderTypeEnum p_value) {
 template <typename T>
 void FrameBoxWidget<T>::collectResourceGUIDReferences(bool_t p_recursive, HashMultiSet<String, GUID_t>& p_out) const {
   Helper::collectResourceGUIDReferences(p_recursive, p_out);
-  zor_collectBackgroundImage(this->getOwnLevel().m_backgroundImageID.m_guid, p_out);
+  zor_collectImageGUID(this->getOwnLevel().m_backgroundImageID.m_guid, p_out);
 }
 
 template <typename T>
 void FrameBoxWidget<T>::replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_map) {
   Helper::replaceGUIDsWhereAvailable(p_recursive, p_map);
-  zor_replaceBackgroundImage(this->getOwnLevel().m_backgroundImageID.m_guid, p_map);
+  zor_replaceImageGUID(this->getOwnLevel().m_backgroundImageID.m_guid, p_map);
 }
 
 template class FrameBoxWidget<float>;

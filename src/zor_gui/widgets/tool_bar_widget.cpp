@@ -8,13 +8,13 @@ namespace zor {
 template <typename T>
 void ToolBarWidget<T>::collectResourceGUIDReferences(bool_t p_recursive, HashMultiSet<String, GUID_t>& p_out) const {
   Helper::collectResourceGUIDReferences(p_recursive, p_out);
-  zor_collectBackgroundImage(this->getLevel().m_backgroundImageID.m_guid, p_out);
+  zor_collectImageGUID(this->getLevel().m_backgroundImageID.m_guid, p_out);
 }
 
 template <typename T>
 void ToolBarWidget<T>::replaceGUIDsWhereAvailable(bool_t p_recursive, HashMap<GUID_t, GUID_t>& p_map) {
   Helper::replaceGUIDsWhereAvailable(p_recursive, p_map);
-  zor_replaceBackgroundImage(this->getLevel().m_backgroundImageID.m_guid, p_map);
+  zor_replaceImageGUID(this->getLevel().m_backgroundImageID.m_guid, p_map);
 }
 
 template <typename T>

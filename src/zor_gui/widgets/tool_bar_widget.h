@@ -22,6 +22,7 @@
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
 #include "zor_gui/names/gui_enum_names.h"
+#include "zor_gui/widgets/image_guid_steps.h"
 #include "zor_gui/widgets/outer_interface.h"
 #include "zor_gui/widgets/widget_look_steps.h"
 
@@ -42,25 +43,6 @@ struct WidgetBackgroundKeys {
     return *s_keys;
   }
 };
-
-// A background image is a "Textures" resource, listed when it is set.
-inline void zor_collectBackgroundImage(const GUID_t& p_guid, HashMultiSet<String, GUID_t>& p_out) {
-  static const String* const s_textures = new String("Textures");
-  if (p_guid != GUID_t()) {
-    p_out.pushBack(*s_textures, p_guid);
-  }
-}
-
-// The image follows p_map; its sub-image stays.
-inline void zor_replaceBackgroundImage(GUID_t& p_guid, HashMap<GUID_t, GUID_t>& p_map) {
-  if (p_guid == GUID_t()) {
-    return;
-  }
-  auto found = p_map.find(p_guid);
-  if (found != p_map.end()) {
-    p_guid = found->m_second;
-  }
-}
 
 // NONE hides both layers, COLOR the image, IMAGE the colour; any other value shows both.
 inline void zor_getHiddenBackgroundLayers(BackgroundTypeEnum p_type, bool_t& p_colorHidden, bool_t& p_imageHidden) {
