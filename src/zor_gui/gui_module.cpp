@@ -75,6 +75,16 @@ bool_t guiInitialize(ApplicationData* p_appData) {
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_MENU_ITEM_ASPECT_TEMPLATE, guiCreateMenuItemAspectTemplate);
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_COLOR_MENU_ITEM_ASPECT_TEMPLATE, guiCreateColorMenuItemAspectTemplate);
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_MENU_BAR_ITEM_ASPECT_TEMPLATE, guiCreateMenuBarItemAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_SINGLE_ROW_TREE_ITEM_ASPECT_TEMPLATE, guiCreateSingleRowTreeItemAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_PARENT_PROPERTY_ITEM_ASPECT_TEMPLATE, guiCreateParentPropertyItemAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_NUMBER_BOX_ASPECT_TEMPLATE, guiCreateNumberBoxAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_NUMBER_BOX_ITEM_ASPECT_TEMPLATE, guiCreateNumberBoxItemAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_TEXT_PROPERTY_ITEM_ASPECT_TEMPLATE, guiCreateTextPropertyItemAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_ANY_PROPERTY_ITEM_ASPECT_TEMPLATE, guiCreateAnyPropertyItemAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_LIST_PROPERTY_ITEM_ASPECT_TEMPLATE, guiCreateListPropertyItemAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_BOOLEAN_PROPERTY_ITEM_ASPECT_TEMPLATE,
+                      guiCreateBooleanPropertyItemAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_NUMBER_PROPERTY_ITEM_ASPECT_TEMPLATE, guiCreateNumberPropertyItemAspectTemplate);
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_REGULAR_BUTTON_WIDGET_TEMPLATE, guiCreateRegularButtonWidgetTemplate);
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_OPTION_RADIO_WIDGET_TEMPLATE, guiCreateOptionRadioWidgetTemplate);
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_CHECK_BOX_WIDGET_TEMPLATE, guiCreateCheckBoxWidgetTemplate);

@@ -5,6 +5,7 @@
 // that is null is refused with a WARN and a null result; a failed creation ends the process.
 #pragma once
 
+#include "zor_common/base/guid.h"
 #include "zor_common/base/types.h"
 #include "zor_common/layout/rect.h"
 #include "zor_common/project/i_template_2d.h"
@@ -47,5 +48,53 @@ zor::ITemplate2D<float>* guiCreateColorMenuItemAspectTemplate(zor::IMaterial* p_
                                                               zor::IMaterial* p_signMaterial);
 zor::ITemplate2D<float>* guiCreateMenuBarItemAspectTemplate(zor::IMaterial* p_backgroundMaterial,
                                                             zor::IMaterial* p_textMaterial);
+
+// The rows of tree views and the parent rows of property views: 24 aspects (four actions, two
+// states, no parent sign, an open one, a closed one). The background and text materials are
+// required; a null icon or sign material leaves out what it would draw.
+zor::ITemplate2D<float>* guiCreateSingleRowTreeItemAspectTemplate(zor::IMaterial* p_backgroundMaterial,
+                                                                  zor::IMaterial* p_iconMaterial,
+                                                                  zor::IMaterial* p_textMaterial,
+                                                                  zor::IMaterial* p_signMaterial,
+                                                                  bool_t p_secondSignSet);
+zor::ITemplate2D<float>* guiCreateParentPropertyItemAspectTemplate(zor::IMaterial* p_backgroundMaterial,
+                                                                   zor::IMaterial* p_iconMaterial,
+                                                                   zor::IMaterial* p_textMaterial,
+                                                                   zor::IMaterial* p_signMaterial,
+                                                                   bool_t p_secondSignSet);
+
+// The number box: the text box's nine aspects with "NumberBox" nodes and, when its template is
+// given, a vertical step bar along the right edge in place of the scroll bars. The item look keeps
+// the three thin-border aspects, fitted to p_outerRect and framed by the text material.
+zor::ITemplate2D<float>* guiCreateNumberBoxAspectTemplate(
+    const zor::Rect<float>& p_cropRect, const zor::Rect<float>& p_innerRect, const zor::Rect<float>& p_outerRect,
+    zor::IMaterial* p_frameMaterial, zor::IMaterial* p_textMaterial, zor::IMaterial* p_colorMaterial,
+    zor::IMaterial* p_imageMaterial, zor::IMaterial* p_cursorMaterial, zor::IMaterial* p_selectionMaterial,
+    zor::ITemplate2D<float>* p_stepBarTemplate);
+zor::ITemplate2D<float>* guiCreateNumberBoxItemAspectTemplate(
+    const zor::Rect<float>& p_cropRect, const zor::Rect<float>& p_innerRect, const zor::Rect<float>& p_outerRect,
+    zor::IMaterial* p_frameMaterial, zor::IMaterial* p_textMaterial, zor::IMaterial* p_colorMaterial,
+    zor::IMaterial* p_imageMaterial, zor::IMaterial* p_cursorMaterial, zor::IMaterial* p_selectionMaterial,
+    zor::ITemplate2D<float>* p_stepBarTemplate);
+
+// The rows of a property view: the name in a text box on the left half, the value's editor on
+// the right half, each widget dressed by the template passed for it (all required).
+zor::ITemplate2D<float>* guiCreateTextPropertyItemAspectTemplate(zor::ITemplate2D<float>* p_textBoxTemplate);
+zor::ITemplate2D<float>* guiCreateAnyPropertyItemAspectTemplate(zor::ITemplate2D<float>* p_textBoxTemplate,
+                                                                zor::ITemplate2D<float>* p_buttonTemplate,
+                                                                const GUID_t& p_iconImageID,
+                                                                uint32_t p_iconSubImageID);
+// p_colorIcon: the selected item's icon is a colour swatch, else an image.
+zor::ITemplate2D<float>* guiCreateListPropertyItemAspectTemplate(zor::ITemplate2D<float>* p_textBoxTemplate,
+                                                                 zor::ITemplate2D<float>* p_comboBoxTemplate,
+                                                                 zor::ITemplate2D<float>* p_menuBoxTemplate,
+                                                                 bool_t p_colorIcon);
+// The drop-down holds "FALSE" at index 0 and "TRUE" at index 1.
+zor::ITemplate2D<float>* guiCreateBooleanPropertyItemAspectTemplate(zor::ITemplate2D<float>* p_textBoxTemplate,
+                                                                    zor::ITemplate2D<float>* p_comboBoxTemplate,
+                                                                    zor::ITemplate2D<float>* p_menuItemTemplate,
+                                                                    zor::ITemplate2D<float>* p_menuBoxTemplate);
+zor::ITemplate2D<float>* guiCreateNumberPropertyItemAspectTemplate(zor::ITemplate2D<float>* p_textBoxTemplate,
+                                                                   zor::ITemplate2D<float>* p_numberBoxTemplate);
 
 }  // namespace zor

@@ -5,6 +5,7 @@
 #include "zor_common/reflection/class_guids_gui.h"
 #include "zor_gui/aspect_templates/aspect_template_builder.h"
 #include "zor_gui/aspect_templates/aspect_templates.h"
+#include "zor_gui/aspect_templates/text_box_rows.h"
 #include "zor_gui/skin/looks.h"
 
 namespace zor {
@@ -132,6 +133,11 @@ const VariableRow kMeasuredVariables[] = {
 #undef ZOR_ROW
 
 }  // namespace
+
+aspect_templates::TextBoxRows aspect_templates::textBoxRows() {
+  return {kTextBoxAspects, sizeof(kTextBoxAspects) / sizeof(kTextBoxAspects[0]), table(kTextVariables),
+          table(kMeasuredVariables)};
+}
 
 zor::ITemplate2D<float>* guiCreateTextBoxAspectTemplate(
     const zor::Rect<float>& p_cropRect, const zor::Rect<float>& p_innerRect, const zor::Rect<float>& p_outerRect,
