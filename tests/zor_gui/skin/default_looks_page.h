@@ -34,6 +34,7 @@
 #include "zor_common/project/i_multi_aspect_element_2d.h"
 #include "zor_common/project/i_rect_element_2d.h"
 #include "zor_common/project/i_template_2d.h"
+#include "zor_common/reflection/class_guids_engine.h"
 #include "zor_common/reflection/class_guids_gui.h"
 #include "zor_common/resources/i_resources_category.h"
 #include "zor_common/resources/i_resources_pack.h"
