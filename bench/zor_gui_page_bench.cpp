@@ -64,7 +64,6 @@ struct PageFixture {
   IGraphicsContext* m_context = nullptr;
   IDeviceDrawable* m_drawable = nullptr;
   IScreenGuiEngine* m_engine = nullptr;
-  IDraw2DRenderingLayer* m_layer = nullptr;
 
   PageFixture() {
     installModules();
@@ -109,11 +108,6 @@ struct PageFixture {
     illustrator->release();
     tester->release();
     m_engine->setCurrentGuiPage(m_looks.m_page);
-    m_layer = m_context->beginDraw2DRenderingLayer(nullptr, Draw2DEnvironment());
-    if (m_layer == nullptr) {
-      abort();
-    }
-    m_context->endDraw2DRenderingLayer();
     // The first frames bind the looks and run the feedbacks they queue: the frames measured are warm.
     for (int i = 0; i < 3; ++i) {
       frame();
@@ -122,12 +116,16 @@ struct PageFixture {
 
   void frame() {
     benchmark::DoNotOptimize(m_engine->beginIteration());
-    (void)m_context->beginDraw2DRenderingLayer(m_layer, Draw2DEnvironment());
+    // A layer of each frame's own, as the viewer's main loop draws.
+    IDraw2DRenderingLayer* layer = m_context->beginDraw2DRenderingLayer(nullptr, Draw2DEnvironment());
     benchmark::DoNotOptimize(m_engine->drawPage());
     m_context->endDraw2DRenderingLayer();
     m_engine->endIteration();
     (void)m_context->beginFrameRendering(ColorRGBA<float>(1, 1, 1, 1), 1.0f);
-    m_context->draw2DRenderingLayer(m_layer);
+    if (layer != nullptr) {
+      m_context->draw2DRenderingLayer(layer);
+      layer->release();
+    }
     m_context->endFrameRendering(FALSE);
   }
 };
