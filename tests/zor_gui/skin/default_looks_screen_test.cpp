@@ -145,8 +145,9 @@ TEST_F(DefaultLooksScreenTest, TheTestPageIsDrawnAsItsReferenceAndEachButtonFace
 
 // Disabled: a button checked in code draws nothing at all on screen, neither the check box's
 // checked picture nor the tool bar button's frame, however many turns follow; the unchecked states
-// draw as they should. The fault lies below the looks (the checked state's trees are not found in
-// the widget's unfolded aspect) and is left to the instance element's issue.
+// draw as they should. The fault lies below the looks: the unfolded aspect does switch to
+// "Normal-Check-Normal" and its layer resolves, but the engines never draw the newly selected
+// layer. Left to the engine's issue.
 TEST_F(DefaultLooksScreenTest, DISABLED_ButtonsCheckedInCodeShowTheCellsOfTheCheckedState) {
   const Rect<float>& check = DefaultLooksPage::kCheckButton;
   const Rect<float>& tool = DefaultLooksPage::kToolBarButton;
