@@ -29,13 +29,15 @@ typedef std::vector<uint8_t> Picture;
 
 class WindowPicture : protected zor_system_test::X11TestDisplay {
  protected:
-  // A fatal failure when the server, the window or the device does not start.
-  void startWindowPicture(zor::ApplicationData* p_appData, int p_width, int p_height) {
+  // A fatal failure when the server, the window or the device does not start. p_screen is the
+  // server's screen, width x height x depth.
+  void startWindowPicture(zor::ApplicationData* p_appData, int p_width, int p_height,
+                          const char* p_screen = "640x480x24") {
     m_width = p_width;
     m_height = p_height;
     ASSERT_TRUE(libCairoInitialize(p_appData));
     zor_system_test::XvfbServer::Options options;
-    options.screen = "640x480x24";
+    options.screen = p_screen;
     options.dpi = 96;
     ASSERT_NO_FATAL_FAILURE(startX11(options));
     s_paints = 0;
@@ -74,7 +76,7 @@ class WindowPicture : protected zor_system_test::X11TestDisplay {
     m_cairo = nullptr;
     m_window = nullptr;
     stopX11();
-    cairoDeinitialize();
+    zor::cairoDeinitialize();
   }
 
   // The window's connection only flushes a frame: once the server has taken it in, a read on the
