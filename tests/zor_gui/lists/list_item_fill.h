@@ -5,6 +5,7 @@
 
 #include "zor_common/gui/i_list_column_2d.h"
 #include "zor_common/gui/i_list_item.h"
+#include "zor_common/reflection/class_guids.h"
 #include "zor_gui/widgets/widget_item_test_support.h"
 
 namespace zor_gui_test {
