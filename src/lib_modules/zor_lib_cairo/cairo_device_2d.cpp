@@ -67,8 +67,15 @@ IDeviceCommandBuffer2D* CairoGraphicsDevice::beginCommandBuffer2D(IDeviceCommand
     ZOR_LOG_WARN("update:0x%p is not a Cairo command buffer 2D", static_cast<void*>(p_buffer));
     return nullptr;
   }
-  CairoCommandBuffer2D* buffer =
-      p_buffer != nullptr ? static_cast<CairoCommandBuffer2D*>(p_buffer) : new CairoCommandBuffer2D();
+  CairoCommandBuffer2D* buffer = nullptr;
+  if (p_buffer != nullptr) {
+    // A buffer given back is recorded anew: what it held was the previous recording, and keeping
+    // it would draw every earlier recording again under the new one.
+    buffer = static_cast<CairoCommandBuffer2D*>(p_buffer);
+    buffer->clearDrawCommands();
+  } else {
+    buffer = new CairoCommandBuffer2D();
+  }
   buffer->setTransform(p_environment.m_transform);
   buffer->m_scissor = state.m_scissor;
   buffer->m_viewport = state.m_viewport;

@@ -123,8 +123,12 @@ IDeviceCommandBuffer2D* VulkanGraphicsDevice::beginCommandBuffer2D(IDeviceComman
       ZOR_LOG_WARN("The argument update:0x%p is not a Vulkan command buffer 2D", static_cast<void*>(p_update));
       return nullptr;
     }
-    // Its commands, transform and environment stay: new commands follow the old ones.
-    return p_update;
+    // A buffer given back is recorded anew: its commands and the descriptor sets handed out for
+    // them go, so the next end builds only the new recording. Its environment stays.
+    VulkanCommandBuffer2D* buffer = static_cast<VulkanCommandBuffer2D*>(p_update);
+    buffer->clearDrawCommands();
+    buffer->m_descriptorSetCounter = 0;
+    return buffer;
   }
   VulkanCommandBuffer2D* buffer = new VulkanCommandBuffer2D();
   buffer->setTransform(p_environment.m_transform);

@@ -687,6 +687,8 @@ IDraw2DRenderingLayer* GraphicsContext::beginDraw2DRenderingLayer(IDraw2DRenderi
     renderingLayer = zor_createObject<IDraw2DRenderingLayer>();
     ZOR_ASSERT(renderingLayer != NULL);
   }
+  // The composed commands of a layer recorded again belong to its previous recording.
+  renderingLayer->deleteComposedDrawCommands();
   IDeviceCommandBuffer2D* held = renderingLayer->getDeviceCommandBuffer2D(FALSE);
   IDeviceCommandBuffer2D* buffer = m_device->beginCommandBuffer2D(held, p_environment);
   if (buffer == nullptr) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/graphics/graphics_interfaces.h"
 #include "zor_common/records/font_description.h"
 #include "zor_common/records/text_page.h"
@@ -268,6 +269,27 @@ TEST_F(TextCompositionTest, TextWithoutADeviceCommandOrAFillIsNotComposed) {
   m_context->endDraw2DRenderingLayer();
   EXPECT_TRUE(m_device->m_runs.empty());
   EXPECT_TRUE(m_device->m_preparedTexts.empty());
+  layer->release();
+}
+
+// A layer recorded again lays out only the texts of its new recording, not those of earlier turns.
+TEST_F(TextCompositionTest, ALayerRecordedAgainComposesOnlyItsNewTexts) {
+  IDraw2DRenderingLayer* layer = nullptr;
+  for (const char* text : {"ab", "cd", "ef"}) {
+    SCOPED_TRACE(text);
+    IDraw2DRenderingLayer* begun = m_context->beginDraw2DRenderingLayer(layer, Draw2DEnvironment());
+    ASSERT_NE(begun, nullptr);
+    layer = begun;
+    m_context->cmdDraw2DText(String(text), TextIndentationEnum::LEFT, FontDescription(),
+                             page(TextPageTypeEnum::SINGLELINE), Rect<float>(0, 0, 60, 40), 1.0f, nullptr, nullptr,
+                             m_fill, nullptr, nullptr, nullptr, nullptr, nullptr, String(), nullptr);
+    ASSERT_NE(layer->getComposedDrawCommands(), nullptr);
+    EXPECT_EQ(layer->getComposedDrawCommands()->getSize(), 1u);
+    const size_t from = m_device->m_runs.size();
+    m_context->endDraw2DRenderingLayer();
+    ASSERT_EQ(m_device->m_runs.size(), from + 1);
+    EXPECT_EQ(m_device->m_runs[from].m_text, text);
+  }
   layer->release();
 }
 
