@@ -16,6 +16,7 @@
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/wrappers/w_button_widget.h"
 #include "zor_core/every_class_checks.h"
+#include "zor_gui/lists/list_family_checks.h"
 #include "zor_gui/lists/expression_node_fill.h"
 #include "zor_gui/support/recording_look.h"
 #include "zor_gui/widgets/widget_test_support.h"
@@ -32,11 +33,7 @@ class ExpressionNodeViewTest : public GuiTest {};
 template <typename T>
 using Button = zor_gui_test::RecordingLook<WButtonWidget<T>>;
 
-IObject* load(const std::string& p_document, const char* p_format) {
-  Array<unsigned char> data;
-  data.pushBackRange(reinterpret_cast<const unsigned char*>(p_document.data()), p_document.size());
-  return zor_loadFromData(data, String(p_format), String());
-}
+using zor_gui_test::load;
 
 // p_xml from the line after the outermost object's opening tag: what is left once the class is
 // named.
@@ -220,44 +217,15 @@ TEST_F(ExpressionNodeViewTest, EachAnswersForItsOwnClassAndItsBasesOnly) {
 // whether the reader names the classes or only checks what it made; an item of the other
 // instance fails the read.
 TEST_F(ExpressionNodeViewTest, TheListsOfAListViewAndANodeViewHoldNodeItemsOfTheirInstance) {
-  struct Case {
-    const char* m_holder;
-    const char* m_entry;
-    bool m_reads;
-  };
-  const Case cases[] = {
+  const zor_gui_test::ListFamilyCase cases[] = {
       {"ExpressionNodeViewWidget{float}", "ExpressionNodeItem{float}", true},
       {"ExpressionNodeViewWidget{double}", "ListItem{double}", true},
       {"ListViewWidget{double}", "ExpressionNodeItem{double}", true},
       {"ExpressionNodeViewWidget{float}", "ExpressionNodeItem{double}", false},
       {"ExpressionNodeViewWidget{float}", "ExpressionNodeViewWidget{float}", false},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.m_entry) + " in " + c.m_holder);
-    IObject* made = zor_createObjectFromName(String(c.m_holder));
-    ASSERT_NE(made, nullptr);
-    IListOfObjects* list = nullptr;
-    if (auto* single = dynamic_cast<IListViewWidget<float>*>(made)) {
-      list = single->getMutableListItems(FALSE);
-    } else if (auto* twice = dynamic_cast<IListViewWidget<double>*>(made)) {
-      list = twice->getMutableListItems(FALSE);
-    }
-    ASSERT_NE(list, nullptr);
-    IObject* entry = zor_createObjectFromName(String(c.m_entry));
-    ASSERT_NE(entry, nullptr);
-    EXPECT_TRUE(list->pushBack(entry));
-    entry->release();
-    IObject* trusted = load(zor_core_test::xmlOf(made), "xml");
-    const std::string root = zor_element_test::writeDocument("XmlSerializer", made);
-    IObject* untrusted = zor_element_test::readDocument("XmlDeserializer", root, &zor_getWidgetFileClasses());
-    for (IObject* read : {trusted, untrusted}) {
-      EXPECT_EQ(read != nullptr, c.m_reads);
-      if (read != nullptr) {
-        EXPECT_EQ(zor_core_test::xmlOf(read), zor_core_test::xmlOf(made));
-        read->release();
-      }
-    }
-    made->release();
+  for (const zor_gui_test::ListFamilyCase& c : cases) {
+    zor_gui_test::expectListFamilyRead(c);
   }
 }
 

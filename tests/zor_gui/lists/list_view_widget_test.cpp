@@ -45,11 +45,7 @@ View<T>* view(RectSize<float> p_visible, RectSize<float> p_content, RectSize<flo
   return made;
 }
 
-IObject* load(const std::string& p_document, const char* p_format) {
-  Array<unsigned char> data;
-  data.pushBackRange(reinterpret_cast<const unsigned char*>(p_document.data()), p_document.size());
-  return zor_loadFromData(data, String(p_format), String());
-}
+using zor_gui_test::load;
 
 const char* const KEYS[48] = {
     "backgroundColor", "backgroundImageID", "backgroundType", "itemTextColor", "itemTextFont",

@@ -32,11 +32,7 @@ using Button = zor_gui_test::RecordingLook<WButtonWidget<T>>;
 template <typename T>
 using Separator = zor_gui_test::RecordingLook<WSeparatorWidget<T>>;
 
-IObject* load(const std::string& p_document, const char* p_format) {
-  Array<unsigned char> data;
-  data.pushBackRange(reinterpret_cast<const unsigned char*>(p_document.data()), p_document.size());
-  return zor_loadFromData(data, String(p_format), String());
-}
+using zor_gui_test::load;
 
 std::vector<std::string> selectionsOf(const std::vector<zor_gui_test::LookCall>& p_calls, const char* p_kind) {
   std::vector<std::string> out;

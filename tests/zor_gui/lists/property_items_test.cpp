@@ -43,11 +43,7 @@ const char* instanceName() {
   return std::is_same_v<T, float> ? "float" : "double";
 }
 
-IObject* load(const std::string& p_document, const char* p_format) {
-  Array<unsigned char> data;
-  data.pushBackRange(reinterpret_cast<const unsigned char*>(p_document.data()), p_document.size());
-  return zor_loadFromData(data, String(p_format), String());
-}
+using zor_gui_test::load;
 
 IObject* roundTrip(IObject* p_object, const char* p_format) {
   Array<unsigned char> bytes;

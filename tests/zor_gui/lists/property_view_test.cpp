@@ -11,6 +11,7 @@
 #include "zor_common/project/element_classes.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_core/core_test_support.h"
+#include "zor_gui/lists/list_family_checks.h"
 #include "zor_gui/lists/property_view_fill.h"
 #include "zor_gui/widgets/widget_test_support.h"
 #include "zor_project/aspects/widget_seeds.h"
@@ -22,11 +23,7 @@ using namespace zor;
 
 class PropertyViewTest : public zor_gui_test::GuiTest {};
 
-IObject* load(const std::string& p_document, const char* p_format) {
-  Array<unsigned char> data;
-  data.pushBackRange(reinterpret_cast<const unsigned char*>(p_document.data()), p_document.size());
-  return zor_loadFromData(data, String(p_format), String());
-}
+using zor_gui_test::load;
 
 // The four inherited fields the property view sets.
 struct Look {
@@ -114,12 +111,7 @@ TEST_F(PropertyViewTest, ItsDocumentIsTheTreeViewsUnderItsOwnHeader) {
 // rows included, and refuses anything else, whether the reader names the classes or only checks
 // what it made.
 TEST_F(PropertyViewTest, ItsListHoldsThePropertyRowsOfItsInstanceOnly) {
-  struct Case {
-    const char* m_holder;
-    const char* m_entry;
-    bool m_reads;
-  };
-  const Case cases[] = {
+  const zor_gui_test::ListFamilyCase cases[] = {
       {"PropertyViewWidget{float}", "PropertyItem{float}", true},
       {"PropertyViewWidget{float}", "BooleanPropertyItem{float}", true},
       {"PropertyViewWidget{double}", "NumberPropertyItem{double}", true},
@@ -130,35 +122,8 @@ TEST_F(PropertyViewTest, ItsListHoldsThePropertyRowsOfItsInstanceOnly) {
       {"PropertyViewWidget{float}", "NumberPropertyItem{double}", false},
       {"PropertyViewWidget{double}", "PropertyViewWidget{double}", false},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.m_entry) + " in " + c.m_holder);
-    IObject* made = zor_createObjectFromName(String(c.m_holder));
-    ASSERT_NE(made, nullptr);
-    IListOfObjects* list = nullptr;
-    if (auto* single = dynamic_cast<IListViewWidget<float>*>(made)) {
-      list = single->getMutableListItems(FALSE);
-    } else if (auto* twice = dynamic_cast<IListViewWidget<double>*>(made)) {
-      list = twice->getMutableListItems(FALSE);
-    }
-    ASSERT_NE(list, nullptr);
-    IObject* entry = zor_createObjectFromName(String(c.m_entry));
-    ASSERT_NE(entry, nullptr);
-    EXPECT_TRUE(list->pushBack(entry));
-    entry->release();
-    IObject* trusted = nullptr;
-    (void)zor_core_test::captureStdout([&] { trusted = load(zor_core_test::xmlOf(made), "xml"); });
-    const std::string root = zor_element_test::writeDocument("XmlSerializer", made);
-    IObject* untrusted = nullptr;
-    (void)zor_core_test::captureStdout(
-        [&] { untrusted = zor_element_test::readDocument("XmlDeserializer", root, &zor_getWidgetFileClasses()); });
-    for (IObject* read : {trusted, untrusted}) {
-      EXPECT_EQ(read != nullptr, c.m_reads);
-      if (read != nullptr) {
-        EXPECT_EQ(zor_core_test::xmlOf(read), zor_core_test::xmlOf(made));
-        read->release();
-      }
-    }
-    made->release();
+  for (const zor_gui_test::ListFamilyCase& c : cases) {
+    zor_gui_test::expectListFamilyRead(c);
   }
 }
 

@@ -28,11 +28,7 @@ using View = zor_gui_test::RecordingLook<WTreeViewWidget<T>>;
 template <typename T>
 using Button = zor_gui_test::RecordingLook<WButtonWidget<T>>;
 
-IObject* load(const std::string& p_document, const char* p_format) {
-  Array<unsigned char> data;
-  data.pushBackRange(reinterpret_cast<const unsigned char*>(p_document.data()), p_document.size());
-  return zor_loadFromData(data, String(p_format), String());
-}
+using zor_gui_test::load;
 
 // The selections among p_calls of one kind, in order.
 std::vector<std::string> selectionsOf(const std::vector<zor_gui_test::LookCall>& p_calls, const char* p_kind) {

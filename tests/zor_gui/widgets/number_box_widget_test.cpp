@@ -44,11 +44,7 @@ using Box = zor_gui_test::RecordingLook<WNumberBoxWidget<T>>;
 
 const char* const FORMATS[] = {"raw", "zbf", "xml", "json"};
 
-IObject* load(const std::string& p_document, const char* p_format) {
-  Array<unsigned char> data;
-  data.pushBackRange(reinterpret_cast<const unsigned char*>(p_document.data()), p_document.size());
-  return zor_loadFromData(data, String(p_format), String());
-}
+using zor_gui_test::load;
 
 template <typename T>
 std::string textOf(const INumberBoxWidget<T>* p_box) {

@@ -57,11 +57,7 @@ std::string textOf(const ITextBoxWidget<float>* p_box) {
   return p_box->getText() != nullptr ? text(*p_box->getText()) : std::string("(none)");
 }
 
-IObject* load(const std::string& p_document, const char* p_format) {
-  Array<unsigned char> data;
-  data.pushBackRange(reinterpret_cast<const unsigned char*>(p_document.data()), p_document.size());
-  return zor_loadFromData(data, String(p_format), String());
-}
+using zor_gui_test::load;
 
 template <typename T>
 void expectDefaults(ITextBoxWidget<T>* p_box) {

@@ -16,6 +16,7 @@
 #include "zor_common/project/i_element_aspect.h"
 #include "zor_common/project/i_multi_aspect_element_2d.h"
 #include "zor_common/project/i_template_2d.h"
+#include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/variant/variable_factories.h"
 #include "zor_core/core_test_support.h"
@@ -24,6 +25,13 @@
 #include "zor_gui/widgets/widget.h"
 
 namespace zor_gui_test {
+
+// p_document read as a file of the format p_format through the framework's own loader.
+inline zor::IObject* load(const std::string& p_document, const char* p_format) {
+  zor::Array<unsigned char> data;
+  data.pushBackRange(reinterpret_cast<const unsigned char*>(p_document.data()), p_document.size());
+  return zor_loadFromData(data, zor::String(p_format), zor::String());
+}
 
 inline std::string text(const zor::String& p_text) { return std::string(p_text.getData()); }
 
