@@ -81,18 +81,6 @@ void restoreHandler(IWindow* p_window, Get p_get, Set p_set, F p_engineHandler, 
   }
 }
 
-// Hands the event on to the handler that was installed before the engine's on p_window (the
-// field p_saved of the bound engine's state), with the window's arguments; a window without an
-// engine gets nothing.
-template <typename F, typename... A>
-void passOn(IWindow* p_window, F ScreenGuiEngineLevel::*p_saved, A... p_arguments) {
-  ScreenGuiEngine* engine = ScreenGuiEngine::findBoundEngine(p_window);
-  F previous = engine != nullptr ? engine->getLevel().*p_saved : nullptr;
-  if (previous != nullptr) {
-    previous(p_window, p_arguments...);
-  }
-}
-
 }  // namespace
 
 void ScreenGuiEngineLevel::init_This() {
@@ -486,34 +474,6 @@ void ScreenGuiEngine::raiseResize(ScreenGuiEngine* p_engine, IWidget<T>* p_widge
 
 ScreenGuiEngine* ScreenGuiEngine::findBoundEngine(IWindow* p_window) {
   return static_cast<ScreenGuiEngine*>(p_window->getEventData(String(kEventDataName)));
-}
-
-void ScreenGuiEngine::eventDblClick(IWindow* p_window, int32_t p_button) {
-  passOn(p_window, &ScreenGuiEngineLevel::m_previousEventDblClick, p_button);
-}
-
-void ScreenGuiEngine::eventMouseDown(IWindow* p_window, int32_t p_left, int32_t p_middle, int32_t p_right,
-                                     int32_t p_x, int32_t p_y) {
-  passOn(p_window, &ScreenGuiEngineLevel::m_previousEventMouseDown, p_left, p_middle, p_right, p_x, p_y);
-}
-
-void ScreenGuiEngine::eventMouseMove(IWindow* p_window, int32_t p_left, int32_t p_middle, int32_t p_right,
-                                     int32_t p_x, int32_t p_y) {
-  // Where the next physics step hit-tests the page.
-  ScreenGuiEngine* engine = findBoundEngine(p_window);
-  if (engine != nullptr) {
-    engine->getLevel().m_pointerPosition = Vector2<float>(static_cast<float>(p_x), static_cast<float>(p_y));
-  }
-  passOn(p_window, &ScreenGuiEngineLevel::m_previousEventMouseMove, p_left, p_middle, p_right, p_x, p_y);
-}
-
-void ScreenGuiEngine::eventMouseUp(IWindow* p_window, int32_t p_left, int32_t p_middle, int32_t p_right, int32_t p_x,
-                                   int32_t p_y) {
-  passOn(p_window, &ScreenGuiEngineLevel::m_previousEventMouseUp, p_left, p_middle, p_right, p_x, p_y);
-}
-
-void ScreenGuiEngine::eventMouseWheel(IWindow* p_window, int32_t p_step, int32_t p_x, int32_t p_y) {
-  passOn(p_window, &ScreenGuiEngineLevel::m_previousEventMouseWheel, p_step, p_x, p_y);
 }
 
 }  // namespace zor

@@ -174,6 +174,8 @@ class ScreenGuiEngine final
   static void queueKeyRecord(ScreenGuiEngine* p_engine, IWidget<float>* p_box, uint32_t p_character, uint32_t p_key,
                              bool_t p_extendSelection, bool_t p_keepSelection, uint32_t p_eventID,
                              bool_t p_changeText);
+  // A button, not of the selection behaviour, that shows a menu item.
+  static bool_t isMenuButton(IWidget<float>* p_widget);
   // A menu button whose submenu is open: it keeps its look when the pointer leaves it.
   static bool_t isOpenMenuButton(IWidget<float>* p_widget);
   // The look of a widget neither hovered nor pressed: "OutOfFocus" while it shows the out-of-focus

@@ -1,0 +1,273 @@
+// Pointer scripts replayed through the handlers the engine installed on a window: hover and press
+// looks, focus, the capture of the pressed widget, clicks and double clicks, the wheel climbing to
+// the enclosing widgets, a form window dragged through the handlers, and the window's own handlers
+// that hear every event after the engine.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "zor_common/gui/i_form_window_widget.h"
+#include "zor_common/gui/i_text_box_widget.h"
+#include "zor_common/physics/hit_test_event.h"
+#include "zor_common/wrappers/w_button_widget.h"
+#include "zor_gui/engine/engine_input_fixture.h"
+#include "zor_gui/engine/scripted_window.h"
+#include "zor_gui/support/recording_look.h"
+
+namespace zor_gui_test {
+namespace {
+
+using zor::IWidget;
+using Button = RecordingLook<zor::WButtonWidget<float>>;
+
+class PointerTest : public EngineInputTest {
+ protected:
+  void SetUp() override {
+    EngineInputTest::SetUp();
+    m_window = new ScriptedWindow();
+    m_window->setEventMouseDown([](zor::IWindow*, int32_t l, int32_t m, int32_t r, int32_t x, int32_t y) {
+      s_log.push_back("Window Down " + args(l, m, r, x, y));
+    });
+    m_window->setEventMouseMove([](zor::IWindow*, int32_t l, int32_t m, int32_t r, int32_t x, int32_t y) {
+      s_log.push_back("Window Move " + args(l, m, r, x, y));
+    });
+    m_window->setEventMouseUp([](zor::IWindow*, int32_t l, int32_t m, int32_t r, int32_t x, int32_t y) {
+      s_log.push_back("Window Up " + args(l, m, r, x, y));
+    });
+    m_window->setEventDblClick([](zor::IWindow*, int32_t b) { s_log.push_back("Window DblClick " + std::to_string(b)); });
+    m_window->setEventMouseWheel([](zor::IWindow*, int32_t d, int32_t x, int32_t y) {
+      s_log.push_back("Window Wheel " + std::to_string(d) + " " + std::to_string(x) + "," + std::to_string(y));
+    });
+    ASSERT_TRUE(m_engine->setScreenWindow(m_window));
+    m_engine->setWidgetEventRedraw(&countRedraw);
+  }
+  void TearDown() override {
+    EngineInputTest::TearDown();
+    m_window->release();
+  }
+  static std::string args(int32_t l, int32_t m, int32_t r, int32_t x, int32_t y) {
+    return std::to_string(l) + std::to_string(m) + std::to_string(r) + " " + std::to_string(x) + "," +
+           std::to_string(y);
+  }
+
+  Button* button(const char* p_name) {
+    Button* made = keep(new Button());
+    made->setName(zor::String(p_name));
+    (void)made->setSelectedAspectAction(zor::String("Normal"));
+    return made;
+  }
+  // The hit the last physics step found: p_widget's events, or nothing.
+  void hitOn(zor::IElement* p_widget, const char* p_zone = "Hit") {
+    if (state().m_hitTestEvent != nullptr) {
+      state().m_hitTestEvent->destroy();
+      state().m_hitTestEvent = nullptr;
+    }
+    if (p_widget != nullptr) {
+      p_widget->addRef();
+      state().m_hitTestEvent = new zor::HitTestEvent(nullptr, zor::String(p_zone), 0, p_widget, FALSE);
+    }
+  }
+  void down(int32_t l, int32_t m, int32_t r, int32_t x = 10, int32_t y = 10) {
+    m_window->getEventMouseDown()(m_window, l, m, r, x, y);
+  }
+  void move(int32_t l, int32_t x = 10, int32_t y = 10) { m_window->getEventMouseMove()(m_window, l, 0, 0, x, y); }
+  void up(int32_t l, int32_t m, int32_t r, int32_t x = 10, int32_t y = 10) {
+    m_window->getEventMouseUp()(m_window, l, m, r, x, y);
+  }
+  static std::string look(IWidget<float>* p_widget) { return p_widget->getSelectedAspectAction().getData(); }
+  // The log without the window's own lines.
+  static std::vector<std::string> widgetLog() {
+    std::vector<std::string> out;
+    for (const std::string& line : takeLog()) {
+      if (line.compare(0, 7, "Window ") != 0) {
+        out.push_back(line);
+      }
+    }
+    return out;
+  }
+
+  ScriptedWindow* m_window = nullptr;
+};
+
+TEST_F(PointerTest, HoverShowsMouseOnAndGivesTheIdleLookBackWhenThePointerMovesOn) {
+  Button* first = button("First");
+  Button* second = button("Second");
+  hitOn(first);
+  move(0);
+  EXPECT_EQ(look(first), "MouseOn");
+  EXPECT_EQ(state().m_mouseOnWidget, first);
+  EXPECT_EQ(takeLog(), (std::vector<std::string>{"MouseMove First 0", "ClientViewMouseMove null null 0 10,10",
+                                               "Window Move 000 10,10"}));
+  hitOn(second);
+  move(0);
+  // Never pressed, so without the focus: the idle look is the out-of-focus one.
+  EXPECT_EQ(look(first), "OutOfFocus");
+  EXPECT_EQ(look(second), "MouseOn");
+  hitOn(nullptr);
+  move(0);
+  EXPECT_EQ(look(second), "OutOfFocus");
+  EXPECT_EQ(state().m_mouseOnWidget, nullptr);
+  // The arrow once: the shape is set only when it changes.
+  EXPECT_EQ(m_window->m_cursors, std::vector<int>{2});
+}
+
+TEST_F(PointerTest, APressCapturesThePointerAndOnlyAReleaseOverThePressedWidgetClicks) {
+  Button* pressed = button("Pressed");
+  Button* other = button("Other");
+  struct Case {
+    const char* m_name;
+    IWidget<float>* m_releasedOver;
+    std::vector<std::string> m_release;
+    std::vector<std::string> m_dblClick;
+  };
+  const Case cases[] = {
+      {"over", pressed, {"Click Pressed 1", "MouseUp Pressed 1"}, {"DblClick Pressed 1"}},
+      {"elsewhere", other, {"MouseUp Pressed 1"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    hitOn(pressed);
+    down(1, 0, 0);
+    EXPECT_EQ(look(pressed), "Click");
+    EXPECT_EQ(widgetLog(), std::vector<std::string>{"MouseDown Pressed 100"});
+    // Out of the pressed widget the look is idle, back over it "Click"; the moves stay with it.
+    hitOn(other);
+    move(1, 40, 10);
+    EXPECT_EQ(look(pressed), "Normal");
+    EXPECT_EQ(look(other), "Normal");
+    hitOn(pressed);
+    move(1);
+    EXPECT_EQ(look(pressed), "Click");
+    EXPECT_EQ(widgetLog(), (std::vector<std::string>{"MouseMove Pressed 1", "MouseMove Pressed 1"}));
+    hitOn(c.m_releasedOver);
+    up(1, 0, 0);
+    EXPECT_EQ(widgetLog(), c.m_release);
+    EXPECT_EQ(look(pressed), "Normal");
+    EXPECT_EQ(state().m_pressedWidget, nullptr);
+    EXPECT_EQ(state().m_pressLeft, 0);
+    // The window reports the double click before the second press, wherever it is.
+    hitOn(pressed);
+    m_window->getEventDblClick()(m_window, 1);
+    EXPECT_EQ(widgetLog(), c.m_dblClick);
+  }
+  // A release disarms the double click before anything else.
+  hitOn(pressed);
+  down(1, 0, 0);
+  up(1, 0, 0);
+  up(0, 0, 0);
+  m_window->getEventDblClick()(m_window, 1);
+  EXPECT_EQ(widgetLog(), (std::vector<std::string>{"MouseDown Pressed 100", "Click Pressed 1", "MouseUp Pressed 1"}));
+}
+
+TEST_F(PointerTest, APressFocusesOrdinaryWidgetsAndClosesAPopupWhenItHitsNothing) {
+  Button* plain = button("Plain");
+  zor::ITextBoxWidget<float>* box = make<zor::ITextBoxWidget<float>>("Box");
+  IWidget<float>* widgets[] = {plain, box};
+  const bool stillOut[] = {false, true};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(name(widgets[i]));
+    widgets[i]->setOutOfFocus(TRUE, TRUE);
+    hitOn(widgets[i]);
+    down(1, 0, 0);
+    up(1, 0, 0);
+    EXPECT_EQ(widgets[i]->isOutOfFocus() != FALSE, stillOut[i]);
+  }
+  takeLog();
+  // A press on nothing closes the open popup and asks for a redraw.
+  const int redraws = s_redraws;
+  IWidget<float>* popup = make<IWidget<float>>("Popup");
+  zor_replaceHeld<IWidget<float>>(state().m_popupWidget, popup);
+  hitOn(nullptr);
+  down(1, 0, 0);
+  EXPECT_EQ(state().m_popupWidget, nullptr);
+  EXPECT_EQ(s_redraws, redraws + 1);
+  EXPECT_EQ(takeLog(), std::vector<std::string>{"Window Down 100 10,10"});
+}
+
+TEST_F(PointerTest, MiddleAndRightPressesRaiseMouseDownAndAFourthButtonIsOnlyForwarded) {
+  Button* target = button("Target");
+  hitOn(target);
+  struct Case {
+    int32_t m_l, m_m, m_r;
+    std::vector<std::string> m_log;
+  };
+  const Case cases[] = {
+      {0, 1, 0,
+       {"MouseDown Target 10", "Window Down 010 10,10", "Click Target 2", "MouseUp Target 0", "Window Up 010 10,10"}},
+      {0, 0, 1,
+       {"MouseDown Target 1", "Window Down 001 10,10", "Click Target 3", "MouseUp Target 0", "Window Up 001 10,10"}},
+      // A fourth button: nothing is pressed, the release finds no press.
+      {0, 0, 0, {"Window Down 000 10,10", "Window Up 000 10,10"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_log.front());
+    down(c.m_l, c.m_m, c.m_r);
+    EXPECT_EQ(look(target), "Normal");
+    up(c.m_l, c.m_m, c.m_r);
+    EXPECT_EQ(takeLog(), c.m_log);
+  }
+}
+
+TEST_F(PointerTest, OneWheelStepClimbsToTheFirstEnclosingWidgetThatScrolls) {
+  OffsetList* list = keep(new OffsetList("List"));
+  IWidget<float>* inner = make<IWidget<float>>("Inner", list);
+  LinesBox* text = keep(new LinesBox("Text", zor::TextBoxWidgetBehaviorEnum::MULTILINE));
+  list->m_offset = 100;
+  text->m_line = 5;
+  hitOn(inner);
+  m_window->getEventMouseWheel()(m_window, 1, 3, 4);
+  EXPECT_EQ(list->m_offset, 52);
+  hitOn(text);
+  m_window->getEventMouseWheel()(m_window, 1, 3, 4);
+  EXPECT_EQ(text->m_line, 2u);
+  // Nothing under the pointer: only the window hears it.
+  hitOn(nullptr);
+  m_window->getEventMouseWheel()(m_window, -1, 3, 4);
+  EXPECT_EQ(list->m_offset, 52);
+  const std::vector<std::string> log = takeLog();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back(), "Window Wheel -1 3,4");
+  EXPECT_EQ(std::count(log.begin(), log.end(), "MouseWheel List 1"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "MouseWheel Text 1"), 1);
+}
+
+TEST_F(PointerTest, AFormWindowFollowsAMoveZoneDragThroughTheHandlers) {
+  zor::IFormWindowWidget<float>* form = make<zor::IFormWindowWidget<float>>("Form");
+  form->setMoveable(TRUE);
+  zor::ExtRect<float>& rect = form->getMutableBoundary();
+  rect.x = 100;
+  rect.y = 50;
+  rect.width = 200;
+  rect.height = 150;
+  hitOn(form, "WidgetMove");
+  down(1, 0, 0, 400, 300);
+  EXPECT_EQ(state().m_dragKind, 1);
+  // The pointer leaves the window's rectangle: the capture keeps the drag going.
+  hitOn(nullptr);
+  move(1, 440, 330);
+  const zor::ExtRect<float>& moved = form->getBoundary();
+  EXPECT_EQ((std::vector<float>{moved.x, moved.y, moved.width, moved.height}),
+            (std::vector<float>{140, 80, 200, 150}));
+  up(1, 0, 0, 440, 330);
+  EXPECT_EQ(state().m_dragKind, 0);
+  move(0, 500, 400);
+  EXPECT_EQ(form->getBoundary().x, 140);
+}
+
+TEST_F(PointerTest, AWindowWithoutAnEngineGetsNeitherProcessingNorForwarding) {
+  Button* target = button("Target");
+  hitOn(target);
+  ScriptedWindow* other = new ScriptedWindow();
+  zor::ScreenGuiEngine::eventMouseDown(other, 1, 0, 0, 1, 1);
+  zor::ScreenGuiEngine::eventMouseMove(other, 0, 0, 0, 1, 1);
+  zor::ScreenGuiEngine::eventMouseUp(other, 1, 0, 0, 1, 1);
+  zor::ScreenGuiEngine::eventDblClick(other, 1);
+  zor::ScreenGuiEngine::eventMouseWheel(other, 1, 1, 1);
+  EXPECT_EQ(takeLog(), std::vector<std::string>());
+  EXPECT_EQ(look(target), "Normal");
+  other->release();
+}
+
+}  // namespace
+}  // namespace zor_gui_test
