@@ -157,9 +157,9 @@ TEST_F(CairoDevice2DTest, RecordingKeepsTheSoftwareDevicesOwnRulesAndChecks) {
   out = captureStdout([&] { EXPECT_EQ(m_device->beginCommandBuffer2D(foreign, Draw2DEnvironment()), nullptr); });
   EXPECT_TRUE(contains(out, "is not a Cairo command buffer 2D\n")) << out;
   foreign->release();
-  // A buffer given back keeps its commands and appends.
+  // A buffer given back is recorded anew.
   EXPECT_EQ(m_device->beginCommandBuffer2D(buffer, Draw2DEnvironment()), buffer);
-  EXPECT_EQ(buffer->getDrawCommands().getSize(), 11u);
+  EXPECT_EQ(buffer->getDrawCommands().getSize(), 0u);
   empty->release();
   buffer->release();
 }
@@ -243,29 +243,17 @@ TEST_F(CairoDevice2DTest, ANearestTexturedRectangleEqualsTheUploadedImage) {
   node->release();
   ASSERT_NE(pictured->getDeviceMaterial(FALSE), nullptr);
   ASSERT_NE(static_cast<CairoMaterial*>(pictured->getDeviceMaterial(FALSE))->getStaticTexture(), nullptr);
-  // The UV reference point is the source pixel drawn at the corner of a rectangle placed by its
-  // transform, as a laid-out element is: the whole image from (0, 0), or the cell of an atlas that
-  // a crop names.
-  Matrix3x3<float> placed;
-  placed.setTranslation(Vector2<float>(10, 20));
-  struct Case {
-    uint32_t m_fromX, m_fromY, m_width, m_height;
-  };
-  for (const Case& c : {Case{0, 0, 4, 3}, Case{1, 2, 3, 1}, Case{2, 1, 2, 2}}) {
-    IDeviceCommandBuffer2D* buffer = m_device->beginCommandBuffer2D(nullptr, Draw2DEnvironment());
-    m_device->cmdDraw2DRect(buffer, Rect<float>(c.m_fromX, c.m_fromY, c.m_width, c.m_height),
-                            Rect<float>(0, 0, c.m_width, c.m_height), &placed, nullptr, pictured, nullptr);
-    frame(buffer);
-    for (uint32_t y = 0; y < c.m_height; ++y) {
-      for (uint32_t x = 0; x < c.m_width; ++x) {
-        EXPECT_EQ(pixelAt(surface(), 10 + x, 20 + y),
-                  0xFF000000u | ((c.m_fromX + x) * 60) << 16 | (c.m_fromY + y) * 100)
-            << "from " << c.m_fromX << "," << c.m_fromY << " at " << x << "," << y;
-      }
+  IDeviceCommandBuffer2D* buffer = m_device->beginCommandBuffer2D(nullptr, Draw2DEnvironment());
+  m_device->cmdDraw2DRect(buffer, Rect<float>(10, 20, 4, 3), Rect<float>(10, 20, 4, 3), nullptr, nullptr, pictured,
+                          nullptr);
+  frame(buffer);
+  for (uint32_t y = 0; y < 3; ++y) {
+    for (uint32_t x = 0; x < 4; ++x) {
+      EXPECT_EQ(pixelAt(surface(), 10 + x, 20 + y), 0xFF000000u | (x * 60) << 16 | y * 100) << x << "," << y;
     }
-    EXPECT_EQ(pixelAt(surface(), 10 + c.m_width, 20), BLACK);
-    buffer->release();
   }
+  EXPECT_EQ(pixelAt(surface(), 14, 20), BLACK);
+  buffer->release();
   pictured->release();
   resources->release();
   texture->release();

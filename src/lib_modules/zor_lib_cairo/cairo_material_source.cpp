@@ -41,9 +41,7 @@ void setPatternMatrix(cairo_pattern_t* p_pattern, const Matrix3x3<float>& p_node
   if (!uv.absoluteCoords && p_matrix != nullptr) {
     cairo_matrix_multiply(&n, &n, p_matrix);
   }
-  // The source point (x, y) + offset is the one that lands on the drawn rectangle's origin, so a
-  // crop of an atlas shows the cell it names.
-  cairo_matrix_translate(&n, -(p_x + p_offset.x), -(p_y + p_offset.y));
+  cairo_matrix_translate(&n, p_x + p_offset.x, p_y + p_offset.y);
   if (cairo_matrix_invert(&n) == CAIRO_STATUS_SUCCESS) {
     cairo_pattern_set_matrix(p_pattern, &n);
   }
