@@ -157,9 +157,9 @@ TEST_F(CairoDevice2DTest, RecordingKeepsTheSoftwareDevicesOwnRulesAndChecks) {
   out = captureStdout([&] { EXPECT_EQ(m_device->beginCommandBuffer2D(foreign, Draw2DEnvironment()), nullptr); });
   EXPECT_TRUE(contains(out, "is not a Cairo command buffer 2D\n")) << out;
   foreign->release();
-  // A buffer given back is recorded anew.
+  // A buffer given back keeps its commands and appends.
   EXPECT_EQ(m_device->beginCommandBuffer2D(buffer, Draw2DEnvironment()), buffer);
-  EXPECT_EQ(buffer->getDrawCommands().getSize(), 0u);
+  EXPECT_EQ(buffer->getDrawCommands().getSize(), 11u);
   empty->release();
   buffer->release();
 }
