@@ -118,6 +118,30 @@ TEST_F(CompositorTest, AMultiAspectElementDrawsItsCurrentAspectsOnlyNotItsChildr
   m_engine->endIteration();
 }
 
+TEST_F(CompositorTest, AnAspectSelectedBetweenFramesIsTheOneLaidOutInTheNextFrame) {
+  IMultiAspectElement2D<float>* look = add<IMultiAspectElement2D<float>>(root(), "look");
+  IElement2D<float>* normal = add<IElement2D<float>>(look, "normal");
+  IElement2D<float>* checked = add<IElement2D<float>>(look, "checked");
+  const char* const states[] = {"Normal", "Check"};
+  const IElement2D<float>* const layers[] = {normal, checked};
+  for (int i = 0; i < 2; ++i) {
+    IElementAspect* aspect = zor_createObject<IElementAspect>();
+    aspect->setState(String(states[i]));
+    aspect->pushBackElementLayer(layers[i]->getGUID());
+    EXPECT_TRUE(look->pushBackAspect(aspect));
+    aspect->release();
+  }
+  ASSERT_TRUE(look->setSelectedAspectState(String("Normal")));
+  ASSERT_TRUE(frame());
+  EXPECT_EQ(records(), (std::vector<RecordView>{{0, look, nullptr}, {0, normal, look}}));
+  m_engine->endIteration();
+  ASSERT_TRUE(look->setSelectedAspectState(String("Check")));
+  ASSERT_TRUE(frame());
+  EXPECT_EQ(records(), (std::vector<RecordView>{{0, look, nullptr}, {0, checked, look}}));
+  EXPECT_TRUE(checked->isTransformUpdated());
+  m_engine->endIteration();
+}
+
 TEST_F(CompositorTest, TheStepsAContainerViewCallsBackBindAndLayOutItsItemsUnderTheItemsContainer) {
   ITemplate2D<float>* look = addTemplate("item look");
   IElement2D<float>* items = add<IElement2D<float>>(root(), "ContainerViewElement2DItemsContainer");
