@@ -56,8 +56,8 @@ struct LayerCall {
 
 typedef IElement2D<float>* (*LayerBuilder_FUNC)(const LayerCall& p_call);
 
-// One declaration: the paths are the Part's own texts, never rewritten; a second path is null
-// when there is one.
+// One declaration: the paths are kept as the look writes them, never rewritten; a second path is null
+// when there is only one.
 struct VariableRow {
   const char* m_name;
   VariableTypeEnum m_type;
