@@ -535,7 +535,7 @@ TEST_F(AspectTemplatesTest, EveryLookReadsBackEqualThroughTheUntrustedReaderInEv
   for (const Look& look : looks()) {
     SCOPED_TRACE(look.m_name);
     ITemplate2D<float>* original = look.m_build();
-    zor_widget_test::writeWidgetSeeds(original, (std::string("aspect_template_") + look.m_name).c_str());
+    zor_widget_test::writeWidgetSeeds(original, (std::string("look_") + look.m_name).c_str());
     for (const zor_element_test::ObjectFormat& format : zor_element_test::OBJECT_FORMATS) {
       SCOPED_TRACE(format.m_label);
       const std::string written = zor_element_test::writeDocument(format.m_serializer, original);
