@@ -35,28 +35,8 @@ using Button = zor_gui_test::RecordingLook<WButtonWidget<T>>;
 
 using zor_gui_test::load;
 
-// p_xml from the line after the outermost object's opening tag: what is left once the class is
-// named.
-std::string body(const std::string& p_xml) {
-  const size_t open = p_xml.find("<fileObject");
-  return open == std::string::npos ? p_xml : p_xml.substr(p_xml.find('\n', open));
-}
-
-// p_xml without the lines that hold one of p_keys.
-std::string without(const std::string& p_xml, const std::vector<std::string>& p_keys) {
-  std::istringstream in(p_xml);
-  std::string out;
-  for (std::string line; std::getline(in, line);) {
-    bool dropped = false;
-    for (const std::string& key : p_keys) {
-      dropped = dropped || line.find("<" + key + ">") != std::string::npos;
-    }
-    if (!dropped) {
-      out += line + "\n";
-    }
-  }
-  return out;
-}
+using zor_gui_test::body;
+using zor_gui_test::without;
 
 struct LookValues {
   ListViewWidgetBehaviorEnum m_behavior;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,29 @@
 #include "zor_gui/widgets/widget.h"
 
 namespace zor_gui_test {
+
+// p_xml from the line after the outermost object's opening tag: what is left once the class is
+// named.
+inline std::string body(const std::string& p_xml) {
+  const size_t open = p_xml.find("<fileObject");
+  return open == std::string::npos ? p_xml : p_xml.substr(p_xml.find('\n', open));
+}
+
+// p_xml without the lines that hold one of p_keys.
+inline std::string without(const std::string& p_xml, const std::vector<std::string>& p_keys) {
+  std::istringstream in(p_xml);
+  std::string out;
+  for (std::string line; std::getline(in, line);) {
+    bool dropped = false;
+    for (const std::string& key : p_keys) {
+      dropped = dropped || line.find("<" + key + ">") != std::string::npos;
+    }
+    if (!dropped) {
+      out += line + "\n";
+    }
+  }
+  return out;
+}
 
 // p_document read as a file of the format p_format through the framework's own loader.
 inline zor::IObject* load(const std::string& p_document, const char* p_format) {
