@@ -103,12 +103,13 @@ class WindowPicture : protected zor_system_test::X11TestDisplay {
     return picture;
   }
 
-  // The share of pixels with a channel more than 8 apart.
-  static double differingShare(const Picture& p_a, const Picture& p_b) {
+  // The share of pixels with a channel more than p_tolerance apart (8 unless said; a picture with
+  // text may allow more, font rasterising moving a few edge pixels between machines).
+  static double differingShare(const Picture& p_a, const Picture& p_b, int p_tolerance = 8) {
     size_t differing = 0;
     for (size_t i = 0; i + 2 < p_a.size() && i + 2 < p_b.size(); i += 3) {
       for (size_t c = 0; c < 3; ++c) {
-        if (std::abs(int(p_a[i + c]) - int(p_b[i + c])) > 8) {
+        if (std::abs(int(p_a[i + c]) - int(p_b[i + c])) > p_tolerance) {
           ++differing;
           break;
         }

@@ -1,0 +1,230 @@
+// What the looks' picture pages are made of: a resources handler whose one pack holds the
+// "Textures", "Materials" and "Templates" categories, the materials a test page draws with (a
+// texture of a placeholder atlas, a solid colour given by the uniform every look sets), the looks
+// entered into the templates, and widgets cloned from their widget templates onto a page.
+// Nothing here uses the test framework: a step that fails sets failed(), and the page's build
+// answers false.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "zor_common/application/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_graphics.h"
+#include "zor_common/application/object_factory_slots_gui.h"
+#include "zor_common/application/object_factory_slots_project.h"
+#include "zor_common/engine/i_resources_handler.h"
+#include "zor_common/graphics/materials/i_base_color_material_stage.h"
+#include "zor_common/graphics/materials/i_color_rgba_material_node.h"
+#include "zor_common/graphics/materials/i_image_texture_2d.h"
+#include "zor_common/graphics/materials/i_image_texture_2d_material_node.h"
+#include "zor_common/graphics/materials/i_material.h"
+#include "zor_common/graphics/materials/i_uniform_buffer_descriptor.h"
+#include "zor_common/gui/i_gui_page.h"
+#include "zor_common/gui/i_widget.h"
+#include "zor_common/picture/i_image.h"
+#include "zor_common/project/i_rect_element_2d.h"
+#include "zor_common/project/i_template_2d.h"
+#include "zor_common/resources/i_resources_category.h"
+#include "zor_common/resources/i_resources_pack.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/variant/variable_factories.h"
+#include "zor_gui/skin/looks.h"
+#include "zor_gui/support/placeholder_atlas.h"
+
+namespace zor_gui_test {
+
+class LooksSheet {
+ public:
+  LooksSheet() = default;
+  ~LooksSheet() {
+    for (zor::IObject* object : m_held) {
+      object->release();
+    }
+    if (m_page != nullptr) {
+      m_page->release();
+    }
+    if (m_resources != nullptr) {
+      m_resources->release();
+    }
+  }
+  LooksSheet(const LooksSheet&) = delete;
+  LooksSheet& operator=(const LooksSheet&) = delete;
+
+  bool failed() const { return m_failed; }
+
+  zor::IResourcesHandler* m_resources = nullptr;
+  zor::IGuiPage<float>* m_page = nullptr;
+
+ protected:
+  // The handler with its pack and three categories, and an empty page; false when one is missing.
+  bool startSheet() {
+    m_resources = zor_createObject<zor::IResourcesHandler>();
+    zor::IResourcesPack* pack = zor_createObject<zor::IResourcesPack>();
+    if (m_resources == nullptr || pack == nullptr || !m_resources->getMutableResourcesPacks(FALSE)->pushBack(pack)) {
+      return false;
+    }
+    pack->release();
+    m_textures = category(pack, "Textures");
+    m_materials = category(pack, "Materials");
+    m_templates = category(pack, "Templates");
+    m_page = zor_createObject<zor::IGuiPage<float>>();
+    return m_textures != nullptr && m_materials != nullptr && m_templates != nullptr && m_page != nullptr;
+  }
+
+  // A texture of the atlas's picture and a material that draws it, both held by the handler.
+  zor::IMaterial* textureMaterial(const PlaceholderAtlas& p_atlas) {
+    zor::IImageTexture2D* texture = zor_createObject<zor::IImageTexture2D>();
+    if (texture == nullptr) {
+      return failure<zor::IMaterial>();
+    }
+    texture->initImageData(p_atlas.m_width, p_atlas.m_height, zor::PixelFormatEnum::RGBA_32,
+                           zor::PixelFormatEnum::NONE, 0);
+    zor::IImage* image = texture->getImage();
+    for (int y = 0; y < p_atlas.m_height; ++y) {
+      std::memcpy(image->getData() + static_cast<size_t>(y) * image->getPitch(),
+                  &p_atlas.m_rgba[static_cast<size_t>(y) * p_atlas.m_width * 4], static_cast<size_t>(p_atlas.m_width) * 4);
+    }
+    const bool kept = m_textures->pushBackResource(texture);
+    texture->release();
+    zor::IImageTexture2DMaterialNode* node = zor_createObject<zor::IImageTexture2DMaterialNode>();
+    if (!kept || node == nullptr) {
+      return failure<zor::IMaterial>();
+    }
+    node->getMutableTexture().staticValue.setGUID(texture->getGUID());
+    zor::IMaterial* material = zor_createObject<zor::IMaterial>();
+    const zor::GUID_t nodeGUID = node->getGUID();
+    (void)material->getMutableNodes(FALSE)->pushBack(nodeGUID, node, nullptr);
+    zor::IBaseColorMaterialStage* stage = material->getMutableBaseColorStage(FALSE);
+    stage->getMutableInput().refObjectInputIndex(node, nodeGUID, 0);
+    stage->setEnabled(TRUE);
+    node->release();
+    return keep(material);
+  }
+
+  // A material whose colour is its uniform "color", the colour every look sets on its drawings.
+  zor::IMaterial* uniformColourMaterial() {
+    zor::IMaterial* material = zor_createObject<zor::IMaterial>();
+    zor::IColorRGBAMaterialNode* node = zor_createObject<zor::IColorRGBAMaterialNode>();
+    if (material == nullptr || node == nullptr) {
+      return failure<zor::IMaterial>();
+    }
+    zor::MaterialInput<zor::ColorRGBA<float>>& input = node->getMutableValue();
+    input.inputType = zor::MaterialInputTypeEnum::UNIFORM_BUFFER;
+    input.inputIndex = 0;
+    const zor::GUID_t nodeGUID = node->getGUID();
+    (void)material->getMutableNodes(FALSE)->pushBack(nodeGUID, node, nullptr);
+    zor::IBaseColorMaterialStage* stage = material->getMutableBaseColorStage(FALSE);
+    stage->getMutableInput().refObjectInputIndex(node, nodeGUID, 0);
+    stage->setEnabled(TRUE);
+    node->release();
+    zor::IUniformBufferDescriptor* descriptor = material->getMutableUniformBufferDescriptor(FALSE);
+    descriptor->setName(zor::String("material"));
+    descriptor->setTypeName(zor::String("materialUBO"));
+    descriptor->pushBackDescriptor(zor_createVariableDescriptor<zor::ColorRGBA<float>>(
+        zor::String("color"), zor::VariableCategoryEnum::ZOR_VARIABLE_CATEGORY_COLOR, FALSE, nullptr));
+    if (m_colour == nullptr) {
+      m_colour = material;
+    }
+    return keep(material);
+  }
+
+  // p_template (given up) entered into the "Templates" category, which holds it; returned
+  // without a reference.
+  zor::ITemplate2D<float>* look(zor::ITemplate2D<float>* p_template) {
+    if (p_template == nullptr || !m_templates->pushBackResource(p_template)) {
+      m_failed = true;
+    }
+    if (p_template != nullptr) {
+      p_template->release();
+    }
+    return p_template;
+  }
+
+  // A clone of p_template's widget (the template, given up, kept by this object) at p_place on
+  // the page; held by the page.
+  template <typename I>
+  I* place(zor::ITemplate2D<float>* p_template, const zor::Rect<float>& p_place) {
+    if (p_template == nullptr) {
+      return failure<I>();
+    }
+    hold(p_template);
+    zor::IObject* copy = p_template->getContent(FALSE) != nullptr ? p_template->getContent(FALSE)->clone() : nullptr;
+    I* widget = dynamic_cast<I*>(copy);
+    if (widget == nullptr) {
+      if (copy != nullptr) {
+        copy->release();
+      }
+      return failure<I>();
+    }
+    zor::ExtRect<float>& boundary = widget->getMutableBoundary();
+    boundary.x = p_place.x;
+    boundary.y = p_place.y;
+    boundary.width = p_place.width;
+    boundary.height = p_place.height;
+    if (!m_page->getMutableRoot(FALSE)->pushBack(widget)) {
+      m_failed = true;
+    }
+    widget->release();
+    return widget;
+  }
+  void hold(zor::IObject* p_object) { m_held.push_back(p_object); }
+
+  // A rectangle at p_rect filled with p_color, drawn with the first solid colour material, appended
+  // to p_widget's current client page.
+  bool fillClientPage(zor::IWidget<float>* p_widget, const zor::Rect<float>& p_rect,
+                      const zor::ColorRGBA<float>& p_color) {
+    zor::IRectElement2D<float>* made = zor_createObject<zor::IRectElement2D<float>>();
+    if (made == nullptr || m_colour == nullptr || p_widget == nullptr) {
+      if (made != nullptr) {
+        made->release();
+      }
+      return false;
+    }
+    made->setName(zor::String("ClientPageRect"));
+    zor::ExtRect<float>& boundary = made->getMutableBoundary();
+    boundary.x = p_rect.x;
+    boundary.y = p_rect.y;
+    boundary.width = p_rect.width;
+    boundary.height = p_rect.height;
+    made->setCropRect(zor::Rect<float>(0, 0, p_rect.width, p_rect.height));
+    zor::skin::attachColour(made, 0, m_colour, p_color, "LooksSheet::fillClientPage");
+    const bool pushed = p_widget->pushBackToClientPage(made);
+    made->release();
+    return pushed;
+  }
+
+  template <typename T>
+  T* failure() {
+    m_failed = true;
+    return nullptr;
+  }
+
+  zor::IResourcesCategory* m_textures = nullptr;
+  zor::IResourcesCategory* m_materials = nullptr;
+  zor::IResourcesCategory* m_templates = nullptr;
+  zor::IMaterial* m_colour = nullptr;
+  bool m_failed = false;
+
+ private:
+  zor::IResourcesCategory* category(zor::IResourcesPack* p_pack, const char* p_name) {
+    zor::IResourcesCategory* created = zor_createObject<zor::IResourcesCategory>();
+    if (created == nullptr) {
+      return nullptr;
+    }
+    created->setName(zor::String(p_name));
+    const bool inserted = p_pack->insertCategory(created);
+    created->release();
+    return inserted ? created : nullptr;
+  }
+  zor::IMaterial* keep(zor::IMaterial* p_material) {
+    const bool kept = m_materials->pushBackResource(p_material);
+    p_material->release();
+    return kept ? p_material : failure<zor::IMaterial>();
+  }
+
+  std::vector<zor::IObject*> m_held;
+};
+
+}  // namespace zor_gui_test
