@@ -232,6 +232,17 @@ TEST_F(ListViewLooksTest, EachLookHoldsItsLayersBarsAspectsAndVariables) {
       IElement* client = layer->findByNameAndIndex(String("WidgetClientViewRect"), kAny, TRUE);
       ASSERT_NE(client, nullptr);
       EXPECT_EQ(std::string(client->getShortcutDepartureTargetParentKeyword().getData()), word + "Widget");
+      if (kind.m_barsInside) {
+        // The bars come last in the container, after its client rectangle.
+        IElement* container =
+            layer->findByNameAndIndex(String((word + "Aspect_Container_" + aspect).c_str()), kAny, TRUE);
+        ASSERT_NE(container, nullptr);
+        const std::vector<IElement*> inside = children(container);
+        ASSERT_GE(inside.size(), 3u);
+        EXPECT_EQ(inside[inside.size() - 3], client);
+        EXPECT_EQ(inside[inside.size() - 2], bars[0]);
+        EXPECT_EQ(inside[inside.size() - 1], bars[1]);
+      }
     }
 
     // Every path names this look's nodes; only the list view and the menu box declare margins.
