@@ -75,6 +75,10 @@ bool_t guiInitialize(ApplicationData* p_appData) {
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_MENU_ITEM_ASPECT_TEMPLATE, guiCreateMenuItemAspectTemplate);
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_COLOR_MENU_ITEM_ASPECT_TEMPLATE, guiCreateColorMenuItemAspectTemplate);
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_MENU_BAR_ITEM_ASPECT_TEMPLATE, guiCreateMenuBarItemAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_LIST_VIEW_ASPECT_TEMPLATE, guiCreateListViewAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_TREE_VIEW_ASPECT_TEMPLATE, guiCreateTreeViewAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_PROPERTY_VIEW_ASPECT_TEMPLATE, guiCreatePropertyViewAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_MENU_BOX_ASPECT_TEMPLATE, guiCreateMenuBoxAspectTemplate);
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_SINGLE_ROW_TREE_ITEM_ASPECT_TEMPLATE, guiCreateSingleRowTreeItemAspectTemplate);
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_PARENT_PROPERTY_ITEM_ASPECT_TEMPLATE, guiCreateParentPropertyItemAspectTemplate);
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_NUMBER_BOX_ASPECT_TEMPLATE, guiCreateNumberBoxAspectTemplate);

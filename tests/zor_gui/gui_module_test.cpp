@@ -241,6 +241,10 @@ TEST_F(GuiModuleTest, TheBuilderSlotsWaitEmptyAndAnEmptyOneAnswersNullWithItsBui
         slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_LIST_PROPERTY_ITEM_ASPECT_TEMPLATE) ||
         slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_BOOLEAN_PROPERTY_ITEM_ASPECT_TEMPLATE) ||
         slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_NUMBER_PROPERTY_ITEM_ASPECT_TEMPLATE) ||
+        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_LIST_VIEW_ASPECT_TEMPLATE) ||
+        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_TREE_VIEW_ASPECT_TEMPLATE) ||
+        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_PROPERTY_VIEW_ASPECT_TEMPLATE) ||
+        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_MENU_BOX_ASPECT_TEMPLATE) ||
         slot >= static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_REGULAR_BUTTON_WIDGET_TEMPLATE)) {
       continue;
     }
@@ -252,7 +256,6 @@ TEST_F(GuiModuleTest, TheBuilderSlotsWaitEmptyAndAnEmptyOneAnswersNullWithItsBui
   };
   const Case cases[] = {
       {zor::GuiModuleSlotEnum::CREATE_FORM_WINDOW_ASPECT_TEMPLATE, "guiCreateFormWindowAspectTemplate"},
-      {zor::GuiModuleSlotEnum::CREATE_TREE_VIEW_ASPECT_TEMPLATE, "guiCreateTreeViewAspectTemplate"},
       {zor::GuiModuleSlotEnum::CREATE_FRAME_BOX_ASPECT_TEMPLATE, "guiCreateFrameBoxAspectTemplate"},
   };
   for (const Case& c : cases) {

@@ -39,8 +39,9 @@ VariableDescriptor* createDescriptor(const VariableRow& p_row) {
   return descriptor;
 }
 
-// A bar along the bottom (p_index 0) or the right edge (1), 16 units thick, that stops at the
-// other bar when there is one. The horizontal bar starts disabled with the steps of a pixel view.
+}  // namespace
+
+// The horizontal bar starts disabled with the steps of a pixel view.
 IScrollBarWidget<float>* createSharedBar(const SharedBars& p_bars, size_t p_index, const char* p_function) {
   IScrollBarWidget<float>* bar = dynamic_cast<IScrollBarWidget<float>*>(
       zor_createObjectFromGUIDAndTypeName(ZOR_SCROLL_BAR_WIDGET_CLASS_GUID, zor_getNameAssociatedToType<float>()));
@@ -72,7 +73,14 @@ IScrollBarWidget<float>* createSharedBar(const SharedBars& p_bars, size_t p_inde
   return bar;
 }
 
-}  // namespace
+void placeBesideBars(IElement2D<float>* p_layer, IScrollBarWidget<float>* const (&p_bars)[2]) {
+  p_layer->setBoundary(box(Rect<float>(), PositionXAnchorEnum::LEFT, PositionYAnchorEnum::TOP,
+                           SizeWidthAnchorEnum::NEXT_LEFT, SizeHeightAnchorEnum::NEXT_TOP, 8.0f, 8.0f));
+  if (p_bars[0] != nullptr && p_bars[1] != nullptr) {
+    p_layer->getMutableHConstraintNext().refObject(nullptr, p_bars[1]->getGUID());
+    p_layer->getMutableVConstraintNext().refObject(nullptr, p_bars[0]->getGUID());
+  }
+}
 
 String aspectNameOf(const AspectRow& p_row) {
   String name(p_row.m_action);
@@ -144,12 +152,7 @@ ITemplate2D<float>* buildAspectTemplate(const LookRows& p_rows, const LookCall& 
     IElement2D<float>* layer = p_rows.m_layer(call);
     if (p_call.m_bars != nullptr) {
       // The layer fills what the bars leave of the root.
-      layer->setBoundary(box(Rect<float>(), PositionXAnchorEnum::LEFT, PositionYAnchorEnum::TOP,
-                             SizeWidthAnchorEnum::NEXT_LEFT, SizeHeightAnchorEnum::NEXT_TOP, 8.0f, 8.0f));
-      if (bars[0] != nullptr && bars[1] != nullptr) {
-        layer->getMutableHConstraintNext().refObject(nullptr, bars[1]->getGUID());
-        layer->getMutableVConstraintNext().refObject(nullptr, bars[0]->getGUID());
-      }
+      placeBesideBars(layer, bars);
     }
     IElementAspect* aspect = skin::createChecked<IElementAspect>(function, p_rows.m_conditions.m_aspect);
     aspect->setFeature(String(row.m_feature));

@@ -23,6 +23,8 @@
 namespace zor {
 
 class IMaterial;
+template <typename T>
+class IScrollBarWidget;
 
 namespace aspect_templates {
 
@@ -121,6 +123,13 @@ struct LookCall {
 };
 
 ITemplate2D<float>* buildAspectTemplate(const LookRows& p_rows, const LookCall& p_call);
+
+// A bar of p_bars along the bottom (p_index 0) or the right edge (1), 16 units thick, that stops
+// at the other bar when that one's template is given; the caller owns its one reference.
+IScrollBarWidget<float>* createSharedBar(const SharedBars& p_bars, size_t p_index, const char* p_function);
+
+// p_layer fills what the bars leave of its parent, stopping at both when both are given.
+void placeBesideBars(IElement2D<float>* p_layer, IScrollBarWidget<float>* const (&p_bars)[2]);
 
 // "Normal-Check-Parent" from the row's words.
 String aspectNameOf(const AspectRow& p_row);

@@ -97,4 +97,30 @@ zor::ITemplate2D<float>* guiCreateBooleanPropertyItemAspectTemplate(zor::ITempla
 zor::ITemplate2D<float>* guiCreateNumberPropertyItemAspectTemplate(zor::ITemplate2D<float>* p_textBoxTemplate,
                                                                    zor::ITemplate2D<float>* p_numberBoxTemplate);
 
+// The list-like widgets: a container view with a frame, without, or with a thin one, and a
+// horizontal and a vertical bar along its bottom and right edges (both templates required). The
+// list view's bars stand beside the three layers and are listed by every aspect; the tree view and
+// property view looks are the list view's without the margin variables, the property view's thin
+// border cut from the crop cell; the menu box's bars sit inside every layer's container.
+zor::ITemplate2D<float>* guiCreateListViewAspectTemplate(
+    const zor::Rect<float>& p_cropRect, const zor::Rect<float>& p_clientRect, const zor::Rect<float>& p_innerRect,
+    const zor::Rect<float>& p_outerRect, zor::IMaterial* p_frameMaterial, zor::IMaterial* p_colorMaterial,
+    zor::IMaterial* p_imageMaterial, zor::ITemplate2D<float>* p_hScrollBarTemplate,
+    zor::ITemplate2D<float>* p_vScrollBarTemplate);
+zor::ITemplate2D<float>* guiCreateTreeViewAspectTemplate(
+    const zor::Rect<float>& p_cropRect, const zor::Rect<float>& p_clientRect, const zor::Rect<float>& p_innerRect,
+    const zor::Rect<float>& p_outerRect, zor::IMaterial* p_frameMaterial, zor::IMaterial* p_colorMaterial,
+    zor::IMaterial* p_imageMaterial, zor::ITemplate2D<float>* p_hScrollBarTemplate,
+    zor::ITemplate2D<float>* p_vScrollBarTemplate);
+zor::ITemplate2D<float>* guiCreatePropertyViewAspectTemplate(
+    const zor::Rect<float>& p_cropRect, const zor::Rect<float>& p_clientRect, const zor::Rect<float>& p_innerRect,
+    const zor::Rect<float>& p_outerRect, zor::IMaterial* p_frameMaterial, zor::IMaterial* p_colorMaterial,
+    zor::IMaterial* p_imageMaterial, zor::ITemplate2D<float>* p_hScrollBarTemplate,
+    zor::ITemplate2D<float>* p_vScrollBarTemplate);
+zor::ITemplate2D<float>* guiCreateMenuBoxAspectTemplate(
+    const zor::Rect<float>& p_cropRect, const zor::Rect<float>& p_clientRect, const zor::Rect<float>& p_innerRect,
+    const zor::Rect<float>& p_outerRect, zor::IMaterial* p_frameMaterial, zor::IMaterial* p_colorMaterial,
+    zor::IMaterial* p_imageMaterial, zor::ITemplate2D<float>* p_hScrollBarTemplate,
+    zor::ITemplate2D<float>* p_vScrollBarTemplate);
+
 }  // namespace zor
