@@ -487,6 +487,31 @@ TEST_F(WindowAndFrameLooksTest, FrameBoxAndToolBarForwardTheirRectanglesAndMater
   EXPECT_EQ(captions, 3u);
   instance->release();
   made->release();
+
+  // A 4 x 4 outer rectangle leaves the thin border's client area (three units in) a size of 0, not
+  // a negative one: the frame box places it by its right edge, the tool bar by an offset.
+  const Rect<float> tiny(0, 0, 4, 4);
+  ITemplate2D<float>* smallBox = guiCreateFrameBoxAspectTemplate(tiny, tiny, tiny, tiny, tiny, material(0),
+                                                                 material(3), material(4));
+  ITemplate2D<float>* smallBar = guiCreateToolBarAspectTemplate(tiny, tiny, tiny, tiny, tiny, material(0),
+                                                                material(3), material(4));
+  size_t containers = 0;
+  walk(smallBox->getContent(FALSE), [&](IElement* p_node) {
+    if (std::string(p_node->getName().getData()) == "FrameBoxAspect_Container_Normal-Normal-ThinBorder") {
+      ++containers;
+      const ExtRect<float>& c = dynamic_cast<IElement2D<float>*>(p_node)->getBoundary();
+      EXPECT_EQ(tiny.width - c.x + c.width, 0.0f);
+    }
+  });
+  walk(smallBar->getContent(FALSE), [&](IElement* p_node) {
+    if (std::string(p_node->getName().getData()) == "ToolBarAspect_Container_Normal-Normal-ThinBorder") {
+      ++containers;
+      EXPECT_EQ(tiny.width + dynamic_cast<IElement2D<float>*>(p_node)->getOffsetRect().width, 0.0f);
+    }
+  });
+  EXPECT_EQ(containers, 2u);
+  smallBox->release();
+  smallBar->release();
 }
 
 TEST_F(WindowAndFrameLooksTest, DockingLayoutSeparatorVariablesReachTheElementsArrays) {
