@@ -79,6 +79,11 @@ bool_t guiInitialize(ApplicationData* p_appData) {
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_TREE_VIEW_ASPECT_TEMPLATE, guiCreateTreeViewAspectTemplate);
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_PROPERTY_VIEW_ASPECT_TEMPLATE, guiCreatePropertyViewAspectTemplate);
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_MENU_BOX_ASPECT_TEMPLATE, guiCreateMenuBoxAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_FORM_WINDOW_ASPECT_TEMPLATE, guiCreateFormWindowAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_FRAME_WINDOW_ASPECT_TEMPLATE, guiCreateFrameWindowAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_FRAME_BOX_ASPECT_TEMPLATE, guiCreateFrameBoxAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_TOOL_BAR_ASPECT_TEMPLATE, guiCreateToolBarAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_DOCKING_LAYOUT_ASPECT_TEMPLATE, guiCreateDockingLayoutAspectTemplate);
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_SINGLE_ROW_TREE_ITEM_ASPECT_TEMPLATE, guiCreateSingleRowTreeItemAspectTemplate);
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_PARENT_PROPERTY_ITEM_ASPECT_TEMPLATE, guiCreateParentPropertyItemAspectTemplate);
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_NUMBER_BOX_ASPECT_TEMPLATE, guiCreateNumberBoxAspectTemplate);

@@ -97,6 +97,7 @@ zor::ITemplate2D<float>* guiCreateBooleanPropertyItemAspectTemplate(zor::ITempla
 zor::ITemplate2D<float>* guiCreateNumberPropertyItemAspectTemplate(zor::ITemplate2D<float>* p_textBoxTemplate,
                                                                    zor::ITemplate2D<float>* p_numberBoxTemplate);
 
+<<<<<<< HEAD
 // The list-like widgets: a container view with a frame, without, or with a thin one, and a
 // horizontal and a vertical bar along its bottom and right edges (both templates required). The
 // list view's bars stand beside the three layers and are listed by every aspect; the tree view and
@@ -122,5 +123,46 @@ zor::ITemplate2D<float>* guiCreateMenuBoxAspectTemplate(
     const zor::Rect<float>& p_outerRect, zor::IMaterial* p_frameMaterial, zor::IMaterial* p_colorMaterial,
     zor::IMaterial* p_imageMaterial, zor::ITemplate2D<float>* p_hScrollBarTemplate,
     zor::ITemplate2D<float>* p_vScrollBarTemplate);
+=======
+// The windows: a layer per size state (normal, minimized and, for the form window, maximized)
+// and action (Normal, Gray, OutOfFocus), and the window buttons each state shows, dressed by the
+// templates passed (form: minimize, maximize, restore, close; frame: minimize, restore, close; all
+// required). The frame materials are the form window's per size state, the frame window's per action.
+zor::ITemplate2D<float>* guiCreateFormWindowAspectTemplate(zor::ITemplate2D<float>** p_windowButtonTemplates,
+                                                           zor::IMaterial* p_normalFrameMaterial,
+                                                           zor::IMaterial* p_minimizedFrameMaterial,
+                                                           zor::IMaterial* p_maximizedFrameMaterial,
+                                                           zor::IMaterial* p_textMaterial,
+                                                           zor::IMaterial* p_colorMaterial,
+                                                           zor::IMaterial* p_imageMaterial);
+zor::ITemplate2D<float>* guiCreateFrameWindowAspectTemplate(zor::ITemplate2D<float>** p_windowButtonTemplates,
+                                                            zor::IMaterial* p_frameMaterial,
+                                                            zor::IMaterial* p_grayFrameMaterial,
+                                                            zor::IMaterial* p_outOfFocusFrameMaterial,
+                                                            zor::IMaterial* p_textMaterial,
+                                                            zor::IMaterial* p_colorMaterial,
+                                                            zor::IMaterial* p_imageMaterial);
+
+// The container widgets: a titled frame box (framed, grey, borderless, thin) and a tool bar
+// (framed, borderless, thin); the frame box never reads p_backgroundRect. The docking layout is one
+// element whose 16 horizontal and 16 vertical separators and thickness its variables reach.
+zor::ITemplate2D<float>* guiCreateFrameBoxAspectTemplate(const zor::Rect<float>& p_cropRect,
+                                                         const zor::Rect<float>& p_clientRect,
+                                                         const zor::Rect<float>& p_innerRect,
+                                                         const zor::Rect<float>& p_outerRect,
+                                                         const zor::Rect<float>& p_backgroundRect,
+                                                         zor::IMaterial* p_frameMaterial,
+                                                         zor::IMaterial* p_colorMaterial,
+                                                         zor::IMaterial* p_imageMaterial);
+zor::ITemplate2D<float>* guiCreateToolBarAspectTemplate(const zor::Rect<float>& p_cropRect,
+                                                        const zor::Rect<float>& p_clientRect,
+                                                        const zor::Rect<float>& p_innerRect,
+                                                        const zor::Rect<float>& p_outerRect,
+                                                        const zor::Rect<float>& p_backgroundRect,
+                                                        zor::IMaterial* p_frameMaterial,
+                                                        zor::IMaterial* p_colorMaterial,
+                                                        zor::IMaterial* p_imageMaterial);
+zor::ITemplate2D<float>* guiCreateDockingLayoutAspectTemplate();
+>>>>>>> h2
 
 }  // namespace zor
