@@ -97,7 +97,6 @@ zor::ITemplate2D<float>* guiCreateBooleanPropertyItemAspectTemplate(zor::ITempla
 zor::ITemplate2D<float>* guiCreateNumberPropertyItemAspectTemplate(zor::ITemplate2D<float>* p_textBoxTemplate,
                                                                    zor::ITemplate2D<float>* p_numberBoxTemplate);
 
-<<<<<<< HEAD
 // The list-like widgets: a container view with a frame, without, or with a thin one, and a
 // horizontal and a vertical bar along its bottom and right edges (both templates required). The
 // list view's bars stand beside the three layers and are listed by every aspect; the tree view and
@@ -123,7 +122,7 @@ zor::ITemplate2D<float>* guiCreateMenuBoxAspectTemplate(
     const zor::Rect<float>& p_outerRect, zor::IMaterial* p_frameMaterial, zor::IMaterial* p_colorMaterial,
     zor::IMaterial* p_imageMaterial, zor::ITemplate2D<float>* p_hScrollBarTemplate,
     zor::ITemplate2D<float>* p_vScrollBarTemplate);
-=======
+
 // The windows: a layer per size state (normal, minimized and, for the form window, maximized)
 // and action (Normal, Gray, OutOfFocus), and the window buttons each state shows, dressed by the
 // templates passed (form: minimize, maximize, restore, close; frame: minimize, restore, close; all
@@ -163,6 +162,5 @@ zor::ITemplate2D<float>* guiCreateToolBarAspectTemplate(const zor::Rect<float>& 
                                                         zor::IMaterial* p_colorMaterial,
                                                         zor::IMaterial* p_imageMaterial);
 zor::ITemplate2D<float>* guiCreateDockingLayoutAspectTemplate();
->>>>>>> h2
 
 }  // namespace zor
