@@ -81,7 +81,8 @@ const AspectRow kComboBoxAspects[] = {
 // The text and its colour reach the plain caption only ("_SelectedItemCaption_"); the font
 // reaches the grey pair as well.
 const VariableRow kComboBoxVariables[] = {
-    ZOR_ROW("SelectedItem_Text_String", ZOR_VARIABLE_STRING, STRING, "nodes[ComboBoxAspect_SelectedItemCaption_*].text"),
+    ZOR_ROW("SelectedItem_Text_String", ZOR_VARIABLE_STRING, STRING,
+            "nodes[ComboBoxAspect_SelectedItemCaption_*].text"),
     ZOR_FONT("SelectedItem_Text_Font_Family", ZOR_VARIABLE_STRING, STRING, "family"),
     ZOR_FONT("SelectedItem_Text_Font_Size", ZOR_VARIABLE_FLOAT, SCALAR, "size"),
     ZOR_FONT("SelectedItem_Text_Font_Bold", ZOR_VARIABLE_BOOL, BOOL, "bold"),

@@ -229,7 +229,8 @@ IElement2D<float>* createTabStripClientBoxAspect(const String& p_rootName, const
     skin::pushAndRelease(containerElement2D, backgroundElement2D);
   }
 
-  IRectElement2D<float>* rectElement2D = skin::createChecked<IRectElement2D<float>>(ZOR_FUNCTION, "rectElement2D != NULL");
+  IRectElement2D<float>* rectElement2D =
+      skin::createChecked<IRectElement2D<float>>(ZOR_FUNCTION, "rectElement2D != NULL");
   rectElement2D->setName(String("WidgetClientViewRect"));
   rectElement2D->setCropRect(skin::kWholeCrop);
   rectElement2D->setBoundary(full);
@@ -335,7 +336,8 @@ zor::ITemplate2D<float>* guiCreateTabPageItemAspectTemplate(
   };
   const Rect<float>& c = p_cropRect;
   const Rect<float>& o = p_outerRect;
-  const Rect<float> rects[] = {p_cropRect, p_innerRect, p_outerRect, Rect<float>(c.x, c.y + c.height, c.width, c.height),
+  const Rect<float> rects[] = {p_cropRect, p_innerRect, p_outerRect,
+                               Rect<float>(c.x, c.y + c.height, c.width, c.height),
                                Rect<float>(o.x + 2.0f, o.y + 2.0f, o.width - 4.0f, o.height - 4.0f)};
   IMaterial* const materials[] = {p_frameMaterial, p_selectedFrameMaterial, p_iconMaterial, p_textMaterial};
   const TabPageItemLook look = {p_exitButtonTemplate};
