@@ -241,6 +241,9 @@ TEST_F(GuiModuleTest, TheBuilderSlotsWaitEmptyAndAnEmptyOneAnswersNullWithItsBui
         slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_LIST_PROPERTY_ITEM_ASPECT_TEMPLATE) ||
         slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_BOOLEAN_PROPERTY_ITEM_ASPECT_TEMPLATE) ||
         slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_NUMBER_PROPERTY_ITEM_ASPECT_TEMPLATE) ||
+        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_COMBO_BOX_ASPECT_TEMPLATE) ||
+        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_TAB_STRIP_ASPECT_TEMPLATE) ||
+        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_TAB_PAGE_ITEM_ASPECT_TEMPLATE) ||
         slot >= static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_REGULAR_BUTTON_WIDGET_TEMPLATE)) {
       continue;
     }
