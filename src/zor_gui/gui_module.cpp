@@ -94,6 +94,9 @@ bool_t guiInitialize(ApplicationData* p_appData) {
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_BOOLEAN_PROPERTY_ITEM_ASPECT_TEMPLATE,
                       guiCreateBooleanPropertyItemAspectTemplate);
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_NUMBER_PROPERTY_ITEM_ASPECT_TEMPLATE, guiCreateNumberPropertyItemAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_COMBO_BOX_ASPECT_TEMPLATE, guiCreateComboBoxAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_TAB_STRIP_ASPECT_TEMPLATE, guiCreateTabStripAspectTemplate);
+  ZOR_SET_GUI_BUILDER(p_appData, CREATE_TAB_PAGE_ITEM_ASPECT_TEMPLATE, guiCreateTabPageItemAspectTemplate);
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_REGULAR_BUTTON_WIDGET_TEMPLATE, guiCreateRegularButtonWidgetTemplate);
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_OPTION_RADIO_WIDGET_TEMPLATE, guiCreateOptionRadioWidgetTemplate);
   ZOR_SET_GUI_BUILDER(p_appData, CREATE_CHECK_BOX_WIDGET_TEMPLATE, guiCreateCheckBoxWidgetTemplate);

@@ -210,50 +210,11 @@ TEST_F(GuiModuleTest, PageAndWidgetFilesFindTheSerializersOfTheirFormats) {
   }
 }
 
-TEST_F(GuiModuleTest, TheBuilderSlotsWaitEmptyAndAnEmptyOneAnswersNullWithItsBuildersName) {
+TEST_F(GuiModuleTest, EverySlotHoldsItsBuilderAndAnEmptiedOneAnswersNullWithItsBuildersName) {
   ASSERT_TRUE(zor::guiInitialize(m_appData));
-  // The default looks' tests check the slots their builders fill.
+  // The default looks' tests check which builder each slot holds.
   for (uint32_t slot = 0; slot < zor::GuiModuleFunctionTable::SLOT_COUNT; ++slot) {
-    if (slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_REGULAR_BUTTON_ASPECT_TEMPLATE) ||
-        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_ICON_BUTTON_ASPECT_TEMPLATE) ||
-        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_CHECK_BUTTON_ASPECT_TEMPLATE) ||
-        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_TEXT_BOX_ITEM_ASPECT_TEMPLATE) ||
-        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_SINGLE_ROW_LIST_ITEM_ASPECT_TEMPLATE) ||
-        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_ICON_LIST_ITEM_ASPECT_TEMPLATE) ||
-        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_WINDOW_BUTTON_ASPECT_TEMPLATE) ||
-        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_SCROLL_BAR_BUTTON_ASPECT_TEMPLATE) ||
-        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_SEPARATOR_ASPECT_TEMPLATE) ||
-        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_PICTURE_BOX_ASPECT_TEMPLATE) ||
-        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_TOOL_BAR_BUTTON_ASPECT_TEMPLATE) ||
-        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_STEP_BAR_ASPECT_TEMPLATE) ||
-        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_SCROLL_BAR_ASPECT_TEMPLATE) ||
-        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_SCROLL_CLIENT_AREA_ASPECT_TEMPLATE) ||
-        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_TEXT_BOX_ASPECT_TEMPLATE) ||
-        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_MENU_ITEM_ASPECT_TEMPLATE) ||
-        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_COLOR_MENU_ITEM_ASPECT_TEMPLATE) ||
-        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_MENU_BAR_ITEM_ASPECT_TEMPLATE) ||
-        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_FORM_WINDOW_ASPECT_TEMPLATE) ||
-        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_FRAME_WINDOW_ASPECT_TEMPLATE) ||
-        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_FRAME_BOX_ASPECT_TEMPLATE) ||
-        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_TOOL_BAR_ASPECT_TEMPLATE) ||
-        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_DOCKING_LAYOUT_ASPECT_TEMPLATE) ||
-        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_SINGLE_ROW_TREE_ITEM_ASPECT_TEMPLATE) ||
-        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_PARENT_PROPERTY_ITEM_ASPECT_TEMPLATE) ||
-        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_NUMBER_BOX_ASPECT_TEMPLATE) ||
-        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_NUMBER_BOX_ITEM_ASPECT_TEMPLATE) ||
-        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_TEXT_PROPERTY_ITEM_ASPECT_TEMPLATE) ||
-        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_ANY_PROPERTY_ITEM_ASPECT_TEMPLATE) ||
-        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_LIST_PROPERTY_ITEM_ASPECT_TEMPLATE) ||
-        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_BOOLEAN_PROPERTY_ITEM_ASPECT_TEMPLATE) ||
-        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_NUMBER_PROPERTY_ITEM_ASPECT_TEMPLATE) ||
-        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_LIST_VIEW_ASPECT_TEMPLATE) ||
-        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_TREE_VIEW_ASPECT_TEMPLATE) ||
-        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_PROPERTY_VIEW_ASPECT_TEMPLATE) ||
-        slot == static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_MENU_BOX_ASPECT_TEMPLATE) ||
-        slot >= static_cast<uint32_t>(zor::GuiModuleSlotEnum::CREATE_REGULAR_BUTTON_WIDGET_TEMPLATE)) {
-      continue;
-    }
-    EXPECT_EQ(m_appData->m_gui->m_slots[slot], nullptr) << slot;
+    EXPECT_NE(m_appData->m_gui->m_slots[slot], nullptr) << slot;
   }
   struct Case {
     zor::GuiModuleSlotEnum m_slot;
@@ -261,9 +222,11 @@ TEST_F(GuiModuleTest, TheBuilderSlotsWaitEmptyAndAnEmptyOneAnswersNullWithItsBui
   };
   const Case cases[] = {
       {zor::GuiModuleSlotEnum::CREATE_COMBO_BOX_ASPECT_TEMPLATE, "guiCreateComboBoxAspectTemplate"},
+      {zor::GuiModuleSlotEnum::CREATE_MENU_BOX_WIDGET_TEMPLATE, "guiCreateMenuBoxWidgetTemplate"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.m_builder);
+    m_appData->m_gui->m_slots[static_cast<uint32_t>(c.m_slot)] = nullptr;
     zor::ModuleFunction_FUNC builder = nullptr;
     const std::string log = captureStdout([&] { builder = zor_gui_findTemplateBuilder(c.m_slot); });
     EXPECT_EQ(builder, nullptr);

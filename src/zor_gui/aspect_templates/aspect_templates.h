@@ -163,4 +163,32 @@ zor::ITemplate2D<float>* guiCreateToolBarAspectTemplate(const zor::Rect<float>& 
                                                         zor::IMaterial* p_imageMaterial);
 zor::ITemplate2D<float>* guiCreateDockingLayoutAspectTemplate();
 
+// The closed combo box in three border features times four actions, its drop-down button cut
+// from row 2 of the button grid at p_buttonCellRect (column 0, 1, 2 for Normal, MouseOn, Click;
+// disabled, column 0 in the gray button material). The text material is required; every other
+// null material leaves out what it would draw.
+zor::ITemplate2D<float>* guiCreateComboBoxAspectTemplate(
+    const zor::Rect<float>& p_cropRect, const zor::Rect<float>& p_clientRect, const zor::Rect<float>& p_innerRect,
+    const zor::Rect<float>& p_outerRect, const zor::Rect<float>& p_buttonCellRect,
+    const zor::Rect<float>& p_buttonInnerRect, const zor::Rect<float>& p_buttonOuterRect,
+    zor::IMaterial* p_frameMaterial, zor::IMaterial* p_buttonMaterial, zor::IMaterial* p_grayButtonMaterial,
+    zor::IMaterial* p_iconColorMaterial, zor::IMaterial* p_iconImageMaterial, zor::IMaterial* p_textMaterial,
+    zor::IMaterial* p_colorMaterial, zor::IMaterial* p_imageMaterial);
+
+// The tab strip: a row of tabs over a client box that shows the current page; a null material
+// leaves out the frame or background it would draw. The tab page item: unselected and selected
+// tabs, each plain or gray; both frame materials are required, and a null close-button template
+// leaves the close button out.
+zor::ITemplate2D<float>* guiCreateTabStripAspectTemplate(const zor::Rect<float>& p_cropRect,
+                                                         const zor::Rect<float>& p_clientRect,
+                                                         const zor::Rect<float>& p_innerRect,
+                                                         const zor::Rect<float>& p_outerRect,
+                                                         zor::IMaterial* p_frameMaterial,
+                                                         zor::IMaterial* p_colorMaterial,
+                                                         zor::IMaterial* p_imageMaterial);
+zor::ITemplate2D<float>* guiCreateTabPageItemAspectTemplate(
+    const zor::Rect<float>& p_cropRect, const zor::Rect<float>& p_innerRect, const zor::Rect<float>& p_outerRect,
+    zor::IMaterial* p_frameMaterial, zor::IMaterial* p_selectedFrameMaterial, zor::IMaterial* p_iconMaterial,
+    zor::IMaterial* p_textMaterial, zor::ITemplate2D<float>* p_exitButtonTemplate);
+
 }  // namespace zor
