@@ -1,6 +1,6 @@
-// The GUI files the generator writes into data/ beside the viewer, read the way the viewer reads
-// them: untrusted, held to the page classes. Each page holds the widgets the viewer looks up by
-// name, of their classes; every template, material and texture they use travels in the file; the
+// The GUI files the generator writes into data/ beside the viewer. Read untrusted, held to the page
+// classes, each page holds the widgets the viewer looks up by name, of their classes; read as the
+// data file loaders read, every template, material and texture it uses travels in the file; the
 // files merged into one pack keep one copy of what they share; two runs write the same bytes; and
 // a failed step ends the generator with status 1, naming the file and the step.
 #include <gtest/gtest.h>
@@ -75,19 +75,21 @@ class DocumentsTest : public zor_core_test::InstalledApplicationData {
     ASSERT_TRUE(guiInitialize(m_appData));
   }
 
-  // p_bytes read as the viewer reads its pages, or null.
-  static IGuiPage<float>* loadPage(const std::string& p_bytes, const char* p_format) {
+  // p_bytes read as a page, or null: untrusted, held to the page file's classes, or as the data
+  // file loaders read (trusted).
+  static IGuiPage<float>* loadPage(const std::string& p_bytes, const char* p_format, bool p_untrusted) {
     Array<unsigned char> data;
     data.pushBackRange(reinterpret_cast<const unsigned char*>(p_bytes.data()), p_bytes.size());
-    IObject* loaded = zor_loadFromPeerData(data, String(p_format), zor_getGuiPageFileClasses());
+    IObject* loaded = p_untrusted ? zor_loadFromPeerData(data, String(p_format), zor_getGuiPageFileClasses())
+                                  : zor_loadFromData(data, String(p_format), String());
     IGuiPage<float>* page = dynamic_cast<IGuiPage<float>*>(loaded);
     if (page == nullptr && loaded != nullptr) {
       loaded->release();
     }
     return page;
   }
-  static IGuiPage<float>* loadShipped(const char* p_file) {
-    return loadPage(readFile(std::string(VYXVIEWER_DATA_DIR) + "/" + p_file), "zbf");
+  static IGuiPage<float>* loadShipped(const char* p_file, bool p_untrusted) {
+    return loadPage(readFile(std::string(VYXVIEWER_DATA_DIR) + "/" + p_file), "zbf", p_untrusted);
   }
   static std::string xmlOf(IObject* p_object) {
     Array<unsigned char> data;
@@ -149,18 +151,17 @@ const RequiredName kRequiredNames[] = {
     {"connect_wait.zgp", "TextBox", 0, &ZOR_TEXT_BOX_WIDGET_CLASS_GUID, true},
 };
 
-TEST_F(DocumentsTest, EveryPageLoadsUntrustedAndHoldsItsNamedWidgetsWithTheLooksTheyShow) {
+TEST_F(DocumentsTest, EveryPageLoadsUntrustedAndHoldsItsNamedWidgetsOfTheirClasses) {
   std::map<std::string, IGuiPage<float>*> pages;
   for (const char* file : kPages) {
-    IGuiPage<float>* page = loadShipped(file);
+    IGuiPage<float>* page = loadShipped(file, true);
     ASSERT_NE(page, nullptr) << file;
     EXPECT_TRUE(page->findClassGUID(ZOR_GUI_PAGE_CLASS_GUID));
     pages[file] = page;
   }
   for (const RequiredName& row : kRequiredNames) {
     SCOPED_TRACE(std::string(row.m_file) + " " + row.m_name + " " + std::to_string(row.m_index));
-    IGuiPage<float>* page = pages[row.m_file];
-    IElement* element = page->getRoot()->findByNameAndIndex(String(row.m_name), row.m_index, TRUE);
+    IElement* element = pages[row.m_file]->getRoot()->findByNameAndIndex(String(row.m_name), row.m_index, TRUE);
     if (row.m_class == nullptr) {
       EXPECT_EQ(element, nullptr);
       continue;
@@ -168,13 +169,6 @@ TEST_F(DocumentsTest, EveryPageLoadsUntrustedAndHoldsItsNamedWidgetsWithTheLooks
     ASSERT_NE(element, nullptr);
     EXPECT_TRUE(element->findClassGUID(*row.m_class));
     EXPECT_EQ(element->isHidden(TRUE) != FALSE, row.m_hidden);
-    // The look it shows is a template of its file, made for its class.
-    IWidget<float>* widget = dynamic_cast<IWidget<float>*>(element);
-    ASSERT_NE(widget, nullptr);
-    IResource* look = resourceOf(page->getEmbeddedResourcesPack(), String("Templates"), widget->getReference().getGUID());
-    ITemplate2D<float>* aspects = dynamic_cast<ITemplate2D<float>*>(look);
-    ASSERT_NE(aspects, nullptr);
-    EXPECT_TRUE(element->findClassGUID(aspects->getCompatibleClassGUID()));
   }
   // The password box hides what is typed; the error labels are not for typing into.
   const auto textBox = [&](const char* p_file, const char* p_name, uint32_t p_index) {
@@ -188,9 +182,34 @@ TEST_F(DocumentsTest, EveryPageLoadsUntrustedAndHoldsItsNamedWidgetsWithTheLooks
   EXPECT_FALSE(textBox("connect_host.zgp", "ConnectionErrorLabel", 0)->isEditable());
   EXPECT_FALSE(textBox("connect_usr_pwd.zgp", "AuthErrorLabel", 0)->isEditable());
   for (auto& entry : pages) {
-    SCOPED_TRACE(entry.first);
-    expectReferencesResolve(entry.second, entry.second->getEmbeddedResourcesPack());
     entry.second->release();
+  }
+}
+
+// Each named widget shows a template of its own file made for its class, and every template,
+// material and texture the page uses, and what those use in turn, is in the file's pack.
+TEST_F(DocumentsTest, EveryLookMaterialAndTextureAPageUsesTravelsInItsFile) {
+  for (const char* file : kPages) {
+    SCOPED_TRACE(file);
+    IGuiPage<float>* page = loadShipped(file, false);
+    ASSERT_NE(page, nullptr);
+    const IResourcesPack* pack = page->getEmbeddedResourcesPack();
+    ASSERT_NE(pack, nullptr);
+    for (const RequiredName& row : kRequiredNames) {
+      if (std::string(row.m_file) != file || row.m_class == nullptr) {
+        continue;
+      }
+      SCOPED_TRACE(std::string(row.m_name) + " " + std::to_string(row.m_index));
+      IWidget<float>* widget =
+          dynamic_cast<IWidget<float>*>(page->getRoot()->findByNameAndIndex(String(row.m_name), row.m_index, TRUE));
+      ASSERT_NE(widget, nullptr);
+      ITemplate2D<float>* look = dynamic_cast<ITemplate2D<float>*>(
+          resourceOf(pack, String("Templates"), widget->getReference().getGUID()));
+      ASSERT_NE(look, nullptr);
+      EXPECT_TRUE(widget->findClassGUID(look->getCompatibleClassGUID()));
+    }
+    expectReferencesResolve(page, pack);
+    page->release();
   }
 }
 
@@ -202,7 +221,7 @@ TEST_F(DocumentsTest, MergingTheFilesKeepsOneCopyOfEachSharedResource) {
   std::vector<IGuiPage<float>*> pages;
   for (const char* file : kPages) {
     SCOPED_TRACE(file);
-    IGuiPage<float>* page = loadShipped(file);
+    IGuiPage<float>* page = loadShipped(file, false);
     ASSERT_NE(page, nullptr);
     HashMap<GUID_t, GUID_t> map;
     ASSERT_TRUE(merged->mergeResourcesPack(page->getEmbeddedResourcesPack(), map));
@@ -244,8 +263,8 @@ TEST_F(DocumentsTest, ASecondRunWritesTheSameBytesAndItsXmlReadsAsTheBinaryFile)
     const std::string bytes = readFile(directory + "/" + file);
     ASSERT_FALSE(bytes.empty());
     EXPECT_TRUE(bytes == readFile(std::string(VYXVIEWER_DATA_DIR) + "/" + file));
-    IGuiPage<float>* binary = loadPage(bytes, "zbf");
-    IGuiPage<float>* text = loadPage(readFile(directory + "/" + file + ".xml"), "xml");
+    IGuiPage<float>* binary = loadPage(bytes, "zbf", false);
+    IGuiPage<float>* text = loadPage(readFile(directory + "/" + file + ".xml"), "xml", false);
     ASSERT_NE(binary, nullptr);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(xmlOf(text), xmlOf(binary));

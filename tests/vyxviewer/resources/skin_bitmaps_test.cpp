@@ -85,7 +85,7 @@ TEST_F(SkinBitmapsTest, TheIconAtlasDrawsTheMenuCellsOnlyAndEachArrowPointsItsWa
     if (arrow == arrows.end() || count == 0) {
       continue;
     }
-    const auto sign = [](long p_value) { return p_value > count ? 1 : p_value < -count ? -1 : 0; };
+    const auto sign = [count](long p_value) { return p_value > count ? 1 : p_value < -count ? -1 : 0; };
     EXPECT_EQ(sign(sumX), arrow->second.m_dx);
     EXPECT_EQ(sign(sumY), arrow->second.m_dy);
   }
