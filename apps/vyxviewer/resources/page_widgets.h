@@ -1,4 +1,4 @@
-// The pieces the connection pages are made of: the looks they share, filed in the document's pack
+// What the connection pages are made of: the looks they share, filed in the document's pack
 // under fixed names, and the widgets placed on a page, each a copy of the widget that its widget
 // template configures, dressed by one of those looks.
 #pragma once

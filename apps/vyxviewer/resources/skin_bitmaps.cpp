@@ -170,6 +170,25 @@ void face(Painter& p_painter, int p_x, int p_y, int p_width, int p_height, Rgba 
   p_painter.fill(p_x + p_width - 2, p_y + 1, 1, p_height - 2, bottom);
 }
 
+// A solid triangle in p_width × p_height at (p_x, p_y), its point towards (p_dx, p_dy): one of
+// the four directions.
+void triangle(Painter& p_painter, int p_x, int p_y, int p_width, int p_height, int p_dx, int p_dy, Rgba p_colour) {
+  if (p_dy != 0) {
+    for (int row = 0; row < p_height; ++row) {
+      // Row 0 is the point when the triangle points up, the base when it points down.
+      const int fromPoint = p_dy < 0 ? row : p_height - 1 - row;
+      const int half = fromPoint * (p_width / 2) / (p_height > 1 ? p_height - 1 : 1);
+      p_painter.fill(p_x + p_width / 2 - half, p_y + row, 2 * half + 1, 1, p_colour);
+    }
+    return;
+  }
+  for (int column = 0; column < p_width; ++column) {
+    const int fromPoint = p_dx < 0 ? column : p_width - 1 - column;
+    const int half = fromPoint * (p_height / 2) / (p_width > 1 ? p_width - 1 : 1);
+    p_painter.fill(p_x + column, p_y + p_height / 2 - half, 1, 2 * half + 1, p_colour);
+  }
+}
+
 }  // namespace
 
 zor::bool_t drawIconAtlas(zor::IImageTexture2D* p_texture) {
@@ -266,6 +285,88 @@ zor::bool_t drawCheckMarkSkin(zor::IImageTexture2D* p_texture) {
       }
     }
   }
+  return TRUE;
+}
+
+}  // namespace vyx_resources
+
+namespace vyx_resources {
+
+zor::bool_t drawScrollBarSkin(zor::IImageTexture2D* p_texture) {
+  zor::IImage* image = prepare(p_texture, kScrollBarSkinWidth, kScrollBarSkinHeight);
+  if (image == nullptr) {
+    return FALSE;
+  }
+  Painter painter(image);
+  const Rgba fills[3] = {{220, 224, 232, 255}, {232, 238, 250, 255}, {196, 204, 220, 255}};
+  // The arrows (vertical, then horizontal) and the track, each resting, under the pointer, pressed.
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const Rgba fill{static_cast<uint8_t>(fills[column].r - row * 6), static_cast<uint8_t>(fills[column].g - row * 6),
+                      fills[column].b, 255};
+      face(painter, column * 16, row * 16, 16, 16, fill, column == 2);
+    }
+  }
+  // The slide, vertical and horizontal, resting and then pressed.
+  // Each carries three grip lines across the way it moves.
+  for (int row = 0; row < 4; ++row) {
+    const int y = row * 17;
+    face(painter, 48, y, 17, 17, fills[row < 2 ? 0 : 2], row >= 2);
+    const bool vertical = row % 2 == 0;
+    for (int line = 0; line < 3; ++line) {
+      if (vertical) {
+        painter.fill(52, y + 6 + 2 * line, 9, 1, kInk);
+      } else {
+        painter.fill(54 + 2 * line, y + 4, 1, 9, kInk);
+      }
+    }
+  }
+  // The pictures on the faces: the arrows and the two track marks of each direction.
+  triangle(painter, 65, 0, 7, 8, 0, -1, kInk);
+  triangle(painter, 65, 17, 8, 7, -1, 0, kInk);
+  triangle(painter, 0, 49, 6, 9, -1, 0, kInk);
+  triangle(painter, 7, 49, 6, 9, 1, 0, kInk);
+  triangle(painter, 14, 49, 9, 9, 0, -1, kInk);
+  triangle(painter, 24, 49, 9, 9, 0, 1, kInk);
+  return TRUE;
+}
+
+zor::bool_t drawWindowButtonSkin(zor::IImageTexture2D* p_texture) {
+  const int size = static_cast<int>(kWindowButtonSize);
+  zor::IImage* image = prepare(p_texture, kWindowButtonColumns * kWindowButtonSize, kWindowButtonRows * kWindowButtonSize);
+  if (image == nullptr) {
+    return FALSE;
+  }
+  Painter painter(image);
+  // Resting, under the pointer, pressed, disabled, out of focus.
+  const Rgba fills[kWindowButtonRows] = {
+      {220, 224, 232, 255}, {232, 238, 250, 255}, {196, 204, 220, 255}, {214, 214, 214, 255}, {206, 208, 212, 255}};
+  const Rgba marks[kWindowButtonRows] = {kInk, kInk, kInk, {150, 150, 150, 255}, {110, 114, 120, 255}};
+  for (int row = 0; row < static_cast<int>(kWindowButtonRows); ++row) {
+    for (int column = 0; column < static_cast<int>(kWindowButtonColumns); ++column) {
+      const int x = column * size;
+      const int y = row * size;
+      face(painter, x, y, size, size, fills[row], row == 2);
+      const Rgba mark = marks[row];
+      switch (column) {
+        case 0: painter.fill(x + 4, y + 10, 8, 2, mark); break;
+        case 1:
+          painter.frame(x + 4, y + 4, 8, 8, mark);
+          painter.fill(x + 4, y + 5, 8, 1, mark);
+          break;
+        case 2:
+          painter.frame(x + 6, y + 3, 7, 7, mark);
+          painter.fill(x + 3, y + 6, 7, 7, fills[row]);
+          painter.frame(x + 3, y + 6, 7, 7, mark);
+          break;
+        default:
+          painter.line(x + 4, y + 4, x + 10, y + 10, mark);
+          painter.line(x + 10, y + 4, x + 4, y + 10, mark);
+          break;
+      }
+    }
+  }
+  p_texture->buildTextureAtlasRects(kWindowButtonColumns, kWindowButtonRows);
   return TRUE;
 }
 

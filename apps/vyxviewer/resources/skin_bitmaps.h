@@ -1,6 +1,6 @@
 // The pictures of the viewer's looks, drawn in code into image textures so that no image file is
 // kept: the 16 × 16 icon atlas of the menus and its grey copy, and the skin images the button,
-// check box and text box looks cut their cells from.
+// check box, text box, scroll-bar and window button looks cut their cells from.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +34,19 @@ const zor::Rect<float> kTextFieldOuterRect(0, 0, 32, 24);
 // The check box skin: a 4 × 2 grid of 16 × 16 boxes, the second row ticked.
 const zor::Rect<float> kCheckFirstCell(0, 0, 16, 16);
 
+// The scroll-bar skin, in the cells the scroll-bar button look cuts: the arrow and track faces
+// (16 × 16, columns resting, under the pointer, pressed) in three rows from y 0, the slide's faces
+// (17 × 17) in a column at x 48, and the small pictures on the faces beside them.
+constexpr uint32_t kScrollBarSkinWidth = 80;
+constexpr uint32_t kScrollBarSkinHeight = 68;
+
+// The window buttons: a grid of 16 × 16 pictures, columns minimize, maximize, restore and close,
+// rows resting, under the pointer, pressed, disabled and out of focus; filed as atlas cells row by
+// row.
+constexpr uint32_t kWindowButtonColumns = 4;
+constexpr uint32_t kWindowButtonRows = 5;
+constexpr uint32_t kWindowButtonSize = 16;
+
 // Each fills p_texture (new, empty) with its picture, RGBA with 8 bits a channel, and files its
 // cells; false when the texture's image cannot be made.
 zor::bool_t drawIconAtlas(zor::IImageTexture2D* p_texture);
@@ -41,5 +54,7 @@ zor::bool_t drawIconAtlas(zor::IImageTexture2D* p_texture);
 zor::bool_t drawGrayCopy(const zor::IImageTexture2D* p_source, zor::IImageTexture2D* p_texture);
 zor::bool_t drawButtonSkin(zor::IImageTexture2D* p_texture);
 zor::bool_t drawCheckMarkSkin(zor::IImageTexture2D* p_texture);
+zor::bool_t drawScrollBarSkin(zor::IImageTexture2D* p_texture);
+zor::bool_t drawWindowButtonSkin(zor::IImageTexture2D* p_texture);
 
 }  // namespace vyx_resources

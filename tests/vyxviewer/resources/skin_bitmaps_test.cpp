@@ -1,6 +1,6 @@
 // The pictures drawn in code: the icon atlas holds exactly the menus' cells, each arrow pointing
 // where its menu entry moves the monitor, its grey copy keeps every pixel's coverage, and the skin
-// grids give every state a face of its own.
+// grids give every state a face of its own where its look cuts it.
 #include "apps/vyxviewer/resources/skin_bitmaps.h"
 
 #include <gtest/gtest.h>
@@ -113,45 +113,87 @@ TEST_F(SkinBitmapsTest, TheGreyCopyIsGreyWithTheSameCoverageAndCells) {
   EXPECT_GT(coloured, 0);
 }
 
-// Every cell of a look's grid is opaque and differs from every other, so no state shows another's
-// face; the text field below the buttons is white inside.
+// The cells of a grid of p_columns × p_rows cells of p_width × p_height from p_x, p_y.
+std::vector<Rect<float>> grid(float p_x, float p_y, float p_width, float p_height, int p_columns, int p_rows) {
+  std::vector<Rect<float>> cells;
+  for (int row = 0; row < p_rows; ++row) {
+    for (int column = 0; column < p_columns; ++column) {
+      cells.emplace_back(p_x + static_cast<float>(column) * p_width, p_y + static_cast<float>(row) * p_height, p_width,
+                         p_height);
+    }
+  }
+  return cells;
+}
+
+// Every cell a look cuts from a skin is opaque and differs from every other, so no state shows
+// another's face.
 TEST_F(SkinBitmapsTest, EverySkinCellIsOpaqueAndOfItsOwn) {
+  std::vector<Rect<float>> scrollBar = grid(0, 0, 16, 16, 3, 3);
+  const std::vector<Rect<float>> slides = grid(48, 0, 17, 17, 1, 4);
+  scrollBar.insert(scrollBar.end(), slides.begin(), slides.end());
   const struct {
     const char* m_name;
     bool_t (*m_draw)(IImageTexture2D*);
-    Rect<float> m_first;
-  } cases[] = {{"buttons", &vyx_resources::drawButtonSkin, vyx_resources::kButtonFirstCell},
-               {"check marks", &vyx_resources::drawCheckMarkSkin, vyx_resources::kCheckFirstCell}};
+    std::vector<Rect<float>> m_cells;
+    // The check boxes leave a transparent edge round each box: their inside counts.
+    uint32_t m_margin;
+  } cases[] = {
+      {"buttons", &vyx_resources::drawButtonSkin, grid(0, 0, 32, 24, 4, 2), 0},
+      {"check marks", &vyx_resources::drawCheckMarkSkin, grid(0, 0, 16, 16, 4, 2), 1},
+      {"scroll bar", &vyx_resources::drawScrollBarSkin, scrollBar, 0},
+      {"window buttons", &vyx_resources::drawWindowButtonSkin, grid(0, 0, 16, 16, 4, 5), 0},
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.m_name);
     IImageTexture2D* skin = texture();
     ASSERT_TRUE(c.m_draw(skin));
-    const uint32_t width = static_cast<uint32_t>(c.m_first.width);
-    const uint32_t height = static_cast<uint32_t>(c.m_first.height);
     std::set<std::string> faces;
-    for (uint32_t row = 0; row < 2; ++row) {
-      for (uint32_t column = 0; column < 4; ++column) {
-        std::string face;
-        // The check boxes leave a transparent edge round each box: their inside counts.
-        const uint32_t margin = width == 16 ? 1 : 0;
-        for (uint32_t y = margin; y < height - margin; ++y) {
-          for (uint32_t x = margin; x < width - margin; ++x) {
-            const uint8_t* at = pixel(skin, column * width + x, row * height + y);
-            ASSERT_EQ(at[3], 255) << column << "," << row;
-            face.append(reinterpret_cast<const char*>(at), 4);
-          }
+    for (const Rect<float>& cell : c.m_cells) {
+      SCOPED_TRACE(std::to_string(cell.x) + "," + std::to_string(cell.y));
+      std::string face;
+      for (uint32_t y = c.m_margin; y < static_cast<uint32_t>(cell.height) - c.m_margin; ++y) {
+        for (uint32_t x = c.m_margin; x < static_cast<uint32_t>(cell.width) - c.m_margin; ++x) {
+          const uint8_t* at = pixel(skin, static_cast<uint32_t>(cell.x) + x, static_cast<uint32_t>(cell.y) + y);
+          ASSERT_EQ(at[3], 255);
+          face.append(reinterpret_cast<const char*>(at), 4);
         }
-        faces.insert(face);
       }
+      faces.insert(face);
     }
-    EXPECT_EQ(faces.size(), 8u);
+    EXPECT_EQ(faces.size(), c.m_cells.size());
   }
+}
+
+// The text field below the buttons is white inside; the scroll-bar faces' pictures lie in the
+// cells the look cuts them from; the window buttons are filed as one atlas cell each.
+TEST_F(SkinBitmapsTest, TheTextFieldThePicturesOnTheFacesAndTheWindowButtonCellsAreWhereTheLooksCutThem) {
   IImageTexture2D* buttons = texture();
   ASSERT_TRUE(vyx_resources::drawButtonSkin(buttons));
   const Rect<float>& field = vyx_resources::kTextFieldCell;
   const uint8_t* inside = pixel(buttons, static_cast<uint32_t>(field.x + field.width / 2),
                                 static_cast<uint32_t>(field.y + field.height / 2));
   EXPECT_EQ(std::memcmp(inside, "\xff\xff\xff\xff", 4), 0);
+
+  IImageTexture2D* scrollBar = texture();
+  ASSERT_TRUE(vyx_resources::drawScrollBarSkin(scrollBar));
+  const Rect<int> pictures[] = {{65, 0, 7, 8}, {65, 17, 8, 7}, {0, 49, 6, 9}, {7, 49, 6, 9}, {14, 49, 9, 9}, {24, 49, 9, 9}};
+  for (const Rect<int>& picture : pictures) {
+    SCOPED_TRACE(std::to_string(picture.x) + "," + std::to_string(picture.y));
+    int inked = 0;
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) {
+        inked += pixel(scrollBar, static_cast<uint32_t>(picture.x + x), static_cast<uint32_t>(picture.y + y))[3] != 0;
+      }
+    }
+    EXPECT_GT(inked, picture.width * picture.height / 3);
+  }
+
+  IImageTexture2D* windowButtons = texture();
+  ASSERT_TRUE(vyx_resources::drawWindowButtonSkin(windowButtons));
+  const Array<Rect<int>>* rects = windowButtons->getTextureAtlasRects();
+  ASSERT_NE(rects, nullptr);
+  ASSERT_EQ(rects->getSize(), 20u);
+  EXPECT_EQ((*rects)[6], Rect<int>(32, 16, 16, 16));
 }
 
 }  // namespace vyx_skin_bitmaps_test
