@@ -1,6 +1,6 @@
-// The documents the generator writes, one builder each: a new object (a page, or later a form
-// window) that holds its resources pack, owned by the caller, or null once a step was reported
-// through p_document.
+// The documents the generator writes, one builder each: a new object (a page or a form window)
+// that holds its resources pack, owned by the caller, or null once a step was reported through
+// p_document.
 #pragma once
 
 #include "resources_document.h"
