@@ -352,6 +352,8 @@ struct Heard {
   std::vector<std::string> m_clicks;
   std::vector<std::string> m_downs;
   std::vector<std::string> m_ups;
+  // Releases the window's own handler heard after the engine's.
+  int m_windowUps = 0;
 };
 Heard s_heard;
 
@@ -379,6 +381,7 @@ class ScreenGuiEngineInputX11Test : public zor_gui_test::GuiEngineTest, protecte
     m_illustrator->setResourcesHandler(m_input->m_resources);
     m_illustrator->setGraphicsContext(m_cairoContext);
     m_tester->setResourcesHandler(m_input->m_resources);
+    m_window->setEventMouseUp([](IWindow*, int32_t, int32_t, int32_t, int32_t, int32_t) { ++s_heard.m_windowUps; });
     ASSERT_TRUE(m_engine->setScreenWindow(m_window));
     m_engine->setWidgetEventClick([](IWidget<float>* p_widget, int32_t) { s_heard.m_clicks.push_back(nameOf(p_widget)); });
     m_engine->setWidgetEventMouseDown([](IWidget<float>* p_widget, int32_t, int32_t, int32_t, int32_t, int32_t) {
@@ -503,8 +506,7 @@ TEST_F(ScreenGuiEngineInputX11Test, AClickOnTheButtonRaisesItsClickOnce) {
   // A press and a release elsewhere add none.
   ASSERT_TRUE(pointAt(200, 225, ""));
   xdotool({"click", "1"});
-  turn();
-  turn();
+  ASSERT_TRUE(turnUntil([] { return s_heard.m_windowUps == 2; }));
   EXPECT_EQ(s_heard.m_clicks, std::vector<std::string>{"Connect"});
 }
 
