@@ -69,10 +69,10 @@ constexpr float kTitleHeight = 20;
 constexpr float kListHeader = 18;
 constexpr uint32_t kRows = 12;
 
-// What a look draws in each of its aspects: a rectangle of p_face over the whole widget and a
+// What a look draws in each of its aspects: a rectangle of m_face over the whole widget and a
 // text, fixed or set through the variable the look declares for it; a form window adds its title
 // band, a list its rows below the header text.
-struct LookSpec {
+struct TestLook {
   const char* m_prefix;
   ColorRGBA<float> m_face;
   const char* m_caption;
@@ -94,7 +94,7 @@ String partName(const LayerCall& p_call, const char* p_tag) {
   return name;
 }
 
-IRectElement2D<float>* rectangle(const String& p_name, const ExtRect<float>& p_boundary, const LookSpec& p_look,
+IRectElement2D<float>* rectangle(const String& p_name, const ExtRect<float>& p_boundary, const TestLook& p_look,
                                  const ColorRGBA<float>& p_colour) {
   IRectElement2D<float>* made = zor_createObject<IRectElement2D<float>>();
   made->setName(p_name);
@@ -107,7 +107,7 @@ IRectElement2D<float>* rectangle(const String& p_name, const ExtRect<float>& p_b
 // One aspect's tree. Hit tests name the widget by how many parents up it stands: the tree's root
 // is its direct child, the rectangles its grandchildren.
 IElement2D<float>* testLayer(const LayerCall& p_call) {
-  const LookSpec& look = *static_cast<const LookSpec*>(p_call.m_look);
+  const TestLook& look = *static_cast<const TestLook*>(p_call.m_look);
   IElement2D<float>* root = zor_createObject<IElement2D<float>>();
   root->setName(p_call.m_prefix);
   root->setBoundary(anchored(Rect<float>(), SizeWidthAnchorEnum::RIGHT, SizeHeightAnchorEnum::BOTTOM));
@@ -306,17 +306,17 @@ class InputPage {
     return material;
   }
 
-  // A template of p_aspects drawn by p_spec, held by the "Templates" category.
-  ITemplate2D<float>* look(const LookSpec& p_spec, const AspectRow* p_aspects, size_t p_count, const GUID_t& p_class,
+  // A template of p_aspects drawn by p_look, held by the "Templates" category.
+  ITemplate2D<float>* look(const TestLook& p_look, const AspectRow* p_aspects, size_t p_count, const GUID_t& p_class,
                            std::initializer_list<aspect_templates::VariableTable> p_variables,
                            aspect_templates::VariableTable p_contentVariables = {nullptr, 0},
                            const GUID_t* p_itemClass = nullptr, const ItemBoundary<float>* p_itemBoundary = nullptr) {
     const aspect_templates::LookRows rows = {
         "InputPage::look", {"content != NULL", "aspect != NULL", "template != NULL"},
-        p_spec.m_prefix, 8.0f, p_spec.m_prefix, &testLayer, p_aspects, p_count, p_contentVariables, p_class,
+        p_look.m_prefix, 8.0f, p_look.m_prefix, &testLayer, p_aspects, p_count, p_contentVariables, p_class,
         p_itemClass, p_itemBoundary};
     ITemplate2D<float>* made =
-        aspect_templates::buildAspectTemplate(rows, {nullptr, 0, nullptr, 0, &p_spec, nullptr, p_variables});
+        aspect_templates::buildAspectTemplate(rows, {nullptr, 0, nullptr, 0, &p_look, nullptr, p_variables});
     EXPECT_TRUE(m_templates->pushBackResource(made));
     made->release();
     return made;
@@ -344,7 +344,7 @@ class InputPage {
   IResourcesCategory* m_materials = nullptr;
   IResourcesCategory* m_templates = nullptr;
   IMaterial* m_colour = nullptr;
-  std::vector<LookSpec> m_looks;
+  std::vector<TestLook> m_looks;
 };
 
 // What the application heard, by widget name.
