@@ -503,6 +503,9 @@ IObject* ScreenGuiEngine::solveWidgets() {
   // may change the page, never this list's storage under the loop.
   for (uint64_t i = 0; i < entries.getSize(); ++i) {
     const ListedWidget<T> listed = entries[i];
+    // The companion's resize request taken straight from the widget's own fields: the companion
+    // reaches them through the widget anyway, and one object touched a widget is what keeps a
+    // physics step's walk over a page short.
     bool_t& resize = listed.m_level->getOwnLevel().m_resizeRequested;
     if (resize) {
       resize = FALSE;
