@@ -448,14 +448,17 @@ void ScreenGuiEngine::scanPage(ICanvas<T>* p_page) {
         refreshAfterFrame(widget);
         ancestors.forget();
       }
-      typename Widget<float>::Companion* companion = listed.m_level->getWidgetCompanion();
-      if (companion->consumeAspectUpdate()) {
+      // The companion's flags taken straight from the widget's own fields, as the physics step
+      // takes the resize request.
+      WidgetLevel<float>& fields = listed.m_level->getOwnLevel();
+      if (fields.m_aspectUpdatePending) {
+        fields.m_aspectUpdatePending = FALSE;
         refreshAfterFrame(widget);
         ancestors.forget();
       }
-      if (!companion->isLoadEventRaised()) {
+      if (!fields.m_loadEventRaised) {
         raiseLoad(this, widget);
-        companion->setLoadEventRaised(TRUE);
+        fields.m_loadEventRaised = TRUE;
         ancestors.forget();
       }
     }
