@@ -209,7 +209,7 @@ TEST_F(DefaultLooksScreenTest, TheTestPageIsDrawnAsItsReferenceAndEachButtonFace
 }
 
 // The tool bar button's frame, drawn only under the pointer, pressed or checked, is a frame alone:
-// its look gives the frame material to the frame's pieces and none to its middle.
+// its look gives the frame material to the frame's edges and corners and none to its middle.
 TEST_F(DefaultLooksScreenTest, ButtonsCheckedInCodeShowTheCellsOfTheCheckedState) {
   const Rect<float>& check = DefaultLooksPage::kCheckButton;
   const Rect<float>& tool = DefaultLooksPage::kToolBarButton;
