@@ -299,9 +299,6 @@ TEST_F(AspectTemplatesTest, TheGeometryTheWidgetsRelyOn) {
 
   // The horizontal bar of a fresh scroll client area (and of a text box) starts disabled, with the
   // steps of a pixel view; the vertical one keeps the widget's defaults.
-  IScrollBarWidget<float>* defaults = dynamic_cast<IScrollBarWidget<float>*>(
-      zor_createObjectFromGUIDAndTypeName(ZOR_SCROLL_BAR_WIDGET_CLASS_GUID, String("float")));
-  ASSERT_NE(defaults, nullptr);
   struct Bars {
     const char* m_look;
     const char* m_h;
@@ -317,21 +314,9 @@ TEST_F(AspectTemplatesTest, TheGeometryTheWidgetsRelyOn) {
         contentOf(made)->findByNameAndIndex(String(c.m_v), kAnyIndex, FALSE));
     ASSERT_NE(h, nullptr);
     ASSERT_NE(v, nullptr);
-    EXPECT_FALSE(h->isEnabled());
-    EXPECT_EQ(h->getSmallChange(), 16.0);
-    EXPECT_EQ(h->getLargeChange(), 1658.0);
-    EXPECT_EQ(v->isEnabled(), defaults->isEnabled());
-    EXPECT_EQ(v->getSmallChange(), defaults->getSmallChange());
-    EXPECT_EQ(v->getLargeChange(), defaults->getLargeChange());
-    EXPECT_EQ(h->getEventParentCount(), 1u);
-    EXPECT_TRUE(h->getMutableReference().getGUID() == m_hBar->getGUID());
-    EXPECT_TRUE(v->getMutableReference().getGUID() == m_vBar->getGUID());
-    // Each bar stops at the other.
-    EXPECT_TRUE(h->getHConstraintNext().getGUID() == v->getGUID());
-    EXPECT_TRUE(v->getVConstraintNext().getGUID() == h->getGUID());
+    expectFreshViewBars(h, v);
     made->release();
   }
-  defaults->release();
 
   // Alone, a text box's bar spans the whole edge.
   ITemplate2D<float>* alone = build("text_box_horizontal_bar");

@@ -195,9 +195,6 @@ TEST_F(ListViewLooksTest, EachLookHoldsItsLayersBarsAspectsAndVariables) {
 }
 
 TEST_F(ListViewLooksTest, FreshBarsAndTheThinBorder) {
-  IScrollBarWidget<float>* defaults = dynamic_cast<IScrollBarWidget<float>*>(
-      zor_createObjectFromGUIDAndTypeName(ZOR_SCROLL_BAR_WIDGET_CLASS_GUID, String("float")));
-  ASSERT_NE(defaults, nullptr);
   for (const Kind& kind : kKinds) {
     SCOPED_TRACE(kind.m_name);
     const std::string word = kind.m_word;
@@ -210,22 +207,7 @@ TEST_F(ListViewLooksTest, FreshBarsAndTheThinBorder) {
         content->findByNameAndIndex(String((word + "VScrollBar").c_str()), kAnyIndex, TRUE));
     ASSERT_NE(h, nullptr);
     ASSERT_NE(v, nullptr);
-    EXPECT_EQ(h->getBehavior(), ScrollBarWidgetBehaviorEnum::BEHAVIOR_H);
-    EXPECT_EQ(v->getBehavior(), ScrollBarWidgetBehaviorEnum::BEHAVIOR_V);
-    EXPECT_FALSE(h->isEnabled());
-    EXPECT_EQ(h->getSmallChange(), 16.0);
-    EXPECT_EQ(h->getLargeChange(), 1658.0);
-    EXPECT_EQ(v->isEnabled(), defaults->isEnabled());
-    EXPECT_EQ(v->getSmallChange(), defaults->getSmallChange());
-    EXPECT_EQ(v->getLargeChange(), defaults->getLargeChange());
-    for (IScrollBarWidget<float>* bar : {h, v}) {
-      EXPECT_EQ(bar->getEventParentCount(), 1u);
-      EXPECT_EQ(bar->getMutableReference().getObject(), nullptr);
-    }
-    EXPECT_TRUE(h->getMutableReference().getGUID() == m_hBar->getGUID());
-    EXPECT_TRUE(v->getMutableReference().getGUID() == m_vBar->getGUID());
-    EXPECT_TRUE(h->getHConstraintNext().getGUID() == v->getGUID());
-    EXPECT_TRUE(v->getVConstraintNext().getGUID() == h->getGUID());
+    expectFreshViewBars(h, v);
     EXPECT_EQ(h->getBoundary().y, -16.0f);
     EXPECT_EQ(h->getBoundary().minWidth, 48.0f);
     EXPECT_EQ(v->getBoundary().x, -16.0f);
@@ -238,7 +220,6 @@ TEST_F(ListViewLooksTest, FreshBarsAndTheThinBorder) {
     EXPECT_EQ(Rect<float>(inset.x, inset.y, 1 + inset.width, 1 + inset.height), Rect<float>(1, 1, 0, 0));
     made->release();
   }
-  defaults->release();
 
   // The tree view's thin border is a black line; the property view's is cut from the crop cell,
   // one unit inside the outer rectangle. Nothing else tells the two looks apart but their names.

@@ -22,11 +22,13 @@
 #include "zor_common/application/module_function_table.h"
 #include "zor_common/application/object_factory_slots_project.h"
 #include "zor_common/gui/gui_functions.h"
+#include "zor_common/gui/i_scroll_bar_widget.h"
 #include "zor_common/project/element_classes.h"
 #include "zor_common/project/i_element_aspect.h"
 #include "zor_common/project/i_instance_element_2d.h"
 #include "zor_common/project/i_multi_aspect_element_2d.h"
 #include "zor_common/project/i_rect_element_2d.h"
+#include "zor_common/reflection/class_guids_gui.h"
 #include "zor_gui/aspect_templates/aspect_templates.h"
 #include "zor_gui/skin/skin_test_support.h"
 #include "zor_gui/skin/templates.h"
@@ -47,6 +49,7 @@ using zor::IListOfObjects;
 using zor::IMultiAspectElement2D;
 using zor::IObject;
 using zor::IRectElement2D;
+using zor::IScrollBarWidget;
 using zor::ITemplate2D;
 using zor::ModuleFunction_FUNC;
 using zor::ObjectGUIDReference;
@@ -464,6 +467,34 @@ class LooksTest : public zor_skin_test::SkinTest {
     m_vBar = keep(zor::guiCreateScrollBarAspectTemplate(m_buttons, TRUE));
     ASSERT_NE(m_hBar, nullptr);
     ASSERT_NE(m_vBar, nullptr);
+  }
+
+  // The bars of a fresh view made with m_hBar and m_vBar: the horizontal one starts disabled, with
+  // the steps of a pixel view, the vertical one keeps the widget's defaults; each is dressed by its
+  // template, by GUID alone, and stops at the other.
+  void expectFreshViewBars(IScrollBarWidget<float>* p_h, IScrollBarWidget<float>* p_v) {
+    ASSERT_NE(p_h, nullptr);
+    ASSERT_NE(p_v, nullptr);
+    IScrollBarWidget<float>* defaults = dynamic_cast<IScrollBarWidget<float>*>(
+        zor_createObjectFromGUIDAndTypeName(ZOR_SCROLL_BAR_WIDGET_CLASS_GUID, String("float")));
+    ASSERT_NE(defaults, nullptr);
+    EXPECT_EQ(p_h->getBehavior(), zor::ScrollBarWidgetBehaviorEnum::BEHAVIOR_H);
+    EXPECT_EQ(p_v->getBehavior(), zor::ScrollBarWidgetBehaviorEnum::BEHAVIOR_V);
+    EXPECT_FALSE(p_h->isEnabled());
+    EXPECT_EQ(p_h->getSmallChange(), 16.0);
+    EXPECT_EQ(p_h->getLargeChange(), 1658.0);
+    EXPECT_EQ(p_v->isEnabled(), defaults->isEnabled());
+    EXPECT_EQ(p_v->getSmallChange(), defaults->getSmallChange());
+    EXPECT_EQ(p_v->getLargeChange(), defaults->getLargeChange());
+    defaults->release();
+    for (IScrollBarWidget<float>* bar : {p_h, p_v}) {
+      EXPECT_EQ(bar->getEventParentCount(), 1u);
+      EXPECT_EQ(bar->getMutableReference().getObject(), nullptr);
+    }
+    EXPECT_TRUE(p_h->getMutableReference().getGUID() == m_hBar->getGUID());
+    EXPECT_TRUE(p_v->getMutableReference().getGUID() == m_vBar->getGUID());
+    EXPECT_TRUE(p_h->getHConstraintNext().getGUID() == p_v->getGUID());
+    EXPECT_TRUE(p_v->getVConstraintNext().getGUID() == p_h->getGUID());
   }
 
   ITemplate2D<float>* m_buttons[5] = {};
