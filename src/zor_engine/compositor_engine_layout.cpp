@@ -729,7 +729,7 @@ struct CompositorElementLayout {
     if (order == nullptr) {
       return;
     }
-    const Rect<T>& p_childRect = p_children();
+    const Rect<T>& rect = p_children();
     IListOfObjects* nodes = p_owner->getNodes();
     ZOR_ASSERT(nodes != NULL);
     linkPreviousElements<T>(nodes);
@@ -750,7 +750,7 @@ struct CompositorElementLayout {
         continue;
       }
       if (p_clientArea == nullptr || child->isOverlayed()) {
-        layOut(child, p_childRect);
+        layOut(child, rect);
         continue;
       }
       const T c = UnfoldedElementFlags::isProcessHidden(child) ? T(1) : displayScale;
@@ -758,7 +758,7 @@ struct CompositorElementLayout {
       ExtRect<T>& boundary = child->getMutableBoundary();
       boundary.x -= scroll.x / c;
       boundary.y -= scroll.y / c;
-      layOut(child, p_childRect);
+      layOut(child, rect);
       boundary.x += scroll.x / c;
       boundary.y += scroll.y / c;
       const Rect<T>& r = child->getElement2DReserved()->getSolvedRect();
