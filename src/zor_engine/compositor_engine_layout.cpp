@@ -120,7 +120,9 @@ void appendRecord(CompositorEngine* p_engine, Array<Record<T>>& p_records, uint3
 template <typename T>
 void linkPreviousElements(IListOfObjects* p_nodes) {
   IElement2D<T>* previous = nullptr;
-  for (IListOfObjects::iterator it = p_nodes->begin(); it != p_nodes->end(); ++it) {
+  // Linking leaves the list as it is, so its end is taken once.
+  const IListOfObjects::iterator end = p_nodes->end();
+  for (IListOfObjects::iterator it = p_nodes->begin(); it != end; ++it) {
     IElement2D<T>* child = nullptr;
     if (isShown(*it, child)) {
       child->getElement2DReserved()->setPreviousElement(previous);
@@ -207,6 +209,12 @@ struct CompositorElementLayout {
   EffectiveElementFlags m_flags = EffectiveElementFlags();
   // The canvas's unfolded records, asked for once per walk.
   Array<Record<T>>* m_records = nullptr;
+
+  // The parent's companion, taken from the parent's layout when the walk came from it.
+  Element2DReserved<T>* parentReserved() const {
+    return m_outer != nullptr && m_outer->m_element == m_parent ? m_outer->m_reserved
+                                                                 : m_parent->getElement2DReserved();
+  }
 
   Array<Record<T>>& records() {
     if (m_records == nullptr) {
@@ -492,7 +500,10 @@ struct CompositorElementLayout {
     }
     T thickness = T(0);
     DockingLayoutElement2DReserved<T>* parentSeparators =
-        m_parent != nullptr ? dockingCompanion(m_parent, m_parent->getClassGUID(), docking) : nullptr;
+        m_parent == nullptr ? nullptr
+        : m_outer != nullptr && m_outer->m_element == m_parent
+            ? dockingCompanion(m_parent, *m_outer->m_class, docking)
+            : dockingCompanion(m_parent, m_parent->getClassGUID(), docking);
     if (parentSeparators != nullptr) {
       thickness = docking->getThickness();
     }
@@ -541,10 +552,10 @@ struct CompositorElementLayout {
     if (!transform.baseMatrix.isIdentity()) {
       local = transform.baseMatrix * local;
     }
-    local.translate(Vector2<T>(-pivot.x, -pivot.y));
+    local.translateAffine(Vector2<T>(-pivot.x, -pivot.y));
     const bool_t chained = m_parent != nullptr && element->isParentTransform() ? TRUE : FALSE;
     if (chained) {
-      Element2DReserved<T>* parentReserved = m_parent->getElement2DReserved();
+      Element2DReserved<T>* parentReserved = this->parentReserved();
       if (parentReserved == nullptr) {
         zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "parentElement2DReserved != NULL");
       }
@@ -556,7 +567,7 @@ struct CompositorElementLayout {
     if (!shape(local, pixels, solved)) {
       reserved->setElementMatrix(reserved->getContentMatrix());
     } else if (chained) {
-      reserved->setElementMatrix(m_parent->getElement2DReserved()->getContentMatrix() * local);
+      reserved->setElementMatrix(parentReserved()->getContentMatrix() * local);
     } else {
       reserved->setElementMatrix(local);
     }
@@ -599,7 +610,7 @@ struct CompositorElementLayout {
         bounds.height = p_pixels.height;
       }
       if (text != nullptr) {
-        p_local.translate(Vector2<T>(-crop.x, -crop.y));
+        p_local.translateAffine(Vector2<T>(-crop.x, -crop.y));
         changed = TRUE;
       }
     } else if (guid == ZOR_FRAMED_RECT_ELEMENT_2D_CLASS_GUID) {
@@ -684,7 +695,7 @@ struct CompositorElementLayout {
     }
     Vector2<T> moved;
     if (origin.solveVector(moved, Vector2<T>(0, 0), Rect<T>(0, 0, extent.x, extent.y))) {
-      p_local.translate(moved);
+      p_local.translateAffine(moved);
       changed = TRUE;
     }
     return changed;
@@ -711,12 +722,14 @@ struct CompositorElementLayout {
     }
   }
 
-  // The children of p_owner in draw order, each laid out under the element.
-  void walkChildren(IElement2D<T>* p_owner, const Rect<T>& p_childRect, IClientAreaElement2D<T>* p_clientArea) {
+  // The children of p_owner in draw order, each laid out under the element in p_children().
+  template <typename Children>
+  void walkChildren(IElement2D<T>* p_owner, Children&& p_children, IClientAreaElement2D<T>* p_clientArea) {
     const IArrayOfObjects* order = p_owner->getUnfoldedDrawOrder();
     if (order == nullptr) {
       return;
     }
+    const Rect<T>& rect = p_children();
     IListOfObjects* nodes = p_owner->getNodes();
     ZOR_ASSERT(nodes != NULL);
     linkPreviousElements<T>(nodes);
@@ -737,7 +750,7 @@ struct CompositorElementLayout {
         continue;
       }
       if (p_clientArea == nullptr || child->isOverlayed()) {
-        layOut(child, p_childRect);
+        layOut(child, rect);
         continue;
       }
       const T c = UnfoldedElementFlags::isProcessHidden(child) ? T(1) : displayScale;
@@ -745,7 +758,7 @@ struct CompositorElementLayout {
       ExtRect<T>& boundary = child->getMutableBoundary();
       boundary.x -= scroll.x / c;
       boundary.y -= scroll.y / c;
-      layOut(child, p_childRect);
+      layOut(child, rect);
       boundary.x += scroll.x / c;
       boundary.y += scroll.y / c;
       const Rect<T>& r = child->getElement2DReserved()->getSolvedRect();
@@ -773,7 +786,7 @@ struct CompositorElementLayout {
     IElement2D<T>* element = m_element;
     Element2DReserved<T>* reserved = m_reserved;
     if (m_parent != nullptr && element->isRelevantForContentRect()) {
-      Element2DReserved<T>* parentReserved = m_parent->getElement2DReserved();
+      Element2DReserved<T>* parentReserved = this->parentReserved();
       Rect<T> bounds = parentReserved->getChildrenBoundingRect();
       if (bounds.width == T(-1)) {
         bounds = reserved->getSolvedRect();
@@ -783,12 +796,23 @@ struct CompositorElementLayout {
       parentReserved->setChildrenBoundingRect(bounds);
     }
     reserved->setChildrenBoundingRect(Rect<T>(0, 0, -1, 0));
-    const Rect<T> children = childRect();
+    // The children's rectangle, worked out when first needed: most elements have no children.
+    // Nothing before that first use moves the element, but a container view's pass may, so
+    // there it is taken at once.
+    Rect<T> childrenRect;
+    bool_t childrenKnown = FALSE;
+    auto children = [&]() -> const Rect<T>& {
+      if (!childrenKnown) {
+        childrenRect = childRect();
+        childrenKnown = TRUE;
+      }
+      return childrenRect;
+    };
 
     if (IInstanceElement2D<T>* instance = zor_cachedCast<IInstanceElement2D<T>>(element)) {
       IElement2D<T>* aspect = instance->getUnfoldedAspect();
       if (aspect != nullptr && !aspect->isHidden(FALSE)) {
-        layOut(aspect, children);
+        layOut(aspect, children());
       }
     } else if (IMultiAspectElement2D<T>* multi = zor_cachedCast<IMultiAspectElement2D<T>>(element)) {
       const Array<ObjectGUIDReference>* aspects = multi->getCurrentAspectElementLayers();
@@ -807,12 +831,13 @@ struct CompositorElementLayout {
       for (size_t i = 0; i < aspects->getSize(); ++i) {
         IElement2D<T>* aspect = nullptr;
         if (isShown((*aspects)[i].getObject(), aspect)) {
-          layOut(aspect, children);
+          layOut(aspect, children());
         }
       }
       finish(TRUE);
       return;
     } else if (zor_cachedCast<IContainerViewElement2D<T>>(element) != nullptr) {
+      (void)children();
       walkContainerView();
     }
     IElement2D<T>* target = zor_findShortcutTargetElement(element);

@@ -101,7 +101,14 @@ class Matrix3x3 : public SquareMatrixBase<Matrix3x3<T>, T, 3> {
   void setTranslationRotationScale(const Vector2<T>& p_translation, T p_angle, const Vector2<T>& p_scale) {
     T cosine;
     T sine;
-    Arithmetic::getCosSinOfDegrees(p_angle, cosine, sine);
+    if (p_angle == static_cast<T>(0)) {
+      // What the cosine and sine of a zero angle give, its sign kept in the sine, without the
+      // call: most elements of a page are not turned.
+      cosine = static_cast<T>(1);
+      sine = p_angle;
+    } else {
+      Arithmetic::getCosSinOfDegrees(p_angle, cosine, sine);
+    }
     v[0] = cosine * p_scale.x;
     v[1] = -sine * p_scale.x;
     v[2] = 0;
@@ -138,6 +145,27 @@ class Matrix3x3 : public SquareMatrixBase<Matrix3x3<T>, T, 3> {
     Matrix3x3 transform;
     transform.setTranslation(p_translation);
     *this = *this * transform;
+  }
+  // translate(p_translation) without the product when the bottom row is (0, 0, 1): the terms
+  // the product forms then, summed in its order, so the result is the product's to the bit (an
+  // infinity, a NaN and the sign of a zero included). A layout walk moves every element's local
+  // matrix by its pivot.
+  void translateAffine(const Vector2<T>& p_translation) {
+    if (!(v[2] == static_cast<T>(0) && v[5] == static_cast<T>(0) && v[8] == static_cast<T>(1))) {
+      translate(p_translation);
+      return;
+    }
+    // A row of the result reads only the same row of the matrix.
+    for (int row = 0; row < 2; ++row) {
+      const T x = v[row];
+      const T y = v[3 + row];
+      v[row] = x * static_cast<T>(1) + y * static_cast<T>(0);
+      v[3 + row] = x * static_cast<T>(0) + y * static_cast<T>(1);
+      v[6 + row] = (x * p_translation.x + y * p_translation.y) + v[6 + row];
+    }
+    v[2] = 0;
+    v[5] = 0;
+    v[8] = 1;
   }
   void scale(const Vector2<T>& p_scale) {
     Matrix3x3 transform;

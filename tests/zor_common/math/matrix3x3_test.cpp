@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -97,9 +98,42 @@ TEST(MathMatrix3x3Test, TheOneStepFormsEqualTheProductsTheyReplace) {
       EXPECT_TRUE(columns == scaled);
     }
   }
+  // A zero angle of either sign keeps the sign the sine gives it.
+  for (const float zero : {0.0F, -0.0F}) {
+    F oneStep;
+    oneStep.setTranslationRotationScale(Vector2<float>(1, 2), zero, Vector2<float>(1, 1));
+    EXPECT_EQ(std::signbit(oneStep.v[3]), std::signbit(zero));
+    EXPECT_EQ(std::signbit(oneStep.v[1]), !std::signbit(zero));
+    EXPECT_EQ(oneStep.v[0], 1.0F);
+  }
   EXPECT_TRUE(F().isIdentity());
   EXPECT_FALSE(F(1, 0, 0, 0, 1, 0, 0, 0, 2).isIdentity());
   EXPECT_FALSE(F(1, 0, 0, 0, 1, 0, 0.5F, 0, 1).isIdentity());
+}
+
+// The in-place translation equals the product to the bit, infinities, NaNs and signed zeros
+// included, and a matrix with another bottom row still takes the product.
+TEST(MathMatrix3x3Test, TheInPlaceTranslationIsTheProductToTheBit) {
+  using F = Matrix3x3<float>;
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const F lefts[] = {F(),
+                     F(0.866F, -0.5F, 0, 0.5F, 0.866F, 0, 12.5F, -3, 1),
+                     F(-0.0F, 2, 0, 3, -0.0F, 0, -0.0F, -0.0F, 1),
+                     F(inf, 0, 0, 0, 1, 0, 4, 5, 1),
+                     F(nan, 1, 0, 1, 1, 0, 0, 0, 1),
+                     F(1, 2, 0.5F, 3, 4, 0.25F, 5, 6, 2)};
+  const Vector2<float> moves[] = {{0, 0}, {-0.0F, -0.0F}, {-2.5F, 7}, {inf, 1}};
+  for (const F& left : lefts) {
+    for (const Vector2<float>& move : moves) {
+      F product = left;
+      product.translate(move);
+      F inPlace = left;
+      inPlace.translateAffine(move);
+      EXPECT_EQ(std::memcmp(product.v, inPlace.v, sizeof(product.v)), 0)
+          << "matrix (" << left.v[0] << ", " << left.v[1] << ", ...) by (" << move.x << ", " << move.y << ")";
+    }
+  }
 }
 
 TEST(MathMatrix3x3Test, UniformScaleIncludesTheHomogeneousElement) {
