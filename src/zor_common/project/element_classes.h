@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "zor_common/base/guid.h"
+#include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/reflection/class_guids_graphics.h"
 #include "zor_common/reflection/class_guids_gui.h"
 #include "zor_common/reflection/class_guids_physics.h"
@@ -118,6 +119,24 @@ inline const AllowedClasses& zor_getGuiPageFileClasses() {
 inline const AllowedClasses& zor_getWidgetFileClasses() {
   static const ElementClasses::Set s_set(nullptr, ElementClasses::kGuiRows, ElementClasses::kGuiRowCount, "Widget");
   return s_set.m_allowed;
+}
+
+// The resources a page or widget file carries in its embedded pack: its 2D templates (both
+// instances share the GUID), its materials and its 2D image textures. What each resource holds,
+// its own reader names; a class outside the set fails the read.
+inline const AllowedClasses& zor_getPageResourceClasses() {
+  static const GUID_t s_guids[] = {ZOR_TEMPLATE_2D_CLASS_GUID, ZOR_MATERIAL_CLASS_GUID, ZOR_IMAGE_TEXTURE_2D_CLASS_GUID};
+  static const AllowedClasses s_set = {s_guids, sizeof(s_guids) / sizeof(s_guids[0]), nullptr, TRUE};
+  return s_set;
+}
+
+// What the "embeddedResourcesPack" field of an element or a scene may hold: a resources pack, whose
+// categories hold the resources of the set above. Another object there fails the read, so a pack
+// that cannot be read is never lost without a word.
+inline const AllowedClasses& zor_getEmbeddedPackClasses() {
+  static const GUID_t s_pack = ZOR_RESOURCES_PACK_CLASS_GUID;
+  static const AllowedClasses s_set = {&s_pack, 1, &zor_getPageResourceClasses(), TRUE};
+  return s_set;
 }
 
 }  // namespace zor

@@ -69,7 +69,9 @@ void zor_setDeserializerHeldClasses(zor::IDeserializer* p_deserializer, const zo
 const zor::AllowedClasses* zor_getDeserializerHeldClasses(const zor::IDeserializer* p_deserializer);
 // Called by a list or array of objects before it reads its items: they are held to the item set
 // (AllowedClasses::m_itemClasses) of the set the collection itself was made under, and create
-// nothing when that set names none. No effect on an unrestricted deserializer.
+// nothing when that set names none. An object whose owner decides what it holds (a resources pack
+// and its categories) calls it first too, and reads that set back with
+// zor_getDeserializerHeldClasses. No effect on an unrestricted deserializer.
 void zor_setDeserializerItemClasses(zor::IDeserializer* p_deserializer);
 // The GUID of the first class the restriction refused, for the creator to say where the document
 // came from; false when none was.

@@ -5,6 +5,7 @@
 #include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/resources/i_dynamic_resource.h"
 #include "zor_common/runtime/interface_class_guid.h"
+#include "zor_common/serialization/deserializer_trust.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/application/object_factory_slots_core.h"
 
@@ -100,8 +101,16 @@ bool_t ResourcesCategoryLevel::readSerialized_This(IDeserializer* p_deserializer
   if (!p_deserializer->readSingleStringVariable(getNameKey(), found, m_name, nullptr)) {
     return FALSE;
   }
+  // Under a restriction the resources are held to the item set of the category's own set, which
+  // its pack passes on from the pack's owner.
+  static const GUID_t s_list = ZOR_LIST_OF_OBJECTS_CLASS_GUID;
+  zor_setDeserializerItemClasses(p_deserializer);
+  const AllowedClasses held = {&s_list, 1, zor_getDeserializerHeldClasses(p_deserializer), TRUE};
+  zor_setDeserializerHeldClasses(p_deserializer, &held);
   IListOfObjects* list = nullptr;
-  if (!zor_readObjectList(p_deserializer, getResourcesKey(), list)) {
+  const bool_t listRead = zor_readObjectList(p_deserializer, getResourcesKey(), list);
+  zor_setDeserializerHeldClasses(p_deserializer, nullptr);
+  if (!listRead) {
     return FALSE;
   }
   if (list == nullptr) {

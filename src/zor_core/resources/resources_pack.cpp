@@ -6,6 +6,7 @@
 #include "zor_common/containers/array.h"
 #include "zor_common/crypto/guid_generator.h"
 #include "zor_common/runtime/interface_class_guid.h"
+#include "zor_common/serialization/deserializer_trust.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/application/object_factory_slots_core.h"
 #include "zor_core/resources/resources_category.h"
@@ -117,8 +118,18 @@ void ResourcesPackLevel::copy_This(const ResourcesPackLevel& p_src) {
 }
 
 bool_t ResourcesPackLevel::readSerialized_This(IDeserializer* p_deserializer) {
+  // Under a restriction the pack's owner names, as the item set of the pack's own set, the
+  // resources its categories may hold: the list holds categories, and each category those.
+  static const GUID_t s_list = ZOR_LIST_OF_OBJECTS_CLASS_GUID;
+  static const GUID_t s_category = ZOR_RESOURCES_CATEGORY_CLASS_GUID;
+  zor_setDeserializerItemClasses(p_deserializer);
+  const AllowedClasses categories = {&s_category, 1, zor_getDeserializerHeldClasses(p_deserializer), TRUE};
+  const AllowedClasses held = {&s_list, 1, &categories, TRUE};
+  zor_setDeserializerHeldClasses(p_deserializer, &held);
   IListOfObjects* list = nullptr;
-  if (!zor_readObjectList(p_deserializer, getCategoriesKey(), list)) {
+  const bool_t listRead = zor_readObjectList(p_deserializer, getCategoriesKey(), list);
+  zor_setDeserializerHeldClasses(p_deserializer, nullptr);
+  if (!listRead) {
     return FALSE;
   }
   if (list != nullptr) {

@@ -9,6 +9,7 @@
 #include "zor_common/graphics/materials/i_material_node.h"
 #include "zor_common/graphics/materials/i_operator_material_node.h"
 #include "zor_common/object/object_clone.h"
+#include "zor_common/project/element_classes.h"
 #include "zor_common/records/object_input_guid_reference.h"
 #include "zor_common/runtime/interface_class_guid.h"
 #include "zor_common/runtime/object_factory.h"
@@ -35,6 +36,30 @@ ZOR_MATERIAL_KEY(nodesKey, "nodes")
 ZOR_MATERIAL_KEY(layoutKey, "vertexAttributesLayout")
 ZOR_MATERIAL_KEY(descriptorKey, "uniformBufferDescriptor")
 #undef ZOR_MATERIAL_KEY
+
+// What a material's fields may hold under a restriction: its stages, its node list, whose items are
+// the material nodes, its vertex attributes layout and its uniform buffer descriptor, each taken
+// from the graphics rows so a new stage or node joins by itself; each key's own type then takes
+// only the object that fits it.
+struct MaterialFieldClasses {
+  MaterialFieldClasses() {
+    for (const ElementClasses::Row& row : ElementClasses::kGraphicsRows) {
+      if (ElementClasses::endsWith(row.m_name, "MaterialStage")) {
+        m_guids[m_fields.m_count++] = row.m_guid;
+      }
+    }
+    m_guids[m_fields.m_count++] = ZOR_LIST_OF_OBJECTS_CLASS_GUID;
+    m_guids[m_fields.m_count++] = ZOR_VERTEX_ATTRIBUTES_LAYOUT_CLASS_GUID;
+    m_guids[m_fields.m_count++] = ZOR_UNIFORM_BUFFER_DESCRIPTOR_CLASS_GUID;
+  }
+  MaterialFieldClasses(const MaterialFieldClasses&) = delete;
+  MaterialFieldClasses& operator=(const MaterialFieldClasses&) = delete;
+
+  ElementClasses::Set m_nodes{nullptr, ElementClasses::kGraphicsRows, ElementClasses::kGraphicsRowCount,
+                              "MaterialNode"};
+  GUID_t m_guids[ElementClasses::kGraphicsRowCount + 3];
+  AllowedClasses m_fields = {m_guids, 0, &m_nodes.m_allowed, TRUE};
+};
 
 // The member takes the object read; an object left by a failed read goes.
 template <typename T>
@@ -212,8 +237,10 @@ void MaterialLevel::copy_This(const MaterialLevel& p_src) {
 }
 
 bool_t MaterialLevel::readSerialized_This(IDeserializer* p_deserializer) {
+  static const MaterialFieldClasses s_classes;
   release_This();
   init_This();
+  zor_setDeserializerHeldClasses(p_deserializer, &s_classes.m_fields);
   if (!readMember(p_deserializer, displacementKey(), m_displacementStage) ||
       !readMember(p_deserializer, baseColorKey(), m_baseColorStage) ||
       !readMember(p_deserializer, lightingKey(), m_lightingStage) ||

@@ -3,8 +3,10 @@
 #include "zor_common/application/object_factory_slots_picture.h"
 #include "zor_common/base/log.h"
 #include "zor_common/picture/frame_codec_enums.h"
+#include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/runtime/interface_class_guid.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/serialization/deserializer_trust.h"
 #include "zor_common/serialization/record_items.h"
 #include "zor_common/text/string.h"
 
@@ -38,6 +40,10 @@ void ImageTexture2DLevel::copy_This(const ImageTexture2DLevel& p_src) {
 }
 
 bool_t ImageTexture2DLevel::readSerialized_This(IDeserializer* p_deserializer) {
+  // Under a restriction the texture's one object is its image; another class fails the read.
+  static const GUID_t s_image = ZOR_IMAGE_CLASS_GUID;
+  static const AllowedClasses s_held = {&s_image, 1, nullptr, TRUE};
+  zor_setDeserializerHeldClasses(p_deserializer, &s_held);
   bool_t found = FALSE;
   IImage* image = nullptr;
   const bool_t imageRead = p_deserializer->readSingleObject<IImage>(getImageKey(), found, &image, String());

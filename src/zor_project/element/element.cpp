@@ -395,8 +395,13 @@ bool_t ElementLevel::readSerialized_This(IDeserializer* p_deserializer) {
         RecordFields::readBoolean(d, k.m_relevantForContentRect, m_relevantForContentRect))) {
     return FALSE;
   }
+  // Under a restriction the field holds a pack of the resources a page carries, and the level's own
+  // set is in force again after it.
   IResourcesPack* pack = nullptr;
+  const AllowedClasses* level = zor_getDeserializerHeldClasses(d);
+  zor_setDeserializerHeldClasses(d, &zor_getEmbeddedPackClasses());
   const bool_t ok = d->readSingleObject<IResourcesPack>(k.m_embeddedResourcesPack, found, &pack, k.m_none);
+  zor_setDeserializerHeldClasses(d, level);
   if (!ok) {
     releaseIfSet(pack);
     return FALSE;

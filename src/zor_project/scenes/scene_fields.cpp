@@ -1,6 +1,8 @@
 #include "zor_project/scenes/scene_fields.h"
 
 #include "zor_common/object/object_clone.h"
+#include "zor_common/project/element_classes.h"
+#include "zor_common/serialization/deserializer_trust.h"
 #include "zor_project/scenes/space_scene_fields.h"
 
 namespace zor {
@@ -43,6 +45,15 @@ bool_t writeDouble(ISerializer* p_serializer, const String& p_key, double p_valu
 }
 
 const String& embeddedResourcesPackKey() { return keys().m_embeddedResourcesPack; }
+
+bool_t readEmbeddedPack(IDeserializer* p_deserializer, IResourcesPack*& p_member) {
+  const AllowedClasses* level = zor_getDeserializerHeldClasses(p_deserializer);
+  zor_setDeserializerHeldClasses(p_deserializer, &zor_getEmbeddedPackClasses());
+  const bool_t read = readObject<IResourcesPack>(p_deserializer, keys().m_embeddedResourcesPack, keys().m_none,
+                                                 p_member);
+  zor_setDeserializerHeldClasses(p_deserializer, level);
+  return read;
+}
 const String& listClassName() { return keys().m_listClass; }
 const String& noClassName() { return keys().m_none; }
 const String& spaceKey() { return keys().m_space; }
@@ -64,8 +75,7 @@ void NamedPackLevelFields::copy_This(const NamedPackLevelFields& p_src) {
 
 bool_t NamedPackLevelFields::readSerialized_This(IDeserializer* p_deserializer) {
   return SceneFields::readName(p_deserializer, m_name) &&
-         SceneFields::readObject<IResourcesPack>(p_deserializer, keys().m_embeddedResourcesPack, keys().m_none,
-                                                 m_embeddedResourcesPack);
+         SceneFields::readEmbeddedPack(p_deserializer, m_embeddedResourcesPack);
 }
 
 bool_t NamedPackLevelFields::writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass,

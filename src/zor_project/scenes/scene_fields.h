@@ -47,6 +47,10 @@ bool_t readObject(IDeserializer* p_deserializer, const String& p_key, const Stri
 }
 
 const String& embeddedResourcesPackKey();
+// The object under "embeddedResourcesPack", no default class, into p_member (null before the call).
+// A reader restricted to some classes makes only a resources pack there, holding the resources a
+// page carries; the level's own set is in force again after it.
+bool_t readEmbeddedPack(IDeserializer* p_deserializer, IResourcesPack*& p_member);
 const String& listClassName();
 const String& noClassName();
 

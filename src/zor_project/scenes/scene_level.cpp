@@ -32,8 +32,7 @@ void SceneLevelLevel::copy_This(const SceneLevelLevel& p_src) {
 bool_t SceneLevelLevel::readSerialized_This(IDeserializer* p_deserializer) {
   return SceneFields::readName(p_deserializer, m_name) &&
          SceneFields::readListOf<IScene>(p_deserializer, scenesKey(), "scene", m_scenes) &&
-         SceneFields::readObject<IResourcesPack>(p_deserializer, SceneFields::embeddedResourcesPackKey(),
-                                                 SceneFields::noClassName(), m_embeddedResourcesPack);
+         SceneFields::readEmbeddedPack(p_deserializer, m_embeddedResourcesPack);
 }
 
 bool_t SceneLevelLevel::writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_structurePass,

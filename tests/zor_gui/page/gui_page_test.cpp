@@ -1,8 +1,8 @@
 // GUI pages: the identity of both instances beside the canvas they stand on, a page of widgets
 // through every format and through a clone (the checks of every class run over both instances
 // holding widgets in the module's walk), a page file that holds nothing but the canvas's keys, and page and widget
-// files read untrusted: whole when they hold project and gui elements, refused by the class
-// GUID of anything else.
+// files read untrusted: whole when they hold project and gui elements and an embedded pack of the
+// resources a page carries, refused by the class GUID of anything else.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,7 +10,20 @@
 #include <string>
 #include <vector>
 
+#include "zor_common/application/object_factory_slots_graphics.h"
+#include "zor_common/graphics/materials/i_base_color_material_stage.h"
+#include "zor_common/graphics/materials/i_color_rgba_material_node.h"
+#include "zor_common/graphics/materials/i_image_texture_2d.h"
+#include "zor_common/graphics/materials/i_material.h"
+#include "zor_common/graphics/materials/i_uniform_buffer_descriptor.h"
+#include "zor_common/gui/i_form_window_widget.h"
 #include "zor_common/gui/i_gui_page.h"
+#include "zor_common/picture/i_image.h"
+#include "zor_common/project/i_template_2d.h"
+#include "zor_common/reflection/class_guids_graphics.h"
+#include "zor_common/resources/i_resources_category.h"
+#include "zor_common/resources/i_resources_pack.h"
+#include "zor_common/variant/variable_factories.h"
 #include "zor_common/project/element_classes.h"
 #include "zor_common/project/i_canvas.h"
 #include "zor_common/reflection/class_guids_core.h"
@@ -249,6 +262,184 @@ TEST_F(GuiPageTest, AnUntrustedPageOrWidgetFileHoldingAnotherClassIsRefused) {
     }
   }
   page->release();
+}
+
+// A pack as a page file carries one: a 2x2 texture with its image, a material whose base colour
+// comes from a colour node and which holds a uniform buffer descriptor, and a look template whose
+// content is a 2D element, each in the category the viewer files it under.
+void fillPack(IResourcesPack* p_pack) {
+  IImageTexture2D* texture = zor_createObject<IImageTexture2D>();
+  texture->initImageData(2, 2, PixelFormatEnum::RGBA_32, PixelFormatEnum::NONE, 0);
+  IImage* image = texture->getImage();
+  ASSERT_NE(image, nullptr);
+  for (uint32_t y = 0; y < 2; ++y) {
+    for (uint32_t x = 0; x < 8; ++x) {
+      image->getData()[y * image->getPitch() + x] = static_cast<unsigned char>(16 * y + x + 1);
+    }
+  }
+  texture->setName(String("ButtonSkinTexture"));
+
+  IMaterial* material = zor_createObject<IMaterial>();
+  IColorRGBAMaterialNode* node = zor_createObject<IColorRGBAMaterialNode>();
+  node->getMutableValue().staticValue = ColorRGBA<float>(0.25f, 0.5f, 0.75f, 1.0f);
+  ASSERT_TRUE(material->getMutableNodes(FALSE)->pushBack(node->getGUID(), node, nullptr));
+  IBaseColorMaterialStage* stage = material->getMutableBaseColorStage(FALSE);
+  stage->getMutableInput().refObjectInputIndex(node, node->getGUID(), 0);
+  stage->setEnabled(TRUE);
+  node->release();
+  material->getMutableUniformBufferDescriptor(FALSE)->pushBackDescriptor(zor_createVariableDescriptor<float>(
+      String("Opacity"), VariableCategoryEnum(), FALSE, static_cast<const float*>(nullptr)));
+  material->setName(String("ButtonSkinMaterial"));
+
+  ITemplate2D<float>* look = zor_createObject<ITemplate2D<float>>();
+  IElement2D<float>* content = zor_createObject<IElement2D<float>>();
+  content->setName(String("View"));
+  look->setContent(content);
+  content->release();
+  look->setName(String("RegularButtonAspectTemplate"));
+
+  const struct {
+    const char* m_category;
+    IResource* m_resource;
+  } filed[] = {{"Textures", texture}, {"Materials", material}, {"Templates", look}};
+  for (const auto& f : filed) {
+    IResourcesCategory* category = zor_createObject<IResourcesCategory>();
+    category->setName(String(f.m_category));
+    EXPECT_TRUE(category->pushBackResource(f.m_resource));
+    EXPECT_TRUE(p_pack->insertCategory(category));
+    category->release();
+    f.m_resource->release();
+  }
+}
+
+class EmbeddedPackTest : public GuiPageTest {
+ protected:
+  void SetUp() override {
+    GuiPageTest::SetUp();
+    m_page = filled<IGuiPage<float>>();
+    fillPack(m_page->getMutableEmbeddedResourcesPack(FALSE));
+    m_window = zor_createObject<IFormWindowWidget<float>>();
+    m_window->setName(String("AboutWindow"));
+    fillPack(m_window->getMutableEmbeddedResourcesPack(FALSE));
+  }
+  void TearDown() override {
+    m_window->release();
+    m_page->release();
+    GuiPageTest::TearDown();
+  }
+  static const IResourcesPack* packOf(IObject* p_object) {
+    if (IScene* scene = dynamic_cast<IScene*>(p_object)) {
+      return scene->getEmbeddedResourcesPack();
+    }
+    IElement* element = dynamic_cast<IElement*>(p_object);
+    return element != nullptr ? element->getEmbeddedResourcesPack() : nullptr;
+  }
+  // Whether p_pack's category p_category holds a resource of p_classGUID with p_guid.
+  static bool holds(const IResourcesPack* p_pack, const char* p_category, const GUID_t& p_guid,
+                    const GUID_t& p_classGUID) {
+    IResourcesCategory* category = p_pack != nullptr ? p_pack->getCategory(FALSE, String(p_category)) : nullptr;
+    IResource* resource = category != nullptr ? category->getResource(FALSE, p_guid) : nullptr;
+    return resource != nullptr && resource->findClassGUID(p_classGUID);
+  }
+  // The GUID of the one resource of p_pack's category p_category.
+  static GUID_t onlyResource(const IResourcesPack* p_pack, const char* p_category) {
+    IResourcesCategory* category = p_pack->getCategory(FALSE, String(p_category));
+    EXPECT_NE(category, nullptr) << p_category;
+    GUID_t guid = GUID_t();
+    if (category != nullptr) {
+      EXPECT_EQ(category->getResources()->getSize(), 1u);
+      guid = category->getResources()->beginConst()->m_first;
+    }
+    return guid;
+  }
+
+  IGuiPage<float>* m_page = nullptr;
+  IFormWindowWidget<float>* m_window = nullptr;
+};
+
+// The viewer reads its page and form-window files untrusted and merges the packs they carry: each
+// comes back whole from every format, its texture with its pixels, its material with its node,
+// stage and descriptor, and its template with its content.
+TEST_F(EmbeddedPackTest, APageAndAFormWindowReadUntrustedKeepTheirPackAndItsResources) {
+  const struct {
+    const char* m_label;
+    IObject* m_object;
+    const AllowedClasses& m_allowed;
+  } cases[] = {{"page", m_page, zor_getGuiPageFileClasses()}, {"form window", m_window, zor_getWidgetFileClasses()}};
+  for (const auto& c : cases) {
+    writeSeeds(c.m_object, c.m_label[0] == 'p' ? "page_pack" : "form_window_pack");
+    const std::string expected = zor_core_test::xmlOf(c.m_object);
+    const IResourcesPack* original = packOf(c.m_object);
+    const struct {
+      const char* m_category;
+      GUID_t m_guid;
+      GUID_t m_class;
+    } resources[] = {{"Textures", onlyResource(original, "Textures"), ZOR_IMAGE_TEXTURE_2D_CLASS_GUID},
+                     {"Materials", onlyResource(original, "Materials"), ZOR_MATERIAL_CLASS_GUID},
+                     {"Templates", onlyResource(original, "Templates"), ZOR_TEMPLATE_2D_CLASS_GUID}};
+    for (const char* format : FORMATS) {
+      SCOPED_TRACE(std::string(c.m_label) + " " + format);
+      std::string log;
+      IObject* loaded = loadUntrusted(saved(c.m_object, format), format, c.m_allowed, log);
+      ASSERT_NE(loaded, nullptr) << log;
+      const IResourcesPack* pack = packOf(loaded);
+      ASSERT_NE(pack, nullptr) << log;
+      for (const auto& r : resources) {
+        EXPECT_TRUE(holds(pack, r.m_category, r.m_guid, r.m_class)) << r.m_category;
+      }
+      EXPECT_EQ(zor_core_test::xmlOf(loaded), expected);
+      loaded->release();
+    }
+  }
+}
+
+// A class outside what a page's pack carries, as the pack, a resource or a material's node, is
+// refused by its GUID before it is made, logged, and the file does not load.
+TEST_F(EmbeddedPackTest, APackHoldingAnotherClassIsRefused) {
+  const struct {
+    const char* m_label;
+    std::string m_from;
+    GUID_t m_fromGUID;
+    std::string m_to;
+    GUID_t m_toGUID;
+  } cases[] = {
+      {"category as the pack", "ResourcesPack", ZOR_RESOURCES_PACK_CLASS_GUID, "ResourcesCategory",
+       ZOR_RESOURCES_CATEGORY_CLASS_GUID},
+      {"pack as a category", "ResourcesCategory", ZOR_RESOURCES_CATEGORY_CLASS_GUID, "ResourcesPack",
+       ZOR_RESOURCES_PACK_CLASS_GUID},
+      {"1D texture as a resource", "ImageTexture2D", ZOR_IMAGE_TEXTURE_2D_CLASS_GUID, "ImageTexture1D",
+       ZOR_IMAGE_TEXTURE_1D_CLASS_GUID},
+      {"core class as a resource", "Template2D{float}", ZOR_TEMPLATE_2D_CLASS_GUID, "HashMapOfObjects",
+       ZOR_HASH_MAP_OF_OBJECTS_CLASS_GUID},
+      {"device material as a node", "ColorRGBAMaterialNode", ZOR_COLOR_RGBA_MATERIAL_NODE_CLASS_GUID,
+       "DeviceMaterial", ZOR_DEVICE_MATERIAL_CLASS_GUID},
+  };
+  const struct {
+    const char* m_label;
+    IObject* m_object;
+    const AllowedClasses& m_allowed;
+  } files[] = {{"page", m_page, zor_getGuiPageFileClasses()}, {"form window", m_window, zor_getWidgetFileClasses()}};
+  for (const auto& f : files) {
+    for (const auto& c : cases) {
+      for (const char* format : {"xml", "json"}) {
+        SCOPED_TRACE(std::string(f.m_label) + " " + c.m_label + " " + format);
+        const std::string refusedGUID = text(String::newFromGUID(c.m_toGUID));
+        // The pack's key holds the pack's class name: it is kept aside while the classes change.
+        const std::string kept = replaced(saved(f.m_object, format), "embeddedResourcesPack", "@key@");
+        const std::string document = replaced(
+            replacedFirst(replacedFirst(kept, text(String::newFromGUID(c.m_fromGUID)), refusedGUID), c.m_from, c.m_to),
+            "@key@", "embeddedResourcesPack");
+        std::string log;
+        IObject* loaded = loadUntrusted(document, format, f.m_allowed, log);
+        EXPECT_EQ(loaded, nullptr);
+        if (loaded != nullptr) {
+          loaded->release();
+        }
+        EXPECT_TRUE(contains(log, "class GUID " + refusedGUID + " is not allowed here, refused before it is made"))
+            << log;
+      }
+    }
+  }
 }
 
 }  // namespace zor_gui_page_test
