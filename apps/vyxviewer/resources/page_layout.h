@@ -48,7 +48,7 @@ struct Point {
   float m_x;
   float m_y;
 };
-constexpr Point kFormClientOrigin{15.0f, 37.0f};
+constexpr Point kFormClientOrigin{9.0f, 30.0f};
 constexpr float kFormClientWidth = kFormWidth - 30.0f;
 constexpr float kFormButtonWidth = 100.0f;
 constexpr float kFormButtonY = 500.0f;

@@ -4,6 +4,7 @@
 #include "zor_common/application/object_factory_slots_gui.h"
 #include "zor_common/gui/gui_enums.h"
 #include "zor_common/layout/ext_rect.h"
+#include "zor_common/math/color.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_gui/aspect_templates/aspect_templates.h"
 #include "zor_gui/skin/templates.h"
@@ -129,6 +130,12 @@ zor::ITextBoxWidget<float>* addLabel(ResourcesDocument& p_document, const Widget
     label->setText(zor::String(p_text));
   }
   return label;
+}
+
+void showAsError(zor::ITextBoxWidget<float>* p_label) {
+  p_label->setBackgroundType(zor::BackgroundTypeEnum::COLOR);
+  p_label->setBackgroundColor(zor::ColorRGBA<float>(1.0f, 0.86f, 0.86f, 1.0f));
+  p_label->setHidden(TRUE);
 }
 
 zor::IButtonWidget<float>* addButton(ResourcesDocument& p_document, const WidgetParent& p_parent,

@@ -54,6 +54,8 @@ zor::ITextBoxWidget<float>* addTextBox(ResourcesDocument& p_document, const Widg
 zor::ITextBoxWidget<float>* addLabel(ResourcesDocument& p_document, const WidgetParent& p_parent,
                                      const ConnectionLooks& p_looks, const char* p_name, const char* p_text,
                                      const vyx_layout::Box& p_box);
+// A label made an error band: a pale red box, hidden until the viewer gives it a text.
+void showAsError(zor::ITextBoxWidget<float>* p_label);
 zor::IButtonWidget<float>* addButton(ResourcesDocument& p_document, const WidgetParent& p_parent,
                                      const ConnectionLooks& p_looks, const char* p_name, const char* p_text,
                                      const vyx_layout::Box& p_box);
