@@ -21,7 +21,7 @@ zor::IObject* buildConnectHostPage(ResourcesDocument& p_document) {
                  vyx_layout::kHostHint);
   zor::ITextBoxWidget<float>* error = addLabel(p_document, page, looks, "ConnectionErrorLabel", "", vyx_layout::kHostErrorLabel);
   if (error != nullptr) {
-    error->setHidden(TRUE);
+    showAsError(error);
   }
   return page;
 }

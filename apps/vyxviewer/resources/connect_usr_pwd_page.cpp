@@ -26,7 +26,7 @@ zor::IObject* buildConnectUserPasswordPage(ResourcesDocument& p_document) {
   (void)addLabel(p_document, page, looks, "Hint", "Press Enter to log in", vyx_layout::kCredentialsHint);
   zor::ITextBoxWidget<float>* error = addLabel(p_document, page, looks, "AuthErrorLabel", "", vyx_layout::kAuthErrorLabel);
   if (error != nullptr) {
-    error->setHidden(TRUE);
+    showAsError(error);
   }
   return page;
 }

@@ -38,4 +38,40 @@ constexpr Box kAuthErrorLabel{kColumnX, 440.0f, kColumnWidth, kRowHeight};
 // The wait page.
 constexpr Box kConnectingLabel{kColumnX, 430.0f, kColumnWidth, kRowHeight};
 
+// The form windows, 512 × 600, placed by the viewer in the middle of the screen; the boxes of
+// their widgets are in the form's client area, whose origin is kFormClientOrigin from the form's.
+constexpr float kFormWidth = 512.0f;
+constexpr float kFormHeight = 600.0f;
+constexpr float kFormLeft = kScreenWidth / 2.0f - kFormWidth / 2.0f;
+constexpr float kFormTop = kScreenHeight / 2.0f - kFormHeight / 2.0f;
+struct Point {
+  float m_x;
+  float m_y;
+};
+constexpr Point kFormClientOrigin{9.0f, 30.0f};
+constexpr float kFormClientWidth = kFormWidth - 30.0f;
+constexpr float kFormButtonWidth = 100.0f;
+constexpr float kFormButtonY = 500.0f;
+
+// The certificate form.
+constexpr Box kCertTextBox{0.0f, 0.0f, kFormClientWidth, 440.0f};
+constexpr Box kAlwaysCheckBox{0.0f, 456.0f, kFormClientWidth, 20.0f};
+constexpr Box kOkButton{kFormClientWidth - 2.0f * kFormButtonWidth - 12.0f, kFormButtonY, kFormButtonWidth, kRowHeight};
+constexpr Box kCancelButton{kFormClientWidth - kFormButtonWidth, kFormButtonY, kFormButtonWidth, kRowHeight};
+
+// The about form: its credit lines, one under the other.
+constexpr Box kAboutFirstLine{0.0f, 20.0f, kFormClientWidth, kRowHeight};
+constexpr float kAboutLineStep = 36.0f;
+
+// The running screen: the menu bar along the top, its top items from the left in this order
+// ("Display", "Input", "Streaming", "Help"), each kMenuBarItemWidth wide, and the rows of their
+// drop-down menus kMenuItemHeight high; the scroll area fills the rest.
+constexpr float kMenuBarHeight = 22.0f;
+constexpr float kMenuBarItemWidth = 80.0f;
+constexpr float kMenuItemHeight = 22.0f;
+// The middle of top item p_position (0 for "Display").
+constexpr Point menuBarItemCentre(unsigned p_position) {
+  return Point{kMenuBarItemWidth * (static_cast<float>(p_position) + 0.5f), kMenuBarHeight / 2.0f};
+}
+
 }  // namespace vyx_layout

@@ -4,6 +4,7 @@
 #include "zor_common/application/object_factory_slots_gui.h"
 #include "zor_common/gui/gui_enums.h"
 #include "zor_common/layout/ext_rect.h"
+#include "zor_common/math/color.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_gui/aspect_templates/aspect_templates.h"
 #include "zor_gui/skin/templates.h"
@@ -13,18 +14,36 @@ namespace vyx_resources {
 
 namespace {
 
-// A copy of the widget p_widgetTemplate holds (the template is released), named p_name with
-// p_index, at p_box on p_page's root; null (reported) on failure. The page holds the widget.
 template <typename I>
-I* place(ResourcesDocument& p_document, zor::IGuiPage<float>* p_page, zor::ITemplate2D<float>* p_widgetTemplate,
+I* place(ResourcesDocument& p_document, const WidgetParent& p_parent, zor::ITemplate2D<float>* p_widgetTemplate,
          const char* p_name, uint32_t p_index, const vyx_layout::Box& p_box) {
+  zor::IWidget<float>* widget = placeWidget(p_document, p_parent, p_widgetTemplate, p_name, p_index, p_box);
+  I* typed = dynamic_cast<I*>(widget);
+  if (typed == nullptr && widget != nullptr) {
+    (void)p_document.fail(p_name);
+  }
+  return typed;
+}
+
+}  // namespace
+
+zor::bool_t WidgetParent::add(zor::IElement2D<float>* p_element) const {
+  if (m_page != nullptr) {
+    return m_page->getMutableRoot(FALSE)->pushBack(p_element);
+  }
+  return m_widget != nullptr && m_widget->pushBackToClientPage(p_element);
+}
+
+zor::IWidget<float>* placeWidget(ResourcesDocument& p_document, const WidgetParent& p_parent,
+                                 zor::ITemplate2D<float>* p_widgetTemplate, const char* p_name, uint32_t p_index,
+                                 const vyx_layout::Box& p_box) {
   zor::IObject* copy = nullptr;
   if (p_widgetTemplate != nullptr) {
     const zor::IElement* content = p_widgetTemplate->getContent(FALSE);
     copy = content != nullptr ? content->clone() : nullptr;
     p_widgetTemplate->release();
   }
-  I* widget = dynamic_cast<I*>(copy);
+  zor::IWidget<float>* widget = dynamic_cast<zor::IWidget<float>*>(copy);
   if (widget == nullptr) {
     if (copy != nullptr) {
       copy->release();
@@ -39,16 +58,14 @@ I* place(ResourcesDocument& p_document, zor::IGuiPage<float>* p_page, zor::ITemp
   boundary.y = p_box.m_y;
   boundary.width = p_box.m_width;
   boundary.height = p_box.m_height;
-  const zor::bool_t pushed = p_page->getMutableRoot(FALSE)->pushBack(widget);
+  const zor::bool_t added = p_parent.add(widget);
   widget->release();
-  if (!pushed) {
+  if (!added) {
     (void)p_document.fail(p_name);
     return nullptr;
   }
   return widget;
 }
-
-}  // namespace
 
 zor::bool_t buildConnectionLooks(ResourcesDocument& p_document, ConnectionLooks& p_looks) {
   zor::IImageTexture2D* skin = p_document.texture("ButtonSkinTexture", &drawButtonSkin);
@@ -91,22 +108,22 @@ zor::IGuiPage<float>* createPage(ResourcesDocument& p_document, const char* p_na
   return page;
 }
 
-zor::ITextBoxWidget<float>* addTextBox(ResourcesDocument& p_document, zor::IGuiPage<float>* p_page,
+zor::ITextBoxWidget<float>* addTextBox(ResourcesDocument& p_document, const WidgetParent& p_parent,
                                        const ConnectionLooks& p_looks, const char* p_name, uint32_t p_index,
                                        const vyx_layout::Box& p_box) {
   zor::ITextBoxWidget<float>* box = place<zor::ITextBoxWidget<float>>(
-      p_document, p_page, zor::guiCreateTextBoxWidgetTemplate(p_looks.m_textBox), p_name, p_index, p_box);
+      p_document, p_parent, zor::guiCreateTextBoxWidgetTemplate(p_looks.m_textBox), p_name, p_index, p_box);
   if (box != nullptr) {
     box->setBorder(zor::BorderTypeEnum::THIN);
   }
   return box;
 }
 
-zor::ITextBoxWidget<float>* addLabel(ResourcesDocument& p_document, zor::IGuiPage<float>* p_page,
+zor::ITextBoxWidget<float>* addLabel(ResourcesDocument& p_document, const WidgetParent& p_parent,
                                      const ConnectionLooks& p_looks, const char* p_name, const char* p_text,
                                      const vyx_layout::Box& p_box) {
   zor::ITextBoxWidget<float>* label = place<zor::ITextBoxWidget<float>>(
-      p_document, p_page, zor::guiCreateTextBoxWidgetTemplate(p_looks.m_textBox), p_name, 0, p_box);
+      p_document, p_parent, zor::guiCreateTextBoxWidgetTemplate(p_looks.m_textBox), p_name, 0, p_box);
   if (label != nullptr) {
     label->setBorder(zor::BorderTypeEnum::NONE);
     label->setEditable(FALSE);
@@ -115,11 +132,17 @@ zor::ITextBoxWidget<float>* addLabel(ResourcesDocument& p_document, zor::IGuiPag
   return label;
 }
 
-zor::IButtonWidget<float>* addButton(ResourcesDocument& p_document, zor::IGuiPage<float>* p_page,
+void showAsError(zor::ITextBoxWidget<float>* p_label) {
+  p_label->setBackgroundType(zor::BackgroundTypeEnum::COLOR);
+  p_label->setBackgroundColor(zor::ColorRGBA<float>(1.0f, 0.86f, 0.86f, 1.0f));
+  p_label->setHidden(TRUE);
+}
+
+zor::IButtonWidget<float>* addButton(ResourcesDocument& p_document, const WidgetParent& p_parent,
                                      const ConnectionLooks& p_looks, const char* p_name, const char* p_text,
                                      const vyx_layout::Box& p_box) {
   zor::IButtonWidget<float>* button = place<zor::IButtonWidget<float>>(
-      p_document, p_page, zor::guiCreateRegularButtonWidgetTemplate(p_looks.m_button), p_name, 0, p_box);
+      p_document, p_parent, zor::guiCreateRegularButtonWidgetTemplate(p_looks.m_button), p_name, 0, p_box);
   if (button != nullptr) {
     button->setText(zor::String(p_text));
   }

@@ -10,6 +10,7 @@
 #include "zor_common/gui/i_button_widget.h"
 #include "zor_common/gui/i_gui_page.h"
 #include "zor_common/gui/i_text_box_widget.h"
+#include "zor_common/gui/i_widget.h"
 
 namespace vyx_resources {
 
@@ -22,18 +23,40 @@ struct ConnectionLooks {
 // Files the button skin, the materials and the two looks; false (reported) on a failed step.
 zor::bool_t buildConnectionLooks(ResourcesDocument& p_document, ConnectionLooks& p_looks);
 
+// Where a placed widget goes: under a page's root, or into the client area of a widget (a form
+// window).
+class WidgetParent {
+ public:
+  WidgetParent(zor::IGuiPage<float>* p_page) : m_page(p_page) {}
+  WidgetParent(zor::IWidget<float>* p_widget) : m_widget(p_widget) {}
+  // p_element appended (the parent takes its reference); FALSE when it was refused.
+  zor::bool_t add(zor::IElement2D<float>* p_element) const;
+
+ private:
+  zor::IGuiPage<float>* m_page = nullptr;
+  zor::IWidget<float>* m_widget = nullptr;
+};
+
+// A copy of the widget p_widgetTemplate holds (the template, which may be null, is released),
+// named p_name with p_index, at p_box in p_parent, which holds it; null (reported) on failure.
+zor::IWidget<float>* placeWidget(ResourcesDocument& p_document, const WidgetParent& p_parent,
+                                 zor::ITemplate2D<float>* p_widgetTemplate, const char* p_name, uint32_t p_index,
+                                 const vyx_layout::Box& p_box);
+
 // A new page named p_name, or null (reported); the caller owns it.
 zor::IGuiPage<float>* createPage(ResourcesDocument& p_document, const char* p_name);
 
 // An editable one-line text box with a thin frame.
-zor::ITextBoxWidget<float>* addTextBox(ResourcesDocument& p_document, zor::IGuiPage<float>* p_page,
+zor::ITextBoxWidget<float>* addTextBox(ResourcesDocument& p_document, const WidgetParent& p_parent,
                                        const ConnectionLooks& p_looks, const char* p_name, uint32_t p_index,
                                        const vyx_layout::Box& p_box);
 // A text the user cannot edit, without a frame.
-zor::ITextBoxWidget<float>* addLabel(ResourcesDocument& p_document, zor::IGuiPage<float>* p_page,
+zor::ITextBoxWidget<float>* addLabel(ResourcesDocument& p_document, const WidgetParent& p_parent,
                                      const ConnectionLooks& p_looks, const char* p_name, const char* p_text,
                                      const vyx_layout::Box& p_box);
-zor::IButtonWidget<float>* addButton(ResourcesDocument& p_document, zor::IGuiPage<float>* p_page,
+// A label made an error band: a pale red box, hidden until the viewer gives it a text.
+void showAsError(zor::ITextBoxWidget<float>* p_label);
+zor::IButtonWidget<float>* addButton(ResourcesDocument& p_document, const WidgetParent& p_parent,
                                      const ConnectionLooks& p_looks, const char* p_name, const char* p_text,
                                      const vyx_layout::Box& p_box);
 

@@ -11,5 +11,8 @@ namespace vyx_resources {
 zor::IObject* buildConnectHostPage(ResourcesDocument& p_document);
 zor::IObject* buildConnectUserPasswordPage(ResourcesDocument& p_document);
 zor::IObject* buildConnectWaitPage(ResourcesDocument& p_document);
+zor::IObject* buildTrustCertificateForm(ResourcesDocument& p_document);
+zor::IObject* buildAboutForm(ResourcesDocument& p_document);
+zor::IObject* buildRunningScreenPage(ResourcesDocument& p_document);
 
 }  // namespace vyx_resources

@@ -46,6 +46,13 @@ class ResourcesDocument {
   zor::ITemplate2D<float>* keepTemplate(const char* p_name, zor::ITemplate2D<float>* p_made);
   // The template filed as p_name, or null.
   zor::ITemplate2D<float>* findTemplate(const char* p_name) const;
+  // The template filed as p_name, made by p_make (a new template, or null) and filed the first time
+  // it is asked for.
+  template <typename Make>
+  zor::ITemplate2D<float>* look(const char* p_name, Make p_make) {
+    zor::ITemplate2D<float>* kept = findTemplate(p_name);
+    return kept != nullptr ? kept : keepTemplate(p_name, p_make());
+  }
 
   // Gives every GUID of p_object (the document's object, which holds the pack) one derived from
   // the file name and its place in the document: a resource and what it holds from the resource's

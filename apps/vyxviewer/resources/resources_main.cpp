@@ -28,6 +28,9 @@ const DocumentRow kDocuments[] = {
     {"connect_host.zgp", &vyx_resources::buildConnectHostPage},
     {"connect_usr_pwd.zgp", &vyx_resources::buildConnectUserPasswordPage},
     {"connect_wait.zgp", &vyx_resources::buildConnectWaitPage},
+    {"trust_cert.zwg", &vyx_resources::buildTrustCertificateForm},
+    {"about.zwg", &vyx_resources::buildAboutForm},
+    {"running_screen.zgp", &vyx_resources::buildRunningScreenPage},
 };
 
 int writeDocuments(const String& p_directory, bool_t p_xml) {

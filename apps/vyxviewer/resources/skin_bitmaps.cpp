@@ -370,4 +370,37 @@ zor::bool_t drawWindowButtonSkin(zor::IImageTexture2D* p_texture) {
   return TRUE;
 }
 
+zor::bool_t drawFormWindowSkin(zor::IImageTexture2D* p_texture) {
+  zor::IImage* image = prepare(p_texture, kFormWindowSkinWidth, kFormWindowSkinHeight);
+  if (image == nullptr) {
+    return FALSE;
+  }
+  Painter painter(image);
+  // The active window's title is blue, the grey one's grey; the bodies are alike.
+  const Rgba titles[2] = {{56, 92, 160, 255}, {150, 154, 162, 255}};
+  const Rgba rim{50, 56, 70, 255};
+  const Rgba body{236, 238, 242, 255};
+  for (int cell = 0; cell < 2; ++cell) {
+    const int y = cell * 132;
+    painter.fill(6, y + 7, 193, 115, body);
+    painter.fill(6, y + 7, 193, 30, titles[cell]);
+    painter.frame(6, y + 7, 193, 115, rim);
+    painter.frame(7, y + 8, 191, 113, Rgba{250, 250, 252, 255});
+    painter.fill(7, y + 37, 191, 1, rim);
+  }
+  return TRUE;
+}
+
+zor::bool_t drawMenuSignSkin(zor::IImageTexture2D* p_texture) {
+  zor::IImage* image = prepare(p_texture, kMenuSignSkinWidth, kMenuSignSkinHeight);
+  if (image == nullptr) {
+    return FALSE;
+  }
+  Painter painter(image);
+  triangle(painter, 2, 1, 6, 8, 1, 0, kInk);
+  painter.line(111, 5, 113, 7, kInk);
+  painter.line(113, 7, 117, 2, kInk);
+  return TRUE;
+}
+
 }  // namespace vyx_resources

@@ -47,6 +47,16 @@ constexpr uint32_t kWindowButtonColumns = 4;
 constexpr uint32_t kWindowButtonRows = 5;
 constexpr uint32_t kWindowButtonSize = 16;
 
+// The form window's frame: two 208 × 132 cells one above the other, the active window and the
+// grey one, each a framed window whose title bar runs from y 7 to 37 and whose body frame the
+// window look cuts at (6, 7, 193, 115).
+constexpr uint32_t kFormWindowSkinWidth = 208;
+constexpr uint32_t kFormWindowSkinHeight = 264;
+
+// The menu signs: the sub-menu arrow in the 10 × 10 cell at x 0 and the tick at x 110.
+constexpr uint32_t kMenuSignSkinWidth = 120;
+constexpr uint32_t kMenuSignSkinHeight = 10;
+
 // Each fills p_texture (new, empty) with its picture, RGBA with 8 bits a channel, and files its
 // cells; false when the texture's image cannot be made.
 zor::bool_t drawIconAtlas(zor::IImageTexture2D* p_texture);
@@ -56,5 +66,7 @@ zor::bool_t drawButtonSkin(zor::IImageTexture2D* p_texture);
 zor::bool_t drawCheckMarkSkin(zor::IImageTexture2D* p_texture);
 zor::bool_t drawScrollBarSkin(zor::IImageTexture2D* p_texture);
 zor::bool_t drawWindowButtonSkin(zor::IImageTexture2D* p_texture);
+zor::bool_t drawFormWindowSkin(zor::IImageTexture2D* p_texture);
+zor::bool_t drawMenuSignSkin(zor::IImageTexture2D* p_texture);
 
 }  // namespace vyx_resources

@@ -24,10 +24,11 @@ using zor_graphics_test::Picture;
 
 class ScreenPageTest : public GuiEngineTest, protected zor_graphics_test::WindowPicture {
  protected:
-  // Starts the server, the window and the engines, and shows p_page (held by the caller) drawn
-  // from p_resources; a fatal failure when any of them does not start.
-  void startScreenPage(int p_width, int p_height, zor::IResourcesHandler* p_resources, zor::IGuiPage<float>* p_page) {
-    ASSERT_NO_FATAL_FAILURE(startWindowPicture(m_appData, p_width, p_height, "1024x768x24"));
+  // Starts the server (its screen p_screen), the window and the engines, and shows p_page (held by
+  // the caller) drawn from p_resources; a fatal failure when any of them does not start.
+  void startScreenPage(int p_width, int p_height, zor::IResourcesHandler* p_resources, zor::IGuiPage<float>* p_page,
+                       const char* p_screen = "1024x768x24") {
+    ASSERT_NO_FATAL_FAILURE(startWindowPicture(m_appData, p_width, p_height, p_screen));
     configure();
     m_compositor->setResourcesHandler(p_resources);
     m_compositor->setGraphicsContext(m_cairoContext);
