@@ -305,6 +305,7 @@ class SecondSheet : public zor_gui_test::LooksSheet {
   static inline const Rect<float> kFrameBox{430, 230, 200, 100};
   static inline const Rect<float> kToolBar{430, 340, 200, 36};
   static inline const Rect<float> kNumberBox{430, 400, 120, 24};
+  static inline const Rect<float> kNumberBoxItem{560, 400, 70, 24};
 
   bool build() {
     if (!startSheet()) {
@@ -498,10 +499,17 @@ class SecondSheet : public zor_gui_test::LooksSheet {
         kToolBar);
     INumberBoxWidget<float>* number =
         place<INumberBoxWidget<float>>(guiCreateNumberBoxWidgetTemplate(numberBoxLook), kNumberBox);
-    if (box == nullptr || number == nullptr) {
+    INumberBoxWidget<float>* numberItem = place<INumberBoxWidget<float>>(
+        guiCreateNumberBoxWidgetTemplate(look(guiCreateNumberBoxItemAspectTemplate(
+            kCrop, kInner, kOuter, frame, colour, colour, nullptr, colour, colour, stepBar))),
+        kNumberBoxItem);
+    if (box == nullptr || number == nullptr || numberItem == nullptr) {
       return false;
     }
     box->setTitle(String("Display"));
+    // The item look has thin-border aspects only.
+    numberItem->setBorder(BorderTypeEnum::THIN);
+    numberItem->setText(String("42"));
     return !failed();
   }
 
