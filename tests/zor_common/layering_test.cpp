@@ -47,7 +47,7 @@ module plugins/zor_turbojpeg: zor_picture
 module plugins/zor_ffmpeg: zor_picture
 module plugins/zor_nvidia: zor_picture
 module plugins/zor_amd: zor_picture
-module apps/vyxviewer: zor_picture
+module apps/vyxviewer: zor_gui zor_picture
 zor_common/base:
 zor_common/memory:
 zor_common/containers: base memory
@@ -210,6 +210,7 @@ plugins/zor_ffmpeg/:
 plugins/zor_nvidia/runtime:
 plugins/zor_nvidia/: runtime
 plugins/zor_amd/:
+apps/vyxviewer/resources:
 apps/vyxviewer/:
 )";
 
@@ -525,7 +526,10 @@ std::vector<std::string> findUnmirroredTests(const fs::path& p_root, const std::
                                              const std::set<std::string>& p_supportFolders) {
   std::vector<std::string> problems;
   for (const auto& entry : parseLayering(p_table).m_modules) {
-    const fs::path sourceModule = p_root / "src" / entry.first;
+    // The plug-ins and the programs sit beside src/, the other modules below it.
+    const bool besideSources = entry.first.rfind("plugins/", 0) == 0 || entry.first.rfind("apps/", 0) == 0;
+    const std::string sourceName = besideSources ? entry.first : "src/" + entry.first;
+    const fs::path sourceModule = p_root / sourceName;
     const std::string testName = getTestFolderName(entry.first);
     const fs::path testModule = p_root / "tests" / testName;
     std::map<std::string, std::set<std::string>> sourceFolders;  // file stem -> folders holding it
@@ -544,7 +548,7 @@ std::vector<std::string> findUnmirroredTests(const fs::path& p_root, const std::
       });
       if (folder.is_directory()) {
         if (!inSupport && !fs::is_directory(sourceModule / relative)) {
-          problems.push_back(shown + " mirrors no folder of src/" + entry.first);
+          problems.push_back(shown + " mirrors no folder of " + sourceName);
         }
         continue;
       }
@@ -558,7 +562,7 @@ std::vector<std::string> findUnmirroredTests(const fs::path& p_root, const std::
       const std::string testFolder = fs::relative(folder.path().parent_path(), testModule).string();
       if (tested != sourceFolders.end() && tested->second.count(testFolder) == 0) {
         const std::string& sourceFolder = *tested->second.begin();
-        problems.push_back(shown + " tests src/" + entry.first + "/" + (sourceFolder == "." ? "" : sourceFolder));
+        problems.push_back(shown + " tests " + sourceName + "/" + (sourceFolder == "." ? "" : sourceFolder));
       }
     }
   }
@@ -846,9 +850,14 @@ TEST(Layering, NamesTestFoldersThatMirrorNothingAndTestsInAnotherFoldersPlace) {
   tree.write("tests/zor_core/audio/audio_wrapper_test.cpp", "\n");
   tree.write("tests/zor_core/object/support/object_checks.h", "\n");
   tree.write("tests/zor_picture/module/picture_module_test.cpp", "\n");
+  // A program sits beside src/, and its tests mirror its own folders.
+  tree.write("apps/viewer/resources/page_layout.h", "\n");
+  tree.write("tests/viewer/resources/documents_test.cpp", "\n");
+  tree.write("tests/viewer/pages/pages_test.cpp", "\n");
   const std::string table =
-      "module zor_common:\nmodule zor_core: zor_common\nmodule zor_picture: zor_core\n";
+      "module zor_common:\nmodule zor_core: zor_common\nmodule zor_picture: zor_core\nmodule apps/viewer: zor_core\n";
   const std::vector<std::string> expected = {
+      "tests/viewer/pages mirrors no folder of apps/viewer",
       "tests/zor_common/math/base128_test.cpp tests src/zor_common/serialization",
       "tests/zor_core/audio mirrors no folder of src/zor_core",
       "tests/zor_picture/module mirrors no folder of src/zor_picture",

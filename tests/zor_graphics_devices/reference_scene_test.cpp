@@ -26,8 +26,12 @@ uint32_t picturePixel(int p_x, int p_y) {
   return 0xFF000000u | static_cast<uint32_t>(p_x * 10) << 16 | static_cast<uint32_t>(p_y * 15) << 8 |
          static_cast<uint32_t>(((p_x + p_y) & 1) * 200 + 20);
 }
-// Away from the frame's origin: the texture starts at the rectangle's corner on every device.
+// Away from the frame's origin, placed by the command's transform: a rectangle at the command's
+// origin shows at its point q the texture pixel q + its reference corner on every device.
 const Rect<float> kPictureRect(104, 8, kPictureWidth, kPictureHeight);
+// A cell of the picture, its reference corner inside the texture, shown at kCellAt.
+const Rect<float> kCell(15, 9, 8, 6);
+const Vector2<float> kCellAt(140, 8);
 
 }  // namespace
 
@@ -86,7 +90,14 @@ class ReferenceScene : public DevicesTest {
     p_device->cmdDraw2DRestoreClipRect(buffer, inner, Matrix3x3<float>());
     rect(Rect<float>(0, 104, kWidth, 6), colour(p_device, 1, 1, 0));
     p_device->cmdDraw2DRestoreClipRect(buffer, outer, Matrix3x3<float>());
-    rect(kPictureRect, picture(p_device));
+    IDrawingAttribute* pictured = picture(p_device);
+    Matrix3x3<float> at;
+    at.setTranslation(Vector2<float>(kPictureRect.x, kPictureRect.y));
+    p_device->cmdDraw2DRect(buffer, Rect<float>(), Rect<float>(0, 0, kPictureWidth, kPictureHeight), &at, nullptr,
+                            pictured, nullptr);
+    at.setTranslation(kCellAt);
+    p_device->cmdDraw2DRect(buffer, kCell, Rect<float>(0, 0, kCell.width, kCell.height), &at, nullptr, pictured,
+                            nullptr);
     if (p_path) {
       Circle<float>* circle = new Circle<float>(ExtVector2<float>(Vector2<float>(0, 0), 0, 0), 14);
       IDevicePathBuffer* path = hold(p_device->createDevicePathBufferFromShape2D(circle, Rect<float>(0, 0, 28, 28)));
@@ -116,18 +127,23 @@ class ReferenceScene : public DevicesTest {
       EXPECT_TRUE(p_frame.isRGB(probe.m_x, probe.m_y, probe.m_r, probe.m_g, probe.m_b))
           << "(" << probe.m_x << ", " << probe.m_y << ")";
     }
-    // The picture pixel for pixel.
+    // The picture and its cell pixel for pixel.
+    expectPicture(p_frame, 0, 0, kPictureWidth, kPictureHeight, static_cast<int>(kPictureRect.x),
+                  static_cast<int>(kPictureRect.y));
+    expectPicture(p_frame, static_cast<int>(kCell.x), static_cast<int>(kCell.y), static_cast<int>(kCell.width),
+                  static_cast<int>(kCell.height), static_cast<int>(kCellAt.x), static_cast<int>(kCellAt.y));
+  }
+  // The picture's p_width x p_height pixels from (p_x, p_y) at (p_atX, p_atY) of the frame.
+  static void expectPicture(const Frame& p_frame, int p_x, int p_y, int p_width, int p_height, int p_atX, int p_atY) {
     int mismatches = 0;
-    for (int y = 0; y < kPictureHeight; ++y) {
-      for (int x = 0; x < kPictureWidth; ++x) {
-        const uint32_t expected = picturePixel(x, y);
-        const int atX = static_cast<int>(kPictureRect.x) + x;
-        const int atY = static_cast<int>(kPictureRect.y) + y;
-        if (!p_frame.isRGB(atX, atY, (expected >> 16) & 0xFF, (expected >> 8) & 0xFF, expected & 0xFF)) {
+    for (int y = 0; y < p_height; ++y) {
+      for (int x = 0; x < p_width; ++x) {
+        const uint32_t expected = picturePixel(p_x + x, p_y + y);
+        if (!p_frame.isRGB(p_atX + x, p_atY + y, (expected >> 16) & 0xFF, (expected >> 8) & 0xFF, expected & 0xFF)) {
           if (++mismatches <= 3) {
-            const uint8_t* drawn = p_frame.at(atX, atY);
-            ADD_FAILURE() << "picture (" << x << ", " << y << ") is " << int(drawn[0]) << " " << int(drawn[1]) << " "
-                          << int(drawn[2]) << " not " << std::hex << expected;
+            const uint8_t* drawn = p_frame.at(p_atX + x, p_atY + y);
+            ADD_FAILURE() << "picture (" << p_x + x << ", " << p_y + y << ") is " << int(drawn[0]) << " "
+                          << int(drawn[1]) << " " << int(drawn[2]) << " not " << std::hex << expected;
           }
         }
       }

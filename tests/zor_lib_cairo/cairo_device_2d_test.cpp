@@ -26,6 +26,7 @@
 #include "zor_common/records/object_input_guid_reference.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/recording_fakes.h"
+#include "zor_graphics/attributes/drawing_attribute.h"
 #include "zor_lib_cairo/cairo_material_attribute.h"
 #include "zor_lib_cairo/cairo_test_support.h"
 
@@ -224,13 +225,17 @@ TEST_F(CairoDevice2DTest, ALineBendsThroughItsControlPointsOrItsElbow) {
   }
 }
 
-TEST_F(CairoDevice2DTest, ANearestTexturedRectangleEqualsTheUploadedImage) {
+// A textured rectangle shows at its point q the texture pixel q + the reference corner, the
+// texture scaled first by the attribute's display scaling on the axes its mapping asks for: a
+// corner at a cell of the texture shows that cell where the command's transform puts the origin.
+TEST_F(CairoDevice2DTest, ATexturedRectangleShowsThePixelAtItsReferenceCornerPlusThePoint) {
   IImageTexture2D* resource = zor_createObject<IImageTexture2D>();
   resource->initImageData(4, 3, PixelFormatEnum::BGRA_32, PixelFormatEnum::NONE, 0);
   IImage* image = resource->getImage();
+  const auto texel = [](uint32_t p_x, uint32_t p_y) { return 0xFF000000u | (p_x * 60 + 20) << 16 | (p_y * 100 + 20); };
   for (uint32_t y = 0; y < 3; ++y) {
     for (uint32_t x = 0; x < 4; ++x) {
-      reinterpret_cast<uint32_t*>(image->getData() + y * image->getPitch())[x] = 0xFF000000u | (x * 60) << 16 | y * 100;
+      reinterpret_cast<uint32_t*>(image->getData() + y * image->getPitch())[x] = texel(x, y);
     }
   }
   IDeviceImageTexture2D* texture = m_device->createDeviceImageTexture2D(resource);
@@ -239,21 +244,52 @@ TEST_F(CairoDevice2DTest, ANearestTexturedRectangleEqualsTheUploadedImage) {
   ASSERT_TRUE(resources->pushBack(resource, texture, nullptr));
   IImageTexture2DMaterialNode* node = zor_createObject<IImageTexture2DMaterialNode>();
   node->getMutableTexture().staticValue.refObject(resource, resource->getGUID());
+  node->getMutableFiltering().staticValue = 0;
   MaterialAttribute* pictured = new MaterialAttribute(m_device, node, resources);
   node->release();
   ASSERT_NE(pictured->getDeviceMaterial(FALSE), nullptr);
   ASSERT_NE(static_cast<CairoMaterial*>(pictured->getDeviceMaterial(FALSE))->getStaticTexture(), nullptr);
-  IDeviceCommandBuffer2D* buffer = m_device->beginCommandBuffer2D(nullptr, Draw2DEnvironment());
-  m_device->cmdDraw2DRect(buffer, Rect<float>(10, 20, 4, 3), Rect<float>(10, 20, 4, 3), nullptr, nullptr, pictured,
-                          nullptr);
-  frame(buffer);
-  for (uint32_t y = 0; y < 3; ++y) {
-    for (uint32_t x = 0; x < 4; ++x) {
-      EXPECT_EQ(pixelAt(surface(), 10 + x, 20 + y), 0xFF000000u | (x * 60) << 16 | y * 100) << x << "," << y;
+  // The drawing attribute the engines hand the devices, which carries the display scaling.
+  IDrawingAttribute* scaled = zor_createObject<IDrawingAttribute>();
+  ASSERT_NE(scaled, nullptr);
+  scaled->setDeviceMaterial(pictured->getDeviceMaterial(FALSE));
+  zor_setDrawingAttributeDisplayScaling(scaled, 2.0);
+
+  const struct {
+    const char* m_name;
+    Rect<float> m_reference;
+    uint32_t m_width, m_height;  // the drawn rectangle, at the command's origin
+    bool_t m_scaledMapping;   // the scaled attribute, its mapping following the display scaling
+    bool_t m_byScaled;        // the scaled attribute at all
+    uint32_t m_firstX, m_firstY, m_step;  // the pixel at (x, y) of the rectangle is texel(first + (x, y) / step)
+  } cases[] = {
+      {"the whole texture", Rect<float>(0, 0, 4, 3), 4, 3, FALSE, FALSE, 0, 0, 1},
+      {"a cell at (2, 1)", Rect<float>(2, 1, 2, 2), 2, 2, FALSE, FALSE, 2, 1, 1},
+      {"display scaling 2", Rect<float>(), 8, 6, TRUE, TRUE, 0, 0, 2},
+      {"display scaling the mapping ignores", Rect<float>(), 4, 3, FALSE, TRUE, 0, 0, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    UVMapping2D mapping;
+    mapping.hDisplayScaling = c.m_scaledMapping;
+    mapping.vDisplayScaling = c.m_scaledMapping;
+    scaled->setUVMapping(mapping);
+    IDeviceCommandBuffer2D* buffer = m_device->beginCommandBuffer2D(nullptr, Draw2DEnvironment());
+    Matrix3x3<float> at;
+    at.setTranslation(Vector2<float>(10, 20));
+    m_device->cmdDraw2DRect(buffer, c.m_reference, Rect<float>(0, 0, static_cast<float>(c.m_width), static_cast<float>(c.m_height)), &at, nullptr,
+                            c.m_byScaled ? scaled : static_cast<IDrawingAttribute*>(pictured), nullptr);
+    frame(buffer);
+    for (uint32_t y = 0; y < c.m_height; ++y) {
+      for (uint32_t x = 0; x < c.m_width; ++x) {
+        EXPECT_EQ(pixelAt(surface(), 10 + x, 20 + y), texel(c.m_firstX + x / c.m_step, c.m_firstY + y / c.m_step))
+            << x << "," << y;
+      }
     }
+    EXPECT_EQ(pixelAt(surface(), 10 + static_cast<int>(c.m_width), 20), BLACK);
+    buffer->release();
   }
-  EXPECT_EQ(pixelAt(surface(), 14, 20), BLACK);
-  buffer->release();
+  scaled->release();
   pictured->release();
   resources->release();
   texture->release();

@@ -16,6 +16,7 @@
 #include "zor_common/reflection/class_guids_graphics.h"
 #include "zor_common/shape2d/circle.h"
 #include "zor_common/variant/variable_value.h"
+#include "zor_graphics/attributes/drawing_attribute.h"
 
 namespace zor {
 
@@ -28,10 +29,12 @@ cairo_matrix_t toCairo(const Matrix3x3<float>& p_m) {
   return matrix;
 }
 
-// Places a pattern: the node's transform first, then the attribute's mapping, then (unless the
-// mapping is absolute) the command's drawing matrix; the pattern's origin lands on the element's
-// origin plus p_offset, so a texture drawn on a rectangle starts at the rectangle's corner. The
-// attribute keeps no display scaling of its own, so none is applied.
+// Places a pattern. Read from the texture outwards: a texture pixel is moved by -(origin +
+// p_offset), scaled by the attribute's display scaling on the axes its mapping asks for, then the
+// node's transform, the mapping's and (unless the mapping is absolute) the command's drawing
+// matrix apply. The point q of the command thus shows the texture pixel q + origin + p_offset
+// (identity transforms): a rectangle whose reference corner is a cell of a texture shows that cell
+// at the command's origin, as on the GPU devices.
 void setPatternMatrix(cairo_pattern_t* p_pattern, const Matrix3x3<float>& p_node, const IDrawingAttribute* p_attribute,
                       const cairo_matrix_t* p_matrix, float p_x, float p_y, const Vector2<float>& p_offset) {
   cairo_matrix_t n = toCairo(p_node);
@@ -41,7 +44,9 @@ void setPatternMatrix(cairo_pattern_t* p_pattern, const Matrix3x3<float>& p_node
   if (!uv.absoluteCoords && p_matrix != nullptr) {
     cairo_matrix_multiply(&n, &n, p_matrix);
   }
-  cairo_matrix_translate(&n, p_x + p_offset.x, p_y + p_offset.y);
+  const double scaling = zor_getDrawingAttributeDisplayScaling(p_attribute);
+  cairo_matrix_scale(&n, uv.hDisplayScaling ? scaling : 1.0, uv.vDisplayScaling ? scaling : 1.0);
+  cairo_matrix_translate(&n, -(static_cast<double>(p_x) + p_offset.x), -(static_cast<double>(p_y) + p_offset.y));
   if (cairo_matrix_invert(&n) == CAIRO_STATUS_SUCCESS) {
     cairo_pattern_set_matrix(p_pattern, &n);
   }

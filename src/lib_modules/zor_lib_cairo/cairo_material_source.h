@@ -9,7 +9,8 @@
 
 namespace zor {
 
-// p_x and p_y: the drawn element's origin in the command's coordinates.
+// (p_x, p_y): the reference corner of the drawn element, the texture pixel that the command's
+// origin shows (zero for elements that sample the texture at their own coordinates).
 void zor_setCairoMaterial(cairo_t* p_context, const cairo_matrix_t* p_matrix, IDrawingAttribute* p_attribute,
                           float p_x, float p_y);
 // The line width, cap and join of a stroke attribute; width 1 without one.

@@ -89,8 +89,8 @@ Matrix3x3<float> zor_makeTextureMatrix(const UVMapping2D& p_mapping, float p_dis
                               p_mapping.vDisplayScaling ? p_displayScaling : 1.0f));
   Vector2<float> origin(0, 0);
   static_cast<void>(p_mapping.origin.solveVector(origin, Vector2<float>(0, 0), Rect<float>(0, 0, p_width, p_height)));
-  matrix.inverse();
   matrix.translate(Vector2<float>(-(p_reference.x + origin.x), -(p_reference.y + origin.y)));
+  matrix.inverse();
   return matrix;
 }
 

@@ -31,11 +31,12 @@ int16_t zor_getSamplerControlValue(const HashMap<uint32_t, SamplerControl<int16_
                                    uint32_t p_textureIndex, const Array<int16_t>& p_slots);
 
 // The texture matrix the generated fragment shaders apply to a draw's untransformed position q
-// (before the division by the texture's size): the texture pixel M^-1 * (q - corner - origin),
-// where M is the mapping's transform, scaled by p_displayScaling on the axes the mapping asks for,
-// corner the reference rectangle's, and origin the mapping's, resolved against (0, 0) and the
-// texture's rectangle (0, 0, p_width, p_height). A texture pixel p thus lands at
-// corner + origin + M * p, where the software device places it too.
+// (before the division by the texture's size): the inverse of M * T(-(corner + origin)), where M
+// is the mapping's transform, scaled by p_displayScaling on the axes the mapping asks for, corner
+// the reference rectangle's, and origin the mapping's, resolved against (0, 0) and the texture's
+// rectangle (0, 0, p_width, p_height). A texture pixel p thus lands at M * (p - corner - origin):
+// with identity mapping the point q shows the pixel q + corner, so a reference corner at a cell of
+// the texture shows that cell at the command's origin, where the software device places it too.
 Matrix3x3<float> zor_makeTextureMatrix(const UVMapping2D& p_mapping, float p_displayScaling, float p_width,
                                        float p_height, const Rect<float>& p_reference);
 

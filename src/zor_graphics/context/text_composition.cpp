@@ -130,6 +130,9 @@ void GraphicsContext::composeText(IDeviceCommandBuffer2D* p_buffer, ComposedDraw
 
   TextRenderer renderer{device, face, base.m_stroke.m_material != nullptr && hasCapability(8),
                         passwordMode ? password.getData() : nullptr};
+  // A password's spaces are characters like any other: each shows one display character, so the
+  // mask never tells fewer characters than the password holds. Elsewhere a space separates words.
+  auto isGap = [passwordMode](char p_byte) { return !passwordMode && p_byte == ' '; };
   const float space = passwordMode ? 0.0f : renderer.measure(" ", 1);
   const FontSizeMetrics& metrics = face->getFontSizeMetrics();
   const float ascender = metrics.m_ascender;
@@ -237,13 +240,13 @@ void GraphicsContext::composeText(IDeviceCommandBuffer2D* p_buffer, ComposedDraw
       bool lineHasWord = false;
       size_t at = lineBegin;
       while (at < paragraphEnd) {
-        if (text[at] == ' ') {
+        if (isGap(text[at])) {
           pen += space;
           ++at;
           continue;
         }
         size_t wordEnd = at;
-        while (wordEnd < paragraphEnd && text[wordEnd] != ' ') {
+        while (wordEnd < paragraphEnd && !isGap(text[wordEnd])) {
           ++wordEnd;
         }
         const float word = widths.measure(renderer, text, at, wordEnd);
@@ -257,7 +260,7 @@ void GraphicsContext::composeText(IDeviceCommandBuffer2D* p_buffer, ComposedDraw
             }
             at = end;
           } else {
-            while (end > lineBegin && text[end - 1] == ' ') {
+            while (end > lineBegin && isGap(text[end - 1])) {
               --end;
             }
           }
@@ -301,7 +304,7 @@ void GraphicsContext::composeText(IDeviceCommandBuffer2D* p_buffer, ComposedDraw
       const bool justified = command.m_indentation == TextIndentationEnum::JUSTIFIED && page.m_marginNewline;
       size_t gaps = 0;
       for (size_t i = line.m_begin; i < line.m_end; ++i) {
-        gaps += text[i] == ' ' ? 1 : 0;
+        gaps += isGap(text[i]) ? 1 : 0;
       }
       const float gap = justified && gaps > 0
                             ? (area.width - line.m_width + static_cast<float>(gaps) * space) / static_cast<float>(gaps)
@@ -331,14 +334,14 @@ void GraphicsContext::composeText(IDeviceCommandBuffer2D* p_buffer, ComposedDraw
       };
       size_t at = line.m_begin;
       while (at < line.m_end) {
-        if (text[at] == ' ') {
+        if (isGap(text[at])) {
           between(at);
           x += gap;
           ++at;
           continue;
         }
         size_t wordEnd = at;
-        while (wordEnd < line.m_end && text[wordEnd] != ' ') {
+        while (wordEnd < line.m_end && !isGap(text[wordEnd])) {
           ++wordEnd;
         }
         between(at);
@@ -393,11 +396,11 @@ void GraphicsContext::composeText(IDeviceCommandBuffer2D* p_buffer, ComposedDraw
         size_t answer = line.m_end;
         size_t at = line.m_begin;
         while (at < line.m_end) {
-          const size_t next = text[at] == ' ' ? at + 1 : nextCharacter(text, line.m_end, at);
+          const size_t next = isGap(text[at]) ? at + 1 : nextCharacter(text, line.m_end, at);
           if (next == at) {
             break;
           }
-          const float advance = text[at] == ' ' ? space : renderer.measure(text + at, next - at);
+          const float advance = isGap(text[at]) ? space : renderer.measure(text + at, next - at);
           if (point.x < x + advance / 2) {
             answer = at;
             break;

@@ -11,6 +11,9 @@
 #include "zor_common/object/cached_cast.h"
 #include "zor_common/os/time.h"
 #include "zor_common/project/canvas_reserved.h"
+#include "zor_common/project/element_reserved.h"
+#include "zor_common/reflection/class_guids_gui.h"
+#include "zor_common/reflection/class_guids_project.h"
 #include "zor_gui/widgets/widget_kinds.h"
 #include "zor_gui/widgets/widget.h"
 #include "zor_gui/widgets/widget_engine_state.h"
@@ -47,6 +50,101 @@ int32_t toPixel(double p_value) {
   }
   return static_cast<int32_t>(p_value);
 }
+
+// What the turns ask of p_widget (the element p_element of a page's draw list), into p_listed;
+// FALSE for an element that is no widget.
+template <typename T>
+bool_t describeWidget(IWidget<T>* p_widget, IElement2D<T>* p_element, ListedWidget<T>& p_listed) {
+  Widget<T>* level = Widget<T>::find(p_element);
+  if (level == nullptr) {
+    return FALSE;
+  }
+  p_listed.m_widget = p_widget;
+  p_listed.m_level = level;
+  IListViewWidget<T>* list = zor_asWidgetKind<IListViewWidget<T>>(p_widget, ZOR_LIST_VIEW_WIDGET_CLASS_GUID);
+  p_listed.m_listState =
+      list != nullptr ? zor_findWidgetKindState<ListViewUpdateState<T>>(list->getListViewWidgetReserved()) : nullptr;
+  ITextBoxWidget<T>* box = zor_asWidgetKind<ITextBoxWidget<T>>(p_widget, ZOR_TEXT_BOX_WIDGET_CLASS_GUID);
+  p_listed.m_caret =
+      box != nullptr ? zor_findWidgetKindState<TextBoxCaretState<T>>(box->getTextBoxWidgetReserved()) : nullptr;
+  p_listed.m_textBox = p_listed.m_caret != nullptr ? box : nullptr;
+  p_listed.m_form = zor_asWidgetKind<IFormWindowWidget<T>>(p_widget, ZOR_FORM_WINDOW_WIDGET_CLASS_GUID);
+  return TRUE;
+}
+
+// isEnabledWithParents and the focus lock (of the widget or an element above it) of every widget
+// one page scan meets. Siblings share all their ancestors, so the answer above each parent node is
+// kept: a widget asks its own flags and its parent's answer, and only the first widget under a
+// node walks up from there. The answers stand only while the page is unchanged: the scan forgets
+// them whenever it hands control to code that may change it.
+class AncestorAnswers {
+ public:
+  // The answers of Widget<T>::askAncestors for p_widget, both asked.
+  template <typename T>
+  void ask(IWidget<T>* p_widget, bool_t* p_enabled, bool_t* p_focusIgnored) {
+    bool_t enabled = p_widget->isEnabled();
+    bool_t locked = p_widget->getElementReserved()->isFocusLocked();
+    // Disabled and locked settle both; anything else depends on what lies above.
+    ITreeNodeListOfObjects* parent = !enabled && locked ? nullptr : p_widget->getParent(1);
+    if (parent != nullptr) {
+      const Answer& above = answerFrom<T>(parent);
+      enabled = enabled && above.m_enabled;
+      locked = locked || above.m_locked;
+      parent->release();
+    }
+    *p_enabled = enabled;
+    *p_focusIgnored = locked;
+  }
+
+  void forget() {
+    for (Answer& answer : m_answers) {
+      answer.m_node = nullptr;
+    }
+  }
+
+ private:
+  struct Answer {
+    const ITreeNodeListOfObjects* m_node = nullptr;
+    // Every widget from the node up is enabled; the node or an element above it is focus locked.
+    bool_t m_enabled = TRUE;
+    bool_t m_locked = FALSE;
+  };
+  static constexpr uint64_t kAnswers = 16;
+
+  // The answer from p_node up, kept or found by walking up from it.
+  template <typename T>
+  const Answer& answerFrom(ITreeNodeListOfObjects* p_node) {
+    const uint64_t slot = (reinterpret_cast<uintptr_t>(p_node) * UINT64_C(0x9E3779B97F4A7C15)) >> 60;
+    Answer& answer = m_answers[slot];
+    if (answer.m_node == p_node) {
+      return answer;
+    }
+    bool_t enabled = TRUE;
+    bool_t locked = FALSE;
+    p_node->addRef();
+    ITreeNodeListOfObjects* node = p_node;
+    while (node != nullptr) {
+      if (enabled) {
+        IWidget<T>* enclosing = zor_asWidgetKind<IWidget<T>>(node, ZOR_WIDGET_CLASS_GUID);
+        enabled = enclosing == nullptr || enclosing->isEnabled();
+      }
+      if (!locked) {
+        IElement* element = zor_cachedCast<IElement>(
+            node, [](ITreeNodeListOfObjects* p_object) { return p_object->findClassGUID(ZOR_ELEMENT_CLASS_GUID); });
+        locked = element != nullptr && element->getElementReserved()->isFocusLocked();
+      }
+      ITreeNodeListOfObjects* next = !enabled && locked ? nullptr : node->getParent(1);
+      node->release();
+      node = next;
+    }
+    answer.m_node = p_node;
+    answer.m_enabled = enabled;
+    answer.m_locked = locked;
+    return answer;
+  }
+
+  Answer m_answers[kAnswers];
+};
 
 }  // namespace
 
@@ -88,6 +186,8 @@ void ScreenGuiEngineLevel::init_This() {
   m_pointerCursor = SystemPointerCursorEnum(0);
   m_inputLocked = FALSE;
   (void)m_widgets.setAllocationModel(ArrayBase::ALLOC_CONDITION_GROW_ONLY, ArrayBase::ALLOC_STEP_POWER_OF_TWO);
+  (void)m_listedFloat.setAllocationModel(ArrayBase::ALLOC_CONDITION_GROW_ONLY, ArrayBase::ALLOC_STEP_POWER_OF_TWO);
+  (void)m_listedDouble.setAllocationModel(ArrayBase::ALLOC_CONDITION_GROW_ONLY, ArrayBase::ALLOC_STEP_POWER_OF_TWO);
   m_hitTestEvent = nullptr;
   m_pressLeft = m_pressMiddle = m_pressRight = 0;
   m_pressX = m_pressY = 0;
@@ -122,6 +222,8 @@ void ScreenGuiEngineLevel::release_This() {
   detachScreenWindow();
   endWidgets(0);
   m_widgets.clear();
+  m_listedFloat.clear();
+  m_listedDouble.clear();
   if (m_hitTestEvent != nullptr) {
     m_hitTestEvent->destroy();
     m_hitTestEvent = nullptr;
@@ -145,15 +247,24 @@ void ScreenGuiEngineLevel::detachScreenWindow() {
   zor_replaceHeld<IWindow>(m_screenWindow, nullptr);
 }
 
-void ScreenGuiEngineLevel::holdWidget(uint64_t p_index, IObject* p_widget) {
+template <typename T>
+void ScreenGuiEngineLevel::holdWidget(uint64_t p_index, const ListedWidget<T>& p_listed) {
+  IObject* widget = p_listed.m_widget;
+  // The entries of a page of T never outnumber the list, and the scan fills both in step.
+  Array<ListedWidget<T>>& entries = listed<T>();
+  if (p_index < entries.getSize()) {
+    entries[p_index] = p_listed;
+  } else {
+    entries.pushBack(p_listed);
+  }
   if (p_index < m_widgets.getSize()) {
-    if (m_widgets[p_index] != p_widget) {
-      zor_replaceHeld(m_widgets[p_index], p_widget);
+    if (m_widgets[p_index] != widget) {
+      zor_replaceHeld(m_widgets[p_index], widget);
     }
     return;
   }
-  p_widget->addRef();
-  m_widgets.pushBack(p_widget);
+  widget->addRef();
+  m_widgets.pushBack(widget);
 }
 
 void ScreenGuiEngineLevel::endWidgets(uint64_t p_count) {
@@ -162,6 +273,12 @@ void ScreenGuiEngineLevel::endWidgets(uint64_t p_count) {
   }
   if (p_count < m_widgets.getSize()) {
     (void)m_widgets.resize(p_count);
+  }
+  if (p_count < m_listedFloat.getSize()) {
+    (void)m_listedFloat.resize(p_count);
+  }
+  if (p_count < m_listedDouble.getSize()) {
+    (void)m_listedDouble.resize(p_count);
   }
 }
 
@@ -288,6 +405,14 @@ void ScreenGuiEngine::scanPage(ICanvas<T>* p_page) {
     scan.endWidgets(kept);
     return;
   }
+  // The entries of the other number type describe widgets this scan replaces.
+  if constexpr (std::is_same_v<T, float>) {
+    (void)scan.m_listedDouble.resize(0);
+  } else {
+    (void)scan.m_listedFloat.resize(0);
+  }
+  Array<ListedWidget<T>>& entries = scan.listed<T>();
+  AncestorAnswers ancestors;
   const UnfoldedCanvasMetadata<T>* unfolded = p_page->getCanvasReserved()->getUnfoldedCanvasMetadata();
   // The count is read again after each element: what a Load handler adds is met as well.
   for (uint64_t i = 0; i < unfolded->m_unfoldedElements.getSize(); ++i) {
@@ -295,40 +420,50 @@ void ScreenGuiEngine::scanPage(ICanvas<T>* p_page) {
     if (entry.m_type != UnfoldedCanvasElementMetadata<T>::DRAW) {
       continue;
     }
-    Widget<T>* level = Widget<T>::find(entry.m_element);
-    if (level == nullptr) {
-      continue;
-    }
     IWidget<T>* widget = zor_cachedCast<IWidget<T>>(entry.m_element);
     if (widget == nullptr) {
       continue;
     }
+    // A widget listed at this place last turn is known; any other is looked at once.
+    ListedWidget<T> listed;
+    if (kept < entries.getSize() && entries[kept].m_widget == widget) {
+      listed = entries[kept];
+    } else if (!describeWidget(widget, entry.m_element, listed)) {
+      continue;
+    }
     bool_t focusIgnored = FALSE;
     bool_t functional = FALSE;
-    level->askAncestors(&functional, &focusIgnored);
-    if (focusIgnored && !widget->setSelectedAspectAction(keys().m_action[functional ? 0 : 1])) {
-      (void)widget->setSelectedAspectAction(keys().m_action[0]);
+    ancestors.ask(widget, &functional, &focusIgnored);
+    if (focusIgnored) {
+      if (!widget->setSelectedAspectAction(keys().m_action[functional ? 0 : 1])) {
+        (void)widget->setSelectedAspectAction(keys().m_action[0]);
+      }
+      ancestors.forget();
     }
     // The events hand the application float widgets only: a double page's widgets keep their
     // look and take their place in the input list, and that is all.
     if constexpr (std::is_same_v<T, float>) {
-      if (IListViewWidget<float>* list = zor_asWidgetKind<IListViewWidget<float>>(widget, ZOR_LIST_VIEW_WIDGET_CLASS_GUID)) {
-        ListViewUpdateState<float>* state = zor_findWidgetKindState<ListViewUpdateState<float>>(list->getListViewWidgetReserved());
-        if (state != nullptr && state->consumePendingUpdate()) {
-          refreshAfterFrame(widget);
-        }
-      }
-      typename Widget<float>::Companion* companion = level->getWidgetCompanion();
-      if (companion->consumeAspectUpdate()) {
+      ListViewUpdateState<float>* state = listed.m_listState;
+      if (state != nullptr && state->consumePendingUpdate()) {
         refreshAfterFrame(widget);
+        ancestors.forget();
       }
-      if (!companion->isLoadEventRaised()) {
+      // The companion's flags taken straight from the widget's own fields, as the physics step
+      // takes the resize request.
+      WidgetLevel<float>& fields = listed.m_level->getOwnLevel();
+      if (fields.m_aspectUpdatePending) {
+        fields.m_aspectUpdatePending = FALSE;
+        refreshAfterFrame(widget);
+        ancestors.forget();
+      }
+      if (!fields.m_loadEventRaised) {
         raiseLoad(this, widget);
-        companion->setLoadEventRaised(TRUE);
+        fields.m_loadEventRaised = TRUE;
+        ancestors.forget();
       }
     }
     if (functional || focusIgnored) {
-      scan.holdWidget(kept++, widget);
+      scan.holdWidget(kept++, listed);
     }
   }
   scan.endWidgets(kept);
@@ -363,52 +498,43 @@ bool_t ScreenGuiEngine::solvePhysics(int64_t, int64_t) {
 
 template <typename T>
 IObject* ScreenGuiEngine::solveWidgets() {
-  ScreenGuiEngineLevel& level = getLevel();
+  // The entries of the last scan, when it was of a page of T: a list filled from a page of the
+  // other type holds no widget of T, and nothing of it is solved.
+  Array<ListedWidget<T>>& entries = getLevel().listed<T>();
   IObject* blocking = nullptr;
-  // By index, the size read again each time: a handler may change the page, never this list's
-  // storage under the loop.
-  for (uint64_t i = 0; i < level.m_widgets.getSize(); ++i) {
-    IObject* object = level.m_widgets[i];
-    ZOR_ASSERT(object != NULL);
-    ZOR_ASSERT(object->findClassGUID(ZOR_WIDGET_CLASS_GUID));
-    IWidget<T>* widget = zor_cachedCast<IWidget<T>>(object);
-    if (widget == nullptr) {
-      continue;
+  // By index, the size read again each time, each entry copied before the handlers run: a handler
+  // may change the page, never this list's storage under the loop.
+  for (uint64_t i = 0; i < entries.getSize(); ++i) {
+    const ListedWidget<T> listed = entries[i];
+    // The companion's resize request taken straight from the widget's own fields: the companion
+    // reaches them through the widget anyway, and one object touched a widget is what keeps a
+    // physics step's walk over a page short.
+    bool_t& resize = listed.m_level->getOwnLevel().m_resizeRequested;
+    if (resize) {
+      resize = FALSE;
+      raiseResize(this, listed.m_widget);
     }
-    solveWidget(widget);
-    if (blocking == nullptr) {
-      IFormWindowWidget<T>* form = zor_asWidgetKind<IFormWindowWidget<T>>(widget, ZOR_FORM_WINDOW_WIDGET_CLASS_GUID);
-      if (form != nullptr && form->isBlockGuiPage()) {
-        blocking = widget;
-      }
+    if (listed.m_caret != nullptr) {
+      solveCaret(listed);
+    }
+    if (blocking == nullptr && listed.m_form != nullptr && listed.m_form->isBlockGuiPage()) {
+      blocking = listed.m_widget;
     }
   }
   return blocking;
 }
 
 template <typename T>
-void ScreenGuiEngine::solveWidget(IWidget<T>* p_widget) {
-  Widget<T>* level = Widget<T>::find(p_widget);
-  if (level == nullptr) {
-    return;
-  }
-  if (level->getWidgetCompanion()->consumeResizeRequest()) {
-    raiseResize(this, p_widget);
-  }
-  ITextBoxWidget<T>* box = zor_asWidgetKind<ITextBoxWidget<T>>(p_widget, ZOR_TEXT_BOX_WIDGET_CLASS_GUID);
-  TextBoxCaretState<T>* caret =
-      box != nullptr ? zor_findWidgetKindState<TextBoxCaretState<T>>(box->getTextBoxWidgetReserved()) : nullptr;
-  if (caret == nullptr) {
-    return;
-  }
-  const bool_t outOfFocus = p_widget->isOutOfFocus();
+void ScreenGuiEngine::solveCaret(const ListedWidget<T>& p_listed) {
+  TextBoxCaretState<T>* caret = p_listed.m_caret;
+  const bool_t outOfFocus = p_listed.m_widget->isOutOfFocus();
   bool_t draw = FALSE;
-  if (outOfFocus || level->isFocusIgnored()) {
+  if (outOfFocus || p_listed.m_level->isFocusIgnored()) {
     // A box whose focus is ignored keeps its caret as it is while it is in focus.
     if (!outOfFocus || !caret->isCursorDraw()) {
       return;
     }
-  } else if (box->isEditable()) {
+  } else if (p_listed.m_textBox->isEditable()) {
     draw = zor_isCaretShown(zor_getCurrentTime() - caret->getCursorBlinkStart());
   }
   if (caret->isCursorDraw() != draw) {

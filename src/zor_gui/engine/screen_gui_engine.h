@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "zor_common/base/types.h"
 #include "zor_common/collections/i_list_of_objects.h"
@@ -30,6 +31,14 @@ namespace zor {
 
 template <typename T>
 class ITextBoxWidget;
+template <typename T>
+class IFormWindowWidget;
+template <typename T>
+class Widget;
+template <typename T>
+class TextBoxCaretState;
+template <typename T>
+class ListViewUpdateState;
 
 // Whether a text box's caret is shown p_sinceBlinkStart nanoseconds after its blink started: during
 // the first half of every second, counted in whole milliseconds, before the start as after it (1 ms
@@ -38,6 +47,22 @@ bool_t zor_isCaretShown(int64_t p_sinceBlinkStart);
 // The window's client rectangle in pixels: its logical values times the window's logical to pixel
 // and pixel to oversized scalings, truncated toward zero and limited to the int range.
 Rect<int> zor_scaleToPixels(IWindow* p_window);
+
+// What the page scan and the physics step ask of a listed widget of a page of T, found once when
+// the widget takes its place in the list: a widget's levels, companions and kind are fixed for its
+// life, so a turn reads them from here instead of asking the widget's interfaces again. None of
+// the pointers is held; the list's own reference keeps them. The kind pointers are null for a
+// widget of another kind.
+template <typename T>
+struct ListedWidget {
+  IWidget<T>* m_widget = nullptr;
+  Widget<T>* m_level = nullptr;
+  // A list view's pending-update state, a text box and its caret state, a form window.
+  ListViewUpdateState<T>* m_listState = nullptr;
+  ITextBoxWidget<T>* m_textBox = nullptr;
+  TextBoxCaretState<T>* m_caret = nullptr;
+  IFormWindowWidget<T>* m_form = nullptr;
+};
 
 // What the window handlers share. Every pointer but the hit-test event (owned) holds one
 // reference, and so does every widget of the list; none of it is copied or saved.
@@ -57,10 +82,22 @@ struct ScreenGuiEngineLevel : TransientLevelSteps {
   // had before the binding (a slot the application has filled since keeps its handler), then
   // lets go of the window.
   void detachScreenWindow();
-  // The widget list refilled by one page scan: holdWidget puts p_widget at p_index (counted from
-  // the scan's first widget) and endWidgets lets go of the p_count kept onwards.
-  void holdWidget(uint64_t p_index, IObject* p_widget);
+  // The widget list refilled by one page scan of a page of T: holdWidget puts the widget of
+  // p_listed at p_index (counted from the scan's first widget) and endWidgets lets go of the
+  // p_count kept onwards.
+  template <typename T>
+  void holdWidget(uint64_t p_index, const ListedWidget<T>& p_listed);
   void endWidgets(uint64_t p_count);
+  // The entries beside m_widgets for a page of T: while the list was last filled from such a page,
+  // entry i describes m_widgets[i] and there are as many; else there are none.
+  template <typename T>
+  Array<ListedWidget<T>>& listed() {
+    if constexpr (std::is_same_v<T, float>) {
+      return m_listedFloat;
+    } else {
+      return m_listedDouble;
+    }
+  }
 
   IWindow* m_screenWindow = nullptr;
   SystemPointerCursorEnum m_pointerCursor = SystemPointerCursorEnum(0);
@@ -69,6 +106,8 @@ struct ScreenGuiEngineLevel : TransientLevelSteps {
   // the last one's in place, so an unchanged page's turn touches no reference count and a page
   // that does not grow allocates nothing.
   Array<IObject*> m_widgets;
+  Array<ListedWidget<float>> m_listedFloat;
+  Array<ListedWidget<double>> m_listedDouble;
   HitTestEvent* m_hitTestEvent = nullptr;
   int32_t m_pressLeft = 0;
   int32_t m_pressMiddle = 0;
@@ -381,8 +420,9 @@ class ScreenGuiEngine final
   // their pending resizes and carets. Answers the first blocking form window, or null.
   template <typename T>
   IObject* solveWidgets();
+  // The caret of the listed text box p_listed: it blinks while the box is in focus and editable.
   template <typename T>
-  void solveWidget(IWidget<T>* p_widget);
+  void solveCaret(const ListedWidget<T>& p_listed);
   // Queues a refresh of p_widget's look for the end of the next frame, and asks for that frame.
   void refreshAfterFrame(IWidget<float>* p_widget);
 };

@@ -324,9 +324,10 @@ class ContainerViewLayout {
   void measure(IElement2D<T>* p_target);
   // The array of the items' sizes made again unless it is current.
   void refreshSizes();
-  void place(PlacedItems<T>& p_placed, T& p_finalY);
+  // p_sized is the number of items the average item size is taken over.
+  void place(PlacedItems<T>& p_placed, T& p_finalY, size_t& p_sized);
   void attachElements(const PlacedItems<T>& p_placed);
-  void finish(IElement2D<T>* p_target, T p_finalY, size_t p_recorded);
+  void finish(IElement2D<T>* p_target, T p_finalY, size_t p_sized);
 
   IContainerViewElement2D<T>* m_container;
   const LayoutFields<T>& m_fields;
@@ -357,9 +358,10 @@ void ContainerViewLayout<T>::run() {
   }
   PlacedItems<T> placed;
   T finalY = T(0);
-  place(placed, finalY);
+  size_t sized = 0;
+  place(placed, finalY, sized);
   attachElements(placed);
-  finish(target, finalY, placed.size());
+  finish(target, finalY, sized);
 }
 
 template <typename T>
@@ -760,7 +762,7 @@ void ContainerViewLayout<T>::refreshSizes() {
 }
 
 template <typename T>
-void ContainerViewLayout<T>::place(PlacedItems<T>& p_placed, T& p_finalY) {
+void ContainerViewLayout<T>::place(PlacedItems<T>& p_placed, T& p_finalY, size_t& p_sized) {
   refreshSizes();
   const Vector2<T>& offset = m_container->getOffsetPosition();
   const bool_t marginNewline = m_container->isMarginNewline();
@@ -791,6 +793,7 @@ void ContainerViewLayout<T>::place(PlacedItems<T>& p_placed, T& p_finalY) {
         if (!sizes[i].m_placed) {
           continue;
         }
+        ++p_sized;
         const T h = sizes[i].m_height;
         if (y + h >= T(0) && y <= height) {
           hits[found++] = {i, y};
@@ -833,6 +836,7 @@ void ContainerViewLayout<T>::place(PlacedItems<T>& p_placed, T& p_finalY) {
     }
   }
   p_finalY = y;
+  p_sized = p_placed.size();
 }
 
 // Whether the map holds an entry for each placed item and no other, in the placed order.
@@ -969,7 +973,7 @@ void ContainerViewLayout<T>::attachElements(const PlacedItems<T>& p_placed) {
 }
 
 template <typename T>
-void ContainerViewLayout<T>::finish(IElement2D<T>* p_target, T p_finalY, size_t p_recorded) {
+void ContainerViewLayout<T>::finish(IElement2D<T>* p_target, T p_finalY, size_t p_sized) {
   for (bool_t* flag : m_fields.m_lookFlags) {
     *flag = FALSE;
   }
@@ -978,8 +982,9 @@ void ContainerViewLayout<T>::finish(IElement2D<T>* p_target, T p_finalY, size_t 
   const T contentHeight = p_finalY + m_container->getOffsetPosition().y - m_marginTop;
   const T measured = static_cast<T>(*m_fields.m_measuredItemWidth);
   *m_fields.m_maxSize = RectSize<T>(measured, contentHeight);
-  *m_fields.m_averageSize =
-      RectSize<T>(measured, p_recorded != 0 ? contentHeight / static_cast<T>(p_recorded) : T(1));
+  // Rows are averaged over every row the content height adds up, not only those on screen: a
+  // list scrolled by its average row (the wheel, the scroll bar's step) moves by one row.
+  *m_fields.m_averageSize = RectSize<T>(measured, p_sized != 0 ? contentHeight / static_cast<T>(p_sized) : T(1));
   // The elements no placed item took go away.
   IHashMapOfObjects<GUID_t>* result = *m_fields.m_unfoldedElements;
   for (; m_leftovers > 0; --m_leftovers) {

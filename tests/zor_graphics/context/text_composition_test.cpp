@@ -139,7 +139,8 @@ TEST_F(TextCompositionTest, LayoutsDrawTheirRunsAtExactCoordinates) {
        {{0, 10, "a"}, {0, 24, "b"}, {0, 38, "c"}}},
       {"justified", "ab cd ef gh", wrapping, Rect<float>(0, 0, 40, 40), TextIndentationEnum::JUSTIFIED,
        {{0, 10, "ab"}, {28, 10, "cd"}, {0, 24, "ef"}, {28, 24, "gh"}}},
-      {"password", "ab cd", password, box, TextIndentationEnum::LEFT, {{0, 10, "ab"}, {12, 10, "cd"}}},
+      // Every character of a password is one display character, its spaces too: one run.
+      {"password", "ab cd", password, box, TextIndentationEnum::LEFT, {{0, 10, "ab cd"}}},
       {"fits", "abcde", page(TextPageTypeEnum::ELLIPSIS), box, TextIndentationEnum::LEFT, {{0, 10, "abcde"}}},
       {"one more", "abcdef", page(TextPageTypeEnum::ELLIPSIS), box, TextIndentationEnum::LEFT, {{0, 10, "ab..."}}},
   };

@@ -4,138 +4,34 @@
 // sub-templates, failed creations, and builders running on several threads at once.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <algorithm>
-#include <atomic>
-#include <csignal>
 #include <functional>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "zor_common/application/module_function_table.h"
-#include "zor_common/application/object_factory_slots_project.h"
 #include "zor_common/gui/gui_functions.h"
 #include "zor_common/gui/i_button_widget.h"
 #include "zor_common/gui/i_scroll_bar_widget.h"
-#include "zor_common/project/element_classes.h"
-#include "zor_common/project/i_element_aspect.h"
-#include "zor_common/project/i_instance_element_2d.h"
-#include "zor_common/project/i_multi_aspect_element_2d.h"
 #include "zor_common/project/i_text_element_2d.h"
 #include "zor_common/reflection/class_guids_gui.h"
-#include "zor_gui/aspect_templates/aspect_templates.h"
-#include "zor_gui/skin/skin_test_support.h"
-#include "zor_gui/skin/templates.h"
-#include "zor_project/aspects/widget_seeds.h"
-#include "zor_project/element/element_test_support.h"
+#include "zor_gui/aspect_templates/look_checks.h"
 
 namespace zor_aspect_templates_test {
 
 using namespace zor;
-
-constexpr uint32_t kAny = 0xFFFFFFFEu;
-
-// The words a look may file its aspects under.
-const char* const kActions[] = {"Normal", "MouseOn", "Click", "Gray", "OutOfFocus"};
-const char* const kStates[] = {"Normal", "Check"};
-const char* const kFeatures[] = {"Normal", "NoBorder", "ThinBorder", "Parent"};
-
-IMultiAspectElement2D<float>* contentOf(ITemplate2D<float>* p_template) {
-  return dynamic_cast<IMultiAspectElement2D<float>*>(p_template->getContent(FALSE));
-}
-
-std::vector<IElement*> children(IElement* p_node) {
-  std::vector<IElement*> found;
-  if (p_node->getNodes() != nullptr) {
-    for (IListOfObjects::iterator it = p_node->getNodes()->begin(); it != p_node->getNodes()->end(); ++it) {
-      found.push_back(dynamic_cast<IElement*>(*it));
-    }
-  }
-  return found;
-}
-
-// p_node and every node below it.
-void walk(IElement* p_node, const std::function<void(IElement*)>& p_visit) {
-  p_visit(p_node);
-  for (IElement* child : children(p_node)) {
-    walk(child, p_visit);
-  }
-}
-
-// Makes the aspect of these words current; false when the root files none under them.
-bool select(IMultiAspectElement2D<float>* p_content, const std::string& p_action, const std::string& p_state,
-            const std::string& p_feature) {
-  // A word that names no aspect with the other two current ones may be refused: a second round
-  // takes it once the others have moved.
-  for (int round = 0; round < 2; ++round) {
-    (void)p_content->setSelectedAspectFeature(String(p_feature.c_str()));
-    (void)p_content->setSelectedAspectState(String(p_state.c_str()));
-    (void)p_content->setSelectedAspectAction(String(p_action.c_str()));
-  }
-  IElementAspect* current = p_content->getCurrentAspect();
-  return current != nullptr && p_action == current->getAction().getData() &&
-         p_state == current->getState().getData() && p_feature == current->getFeature().getData();
-}
-
-// Every aspect the root files, by name ("Normal-Check-Parent"), each made current in turn.
-std::vector<std::string> aspectNames(IMultiAspectElement2D<float>* p_content) {
-  std::vector<std::string> names;
-  for (const char* feature : kFeatures) {
-    for (const char* state : kStates) {
-      for (const char* action : kActions) {
-        if (select(p_content, action, state, feature)) {
-          names.push_back(std::string(action) + "-" + state + "-" + feature);
-        }
-      }
-    }
-  }
-  return names;
-}
-
-bool selectNamed(IMultiAspectElement2D<float>* p_content, const std::string& p_name) {
-  const size_t first = p_name.find('-');
-  const size_t second = p_name.find('-', first + 1);
-  return select(p_content, p_name.substr(0, first), p_name.substr(first + 1, second - first - 1),
-                p_name.substr(second + 1));
-}
+using namespace zor_look_checks;
 
 std::string fillOf(IElement* p_node, uint32_t p_index) { return zor_skin_test::drawing("", p_node, p_index); }
 
-class AspectTemplatesTest : public zor_skin_test::SkinTest {
+class AspectTemplatesTest : public LooksTest {
  protected:
   void SetUp() override {
-    SkinTest::SetUp();
-    // Real scroll bar buttons: the arrows, the track twice and the slide.
-    const uint32_t kinds[5] = {0, 1, 2, 2, 3};
-    for (size_t i = 0; i < 5; ++i) {
-      m_buttons[i] = guiCreateScrollBarButtonAspectTemplate(material(0), material(1), kinds[i], FALSE);
-      ASSERT_NE(m_buttons[i], nullptr);
-    }
-    m_hBar = guiCreateScrollBarAspectTemplate(m_buttons, FALSE);
-    m_vBar = guiCreateScrollBarAspectTemplate(m_buttons, TRUE);
-    ASSERT_NE(m_hBar, nullptr);
-    ASSERT_NE(m_vBar, nullptr);
+    LooksTest::SetUp();
+    makeScrollBars();
   }
-  void TearDown() override {
-    for (ITemplate2D<float>* made : {m_hBar, m_vBar, m_buttons[0], m_buttons[1], m_buttons[2], m_buttons[3],
-                                     m_buttons[4]}) {
-      if (made != nullptr) {
-        made->release();
-      }
-    }
-    SkinTest::TearDown();
-  }
-
-  struct Look {
-    const char* m_name;
-    std::function<ITemplate2D<float>*()> m_build;
-  };
 
   // Every look of this family, the text box with both, one and no bar.
-  std::vector<Look> looks() {
+  std::vector<Look> looks() override {
     const Rect<float> crop(0, 0, 24, 24);
     const Rect<float> inner(3, 3, 18, 18);
     const Rect<float> outer(0, 0, 24, 24);
@@ -162,31 +58,6 @@ class AspectTemplatesTest : public zor_skin_test::SkinTest {
         {"menu_bar_item", [this] { return guiCreateMenuBarItemAspectTemplate(material(0), material(2)); }},
     };
   }
-
-  ITemplate2D<float>* build(const char* p_name) {
-    for (const Look& look : looks()) {
-      if (std::string(look.m_name) == p_name) {
-        return look.m_build();
-      }
-    }
-    ADD_FAILURE() << p_name;
-    return nullptr;
-  }
-
-  // A real instance element showing p_template, its content unfolded.
-  static IInstanceElement2D<float>* show(ITemplate2D<float>* p_template) {
-    IInstanceElement2D<float>* instance = zor_createObject<IInstanceElement2D<float>>();
-    EXPECT_NE(instance, nullptr);
-    instance->getMutableReference().refObject(p_template, p_template->getGUID());
-    instance->getMutableReference().setDirty(FALSE);
-    instance->setUnfoldedAspect(contentOf(p_template));
-    instance->updateUnfoldedAspect();
-    return instance;
-  }
-
-  ITemplate2D<float>* m_buttons[5] = {};
-  ITemplate2D<float>* m_hBar = nullptr;
-  ITemplate2D<float>* m_vBar = nullptr;
 };
 
 TEST_F(AspectTemplatesTest, EachLookHoldsItsLayersAspectsAndDeclarations) {
@@ -287,7 +158,7 @@ TEST_F(AspectTemplatesTest, VariablesReachTheNodesAndAspectsTheirPathsName) {
     ASSERT_TRUE(instance->setAspectVariableValueFloat(String("Slide_Position"), 40.0f));
     ASSERT_TRUE(instance->setAspectVariableValueFloat(String("Slide_Size"), 20.0f));
     IElement2D<float>* slide = dynamic_cast<IElement2D<float>*>(
-        instance->getUnfoldedAspect()->findByNameAndIndex(String("SlideButton"), kAny, TRUE));
+        instance->getUnfoldedAspect()->findByNameAndIndex(String("SlideButton"), kAnyIndex, TRUE));
     ASSERT_NE(slide, nullptr);
     const ExtRect<float>& b = slide->getBoundary();
     EXPECT_EQ(c.m_vertical ? b.y : b.x, 40.0f);
@@ -324,7 +195,7 @@ TEST_F(AspectTemplatesTest, VariablesReachTheNodesAndAspectsTheirPathsName) {
       walk(shown, [&](IElement* p_node) {
         const std::string name = p_node->getName().getData();
         const bool text = name.find("_Caption_") != std::string::npos || name.find("_Shortcut_") != std::string::npos;
-        if (!text || name.substr(name.size() - std::min(name.size(), aspect.size())) != aspect) {
+        if (!text || !endsWith(name, aspect)) {
           return;
         }
         ++texts;
@@ -347,8 +218,7 @@ TEST_F(AspectTemplatesTest, VariablesReachTheNodesAndAspectsTheirPathsName) {
       ASSERT_TRUE(selectNamed(shown, aspect));
       walk(shown, [&](IElement* p_node) {
         const std::string name = p_node->getName().getData();
-        if (name.find("MenuItemAspect_Caption") == 0 && name.size() > aspect.size() &&
-            name.compare(name.size() - aspect.size(), aspect.size(), aspect) == 0) {
+        if (name.find("MenuItemAspect_Caption") == 0 && name.size() > aspect.size() && endsWith(name, aspect)) {
           ++captions;
           EXPECT_STREQ(dynamic_cast<ITextElement2D<float>*>(p_node)->getText().getData(), "File")
               << p_node->getName().getData();
@@ -419,19 +289,16 @@ TEST_F(AspectTemplatesTest, TheGeometryTheWidgetsRelyOn) {
   IMultiAspectElement2D<float>* content = contentOf(bar);
   EXPECT_EQ(content->getBoundary().minWidth, 1.0f);
   EXPECT_EQ(content->getBoundary().minHeight, 1.0f);
-  IElement* gray = content->findByNameAndIndex(String("ScrollBarAspectGray"), kAny, FALSE);
+  IElement* gray = content->findByNameAndIndex(String("ScrollBarAspectGray"), kAnyIndex, FALSE);
   ASSERT_NE(gray, nullptr);
   size_t buttons = 0;
   walk(gray, [&](IElement* p_node) { buttons += dynamic_cast<IButtonWidget<float>*>(p_node) != nullptr ? 1 : 0; });
   EXPECT_EQ(buttons, 3u);
-  EXPECT_EQ(gray->findByNameAndIndex(String("SlideButtonGray"), kAny, TRUE), nullptr);
+  EXPECT_EQ(gray->findByNameAndIndex(String("SlideButtonGray"), kAnyIndex, TRUE), nullptr);
   bar->release();
 
   // The horizontal bar of a fresh scroll client area (and of a text box) starts disabled, with the
   // steps of a pixel view; the vertical one keeps the widget's defaults.
-  IScrollBarWidget<float>* defaults = dynamic_cast<IScrollBarWidget<float>*>(
-      zor_createObjectFromGUIDAndTypeName(ZOR_SCROLL_BAR_WIDGET_CLASS_GUID, String("float")));
-  ASSERT_NE(defaults, nullptr);
   struct Bars {
     const char* m_look;
     const char* m_h;
@@ -442,31 +309,20 @@ TEST_F(AspectTemplatesTest, TheGeometryTheWidgetsRelyOn) {
     SCOPED_TRACE(c.m_look);
     ITemplate2D<float>* made = build(c.m_look);
     IScrollBarWidget<float>* h = dynamic_cast<IScrollBarWidget<float>*>(
-        contentOf(made)->findByNameAndIndex(String(c.m_h), kAny, FALSE));
+        contentOf(made)->findByNameAndIndex(String(c.m_h), kAnyIndex, FALSE));
     IScrollBarWidget<float>* v = dynamic_cast<IScrollBarWidget<float>*>(
-        contentOf(made)->findByNameAndIndex(String(c.m_v), kAny, FALSE));
+        contentOf(made)->findByNameAndIndex(String(c.m_v), kAnyIndex, FALSE));
     ASSERT_NE(h, nullptr);
     ASSERT_NE(v, nullptr);
-    EXPECT_FALSE(h->isEnabled());
-    EXPECT_EQ(h->getSmallChange(), 16.0);
-    EXPECT_EQ(h->getLargeChange(), 1658.0);
-    EXPECT_EQ(v->isEnabled(), defaults->isEnabled());
-    EXPECT_EQ(v->getSmallChange(), defaults->getSmallChange());
-    EXPECT_EQ(v->getLargeChange(), defaults->getLargeChange());
-    EXPECT_EQ(h->getEventParentCount(), 1u);
-    EXPECT_TRUE(h->getMutableReference().getGUID() == m_hBar->getGUID());
-    EXPECT_TRUE(v->getMutableReference().getGUID() == m_vBar->getGUID());
-    // Each bar stops at the other.
-    EXPECT_TRUE(h->getHConstraintNext().getGUID() == v->getGUID());
-    EXPECT_TRUE(v->getVConstraintNext().getGUID() == h->getGUID());
+    expectFreshViewBars(h, v);
     made->release();
   }
-  defaults->release();
 
   // Alone, a text box's bar spans the whole edge.
   ITemplate2D<float>* alone = build("text_box_horizontal_bar");
   IElement2D<float>* h =
-      dynamic_cast<IElement2D<float>*>(contentOf(alone)->findByNameAndIndex(String("TextHScrollBar"), kAny, FALSE));
+      dynamic_cast<IElement2D<float>*>(contentOf(alone)->findByNameAndIndex(String("TextHScrollBar"), kAnyIndex,
+                                                                            FALSE));
   ASSERT_NE(h, nullptr);
   EXPECT_EQ(h->getBoundary().widthAnchor, static_cast<unsigned char>(SizeWidthAnchorEnum::RIGHT));
   EXPECT_TRUE(h->getHConstraintNext().getGUID() == GUID_t());
@@ -489,102 +345,28 @@ TEST_F(AspectTemplatesTest, TheGeometryTheWidgetsRelyOn) {
   tiny->release();
 }
 
-// The GUIDs of the template and of every element below it.
-std::set<std::string> guidsOf(ITemplate2D<float>* p_template) {
-  std::set<std::string> guids = {String::newFromGUID(p_template->getGUID()).getData()};
-  walk(p_template->getContent(FALSE),
-       [&](IElement* p_node) { guids.insert(String::newFromGUID(p_node->getGUID()).getData()); });
-  return guids;
-}
-
 TEST_F(AspectTemplatesTest, EveryCallMakesFreshObjectsLinkedWithinItsOwnRoot) {
   for (const Look& look : looks()) {
     SCOPED_TRACE(look.m_name);
     ITemplate2D<float>* first = look.m_build();
     ITemplate2D<float>* second = look.m_build();
-    EXPECT_EQ(zor_skin_test::describe(first->getContent(FALSE)), zor_skin_test::describe(second->getContent(FALSE)));
-    EXPECT_EQ(zor_skin_test::namesOf(first->getVariableDescriptors()),
-              zor_skin_test::namesOf(second->getVariableDescriptors()));
-    EXPECT_EQ(aspectNames(contentOf(first)), aspectNames(contentOf(second)));
-    const std::set<std::string> a = guidsOf(first);
-    for (const std::string& guid : guidsOf(second)) {
-      EXPECT_EQ(a.count(guid), 0u) << guid;
-    }
-    for (ITemplate2D<float>* made : {first, second}) {
-      IMultiAspectElement2D<float>* content = contentOf(made);
-      std::set<std::string> roots;
-      for (IElement* child : children(content)) {
-        roots.insert(String::newFromGUID(child->getGUID()).getData());
-      }
-      for (const std::string& aspect : aspectNames(content)) {
-        ASSERT_TRUE(selectNamed(content, aspect));
-        const Array<ObjectGUIDReference>& layers = *content->getCurrentAspect()->getElementLayers();
-        for (size_t i = 0; i < layers.getSize(); ++i) {
-          EXPECT_EQ(roots.count(String::newFromGUID(layers[i].getGUID()).getData()), 1u) << aspect;
-        }
-      }
-    }
+    expectFreshObjects(first, second);
     first->release();
     second->release();
   }
 }
 
 TEST_F(AspectTemplatesTest, EveryLookReadsBackEqualThroughTheUntrustedReaderInEveryFormat) {
-  // A page file's resources carry looks: the reader may make the project's and the gui's classes.
-  static const ElementClasses::Set s_classes("", ElementClasses::kGuiRows, ElementClasses::kGuiRowCount, "");
   for (const Look& look : looks()) {
     SCOPED_TRACE(look.m_name);
     ITemplate2D<float>* original = look.m_build();
-    zor_widget_test::writeWidgetSeeds(original, (std::string("look_") + look.m_name).c_str());
-    for (const zor_element_test::ObjectFormat& format : zor_element_test::OBJECT_FORMATS) {
-      SCOPED_TRACE(format.m_label);
-      const std::string written = zor_element_test::writeDocument(format.m_serializer, original);
-      ASSERT_FALSE(written.empty());
-      IObject* read = zor_element_test::readDocument(format.m_deserializer, written, &s_classes.m_allowed);
-      ASSERT_NE(read, nullptr);
-      ITemplate2D<float>* back = dynamic_cast<ITemplate2D<float>*>(read);
-      ASSERT_NE(back, nullptr);
-      EXPECT_TRUE(back->getCompatibleClassGUID() == original->getCompatibleClassGUID());
-      EXPECT_TRUE(back->getCompatibleItemClassGUID() == original->getCompatibleItemClassGUID());
-      EXPECT_TRUE(back->getSuggestedItemBoundary() == original->getSuggestedItemBoundary());
-      EXPECT_EQ(zor_skin_test::namesOf(back->getVariableDescriptors()),
-                zor_skin_test::namesOf(original->getVariableDescriptors()));
-      EXPECT_EQ(zor_skin_test::describe(back->getContent(FALSE)), zor_skin_test::describe(original->getContent(FALSE)));
-      EXPECT_TRUE(zor_element_test::writeDocument(format.m_serializer, back) == written);
-      // Last: walking the aspects changes the selection, which is written.
-      EXPECT_EQ(aspectNames(contentOf(back)), aspectNames(contentOf(original)));
-      read->release();
-    }
+    expectReadsBackEqual(original, std::string("look_") + look.m_name);
     original->release();
   }
 }
 
-// Counts the objects the project module makes of interface I while a test runs.
-std::atomic<size_t> g_made{0};
-template <typename I>
-struct CountedAllocator {
-  static inline I* (*s_original)() = nullptr;
-  static I* make() {
-    ++g_made;
-    return s_original();
-  }
-  static void install(ApplicationData* p_appData) {
-    s_original = zor_getModuleFunction<I* (*)()>(p_appData->m_project, InterfaceSlot<I>::SLOT);
-    zor_setModuleFunction<I* (*)()>(p_appData->m_project, InterfaceSlot<I>::SLOT, &make);
-  }
-};
-
 TEST_F(AspectTemplatesTest, ANullSubTemplateIsRefusedNamingItBeforeAnythingIsMade) {
-  CountedAllocator<IMultiAspectElement2D<float>>::install(m_appData);
-  CountedAllocator<IElement2D<float>>::install(m_appData);
-  CountedAllocator<IElementAspect>::install(m_appData);
-  CountedAllocator<ITemplate2D<float>>::install(m_appData);
   const Rect<float> r(0, 0, 24, 24);
-  struct Case {
-    const char* m_builder;
-    const char* m_parameter;
-    std::function<ITemplate2D<float>*()> m_build;
-  };
   auto barWithout = [this](size_t p_index) {
     return [this, p_index] {
       ITemplate2D<float>* buttons[5] = {m_buttons[0], m_buttons[1], m_buttons[2], m_buttons[3], m_buttons[4]};
@@ -592,7 +374,7 @@ TEST_F(AspectTemplatesTest, ANullSubTemplateIsRefusedNamingItBeforeAnythingIsMad
       return guiCreateScrollBarAspectTemplate(buttons, TRUE);
     };
   };
-  const Case cases[] = {
+  expectRefusedBeforeAnythingIsMade({
       {"guiCreateScrollBarAspectTemplate", "p_buttonTemplates", [] { return guiCreateScrollBarAspectTemplate(nullptr, FALSE); }},
       {"guiCreateScrollBarAspectTemplate", "p_buttonTemplates[0]", barWithout(0)},
       {"guiCreateScrollBarAspectTemplate", "p_buttonTemplates[1]", barWithout(1)},
@@ -603,18 +385,7 @@ TEST_F(AspectTemplatesTest, ANullSubTemplateIsRefusedNamingItBeforeAnythingIsMad
        [&, this] { return guiCreateScrollClientAreaAspectTemplate(r, r, r, r, material(0), material(1), material(2), nullptr, m_vBar); }},
       {"guiCreateScrollClientAreaAspectTemplate", "p_vScrollBarTemplate",
        [&, this] { return guiCreateScrollClientAreaAspectTemplate(r, r, r, r, material(0), material(1), material(2), m_hBar, nullptr); }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.m_parameter);
-    g_made = 0;
-    ITemplate2D<float>* made = reinterpret_cast<ITemplate2D<float>*>(1);
-    const std::string log = zor_core_test::captureStdout([&] { made = c.m_build(); });
-    EXPECT_EQ(made, nullptr);
-    EXPECT_EQ(g_made.load(), 0u);
-    EXPECT_TRUE(zor_core_test::contains(log, " WARN ")) << log;
-    EXPECT_TRUE(zor_core_test::contains(log, std::string(" gui zor::ITemplate2D<float>* zor::") + c.m_builder + "(")) << log;
-    EXPECT_TRUE(zor_core_test::contains(log, std::string("- ") + c.m_parameter + " is NULL")) << log;
-  }
+  });
   // The counter sees what a build makes.
   g_made = 0;
   ITemplate2D<float>* made = guiCreateScrollBarAspectTemplate(m_buttons, TRUE);
@@ -623,72 +394,30 @@ TEST_F(AspectTemplatesTest, ANullSubTemplateIsRefusedNamingItBeforeAnythingIsMad
 }
 
 TEST_F(AspectTemplatesTest, AFailedCreationIsAnAssertionThatAbortsNamingTheBuilder) {
-  typedef IObject* (*Allocator_FUNC)();
   const Rect<float> r(0, 0, 24, 24);
-  struct Case {
-    uint32_t m_slot;
-    const char* m_signature;
-    const char* m_condition;
-    std::function<void()> m_build;
-  };
-  const Case cases[] = {
+  expectAbortsNamingTheBuilder({
       {InterfaceSlot<ITemplate2D<float>>::SLOT,
        // g++ writes the parameters as the namespace sees them.
-       "zor::ITemplate2D<float>\\* zor::guiCreateScrollBarAspectTemplate\\(ITemplate2D<float>\\*\\*, bool_t\\)",
+       "zor::ITemplate2D<float>\\* zor::guiCreateScrollBarAspectTemplate\\(ITemplate2D<float>\\*\\*, bool_t\\).*",
        "scrollBarWindowTemplate != NULL", [this] { (void)guiCreateScrollBarAspectTemplate(m_buttons, TRUE); }},
-      {InterfaceSlot<IMultiAspectElement2D<float>>::SLOT, "zor::ITemplate2D<float>\\* zor::guiCreateMenuItemAspectTemplate\\(",
+      {InterfaceSlot<IMultiAspectElement2D<float>>::SLOT, "zor::ITemplate2D<float>\\* zor::guiCreateMenuItemAspectTemplate\\(.*",
        "menuItemTemplateContent != NULL",
        [this] { (void)guiCreateMenuItemAspectTemplate(material(0), material(1), material(2), material(3)); }},
-      {InterfaceSlot<IElementAspect>::SLOT, "zor::ITemplate2D<float>\\* zor::guiCreateScrollClientAreaAspectTemplate\\(",
+      {InterfaceSlot<IElementAspect>::SLOT, "zor::ITemplate2D<float>\\* zor::guiCreateScrollClientAreaAspectTemplate\\(.*",
        "scrollClientAreaAspect != NULL",
        [&, this] {
          (void)guiCreateScrollClientAreaAspectTemplate(r, r, r, r, material(0), material(1), material(2), m_hBar,
                                                        m_vBar);
        }},
-      {InterfaceSlot<ITemplate2D<float>>::SLOT, "zor::ITemplate2D<float>\\* zor::guiCreateTextBoxAspectTemplate\\(", "textBoxTemplate != NULL",
+      {InterfaceSlot<ITemplate2D<float>>::SLOT, "zor::ITemplate2D<float>\\* zor::guiCreateTextBoxAspectTemplate\\(.*", "textBoxTemplate != NULL",
        [&, this] {
          (void)guiCreateTextBoxAspectTemplate(r, r, r, material(0), material(1), material(2), material(3),
                                               material(4), material(5), nullptr, nullptr);
        }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.m_condition);
-    EXPECT_EXIT(
-        {
-          zor_setModuleFunction<Allocator_FUNC>(m_appData->m_project, c.m_slot, nullptr);
-          // The log line goes to standard output: the child hands it to standard error for the check.
-          dup2(STDERR_FILENO, STDOUT_FILENO);
-          c.m_build();
-        },
-        testing::KilledBySignal(SIGABRT),
-        std::string("ERROR gui ") + c.m_signature + ".* - assert\\(" + c.m_condition + "\\)");
-  }
+  });
 }
 
-TEST_F(AspectTemplatesTest, FourThreadsBuildEveryLookAtOnce) {
-  const std::vector<Look> all = looks();
-  std::atomic<size_t> built{0};
-  std::vector<std::thread> threads;
-  for (int t = 0; t < 4; ++t) {
-    threads.emplace_back([&] {
-      for (int round = 0; round < 3; ++round) {
-        for (const Look& look : all) {
-          ITemplate2D<float>* made = look.m_build();
-          if (made != nullptr && contentOf(made) != nullptr) {
-            ++built;
-          }
-          if (made != nullptr) {
-            made->release();
-          }
-        }
-      }
-    });
-  }
-  for (std::thread& thread : threads) {
-    thread.join();
-  }
-  EXPECT_EQ(built.load(), 4 * 3 * all.size());
-}
+TEST_F(AspectTemplatesTest, FourThreadsBuildEveryLookAtOnce) { expectEveryLookBuiltOnFourThreadsAtOnce(looks()); }
 
 TEST_F(AspectTemplatesTest, TheGuiTableHandsOutEachLookThroughItsSlot) {
   const Rect<float> r(0, 0, 24, 24);
@@ -701,12 +430,7 @@ TEST_F(AspectTemplatesTest, TheGuiTableHandsOutEachLookThroughItsSlot) {
                                               ITemplate2D<float>*, ITemplate2D<float>*);
   typedef ITemplate2D<float>* (*Item_FUNC)(IMaterial*, IMaterial*, IMaterial*, IMaterial*);
   typedef ITemplate2D<float>* (*BarItem_FUNC)(IMaterial*, IMaterial*);
-  struct Case {
-    GuiModuleSlotEnum m_slot;
-    GUID_t m_class;
-    std::function<ITemplate2D<float>*(ModuleFunction_FUNC)>m_call;
-  };
-  const Case cases[] = {
+  expectTableHandsOutEachLook({
       {GuiModuleSlotEnum::CREATE_SCROLL_BAR_ASPECT_TEMPLATE, ZOR_SCROLL_BAR_WIDGET_CLASS_GUID,
        [this](ModuleFunction_FUNC p_f) { return reinterpret_cast<Bar_FUNC>(p_f)(m_buttons, TRUE); }},
       {GuiModuleSlotEnum::CREATE_SCROLL_CLIENT_AREA_ASPECT_TEMPLATE, ZOR_SCROLL_CLIENT_AREA_WIDGET_CLASS_GUID,
@@ -728,16 +452,7 @@ TEST_F(AspectTemplatesTest, TheGuiTableHandsOutEachLookThroughItsSlot) {
        }},
       {GuiModuleSlotEnum::CREATE_MENU_BAR_ITEM_ASPECT_TEMPLATE, ZOR_BUTTON_WIDGET_CLASS_GUID,
        [this](ModuleFunction_FUNC p_f) { return reinterpret_cast<BarItem_FUNC>(p_f)(material(0), material(2)); }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<uint32_t>(c.m_slot));
-    ModuleFunction_FUNC builder = zor_gui_findTemplateBuilder(c.m_slot);
-    ASSERT_NE(builder, nullptr);
-    ITemplate2D<float>* made = c.m_call(builder);
-    ASSERT_NE(made, nullptr);
-    EXPECT_TRUE(made->getCompatibleClassGUID() == c.m_class);
-    made->release();
-  }
+  });
 }
 
 }  // namespace zor_aspect_templates_test

@@ -4,97 +4,24 @@
 // the gui table's slots.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <atomic>
-#include <csignal>
-#include <functional>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "zor_common/application/module_function_table.h"
-#include "zor_common/application/object_factory_slots_project.h"
 #include "zor_common/gui/gui_functions.h"
 #include "zor_common/gui/i_button_widget.h"
-#include "zor_common/project/element_classes.h"
 #include "zor_common/project/i_container_view_element_2d.h"
-#include "zor_common/project/i_element_aspect.h"
 #include "zor_common/project/i_framed_rect_element_2d.h"
-#include "zor_common/project/i_instance_element_2d.h"
-#include "zor_common/project/i_multi_aspect_element_2d.h"
-#include "zor_common/project/i_rect_element_2d.h"
 #include "zor_common/project/i_text_element_2d.h"
 #include "zor_common/reflection/class_guids_gui.h"
-#include "zor_gui/aspect_templates/aspect_templates.h"
-#include "zor_gui/skin/skin_test_support.h"
-#include "zor_project/aspects/widget_seeds.h"
-#include "zor_project/element/element_test_support.h"
+#include "zor_gui/aspect_templates/look_checks.h"
 
 namespace zor_combo_and_tab_looks_test {
 
 using namespace zor;
-
-std::vector<IElement*> children(IElement* p_node) {
-  std::vector<IElement*> found;
-  if (p_node->getNodes() != nullptr) {
-    for (IListOfObjects::iterator it = p_node->getNodes()->begin(); it != p_node->getNodes()->end(); ++it) {
-      found.push_back(dynamic_cast<IElement*>(*it));
-    }
-  }
-  return found;
-}
-
-void walk(IElement* p_node, const std::function<void(IElement*)>& p_visit) {
-  p_visit(p_node);
-  for (IElement* child : children(p_node)) {
-    walk(child, p_visit);
-  }
-}
-
-// Every node below p_root by name.
-std::map<std::string, IElement*> byName(IElement* p_root) {
-  std::map<std::string, IElement*> nodes;
-  walk(p_root, [&](IElement* p_node) { nodes[p_node->getName().getData()] = p_node; });
-  return nodes;
-}
+using namespace zor_look_checks;
 
 bool contains(const std::string& p_text, const char* p_part) { return p_text.find(p_part) != std::string::npos; }
-
-std::string aspectNameOf(IElementAspect* p_aspect) {
-  return std::string(p_aspect->getAction().getData()) + "-" + p_aspect->getState().getData() + "-" +
-         p_aspect->getFeature().getData();
-}
-
-// Makes the aspect of this name current; false when the root files none under it.
-bool selectNamed(IMultiAspectElement2D<float>* p_content, const std::string& p_name) {
-  const size_t first = p_name.find('-');
-  const size_t second = p_name.find('-', first + 1);
-  const std::string action = p_name.substr(0, first);
-  const std::string state = p_name.substr(first + 1, second - first - 1);
-  const std::string feature = p_name.substr(second + 1);
-  for (int round = 0; round < 2; ++round) {
-    (void)p_content->setSelectedAspectFeature(String(feature.c_str()));
-    (void)p_content->setSelectedAspectState(String(state.c_str()));
-    (void)p_content->setSelectedAspectAction(String(action.c_str()));
-  }
-  IElementAspect* current = p_content->getCurrentAspect();
-  return current != nullptr && p_name == aspectNameOf(current);
-}
-
-// How many of the words' combinations the root files an aspect under.
-size_t aspectCount(IMultiAspectElement2D<float>* p_content) {
-  size_t count = 0;
-  for (const char* action : {"Normal", "MouseOn", "Click", "Gray", "OutOfFocus"}) {
-    for (const char* state : {"Normal", "Check"}) {
-      for (const char* feature : {"Normal", "NoBorder", "ThinBorder", "Parent"}) {
-        count += selectNamed(p_content, std::string(action) + "-" + state + "-" + feature) ? 1 : 0;
-      }
-    }
-  }
-  return count;
-}
 
 std::vector<std::string> comboAspectOrder() {
   std::vector<std::string> names;
@@ -124,18 +51,12 @@ const Rect<float> kButtonCell(40, 5, 17, 21);
 const Rect<float> kButtonInner(3, 3, 11, 15);
 const Rect<float> kButtonOuter(0, 0, 17, 21);
 
-class ComboAndTabLooksTest : public zor_skin_test::SkinTest {
+class ComboAndTabLooksTest : public LooksTest {
  protected:
   void SetUp() override {
-    SkinTest::SetUp();
-    m_exitButton = zor_createObject<ITemplate2D<float>>();
+    LooksTest::SetUp();
+    m_exitButton = keep(zor_createObject<ITemplate2D<float>>());
     ASSERT_NE(m_exitButton, nullptr);
-  }
-  void TearDown() override {
-    if (m_exitButton != nullptr) {
-      m_exitButton->release();
-    }
-    SkinTest::TearDown();
   }
 
   // Materials 0 to 5 stand for frame, button, gray button, text, colour and image; the icon
@@ -160,11 +81,7 @@ class ComboAndTabLooksTest : public zor_skin_test::SkinTest {
                                               material(3), p_exitButton);
   }
 
-  struct Look {
-    const char* m_name;
-    std::function<ITemplate2D<float>*()> m_build;
-  };
-  std::vector<Look> looks() {
+  std::vector<Look> looks() override {
     return {
         {"combo_box", [this] { return comboBox(true); }},
         {"combo_box_text_only", [this] { return comboBox(false); }},
@@ -174,27 +91,6 @@ class ComboAndTabLooksTest : public zor_skin_test::SkinTest {
         {"tab_page_item_no_close", [this] { return tabPageItem(nullptr); }},
     };
   }
-  ITemplate2D<float>* build(const char* p_name) {
-    for (const Look& look : looks()) {
-      if (std::string(look.m_name) == p_name) {
-        return look.m_build();
-      }
-    }
-    ADD_FAILURE() << p_name;
-    return nullptr;
-  }
-
-  // A real instance element showing p_template's content.
-  static IInstanceElement2D<float>* show(ITemplate2D<float>* p_template) {
-    IInstanceElement2D<float>* instance = zor_createObject<IInstanceElement2D<float>>();
-    EXPECT_NE(instance, nullptr);
-    instance->getMutableReference().refObject(p_template, p_template->getGUID());
-    instance->getMutableReference().setDirty(FALSE);
-    instance->setUnfoldedAspect(dynamic_cast<IElement2D<float>*>(p_template->getContent(FALSE)));
-    instance->updateUnfoldedAspect();
-    return instance;
-  }
-
   ITemplate2D<float>* m_exitButton = nullptr;
 };
 
@@ -241,7 +137,7 @@ TEST_F(ComboAndTabLooksTest, EachLookHoldsItsLayersAspectsAndDeclarations) {
     EXPECT_EQ(zor_skin_test::namesOf(*content->getVariableDescriptors()).size(), 0u);
     const std::vector<IElement*> layers = children(content);
     ASSERT_EQ(layers.size(), c.m_aspects.size());
-    EXPECT_EQ(aspectCount(content), c.m_aspects.size());
+    EXPECT_EQ(aspectNames(content).size(), c.m_aspects.size());
     for (size_t i = 0; i < c.m_aspects.size(); ++i) {
       const std::string& aspect = c.m_aspects[i];
       ASSERT_TRUE(selectNamed(content, aspect)) << aspect;
@@ -389,7 +285,7 @@ TEST_F(ComboAndTabLooksTest, TheTabStripTreeAndItsPageIndex) {
   // "PageIndex" picks which client page the box shows.
   IInstanceElement2D<float>* instance = show(made);
   ASSERT_TRUE(instance->setAspectVariableValueUInt32(String("PageIndex"), 2));
-  IElement* view = instance->getUnfoldedAspect()->findByNameAndIndex(String("WidgetClientViewRect"), 0xFFFFFFFEu, TRUE);
+  IElement* view = instance->getUnfoldedAspect()->findByNameAndIndex(String("WidgetClientViewRect"), kAnyIndex, TRUE);
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->getShortcutDepartureTargetIndex(), 2u);
   instance->release();
@@ -435,75 +331,12 @@ TEST_F(ComboAndTabLooksTest, TabFacesAndTheCloseButton) {
   closeless->release();
 }
 
-// The GUIDs of the template and of every element below it.
-std::set<std::string> guidsOf(ITemplate2D<float>* p_template) {
-  std::set<std::string> guids = {String::newFromGUID(p_template->getGUID()).getData()};
-  walk(p_template->getContent(FALSE),
-       [&](IElement* p_node) { guids.insert(String::newFromGUID(p_node->getGUID()).getData()); });
-  return guids;
-}
-
 TEST_F(ComboAndTabLooksTest, EveryCallMakesFreshObjectsThatReadBackEqualInEveryFormat) {
-  static const ElementClasses::Set s_classes("", ElementClasses::kGuiRows, ElementClasses::kGuiRowCount, "");
-  for (const Look& look : looks()) {
-    SCOPED_TRACE(look.m_name);
-    ITemplate2D<float>* original = look.m_build();
-    ITemplate2D<float>* second = look.m_build();
-    EXPECT_EQ(zor_skin_test::describe(original->getContent(FALSE)), zor_skin_test::describe(second->getContent(FALSE)));
-    const std::set<std::string> a = guidsOf(original);
-    for (const std::string& guid : guidsOf(second)) {
-      EXPECT_EQ(a.count(guid), 0u) << guid;
-    }
-    second->release();
-    zor_widget_test::writeWidgetSeeds(original, (std::string("look_") + look.m_name).c_str());
-    for (const zor_element_test::ObjectFormat& format : zor_element_test::OBJECT_FORMATS) {
-      SCOPED_TRACE(format.m_label);
-      const std::string written = zor_element_test::writeDocument(format.m_serializer, original);
-      ASSERT_FALSE(written.empty());
-      IObject* read = zor_element_test::readDocument(format.m_deserializer, written, &s_classes.m_allowed);
-      ASSERT_NE(read, nullptr);
-      ITemplate2D<float>* back = dynamic_cast<ITemplate2D<float>*>(read);
-      ASSERT_NE(back, nullptr);
-      EXPECT_TRUE(back->getCompatibleClassGUID() == original->getCompatibleClassGUID());
-      EXPECT_TRUE(back->getCompatibleItemClassGUID() == original->getCompatibleItemClassGUID());
-      EXPECT_TRUE(back->getSuggestedItemBoundary() == original->getSuggestedItemBoundary());
-      EXPECT_EQ(zor_skin_test::namesOf(back->getVariableDescriptors()),
-                zor_skin_test::namesOf(original->getVariableDescriptors()));
-      EXPECT_EQ(zor_skin_test::describe(back->getContent(FALSE)), zor_skin_test::describe(original->getContent(FALSE)));
-      EXPECT_TRUE(zor_element_test::writeDocument(format.m_serializer, back) == written);
-      read->release();
-    }
-    original->release();
-  }
+  expectEveryLookFreshAndReadBackEqual(looks());
 }
-
-// Counts the objects the project module makes while a test runs.
-std::atomic<size_t> g_made{0};
-template <typename I>
-struct CountedAllocator {
-  static inline I* (*s_original)() = nullptr;
-  static I* make() {
-    ++g_made;
-    return s_original();
-  }
-  static void install(ApplicationData* p_appData) {
-    s_original = zor_getModuleFunction<I* (*)()>(p_appData->m_project, InterfaceSlot<I>::SLOT);
-    zor_setModuleFunction<I* (*)()>(p_appData->m_project, InterfaceSlot<I>::SLOT, &make);
-  }
-};
 
 TEST_F(ComboAndTabLooksTest, ANullRequiredMaterialIsRefusedNamingItBeforeAnythingIsMade) {
-  CountedAllocator<IMultiAspectElement2D<float>>::install(m_appData);
-  CountedAllocator<IElement2D<float>>::install(m_appData);
-  CountedAllocator<IRectElement2D<float>>::install(m_appData);
-  CountedAllocator<IElementAspect>::install(m_appData);
-  CountedAllocator<ITemplate2D<float>>::install(m_appData);
-  struct Case {
-    const char* m_builder;
-    const char* m_parameter;
-    std::function<ITemplate2D<float>*()> m_build;
-  };
-  const Case cases[] = {
+  expectRefusedBeforeAnythingIsMade({
       {"guiCreateComboBoxAspectTemplate", "p_textMaterial",
        [this] {
          return guiCreateComboBoxAspectTemplate(kCrop, kClient, kInner, kOuter, kButtonCell, kButtonInner,
@@ -520,19 +353,7 @@ TEST_F(ComboAndTabLooksTest, ANullRequiredMaterialIsRefusedNamingItBeforeAnythin
          return guiCreateTabPageItemAspectTemplate(kCrop, kInner, kOuter, material(0), nullptr, material(5),
                                                    material(3), m_exitButton);
        }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.m_builder) + " " + c.m_parameter);
-    g_made = 0;
-    ITemplate2D<float>* made = reinterpret_cast<ITemplate2D<float>*>(1);
-    const std::string log = zor_core_test::captureStdout([&] { made = c.m_build(); });
-    EXPECT_EQ(made, nullptr);
-    EXPECT_EQ(g_made.load(), 0u);
-    EXPECT_TRUE(zor_core_test::contains(log, " WARN ")) << log;
-    EXPECT_TRUE(zor_core_test::contains(log, std::string(" gui zor::ITemplate2D<float>* zor::") + c.m_builder + "("))
-        << log;
-    EXPECT_TRUE(zor_core_test::contains(log, std::string("- ") + c.m_parameter + " is NULL")) << log;
-  }
+  });
   // The tab's icon and caption materials may be missing: its faces are still made.
   g_made = 0;
   ITemplate2D<float>* bare =
@@ -544,41 +365,28 @@ TEST_F(ComboAndTabLooksTest, ANullRequiredMaterialIsRefusedNamingItBeforeAnythin
 }
 
 TEST_F(ComboAndTabLooksTest, AFailedCreationIsAnAssertionThatAbortsNamingTheBuilder) {
-  typedef IObject* (*Allocator_FUNC)();
-  struct Case {
-    uint32_t m_slot;
-    const char* m_function;
-    const char* m_condition;
-    std::function<void()> m_build;
-  };
+  // The line names the function the assertion stands in, on the line's first row.
+  const auto in = [](const char* p_function) { return std::string("[^\n]*") + p_function + ".*"; };
   const char* const combo = "zor::guiCreateComboBoxAspectTemplate\\(const Rect<float>&, ";
   const char* const strip = "zor::guiCreateTabStripAspectTemplate\\(const Rect<float>&, ";
-  const Case cases[] = {
-      {InterfaceSlot<ITemplate2D<float>>::SLOT, combo, "comboBoxTemplate != NULL", [this] { (void)comboBox(true); }},
-      {InterfaceSlot<IElementAspect>::SLOT, combo, "comboBoxAspect != NULL", [this] { (void)comboBox(false); }},
-      {InterfaceSlot<IRectElement2D<float>>::SLOT, strip, "tabStripTemplateContent != NULL",
+  expectAbortsNamingTheBuilder({
+      {InterfaceSlot<ITemplate2D<float>>::SLOT, in(combo), "comboBoxTemplate != NULL",
+       [this] { (void)comboBox(true); }},
+      {InterfaceSlot<IElementAspect>::SLOT, in(combo), "comboBoxAspect != NULL", [this] { (void)comboBox(false); }},
+      {InterfaceSlot<IRectElement2D<float>>::SLOT, in(strip), "tabStripTemplateContent != NULL",
        [this] { (void)tabStrip(true); }},
-      {InterfaceSlot<IContainerViewElement2D<float>>::SLOT, strip, "containerViewElement2D != NULL",
+      {InterfaceSlot<IContainerViewElement2D<float>>::SLOT, in(strip), "containerViewElement2D != NULL",
        [this] { (void)tabStrip(false); }},
       // Inside the client box the line names the box's own layer.
       {InterfaceSlot<IFramedRectElement2D<float>>::SLOT,
-       "zor::IElement2D<float>\\* zor::createTabStripClientBoxAspect\\(const String&, ", "framedRectElement2D != NULL",
-       [this] { (void)tabStrip(true); }},
-      {InterfaceSlot<IMultiAspectElement2D<float>>::SLOT, "zor::guiCreateTabPageItemAspectTemplate\\(",
+       in("zor::IElement2D<float>\\* zor::createTabStripClientBoxAspect\\(const String&, "),
+       "framedRectElement2D != NULL", [this] { (void)tabStrip(true); }},
+      {InterfaceSlot<IMultiAspectElement2D<float>>::SLOT, in("zor::guiCreateTabPageItemAspectTemplate\\("),
        "tabPageItemTemplateContent != NULL", [this] { (void)tabPageItem(nullptr); }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.m_condition);
-    EXPECT_EXIT(
-        {
-          zor_setModuleFunction<Allocator_FUNC>(m_appData->m_project, c.m_slot, nullptr);
-          dup2(STDERR_FILENO, STDOUT_FILENO);
-          c.m_build();
-        },
-        testing::KilledBySignal(SIGABRT),
-        std::string("ERROR gui [^\n]*") + c.m_function + ".* - assert\\(" + c.m_condition + "\\)");
-  }
+  });
 }
+
+TEST_F(ComboAndTabLooksTest, FourThreadsBuildEveryLookAtOnce) { expectEveryLookBuiltOnFourThreadsAtOnce(looks()); }
 
 TEST_F(ComboAndTabLooksTest, TheGuiTableHandsOutEachLookThroughItsSlot) {
   typedef ITemplate2D<float>* (*Combo_FUNC)(const Rect<float>&, const Rect<float>&, const Rect<float>&,
@@ -589,13 +397,8 @@ TEST_F(ComboAndTabLooksTest, TheGuiTableHandsOutEachLookThroughItsSlot) {
                                             const Rect<float>&, IMaterial*, IMaterial*, IMaterial*);
   typedef ITemplate2D<float>* (*Tab_FUNC)(const Rect<float>&, const Rect<float>&, const Rect<float>&, IMaterial*,
                                           IMaterial*, IMaterial*, IMaterial*, ITemplate2D<float>*);
-  struct Case {
-    GuiModuleSlotEnum m_slot;
-    GUID_t m_class;
-    std::function<ITemplate2D<float>*(ModuleFunction_FUNC)> m_call;
-  };
   IMaterial* const m = material(0);
-  const Case cases[] = {
+  expectTableHandsOutEachLook({
       {GuiModuleSlotEnum::CREATE_COMBO_BOX_ASPECT_TEMPLATE, ZOR_COMBO_BOX_WIDGET_CLASS_GUID,
        [m](ModuleFunction_FUNC p_f) {
          return reinterpret_cast<Combo_FUNC>(p_f)(kCrop, kClient, kInner, kOuter, kButtonCell, kButtonInner,
@@ -609,16 +412,7 @@ TEST_F(ComboAndTabLooksTest, TheGuiTableHandsOutEachLookThroughItsSlot) {
        [m, this](ModuleFunction_FUNC p_f) {
          return reinterpret_cast<Tab_FUNC>(p_f)(kCrop, kInner, kOuter, m, m, m, m, m_exitButton);
        }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<uint32_t>(c.m_slot));
-    ModuleFunction_FUNC builder = zor_gui_findTemplateBuilder(c.m_slot);
-    ASSERT_NE(builder, nullptr);
-    ITemplate2D<float>* made = c.m_call(builder);
-    ASSERT_NE(made, nullptr);
-    EXPECT_TRUE(made->getCompatibleClassGUID() == c.m_class);
-    made->release();
-  }
+  });
 }
 
 }  // namespace zor_combo_and_tab_looks_test

@@ -4,72 +4,22 @@
 // failed creations and the gui table's slots.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <atomic>
-#include <csignal>
-#include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "zor_common/application/module_function_table.h"
-#include "zor_common/application/object_factory_slots_project.h"
 #include "zor_common/gui/gui_functions.h"
 #include "zor_common/gui/i_scroll_bar_widget.h"
-#include "zor_common/project/element_classes.h"
 #include "zor_common/project/i_container_view_element_2d.h"
-#include "zor_common/project/i_element_aspect.h"
 #include "zor_common/project/i_framed_rect_element_2d.h"
-#include "zor_common/project/i_instance_element_2d.h"
-#include "zor_common/project/i_multi_aspect_element_2d.h"
-#include "zor_common/project/i_rect_element_2d.h"
 #include "zor_common/reflection/class_guids_gui.h"
-#include "zor_gui/aspect_templates/aspect_templates.h"
-#include "zor_gui/skin/skin_test_support.h"
-#include "zor_gui/skin/templates.h"
-#include "zor_project/aspects/widget_seeds.h"
-#include "zor_project/element/element_test_support.h"
+#include "zor_gui/aspect_templates/look_checks.h"
 
 namespace zor_list_view_looks_test {
 
 using namespace zor;
+using namespace zor_look_checks;
 
-constexpr uint32_t kAny = 0xFFFFFFFEu;
 const char* const kFeatures[] = {"Normal", "NoBorder", "ThinBorder"};
-
-IMultiAspectElement2D<float>* contentOf(ITemplate2D<float>* p_template) {
-  return dynamic_cast<IMultiAspectElement2D<float>*>(p_template->getContent(FALSE));
-}
-
-std::vector<IElement*> children(IElement* p_node) {
-  std::vector<IElement*> found;
-  if (p_node->getNodes() != nullptr) {
-    for (IListOfObjects::iterator it = p_node->getNodes()->begin(); it != p_node->getNodes()->end(); ++it) {
-      found.push_back(dynamic_cast<IElement*>(*it));
-    }
-  }
-  return found;
-}
-
-void walk(IElement* p_node, const std::function<void(IElement*)>& p_visit) {
-  p_visit(p_node);
-  for (IElement* child : children(p_node)) {
-    walk(child, p_visit);
-  }
-}
-
-template <typename I>
-std::vector<I*> allOf(IElement* p_root) {
-  std::vector<I*> found;
-  walk(p_root, [&](IElement* p_node) {
-    I* node = dynamic_cast<I*>(p_node);
-    if (node != nullptr) {
-      found.push_back(node);
-    }
-  });
-  return found;
-}
 
 bool selectFeature(IMultiAspectElement2D<float>* p_content, const char* p_feature) {
   (void)p_content->setSelectedAspectAction(String("Normal"));
@@ -123,28 +73,19 @@ const Kind kKinds[] = {
      GuiModuleSlotEnum::CREATE_MENU_BOX_ASPECT_TEMPLATE, true, 68},
 };
 
-class ListViewLooksTest : public zor_skin_test::SkinTest {
+class ListViewLooksTest : public LooksTest {
  protected:
   void SetUp() override {
-    SkinTest::SetUp();
-    const uint32_t kinds[5] = {0, 1, 2, 2, 3};
-    for (size_t i = 0; i < 5; ++i) {
-      m_buttons[i] = guiCreateScrollBarButtonAspectTemplate(material(0), material(1), kinds[i], FALSE);
-      ASSERT_NE(m_buttons[i], nullptr);
-    }
-    m_hBar = guiCreateScrollBarAspectTemplate(m_buttons, FALSE);
-    m_vBar = guiCreateScrollBarAspectTemplate(m_buttons, TRUE);
-    ASSERT_NE(m_hBar, nullptr);
-    ASSERT_NE(m_vBar, nullptr);
+    LooksTest::SetUp();
+    makeScrollBars();
   }
-  void TearDown() override {
-    for (ITemplate2D<float>* made : {m_hBar, m_vBar, m_buttons[0], m_buttons[1], m_buttons[2], m_buttons[3],
-                                     m_buttons[4]}) {
-      if (made != nullptr) {
-        made->release();
-      }
+
+  std::vector<Look> looks() override {
+    std::vector<Look> all;
+    for (const Kind& kind : kKinds) {
+      all.push_back({kind.m_name, [this, &kind] { return build(kind.m_builder); }});
     }
-    SkinTest::TearDown();
+    return all;
   }
 
   // A cell of 24 × 24 with a 3-unit frame and a 2-unit client inset, unless p_outer says otherwise.
@@ -152,20 +93,6 @@ class ListViewLooksTest : public zor_skin_test::SkinTest {
     return p_builder(Rect<float>(10, 20, 24, 24), Rect<float>(2, 2, 20, 20), Rect<float>(3, 3, 18, 18), p_outer,
                      material(0), material(1), material(2), m_hBar, m_vBar);
   }
-
-  static IInstanceElement2D<float>* show(ITemplate2D<float>* p_template) {
-    IInstanceElement2D<float>* instance = zor_createObject<IInstanceElement2D<float>>();
-    EXPECT_NE(instance, nullptr);
-    instance->getMutableReference().refObject(p_template, p_template->getGUID());
-    instance->getMutableReference().setDirty(FALSE);
-    instance->setUnfoldedAspect(contentOf(p_template));
-    instance->updateUnfoldedAspect();
-    return instance;
-  }
-
-  ITemplate2D<float>* m_buttons[5] = {};
-  ITemplate2D<float>* m_hBar = nullptr;
-  ITemplate2D<float>* m_vBar = nullptr;
 };
 
 TEST_F(ListViewLooksTest, EachLookHoldsItsLayersBarsAspectsAndVariables) {
@@ -227,15 +154,15 @@ TEST_F(ListViewLooksTest, EachLookHoldsItsLayersBarsAspectsAndVariables) {
       EXPECT_TRUE(layer->getVConstraintNext().getGUID() == bars[0]->getGUID());
       // The nodes the paths reach carry the look's word and the aspect's name.
       const std::string aspect = std::string("Normal-Normal-") + feature;
-      EXPECT_NE(layer->findByNameAndIndex(String((word + "Aspect_ContainerView_" + aspect).c_str()), kAny, TRUE),
+      EXPECT_NE(layer->findByNameAndIndex(String((word + "Aspect_ContainerView_" + aspect).c_str()), kAnyIndex, TRUE),
                 nullptr);
-      IElement* client = layer->findByNameAndIndex(String("WidgetClientViewRect"), kAny, TRUE);
+      IElement* client = layer->findByNameAndIndex(String("WidgetClientViewRect"), kAnyIndex, TRUE);
       ASSERT_NE(client, nullptr);
       EXPECT_EQ(std::string(client->getShortcutDepartureTargetParentKeyword().getData()), word + "Widget");
       if (kind.m_barsInside) {
         // The bars come last in the container, after its client rectangle.
         IElement* container =
-            layer->findByNameAndIndex(String((word + "Aspect_Container_" + aspect).c_str()), kAny, TRUE);
+            layer->findByNameAndIndex(String((word + "Aspect_Container_" + aspect).c_str()), kAnyIndex, TRUE);
         ASSERT_NE(container, nullptr);
         const std::vector<IElement*> inside = children(container);
         ASSERT_GE(inside.size(), 3u);
@@ -268,9 +195,6 @@ TEST_F(ListViewLooksTest, EachLookHoldsItsLayersBarsAspectsAndVariables) {
 }
 
 TEST_F(ListViewLooksTest, FreshBarsAndTheThinBorder) {
-  IScrollBarWidget<float>* defaults = dynamic_cast<IScrollBarWidget<float>*>(
-      zor_createObjectFromGUIDAndTypeName(ZOR_SCROLL_BAR_WIDGET_CLASS_GUID, String("float")));
-  ASSERT_NE(defaults, nullptr);
   for (const Kind& kind : kKinds) {
     SCOPED_TRACE(kind.m_name);
     const std::string word = kind.m_word;
@@ -278,49 +202,34 @@ TEST_F(ListViewLooksTest, FreshBarsAndTheThinBorder) {
     ITemplate2D<float>* made = build(kind.m_builder, Rect<float>(0, 0, 1, 1));
     IMultiAspectElement2D<float>* content = contentOf(made);
     IScrollBarWidget<float>* h = dynamic_cast<IScrollBarWidget<float>*>(
-        content->findByNameAndIndex(String((word + "HScrollBar").c_str()), kAny, TRUE));
+        content->findByNameAndIndex(String((word + "HScrollBar").c_str()), kAnyIndex, TRUE));
     IScrollBarWidget<float>* v = dynamic_cast<IScrollBarWidget<float>*>(
-        content->findByNameAndIndex(String((word + "VScrollBar").c_str()), kAny, TRUE));
+        content->findByNameAndIndex(String((word + "VScrollBar").c_str()), kAnyIndex, TRUE));
     ASSERT_NE(h, nullptr);
     ASSERT_NE(v, nullptr);
-    EXPECT_EQ(h->getBehavior(), ScrollBarWidgetBehaviorEnum::BEHAVIOR_H);
-    EXPECT_EQ(v->getBehavior(), ScrollBarWidgetBehaviorEnum::BEHAVIOR_V);
-    EXPECT_FALSE(h->isEnabled());
-    EXPECT_EQ(h->getSmallChange(), 16.0);
-    EXPECT_EQ(h->getLargeChange(), 1658.0);
-    EXPECT_EQ(v->isEnabled(), defaults->isEnabled());
-    EXPECT_EQ(v->getSmallChange(), defaults->getSmallChange());
-    EXPECT_EQ(v->getLargeChange(), defaults->getLargeChange());
-    for (IScrollBarWidget<float>* bar : {h, v}) {
-      EXPECT_EQ(bar->getEventParentCount(), 1u);
-      EXPECT_EQ(bar->getMutableReference().getObject(), nullptr);
-    }
-    EXPECT_TRUE(h->getMutableReference().getGUID() == m_hBar->getGUID());
-    EXPECT_TRUE(v->getMutableReference().getGUID() == m_vBar->getGUID());
-    EXPECT_TRUE(h->getHConstraintNext().getGUID() == v->getGUID());
-    EXPECT_TRUE(v->getVConstraintNext().getGUID() == h->getGUID());
+    expectFreshViewBars(h, v);
     EXPECT_EQ(h->getBoundary().y, -16.0f);
     EXPECT_EQ(h->getBoundary().minWidth, 48.0f);
     EXPECT_EQ(v->getBoundary().x, -16.0f);
     EXPECT_EQ(v->getBoundary().minHeight, 48.0f);
 
     IElement2D<float>* container = dynamic_cast<IElement2D<float>*>(content->findByNameAndIndex(
-        String((word + "Aspect_Container_Normal-Normal-ThinBorder").c_str()), kAny, TRUE));
+        String((word + "Aspect_Container_Normal-Normal-ThinBorder").c_str()), kAnyIndex, TRUE));
     ASSERT_NE(container, nullptr);
     const Rect<float>& inset = container->getOffsetRect();
     EXPECT_EQ(Rect<float>(inset.x, inset.y, 1 + inset.width, 1 + inset.height), Rect<float>(1, 1, 0, 0));
     made->release();
   }
-  defaults->release();
 
   // The tree view's thin border is a black line; the property view's is cut from the crop cell,
   // one unit inside the outer rectangle. Nothing else tells the two looks apart but their names.
   ITemplate2D<float>* tree = build(&guiCreateTreeViewAspectTemplate);
   ITemplate2D<float>* property = build(&guiCreatePropertyViewAspectTemplate);
   const char* thin = "Aspect_FramedRect_Normal-Normal-ThinBorder";
-  IElement* line = contentOf(tree)->findByNameAndIndex(String((std::string("TreeView") + thin).c_str()), kAny, TRUE);
+  IElement* line =
+      contentOf(tree)->findByNameAndIndex(String((std::string("TreeView") + thin).c_str()), kAnyIndex, TRUE);
   IFramedRectElement2D<float>* framed = dynamic_cast<IFramedRectElement2D<float>*>(
-      contentOf(property)->findByNameAndIndex(String((std::string("PropertyView") + thin).c_str()), kAny, TRUE));
+      contentOf(property)->findByNameAndIndex(String((std::string("PropertyView") + thin).c_str()), kAnyIndex, TRUE));
   ASSERT_NE(line, nullptr);
   ASSERT_NE(framed, nullptr);
   EXPECT_EQ(dynamic_cast<IFramedRectElement2D<float>*>(line), nullptr);
@@ -376,86 +285,24 @@ TEST_F(ListViewLooksTest, VariablesReachTheContainerViewsOfEveryAspect) {
   }
 }
 
-// The GUIDs of the template and of every element below it.
-std::set<std::string> guidsOf(ITemplate2D<float>* p_template) {
-  std::set<std::string> guids = {String::newFromGUID(p_template->getGUID()).getData()};
-  walk(p_template->getContent(FALSE),
-       [&](IElement* p_node) { guids.insert(String::newFromGUID(p_node->getGUID()).getData()); });
-  return guids;
-}
-
 TEST_F(ListViewLooksTest, EveryCallMakesFreshObjectsThatReadBackEqualInEveryFormat) {
-  static const ElementClasses::Set s_classes("", ElementClasses::kGuiRows, ElementClasses::kGuiRowCount, "");
-  for (const Kind& kind : kKinds) {
-    SCOPED_TRACE(kind.m_name);
-    ITemplate2D<float>* original = build(kind.m_builder);
-    ITemplate2D<float>* second = build(kind.m_builder);
-    EXPECT_EQ(zor_skin_test::describe(original->getContent(FALSE)), zor_skin_test::describe(second->getContent(FALSE)));
-    const std::set<std::string> a = guidsOf(original);
-    for (const std::string& guid : guidsOf(second)) {
-      EXPECT_EQ(a.count(guid), 0u) << guid;
-    }
-    second->release();
-    zor_widget_test::writeWidgetSeeds(original, (std::string("look_") + kind.m_name).c_str());
-    for (const zor_element_test::ObjectFormat& format : zor_element_test::OBJECT_FORMATS) {
-      SCOPED_TRACE(format.m_label);
-      const std::string written = zor_element_test::writeDocument(format.m_serializer, original);
-      ASSERT_FALSE(written.empty());
-      IObject* read = zor_element_test::readDocument(format.m_deserializer, written, &s_classes.m_allowed);
-      ASSERT_NE(read, nullptr);
-      ITemplate2D<float>* back = dynamic_cast<ITemplate2D<float>*>(read);
-      ASSERT_NE(back, nullptr);
-      EXPECT_TRUE(back->getCompatibleClassGUID() == original->getCompatibleClassGUID());
-      EXPECT_EQ(zor_skin_test::namesOf(back->getVariableDescriptors()),
-                zor_skin_test::namesOf(original->getVariableDescriptors()));
-      EXPECT_EQ(zor_skin_test::describe(back->getContent(FALSE)), zor_skin_test::describe(original->getContent(FALSE)));
-      EXPECT_TRUE(zor_element_test::writeDocument(format.m_serializer, back) == written);
-      read->release();
-    }
-    original->release();
-  }
+  expectEveryLookFreshAndReadBackEqual(looks());
 }
-
-// Counts the objects the project module makes while a test runs.
-std::atomic<size_t> g_made{0};
-template <typename I>
-struct CountedAllocator {
-  static inline I* (*s_original)() = nullptr;
-  static I* make() {
-    ++g_made;
-    return s_original();
-  }
-  static void install(ApplicationData* p_appData) {
-    s_original = zor_getModuleFunction<I* (*)()>(p_appData->m_project, InterfaceSlot<I>::SLOT);
-    zor_setModuleFunction<I* (*)()>(p_appData->m_project, InterfaceSlot<I>::SLOT, &make);
-  }
-};
 
 TEST_F(ListViewLooksTest, ANullBarTemplateIsRefusedNamingItBeforeAnythingIsMade) {
-  CountedAllocator<IMultiAspectElement2D<float>>::install(m_appData);
-  CountedAllocator<IElement2D<float>>::install(m_appData);
-  CountedAllocator<IRectElement2D<float>>::install(m_appData);
-  CountedAllocator<IElementAspect>::install(m_appData);
-  CountedAllocator<ITemplate2D<float>>::install(m_appData);
   const Rect<float> r(0, 0, 24, 24);
+  std::vector<NullCase> cases;
   for (const Kind& kind : kKinds) {
-    for (const char* parameter : {"p_hScrollBarTemplate", "p_vScrollBarTemplate"}) {
-      SCOPED_TRACE(std::string(kind.m_name) + " " + parameter);
-      const bool horizontal = std::string(parameter) == "p_hScrollBarTemplate";
-      g_made = 0;
-      ITemplate2D<float>* made = reinterpret_cast<ITemplate2D<float>*>(1);
-      const std::string log = zor_core_test::captureStdout([&] {
-        made = kind.m_builder(r, r, r, r, material(0), material(1), material(2), horizontal ? nullptr : m_hBar,
-                              horizontal ? m_vBar : nullptr);
-      });
-      EXPECT_EQ(made, nullptr);
-      EXPECT_EQ(g_made.load(), 0u);
-      EXPECT_TRUE(zor_core_test::contains(log, " WARN ")) << log;
-      const std::string builder = std::string("guiCreate") + kind.m_word + "AspectTemplate(";
-      EXPECT_TRUE(zor_core_test::contains(log, " gui zor::ITemplate2D<float>* zor::" + builder)) << log;
-      EXPECT_TRUE(zor_core_test::contains(log, std::string("- ") + parameter + " is NULL")) << log;
-    }
+    const std::string name = std::string("guiCreate") + kind.m_word + "AspectTemplate";
+    const Look_FUNC builder = kind.m_builder;
+    cases.push_back({name, "p_hScrollBarTemplate", [=, this] {
+                       return builder(r, r, r, r, material(0), material(1), material(2), nullptr, m_vBar);
+                     }});
+    cases.push_back({name, "p_vScrollBarTemplate", [=, this] {
+                       return builder(r, r, r, r, material(0), material(1), material(2), m_hBar, nullptr);
+                     }});
   }
+  expectRefusedBeforeAnythingIsMade(cases);
   // The counter sees what a build makes.
   g_made = 0;
   ITemplate2D<float>* made = build(&guiCreateMenuBoxAspectTemplate);
@@ -464,47 +311,41 @@ TEST_F(ListViewLooksTest, ANullBarTemplateIsRefusedNamingItBeforeAnythingIsMade)
 }
 
 TEST_F(ListViewLooksTest, AFailedCreationIsAnAssertionThatAbortsNamingTheBuilder) {
-  typedef IObject* (*Allocator_FUNC)();
-  struct Case {
-    uint32_t m_slot;
-    Look_FUNC m_builder;
-    const char* m_name;
-    const char* m_condition;
+  // The line names the builder and its parameters, from the rectangles to the bar templates.
+  const auto where = [](const char* p_word) {
+    return std::string("zor::ITemplate2D<float>\\* zor::guiCreate") + p_word +
+           "AspectTemplate\\(const Rect<float>&, .*ITemplate2D<float>\\*\\).*";
   };
-  const Case cases[] = {
-      {InterfaceSlot<IMultiAspectElement2D<float>>::SLOT, &guiCreateListViewAspectTemplate, "ListView",
-       "listViewTemplateContent != NULL"},
-      {InterfaceSlot<IElementAspect>::SLOT, &guiCreateTreeViewAspectTemplate, "TreeView", "treeViewAspect != NULL"},
-      {InterfaceSlot<ITemplate2D<float>>::SLOT, &guiCreatePropertyViewAspectTemplate, "PropertyView",
-       "propertyViewTemplate != NULL"},
-      {InterfaceSlot<IMultiAspectElement2D<float>>::SLOT, &guiCreateMenuBoxAspectTemplate, "MenuBox",
-       "menuBoxTemplateContent != NULL"},
-      {InterfaceSlot<IElementAspect>::SLOT, &guiCreateMenuBoxAspectTemplate, "MenuBox", "menuBoxAspect != NULL"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.m_condition);
-    EXPECT_EXIT(
-        {
-          zor_setModuleFunction<Allocator_FUNC>(m_appData->m_project, c.m_slot, nullptr);
-          dup2(STDERR_FILENO, STDOUT_FILENO);
-          (void)build(c.m_builder);
-        },
-        testing::KilledBySignal(SIGABRT),
-        std::string("ERROR gui zor::ITemplate2D<float>\\* zor::guiCreate") + c.m_name +
-            "AspectTemplate\\(const Rect<float>&, .*ITemplate2D<float>\\*\\).* - assert\\(" + c.m_condition + "\\)");
-  }
+  const auto building = [this](Look_FUNC p_builder) { return [this, p_builder] { (void)build(p_builder); }; };
+  expectAbortsNamingTheBuilder({
+      {InterfaceSlot<IMultiAspectElement2D<float>>::SLOT, where("ListView"), "listViewTemplateContent != NULL",
+       building(&guiCreateListViewAspectTemplate)},
+      {InterfaceSlot<IElementAspect>::SLOT, where("TreeView"), "treeViewAspect != NULL",
+       building(&guiCreateTreeViewAspectTemplate)},
+      {InterfaceSlot<ITemplate2D<float>>::SLOT, where("PropertyView"), "propertyViewTemplate != NULL",
+       building(&guiCreatePropertyViewAspectTemplate)},
+      {InterfaceSlot<IMultiAspectElement2D<float>>::SLOT, where("MenuBox"), "menuBoxTemplateContent != NULL",
+       building(&guiCreateMenuBoxAspectTemplate)},
+      {InterfaceSlot<IElementAspect>::SLOT, where("MenuBox"), "menuBoxAspect != NULL",
+       building(&guiCreateMenuBoxAspectTemplate)},
+  });
 }
 
+TEST_F(ListViewLooksTest, FourThreadsBuildEveryLookAtOnce) { expectEveryLookBuiltOnFourThreadsAtOnce(looks()); }
+
 TEST_F(ListViewLooksTest, TheGuiTableHandsOutEachLookThroughItsSlot) {
+  std::vector<SlotCase> cases;
   for (const Kind& kind : kKinds) {
-    SCOPED_TRACE(kind.m_name);
-    ModuleFunction_FUNC builder = zor_gui_findTemplateBuilder(kind.m_slot);
-    ASSERT_EQ(reinterpret_cast<Look_FUNC>(builder), kind.m_builder);
-    ITemplate2D<float>* made = build(reinterpret_cast<Look_FUNC>(builder));
-    ASSERT_NE(made, nullptr);
-    EXPECT_TRUE(made->getCompatibleClassGUID() == kind.m_class);
-    made->release();
+    // The slot holds the builder itself; a stranger is not called.
+    cases.push_back({kind.m_slot, kind.m_class, [this, &kind](ModuleFunction_FUNC p_f) -> ITemplate2D<float>* {
+                       if (reinterpret_cast<Look_FUNC>(p_f) != kind.m_builder) {
+                         ADD_FAILURE() << kind.m_name << ": another builder in its slot";
+                         return nullptr;
+                       }
+                       return build(reinterpret_cast<Look_FUNC>(p_f));
+                     }});
   }
+  expectTableHandsOutEachLook(cases);
 }
 
 }  // namespace zor_list_view_looks_test

@@ -4,17 +4,10 @@
 // refused null parameters, failed creations and the gui table's slots.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <atomic>
-#include <csignal>
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "zor_common/application/module_function_table.h"
-#include "zor_common/application/object_factory_slots_project.h"
 #include "zor_common/gui/gui_functions.h"
 #include "zor_common/gui/i_button_widget.h"
 #include "zor_common/gui/i_combo_box_widget.h"
@@ -22,64 +15,14 @@
 #include "zor_common/gui/i_number_box_widget.h"
 #include "zor_common/gui/i_scroll_bar_widget.h"
 #include "zor_common/gui/i_text_box_widget.h"
-#include "zor_common/project/element_classes.h"
-#include "zor_common/project/i_element_aspect.h"
-#include "zor_common/project/i_instance_element_2d.h"
-#include "zor_common/project/i_multi_aspect_element_2d.h"
-#include "zor_common/project/i_rect_element_2d.h"
 #include "zor_common/project/i_text_element_2d.h"
 #include "zor_common/reflection/class_guids_gui.h"
-#include "zor_gui/aspect_templates/aspect_templates.h"
-#include "zor_gui/skin/skin_test_support.h"
-#include "zor_gui/skin/templates.h"
-#include "zor_project/aspects/widget_seeds.h"
-#include "zor_project/element/element_test_support.h"
+#include "zor_gui/aspect_templates/look_checks.h"
 
 namespace zor_row_and_number_looks_test {
 
 using namespace zor;
-
-IMultiAspectElement2D<float>* contentOf(ITemplate2D<float>* p_template) {
-  return dynamic_cast<IMultiAspectElement2D<float>*>(p_template->getContent(FALSE));
-}
-
-std::vector<IElement*> children(IElement* p_node) {
-  std::vector<IElement*> found;
-  if (p_node->getNodes() != nullptr) {
-    for (IListOfObjects::iterator it = p_node->getNodes()->begin(); it != p_node->getNodes()->end(); ++it) {
-      found.push_back(dynamic_cast<IElement*>(*it));
-    }
-  }
-  return found;
-}
-
-void walk(IElement* p_node, const std::function<void(IElement*)>& p_visit) {
-  p_visit(p_node);
-  for (IElement* child : children(p_node)) {
-    walk(child, p_visit);
-  }
-}
-
-bool endsWith(const std::string& p_text, const std::string& p_end) {
-  return p_text.size() >= p_end.size() && p_text.compare(p_text.size() - p_end.size(), p_end.size(), p_end) == 0;
-}
-
-// Makes the aspect of this name current; false when the root files none under it.
-bool selectNamed(IMultiAspectElement2D<float>* p_content, const std::string& p_name) {
-  const size_t first = p_name.find('-');
-  const size_t second = p_name.find('-', first + 1);
-  const std::string action = p_name.substr(0, first);
-  const std::string state = p_name.substr(first + 1, second - first - 1);
-  const std::string feature = p_name.substr(second + 1);
-  for (int round = 0; round < 2; ++round) {
-    (void)p_content->setSelectedAspectFeature(String(feature.c_str()));
-    (void)p_content->setSelectedAspectState(String(state.c_str()));
-    (void)p_content->setSelectedAspectAction(String(action.c_str()));
-  }
-  IElementAspect* current = p_content->getCurrentAspect();
-  return current != nullptr && action == current->getAction().getData() && state == current->getState().getData() &&
-         feature == current->getFeature().getData();
-}
+using namespace zor_look_checks;
 
 // The tree rows' aspects in the order they are built.
 std::vector<std::string> treeAspectOrder() {
@@ -107,39 +50,28 @@ std::vector<std::string> numberAspectOrder(bool p_itemOnly) {
   return names;
 }
 
-class RowAndNumberLooksTest : public zor_skin_test::SkinTest {
+class RowAndNumberLooksTest : public LooksTest {
  protected:
   void SetUp() override {
-    SkinTest::SetUp();
-    const uint32_t kinds[5] = {0, 1, 2, 2, 3};
-    for (size_t i = 0; i < 5; ++i) {
-      m_buttons[i] = guiCreateScrollBarButtonAspectTemplate(material(0), material(1), kinds[i], FALSE);
-      ASSERT_NE(m_buttons[i], nullptr);
-    }
-    m_stepBar = guiCreateScrollBarAspectTemplate(m_buttons, TRUE);
+    LooksTest::SetUp();
+    makeScrollBarButtons();
+    m_stepBar = keep(guiCreateScrollBarAspectTemplate(m_buttons, TRUE));
     ASSERT_NE(m_stepBar, nullptr);
     const Rect<float> r(0, 0, 24, 24);
-    m_textBox = guiCreateTextBoxAspectTemplate(r, Rect<float>(3, 3, 18, 18), r, material(0), material(1), material(2),
-                                               material(3), material(4), material(5), nullptr, nullptr);
-    m_numberBox = guiCreateNumberBoxAspectTemplate(r, Rect<float>(3, 3, 18, 18), r, material(0), material(1),
-                                                   material(2), material(3), material(4), material(5), m_stepBar);
-    m_menuItem = guiCreateMenuItemAspectTemplate(material(0), material(1), material(2), material(3));
+    m_textBox = keep(guiCreateTextBoxAspectTemplate(r, Rect<float>(3, 3, 18, 18), r, material(0), material(1),
+                                                    material(2), material(3), material(4), material(5), nullptr,
+                                                    nullptr));
+    m_numberBox = keep(guiCreateNumberBoxAspectTemplate(r, Rect<float>(3, 3, 18, 18), r, material(0), material(1),
+                                                        material(2), material(3), material(4), material(5),
+                                                        m_stepBar));
+    m_menuItem = keep(guiCreateMenuItemAspectTemplate(material(0), material(1), material(2), material(3)));
     // The combo box, menu box and button looks are referred to by GUID only: plain templates do.
-    m_comboBox = zor_createObject<ITemplate2D<float>>();
-    m_menuBox = zor_createObject<ITemplate2D<float>>();
-    m_button = zor_createObject<ITemplate2D<float>>();
+    m_comboBox = keep(zor_createObject<ITemplate2D<float>>());
+    m_menuBox = keep(zor_createObject<ITemplate2D<float>>());
+    m_button = keep(zor_createObject<ITemplate2D<float>>());
     for (ITemplate2D<float>* made : {m_textBox, m_numberBox, m_menuItem, m_comboBox, m_menuBox, m_button}) {
       ASSERT_NE(made, nullptr);
     }
-  }
-  void TearDown() override {
-    for (ITemplate2D<float>* made : {m_stepBar, m_textBox, m_numberBox, m_menuItem, m_comboBox, m_menuBox, m_button,
-                                     m_buttons[0], m_buttons[1], m_buttons[2], m_buttons[3], m_buttons[4]}) {
-      if (made != nullptr) {
-        made->release();
-      }
-    }
-    SkinTest::TearDown();
   }
 
   // The number box widget's class: the number property row cannot be built without it.
@@ -152,11 +84,6 @@ class RowAndNumberLooksTest : public zor_skin_test::SkinTest {
     return true;
   }
 
-  struct Look {
-    const char* m_name;
-    std::function<ITemplate2D<float>*()> m_build;
-  };
-
   ITemplate2D<float>* numberBox(bool p_item, ITemplate2D<float>* p_stepBar, const Rect<float>& p_crop,
                                 IMaterial* p_frame) {
     const Rect<float> outer(0, 0, 24, 24);
@@ -167,7 +94,7 @@ class RowAndNumberLooksTest : public zor_skin_test::SkinTest {
                                                      material(3), material(4), material(5), p_stepBar);
   }
 
-  std::vector<Look> looks() {
+  std::vector<Look> looks() override {
     const Rect<float> crop(0, 0, 24, 24);
     std::vector<Look> all = {
         {"tree_item",
@@ -201,27 +128,6 @@ class RowAndNumberLooksTest : public zor_skin_test::SkinTest {
     return all;
   }
 
-  ITemplate2D<float>* build(const char* p_name) {
-    for (const Look& look : looks()) {
-      if (std::string(look.m_name) == p_name) {
-        return look.m_build();
-      }
-    }
-    ADD_FAILURE() << p_name;
-    return nullptr;
-  }
-
-  static IInstanceElement2D<float>* show(ITemplate2D<float>* p_template) {
-    IInstanceElement2D<float>* instance = zor_createObject<IInstanceElement2D<float>>();
-    EXPECT_NE(instance, nullptr);
-    instance->getMutableReference().refObject(p_template, p_template->getGUID());
-    instance->getMutableReference().setDirty(FALSE);
-    instance->setUnfoldedAspect(contentOf(p_template));
-    instance->updateUnfoldedAspect();
-    return instance;
-  }
-
-  ITemplate2D<float>* m_buttons[5] = {};
   ITemplate2D<float>* m_stepBar = nullptr;
   ITemplate2D<float>* m_textBox = nullptr;
   ITemplate2D<float>* m_numberBox = nullptr;
@@ -534,75 +440,13 @@ TEST_F(RowAndNumberLooksTest, TreeRowVariablesReachTheAspectsTheirFamiliesName) 
   made->release();
 }
 
-// The GUIDs of the template and of every element below it.
-std::set<std::string> guidsOf(ITemplate2D<float>* p_template) {
-  std::set<std::string> guids = {String::newFromGUID(p_template->getGUID()).getData()};
-  walk(p_template->getContent(FALSE),
-       [&](IElement* p_node) { guids.insert(String::newFromGUID(p_node->getGUID()).getData()); });
-  return guids;
-}
-
 TEST_F(RowAndNumberLooksTest, EveryCallMakesFreshObjectsThatReadBackEqualInEveryFormat) {
-  static const ElementClasses::Set s_classes("", ElementClasses::kGuiRows, ElementClasses::kGuiRowCount, "");
-  for (const Look& look : looks()) {
-    SCOPED_TRACE(look.m_name);
-    ITemplate2D<float>* original = look.m_build();
-    ITemplate2D<float>* second = look.m_build();
-    EXPECT_EQ(zor_skin_test::describe(original->getContent(FALSE)), zor_skin_test::describe(second->getContent(FALSE)));
-    const std::set<std::string> a = guidsOf(original);
-    for (const std::string& guid : guidsOf(second)) {
-      EXPECT_EQ(a.count(guid), 0u) << guid;
-    }
-    second->release();
-    zor_widget_test::writeWidgetSeeds(original, (std::string("look_") + look.m_name).c_str());
-    for (const zor_element_test::ObjectFormat& format : zor_element_test::OBJECT_FORMATS) {
-      SCOPED_TRACE(format.m_label);
-      const std::string written = zor_element_test::writeDocument(format.m_serializer, original);
-      ASSERT_FALSE(written.empty());
-      IObject* read = zor_element_test::readDocument(format.m_deserializer, written, &s_classes.m_allowed);
-      ASSERT_NE(read, nullptr);
-      ITemplate2D<float>* back = dynamic_cast<ITemplate2D<float>*>(read);
-      ASSERT_NE(back, nullptr);
-      EXPECT_TRUE(back->getCompatibleClassGUID() == original->getCompatibleClassGUID());
-      EXPECT_TRUE(back->getCompatibleItemClassGUID() == original->getCompatibleItemClassGUID());
-      EXPECT_TRUE(back->getSuggestedItemBoundary() == original->getSuggestedItemBoundary());
-      EXPECT_EQ(zor_skin_test::namesOf(back->getVariableDescriptors()),
-                zor_skin_test::namesOf(original->getVariableDescriptors()));
-      EXPECT_EQ(zor_skin_test::describe(back->getContent(FALSE)), zor_skin_test::describe(original->getContent(FALSE)));
-      EXPECT_TRUE(zor_element_test::writeDocument(format.m_serializer, back) == written);
-      read->release();
-    }
-    original->release();
-  }
+  expectEveryLookFreshAndReadBackEqual(looks());
 }
-
-// Counts the objects the project module makes while a test runs.
-std::atomic<size_t> g_made{0};
-template <typename I>
-struct CountedAllocator {
-  static inline I* (*s_original)() = nullptr;
-  static I* make() {
-    ++g_made;
-    return s_original();
-  }
-  static void install(ApplicationData* p_appData) {
-    s_original = zor_getModuleFunction<I* (*)()>(p_appData->m_project, InterfaceSlot<I>::SLOT);
-    zor_setModuleFunction<I* (*)()>(p_appData->m_project, InterfaceSlot<I>::SLOT, &make);
-  }
-};
 
 TEST_F(RowAndNumberLooksTest, ANullRequiredParameterIsRefusedNamingItBeforeAnythingIsMade) {
-  CountedAllocator<IMultiAspectElement2D<float>>::install(m_appData);
-  CountedAllocator<IRectElement2D<float>>::install(m_appData);
-  CountedAllocator<IElementAspect>::install(m_appData);
-  CountedAllocator<ITemplate2D<float>>::install(m_appData);
-  struct Case {
-    const char* m_builder;
-    const char* m_parameter;
-    std::function<ITemplate2D<float>*()> m_build;
-  };
   const GUID_t icon = material(1)->getGUID();
-  const Case cases[] = {
+  expectRefusedBeforeAnythingIsMade({
       {"guiCreateSingleRowTreeItemAspectTemplate", "p_backgroundMaterial",
        [this] { return guiCreateSingleRowTreeItemAspectTemplate(nullptr, material(1), material(2), material(3), FALSE); }},
       {"guiCreateSingleRowTreeItemAspectTemplate", "p_textMaterial",
@@ -635,19 +479,7 @@ TEST_F(RowAndNumberLooksTest, ANullRequiredParameterIsRefusedNamingItBeforeAnyth
        [this] { return guiCreateNumberPropertyItemAspectTemplate(nullptr, m_numberBox); }},
       {"guiCreateNumberPropertyItemAspectTemplate", "p_numberBoxTemplate",
        [this] { return guiCreateNumberPropertyItemAspectTemplate(m_textBox, nullptr); }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.m_builder) + " " + c.m_parameter);
-    g_made = 0;
-    ITemplate2D<float>* made = reinterpret_cast<ITemplate2D<float>*>(1);
-    const std::string log = zor_core_test::captureStdout([&] { made = c.m_build(); });
-    EXPECT_EQ(made, nullptr);
-    EXPECT_EQ(g_made.load(), 0u);
-    EXPECT_TRUE(zor_core_test::contains(log, " WARN ")) << log;
-    EXPECT_TRUE(zor_core_test::contains(log, std::string(" gui zor::ITemplate2D<float>* zor::") + c.m_builder + "("))
-        << log;
-    EXPECT_TRUE(zor_core_test::contains(log, std::string("- ") + c.m_parameter + " is NULL")) << log;
-  }
+  });
   // The optional parts: no icon or sign material still gives the 24 aspects; the counter sees them.
   g_made = 0;
   ITemplate2D<float>* bare = guiCreateSingleRowTreeItemAspectTemplate(material(0), nullptr, material(2), nullptr, FALSE);
@@ -658,55 +490,42 @@ TEST_F(RowAndNumberLooksTest, ANullRequiredParameterIsRefusedNamingItBeforeAnyth
 }
 
 TEST_F(RowAndNumberLooksTest, AFailedCreationIsAnAssertionThatAbortsNamingTheBuilder) {
-  typedef IObject* (*Allocator_FUNC)();
   const Rect<float> r(0, 0, 24, 24);
-  struct Case {
-    uint32_t m_slot;
-    const char* m_builder;
-    const char* m_condition;
-    std::function<void()> m_build;
+  // The line names the builder: "zor::ITemplate2D<float>* zor::<builder>(".
+  const auto where = [](const char* p_builder) {
+    return std::string("zor::ITemplate2D<float>\\* zor::") + p_builder + "\\(.*";
   };
-  const Case cases[] = {
-      {InterfaceSlot<ITemplate2D<float>>::SLOT, "guiCreateSingleRowTreeItemAspectTemplate",
+  expectAbortsNamingTheBuilder({
+      {InterfaceSlot<ITemplate2D<float>>::SLOT, where("guiCreateSingleRowTreeItemAspectTemplate"),
        "treeItemTemplate != NULL",
        [this] {
          (void)guiCreateSingleRowTreeItemAspectTemplate(material(0), material(1), material(2), material(3), FALSE);
        }},
-      {InterfaceSlot<IElementAspect>::SLOT, "guiCreateParentPropertyItemAspectTemplate",
+      {InterfaceSlot<IElementAspect>::SLOT, where("guiCreateParentPropertyItemAspectTemplate"),
        "propertyItemAspect != NULL",
        [this] {
          (void)guiCreateParentPropertyItemAspectTemplate(material(0), material(1), material(2), material(3), FALSE);
        }},
-      {InterfaceSlot<IMultiAspectElement2D<float>>::SLOT, "guiCreateNumberBoxAspectTemplate",
+      {InterfaceSlot<IMultiAspectElement2D<float>>::SLOT, where("guiCreateNumberBoxAspectTemplate"),
        "numberBoxTemplateContent != NULL",
        [&, this] {
          (void)guiCreateNumberBoxAspectTemplate(r, r, r, material(0), material(1), material(2), material(3),
                                                 material(4), material(5), m_stepBar);
        }},
-      {InterfaceSlot<ITemplate2D<float>>::SLOT, "guiCreateNumberBoxItemAspectTemplate", "numberBoxTemplate != NULL",
+      {InterfaceSlot<ITemplate2D<float>>::SLOT, where("guiCreateNumberBoxItemAspectTemplate"), "numberBoxTemplate != NULL",
        [&, this] {
          (void)guiCreateNumberBoxItemAspectTemplate(r, r, r, material(0), material(1), material(2), material(3),
                                                     material(4), material(5), nullptr);
        }},
-      {InterfaceSlot<IRectElement2D<float>>::SLOT, "guiCreateTextPropertyItemAspectTemplate",
+      {InterfaceSlot<IRectElement2D<float>>::SLOT, where("guiCreateTextPropertyItemAspectTemplate"),
        "textPropertyItemTemplateContent != NULL", [this] { (void)guiCreateTextPropertyItemAspectTemplate(m_textBox); }},
-      {InterfaceSlot<ITemplate2D<float>>::SLOT, "guiCreateBooleanPropertyItemAspectTemplate",
+      {InterfaceSlot<ITemplate2D<float>>::SLOT, where("guiCreateBooleanPropertyItemAspectTemplate"),
        "booleanPropertyItemTemplate != NULL",
        [this] { (void)guiCreateBooleanPropertyItemAspectTemplate(m_textBox, m_comboBox, m_menuItem, m_menuBox); }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.m_condition);
-    EXPECT_EXIT(
-        {
-          zor_setModuleFunction<Allocator_FUNC>(m_appData->m_project, c.m_slot, nullptr);
-          dup2(STDERR_FILENO, STDOUT_FILENO);
-          c.m_build();
-        },
-        testing::KilledBySignal(SIGABRT),
-        std::string("ERROR gui zor::ITemplate2D<float>\\* zor::") + c.m_builder + "\\(.* - assert\\(" + c.m_condition +
-            "\\)");
-  }
+  });
 }
+
+TEST_F(RowAndNumberLooksTest, FourThreadsBuildEveryLookAtOnce) { expectEveryLookBuiltOnFourThreadsAtOnce(looks()); }
 
 TEST_F(RowAndNumberLooksTest, TheGuiTableHandsOutEachLookThroughItsSlot) {
   const Rect<float> r(0, 0, 24, 24);
@@ -720,11 +539,6 @@ TEST_F(RowAndNumberLooksTest, TheGuiTableHandsOutEachLookThroughItsSlot) {
   typedef ITemplate2D<float>* (*Boolean_FUNC)(ITemplate2D<float>*, ITemplate2D<float>*, ITemplate2D<float>*,
                                               ITemplate2D<float>*);
   typedef ITemplate2D<float>* (*NumberRow_FUNC)(ITemplate2D<float>*, ITemplate2D<float>*);
-  struct Case {
-    GuiModuleSlotEnum m_slot;
-    GUID_t m_class;
-    std::function<ITemplate2D<float>*(ModuleFunction_FUNC)> m_call;
-  };
   const auto row = [this](ModuleFunction_FUNC p_f) {
     return reinterpret_cast<Row_FUNC>(p_f)(material(0), material(1), material(2), material(3), FALSE);
   };
@@ -732,7 +546,7 @@ TEST_F(RowAndNumberLooksTest, TheGuiTableHandsOutEachLookThroughItsSlot) {
     return reinterpret_cast<Number_FUNC>(p_f)(r, r, r, material(0), material(1), material(2), material(3),
                                               material(4), material(5), m_stepBar);
   };
-  std::vector<Case> cases = {
+  std::vector<SlotCase> cases = {
       {GuiModuleSlotEnum::CREATE_SINGLE_ROW_TREE_ITEM_ASPECT_TEMPLATE, ZOR_BUTTON_WIDGET_CLASS_GUID, row},
       {GuiModuleSlotEnum::CREATE_PARENT_PROPERTY_ITEM_ASPECT_TEMPLATE, ZOR_BUTTON_WIDGET_CLASS_GUID, row},
       {GuiModuleSlotEnum::CREATE_NUMBER_BOX_ASPECT_TEMPLATE, ZOR_NUMBER_BOX_WIDGET_CLASS_GUID, number},
@@ -758,15 +572,7 @@ TEST_F(RowAndNumberLooksTest, TheGuiTableHandsOutEachLookThroughItsSlot) {
   } else {
     EXPECT_NE(zor_gui_findTemplateBuilder(GuiModuleSlotEnum::CREATE_NUMBER_PROPERTY_ITEM_ASPECT_TEMPLATE), nullptr);
   }
-  for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<uint32_t>(c.m_slot));
-    ModuleFunction_FUNC builder = zor_gui_findTemplateBuilder(c.m_slot);
-    ASSERT_NE(builder, nullptr);
-    ITemplate2D<float>* made = c.m_call(builder);
-    ASSERT_NE(made, nullptr);
-    EXPECT_TRUE(made->getCompatibleClassGUID() == c.m_class);
-    made->release();
-  }
+  expectTableHandsOutEachLook(cases);
 }
 
 }  // namespace zor_row_and_number_looks_test

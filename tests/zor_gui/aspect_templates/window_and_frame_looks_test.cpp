@@ -4,92 +4,23 @@
 // button templates, failed creations, threads, and the gui table's slots.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <atomic>
-#include <csignal>
-#include <functional>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "zor_common/application/module_function_table.h"
-#include "zor_common/application/object_factory_slots_project.h"
 #include "zor_common/gui/gui_functions.h"
 #include "zor_common/gui/i_button_widget.h"
 #include "zor_common/physics/i_hit_test_attribute.h"
-#include "zor_common/project/element_classes.h"
 #include "zor_common/project/i_docking_layout_element_2d.h"
-#include "zor_common/project/i_element_aspect.h"
-#include "zor_common/project/i_instance_element_2d.h"
-#include "zor_common/project/i_multi_aspect_element_2d.h"
 #include "zor_common/project/i_text_element_2d.h"
 #include "zor_common/reflection/class_guids_gui.h"
-#include "zor_gui/aspect_templates/aspect_templates.h"
-#include "zor_gui/skin/skin_test_support.h"
-#include "zor_gui/skin/templates.h"
-#include "zor_project/aspects/widget_seeds.h"
-#include "zor_project/element/element_test_support.h"
+#include "zor_gui/aspect_templates/look_checks.h"
 
 namespace zor_window_and_frame_looks_test {
 
 using namespace zor;
-
-IMultiAspectElement2D<float>* contentOf(ITemplate2D<float>* p_template) {
-  return dynamic_cast<IMultiAspectElement2D<float>*>(p_template->getContent(FALSE));
-}
-
-std::vector<IElement*> children(IElement* p_node) {
-  std::vector<IElement*> found;
-  if (p_node->getNodes() != nullptr) {
-    for (IListOfObjects::iterator it = p_node->getNodes()->begin(); it != p_node->getNodes()->end(); ++it) {
-      found.push_back(dynamic_cast<IElement*>(*it));
-    }
-  }
-  return found;
-}
-
-void walk(IElement* p_node, const std::function<void(IElement*)>& p_visit) {
-  p_visit(p_node);
-  for (IElement* child : children(p_node)) {
-    walk(child, p_visit);
-  }
-}
-
-bool selectNamed(IMultiAspectElement2D<float>* p_content, const std::string& p_name) {
-  const size_t first = p_name.find('-');
-  const size_t second = p_name.find('-', first + 1);
-  const std::string action = p_name.substr(0, first);
-  const std::string state = p_name.substr(first + 1, second - first - 1);
-  const std::string feature = p_name.substr(second + 1);
-  for (int round = 0; round < 2; ++round) {
-    (void)p_content->setSelectedAspectFeature(String(feature.c_str()));
-    (void)p_content->setSelectedAspectState(String(state.c_str()));
-    (void)p_content->setSelectedAspectAction(String(action.c_str()));
-  }
-  IElementAspect* current = p_content->getCurrentAspect();
-  return current != nullptr && action == current->getAction().getData() && state == current->getState().getData() &&
-         feature == current->getFeature().getData();
-}
-
-// Every aspect the root files, by name, found by making each combination of words current.
-std::vector<std::string> aspectNames(IMultiAspectElement2D<float>* p_content) {
-  std::vector<std::string> names;
-  for (const char* feature : {"Normal", "NoBorder", "ThinBorder"}) {
-    for (const char* state : {"Normal", "Minimized", "Maximized", "Check"}) {
-      for (const char* action : {"Normal", "MouseOn", "Click", "Gray", "OutOfFocus"}) {
-        const std::string name = std::string(action) + "-" + state + "-" + feature;
-        if (selectNamed(p_content, name)) {
-          names.push_back(name);
-        }
-      }
-    }
-  }
-  return names;
-}
+using namespace zor_look_checks;
 
 // The size states times the actions, in the order the window looks build them.
 std::vector<std::string> windowAspects(std::vector<const char*> p_states) {
@@ -102,28 +33,20 @@ std::vector<std::string> windowAspects(std::vector<const char*> p_states) {
   return names;
 }
 
-class WindowAndFrameLooksTest : public zor_skin_test::SkinTest {
+class WindowAndFrameLooksTest : public LooksTest {
  protected:
   void SetUp() override {
-    SkinTest::SetUp();
+    LooksTest::SetUp();
     // Real window buttons, one column each of a four-column strip.
     for (uint32_t i = 0; i < 4; ++i) {
-      m_windowButtons[i] = guiCreateWindowButtonAspectTemplate(Rect<float>(0, 0, 84, 21), Rect<float>(0, 0, 21, 21),
-                                                               4, 1, material(5), i, FALSE);
+      m_windowButtons[i] = keep(guiCreateWindowButtonAspectTemplate(
+          Rect<float>(0, 0, 84, 21), Rect<float>(0, 0, 21, 21), 4, 1, material(5), i, FALSE));
       ASSERT_NE(m_windowButtons[i], nullptr);
     }
     // The frame window's array: minimize, restore, close.
     m_frameButtons[0] = m_windowButtons[0];
     m_frameButtons[1] = m_windowButtons[2];
     m_frameButtons[2] = m_windowButtons[3];
-  }
-  void TearDown() override {
-    for (ITemplate2D<float>* made : m_windowButtons) {
-      if (made != nullptr) {
-        made->release();
-      }
-    }
-    SkinTest::TearDown();
   }
 
   ITemplate2D<float>* formWindow() {
@@ -145,11 +68,7 @@ class WindowAndFrameLooksTest : public zor_skin_test::SkinTest {
                                           material(3), material(4));
   }
 
-  struct Look {
-    const char* m_name;
-    std::function<ITemplate2D<float>*()> m_build;
-  };
-  std::vector<Look> looks() {
+  std::vector<Look> looks() override {
     const Rect<float> background(1, 1, 22, 22);
     return {
         {"form_window", [this] { return formWindow(); }},
@@ -159,26 +78,6 @@ class WindowAndFrameLooksTest : public zor_skin_test::SkinTest {
         {"docking_layout", [] { return guiCreateDockingLayoutAspectTemplate(); }},
     };
   }
-  ITemplate2D<float>* build(const char* p_name) {
-    for (const Look& look : looks()) {
-      if (std::string(look.m_name) == p_name) {
-        return look.m_build();
-      }
-    }
-    ADD_FAILURE() << p_name;
-    return nullptr;
-  }
-
-  static IInstanceElement2D<float>* show(ITemplate2D<float>* p_template) {
-    IInstanceElement2D<float>* instance = zor_createObject<IInstanceElement2D<float>>();
-    EXPECT_NE(instance, nullptr);
-    instance->getMutableReference().refObject(p_template, p_template->getGUID());
-    instance->getMutableReference().setDirty(FALSE);
-    instance->setUnfoldedAspect(dynamic_cast<IElement2D<float>*>(p_template->getContent(FALSE)));
-    instance->updateUnfoldedAspect();
-    return instance;
-  }
-
   ITemplate2D<float>* m_windowButtons[4] = {};
   ITemplate2D<float>* m_frameButtons[3] = {};
 };
@@ -536,96 +435,12 @@ TEST_F(WindowAndFrameLooksTest, DockingLayoutSeparatorVariablesReachTheElementsA
   made->release();
 }
 
-// A look's lines with "-0" written "0": the text formats keep a zero's value, not its sign.
-std::vector<std::string> describeValues(IElement* p_root) {
-  static const std::regex s_negativeZero("(^|[^0-9.])-0(?![0-9.])");
-  std::vector<std::string> lines = zor_skin_test::describe(p_root);
-  for (std::string& line : lines) {
-    line = std::regex_replace(line, s_negativeZero, "$010");
-  }
-  return lines;
-}
-
-// The GUIDs of the template and of every element below it.
-std::set<std::string> guidsOf(ITemplate2D<float>* p_template) {
-  std::set<std::string> guids = {String::newFromGUID(p_template->getGUID()).getData()};
-  walk(p_template->getContent(FALSE),
-       [&](IElement* p_node) { guids.insert(String::newFromGUID(p_node->getGUID()).getData()); });
-  return guids;
-}
-
 TEST_F(WindowAndFrameLooksTest, EveryCallMakesFreshObjectsThatReadBackEqualInEveryFormat) {
-  static const ElementClasses::Set s_classes("", ElementClasses::kGuiRows, ElementClasses::kGuiRowCount, "");
-  for (const Look& look : looks()) {
-    SCOPED_TRACE(look.m_name);
-    ITemplate2D<float>* original = look.m_build();
-    ITemplate2D<float>* second = look.m_build();
-    EXPECT_EQ(zor_skin_test::describe(original->getContent(FALSE)), zor_skin_test::describe(second->getContent(FALSE)));
-    const std::set<std::string> a = guidsOf(original);
-    for (const std::string& guid : guidsOf(second)) {
-      EXPECT_EQ(a.count(guid), 0u) << guid;
-    }
-    // Every layer an aspect lists is a child of the same root.
-    IMultiAspectElement2D<float>* content = contentOf(original);
-    if (content != nullptr) {
-      std::set<std::string> roots;
-      for (IElement* child : children(content)) {
-        roots.insert(String::newFromGUID(child->getGUID()).getData());
-      }
-      for (const std::string& aspect : aspectNames(content)) {
-        ASSERT_TRUE(selectNamed(content, aspect));
-        const Array<ObjectGUIDReference>& layers = *content->getCurrentAspect()->getElementLayers();
-        for (size_t l = 0; l < layers.getSize(); ++l) {
-          EXPECT_EQ(roots.count(String::newFromGUID(layers[l].getGUID()).getData()), 1u);
-        }
-      }
-    }
-    second->release();
-    zor_widget_test::writeWidgetSeeds(original, (std::string("look_") + look.m_name).c_str());
-    for (const zor_element_test::ObjectFormat& format : zor_element_test::OBJECT_FORMATS) {
-      SCOPED_TRACE(format.m_label);
-      const std::string written = zor_element_test::writeDocument(format.m_serializer, original);
-      ASSERT_FALSE(written.empty());
-      IObject* read = zor_element_test::readDocument(format.m_deserializer, written, &s_classes.m_allowed);
-      ASSERT_NE(read, nullptr);
-      ITemplate2D<float>* back = dynamic_cast<ITemplate2D<float>*>(read);
-      ASSERT_NE(back, nullptr);
-      EXPECT_TRUE(back->getCompatibleClassGUID() == original->getCompatibleClassGUID());
-      EXPECT_EQ(zor_skin_test::namesOf(back->getVariableDescriptors()),
-                zor_skin_test::namesOf(original->getVariableDescriptors()));
-      EXPECT_EQ(describeValues(back->getContent(FALSE)), describeValues(original->getContent(FALSE)));
-      EXPECT_TRUE(zor_element_test::writeDocument(format.m_serializer, back) == written);
-      read->release();
-    }
-    original->release();
-  }
+  // The text formats keep a zero's value, not its sign.
+  expectEveryLookFreshAndReadBackEqual(looks(), true);
 }
-
-// Counts the objects the project module makes while a test runs.
-std::atomic<size_t> g_made{0};
-template <typename I>
-struct CountedAllocator {
-  static inline I* (*s_original)() = nullptr;
-  static I* make() {
-    ++g_made;
-    return s_original();
-  }
-  static void install(ApplicationData* p_appData) {
-    s_original = zor_getModuleFunction<I* (*)()>(p_appData->m_project, InterfaceSlot<I>::SLOT);
-    zor_setModuleFunction<I* (*)()>(p_appData->m_project, InterfaceSlot<I>::SLOT, &make);
-  }
-};
 
 TEST_F(WindowAndFrameLooksTest, ANullButtonTemplateIsRefusedNamingItBeforeAnythingIsMade) {
-  CountedAllocator<IMultiAspectElement2D<float>>::install(m_appData);
-  CountedAllocator<IElement2D<float>>::install(m_appData);
-  CountedAllocator<IElementAspect>::install(m_appData);
-  CountedAllocator<ITemplate2D<float>>::install(m_appData);
-  struct Case {
-    const char* m_builder;
-    const char* m_parameter;
-    std::function<ITemplate2D<float>*()> m_build;
-  };
   const auto form = [this](size_t p_missing) {
     ITemplate2D<float>* templates[4] = {m_windowButtons[0], m_windowButtons[1], m_windowButtons[2],
                                         m_windowButtons[3]};
@@ -639,7 +454,7 @@ TEST_F(WindowAndFrameLooksTest, ANullButtonTemplateIsRefusedNamingItBeforeAnythi
     return guiCreateFrameWindowAspectTemplate(templates, material(0), material(1), material(4), material(2),
                                               material(3), material(4));
   };
-  const Case cases[] = {
+  expectRefusedBeforeAnythingIsMade({
       {"guiCreateFormWindowAspectTemplate", "p_windowButtonTemplates",
        [this] {
          return guiCreateFormWindowAspectTemplate(nullptr, material(0), material(1), material(4), material(2),
@@ -657,19 +472,7 @@ TEST_F(WindowAndFrameLooksTest, ANullButtonTemplateIsRefusedNamingItBeforeAnythi
       {"guiCreateFrameWindowAspectTemplate", "p_windowButtonTemplates[0]", [=] { return frame(0); }},
       {"guiCreateFrameWindowAspectTemplate", "p_windowButtonTemplates[1]", [=] { return frame(1); }},
       {"guiCreateFrameWindowAspectTemplate", "p_windowButtonTemplates[2]", [=] { return frame(2); }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.m_builder) + " " + c.m_parameter);
-    g_made = 0;
-    ITemplate2D<float>* made = reinterpret_cast<ITemplate2D<float>*>(1);
-    const std::string log = zor_core_test::captureStdout([&] { made = c.m_build(); });
-    EXPECT_EQ(made, nullptr);
-    EXPECT_EQ(g_made.load(), 0u);
-    EXPECT_TRUE(zor_core_test::contains(log, " WARN ")) << log;
-    EXPECT_TRUE(zor_core_test::contains(log, std::string(" gui zor::ITemplate2D<float>* zor::") + c.m_builder + "("))
-        << log;
-    EXPECT_TRUE(zor_core_test::contains(log, std::string("- ") + c.m_parameter + " is NULL")) << log;
-  }
+  });
   // The counter sees a whole window being made.
   g_made = 0;
   ITemplate2D<float>* whole = frameWindow();
@@ -679,18 +482,11 @@ TEST_F(WindowAndFrameLooksTest, ANullButtonTemplateIsRefusedNamingItBeforeAnythi
 }
 
 TEST_F(WindowAndFrameLooksTest, AFailedCreationIsAnAssertionThatAbortsNamingTheBuilder) {
-  typedef IObject* (*Allocator_FUNC)();
-  struct Case {
-    uint32_t m_slot;
-    const char* m_signature;
-    const char* m_condition;
-    std::function<void()> m_build;
-  };
   const char* const form =
       "zor::ITemplate2D<float>\\* zor::guiCreateFormWindowAspectTemplate\\(ITemplate2D<float>\\*\\*, IMaterial\\*, "
       "IMaterial\\*, IMaterial\\*, IMaterial\\*, IMaterial\\*, IMaterial\\*\\)";
   const char* const docking = "zor::ITemplate2D<float>\\* zor::guiCreateDockingLayoutAspectTemplate\\(\\)";
-  const Case cases[] = {
+  expectAbortsNamingTheBuilder({
       {InterfaceSlot<ITemplate2D<float>>::SLOT, form, "formWindowTemplate != NULL",
        [this] { (void)formWindow(); }},
       {InterfaceSlot<IMultiAspectElement2D<float>>::SLOT, form, "formWindowTemplateContent != NULL",
@@ -705,44 +501,10 @@ TEST_F(WindowAndFrameLooksTest, AFailedCreationIsAnAssertionThatAbortsNamingTheB
        [] { (void)guiCreateDockingLayoutAspectTemplate(); }},
       {InterfaceSlot<ITemplate2D<float>>::SLOT, docking, "dockingLayoutTemplate != NULL",
        [] { (void)guiCreateDockingLayoutAspectTemplate(); }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.m_condition);
-    EXPECT_EXIT(
-        {
-          zor_setModuleFunction<Allocator_FUNC>(m_appData->m_project, c.m_slot, nullptr);
-          dup2(STDERR_FILENO, STDOUT_FILENO);
-          c.m_build();
-        },
-        testing::KilledBySignal(SIGABRT),
-        std::string("ERROR gui ") + c.m_signature + " - assert\\(" + c.m_condition + "\\)");
-  }
+  });
 }
 
-TEST_F(WindowAndFrameLooksTest, FourThreadsBuildEveryLookAtOnce) {
-  const std::vector<Look> all = looks();
-  std::atomic<size_t> built{0};
-  std::vector<std::thread> threads;
-  for (int t = 0; t < 4; ++t) {
-    threads.emplace_back([&] {
-      for (int round = 0; round < 3; ++round) {
-        for (const Look& look : all) {
-          ITemplate2D<float>* made = look.m_build();
-          if (made != nullptr && made->getContent(FALSE) != nullptr) {
-            ++built;
-          }
-          if (made != nullptr) {
-            made->release();
-          }
-        }
-      }
-    });
-  }
-  for (std::thread& thread : threads) {
-    thread.join();
-  }
-  EXPECT_EQ(built.load(), 4 * 3 * all.size());
-}
+TEST_F(WindowAndFrameLooksTest, FourThreadsBuildEveryLookAtOnce) { expectEveryLookBuiltOnFourThreadsAtOnce(looks()); }
 
 TEST_F(WindowAndFrameLooksTest, TheGuiTableHandsOutEachLookThroughItsSlot) {
   const Rect<float> r(0, 0, 24, 24);
@@ -752,15 +514,10 @@ TEST_F(WindowAndFrameLooksTest, TheGuiTableHandsOutEachLookThroughItsSlot) {
                                             const Rect<float>&, const Rect<float>&, IMaterial*, IMaterial*,
                                             IMaterial*);
   typedef ITemplate2D<float>* (*Docking_FUNC)();
-  struct Case {
-    GuiModuleSlotEnum m_slot;
-    GUID_t m_class;
-    std::function<ITemplate2D<float>*(ModuleFunction_FUNC)> m_call;
-  };
   const auto frame = [&, this](ModuleFunction_FUNC p_f) {
     return reinterpret_cast<Frame_FUNC>(p_f)(r, r, r, r, r, material(0), material(1), material(2));
   };
-  const Case cases[] = {
+  expectTableHandsOutEachLook({
       {GuiModuleSlotEnum::CREATE_FORM_WINDOW_ASPECT_TEMPLATE, ZOR_FORM_WINDOW_WIDGET_CLASS_GUID,
        [this](ModuleFunction_FUNC p_f) {
          return reinterpret_cast<Window_FUNC>(p_f)(m_windowButtons, material(0), material(1), material(2),
@@ -775,16 +532,7 @@ TEST_F(WindowAndFrameLooksTest, TheGuiTableHandsOutEachLookThroughItsSlot) {
       {GuiModuleSlotEnum::CREATE_TOOL_BAR_ASPECT_TEMPLATE, ZOR_TOOL_BAR_WIDGET_CLASS_GUID, frame},
       {GuiModuleSlotEnum::CREATE_DOCKING_LAYOUT_ASPECT_TEMPLATE, ZOR_DOCKING_LAYOUT_WIDGET_CLASS_GUID,
        [](ModuleFunction_FUNC p_f) { return reinterpret_cast<Docking_FUNC>(p_f)(); }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<uint32_t>(c.m_slot));
-    ModuleFunction_FUNC builder = zor_gui_findTemplateBuilder(c.m_slot);
-    ASSERT_NE(builder, nullptr);
-    ITemplate2D<float>* made = c.m_call(builder);
-    ASSERT_NE(made, nullptr);
-    EXPECT_TRUE(made->getCompatibleClassGUID() == c.m_class);
-    made->release();
-  }
+  });
 }
 
 }  // namespace zor_window_and_frame_looks_test

@@ -25,6 +25,7 @@
 #include "zor_common/resources/i_resources_category.h"
 #include "zor_common/resources/i_resources_pack.h"
 #include "zor_gui/engine/engine_input_fixture.h"
+#include "zor_gui/engine/scripted_window.h"
 
 namespace zor_gui_test {
 namespace {
@@ -479,6 +480,66 @@ TEST_F(MenuChoiceTest, MovesInsideAnOpenMenuRestartTheHoverTimeExceptWhileASubme
     state().m_pressLeft = 0;
     Screen::widgetEventMouseMove(m_screen, c.m_entry, 0, 0, 0, 1, 1);
     EXPECT_EQ(state().m_mouseOnTime, c.m_restarts ? 5000 : 1);
+  }
+}
+
+// Moves through the window's handler while a menu is open.
+class PopupHoverTest : public SubmenuTest {
+ protected:
+  void SetUp() override {
+    SubmenuTest::SetUp();
+    m_window = new ScriptedWindow();
+    m_window->setEventMouseMove([](zor::IWindow*, int32_t l, int32_t, int32_t, int32_t, int32_t) {
+      s_log.push_back("Window Move " + std::to_string(l));
+    });
+    ASSERT_TRUE(m_engine->setScreenWindow(m_window));
+    takeLog();
+  }
+  void TearDown() override {
+    zor_replaceHeld<IWidget<float>>(state().m_pressedWidget, nullptr);
+    SubmenuTest::TearDown();
+    m_window->release();
+  }
+  void hitOn(zor::IElement* p_widget) {
+    if (state().m_hitTestEvent != nullptr) {
+      state().m_hitTestEvent->destroy();
+    }
+    p_widget->addRef();
+    state().m_hitTestEvent = new zor::HitTestEvent(nullptr, zor::String("Hit"), 0, p_widget, FALSE);
+  }
+
+  ScriptedWindow* m_window = nullptr;
+};
+
+TEST_F(PopupHoverTest, InsideAnOpenMenuAHeldButtonOnlyHovers) {
+  struct Case {
+    const char* m_name;
+    bool m_popup;
+    IWidget<float>* m_pressed;
+    std::vector<std::string> m_log;
+  };
+  // Pressed on an entry, the held button hovers the entry under the pointer as if it were up;
+  // held with nothing pressed inside the menu, the move is only the window's; with no menu open
+  // the pressed entry keeps the pointer.
+  const Case cases[] = {
+      {"entry pressed",
+       true,
+       m_openEntry,
+       {"MouseMove QuitEntry 0", "ClientViewMouseMove null null 0 5,5", "Window Move 0"}},
+      {"nothing pressed", true, nullptr, {"Window Move 1"}},
+      {"no menu open", false, m_openEntry, {"Redraw", "MouseMove OpenEntry 1", "Window Move 1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    zor_replaceHeld<IWidget<float>>(state().m_popupWidget, c.m_popup ? m_menu : nullptr);
+    zor_replaceHeld<IWidget<float>>(state().m_pressedWidget, c.m_pressed);
+    zor_replaceHeld<IWidget<float>>(state().m_mouseOnWidget, nullptr);
+    state().m_pressLeft = 1;
+    hitOn(m_quitEntry);
+    m_window->getEventMouseMove()(m_window, 1, 0, 0, 5, 5);
+    EXPECT_EQ(takeLog(), c.m_log);
+    EXPECT_EQ(state().m_pressedWidget, c.m_pressed);
+    EXPECT_EQ(state().m_dragKind, 0);
   }
 }
 

@@ -187,6 +187,92 @@ TEST_F(IterationTest, OnlyFunctionalWidgetsAndThoseWhoseFocusIsIgnoredTakeInput)
   EXPECT_EQ(std::string(form->getSelectedAspectAction().getData()), "Normal");
 }
 
+// Two form windows side by side in a panel, the second blocking: it takes input, and so blocks
+// the page, as the panel's and the root's flags allow it.
+TEST_F(IterationTest, WidgetsInAPanelTakeInputAsTheirAncestorsAllow) {
+  zor::IWidget<float>* panel = placeWidget("Panel");
+  auto* first = new FormWindowFake("First");
+  auto* second = new FormWindowFake("Second");
+  first->m_block = FALSE;
+  EXPECT_TRUE(panel->pushBack(first));
+  EXPECT_TRUE(panel->pushBack(second));
+  first->release();
+  second->release();
+  zor::IElement* root = m_page->getMutableRoot(FALSE);
+  struct Case {
+    const char* m_name;
+    bool m_panelEnabled;
+    bool m_panelLocked;
+    bool m_rootLocked;
+    bool m_inputFree;
+  };
+  const Case cases[] = {
+      {"an enabled panel", true, false, false, false},
+      {"a disabled panel", false, false, false, true},
+      {"a disabled panel whose focus is locked", false, true, false, false},
+      {"a disabled panel under a locked root", false, false, true, false},
+      {"an enabled panel again", true, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    panel->setEnabled(c.m_panelEnabled ? TRUE : FALSE);
+    panel->getElementReserved()->setFocusLocked(c.m_panelLocked ? TRUE : FALSE);
+    root->getElementReserved()->setFocusLocked(c.m_rootLocked ? TRUE : FALSE);
+    turn();
+    EXPECT_EQ(m_engine->isInputFree() != FALSE, c.m_inputFree);
+  }
+}
+
+zor::IWidget<float>* s_panelToDisable = nullptr;
+void disablePanelOnLoadOfFirst(zor::IWidget<float>* p_widget) {
+  if (std::string(p_widget->getName().getData()) == "First") {
+    s_panelToDisable->setEnabled(FALSE);
+  }
+}
+
+// The scan asks each widget as the page stands when it comes to it: what a Load handler changed
+// counts for the widgets after it in the same turn.
+TEST_F(IterationTest, ALoadHandlerThatDisablesAPanelCountsForTheWidgetsScannedAfterIt) {
+  zor::IWidget<float>* panel = placeWidget("Panel");
+  auto* first = new FormWindowFake("First");
+  auto* second = new FormWindowFake("Second");
+  first->m_block = FALSE;
+  EXPECT_TRUE(panel->pushBack(first));
+  EXPECT_TRUE(panel->pushBack(second));
+  first->release();
+  second->release();
+  // No look refresh pending on the first: its Load is the only thing the scan hands over there.
+  (void)zor::Widget<float>::find(first)->getWidgetCompanion()->consumeAspectUpdate();
+  s_panelToDisable = panel;
+  m_engine->setWidgetEventLoad(&disablePanelOnLoadOfFirst);
+  turn();
+  EXPECT_TRUE(m_engine->isInputFree());
+  s_panelToDisable = nullptr;
+}
+
+// The physics step solves the widgets of the last scan only while the page has their number type:
+// after a scan of a double page, a float page set without a scan of its own has nothing solved.
+TEST_F(IterationTest, ThePhysicsStepSolvesNoWidgetOfAScanOfTheOtherNumberType) {
+  place(new FormWindowFake("Form"));
+  turn();
+  EXPECT_FALSE(m_engine->isInputFree());
+  zor::IGuiPage<double>* deep = zor_createObject<zor::IGuiPage<double>>();
+  ASSERT_NE(deep, nullptr);
+  auto* deepWidget = new zor_gui_test::FormWindowFakeT<double>("Deep");
+  deepWidget->m_block = FALSE;
+  EXPECT_TRUE(deep->getMutableRoot(FALSE)->pushBack(deepWidget));
+  deepWidget->release();
+  m_engine->setCurrentGuiPage(deep);
+  turn();
+  EXPECT_TRUE(m_engine->isInputFree());
+  m_engine->setCurrentGuiPage(m_page);
+  EXPECT_TRUE(m_engine->solvePhysics(0, 0));
+  EXPECT_TRUE(m_engine->isInputFree());
+  turn();
+  EXPECT_FALSE(m_engine->isInputFree());
+  deep->release();
+}
+
 TEST_F(IterationTest, TheCaretShowsDuringTheFirstHalfOfEachSecondSinceItsBlinkStart) {
   struct Case {
     int64_t m_nanoseconds;

@@ -4,12 +4,16 @@
 // that hear every event after the engine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "zor_common/gui/i_button_widget.h"
 #include "zor_common/gui/i_form_window_widget.h"
 #include "zor_common/gui/i_text_box_widget.h"
 #include "zor_common/physics/hit_test_event.h"
+#include "zor_common/physics/i_hit_test_attribute.h"
+#include "zor_common/project/i_rect_element_2d.h"
 #include "zor_common/wrappers/w_button_widget.h"
 #include "zor_gui/engine/engine_input_fixture.h"
 #include "zor_gui/engine/scripted_window.h"
@@ -67,6 +71,33 @@ class PointerTest : public EngineInputTest {
       p_widget->addRef();
       state().m_hitTestEvent = new zor::HitTestEvent(nullptr, zor::String(p_zone), 0, p_widget, FALSE);
     }
+  }
+  // The hit a physics step finds on p_element, whose events go to p_widget.
+  void hitOnElement(zor::IElement* p_element, zor::IElement* p_widget) {
+    if (state().m_hitTestEvent != nullptr) {
+      state().m_hitTestEvent->destroy();
+    }
+    p_element->addRef();
+    p_widget->addRef();
+    state().m_hitTestEvent = new zor::HitTestEvent(p_element, zor::String("Hit"), 0, p_widget, FALSE);
+  }
+  // A button on the page at (p_x, 0, 100, 100) whose area the tester hits.
+  zor::IButtonWidget<float>* hittableButton(const char* p_name, float p_x) {
+    zor::IButtonWidget<float>* made = place(zor_createObject<zor::IButtonWidget<float>>());
+    made->setName(zor::String(p_name));
+    zor::ExtRect<float>& boundary = made->getMutableBoundary();
+    boundary.x = p_x;
+    boundary.width = 100;
+    boundary.height = 100;
+    zor::IRectElement2D<float>* area = make<zor::IRectElement2D<float>>("Area", made);
+    area->getMutableBoundary().width = 100;
+    area->getMutableBoundary().height = 100;
+    zor::IHitTestAttribute* attribute = zor_createObject<zor::IHitTestAttribute>();
+    attribute->setEventString(zor::String("Hit"));
+    attribute->setEventParent(1);
+    area->setPhysicsAttribute(0, attribute);
+    attribute->release();
+    return made;
   }
   void down(int32_t l, int32_t m, int32_t r, int32_t x = 10, int32_t y = 10) {
     m_window->getEventMouseDown()(m_window, l, m, r, x, y);
@@ -253,6 +284,66 @@ TEST_F(PointerTest, AFormWindowFollowsAMoveZoneDragThroughTheHandlers) {
   EXPECT_EQ(state().m_dragKind, 0);
   move(0, 500, 400);
   EXPECT_EQ(form->getBoundary().x, 140);
+}
+
+TEST_F(PointerTest, APressGoesToTheWidgetUnderThePointerNowWhenThePageMovedSinceTheLastStep) {
+  zor::IButtonWidget<float>* left = hittableButton("Left", 0);
+  zor::IButtonWidget<float>* right = hittableButton("Right", 150);
+  turn();
+  struct Case {
+    const char* m_name;
+    zor::IButtonWidget<float>* m_stale;
+    int32_t m_x;
+    const char* m_pressed;
+  };
+  // The last step's hit names the widget that was there; the press looks again.
+  const Case cases[] = {
+      {"moved under the pointer", left, 200, "Right"},
+      {"still there", left, 50, "Left"},
+      {"nothing there now", left, 120, "Left"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    hitOn(c.m_stale);
+    const zor::HitTestEvent* kept = state().m_hitTestEvent;
+    takeLog();
+    down(1, 0, 0, c.m_x, 50);
+    EXPECT_EQ(name(state().m_pressedWidget), c.m_pressed);
+    EXPECT_EQ(state().m_hitTestEvent, kept);
+    const std::vector<std::string> log = widgetLog();
+    EXPECT_EQ(std::count(log.begin(), log.end(), std::string("MouseDown ") + c.m_pressed + " 100"), 1);
+    up(1, 0, 0, c.m_x, 50);
+  }
+  (void)right;
+}
+
+TEST_F(PointerTest, AClientViewTakesThePressTheMovesAndTheReleaseInsteadOfTheWidget) {
+  IWidget<float>* area = make<IWidget<float>>("Area");
+  lockFocus(area);
+  zor::IRectElement2D<float>* view = make<zor::IRectElement2D<float>>("WidgetClientViewRect", area);
+  Button* hovered = button("Hovered");
+  hitOn(hovered);
+  move(0);
+  ASSERT_EQ(state().m_mouseOnWidget, hovered);
+  takeLog();
+  // Hovering the view drops the hovered widget and reports the move to the view alone.
+  hitOnElement(view, area);
+  move(0, 3, 4);
+  EXPECT_EQ(state().m_mouseOnWidget, nullptr);
+  EXPECT_EQ(look(hovered), "OutOfFocus");
+  EXPECT_EQ(widgetLog(), std::vector<std::string>{"ClientViewMouseMove Area WidgetClientViewRect 0 3,4"});
+  // A press there stays with the view to its release, wherever the pointer goes: no widget event,
+  // no click, and the view's element is let go at the end.
+  down(1, 0, 0, 5, 6);
+  hitOn(nullptr);
+  move(1, 7, 8);
+  up(1, 0, 0, 9, 10);
+  EXPECT_EQ(takeLog(), (std::vector<std::string>{
+                           "ClientViewMouseDown Area WidgetClientViewRect 1 5,6", "Window Down 100 5,6",
+                           "ClientViewMouseMove Area WidgetClientViewRect 1 7,8", "Window Move 100 7,8",
+                           "ClientViewMouseUp Area WidgetClientViewRect 1 9,10", "Window Up 100 9,10"}));
+  EXPECT_EQ(state().m_scrollDragElement, nullptr);
+  EXPECT_EQ(state().m_pressedWidget, nullptr);
 }
 
 TEST_F(PointerTest, AWindowWithoutAnEngineGetsNeitherProcessingNorForwarding) {

@@ -24,9 +24,12 @@
 #include "zor_common/graphics/materials/i_image_texture_2d_material_node.h"
 #include "zor_common/graphics/materials/i_material.h"
 #include "zor_common/graphics/materials/i_uniform_buffer_descriptor.h"
+#include "zor_common/collections/i_tree_node_list_of_objects.h"
 #include "zor_common/gui/i_button_widget.h"
 #include "zor_common/gui/i_gui_page.h"
+#include "zor_common/gui/i_list_item.h"
 #include "zor_common/gui/i_list_view_widget.h"
+#include "zor_common/gui/i_menu_item.h"
 #include "zor_common/gui/i_tab_strip_widget.h"
 #include "zor_common/gui/i_text_box_widget.h"
 #include "zor_common/gui/i_widget.h"
@@ -150,10 +153,10 @@ class DefaultLooksPage {
     zor::ITemplate2D<float>* barItem = oneAspect(
         ZOR_MENU_ITEM_CLASS_GUID, zor::createMenuBarItemAspect(zor::String("MenuBarItemAspect"), aspectName(), colour,
                                                               colour, FALSE));
-    zor::ITemplate2D<float>* menuBox = zor::guiCreateMenuBoxWidgetTemplate(
-        containerViewTemplate("MenuBoxWidget", buttons, colour), zor::ColorRGBA<float>(1, 1, 1, 1), 12);
-    hold(menuBox);
-    (void)place<zor::IWidget<float>>(
+    // The drop-down's template is found through the handler, like every template a widget names.
+    zor::ITemplate2D<float>* menuBox = look(zor::guiCreateMenuBoxWidgetTemplate(
+        containerViewTemplate("MenuBoxWidget", buttons, colour), zor::ColorRGBA<float>(1, 1, 1, 1), 12));
+    m_menuBar = place<zor::IListViewWidget<float>>(
         zor::guiCreateMenuBarWidgetTemplate(containerViewTemplate("MenuBarWidget", buttons, colour), barItem, nullptr,
                                             menuBox),
         kMenuBar);
@@ -186,8 +189,28 @@ class DefaultLooksPage {
                                               faceInner, faceOuter, faceInner, kButtonCell, buttons, colour, colour,
                                               nullptr, 0.0f))),
         kFormWindow);
-    if (m_failed || m_tabStrip == nullptr || scrollArea == nullptr) {
+    if (m_failed || m_tabStrip == nullptr || scrollArea == nullptr || m_menuBar == nullptr) {
       return false;
+    }
+    // The first menu of the bar drops down two entries.
+    zor::ITreeNodeListOfObjects* firstMenu =
+        dynamic_cast<zor::ITreeNodeListOfObjects*>(m_menuBar->getMutableListItems(FALSE)->front());
+    if (firstMenu == nullptr) {
+      return false;
+    }
+    for (const char* entry : {"Connect", "Quit"}) {
+      zor::IMenuItem<float>* made = zor_createObject<zor::IMenuItem<float>>();
+      zor::ITreeNodeListOfObjects* node = dynamic_cast<zor::ITreeNodeListOfObjects*>(made);
+      if (node == nullptr) {
+        return false;
+      }
+      made->setText(zor::String(entry));
+      made->setAspectTemplate(zor::GUIDReference<zor::ITemplate>(nullptr, barItem->getGUID()));
+      const bool pushed = firstMenu->pushBack(node);
+      made->release();
+      if (!pushed) {
+        return false;
+      }
     }
 
     // Two tabs, each page with a rectangle of its own colour.
@@ -229,6 +252,7 @@ class DefaultLooksPage {
   zor::IButtonWidget<float>* m_toolBarButton = nullptr;
   zor::ITextBoxWidget<float>* m_textBox = nullptr;
   zor::ITabStripWidget<float>* m_tabStrip = nullptr;
+  zor::IListViewWidget<float>* m_menuBar = nullptr;
   zor::ColorRGBA<float> m_tabPageColours[2];
 
  private:

@@ -219,7 +219,9 @@ TEST_F(ContainerViewLayoutTest, PlacesMeasuresAndSizesEveryModeAsItsCaseSays) {
     EXPECT_EQ(size("tempMaxContainerSize"), RectSize<float>(static_cast<float>(c.m_measuredWidth), c.m_contentHeight));
     EXPECT_EQ(size("tempContainerSizeOnScreen"),
               RectSize<float>(c.m_rect[0] - c.m_margins[0] - c.m_margins[1], c.m_rect[1] - c.m_margins[2] - c.m_margins[3]));
-    const float average = c.m_placed.empty() ? 1.0f : c.m_contentHeight / static_cast<float>(c.m_placed.size());
+    // Rows average over every row, icons over those on screen.
+    const size_t sized = c.m_viewMode == 0 ? c.m_placed.size() : items.size();
+    const float average = sized == 0 ? 1.0f : c.m_contentHeight / static_cast<float>(sized);
     EXPECT_EQ(size("tempAverageItemSize").height, average);
     if (c.m_targetHeight >= 0) {
       EXPECT_EQ(m_parent->getElement2DReserved()->getContentRect().height, c.m_targetHeight);

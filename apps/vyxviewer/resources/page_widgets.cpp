@@ -1,0 +1,129 @@
+#include "page_widgets.h"
+
+#include "skin_bitmaps.h"
+#include "zor_common/application/object_factory_slots_gui.h"
+#include "zor_common/gui/gui_enums.h"
+#include "zor_common/layout/ext_rect.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_gui/aspect_templates/aspect_templates.h"
+#include "zor_gui/skin/templates.h"
+#include "zor_gui/skin/widget_templates.h"
+
+namespace vyx_resources {
+
+namespace {
+
+// A copy of the widget p_widgetTemplate holds (the template is released), named p_name with
+// p_index, at p_box on p_page's root; null (reported) on failure. The page holds the widget.
+template <typename I>
+I* place(ResourcesDocument& p_document, zor::IGuiPage<float>* p_page, zor::ITemplate2D<float>* p_widgetTemplate,
+         const char* p_name, uint32_t p_index, const vyx_layout::Box& p_box) {
+  zor::IObject* copy = nullptr;
+  if (p_widgetTemplate != nullptr) {
+    const zor::IElement* content = p_widgetTemplate->getContent(FALSE);
+    copy = content != nullptr ? content->clone() : nullptr;
+    p_widgetTemplate->release();
+  }
+  I* widget = dynamic_cast<I*>(copy);
+  if (widget == nullptr) {
+    if (copy != nullptr) {
+      copy->release();
+    }
+    (void)p_document.fail(p_name);
+    return nullptr;
+  }
+  widget->setName(zor::String(p_name));
+  widget->setIndex(p_index);
+  zor::ExtRect<float>& boundary = widget->getMutableBoundary();
+  boundary.x = p_box.m_x;
+  boundary.y = p_box.m_y;
+  boundary.width = p_box.m_width;
+  boundary.height = p_box.m_height;
+  const zor::bool_t pushed = p_page->getMutableRoot(FALSE)->pushBack(widget);
+  widget->release();
+  if (!pushed) {
+    (void)p_document.fail(p_name);
+    return nullptr;
+  }
+  return widget;
+}
+
+}  // namespace
+
+zor::bool_t buildConnectionLooks(ResourcesDocument& p_document, ConnectionLooks& p_looks) {
+  zor::IImageTexture2D* skin = p_document.texture("ButtonSkinTexture", &drawButtonSkin);
+  zor::IMaterial* frame = p_document.textureMaterial("ButtonSkinMaterial", skin);
+  zor::IMaterial* colour = p_document.colourMaterial("ColorMaterial");
+  if (frame == nullptr || colour == nullptr) {
+    return FALSE;
+  }
+  p_looks.m_button = p_document.findTemplate("RegularButtonAspectTemplate");
+  if (p_looks.m_button == nullptr) {
+    p_looks.m_button = p_document.keepTemplate(
+        "RegularButtonAspectTemplate", zor::guiCreateRegularButtonAspectTemplate(kButtonFirstCell, kButtonInnerRect,
+                                                                                 kButtonOuterRect, frame, nullptr,
+                                                                                 colour));
+  }
+  p_looks.m_textBox = p_document.findTemplate("TextBoxAspectTemplate");
+  if (p_looks.m_textBox == nullptr) {
+    p_looks.m_textBox = p_document.keepTemplate(
+        "TextBoxAspectTemplate",
+        zor::guiCreateTextBoxAspectTemplate(kTextFieldCell, kTextFieldInnerRect, kTextFieldOuterRect, frame, colour,
+                                            colour, nullptr, colour, colour, nullptr, nullptr));
+  }
+  return p_looks.m_button != nullptr && p_looks.m_textBox != nullptr;
+}
+
+zor::IGuiPage<float>* createPage(ResourcesDocument& p_document, const char* p_name) {
+  zor::IGuiPage<float>* page = zor_createObject<zor::IGuiPage<float>>();
+  if (page == nullptr || page->getMutableRoot(FALSE) == nullptr) {
+    if (page != nullptr) {
+      page->release();
+    }
+    (void)p_document.fail("make the page");
+    return nullptr;
+  }
+  page->setName(zor::String(p_name));
+  if (!p_document.usePack(page->getMutableEmbeddedResourcesPack(FALSE))) {
+    page->release();
+    return nullptr;
+  }
+  return page;
+}
+
+zor::ITextBoxWidget<float>* addTextBox(ResourcesDocument& p_document, zor::IGuiPage<float>* p_page,
+                                       const ConnectionLooks& p_looks, const char* p_name, uint32_t p_index,
+                                       const vyx_layout::Box& p_box) {
+  zor::ITextBoxWidget<float>* box = place<zor::ITextBoxWidget<float>>(
+      p_document, p_page, zor::guiCreateTextBoxWidgetTemplate(p_looks.m_textBox), p_name, p_index, p_box);
+  if (box != nullptr) {
+    box->setBorder(zor::BorderTypeEnum::THIN);
+  }
+  return box;
+}
+
+zor::ITextBoxWidget<float>* addLabel(ResourcesDocument& p_document, zor::IGuiPage<float>* p_page,
+                                     const ConnectionLooks& p_looks, const char* p_name, const char* p_text,
+                                     const vyx_layout::Box& p_box) {
+  zor::ITextBoxWidget<float>* label = place<zor::ITextBoxWidget<float>>(
+      p_document, p_page, zor::guiCreateTextBoxWidgetTemplate(p_looks.m_textBox), p_name, 0, p_box);
+  if (label != nullptr) {
+    label->setBorder(zor::BorderTypeEnum::NONE);
+    label->setEditable(FALSE);
+    label->setText(zor::String(p_text));
+  }
+  return label;
+}
+
+zor::IButtonWidget<float>* addButton(ResourcesDocument& p_document, zor::IGuiPage<float>* p_page,
+                                     const ConnectionLooks& p_looks, const char* p_name, const char* p_text,
+                                     const vyx_layout::Box& p_box) {
+  zor::IButtonWidget<float>* button = place<zor::IButtonWidget<float>>(
+      p_document, p_page, zor::guiCreateRegularButtonWidgetTemplate(p_looks.m_button), p_name, 0, p_box);
+  if (button != nullptr) {
+    button->setText(zor::String(p_text));
+  }
+  return button;
+}
+
+}  // namespace vyx_resources
