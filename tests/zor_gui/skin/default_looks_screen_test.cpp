@@ -271,16 +271,18 @@ TEST_F(DefaultLooksScreenTest, AClickOnTheCheckButtonShowsTheCheckedCell) {
 TEST_F(DefaultLooksScreenTest, TextTypedIntoTheTextBoxIsShown) {
   const Rect<float>& box = DefaultLooksPage::kTextBox;
   (void)settle();
-  // A click into the box, then the right arrow past the text's nine characters.
+  // A click into the box past the end of its nine characters puts the caret after the last one
+  // and takes the selection away.
   Picture drawn;
   ASSERT_TRUE(hover(box.x + box.width - 6, centreY(box), drawn, [](const Picture&, int p_turn) { return p_turn >= 2; }));
   ASSERT_TRUE(xdotool({"click", "1"}));
-  // The click takes the selection away once its turns are through.
-  EXPECT_TRUE(turnUntil([&](const Picture&) { return m_looks->m_textBox->getTextSelectionEndPositionInBytes() == 0; },
-                        drawn));
-  ASSERT_TRUE(xdotool({"key", "--delay", "30", "Right", "Right", "Right", "Right", "Right", "Right", "Right", "Right",
-                       "Right"}));
-  EXPECT_TRUE(turnUntil([&](const Picture&) { return m_looks->m_textBox->getCursorPositionInBytes() == 9; }, drawn))
+  EXPECT_TRUE(turnUntil(
+      [&](const Picture&) {
+        return m_looks->m_textBox->getCursorPositionInBytes() == 9 &&
+               m_looks->m_textBox->getTextSelectionStartPositionInBytes() == 9 &&
+               m_looks->m_textBox->getTextSelectionEndPositionInBytes() == 9;
+      },
+      drawn))
       << m_looks->m_textBox->getCursorPositionInBytes();
   ASSERT_TRUE(xdotool({"type", "--delay", "30", "abc"}));
   const std::string typed = "host:5900abc";
