@@ -43,6 +43,7 @@
 #include "zor_common/resources/i_resources_pack.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/variant/variable_factories.h"
+#include "zor_gui/aspect_templates/aspect_templates.h"
 #include "zor_gui/skin/looks.h"
 #include "zor_gui/skin/scheme.h"
 #include "zor_gui/skin/templates.h"
@@ -168,12 +169,13 @@ class DefaultLooksPage {
                                                kButtonCell, faceInner, faceInner, faceOuter, faceInner, FALSE, buttons,
                                                colour, nullptr, FALSE, FALSE))),
         kFrameBox);
-    zor::ITemplate2D<float>* tab = oneAspect(
-        ZOR_TAB_PAGE_ITEM_CLASS_GUID,
-        zor::createResizableTabPageItemAspect(zor::String("TabPageItemAspect"), aspectName(), kButtonCell, faceInner,
-                                              faceOuter, buttons, nullptr, colour, nullptr, FALSE, FALSE));
+    zor::ITemplate2D<float>* tab = look(
+        zor::guiCreateTabPageItemAspectTemplate(kButtonCell, faceInner, faceOuter, buttons, buttons, nullptr, colour, nullptr));
     m_tabStrip = place<zor::ITabStripWidget<float>>(
-        zor::guiCreateTabStripWidgetTemplate(containerViewTemplate("TabStripWidget", buttons, colour), tab), kTabStrip);
+        zor::guiCreateTabStripWidgetTemplate(
+            look(zor::guiCreateTabStripAspectTemplate(kButtonCell, faceInner, faceInner, faceOuter, buttons, colour, nullptr)),
+            tab),
+        kTabStrip);
     zor::IWidget<float>* scrollArea = place<zor::IWidget<float>>(
         zor::guiCreateScrollClientAreaWidgetTemplate(oneAspect(
             ZOR_SCROLL_CLIENT_AREA_WIDGET_CLASS_GUID,

@@ -226,7 +226,7 @@ TEST_F(DefaultLooksScreenTest, ButtonsCheckedInCodeShowTheCellsOfTheCheckedState
 
 // Disabled: the tab strip keeps drawing its first client page after its current page is switched
 // to the second and the second tab checked; it waits for the tab strip's own look.
-TEST_F(DefaultLooksScreenTest, DISABLED_ATabStripSwitchedInCodeShowsTheOtherPage) {
+TEST_F(DefaultLooksScreenTest, ATabStripSwitchedInCodeShowsTheOtherPage) {
   const Rect<float>& strip = DefaultLooksPage::kTabStrip;
   // Below the tabs' row, inside the strip's client view.
   const float x = centreX(strip);
