@@ -302,9 +302,10 @@ TEST_F(DefaultLooksScreenTest, TextTypedIntoTheTextBoxIsShown) {
   EXPECT_LE(shareOff(drawn, reference, 16, box), 0.005);
 }
 
-// Disabled: the drop-down opens below its menu and closes again as it should, but once it has been
-// open the page, its resources and the drop-down's items are never freed (a reference cycle left
-// by the opening; the leak checker fails the program at its exit). Left to the widgets' issue.
+// Disabled: the drop-down opens below its menu and closes again as it should, but once the bar's
+// entry has been pressed through the window's handler the bar, its items and their looks are never
+// freed (a reference cycle; the leak checker fails the program at its exit). Left to the widgets'
+// issue.
 TEST_F(DefaultLooksScreenTest, DISABLED_AClickOnAMenuOfTheBarDropsItDownBelowIt) {
   const Rect<float>& bar = DefaultLooksPage::kMenuBar;
   const Picture before = settle();
