@@ -513,20 +513,6 @@ class SecondSheet : public zor_gui_test::LooksSheet {
     return !failed();
   }
 
-  // Two faults below the looks keep the views from showing the rows under an opened one, and the
-  // sheet steps round both after the first turn has bound the looks. The tree and property views
-  // write their tree mode as an 8-bit value, which the looks, declaring it as a 32-bit one,
-  // refuse, so the views unfold no children: the sheet writes the mode as the looks declare it.
-  // Rows unfolded after the first turn never have their templates bound, so they take their
-  // place but draw nothing: the sheet binds every row's template, shown or not, as the
-  // compositor binds those of the rows it unfolds first.
-  void unfoldTrees(ICompositorEngine* p_compositor) {
-    for (ITreeViewWidget<float>* view : {m_tree, static_cast<ITreeViewWidget<float>*>(m_properties)}) {
-      (void)view->setAspectVariableValueInt32(String("ContainerView_TreeViewMode"), 1);
-      bindRows(p_compositor, view->getMutableListItems(FALSE));
-    }
-  }
-
   // Opens the parent p_item of the tree view as a click on its sign does: the item opened, and
   // the items of the container view that lays the rows out marked changed.
   bool open(ITreeItem<float>* p_item) {
@@ -564,18 +550,6 @@ class SecondSheet : public zor_gui_test::LooksSheet {
       }
     }
     return nullptr;
-  }
-  static void bindRows(ICompositorEngine* p_compositor, const IListOfObjects* p_rows) {
-    if (p_rows == nullptr) {
-      return;
-    }
-    for (auto it = p_rows->beginConst(); it != p_rows->endConst(); ++it) {
-      ITreeItem<float>* item = dynamic_cast<ITreeItem<float>*>(*it);
-      if (item != nullptr) {
-        (void)p_compositor->relocateTemplateReference(item->getMutableAspectTemplate());
-        bindRows(p_compositor, item->getNodes());
-      }
-    }
   }
   // An item of class I shown by p_look; held by this sheet until adopted.
   template <typename I>
@@ -706,7 +680,6 @@ TEST_F(SheetsScreenTest, TheSecondSheetIsDrawnAsItsReferenceAndOpeningTheSecondP
   ASSERT_NO_FATAL_FAILURE(
       startScreenPage(SecondSheet::kWidth, SecondSheet::kHeight, m_second->m_resources, m_second->m_page));
   (void)turn();
-  m_second->unfoldTrees(m_compositor);
   // The combo box's drop-down, opened as a click on it opens it.
   IComboBoxWidget<float>* combo = m_second->m_comboBox;
   ASSERT_TRUE(m_compositor->relocateTemplateReference(&combo->getMutablePopupMenuBoxTemplateReference()));
