@@ -34,19 +34,38 @@ class CompositorViewsFrameTest : public CompositorTest {
     CompositorTest::TearDown();
   }
 
-  // p_count rows of 200 × 20, named "Row" with indices from 0, drawn by the row look.
+  // A row of 200 × 20 named "Row" with index p_index, drawn by the row look (its reference names
+  // the look, unbound), appended to p_parent (a list or a row), which holds the only reference.
+  template <typename P>
+  IViewItem<float>* addRow(P* p_parent, uint32_t p_index) {
+    IViewItem<float>* item = zor_createObject<IViewItem<float>>();
+    item->setName(String("Row"));
+    item->setIndex(p_index);
+    item->getMutableItemBoundary().m_fixedSize = RectSize<float>(200, 20);
+    item->getMutableAspectTemplate()->setGUID(m_rows->m_template->getGUID());
+    EXPECT_TRUE(p_parent->pushBack(item));
+    item->release();
+    return item;
+  }
+  // p_count rows with indices from 0.
   void addRows(uint32_t p_count) {
     IListOfObjects* list = m_container->getMutableViewItems(FALSE);
     for (uint32_t i = 0; i < p_count; ++i) {
-      IViewItem<float>* item = zor_createObject<IViewItem<float>>();
-      item->setName(String("Row"));
-      item->setIndex(i);
-      item->getMutableItemBoundary().m_fixedSize = RectSize<float>(200, 20);
-      item->getMutableAspectTemplate()->setGUID(m_rows->m_template->getGUID());
-      EXPECT_TRUE(list->pushBack(item));
-      item->release();
+      (void)addRow(list, i);
     }
     list->setDirty(TRUE);
+  }
+  // The indices of the rows drawn, in drawing order, each followed by its look's content.
+  std::vector<uint32_t> drawnRows() const {
+    std::vector<uint32_t> indices;
+    const std::vector<RecordView> list = records();
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (std::string(list[i].m_element->getName().getData()) == "Row") {
+        indices.push_back(list[i].m_element->getIndex());
+        EXPECT_TRUE(i + 1 < list.size() && list[i + 1].m_parent == list[i].m_element) << "row " << indices.back();
+      }
+    }
+    return indices;
   }
 
   // The records as "type name" strings, the element's name after its type.
@@ -157,6 +176,31 @@ TEST_F(CompositorViewsFrameTest, TheItemsHoldTheRowsOfEachFrameWhenScrolledAndWh
   EXPECT_EQ(drawn[2], drawn[1]);
   EXPECT_EQ(drawn[3], drawn[0]);
   EXPECT_EQ(drawn[4], drawn[0]);
+}
+
+// Rows that become shown after the first frame, under a parent opened then as a click opens it,
+// have their looks bound before they are laid out: the frame that shows them draws them, in tree
+// order between their parent and the row after it.
+TEST_F(CompositorViewsFrameTest, RowsShownUnderAParentOpenedLaterAreBoundAndDrawn) {
+  m_container->setTreeViewMode(TreeViewModeEnum::INDENTATION);
+  IListOfObjects* list = m_container->getMutableViewItems(FALSE);
+  IViewItem<float>* parent = addRow(list, 0);
+  (void)addRow(list, 3);
+  IViewItem<float>* first = addRow(parent, 1);
+  IViewItem<float>* second = addRow(parent, 2);
+  list->setDirty(TRUE);
+  ASSERT_TRUE(frame());
+  EXPECT_EQ(drawnRows(), (std::vector<uint32_t>{0, 3}));
+  m_engine->endIteration();
+
+  parent->setOpened(TRUE);
+  list->setDirty(TRUE);
+  ASSERT_TRUE(frame());
+  EXPECT_EQ(drawnRows(), (std::vector<uint32_t>{0, 1, 2, 3}));
+  for (IViewItem<float>* child : {first, second}) {
+    EXPECT_EQ(child->getAspectTemplate().getObject(), m_rows->m_template) << child->getIndex();
+  }
+  m_engine->endIteration();
 }
 
 }  // namespace

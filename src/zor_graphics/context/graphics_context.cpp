@@ -864,7 +864,8 @@ void GraphicsContext::recordText(String* p_text, TextIndentationEnum p_indentati
   text.m_cursor.take(p_attribute3);
   text.m_selection.take(p_attribute4);
   text.m_feedback = p_feedback;
-  text.m_feedbackObject = p_feedbackObject;
+  // Held until the command is composed and released, as its release expects.
+  zor_replaceHeld<IObject>(text.m_feedbackObject, p_feedbackObject);
   if (p_feedbackObject != nullptr) {
     text.m_feedbackName = p_feedbackName;
   }

@@ -19,6 +19,7 @@
 #include "zor_common/records/text_page.h"
 #include "zor_common/reflection/class_guids_graphics.h"
 #include "zor_common/reflection/class_guids_project.h"
+#include "zor_common/reflection/variable_reference.h"
 #include "zor_common/shape2d/arc.h"
 #include "zor_common/shape2d/circle.h"
 #include "zor_common/shape2d/ellipse.h"
@@ -133,6 +134,76 @@ void drawFramedRect(const Element2DDrawing& p_drawing, IElement2D<float>* p_elem
                                            framed->getFilledRect(), p_reserved->getElementMatrix(), fill, stroke);
 }
 
+// Writes one layout result into the field p_name of a text element; a field the element does not
+// have, or of another type, is left alone.
+template <typename F>
+void storeFeedback(IElement* p_text, const char* p_name, F p_change) {
+  VariableReference* reference = p_text->getVariableReference(String(p_name));
+  if (reference != nullptr) {
+    (void)p_change(reference);
+    reference->release();
+  }
+}
+
+// The layout results of a text command, copied into every text element that p_path names below
+// p_object (the ancestor the drawn element gives its results to), where the widget owning that
+// look reads them back: the caret's place, the character under the pointer, the line counts.
+void storeTextFeedback(const IObject* p_object, const String& p_path, const Draw2DTextFeedback& p_feedback) {
+  if (p_object == nullptr || p_path.getLength() == 0 ||
+      !p_object->findClassGUID(ZOR_ELEMENT_2D_CLASS_GUID)) {
+    return;
+  }
+  Pair<unsigned int, unsigned int> range;
+  const String name = p_path.parseBracketsStringAndIndexRange(String("nodes"), '[', ']', &range);
+  if (name.getLength() == 0) {
+    return;
+  }
+  const IElement* owner = dynamic_cast<const IElement*>(p_object);
+  IListOfObjects* found =
+      owner != nullptr ? owner->findElementsByNameAndIndexRange(name, range.m_first, range.m_second, TRUE, nullptr)
+                       : nullptr;
+  if (found == nullptr) {
+    return;
+  }
+  const Draw2DTextFeedback& f = p_feedback;
+  for (auto it = found->begin(); it != found->end(); ++it) {
+    IObject* entry = *it;
+    if (entry == nullptr || !isExactly(entry, ZOR_TEXT_ELEMENT_2D_CLASS_GUID)) {
+      continue;
+    }
+    IElement* text = dynamic_cast<IElement*>(entry);
+    if (text == nullptr) {
+      continue;
+    }
+    storeFeedback(text, "tempSolvedRect", [&](VariableReference* r) { return r->changeValueRectFloat(f.m_textArea); });
+    storeFeedback(text, "tempSolvedTransform",
+                  [&](VariableReference* r) { return r->changeValueMatrix3x3Float(f.m_transform); });
+    storeFeedback(text, "tempMaxTextWidth",
+                  [&](VariableReference* r) { return r->changeValueUInt32(static_cast<uint32_t>(f.m_textWidth)); });
+    storeFeedback(text, "tempScreenLines",
+                  [&](VariableReference* r) { return r->changeValueUInt32(static_cast<uint32_t>(f.m_visibleLines)); });
+    storeFeedback(text, "tempTotalLines",
+                  [&](VariableReference* r) { return r->changeValueUInt32(static_cast<uint32_t>(f.m_lines)); });
+    storeFeedback(text, "tempCursorXPositionInScreenCoords",
+                  [&](VariableReference* r) { return r->changeValueFloat(f.m_cursorPosition.x); });
+    storeFeedback(text, "tempCursorYPositionInScreenCoords",
+                  [&](VariableReference* r) { return r->changeValueFloat(f.m_cursorPosition.y); });
+    storeFeedback(text, "tempCursorXPositionInRelativeCoords",
+                  [&](VariableReference* r) { return r->changeValueFloat(f.m_cursorRelativePosition.x); });
+    storeFeedback(text, "tempCursorYPositionInRelativeCoords",
+                  [&](VariableReference* r) { return r->changeValueFloat(f.m_cursorRelativePosition.y); });
+    storeFeedback(text, "tempCursorYPositionInLines",
+                  [&](VariableReference* r) { return r->changeValueUInt32(static_cast<uint32_t>(f.m_cursorLine)); });
+    storeFeedback(text, "tempCursorFeedback", [&](VariableReference* r) { return r->changeValueBool(f.m_cursorFound); });
+    // -2, no character, keeps its bits.
+    storeFeedback(text, "tempPointerOnCharInBytes",
+                  [&](VariableReference* r) { return r->changeValueUInt32(static_cast<uint32_t>(f.m_pointerPosition)); });
+    storeFeedback(text, "tempPointerFeedback",
+                  [&](VariableReference* r) { return r->changeValueBool(f.m_pointerQueryHandled); });
+  }
+  found->release();
+}
+
 void drawText(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, Element2DReserved<float>* p_reserved) {
   ITextElement2D<float>* text = asExactly<ITextElement2D<float>>(p_element);
   if (text == nullptr) {
@@ -148,17 +219,26 @@ void drawText(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, E
   }
   const Rect<float> bounds = placedRect(p_drawing, p_reserved, text->getCropRect());
   const float scale = static_cast<float>(attributes.m_displayScaling);
-  // Text elements keep no store for a drawing's layout results, so no feedback is asked for.
+  // The ancestor that receives the layout results; the text command holds it until it is composed.
   const String& feedbackPath = p_element->getGraphicsFeedbackPath();
+  IObject* feedbackObject = nullptr;
+  if (feedbackPath.getLength() != 0) {
+    ITreeNodeListOfObjects* ancestor = p_element->getParent(p_element->getGraphicsFeedbackParentCount());
+    if (ancestor != nullptr) {
+      feedbackObject = ancestor;
+      ancestor->release();
+    }
+  }
+  Draw2DTextFeedback_FUNC feedback = feedbackObject != nullptr ? &storeTextFeedback : nullptr;
   String* shared = text->getTextByRef();
   if (shared != nullptr) {
     p_drawing.m_context->cmdDraw2DTextByRef(shared, text->getIndentation(), text->getFont(), text->getPage(), bounds,
-                                            scale, &p_reserved->getElementMatrix(), nullptr, fill, stroke, cursor, selection, nullptr,
-                                            nullptr, feedbackPath, p_drawing.m_query);
+                                            scale, &p_reserved->getElementMatrix(), nullptr, fill, stroke, cursor, selection,
+                                            feedback, feedbackObject, feedbackPath, p_drawing.m_query);
   } else {
     p_drawing.m_context->cmdDraw2DText(text->getText(), text->getIndentation(), text->getFont(), text->getPage(),
-                                       bounds, scale, &p_reserved->getElementMatrix(), nullptr, fill, stroke, cursor, selection, nullptr,
-                                       nullptr, feedbackPath, p_drawing.m_query);
+                                       bounds, scale, &p_reserved->getElementMatrix(), nullptr, fill, stroke, cursor, selection,
+                                       feedback, feedbackObject, feedbackPath, p_drawing.m_query);
   }
 }
 

@@ -15,7 +15,7 @@ const String& treeViewModeName() {
 }  // namespace
 
 template <typename T>
-uint8_t TreeViewWidget<T>::treeViewModeOf(TreeViewWidgetBehaviorEnum p_behavior) {
+int32_t TreeViewWidget<T>::treeViewModeOf(TreeViewWidgetBehaviorEnum p_behavior) {
   switch (p_behavior) {
     case TreeViewWidgetBehaviorEnum::INDENTATION:
       return 1;
@@ -28,7 +28,9 @@ uint8_t TreeViewWidget<T>::treeViewModeOf(TreeViewWidgetBehaviorEnum p_behavior)
 
 template <typename T>
 void TreeViewWidget<T>::writeTreeViewMode(ITreeViewWidget<T>* p_self) const {
-  (void)p_self->setAspectVariableValueUInt8(treeViewModeName(), treeViewModeOf(this->getLevel().m_treeBehavior));
+  // Written as the 32-bit integer the looks declare the variable as: a look refuses a value of
+  // another type than its declaration's, and the view would stay without its tree mode.
+  (void)p_self->setAspectVariableValueInt32(treeViewModeName(), treeViewModeOf(this->getLevel().m_treeBehavior));
 }
 
 template <typename T>

@@ -57,7 +57,7 @@ class TreeViewWidget : public TreeViewWidgetBase<T> {
   TreeViewWidgetReserved<T>* getTreeViewWidgetReserved() const override { return this->getLevelReserved(); }
 
   // The container view's tree mode for p_behavior: 1, 2, or 0 for a value outside the enumeration.
-  static uint8_t treeViewModeOf(TreeViewWidgetBehaviorEnum p_behavior);
+  static int32_t treeViewModeOf(TreeViewWidgetBehaviorEnum p_behavior);
 
  private:
   ITreeViewWidget<T>* top() const { return zor_getOuterInterface<ITreeViewWidget<T>>(this); }

@@ -632,6 +632,9 @@ void ContainerViewElement2D<T>::unfoldViewItems(IViewItem<T>* p_item, uint32_t& 
     }
   }
   level.m_unfoldedPlaces = Level::NOT_REFILLING;
+  // A refilled list reports itself changed as a new one does, so that the items it now shows get
+  // their templates bound before the layout reaches them.
+  level.m_unfoldedViewItems->setDirty(TRUE);
   level.m_viewItems->setDirty(FALSE);
 }
 

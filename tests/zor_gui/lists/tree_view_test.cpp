@@ -45,7 +45,7 @@ template <typename T>
 void expectTreeModes() {
   struct Case {
     int m_behavior;
-    uint8_t m_mode;
+    int32_t m_mode;
     bool m_warned;
   };
   for (const Case& c : {Case{0, 1, false}, Case{1, 2, false}, Case{5, 0, true}, Case{-1, 0, true}}) {
@@ -58,13 +58,13 @@ void expectTreeModes() {
               c.m_warned)
         << log;
     EXPECT_EQ(view->getTreeBehavior(), behavior) << "the value is kept as given";
-    EXPECT_EQ(view->writes(), (std::vector<std::string>{"UInt8 ContainerView_TreeViewMode=" +
+    EXPECT_EQ(view->writes(), (std::vector<std::string>{"Int32 ContainerView_TreeViewMode=" +
                                                         std::to_string(c.m_mode)}));
     EXPECT_FALSE(view->isDirty()) << "the dirty flag stays as it was";
     view->forget();
     (void)zor_core_test::captureStdout([&] { view->updateUnfoldedAspect(); });
     EXPECT_EQ(view->writeCount("ContainerView_TreeViewMode"), 1u);
-    EXPECT_EQ(view->template value<uint8_t>("ContainerView_TreeViewMode"), c.m_mode);
+    EXPECT_EQ(view->template value<int32_t>("ContainerView_TreeViewMode"), c.m_mode);
     EXPECT_EQ(view->writeCount("ContainerView_ViewMode"), 1u) << "the list view's update runs first";
     view->release();
   }
@@ -94,7 +94,7 @@ TEST_F(TreeViewTest, TheChangeCheckSkipsAnEqualBehaviourAndALockHoldsItUntilTheN
   EXPECT_EQ(view->writeCount("ContainerView_TreeViewMode"), 0u);
   (void)view->unlockAspectUpdate();
   view->updateUnfoldedAspect();
-  EXPECT_EQ(view->value<uint8_t>("ContainerView_TreeViewMode"), 2u);
+  EXPECT_EQ(view->value<int32_t>("ContainerView_TreeViewMode"), 2);
   view->release();
 }
 

@@ -43,15 +43,17 @@
 #include "zor_common/resources/i_resources_pack.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/variant/variable_factories.h"
+#include "zor_gui/aspect_templates/aspect_templates.h"
 #include "zor_gui/skin/looks.h"
 #include "zor_gui/skin/scheme.h"
 #include "zor_gui/skin/templates.h"
 #include "zor_gui/skin/widget_templates.h"
+#include "zor_gui/support/looks_sheet.h"
 #include "zor_gui/support/placeholder_atlas.h"
 
 namespace zor_gui_test {
 
-class DefaultLooksPage {
+class DefaultLooksPage : public LooksSheet {
  public:
   static constexpr int kWidth = 480;
   static constexpr int kHeight = 360;
@@ -73,35 +75,11 @@ class DefaultLooksPage {
   static inline const zor::Rect<float> kScrollClientArea{270, 210, 200, 70};
   static inline const zor::Rect<float> kFormWindow{10, 265, 250, 85};
 
-  DefaultLooksPage() = default;
-  ~DefaultLooksPage() {
-    for (zor::IObject* object : m_held) {
-      object->release();
-    }
-    if (m_page != nullptr) {
-      m_page->release();
-    }
-    if (m_resources != nullptr) {
-      m_resources->release();
-    }
-  }
-  DefaultLooksPage(const DefaultLooksPage&) = delete;
-  DefaultLooksPage& operator=(const DefaultLooksPage&) = delete;
-
   // Builds the handler and the page, which this object holds; false when a step failed.
   bool build() {
     m_buttonAtlas = buttonAtlas(kButtonCell);
     m_checkAtlas = buttonAtlas(kCheckCell);
-    m_resources = zor_createObject<zor::IResourcesHandler>();
-    zor::IResourcesPack* pack = zor_createObject<zor::IResourcesPack>();
-    if (m_resources == nullptr || pack == nullptr || !m_resources->getMutableResourcesPacks(FALSE)->pushBack(pack)) {
-      return false;
-    }
-    pack->release();
-    m_textures = category(pack, "Textures");
-    m_materials = category(pack, "Materials");
-    m_templates = category(pack, "Templates");
-    if (m_textures == nullptr || m_materials == nullptr || m_templates == nullptr) {
+    if (!startSheet()) {
       return false;
     }
     zor::IMaterial* buttons = textureMaterial(m_buttonAtlas);
@@ -109,12 +87,7 @@ class DefaultLooksPage {
     zor::IMaterial* menus = textureMaterial(menuAtlas());
     zor::IMaterial* expanders = textureMaterial(expanderAtlas());
     zor::IMaterial* colour = uniformColourMaterial();
-    m_colour = colour;
     if (buttons == nullptr || checks == nullptr || menus == nullptr || expanders == nullptr || colour == nullptr) {
-      return false;
-    }
-    m_page = zor_createObject<zor::IGuiPage<float>>();
-    if (m_page == nullptr) {
       return false;
     }
     const zor::Rect<float> faceInner(3, 3, 26, 18);
@@ -168,12 +141,13 @@ class DefaultLooksPage {
                                                kButtonCell, faceInner, faceInner, faceOuter, faceInner, FALSE, buttons,
                                                colour, nullptr, FALSE, FALSE))),
         kFrameBox);
-    zor::ITemplate2D<float>* tab = oneAspect(
-        ZOR_TAB_PAGE_ITEM_CLASS_GUID,
-        zor::createResizableTabPageItemAspect(zor::String("TabPageItemAspect"), aspectName(), kButtonCell, faceInner,
-                                              faceOuter, buttons, nullptr, colour, nullptr, FALSE, FALSE));
+    zor::ITemplate2D<float>* tab = look(
+        zor::guiCreateTabPageItemAspectTemplate(kButtonCell, faceInner, faceOuter, buttons, buttons, nullptr, colour, nullptr));
     m_tabStrip = place<zor::ITabStripWidget<float>>(
-        zor::guiCreateTabStripWidgetTemplate(containerViewTemplate("TabStripWidget", buttons, colour), tab), kTabStrip);
+        zor::guiCreateTabStripWidgetTemplate(
+            look(zor::guiCreateTabStripAspectTemplate(kButtonCell, faceInner, faceInner, faceOuter, buttons, colour, nullptr)),
+            tab),
+        kTabStrip);
     zor::IWidget<float>* scrollArea = place<zor::IWidget<float>>(
         zor::guiCreateScrollClientAreaWidgetTemplate(oneAspect(
             ZOR_SCROLL_CLIENT_AREA_WIDGET_CLASS_GUID,
@@ -244,8 +218,6 @@ class DefaultLooksPage {
   const AtlasCell* buttonCell(const char* p_name) const { return m_buttonAtlas.find(p_name); }
   const AtlasCell* checkCell(const char* p_name) const { return m_checkAtlas.find(p_name); }
 
-  zor::IResourcesHandler* m_resources = nullptr;
-  zor::IGuiPage<float>* m_page = nullptr;
   // Held by the page.
   zor::IButtonWidget<float>* m_regularButton = nullptr;
   zor::IButtonWidget<float>* m_checkButton = nullptr;
@@ -257,88 +229,6 @@ class DefaultLooksPage {
 
  private:
   static zor::String aspectName() { return zor::String("Normal-Normal-Normal"); }
-
-  zor::IResourcesCategory* category(zor::IResourcesPack* p_pack, const char* p_name) {
-    zor::IResourcesCategory* created = zor_createObject<zor::IResourcesCategory>();
-    if (created == nullptr) {
-      return nullptr;
-    }
-    created->setName(zor::String(p_name));
-    const bool inserted = p_pack->insertCategory(created);
-    created->release();
-    return inserted ? created : nullptr;
-  }
-
-  // A texture of the atlas's picture and a material that draws it, both held by the handler.
-  zor::IMaterial* textureMaterial(const PlaceholderAtlas& p_atlas) {
-    zor::IImageTexture2D* texture = zor_createObject<zor::IImageTexture2D>();
-    if (texture == nullptr) {
-      return nullptr;
-    }
-    texture->initImageData(p_atlas.m_width, p_atlas.m_height, zor::PixelFormatEnum::RGBA_32,
-                           zor::PixelFormatEnum::NONE, 0);
-    zor::IImage* image = texture->getImage();
-    for (int y = 0; y < p_atlas.m_height; ++y) {
-      std::memcpy(image->getData() + static_cast<size_t>(y) * image->getPitch(),
-                  &p_atlas.m_rgba[static_cast<size_t>(y) * p_atlas.m_width * 4], static_cast<size_t>(p_atlas.m_width) * 4);
-    }
-    const bool kept = m_textures->pushBackResource(texture);
-    texture->release();
-    zor::IImageTexture2DMaterialNode* node = zor_createObject<zor::IImageTexture2DMaterialNode>();
-    if (!kept || node == nullptr) {
-      return nullptr;
-    }
-    node->getMutableTexture().staticValue.setGUID(texture->getGUID());
-    zor::IMaterial* material = zor_createObject<zor::IMaterial>();
-    const zor::GUID_t nodeGUID = node->getGUID();
-    (void)material->getMutableNodes(FALSE)->pushBack(nodeGUID, node, nullptr);
-    zor::IBaseColorMaterialStage* stage = material->getMutableBaseColorStage(FALSE);
-    stage->getMutableInput().refObjectInputIndex(node, nodeGUID, 0);
-    stage->setEnabled(TRUE);
-    node->release();
-    return keep(material);
-  }
-
-  // A material whose colour is its uniform "color", the colour every look sets on its drawings.
-  zor::IMaterial* uniformColourMaterial() {
-    zor::IMaterial* material = zor_createObject<zor::IMaterial>();
-    zor::IColorRGBAMaterialNode* node = zor_createObject<zor::IColorRGBAMaterialNode>();
-    if (material == nullptr || node == nullptr) {
-      return nullptr;
-    }
-    zor::MaterialInput<zor::ColorRGBA<float>>& input = node->getMutableValue();
-    input.inputType = zor::MaterialInputTypeEnum::UNIFORM_BUFFER;
-    input.inputIndex = 0;
-    const zor::GUID_t nodeGUID = node->getGUID();
-    (void)material->getMutableNodes(FALSE)->pushBack(nodeGUID, node, nullptr);
-    zor::IBaseColorMaterialStage* stage = material->getMutableBaseColorStage(FALSE);
-    stage->getMutableInput().refObjectInputIndex(node, nodeGUID, 0);
-    stage->setEnabled(TRUE);
-    node->release();
-    zor::IUniformBufferDescriptor* descriptor = material->getMutableUniformBufferDescriptor(FALSE);
-    descriptor->setName(zor::String("material"));
-    descriptor->setTypeName(zor::String("materialUBO"));
-    descriptor->pushBackDescriptor(zor_createVariableDescriptor<zor::ColorRGBA<float>>(
-        zor::String("color"), zor::VariableCategoryEnum::ZOR_VARIABLE_CATEGORY_COLOR, FALSE, nullptr));
-    return keep(material);
-  }
-
-  zor::IMaterial* keep(zor::IMaterial* p_material) {
-    const bool kept = m_materials->pushBackResource(p_material);
-    p_material->release();
-    return kept ? p_material : nullptr;
-  }
-
-  // p_template entered into the "Templates" category, which holds it; returned without a reference.
-  zor::ITemplate2D<float>* look(zor::ITemplate2D<float>* p_template) {
-    if (p_template == nullptr || !m_templates->pushBackResource(p_template)) {
-      m_failed = true;
-    }
-    if (p_template != nullptr) {
-      p_template->release();
-    }
-    return p_template;
-  }
 
   // A template of the one aspect "Normal-Normal-Normal" whose tree is p_tree (given up), for
   // widgets or items of class p_classGUID.
@@ -384,65 +274,9 @@ class DefaultLooksPage {
                                         nullptr));
   }
 
-  // A clone of p_template's widget (the template kept by this object), at p_place on the page.
-  template <typename I>
-  I* place(zor::ITemplate2D<float>* p_template, const zor::Rect<float>& p_place) {
-    if (p_template == nullptr) {
-      m_failed = true;
-      return nullptr;
-    }
-    hold(p_template);
-    zor::IObject* copy = p_template->getContent(FALSE) != nullptr ? p_template->getContent(FALSE)->clone() : nullptr;
-    I* widget = dynamic_cast<I*>(copy);
-    if (widget == nullptr) {
-      if (copy != nullptr) {
-        copy->release();
-      }
-      m_failed = true;
-      return nullptr;
-    }
-    zor::ExtRect<float>& boundary = widget->getMutableBoundary();
-    boundary.x = p_place.x;
-    boundary.y = p_place.y;
-    boundary.width = p_place.width;
-    boundary.height = p_place.height;
-    if (!m_page->getMutableRoot(FALSE)->pushBack(widget)) {
-      m_failed = true;
-    }
-    widget->release();
-    return widget;
-  }
-  void hold(zor::IObject* p_object) { m_held.push_back(p_object); }
-
-  // A rectangle at p_rect filled with p_color appended to p_widget's current client page.
-  bool fillClientPage(zor::IWidget<float>* p_widget, const zor::Rect<float>& p_rect,
-                      const zor::ColorRGBA<float>& p_color) {
-    zor::IRectElement2D<float>* made = zor_createObject<zor::IRectElement2D<float>>();
-    if (made == nullptr || m_colour == nullptr) {
-      return false;
-    }
-    made->setName(zor::String("ClientPageRect"));
-    zor::ExtRect<float>& boundary = made->getMutableBoundary();
-    boundary.x = p_rect.x;
-    boundary.y = p_rect.y;
-    boundary.width = p_rect.width;
-    boundary.height = p_rect.height;
-    made->setCropRect(zor::Rect<float>(0, 0, p_rect.width, p_rect.height));
-    zor::skin::attachColour(made, 0, m_colour, p_color, "DefaultLooksPage::fillClientPage");
-    const bool pushed = p_widget->pushBackToClientPage(made);
-    made->release();
-    return pushed;
-  }
-
  private:
   PlaceholderAtlas m_buttonAtlas;
   PlaceholderAtlas m_checkAtlas;
-  zor::IResourcesCategory* m_textures = nullptr;
-  zor::IResourcesCategory* m_materials = nullptr;
-  zor::IResourcesCategory* m_templates = nullptr;
-  std::vector<zor::IObject*> m_held;
-  zor::IMaterial* m_colour = nullptr;
-  bool m_failed = false;
 };
 
 }  // namespace zor_gui_test

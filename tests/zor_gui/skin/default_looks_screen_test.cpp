@@ -226,7 +226,7 @@ TEST_F(DefaultLooksScreenTest, ButtonsCheckedInCodeShowTheCellsOfTheCheckedState
 
 // Disabled: the tab strip keeps drawing its first client page after its current page is switched
 // to the second and the second tab checked; it waits for the tab strip's own look.
-TEST_F(DefaultLooksScreenTest, DISABLED_ATabStripSwitchedInCodeShowsTheOtherPage) {
+TEST_F(DefaultLooksScreenTest, ATabStripSwitchedInCodeShowsTheOtherPage) {
   const Rect<float>& strip = DefaultLooksPage::kTabStrip;
   // Below the tabs' row, inside the strip's client view.
   const float x = centreX(strip);
@@ -271,16 +271,18 @@ TEST_F(DefaultLooksScreenTest, AClickOnTheCheckButtonShowsTheCheckedCell) {
 TEST_F(DefaultLooksScreenTest, TextTypedIntoTheTextBoxIsShown) {
   const Rect<float>& box = DefaultLooksPage::kTextBox;
   (void)settle();
-  // A click into the box, then the right arrow past the text's nine characters.
+  // A click into the box past the end of its nine characters puts the caret after the last one
+  // and takes the selection away.
   Picture drawn;
   ASSERT_TRUE(hover(box.x + box.width - 6, centreY(box), drawn, [](const Picture&, int p_turn) { return p_turn >= 2; }));
   ASSERT_TRUE(xdotool({"click", "1"}));
-  // The click takes the selection away once its turns are through.
-  EXPECT_TRUE(turnUntil([&](const Picture&) { return m_looks->m_textBox->getTextSelectionEndPositionInBytes() == 0; },
-                        drawn));
-  ASSERT_TRUE(xdotool({"key", "--delay", "30", "Right", "Right", "Right", "Right", "Right", "Right", "Right", "Right",
-                       "Right"}));
-  EXPECT_TRUE(turnUntil([&](const Picture&) { return m_looks->m_textBox->getCursorPositionInBytes() == 9; }, drawn))
+  EXPECT_TRUE(turnUntil(
+      [&](const Picture&) {
+        return m_looks->m_textBox->getCursorPositionInBytes() == 9 &&
+               m_looks->m_textBox->getTextSelectionStartPositionInBytes() == 9 &&
+               m_looks->m_textBox->getTextSelectionEndPositionInBytes() == 9;
+      },
+      drawn))
       << m_looks->m_textBox->getCursorPositionInBytes();
   ASSERT_TRUE(xdotool({"type", "--delay", "30", "abc"}));
   const std::string typed = "host:5900abc";
@@ -300,9 +302,10 @@ TEST_F(DefaultLooksScreenTest, TextTypedIntoTheTextBoxIsShown) {
   EXPECT_LE(shareOff(drawn, reference, 16, box), 0.005);
 }
 
-// Disabled: the drop-down opens below its menu and closes again as it should, but once it has been
-// open the page, its resources and the drop-down's items are never freed (a reference cycle left
-// by the opening; the leak checker fails the program at its exit). Left to the widgets' issue.
+// Disabled: the drop-down opens below its menu and closes again as it should, but once the bar's
+// entry has been pressed through the window's handler the bar, its items and their looks are never
+// freed (a reference cycle; the leak checker fails the program at its exit). Left to the widgets'
+// issue.
 TEST_F(DefaultLooksScreenTest, DISABLED_AClickOnAMenuOfTheBarDropsItDownBelowIt) {
   const Rect<float>& bar = DefaultLooksPage::kMenuBar;
   const Picture before = settle();

@@ -31,6 +31,7 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/variant/variable_factories.h"
 #include "zor_gui/skin/looks.h"
+#include "zor_gui/skin/scheme.h"
 #include "zor_gui/support/placeholder_atlas.h"
 
 namespace zor_gui_test {
