@@ -2,8 +2,25 @@
 
 #include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/gui/i_button_widget.h"
+#include "zor_common/reflection/class_guids_core.h"
+#include "zor_common/reflection/class_guids_project.h"
 #include "zor_common/text/string.h"
 #include "zor_gui/lists/list_item.h"
+
+const zor::AllowedClasses* zor_getTreeItemNodeClasses() {
+  static const zor::GUID_t s_items[] = {ZOR_VIEW_ITEM_CLASS_GUID,
+                                        ZOR_TREE_ITEM_CLASS_GUID,
+                                        ZOR_MENU_ITEM_CLASS_GUID,
+                                        ZOR_PROPERTY_ITEM_CLASS_GUID,
+                                        ZOR_BOOLEAN_PROPERTY_ITEM_CLASS_GUID,
+                                        ZOR_NUMBER_PROPERTY_ITEM_CLASS_GUID,
+                                        ZOR_TEXT_PROPERTY_ITEM_CLASS_GUID,
+                                        ZOR_LIST_PROPERTY_ITEM_CLASS_GUID};
+  static const zor::GUID_t s_list = ZOR_LIST_OF_OBJECTS_CLASS_GUID;
+  static const zor::AllowedClasses s_entries = {s_items, sizeof(s_items) / sizeof(s_items[0]), nullptr, TRUE};
+  static const zor::AllowedClasses s_field = {&s_list, 1, &s_entries, TRUE};
+  return &s_field;
+}
 
 namespace zor {
 

@@ -4,6 +4,7 @@
 #include "zor_common/base/log.h"
 #include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/object/object_clone.h"
+#include "zor_common/project/element_classes.h"
 #include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/runtime/interface_class_guid.h"
 #include "zor_common/runtime/object_factory.h"
@@ -18,11 +19,7 @@ const zor::AllowedClasses* zor_getGuiSkinPageClasses() {
   return &s_field;
 }
 
-const zor::AllowedClasses* zor_getGuiSkinPackClasses() {
-  static const zor::GUID_t s_pack = ZOR_RESOURCES_PACK_CLASS_GUID;
-  static const zor::AllowedClasses s_field = {&s_pack, 1, nullptr, TRUE};
-  return &s_field;
-}
+const zor::AllowedClasses* zor_getGuiSkinPackClasses() { return &zor::zor_getEmbeddedPackClasses(); }
 
 namespace zor {
 

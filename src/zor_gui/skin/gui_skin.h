@@ -24,7 +24,8 @@
 #include "zor_core/object/wrapper_level.h"
 
 // What a skin's "guiPages" may hold when its reader is restricted: a list of objects whose entries
-// are GUI pages (either instance); and what its "embeddedResourcesPack" may be.
+// are GUI pages (either instance); and what its "embeddedResourcesPack" may be: a resources pack
+// holding the resources a page carries, as an element's embedded pack.
 const zor::AllowedClasses* zor_getGuiSkinPageClasses();
 const zor::AllowedClasses* zor_getGuiSkinPackClasses();
 

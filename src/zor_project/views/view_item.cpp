@@ -92,7 +92,9 @@ void ViewItemSteps::nameHeldClasses(IDeserializer* p_deserializer) {
   static const GUID_t s_list = ZOR_LIST_OF_OBJECTS_CLASS_GUID;
   static const AllowedClasses s_items = {&s_item, 1, nullptr, TRUE};
   static const AllowedClasses s_fields = {&s_list, 1, &s_items, TRUE};
-  zor_setDeserializerHeldClasses(p_deserializer, &s_fields);
+  if (zor_getDeserializerHeldClasses(p_deserializer) == nullptr) {
+    zor_setDeserializerHeldClasses(p_deserializer, &s_fields);
+  }
 }
 
 bool_t ViewItemSteps::writeSelected(ISerializer* p_serializer, const String* const (&p_names)[3],

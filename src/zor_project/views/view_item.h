@@ -78,7 +78,8 @@ struct ViewItemSteps {
   static bool_t readCells(IDeserializer* p_deserializer, RefPtr<IListOfObjects>& p_list);
   // Names, for a restricted reader, what an item's fields hold: its child list ("nodes") and its
   // cell list ("cells"), whose items are view items, any other class failing the read before it
-  // is made. Named before the tree reads the children.
+  // is made. Named before the tree reads the children. A class standing on the item that named
+  // its own set for the item's fields first (a tree item, whose children are tree items) keeps it.
   static void nameHeldClasses(IDeserializer* p_deserializer);
   // The three selected names, elements, in their order.
   static bool_t writeSelected(ISerializer* p_serializer, const String* const (&p_names)[3], bool_t p_attributePass,
@@ -207,11 +208,26 @@ struct ViewItemLevel : ViewAspectFields {
 template <typename T>
 using ViewItemWrapper = WTreeNodeListOfObjectsT<IViewItem<T>, ITreeNodeListOfObjects>;
 
+// The companion: the level services, its read naming the classes the item's lists hold first, so
+// that an item of a class standing on the view item, which reaches this level through the
+// companion, holds its lists to them too.
+template <typename Owner>
+class ViewItemCompanion final : public ObjectLevelReservedT<Owner> {
+ public:
+  using ObjectLevelReservedT<Owner>::ObjectLevelReservedT;
+
+  bool_t readSerialized_This(IDeserializer* p_deserializer) override {
+    ViewItemSteps::nameHeldClasses(p_deserializer);
+    return ObjectLevelReservedT<Owner>::readSerialized_This(p_deserializer);
+  }
+};
+
 template <typename T>
 class ViewItem
-    : public ViewAspectObjectT<T, ViewItem<T>, WrapperLevelT<ViewItem<T>, ViewItemWrapper<T>, ViewItemLevel<T>>,
+    : public ViewAspectObjectT<T, ViewItem<T>,
+                               WrapperLevelT<ViewItem<T>, ViewItemWrapper<T>, ViewItemLevel<T>, ViewItemCompanion>,
                                IViewItem<T>> {
-  typedef WrapperLevelT<ViewItem<T>, ViewItemWrapper<T>, ViewItemLevel<T>> Helper;
+  typedef WrapperLevelT<ViewItem<T>, ViewItemWrapper<T>, ViewItemLevel<T>, ViewItemCompanion> Helper;
   typedef ViewAspectObjectT<T, ViewItem<T>, Helper, IViewItem<T>> Aspect;
   typedef ViewItemLevel<T> Level;
 

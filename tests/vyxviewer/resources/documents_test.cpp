@@ -49,13 +49,10 @@ const char* const kFiles[] = {"connect_host.zgp", "connect_usr_pwd.zgp", "connec
 
 bool isForm(const std::string& p_file) { return p_file.size() > 4 && p_file.substr(p_file.size() - 4) == ".zwg"; }
 
-// The untrusted reader drops a file's embedded pack for now, so the looks and pack checks read the
-// files trusted, as the data file loaders do; once it keeps the pack this turns true.
-constexpr bool kLooksReadUntrusted = false;
-// The untrusted reader also refuses the items below a menu item (it holds an element's children to
-// the 2D element and widget classes), so the drop-down menus are read trusted as well, until it
-// lets menu items hold menu items.
-constexpr bool kMenusReadUntrusted = false;
+// The looks and pack checks and the menu checks read the files untrusted, as a peer's document is
+// read; false reads them trusted, as the data file loaders do.
+constexpr bool kLooksReadUntrusted = true;
+constexpr bool kMenusReadUntrusted = true;
 
 std::string readFile(const std::string& p_path) {
   std::ifstream in(p_path, std::ios::binary);

@@ -1,15 +1,21 @@
 // The menu box and the menu item: the menu look a new box has and a clear gives back, their keys,
 // the widget each kind of item makes, what a dirty item copies into its button, the popup state a
-// box keeps and the submenu flag of an item. Identity, copies and the four round trips of filled
-// objects are the module walk's.
+// box keeps and the submenu flag of an item, and a page of drop-down menus read untrusted with
+// every level of its items. Identity, copies and the four round trips of filled objects are the
+// module walk's.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "zor_common/gui/i_gui_page.h"
 #include "zor_common/gui/i_menu_box_widget.h"
 #include "zor_common/gui/i_menu_item.h"
+#include "zor_common/gui/i_tree_item.h"
+#include "zor_common/project/element_classes.h"
+#include "zor_common/reflection/class_guids_gui.h"
+#include "zor_common/reflection/class_guids_project.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/wrappers/w_button_widget.h"
 #include "zor_common/wrappers/w_separator_widget.h"
@@ -314,6 +320,124 @@ TEST_F(MenuBoxTest, TheSubmenuFlagIsTheItemsAloneAndACopyKeepsTheShortcutText) {
   EXPECT_FALSE(state->isSubMenuOpen());
   EXPECT_EQ(zor_gui_test::text(item->getShortcutText()), "");
   item->release();
+}
+
+// A page whose menu box holds "File", which drops down "Open" and "Quit"; "Open" drops down
+// "Recent", a plain tree item, the one item of its class in the page.
+IGuiPage<float>* menuPage() {
+  IGuiPage<float>* page = zor_createObject<IGuiPage<float>>();
+  IMenuBoxWidget<float>* box = zor_createObject<IMenuBoxWidget<float>>();
+  box->setName(String("Menu"));
+  EXPECT_TRUE(page->getMutableRoot(FALSE)->pushBack(box));
+  box->release();
+  const auto item = [](const char* p_name, auto* p_item) {
+    p_item->setName(String(p_name));
+    p_item->setText(String(p_name));
+    return p_item;
+  };
+  IMenuItem<float>* file = item("File", zor_createObject<IMenuItem<float>>());
+  IMenuItem<float>* open = item("Open", zor_createObject<IMenuItem<float>>());
+  IMenuItem<float>* quit = item("Quit", zor_createObject<IMenuItem<float>>());
+  ITreeItem<float>* recent = item("Recent", zor_createObject<ITreeItem<float>>());
+  quit->setShortcutText(String("Ctrl+Q"));
+  EXPECT_TRUE(open->pushBack(recent));
+  EXPECT_TRUE(file->pushBack(open));
+  EXPECT_TRUE(file->pushBack(quit));
+  EXPECT_TRUE(box->getMutableListItems(FALSE)->pushBack(file));
+  for (IObject* made : std::initializer_list<IObject*>{file, open, quit, recent}) {
+    made->release();
+  }
+  return page;
+}
+
+// The names of p_items' entries, each followed by its children's in brackets, and its class
+// when it is no menu item.
+std::string outline(const IListOfObjects* p_items) {
+  std::string out;
+  if (p_items == nullptr) {
+    return out;
+  }
+  for (auto it = p_items->beginConst(); it != p_items->endConst(); ++it) {
+    const IViewItem<float>* entry = dynamic_cast<const IViewItem<float>*>(*it);
+    if (entry == nullptr) {
+      out += "? ";
+      continue;
+    }
+    out += zor_gui_test::text(entry->getName());
+    if (!(*it)->findClassGUID(ZOR_MENU_ITEM_CLASS_GUID)) {
+      out += ":" + zor_gui_test::text((*it)->getClassName());
+    }
+    if (entry->getNodes() != nullptr && entry->getNodes()->getSize() != 0) {
+      out += "[" + outline(entry->getNodes()) + "]";
+    }
+    out += " ";
+  }
+  return out;
+}
+
+std::string saved(IObject* p_object, const char* p_format) {
+  Array<unsigned char> data;
+  EXPECT_TRUE(zor_saveToData(p_object, data, String(p_format), FALSE, String())) << p_format;
+  return std::string(reinterpret_cast<const char*>(data.getData()), data.getSize());
+}
+
+IObject* loadedAsPeerPage(const std::string& p_bytes, const char* p_format, std::string& p_log) {
+  Array<unsigned char> data;
+  data.pushBackRange(reinterpret_cast<const unsigned char*>(p_bytes.data()), p_bytes.size());
+  IObject* object = nullptr;
+  p_log = zor_core_test::captureStdout(
+      [&] { object = zor_loadFromPeerData(data, String(p_format), zor_getGuiPageFileClasses()); });
+  return object;
+}
+
+std::string replacedAll(std::string p_text, const std::string& p_from, const std::string& p_to) {
+  EXPECT_NE(p_text.find(p_from), std::string::npos) << p_from;
+  for (size_t at = p_text.find(p_from); at != std::string::npos; at = p_text.find(p_from, at + p_to.size())) {
+    p_text.replace(at, p_from.size(), p_to);
+  }
+  return p_text;
+}
+
+TEST_F(MenuBoxTest, APageOfDropDownMenusReadsBackUntrustedWithEveryLevelOfItsItems) {
+  IGuiPage<float>* page = menuPage();
+  const std::string expected = "File[Open[Recent:TreeItem{float} ] Quit ] ";
+  for (const char* format : {"raw", "zbf", "xml", "json"}) {
+    SCOPED_TRACE(format);
+    const std::string bytes = saved(page, format);
+    std::string log;
+    IObject* object = loadedAsPeerPage(bytes, format, log);
+    IGuiPage<float>* back = dynamic_cast<IGuiPage<float>*>(object);
+    ASSERT_NE(back, nullptr) << log;
+    const IListOfObjects* widgets = back->getRoot()->getNodes();
+    ASSERT_TRUE(widgets != nullptr && widgets->getSize() == 1) << log;
+    IMenuBoxWidget<float>* menu = dynamic_cast<IMenuBoxWidget<float>*>(*widgets->beginConst());
+    ASSERT_NE(menu, nullptr) << log;
+    EXPECT_EQ(outline(menu->getListItems()), expected) << log;
+    EXPECT_EQ(saved(back, format), bytes);
+    object->release();
+  }
+  page->release();
+}
+
+// A sub-item that is no item (here an element, which a page does hold elsewhere) fails the read
+// with a WARN naming its class GUID, before it is made.
+TEST_F(MenuBoxTest, ASubItemOfAForeignClassFailsTheUntrustedRead) {
+  IGuiPage<float>* page = menuPage();
+  const std::string treeItem = zor_gui_test::text(String::newFromGUID(ZOR_TREE_ITEM_CLASS_GUID));
+  const std::string element = zor_gui_test::text(String::newFromGUID(ZOR_ELEMENT_2D_CLASS_GUID));
+  for (const char* format : {"xml", "json"}) {
+    SCOPED_TRACE(format);
+    const std::string bytes =
+        replacedAll(replacedAll(saved(page, format), "TreeItem{float}", "Element2D{float}"), treeItem, element);
+    std::string log;
+    IObject* object = loadedAsPeerPage(bytes, format, log);
+    EXPECT_EQ(object, nullptr);
+    EXPECT_NE(log.find("class GUID " + element + " is not allowed here"), std::string::npos) << log;
+    if (object != nullptr) {
+      object->release();
+    }
+  }
+  page->release();
 }
 
 }  // namespace zor_menu_box_test

@@ -1,7 +1,8 @@
 // The GUI skin: pages filed by GUID and found by name, byte for byte, through renames and removals
 // of pages that share a name; a second page of one GUID and a null page refused; the pack made on
-// first use; the skin through every format, a clone and a copy; and skin files that hold a foreign
-// entry or two pages of one GUID refused whole, the skin left as a clear leaves it.
+// first use; the skin through every format, a clone and a copy, read untrusted with the material
+// its pack holds; and skin files that hold a foreign entry or two pages of one GUID refused whole,
+// the skin left as a clear leaves it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,12 +10,15 @@
 #include <string>
 
 #include "zor_common/collections/i_hash_map_of_objects.h"
+#include "zor_common/graphics/materials/i_material.h"
 #include "zor_common/gui/i_gui_page.h"
 #include "zor_common/gui/i_gui_skin.h"
 #include "zor_common/project/i_scene.h"
 #include "zor_common/records/file_format_header.h"
+#include "zor_common/reflection/class_guids_graphics.h"
 #include "zor_common/reflection/class_guids_gui.h"
 #include "zor_common/reflection/class_guids_project.h"
+#include "zor_common/resources/i_resources_category.h"
 #include "zor_common/resources/i_resources_pack.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/object_factory.h"
@@ -300,6 +304,37 @@ TEST_F(GuiSkinTest, PagesNamesAndPackComeBackFromEveryFormat) {
       EXPECT_EQ(saved(back, format), bytes);
       object->release();
     }
+  }
+}
+
+TEST_F(GuiSkinTest, AnUntrustedReadKeepsTheMaterialOfThePack) {
+  zor_gui_test::fillSkin(m_skin);
+  IMaterial* material = zor_createObject<IMaterial>();
+  ASSERT_NE(material, nullptr);
+  material->setName(String("ButtonSkinMaterial"));
+  IResourcesCategory* category = zor_createObject<IResourcesCategory>();
+  category->setName(String("Materials"));
+  EXPECT_TRUE(category->pushBackResource(material));
+  EXPECT_TRUE(m_skin->getMutableEmbeddedResourcesPack(FALSE)->insertCategory(category));
+  category->release();
+  const GUID_t guid = material->getGUID();
+  material->release();
+  for (const char* format : FORMATS) {
+    SCOPED_TRACE(format);
+    const std::string bytes = saved(m_skin, format);
+    std::string log;
+    IObject* object = loadedUntrusted(bytes, format, log);
+    IGuiSkin* back = dynamic_cast<IGuiSkin*>(object);
+    ASSERT_NE(back, nullptr) << log;
+    const IResourcesPack* pack = back->getEmbeddedResourcesPack();
+    IResourcesCategory* materials = pack != nullptr ? pack->getCategory(FALSE, String("Materials")) : nullptr;
+    ASSERT_NE(materials, nullptr) << log;
+    IResource* resource = materials->getResource(FALSE, guid);
+    ASSERT_NE(resource, nullptr) << log;
+    EXPECT_TRUE(resource->findClassGUID(ZOR_MATERIAL_CLASS_GUID));
+    EXPECT_EQ(text(resource->getName()), "ButtonSkinMaterial");
+    EXPECT_EQ(saved(back, format), bytes);
+    object->release();
   }
 }
 
