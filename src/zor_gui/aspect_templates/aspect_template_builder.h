@@ -68,6 +68,13 @@ struct VariableRow {
   const char* m_paths[2];
 };
 
+// One row of a look's variable table, not temporary, reaching the one or two paths given.
+#define ZOR_LOOK_VARIABLE(p_name, p_type, p_category, ...)                                      \
+  {                                                                                             \
+    p_name, ::zor::VariableTypeEnum::p_type, ::zor::VariableCategoryEnum::ZOR_VARIABLE_CATEGORY_##p_category, \
+        FALSE, { __VA_ARGS__ }                                                                  \
+  }
+
 struct VariableTable {
   const VariableRow* m_rows;
   size_t m_count;

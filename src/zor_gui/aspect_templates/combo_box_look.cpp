@@ -70,18 +70,16 @@ const AspectRow kComboBoxAspects[] = {
 #undef ZOR_FEATURE
 #undef ZOR_ASPECT
 
-#define ZOR_ROW(p_name, p_type, p_category, p_path) \
-  {p_name, VT::p_type, VC::ZOR_VARIABLE_CATEGORY_##p_category, FALSE, {p_path, nullptr}}
 #define ZOR_ICONS(p_name, p_field)                                                                         \
   {p_name, VT::ZOR_VARIABLE_FLOAT, VC::ZOR_VARIABLE_CATEGORY_SCALAR, FALSE,                                \
    {"nodes[ComboBoxAspect_SelectedItemIconColorRect_*]." p_field,                                         \
     "nodes[ComboBoxAspect_SelectedItemIconImageRect_*]." p_field}}
 #define ZOR_FONT(p_name, p_type, p_category, p_field) \
-  ZOR_ROW(p_name, p_type, p_category, "nodes[ComboBoxAspect_SelectedItemCaption*].font." p_field)
+  ZOR_LOOK_VARIABLE(p_name, p_type, p_category, "nodes[ComboBoxAspect_SelectedItemCaption*].font." p_field)
 // The text and its colour reach the plain caption only ("_SelectedItemCaption_"); the font
 // reaches the grey pair as well.
 const VariableRow kComboBoxVariables[] = {
-    ZOR_ROW("SelectedItem_Text_String", ZOR_VARIABLE_STRING, STRING,
+    ZOR_LOOK_VARIABLE("SelectedItem_Text_String", ZOR_VARIABLE_STRING, STRING,
             "nodes[ComboBoxAspect_SelectedItemCaption_*].text"),
     ZOR_FONT("SelectedItem_Text_Font_Family", ZOR_VARIABLE_STRING, STRING, "family"),
     ZOR_FONT("SelectedItem_Text_Font_Size", ZOR_VARIABLE_FLOAT, SCALAR, "size"),
@@ -90,33 +88,32 @@ const VariableRow kComboBoxVariables[] = {
     ZOR_FONT("SelectedItem_Text_Font_Underline", ZOR_VARIABLE_BOOL, BOOL, "underline"),
     ZOR_FONT("SelectedItem_Text_Font_StrikeOut", ZOR_VARIABLE_BOOL, BOOL, "strikeOut"),
     ZOR_FONT("SelectedItem_Text_Font_Raster", ZOR_VARIABLE_BOOL, BOOL, "raster"),
-    ZOR_ROW("SelectedItem_Text_Color", ZOR_VARIABLE_COLOR_RGBA_FLOAT, COLOR,
+    ZOR_LOOK_VARIABLE("SelectedItem_Text_Color", ZOR_VARIABLE_COLOR_RGBA_FLOAT, COLOR,
             "nodes[ComboBoxAspect_SelectedItemCaption_*].graphicsAttributes[fill].uniforms[0]"),
-    ZOR_ROW("SelectedItem_Icon_Color", ZOR_VARIABLE_COLOR_RGBA_FLOAT, COLOR,
+    ZOR_LOOK_VARIABLE("SelectedItem_Icon_Color", ZOR_VARIABLE_COLOR_RGBA_FLOAT, COLOR,
             "nodes[ComboBoxAspect_SelectedItemIconColorRect_*].graphicsAttributes[fill].uniforms[0]"),
-    ZOR_ROW("SelectedItem_Icon_Color_Hidden", ZOR_VARIABLE_BOOL, BOOL,
+    ZOR_LOOK_VARIABLE("SelectedItem_Icon_Color_Hidden", ZOR_VARIABLE_BOOL, BOOL,
             "nodes[ComboBoxAspect_SelectedItemIconColorRect_*].hidden"),
-    ZOR_ROW("SelectedItem_Icon_Image", ZOR_VARIABLE_GUID, OBJECT_GUID,
+    ZOR_LOOK_VARIABLE("SelectedItem_Icon_Image", ZOR_VARIABLE_GUID, OBJECT_GUID,
             "nodes[ComboBoxAspect_SelectedItemIconImageRect_*].graphicsAttributes[fill].textureSlots[0]"),
-    ZOR_ROW("SelectedItem_Icon_Image_SubImageID", ZOR_VARIABLE_UINT32, SCALAR,
+    ZOR_LOOK_VARIABLE("SelectedItem_Icon_Image_SubImageID", ZOR_VARIABLE_UINT32, SCALAR,
             "nodes[ComboBoxAspect_SelectedItemIconImageRect_*].graphicsAttributes[fill].subImageIDSlots[0]"),
-    ZOR_ROW("SelectedItem_Icon_Image_Hidden", ZOR_VARIABLE_BOOL, BOOL,
+    ZOR_LOOK_VARIABLE("SelectedItem_Icon_Image_Hidden", ZOR_VARIABLE_BOOL, BOOL,
             "nodes[ComboBoxAspect_SelectedItemIconImageRect_*].hidden"),
     ZOR_ICONS("SelectedItem_Icon_X", "boundary.x"),
     ZOR_ICONS("SelectedItem_Icon_Width", "boundary.width"),
     ZOR_ICONS("SelectedItem_Icon_Height", "boundary.height"),
-    ZOR_ROW("Background_Color_Hidden", ZOR_VARIABLE_BOOL, BOOL, "nodes[ComboBoxAspect_ColorBackground_*].hidden"),
-    ZOR_ROW("Background_Color", ZOR_VARIABLE_COLOR_RGBA_FLOAT, COLOR,
+    ZOR_LOOK_VARIABLE("Background_Color_Hidden", ZOR_VARIABLE_BOOL, BOOL, "nodes[ComboBoxAspect_ColorBackground_*].hidden"),
+    ZOR_LOOK_VARIABLE("Background_Color", ZOR_VARIABLE_COLOR_RGBA_FLOAT, COLOR,
             "nodes[ComboBoxAspect_ColorBackground_*].graphicsAttributes[fill].uniforms[0]"),
-    ZOR_ROW("Background_Image", ZOR_VARIABLE_GUID, OBJECT_GUID,
+    ZOR_LOOK_VARIABLE("Background_Image", ZOR_VARIABLE_GUID, OBJECT_GUID,
             "nodes[ComboBoxAspect_ImageBackground_*].graphicsAttributes[fill].textureSlots[0]"),
-    ZOR_ROW("Background_Image_SubImageID", ZOR_VARIABLE_UINT32, SCALAR,
+    ZOR_LOOK_VARIABLE("Background_Image_SubImageID", ZOR_VARIABLE_UINT32, SCALAR,
             "nodes[ComboBoxAspect_ImageBackground_*].graphicsAttributes[fill].subImageIDSlots[0]"),
-    ZOR_ROW("Background_Image_Hidden", ZOR_VARIABLE_BOOL, BOOL, "nodes[ComboBoxAspect_ImageBackground_*].hidden"),
+    ZOR_LOOK_VARIABLE("Background_Image_Hidden", ZOR_VARIABLE_BOOL, BOOL, "nodes[ComboBoxAspect_ImageBackground_*].hidden"),
 };
 #undef ZOR_FONT
 #undef ZOR_ICONS
-#undef ZOR_ROW
 
 // Cell k of row 2 of the button grid whose first cell is p_cell.
 Rect<float> buttonCell(const Rect<float>& p_cell, float p_column) {

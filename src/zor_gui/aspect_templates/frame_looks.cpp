@@ -87,33 +87,31 @@ const AspectRow kToolBarAspects[] = {
      {TRUE, FALSE, FALSE, FALSE}, nullptr},
 };
 
-#define ZOR_ROW(p_name, p_type, p_category, p_path, p_second) \
-  {p_name, VT::p_type, VC::ZOR_VARIABLE_CATEGORY_##p_category, FALSE, {p_path, p_second}}
 #define ZOR_CAPTION_ROW(p_name, p_type, p_category, p_field) \
-  ZOR_ROW(p_name, p_type, p_category, "nodes[FrameBoxAspect_Caption*]." p_field, nullptr)
+  ZOR_LOOK_VARIABLE(p_name, p_type, p_category, "nodes[FrameBoxAspect_Caption*]." p_field, nullptr)
 #define ZOR_BACKGROUND_ROWS(p_prefix)                                                                           \
-  ZOR_ROW("Background_Image_Hidden", ZOR_VARIABLE_BOOL, BOOL, "nodes[" p_prefix "_ImageBackground_*].hidden",   \
+  ZOR_LOOK_VARIABLE("Background_Image_Hidden", ZOR_VARIABLE_BOOL, BOOL, "nodes[" p_prefix "_ImageBackground_*].hidden",   \
           nullptr),                                                                                             \
-      ZOR_ROW("Background_Image", ZOR_VARIABLE_GUID, OBJECT_GUID,                                               \
+      ZOR_LOOK_VARIABLE("Background_Image", ZOR_VARIABLE_GUID, OBJECT_GUID,                                               \
               "nodes[" p_prefix "_ImageBackground_*].graphicsAttributes[fill].textureSlots[0]", nullptr),       \
-      ZOR_ROW("Background_Image_SubImageID", ZOR_VARIABLE_UINT32, SCALAR,                                       \
+      ZOR_LOOK_VARIABLE("Background_Image_SubImageID", ZOR_VARIABLE_UINT32, SCALAR,                                       \
               "nodes[" p_prefix "_ImageBackground_*].graphicsAttributes[fill].subImageIDSlots[0]", nullptr),    \
-      ZOR_ROW("Background_Color_Hidden", ZOR_VARIABLE_BOOL, BOOL, "nodes[" p_prefix "_ColorBackground_*].hidden", \
+      ZOR_LOOK_VARIABLE("Background_Color_Hidden", ZOR_VARIABLE_BOOL, BOOL, "nodes[" p_prefix "_ColorBackground_*].hidden", \
               nullptr),                                                                                         \
-      ZOR_ROW("Background_Color", ZOR_VARIABLE_COLOR_RGBA_FLOAT, COLOR,                                         \
+      ZOR_LOOK_VARIABLE("Background_Color", ZOR_VARIABLE_COLOR_RGBA_FLOAT, COLOR,                                         \
               "nodes[" p_prefix "_ColorBackground_*].graphicsAttributes[fill].uniforms[0]", nullptr)
 
 // The title text and font reach the plain and both grey captions; the title colour the plain ones
 // only, so the grey captions keep their embossing.
 const VariableRow kFrameBoxVariables[] = {
     ZOR_CAPTION_ROW("Title_String", ZOR_VARIABLE_STRING, STRING, "text"),
-    ZOR_ROW("Title_Color", ZOR_VARIABLE_COLOR_RGB_FLOAT, COLOR,
+    ZOR_LOOK_VARIABLE("Title_Color", ZOR_VARIABLE_COLOR_RGB_FLOAT, COLOR,
             "nodes[FrameBoxAspect_Caption_*].graphicsAttributes[fill].uniforms[0]", nullptr),
     ZOR_CAPTION_ROW("Title_Font_Family", ZOR_VARIABLE_STRING, STRING, "font.family"),
-    ZOR_ROW("Title_Font_Size", ZOR_VARIABLE_FLOAT, SCALAR, "nodes[FrameBoxAspect_Caption*].font.size",
+    ZOR_LOOK_VARIABLE("Title_Font_Size", ZOR_VARIABLE_FLOAT, SCALAR, "nodes[FrameBoxAspect_Caption*].font.size",
             "nodes[FrameBoxAspect_ContainerHeader_*].boundary.height"),
     // Half the font size puts the frame line through the middle of the caption.
-    ZOR_ROW("Title_Font_HalfSize", ZOR_VARIABLE_FLOAT, SCALAR, "nodes[FrameBoxAspect_FramedRect_*].boundary.y",
+    ZOR_LOOK_VARIABLE("Title_Font_HalfSize", ZOR_VARIABLE_FLOAT, SCALAR, "nodes[FrameBoxAspect_FramedRect_*].boundary.y",
             nullptr),
     ZOR_CAPTION_ROW("Title_Font_Bold", ZOR_VARIABLE_BOOL, BOOL, "font.bold"),
     ZOR_CAPTION_ROW("Title_Font_Italic", ZOR_VARIABLE_BOOL, BOOL, "font.italic"),
@@ -128,7 +126,6 @@ const VariableRow kToolBarVariables[] = {
 };
 #undef ZOR_BACKGROUND_ROWS
 #undef ZOR_CAPTION_ROW
-#undef ZOR_ROW
 
 // One declaration on the docking layout's template, reaching a field of its element.
 void insertDockingVariable(ITemplate2D<float>* p_template, const char* p_name, VT p_type, VC p_category,

@@ -45,10 +45,8 @@ const AspectRow kListViewAspects[] = {
      {TRUE, FALSE, FALSE, FALSE}, nullptr},
 };
 
-#define ZOR_ROW(p_name, p_type, p_category, p_path) \
-  {p_name, VT::p_type, VC::ZOR_VARIABLE_CATEGORY_##p_category, FALSE, {p_path, nullptr}}
 #define ZOR_VIEW(p_name, p_type, p_category, p_field) \
-  ZOR_ROW(p_name, p_type, p_category, "nodes[ListViewAspect_ContainerView_*]." p_field)
+  ZOR_LOOK_VARIABLE(p_name, p_type, p_category, "nodes[ListViewAspect_ContainerView_*]." p_field)
 // The colours, images and background kinds of the items in one state.
 #define ZOR_ITEM_STATE(p_state, p_field)                                                                      \
   ZOR_VIEW("ContainerView_Item_" p_state "Text_Color", ZOR_VARIABLE_COLOR_RGBA_FLOAT, COLOR,                   \
@@ -62,12 +60,12 @@ const AspectRow kListViewAspects[] = {
       ZOR_VIEW("ContainerView_Item_" p_state "Background_Type", ZOR_VARIABLE_INT32, SCALAR,                    \
                "item" p_field "BackgroundType")
 #define ZOR_BAR_ROWS(p_prefix, p_node)                                                                 \
-  ZOR_ROW(p_prefix "_Enabled", ZOR_VARIABLE_BOOL, BOOL, "nodes[" p_node "].enabled"),                  \
-      ZOR_ROW(p_prefix "_Hidden", ZOR_VARIABLE_BOOL, BOOL, "nodes[" p_node "].hidden"),                \
-      ZOR_ROW(p_prefix "_Max", ZOR_VARIABLE_FLOAT, SCALAR, "nodes[" p_node "].max"),                   \
-      ZOR_ROW(p_prefix "_SmallChange", ZOR_VARIABLE_FLOAT, SCALAR, "nodes[" p_node "].smallChange"),   \
-      ZOR_ROW(p_prefix "_LargeChange", ZOR_VARIABLE_FLOAT, SCALAR, "nodes[" p_node "].largeChange"),   \
-      ZOR_ROW(p_prefix "_Value", ZOR_VARIABLE_FLOAT, SCALAR, "nodes[" p_node "].value")
+  ZOR_LOOK_VARIABLE(p_prefix "_Enabled", ZOR_VARIABLE_BOOL, BOOL, "nodes[" p_node "].enabled"),                  \
+      ZOR_LOOK_VARIABLE(p_prefix "_Hidden", ZOR_VARIABLE_BOOL, BOOL, "nodes[" p_node "].hidden"),                \
+      ZOR_LOOK_VARIABLE(p_prefix "_Max", ZOR_VARIABLE_FLOAT, SCALAR, "nodes[" p_node "].max"),                   \
+      ZOR_LOOK_VARIABLE(p_prefix "_SmallChange", ZOR_VARIABLE_FLOAT, SCALAR, "nodes[" p_node "].smallChange"),   \
+      ZOR_LOOK_VARIABLE(p_prefix "_LargeChange", ZOR_VARIABLE_FLOAT, SCALAR, "nodes[" p_node "].largeChange"),   \
+      ZOR_LOOK_VARIABLE(p_prefix "_Value", ZOR_VARIABLE_FLOAT, SCALAR, "nodes[" p_node "].value")
 
 // Every list-like widget writes its look through these names.
 const VariableRow kContainerViewVariables[] = {
@@ -78,12 +76,12 @@ const VariableRow kContainerViewVariables[] = {
     ZOR_VIEW("ContainerView_ViewItems", ZOR_VARIABLE_OBJECT_REFERENCE, UNKNOWN, "viewItems"),
     ZOR_VIEW("ContainerView_MaxHeightInRows", ZOR_VARIABLE_UINT32, SCALAR, "maxHeightInRows"),
     ZOR_VIEW("ContainerView_IrregularItems", ZOR_VARIABLE_BOOL, BOOL, "irregularItems"),
-    ZOR_ROW("Background_Color_Hidden", ZOR_VARIABLE_BOOL, BOOL, "nodes[ListViewAspect_ColorBackground_*].hidden"),
-    ZOR_ROW("Background_Image", ZOR_VARIABLE_GUID, OBJECT_GUID,
+    ZOR_LOOK_VARIABLE("Background_Color_Hidden", ZOR_VARIABLE_BOOL, BOOL, "nodes[ListViewAspect_ColorBackground_*].hidden"),
+    ZOR_LOOK_VARIABLE("Background_Image", ZOR_VARIABLE_GUID, OBJECT_GUID,
             "nodes[ListViewAspect_ImageBackground_*].graphicsAttributes[fill].textureSlots[0]"),
-    ZOR_ROW("Background_Image_SubImageID", ZOR_VARIABLE_UINT32, SCALAR,
+    ZOR_LOOK_VARIABLE("Background_Image_SubImageID", ZOR_VARIABLE_UINT32, SCALAR,
             "nodes[ListViewAspect_ImageBackground_*].graphicsAttributes[fill].subImageIDSlots[0]"),
-    ZOR_ROW("Background_Image_Hidden", ZOR_VARIABLE_BOOL, BOOL, "nodes[ListViewAspect_ImageBackground_*].hidden"),
+    ZOR_LOOK_VARIABLE("Background_Image_Hidden", ZOR_VARIABLE_BOOL, BOOL, "nodes[ListViewAspect_ImageBackground_*].hidden"),
     ZOR_VIEW("ContainerView_MarginLeft", ZOR_VARIABLE_FLOAT, SCALAR, "marginLeft"),
     ZOR_VIEW("ContainerView_MarginRight", ZOR_VARIABLE_FLOAT, SCALAR, "marginRight"),
     ZOR_VIEW("ContainerView_MarginTop", ZOR_VARIABLE_FLOAT, SCALAR, "marginTop"),
@@ -105,7 +103,7 @@ const VariableRow kContainerViewVariables[] = {
     ZOR_ITEM_STATE("Selected_", "Selected"),
     ZOR_ITEM_STATE("Selected_OutOfFocus_", "SelectedOutOfFocus"),
     ZOR_ITEM_STATE("Selected_MouseOn_", "SelectedMouseOn"),
-    ZOR_ROW("Background_Color", ZOR_VARIABLE_COLOR_RGBA_FLOAT, COLOR,
+    ZOR_LOOK_VARIABLE("Background_Color", ZOR_VARIABLE_COLOR_RGBA_FLOAT, COLOR,
             "nodes[ListViewAspect_ColorBackground_*].graphicsAttributes[fill].uniforms[0]"),
     ZOR_BAR_ROWS("HScrollBar", "ListViewHScrollBar"),
     ZOR_BAR_ROWS("VScrollBar", "ListViewVScrollBar"),
@@ -117,7 +115,6 @@ const VariableRow kContainerViewVariables[] = {
 #undef ZOR_BAR_ROWS
 #undef ZOR_ITEM_STATE
 #undef ZOR_VIEW
-#undef ZOR_ROW
 
 // The margins, which only the list view and the menu box let their widget write.
 constexpr char kMarginRows[] = "ContainerView_Margin";

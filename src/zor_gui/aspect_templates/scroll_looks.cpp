@@ -191,38 +191,35 @@ const AspectRow kScrollClientAreaAspects[] = {
      {TRUE, FALSE, FALSE, FALSE}, nullptr},
 };
 
-#define ZOR_ROW(p_name, p_type, p_category, p_path) \
-  {p_name, VT::p_type, VC::ZOR_VARIABLE_CATEGORY_##p_category, FALSE, {p_path, nullptr}}
 #define ZOR_BAR_ROWS(p_prefix, p_node)                                                  \
-  ZOR_ROW(p_prefix "_Enabled", ZOR_VARIABLE_BOOL, BOOL, "nodes[" p_node "].enabled"),      \
-      ZOR_ROW(p_prefix "_Hidden", ZOR_VARIABLE_BOOL, BOOL, "nodes[" p_node "].hidden"),    \
-      ZOR_ROW(p_prefix "_Min", ZOR_VARIABLE_FLOAT, SCALAR, "nodes[" p_node "].min"),        \
-      ZOR_ROW(p_prefix "_Max", ZOR_VARIABLE_FLOAT, SCALAR, "nodes[" p_node "].max"),        \
-      ZOR_ROW(p_prefix "_SmallChange", ZOR_VARIABLE_FLOAT, SCALAR, "nodes[" p_node "].smallChange"), \
-      ZOR_ROW(p_prefix "_LargeChange", ZOR_VARIABLE_FLOAT, SCALAR, "nodes[" p_node "].largeChange"), \
-      ZOR_ROW(p_prefix "_Value", ZOR_VARIABLE_FLOAT, SCALAR, "nodes[" p_node "].value")
+  ZOR_LOOK_VARIABLE(p_prefix "_Enabled", ZOR_VARIABLE_BOOL, BOOL, "nodes[" p_node "].enabled"),      \
+      ZOR_LOOK_VARIABLE(p_prefix "_Hidden", ZOR_VARIABLE_BOOL, BOOL, "nodes[" p_node "].hidden"),    \
+      ZOR_LOOK_VARIABLE(p_prefix "_Min", ZOR_VARIABLE_FLOAT, SCALAR, "nodes[" p_node "].min"),        \
+      ZOR_LOOK_VARIABLE(p_prefix "_Max", ZOR_VARIABLE_FLOAT, SCALAR, "nodes[" p_node "].max"),        \
+      ZOR_LOOK_VARIABLE(p_prefix "_SmallChange", ZOR_VARIABLE_FLOAT, SCALAR, "nodes[" p_node "].smallChange"), \
+      ZOR_LOOK_VARIABLE(p_prefix "_LargeChange", ZOR_VARIABLE_FLOAT, SCALAR, "nodes[" p_node "].largeChange"), \
+      ZOR_LOOK_VARIABLE(p_prefix "_Value", ZOR_VARIABLE_FLOAT, SCALAR, "nodes[" p_node "].value")
 const VariableRow kScrollClientAreaVariables[] = {
-    ZOR_ROW("ClientView_OffsetPosition_X", ZOR_VARIABLE_FLOAT, SCALAR, "nodes[WidgetClientViewRect].offsetPosition.x"),
-    ZOR_ROW("ClientView_OffsetPosition_Y", ZOR_VARIABLE_FLOAT, SCALAR, "nodes[WidgetClientViewRect].offsetPosition.y"),
-    ZOR_ROW("ClientView_ContainerSizeOnScreen", ZOR_VARIABLE_RECT_SIZE_FLOAT, RECT,
+    ZOR_LOOK_VARIABLE("ClientView_OffsetPosition_X", ZOR_VARIABLE_FLOAT, SCALAR, "nodes[WidgetClientViewRect].offsetPosition.x"),
+    ZOR_LOOK_VARIABLE("ClientView_OffsetPosition_Y", ZOR_VARIABLE_FLOAT, SCALAR, "nodes[WidgetClientViewRect].offsetPosition.y"),
+    ZOR_LOOK_VARIABLE("ClientView_ContainerSizeOnScreen", ZOR_VARIABLE_RECT_SIZE_FLOAT, RECT,
             "nodes[WidgetClientViewRect].containerSizeOnScreen"),
-    ZOR_ROW("ClientView_MaxUnderContainerSize", ZOR_VARIABLE_RECT_SIZE_FLOAT, RECT,
+    ZOR_LOOK_VARIABLE("ClientView_MaxUnderContainerSize", ZOR_VARIABLE_RECT_SIZE_FLOAT, RECT,
             "nodes[WidgetClientViewRect].maxUnderContainerSize"),
-    ZOR_ROW("ClientView_MaxOverContainerSize", ZOR_VARIABLE_RECT_SIZE_FLOAT, RECT,
+    ZOR_LOOK_VARIABLE("ClientView_MaxOverContainerSize", ZOR_VARIABLE_RECT_SIZE_FLOAT, RECT,
             "nodes[WidgetClientViewRect].maxOverContainerSize"),
-    ZOR_ROW("Background_Image_Hidden", ZOR_VARIABLE_BOOL, BOOL, "nodes[ScrollClientAreaAspect_ImageBackground_*].hidden"),
-    ZOR_ROW("Background_Image", ZOR_VARIABLE_GUID, OBJECT_GUID,
+    ZOR_LOOK_VARIABLE("Background_Image_Hidden", ZOR_VARIABLE_BOOL, BOOL, "nodes[ScrollClientAreaAspect_ImageBackground_*].hidden"),
+    ZOR_LOOK_VARIABLE("Background_Image", ZOR_VARIABLE_GUID, OBJECT_GUID,
             "nodes[ScrollClientAreaAspect_ImageBackground_*].graphicsAttributes[fill].textureSlots[0]"),
-    ZOR_ROW("Background_Image_SubImageID", ZOR_VARIABLE_UINT32, SCALAR,
+    ZOR_LOOK_VARIABLE("Background_Image_SubImageID", ZOR_VARIABLE_UINT32, SCALAR,
             "nodes[ScrollClientAreaAspect_ImageBackground_*].graphicsAttributes[fill].subImageIDSlots[0]"),
-    ZOR_ROW("Background_Color_Hidden", ZOR_VARIABLE_BOOL, BOOL, "nodes[ScrollClientAreaAspect_ColorBackground_*].hidden"),
-    ZOR_ROW("Background_Color", ZOR_VARIABLE_COLOR_RGBA_FLOAT, COLOR,
+    ZOR_LOOK_VARIABLE("Background_Color_Hidden", ZOR_VARIABLE_BOOL, BOOL, "nodes[ScrollClientAreaAspect_ColorBackground_*].hidden"),
+    ZOR_LOOK_VARIABLE("Background_Color", ZOR_VARIABLE_COLOR_RGBA_FLOAT, COLOR,
             "nodes[ScrollClientAreaAspect_ColorBackground_*].graphicsAttributes[fill].uniforms[0]"),
     ZOR_BAR_ROWS("HScrollBar", "ScrollClientAreaHScrollBar"),
     ZOR_BAR_ROWS("VScrollBar", "ScrollClientAreaVScrollBar"),
 };
 #undef ZOR_BAR_ROWS
-#undef ZOR_ROW
 
 }  // namespace
 

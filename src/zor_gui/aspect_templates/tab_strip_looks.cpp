@@ -47,10 +47,8 @@ ExtRect<float> box(const Rect<float>& p_rect, X p_x, Y p_y, W p_w, H p_h, float 
 
 // ---- Tab strip ----
 
-#define ZOR_ROW(p_name, p_type, p_category, p_path) \
-  {p_name, VT::p_type, VC::ZOR_VARIABLE_CATEGORY_##p_category, FALSE, {p_path, nullptr}}
 #define ZOR_VIEW(p_name, p_type, p_category, p_property) \
-  ZOR_ROW(p_name, p_type, p_category, "nodes[TabStripAspectContainerView]." p_property)
+  ZOR_LOOK_VARIABLE(p_name, p_type, p_category, "nodes[TabStripAspectContainerView]." p_property)
 // The five rows of one item state: text colour, background colour, image, sub-image and type.
 #define ZOR_STATE(p_state, p_property)                                                                          \
   ZOR_VIEW("ContainerView_Item_" p_state "_Text_Color", ZOR_VARIABLE_COLOR_RGBA_FLOAT, COLOR,                  \
@@ -85,7 +83,7 @@ const VariableRow kTabStripVariables[] = {
     ZOR_STATE("Selected_OutOfFocus", "SelectedOutOfFocus"),
     ZOR_STATE("Selected_MouseOn", "SelectedMouseOn"),
     // Which of the widget's client pages the client box shows.
-    ZOR_ROW("PageIndex", ZOR_VARIABLE_UINT32, SCALAR, "nodes[WidgetClientViewRect].shortcutDepartureTargetIndex"),
+    ZOR_LOOK_VARIABLE("PageIndex", ZOR_VARIABLE_UINT32, SCALAR, "nodes[WidgetClientViewRect].shortcutDepartureTargetIndex"),
 };
 #undef ZOR_STATE
 #undef ZOR_VIEW
@@ -123,19 +121,19 @@ const AspectRow kTabPageItemAspects[] = {
 };
 
 #define ZOR_CAPTION(p_name, p_type, p_category, p_field) \
-  ZOR_ROW(p_name, p_type, p_category, "nodes[TabPageItemAspect_Caption*]." p_field)
+  ZOR_LOOK_VARIABLE(p_name, p_type, p_category, "nodes[TabPageItemAspect_Caption*]." p_field)
 // The image and sub-image of the icons whose aspect name begins with p_state.
 #define ZOR_ICON(p_name, p_state)                                                                        \
-  ZOR_ROW(p_name, ZOR_VARIABLE_GUID, OBJECT_GUID,                                                        \
+  ZOR_LOOK_VARIABLE(p_name, ZOR_VARIABLE_GUID, OBJECT_GUID,                                                        \
           "nodes[TabPageItemAspect_IconRect_" p_state "*].graphicsAttributes[fill].textureSlots[0]"),    \
-      ZOR_ROW(p_name "_SubImageID", ZOR_VARIABLE_UINT32, SCALAR,                                         \
+      ZOR_LOOK_VARIABLE(p_name "_SubImageID", ZOR_VARIABLE_UINT32, SCALAR,                                         \
               "nodes[TabPageItemAspect_IconRect_" p_state "*].graphicsAttributes[fill].subImageIDSlots[0]")
 // Only the Normal-Normal, Gray-Normal, Normal-Check and Gray-Check layers exist: the other state
 // icons are the widget's to write and reach nothing here.
 const VariableRow kTabPageItemVariables[] = {
     ZOR_CAPTION("Text_String", ZOR_VARIABLE_STRING, STRING, "text"),
-    ZOR_ROW("Temp_ContentRect", ZOR_VARIABLE_RECT_FLOAT, RECT, "nodes[TabPageItemAspect_Container*].contentRect"),
-    ZOR_ROW("Text_Color", ZOR_VARIABLE_COLOR_RGBA_FLOAT, COLOR,
+    ZOR_LOOK_VARIABLE("Temp_ContentRect", ZOR_VARIABLE_RECT_FLOAT, RECT, "nodes[TabPageItemAspect_Container*].contentRect"),
+    ZOR_LOOK_VARIABLE("Text_Color", ZOR_VARIABLE_COLOR_RGBA_FLOAT, COLOR,
             "nodes[TabPageItemAspect_Caption_*].graphicsAttributes[fill].uniforms[0]"),
     ZOR_CAPTION("Text_Font_Family", ZOR_VARIABLE_STRING, STRING, "font.family"),
     ZOR_CAPTION("Text_Font_Size", ZOR_VARIABLE_FLOAT, SCALAR, "font.size"),
@@ -154,13 +152,12 @@ const VariableRow kTabPageItemVariables[] = {
     ZOR_ICON("Icon_Selected_MouseOn_Image", "MouseOn-Check"),
     ZOR_ICON("Icon_Selected_Click_Image", "Click-Check"),
     ZOR_ICON("Icon_Selected_Gray_Image", "Gray-Check"),
-    ZOR_ROW("Icon_Width", ZOR_VARIABLE_FLOAT, SCALAR, "nodes[TabPageItemAspect_IconRect_*].boundary.width"),
-    ZOR_ROW("Icon_Height", ZOR_VARIABLE_FLOAT, SCALAR, "nodes[TabPageItemAspect_IconRect_*].boundary.height"),
-    ZOR_ROW("Buttons_Exit_Hidden", ZOR_VARIABLE_BOOL, BOOL, "nodes[TabPageItemAspect_ButtonExit_*].hidden"),
+    ZOR_LOOK_VARIABLE("Icon_Width", ZOR_VARIABLE_FLOAT, SCALAR, "nodes[TabPageItemAspect_IconRect_*].boundary.width"),
+    ZOR_LOOK_VARIABLE("Icon_Height", ZOR_VARIABLE_FLOAT, SCALAR, "nodes[TabPageItemAspect_IconRect_*].boundary.height"),
+    ZOR_LOOK_VARIABLE("Buttons_Exit_Hidden", ZOR_VARIABLE_BOOL, BOOL, "nodes[TabPageItemAspect_ButtonExit_*].hidden"),
 };
 #undef ZOR_ICON
 #undef ZOR_CAPTION
-#undef ZOR_ROW
 
 }  // namespace
 

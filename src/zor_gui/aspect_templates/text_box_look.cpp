@@ -50,15 +50,13 @@ const AspectRow kTextBoxAspects[] = {
 #undef ZOR_BORDERLESS
 #undef ZOR_FRAMED
 
-#define ZOR_ROW(p_name, p_type, p_category, p_path) \
-  {p_name, VT::p_type, VC::ZOR_VARIABLE_CATEGORY_##p_category, FALSE, {p_path, nullptr}}
 #define ZOR_TEXT(p_name, p_type, p_category, p_field) \
-  ZOR_ROW(p_name, p_type, p_category, "nodes[TextBoxAspect_Text*]." p_field)
+  ZOR_LOOK_VARIABLE(p_name, p_type, p_category, "nodes[TextBoxAspect_Text*]." p_field)
 
 // Rows 1 to 32: "TextBoxAspect_Text_*" leaves out the grey text nodes ("_TextGray_").
 const VariableRow kTextVariables[] = {
     ZOR_TEXT("Text_String", ZOR_VARIABLE_STRING_REFERENCE, UNKNOWN, "textByRef"),
-    ZOR_ROW("Text_Color", ZOR_VARIABLE_COLOR_RGBA_FLOAT, COLOR,
+    ZOR_LOOK_VARIABLE("Text_Color", ZOR_VARIABLE_COLOR_RGBA_FLOAT, COLOR,
             "nodes[TextBoxAspect_Text_*].graphicsAttributes[fill].uniforms[0]"),
     ZOR_TEXT("Text_Font_Family", ZOR_VARIABLE_STRING, STRING, "font.family"),
     ZOR_TEXT("Text_Font_Size", ZOR_VARIABLE_FLOAT, SCALAR, "font.size"),
@@ -72,9 +70,9 @@ const VariableRow kTextVariables[] = {
     ZOR_TEXT("Cursor_Color", ZOR_VARIABLE_COLOR_RGBA_FLOAT, COLOR, "graphicsAttributes[cursor].uniforms[0]"),
     ZOR_TEXT("Cursor_PositionInBytes", ZOR_VARIABLE_UINT32, SCALAR, "page.cursorPositionInBytes"),
     ZOR_TEXT("Cursor_Draw", ZOR_VARIABLE_BOOL, BOOL, "page.drawCursor"),
-    ZOR_ROW("Text_Selection_Color", ZOR_VARIABLE_COLOR_RGBA_FLOAT, COLOR,
+    ZOR_LOOK_VARIABLE("Text_Selection_Color", ZOR_VARIABLE_COLOR_RGBA_FLOAT, COLOR,
             "nodes[TextBoxAspect_Text_*].graphicsAttributes[selection].uniforms[0]"),
-    ZOR_ROW("Text_Selection_OutOfFocus_Color", ZOR_VARIABLE_COLOR_RGBA_FLOAT, COLOR,
+    ZOR_LOOK_VARIABLE("Text_Selection_OutOfFocus_Color", ZOR_VARIABLE_COLOR_RGBA_FLOAT, COLOR,
             "nodes[TextBoxAspect_Text_OutOfFocus-Normal*].graphicsAttributes[selection].uniforms[0]"),
     ZOR_TEXT("Text_Selection_StartPositionInBytes", ZOR_VARIABLE_UINT32, SCALAR, "page.textSelectionStartPositionInBytes"),
     ZOR_TEXT("Text_Selection_EndPositionInBytes", ZOR_VARIABLE_UINT32, SCALAR, "page.textSelectionEndPositionInBytes"),
@@ -87,28 +85,28 @@ const VariableRow kTextVariables[] = {
     ZOR_TEXT("EllipsisLength", ZOR_VARIABLE_UINT32, SCALAR, "page.ellipsisLength"),
     ZOR_TEXT("PasswordDisplayCharacter", ZOR_VARIABLE_STRING, STRING, "page.passwordDisplayCharacter"),
     ZOR_TEXT("LineCounter", ZOR_VARIABLE_BOOL, BOOL, "page.lineCounter"),
-    ZOR_ROW("Background_Color", ZOR_VARIABLE_COLOR_RGBA_FLOAT, COLOR,
+    ZOR_LOOK_VARIABLE("Background_Color", ZOR_VARIABLE_COLOR_RGBA_FLOAT, COLOR,
             "nodes[TextBoxAspect_ColorBackground_*].graphicsAttributes[fill].uniforms[0]"),
-    ZOR_ROW("Background_Color_Hidden", ZOR_VARIABLE_BOOL, BOOL, "nodes[TextBoxAspect_ColorBackground_*].hidden"),
-    ZOR_ROW("Background_Image", ZOR_VARIABLE_GUID, OBJECT_GUID,
+    ZOR_LOOK_VARIABLE("Background_Color_Hidden", ZOR_VARIABLE_BOOL, BOOL, "nodes[TextBoxAspect_ColorBackground_*].hidden"),
+    ZOR_LOOK_VARIABLE("Background_Image", ZOR_VARIABLE_GUID, OBJECT_GUID,
             "nodes[TextBoxAspect_ImageBackground_*].graphicsAttributes[fill].textureSlots[0]"),
-    ZOR_ROW("Background_Image_SubImageID", ZOR_VARIABLE_UINT32, SCALAR,
+    ZOR_LOOK_VARIABLE("Background_Image_SubImageID", ZOR_VARIABLE_UINT32, SCALAR,
             "nodes[TextBoxAspect_ImageBackground_*].graphicsAttributes[fill].subImageIDSlots[0]"),
-    ZOR_ROW("Background_Image_Hidden", ZOR_VARIABLE_BOOL, BOOL, "nodes[TextBoxAspect_ImageBackground_*].hidden"),
+    ZOR_LOOK_VARIABLE("Background_Image_Hidden", ZOR_VARIABLE_BOOL, BOOL, "nodes[TextBoxAspect_ImageBackground_*].hidden"),
 };
 
 // Rows 33 to 40, each group only with its bar.
 const VariableRow kHorizontalBarVariables[] = {
-    ZOR_ROW("HScrollBar_Enabled", ZOR_VARIABLE_BOOL, BOOL, "nodes[TextHScrollBar].enabled"),
-    ZOR_ROW("HScrollBar_Hidden", ZOR_VARIABLE_BOOL, BOOL, "nodes[TextHScrollBar].hidden"),
-    ZOR_ROW("HScrollBar_Max", ZOR_VARIABLE_FLOAT, SCALAR, "nodes[TextHScrollBar].max"),
-    ZOR_ROW("HScrollBar_Value", ZOR_VARIABLE_FLOAT, SCALAR, "nodes[TextHScrollBar].value"),
+    ZOR_LOOK_VARIABLE("HScrollBar_Enabled", ZOR_VARIABLE_BOOL, BOOL, "nodes[TextHScrollBar].enabled"),
+    ZOR_LOOK_VARIABLE("HScrollBar_Hidden", ZOR_VARIABLE_BOOL, BOOL, "nodes[TextHScrollBar].hidden"),
+    ZOR_LOOK_VARIABLE("HScrollBar_Max", ZOR_VARIABLE_FLOAT, SCALAR, "nodes[TextHScrollBar].max"),
+    ZOR_LOOK_VARIABLE("HScrollBar_Value", ZOR_VARIABLE_FLOAT, SCALAR, "nodes[TextHScrollBar].value"),
 };
 const VariableRow kVerticalBarVariables[] = {
-    ZOR_ROW("VScrollBar_Enabled", ZOR_VARIABLE_BOOL, BOOL, "nodes[TextVScrollBar].enabled"),
-    ZOR_ROW("VScrollBar_Hidden", ZOR_VARIABLE_BOOL, BOOL, "nodes[TextVScrollBar].hidden"),
-    ZOR_ROW("VScrollBar_Max", ZOR_VARIABLE_FLOAT, SCALAR, "nodes[TextVScrollBar].max"),
-    ZOR_ROW("VScrollBar_Value", ZOR_VARIABLE_FLOAT, SCALAR, "nodes[TextVScrollBar].value"),
+    ZOR_LOOK_VARIABLE("VScrollBar_Enabled", ZOR_VARIABLE_BOOL, BOOL, "nodes[TextVScrollBar].enabled"),
+    ZOR_LOOK_VARIABLE("VScrollBar_Hidden", ZOR_VARIABLE_BOOL, BOOL, "nodes[TextVScrollBar].hidden"),
+    ZOR_LOOK_VARIABLE("VScrollBar_Max", ZOR_VARIABLE_FLOAT, SCALAR, "nodes[TextVScrollBar].max"),
+    ZOR_LOOK_VARIABLE("VScrollBar_Value", ZOR_VARIABLE_FLOAT, SCALAR, "nodes[TextVScrollBar].value"),
 };
 
 // Rows 41 to 53: what the text node measured while it was drawn.
@@ -130,7 +128,6 @@ const VariableRow kMeasuredVariables[] = {
     ZOR_TEXT("Temp_PointerFeedback", ZOR_VARIABLE_BOOL, BOOL, "tempPointerFeedback"),
 };
 #undef ZOR_TEXT
-#undef ZOR_ROW
 
 }  // namespace
 
