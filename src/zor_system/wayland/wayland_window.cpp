@@ -344,13 +344,24 @@ void WaylandWindow::rebuildBuffer() {
   if (base.m_swapChained || (level.m_xdgSurface != nullptr && level.m_configured == 0)) {
     return;
   }
+  const int32_t width = static_cast<int32_t>(base.m_surfaceRect.width);
+  const int32_t height = static_cast<int32_t>(base.m_surfaceRect.height);
+  // A configure that keeps the size (a change of activation or of states) keeps what was drawn:
+  // a new buffer would show blank until the next draw. The buffer goes again with the commit
+  // that applies the acknowledged configure.
+  if (level.m_buffer != nullptr && level.m_pixels != nullptr && width == level.m_bufferWidth &&
+      height == level.m_bufferHeight) {
+    if (level.m_surface != nullptr) {
+      marshal()(level.m_surface, SURFACE_ATTACH, level.m_buffer, 0, 0);
+      marshal()(level.m_surface, SURFACE_COMMIT);
+    }
+    return;
+  }
   destroyContentBuffer();
   WaylandSystemDisplay* display = waylandDisplay();
   if (display == nullptr) {
     zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "m_systemDisplay != NULL");
   }
-  const int32_t width = static_cast<int32_t>(base.m_surfaceRect.width);
-  const int32_t height = static_cast<int32_t>(base.m_surfaceRect.height);
   if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
     return;
   }

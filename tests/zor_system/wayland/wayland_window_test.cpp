@@ -108,6 +108,23 @@ IImage* patternImage(uint32_t p_width, uint32_t p_height) {
   return image;
 }
 
+// Pixels of a 320 x 240 surface that differ from the image. XRGB8888 is little-endian B, G, R, X:
+// the picture's bytes as they are.
+size_t differingPixels(const zor_wayland_test::ScriptedSurfaceState& p_state, const IImage* p_image) {
+  if (p_state.m_width != 320 || p_state.m_height != 240 || p_state.m_pixels.size() < 320u * 240u * 4u) {
+    return SIZE_MAX;
+  }
+  size_t different = 0;
+  for (uint32_t y = 0; y < 240; ++y) {
+    for (uint32_t x = 0; x < 320; ++x) {
+      const uint8_t* seen = p_state.m_pixels.data() + (static_cast<size_t>(y) * 320 + x) * 4;
+      const uint8_t* drawn = p_image->getData() + static_cast<size_t>(y) * p_image->getPitch() + x * 4;
+      different += seen[0] != drawn[0] || seen[1] != drawn[1] || seen[2] != drawn[2] ? 1 : 0;
+    }
+  }
+  return different;
+}
+
 TEST_F(WaylandWindowTest, TheContentBufferShowsWhatDrawImageDrawsAndRefusesOtherSizes) {
   IImage* image = patternImage(320, 240);
   std::string log = captureStdout([&] { EXPECT_FALSE(m_window->drawImage(image)); });
@@ -131,16 +148,14 @@ TEST_F(WaylandWindowTest, TheContentBufferShowsWhatDrawImageDrawsAndRefusesOther
   const zor_wayland_test::ScriptedSurfaceState state = m_compositor->toplevelSurface();
   ASSERT_EQ(state.m_width, 320);
   ASSERT_EQ(state.m_height, 240);
-  // XRGB8888 is little-endian B, G, R, X: the picture's bytes as they are.
-  size_t different = 0;
-  for (uint32_t y = 0; y < 240; ++y) {
-    for (uint32_t x = 0; x < 320; ++x) {
-      const uint8_t* seen = state.m_pixels.data() + (static_cast<size_t>(y) * 320 + x) * 4;
-      const uint8_t* drawn = image->getData() + static_cast<size_t>(y) * image->getPitch() + x * 4;
-      different += seen[0] != drawn[0] || seen[1] != drawn[1] || seen[2] != drawn[2] ? 1 : 0;
-    }
-  }
-  EXPECT_EQ(different, 0u);
+  EXPECT_EQ(differingPixels(state, image), 0u);
+
+  // A configure of the same size (here the activation the compositor gives once the window has
+  // the focus) is acknowledged without blanking what was drawn.
+  const int drawnCommits = m_compositor->toplevelSurface().m_commits;
+  m_compositor->onServer([&] { m_compositor->sendConfigure(320, 240, {4}); });
+  ASSERT_TRUE(pumpUntil([&] { return m_compositor->toplevelSurface().m_commits > drawnCommits; }));
+  EXPECT_EQ(differingPixels(m_compositor->toplevelSurface(), image), 0u);
   image->release();
 
   // Nothing is read past the buffer: another size, or another pixel size, is refused.
