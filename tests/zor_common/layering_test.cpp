@@ -47,7 +47,7 @@ module plugins/zor_turbojpeg: zor_picture
 module plugins/zor_ffmpeg: zor_picture
 module plugins/zor_nvidia: zor_picture
 module plugins/zor_amd: zor_picture
-module apps/vyxviewer: zor_gui zor_picture
+module apps/vyxviewer: zor_gui zor_engine zor_physics zor_remote zor_audio lib_modules/zor_lib_openssl lib_modules/zor_lib_oggvorbis lib_modules/zor_lib_openal lib_modules/zor_lib_cairo lib_modules/zor_lib_opengl lib_modules/zor_lib_vulkan
 zor_common/base:
 zor_common/memory:
 zor_common/containers: base memory
@@ -211,7 +211,14 @@ plugins/zor_nvidia/runtime:
 plugins/zor_nvidia/: runtime
 plugins/zor_amd/:
 apps/vyxviewer/resources:
-apps/vyxviewer/:
+apps/vyxviewer/state:
+apps/vyxviewer/process: state
+apps/vyxviewer/settings: process
+apps/vyxviewer/graphics: process
+apps/vyxviewer/frames: process
+apps/vyxviewer/pages: frames process
+apps/vyxviewer/startup: frames graphics pages process settings state
+apps/vyxviewer/: startup
 )";
 
 // Test folders that hold what the tests of several folders share; they mirror no source folder.

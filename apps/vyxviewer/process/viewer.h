@@ -1,0 +1,212 @@
+// The viewer's process-wide objects, gathered in one Viewer that main owns. Every part of the
+// viewer (settings, state, graphics, pages, the main loop, the connection) works on these members
+// by the names they carry here. Handlers and tasks, whose signatures the window, the GUI engine
+// and the task queue fix, reach the viewer through Viewer::current(), which main (or a test, one
+// viewer per case) installs for the viewer's lifetime.
+#pragma once
+
+#include <cstdint>
+
+#include "zor_common/base/atomic.h"
+#include "zor_common/base/ref_ptr.h"
+#include "zor_common/base/types.h"
+#include "zor_common/containers/hash_map.h"
+#include "zor_common/containers/list.h"
+#include "zor_common/math/color.h"
+#include "zor_common/math/matrix3x3.h"
+#include "zor_common/picture/frame_layer_type.h"
+#include "zor_common/remote/remote_configuration_settings.h"
+#include "zor_common/system/display_layout.h"
+#include "zor_common/system/monitor_records.h"
+#include "zor_common/text/string.h"
+#include "zor_common/zor_threading/event.h"
+#include "zor_common/zor_threading/mutex.h"
+#include "zor_common/zor_threading/recursive_mutex.h"
+#include "zor_common/zor_threading/sequence_checker.h"
+#include "zor_common/zor_threading/task_queue.h"
+#include "zor_common/zor_threading/owned_thread.h"
+
+namespace zor {
+class ISystemDisplay;
+class IWindow;
+class IClipboardManager;
+class IAudioContext;
+class IGraphicsContext;
+class IDeviceDrawable;
+class IResourcesHandler;
+class IResourcesPack;
+class IResourcesCategory;
+class IMaterial;
+class ICompositorEngine;
+class ITesterEngine;
+class IIllustratorEngine;
+class IScreenGuiEngine;
+template <typename T>
+class IGuiPage;
+template <typename T>
+class IFormWindowWidget;
+class IImageTexture2D;
+class IOutputStreamFile;
+class IClientToServerRemoteConnection;
+class IUnpackedFrameData;
+}  // namespace zor
+
+namespace vyx {
+
+class VyxViewerState;
+
+// One decoded frame slice the connection handed over, waiting in m_receivedFrames for the main
+// loop. The record holds one reference on m_frame.
+struct ReceivedFrame {
+  zor::FrameLayerTypeEnum m_layer = zor::FrameLayerTypeEnum::NONE;
+  uint32_t m_streamID = 0;
+  uint64_t m_frameID = 0;
+  uint8_t m_slice = 0;
+  zor::bool_t m_lastSlice = FALSE;
+  // Nanoseconds.
+  int64_t m_decodeTime = 0;
+  // When the main loop took the record off the queue, in nanoseconds; 0 while queued.
+  int64_t m_dequeueTime = 0;
+  zor::IUnpackedFrameData* m_frame = nullptr;
+};
+
+class Viewer {
+ public:
+  Viewer();
+  // Releases whatever the viewer still holds, in the shutdown order (see releaseAll).
+  ~Viewer();
+  Viewer(const Viewer&) = delete;
+  Viewer& operator=(const Viewer&) = delete;
+
+  // The viewer that handlers and tasks act on; null when none is installed.
+  static Viewer* current();
+  static void setCurrent(Viewer* p_viewer);
+
+  // The connection now in the slot, with a reference of the caller's own, or null. A new attempt
+  // replaces the slot's object while callbacks and threads finish with the one they took.
+  zor::RefPtr<zor::IClientToServerRemoteConnection> connection() const;
+  // Puts p_connection (a reference the slot takes over; may be null) in the slot and gives the
+  // previous one back.
+  void setConnection(zor::IClientToServerRemoteConnection* p_connection);
+
+  // Releases the objects still held, in the order of the shutdown: the connection, the frame-rate
+  // log, the engines, the window drawable, the graphics and audio contexts, the clipboard manager,
+  // the window and the display. Frames still queued are dropped. Safe to call more than once.
+  void releaseAll();
+
+  // -- Objects created by start-up and the parts it runs ------------------------------------
+  zor::ISystemDisplay* m_systemDisplay = nullptr;
+  zor::IWindow* m_window = nullptr;
+  // May stay null: the viewer then runs without clipboard sharing.
+  zor::IClipboardManager* m_clipboardManager = nullptr;
+  zor::IAudioContext* m_audioContext = nullptr;
+  uint32_t m_audioRenderingSlot = 0;
+  zor::IGraphicsContext* m_graphicsContext = nullptr;
+  zor::IDeviceDrawable* m_windowDrawable = nullptr;
+  zor::IResourcesHandler* m_resourcesHandler = nullptr;
+  zor::ICompositorEngine* m_compositorEngine = nullptr;
+  zor::ITesterEngine* m_testerEngine = nullptr;
+  zor::IIllustratorEngine* m_illustratorEngine = nullptr;
+  zor::IScreenGuiEngine* m_guiEngine2D = nullptr;
+  // 0 host entry, 1 user name and password, 2 wait, 3 running screen.
+  zor::IGuiPage<float>* m_guiPages[4] = {nullptr, nullptr, nullptr, nullptr};
+  zor::IFormWindowWidget<float>* m_trustCertFormWindow = nullptr;
+  zor::IFormWindowWidget<float>* m_aboutFormWindow = nullptr;
+  // One of m_guiPages, not a reference of its own.
+  zor::IGuiPage<float>* m_currentGuiPage = nullptr;
+  // "CompositionImageTexture" and "PointerImageTexture"; the textures category holds them.
+  zor::IImageTexture2D* m_compositionImageTexture = nullptr;
+  zor::IImageTexture2D* m_pointerImageTexture = nullptr;
+  VyxViewerState* m_vyxViewerState = nullptr;
+  // May stay null when the file does not open.
+  zor::IOutputStreamFile* m_framerateLog = nullptr;
+  // The server monitor now shown; null while none.
+  zor::MonitorDisplay* m_connectedMonitor = nullptr;
+  // Null unless the setting is not empty.
+  zor::List<zor::String>* m_selfSignedCertificatesList = nullptr;
+  zor::List<zor::String>* m_caBundlesList = nullptr;
+
+  // The rendering resources start-up builds before the pages refer to them; released once the
+  // running page's elements hold their own references.
+  zor::IResourcesPack* m_resources = nullptr;
+  zor::IResourcesCategory* m_materialsCategory = nullptr;
+  zor::IMaterial* m_compositionImageMaterial = nullptr;
+  zor::IMaterial* m_pointerImageMaterial = nullptr;
+  // Base of the relative configuration, certificate and GUI file paths.
+  zor::String m_resourcesDirectory;
+
+  // -- Synchronisation ----------------------------------------------------------------------
+  // Where two are held together: the GUI mutex before the received-frames and the
+  // composition-image mutexes; the display-layout mutex before the shown-monitor mutex; the
+  // pointer-cursor mutex before the GUI and the pointer-image mutexes.
+  zor::RecursiveMutex m_windowMutex;
+  zor::RecursiveMutex m_guiMutex;
+  zor::RecursiveMutex m_pointerMutex;
+  zor::RecursiveMutex m_pointerCursorMutex;
+  zor::RecursiveMutex m_pointerImageMutex;
+  zor::RecursiveMutex m_compositionImageMutex;
+  zor::RecursiveMutex m_receivedFramesMutex;
+  zor::RecursiveMutex m_stateMutex;
+  zor::RecursiveMutex m_clipboardFilePathsMutex;
+  zor::RecursiveMutex m_connectedMonitorMutex;
+  zor::RecursiveMutex m_displayLayoutMutex;
+  zor::Event m_mainLoopEvent;
+  zor::Event m_keyboardThreadEvent;
+  zor::Event m_credentialsEvent;
+  zor::Event m_certificateAnswerEvent;
+  zor::Atomic<uint32_t> m_redrawFlag;
+  zor::Atomic<uint32_t> m_quitFlag;
+  zor::Atomic<uint32_t> m_keyboardQuitFlag;
+  zor::Atomic<uint64_t> m_latencySum;
+  zor::Atomic<uint32_t> m_latencyCount;
+  // The main thread: main, the window's events, the tasks and all GUI work.
+  zor::SequenceChecker m_mainSequence;
+
+  // -- Data and flags -----------------------------------------------------------------------
+  zor::TaskQueue m_taskQueue;
+  zor::List<ReceivedFrame> m_receivedFrames;
+  zor::HashMap<zor::String, zor::String> m_clipboardFilePaths;
+  zor::DisplayLayout m_displayLayout;
+  zor::HashMap<uint32_t, zor::String> m_monitorMenuNames;
+  zor::ClientRemoteSettings m_clientRemoteSettings;
+  zor::String m_remoteHost;
+  zor::String m_remoteUsername;
+  zor::String m_remotePassword;
+  // Empty: the primary monitor.
+  zor::String m_remoteMonitorName;
+  zor::String m_lastUsername;
+  zor::String m_pendingCertificateFingerprint;
+  zor::bool_t m_certificateAnswer = FALSE;
+  zor::ColorRGBA<float> m_backgroundColor;
+  zor::Matrix3x3<float> m_drawTransform;
+  zor::bool_t m_useGpuRendering = TRUE;
+  zor::bool_t m_preferOpenGL = FALSE;
+  zor::bool_t m_useHardwareDecoding = TRUE;
+  zor::bool_t m_useWss = TRUE;
+  uint16_t m_wssPort = 8191;
+  uint16_t m_tcpPort = 4815;
+  zor::bool_t m_stretchScreen = TRUE;
+  uint32_t m_diffmapBlockWidth = 32;
+  uint32_t m_diffmapBlockHeight = 32;
+  zor::bool_t m_relativeMouse = FALSE;
+  zor::bool_t m_mainLoopRunning = FALSE;
+  // Key-down table by system key code, written by the keyboard thread.
+  uint8_t m_keyStates[256] = {};
+  // The Control+Shift+F8 latch of the main loop, and room the input parts keep beside it.
+  uint8_t m_relativeMouseShortcutLatch[256] = {};
+
+  // -- Main-loop timing, in nanoseconds -----------------------------------------------------
+  int64_t m_presentedFrames = 0;
+  int64_t m_lastMetricsTime = 0;
+  int64_t m_previousIterationTime = 0;
+
+  // Runs the keyboard poll; stopped (keyboard quit flag, its event) and joined before any engine,
+  // context, window or display goes. Declared after everything its function uses.
+  zor::OwnedThread m_keyboardThread;
+
+ private:
+  mutable zor::Mutex m_connectionSlotMutex;
+  zor::IClientToServerRemoteConnection* m_connection = nullptr;
+};
+
+}  // namespace vyx

@@ -1,0 +1,30 @@
+// The viewer's settings and command line: fourteen declared settings from their defaults, the
+// system configuration file, the environment, the local configuration file and the command line,
+// and the options main handles itself (help, version, about, host, credentials, monitor,
+// rendering and decoding choices).
+#pragma once
+
+#include "apps/vyxviewer/process/viewer.h"
+#include "zor_common/containers/array.h"
+
+namespace vyx {
+
+// What readViewerSettings leaves main to do.
+enum class SettingsOutcomeEnum {
+  // Go on with the start-up.
+  RUN,
+  // Help, version or about was printed: end with kViewerExitOk.
+  PRINTED,
+  // An argument nobody knows was logged: end with kViewerExitUsage.
+  UNKNOWN_ARGUMENT,
+};
+
+// The parser of the log-level setting: a level name to its value (p_toValue TRUE) or back.
+zor::bool_t parseLogLevelSetting(zor::String& p_text, int& p_value, zor::bool_t p_toValue);
+
+// Declares the settings, reads the two configuration files and the environment, walks
+// p_arguments (argument 0 is the program), then applies the log level and builds the certificate
+// path lists of p_viewer. p_viewer.m_resourcesDirectory is read before.
+SettingsOutcomeEnum readViewerSettings(Viewer& p_viewer, zor::Array<zor::String>& p_arguments);
+
+}  // namespace vyx
