@@ -5,7 +5,6 @@
 #pragma once
 
 #include "apps/vyxviewer/process/viewer.h"
-#include "zor_common/containers/array.h"
 
 namespace vyx {
 
@@ -22,9 +21,10 @@ enum class SettingsOutcomeEnum {
 // The parser of the log-level setting: a level name to its value (p_toValue TRUE) or back.
 zor::bool_t parseLogLevelSetting(zor::String& p_text, int& p_value, zor::bool_t p_toValue);
 
-// Declares the settings, reads the two configuration files and the environment, walks
-// p_arguments (argument 0 is the program), then applies the log level and builds the certificate
-// path lists of p_viewer. p_viewer.m_resourcesDirectory is read before.
-SettingsOutcomeEnum readViewerSettings(Viewer& p_viewer, zor::Array<zor::String>& p_arguments);
+// Declares the settings, reads the two configuration files and the environment, walks the
+// command line (argument 0 is the program), then applies the log level and builds the certificate
+// path lists of p_viewer. p_viewer.m_resourcesDirectory is read before. The bytes of a password
+// given on the command line are overwritten in p_argv once copied.
+SettingsOutcomeEnum readViewerSettings(Viewer& p_viewer, int p_argc, char** p_argv);
 
 }  // namespace vyx
