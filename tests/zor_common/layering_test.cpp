@@ -211,6 +211,7 @@ plugins/zor_nvidia/runtime:
 plugins/zor_nvidia/: runtime
 plugins/zor_amd/:
 apps/vyxviewer/resources:
+apps/vyxviewer/connection:
 apps/vyxviewer/state:
 apps/vyxviewer/process: state
 apps/vyxviewer/settings: process
