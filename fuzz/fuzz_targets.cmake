@@ -178,4 +178,5 @@ set(ZOR_FUZZ_LIBS_text_box_edits zor_gui)
 set(ZOR_FUZZ_LIBS_text_box_editing zor_gui zor_engine zor_system)
 set(ZOR_FUZZ_LIBS_gui_skin_reader zor_gui)
 set(ZOR_FUZZ_LIBS_gui_widget_readers zor_gui)
-set(ZOR_FUZZ_LIBS_server_address vyxviewer_core)
+# The viewer's parser is compiled into its target alone, without the rest of the viewer's library.
+set(ZOR_FUZZ_SOURCES_server_address ${CMAKE_SOURCE_DIR}/apps/vyxviewer/connection/server_address.cpp)
