@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/received_message_recorder.h"
 #include "e2e/road_support.h"
 #include "zor_common/transport/tcp_client_socket.h"
 #include "zor_common/wrappers/w_server_transport.h"
@@ -122,6 +123,8 @@ TEST_F(LoopbackServer, SystemAuthenticationChecksTheCredentialsWithTheGivenServi
   std::ofstream(services + "login") << "auth required " << matrix << " passdb=" << passdb << "\n"
                                     << "account required " << matrix << " passdb=" << passdb << "\n";
   m_options.authenticationServices = services;
+  const std::string record = m_scene.directory + "/record.txt";
+  m_options.decorateTransport = zor_road::recordReceivedMessages(record);
   start();
   rightPassword() = "Pw-51a0-right";
   EXPECT_EQ(serveOneViewer([](zor::IClientToServerRemoteConnection* p_connection) {
@@ -135,6 +138,15 @@ TEST_F(LoopbackServer, SystemAuthenticationChecksTheCredentialsWithTheGivenServi
   EXPECT_EQ(countOf(log, "Wrong credentials"), 1u) << log;
   EXPECT_EQ(log.find("Pw-9e2f-wrong"), std::string::npos);
   EXPECT_EQ(log.find("Pw-51a0-right"), std::string::npos);
+  // Both attempts reached the server with the user's name; the recorder writes no password.
+  EXPECT_EQ(stopServer(), 0) << serverLog();
+  std::string received;
+  for (const std::string& line : readLines(record)) {
+    received += line + "\n";
+  }
+  EXPECT_EQ(countOf(received, "AuthenticationControlRequestRemoteMessage requestID=0 username=ann password=***\n"), 2u)
+      << received;
+  EXPECT_EQ(received.find("Pw-"), std::string::npos) << received;
 }
 
 // Writes a line to its file for the secure set-up and for each message the server takes from it,
@@ -195,6 +207,49 @@ TEST_F(LoopbackServer, TheDecoratorStandsBetweenTheServerAndEveryTransport) {
   EXPECT_EQ(lines[1], "message on stream 0") << all.str();
   EXPECT_EQ(countOf(all.str(), "initializeSecure"), 2u) << all.str();
   EXPECT_GT(lines.size(), 4u) << all.str();
+}
+
+}  // namespace vyx_loopback_server_test
+
+namespace vyx_loopback_server_test {
+
+// The recorder on the hook: the negotiation's request, the connection's request and what the
+// viewer sends, each decoded into its class name and fields.
+TEST_F(LoopbackServer, TheRecorderWritesEachReceivedMessageAsItsClassAndFields) {
+  const std::string path = m_scene.directory + "/record.txt";
+  m_options.decorateTransport = zor_road::recordReceivedMessages(path);
+  start();
+  {
+    zor_road::ViewerFrames frames;
+    zor_road::RoadViewer viewer(frames);
+    ASSERT_EQ(viewer.connect(m_options, m_server.port(),
+                             [](zor::IClientToServerRemoteConnection* p_connection) {
+                               p_connection->setMachineUserID(zor::String("4a0e-probe/userName"));
+                             }),
+              "")
+        << serverLog();
+    ASSERT_TRUE(viewer.moveMouse(401.0, 303.0));
+    int x = -1;
+    int y = -1;
+    EXPECT_TRUE(zor_road::pollFor([&] { return m_scene.painter->pointer(x, y) && x == 401 && y == 303; }, 10.0));
+  }
+  EXPECT_EQ(stopServer(), 0) << serverLog();
+  const std::vector<std::string> lines = readLines(path);
+  std::string all;
+  for (const std::string& line : lines) {
+    all += line + "\n";
+  }
+  ASSERT_GE(lines.size(), 3u) << all;
+  EXPECT_EQ(lines[0], "transportrequest version=" + std::to_string(zor_encodeVersion32(1, 0, 0)) +
+                          " fecRaid5=NONE fecReedSolomon=NONE fec=FALSE sendDatagramSize=2920 recvDatagramSize=2920"
+                          " sendMinDatagramSize=1024 sendMaxDatagramSize=16777216 recvMinDatagramSize=1024"
+                          " recvMaxDatagramSize=16777216")
+      << all;
+  EXPECT_EQ(lines[1], "ConnectionControlRequestRemoteMessage requestID=0 machineUserID=4a0e-probe/userName sessionID=")
+      << all;
+  EXPECT_EQ(lines[2], "AuthenticationControlRequestRemoteMessage requestID=0 username= password=") << all;
+  // The move as the viewer sent it: absolute, at (401, 303), no button.
+  EXPECT_EQ(countOf(all, "@100 @1=NONE @2=NONE @3=NONE @10=401 @11=303 @20=0 @30=TRUE @40=TRUE\n"), 1u) << all;
 }
 
 }  // namespace vyx_loopback_server_test
