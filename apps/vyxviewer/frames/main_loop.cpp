@@ -453,13 +453,16 @@ zor::bool_t iterateMainLoop(Viewer& p_viewer) {
     LockGuard<RecursiveMutex> guiLock(p_viewer.m_guiMutex);
     IDeviceImageTexture2D* device = findCompositionDeviceTexture(p_viewer);
     if (device == nullptr) {
-      if (!p_viewer.m_missingCompositionTextureWarned) {
-        ZOR_LOG_WARN("Composition image texture has no device texture; received frames are dropped");
-        p_viewer.m_missingCompositionTextureWarned = TRUE;
-      }
       p_viewer.m_redrawFlag.exchange(1);
     }
     queueEmpty = takeFrames(p_viewer, taken);
+    if (device != nullptr) {
+      p_viewer.m_missingCompositionTextureWarned = FALSE;
+    } else if (!taken.isEmpty() && !p_viewer.m_missingCompositionTextureWarned) {
+      // Until the running page is drawn once, the device has no texture for the composition.
+      ZOR_LOG_WARN("Composition image texture has no device texture; received frames are dropped");
+      p_viewer.m_missingCompositionTextureWarned = TRUE;
+    }
     uploadFrames(p_viewer, device, taken);
     if (!taken.isEmpty()) {
       p_viewer.m_redrawFlag.exchange(1);

@@ -201,7 +201,8 @@ class Viewer {
   int64_t m_previousIterationTime = 0;
 
   // -- What the main loop has already warned about, so that a stream of frames logs it once ---
-  // The running page's texture has no device texture.
+  // Frames were dropped because the running page's texture has no device texture; cleared once
+  // it has one.
   zor::bool_t m_missingCompositionTextureWarned = FALSE;
   // The last frame size refused for the composition (0 x 0 while none).
   uint32_t m_refusedFrameWidth = 0;
