@@ -149,6 +149,11 @@ zor::bool_t resizeComposition(Viewer& p_viewer, IDeviceImageTexture2D* p_device,
     if (!warned) {
       ZOR_LOG_WARN("Graphics device refused a screen texture of %ux%u, frame dropped", p_width, p_height);
     }
+    // The image goes back to the size the device keeps, so that the two stay one picture.
+    texture->initImageData(p_device->getWidth(), p_device->getHeight(), texture->getFormat(), PixelFormatEnum::NONE,
+                           0);
+    texture->clearColor(ColorRGBA<float>(0, 0, 0, 1));
+    (void)p_viewer.m_graphicsContext->updateImageTexture2D(p_device, texture);
     p_viewer.m_refusedFrameWidth = p_width;
     p_viewer.m_refusedFrameHeight = p_height;
     return FALSE;
