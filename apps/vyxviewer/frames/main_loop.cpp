@@ -131,7 +131,9 @@ zor::bool_t resizeComposition(Viewer& p_viewer, IDeviceImageTexture2D* p_device,
                               Rect<int>& p_composition) {
   const zor::bool_t warned = p_viewer.m_refusedFrameWidth == p_width && p_viewer.m_refusedFrameHeight == p_height;
   if (p_width == 0 || p_height == 0 || p_width > kMaxCompositionSide || p_height > kMaxCompositionSide) {
-    if (!warned) {
+    if (!warned && (p_width == 0 || p_height == 0)) {
+      ZOR_LOG_WARN("Frame of %ux%u has no pixels, dropped", p_width, p_height);
+    } else if (!warned) {
       ZOR_LOG_WARN("Frame of %ux%u exceeds the largest screen of %ux%u, dropped", p_width, p_height,
                    kMaxCompositionSide, kMaxCompositionSide);
     }
