@@ -11,7 +11,9 @@
 
 namespace zor {
 class IWindow;
-}
+template <typename T>
+class IWidget;
+}  // namespace zor
 
 namespace vyx {
 
@@ -42,5 +44,7 @@ void clientEventPaint(zor::IWindow* p_window);
 void clientEventMainLoop(zor::IWindow* p_window);
 void clientEventExit(zor::IWindow* p_window);
 void widgetEventRedraw();
+// The GUI engine's widget-resize event: nothing to do.
+void widgetEventResize(zor::IWidget<float>* p_widget);
 
 }  // namespace vyx
