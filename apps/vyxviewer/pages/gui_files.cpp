@@ -31,6 +31,9 @@
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/data_path.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/runtime/serializer_format_registry.h"
+#include "zor_common/serialization/i_deserializer.h"
+#include "zor_common/serialization/object_entries.h"
 #include "zor_common/serialization/deserializer_trust.h"
 
 namespace vyx {
@@ -105,11 +108,24 @@ bool_t readGuiFileBytes(const String& p_path, Array<unsigned char>& p_bytes) {
   return TRUE;
 }
 
+// The serializer format an extension stands for ("zbf" for "zgp"), which the generator writes in
+// the file's header and the reader finds there; empty, after a WARN line, for an extension no
+// module maps.
+String formatOfExtension(const String& p_extension) {
+  IDeserializer* deserializer = zor_getDeserializerFromFileFormat(p_extension);
+  if (deserializer == nullptr) {
+    return String();
+  }
+  const String format = zor_getObjectFormatName(deserializer->getClassName());
+  deserializer->release();
+  return format;
+}
+
 void logUnreadable(const String& p_name, ViewerGuiFileKindEnum p_kind) {
   if (p_kind == ViewerGuiFileKindEnum::GUI_PAGE) {
-    VIEWER_ERROR("Unable to load gui page 2D from: %s. File doesn't exist or corrupted", p_name.getData());
+    VIEWER_MAIN_ERROR("Unable to load gui page 2D from: %s. File doesn't exist or corrupted", p_name.getData());
   } else {
-    VIEWER_ERROR("Unable to load form window from: %s. File doesn't exist or corrupted", p_name.getData());
+    VIEWER_MAIN_ERROR("Unable to load form window from: %s. File doesn't exist or corrupted", p_name.getData());
   }
 }
 
@@ -146,9 +162,9 @@ const AllowedClasses& getViewerGuiFileClasses() {
   return s_set.m_allowed;
 }
 
-IObject* readViewerGuiFile(const Array<unsigned char>& p_bytes, const String& p_fileFormat, const String& p_name,
+IObject* readViewerGuiFile(const Array<unsigned char>& p_bytes, const String& p_format, const String& p_name,
                            ViewerGuiFileKindEnum p_kind) {
-  IObject* object = zor_loadFromPeerData(p_bytes, p_fileFormat, getViewerGuiFileClasses());
+  IObject* object = zor_loadFromPeerData(p_bytes, p_format, getViewerGuiFileClasses());
   if (object == nullptr) {
     logUnreadable(p_name, p_kind);
     return nullptr;
@@ -156,9 +172,9 @@ IObject* readViewerGuiFile(const Array<unsigned char>& p_bytes, const String& p_
   if (!isOfKind(object, p_kind)) {
     object->release();
     if (p_kind == ViewerGuiFileKindEnum::GUI_PAGE) {
-      VIEWER_ERROR("File: %s is not a valid gui page 2D. Unable to load critical resource", p_name.getData());
+      VIEWER_MAIN_ERROR("File: %s is not a valid gui page 2D. Unable to load critical resource", p_name.getData());
     } else {
-      VIEWER_ERROR("File: %s is not a valid form window. Unable to load critical resource", p_name.getData());
+      VIEWER_MAIN_ERROR("File: %s is not a valid form window. Unable to load critical resource", p_name.getData());
     }
     return nullptr;
   }
@@ -169,12 +185,13 @@ IObject* loadViewerGuiFile(const String& p_name, ViewerGuiFileKindEnum p_kind, c
   String relative(p_name);
   relative.setCoherentPathSlashes();
   const String path = zor_resolveDataPath(relative, p_resourcesDirectory);
+  const String format = formatOfExtension(zor_getPathExtension(path));
   Array<unsigned char> bytes;
-  if (!readGuiFileBytes(path, bytes)) {
+  if (format.getLength() == 0 || !readGuiFileBytes(path, bytes)) {
     logUnreadable(p_name, p_kind);
     return nullptr;
   }
-  return readViewerGuiFile(bytes, zor_getPathExtension(path), p_name, p_kind);
+  return readViewerGuiFile(bytes, format, p_name, p_kind);
 }
 
 void mergeViewerGuiFileResources(IObject* p_document, IResourcesPack* p_resources) {

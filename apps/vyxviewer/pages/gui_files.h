@@ -35,12 +35,13 @@ constexpr uint64_t kViewerGuiFileMaxSize = 64ull << 20;
 const zor::AllowedClasses& getViewerGuiFileClasses();
 
 // The file p_name ("data\connect_host.zgp", as the messages name it) under p_resourcesDirectory,
-// its format taken from the extension: a page (an IGuiPage<float>) or a form window (an
+// read in the serializer format its extension stands for, which its header names too ("zbf" for
+// ".zgp" and ".zwg"): a page (an IGuiPage<float>) or a form window (an
 // IFormWindowWidget<float>) owned by the caller, or null after the ERROR line that says why.
 zor::IObject* loadViewerGuiFile(const zor::String& p_name, ViewerGuiFileKindEnum p_kind,
                                 const zor::String& p_resourcesDirectory);
-// The same for bytes already read, in the format key p_fileFormat ("zgp", "xwg", ...).
-zor::IObject* readViewerGuiFile(const zor::Array<unsigned char>& p_bytes, const zor::String& p_fileFormat,
+// The same for bytes already read, in the serializer format p_format ("raw", "zbf", "xml", "json").
+zor::IObject* readViewerGuiFile(const zor::Array<unsigned char>& p_bytes, const zor::String& p_format,
                                 const zor::String& p_name, ViewerGuiFileKindEnum p_kind);
 
 // Merges the resources p_document (a page or form window checked as above) carries into
