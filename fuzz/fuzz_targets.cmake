@@ -95,6 +95,7 @@ set(ZOR_FUZZ_TARGETS
     text_box_editing
     gui_skin_reader
     gui_widget_readers
+    viewer_gui_files
 )
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
@@ -177,3 +178,4 @@ set(ZOR_FUZZ_LIBS_text_box_edits zor_gui)
 set(ZOR_FUZZ_LIBS_text_box_editing zor_gui zor_engine zor_system)
 set(ZOR_FUZZ_LIBS_gui_skin_reader zor_gui)
 set(ZOR_FUZZ_LIBS_gui_widget_readers zor_gui)
+set(ZOR_FUZZ_LIBS_viewer_gui_files vyxviewer_gui_files)
