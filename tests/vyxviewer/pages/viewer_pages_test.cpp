@@ -158,6 +158,10 @@ TEST_F(RefusedFileTest, AFileOfAnotherKindOrClassEndsTheLoadWithItsMessage) {
       {"a page as the about box", "about.zwg",
        [](RefusedFileTest& p_test) { p_test.saveAs(loadShipped("connect_wait.zgp"), "about.zwg"); },
        "File: data\\about.zwg is not a valid form window. Unable to load critical resource", true},
+      // A page of the other number type shares the page class: the viewer shows float pages only.
+      {"a page of doubles as the wait page", "connect_wait.zgp",
+       [](RefusedFileTest& p_test) { p_test.saveAs(zor_createObject<IGuiPage<double>>(), "connect_wait.zgp"); },
+       "File: data\\connect_wait.zgp is not a valid gui page 2D. Unable to load critical resource", true},
       {"a resources pack as the credentials page", "connect_usr_pwd.zgp",
        [](RefusedFileTest& p_test) { p_test.saveAs(zor_createObject<IResourcesPack>(), "connect_usr_pwd.zgp"); },
        "Unable to load gui page 2D from: data\\connect_usr_pwd.zgp. File doesn't exist or corrupted", true},
