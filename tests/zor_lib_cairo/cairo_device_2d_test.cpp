@@ -348,7 +348,8 @@ TEST_F(CairoDevice2DTest, AnAtlasTextureShowsTheCellTheSubImageControlNames) {
     frame(buffer);
     for (uint32_t y = 0; y < 2; ++y) {
       for (uint32_t x = 0; x < 4; ++x) {
-        EXPECT_EQ(pixelAt(surface(), 10 + x, 20 + y), x < c.m_width ? texel(c.m_firstX + x, y) : BLACK) << x << "," << y;
+        EXPECT_EQ(pixelAt(surface(), 10 + x, 20 + y), x < c.m_width ? texel(c.m_firstX + x, y) : BLACK)
+            << x << "," << y;
       }
     }
     buffer->release();
