@@ -349,6 +349,72 @@ TEST_F(CairoDevice2DTest, ATexturedRectangleShowsThePixelAtItsReferenceCornerPlu
   resource->release();
 }
 
+// A texture filed as an atlas of two 2 × 2 cells shows the cell its node's sub-image control names,
+// from the drawing's slot or its own value; a control that names no cell, or one beyond the atlas,
+// shows the whole texture.
+TEST_F(CairoDevice2DTest, AnAtlasTextureShowsTheCellTheSubImageControlNames) {
+  IImageTexture2D* resource = zor_createObject<IImageTexture2D>();
+  resource->initImageData(4, 2, PixelFormatEnum::BGRA_32, PixelFormatEnum::NONE, 0);
+  IImage* image = resource->getImage();
+  const auto texel = [](uint32_t p_x, uint32_t p_y) { return 0xFF000000u | (p_x * 60 + 20) << 16 | (p_y * 100 + 20); };
+  for (uint32_t y = 0; y < 2; ++y) {
+    for (uint32_t x = 0; x < 4; ++x) {
+      reinterpret_cast<uint32_t*>(image->getData() + y * image->getPitch())[x] = texel(x, y);
+    }
+  }
+  resource->buildTextureAtlasRects(2, 1);
+  IDeviceImageTexture2D* texture = m_device->createDeviceImageTexture2D(resource);
+  ASSERT_NE(texture, nullptr);
+  ASSERT_NE(texture->getTextureAtlas(), nullptr);
+  IHashMapOfObjects<IObject*>* resources = zor_createObject<IHashMapOfObjects<IObject*>>();
+  ASSERT_TRUE(resources->pushBack(resource, texture, nullptr));
+  IImageTexture2DMaterialNode* node = zor_createObject<IImageTexture2DMaterialNode>();
+  node->getMutableTexture().staticValue.refObject(resource, resource->getGUID());
+  node->getMutableFiltering().staticValue = 0;
+  MaterialAttribute* pictured = new MaterialAttribute(m_device, node, resources);
+  IDrawingAttribute* drawing = zor_createObject<IDrawingAttribute>();
+  ASSERT_NE(drawing, nullptr);
+  drawing->setDeviceMaterial(pictured->getDeviceMaterial(FALSE));
+  const uint32_t none = SamplerControlLevel::NO_SLOT;
+  const struct {
+    const char* m_name;
+    SamplerControl<uint32_t> m_control;
+    uint32_t m_slotValue;  // of the drawing's slot 0
+    uint32_t m_firstX;     // the texel drawn at the origin
+    uint32_t m_width;      // of the picture drawn
+  } cases[] = {
+      {"the drawing's slot names cell 1", SamplerControl<uint32_t>(0, 0), 1, 2, 2},
+      {"the drawing's slot names cell 0", SamplerControl<uint32_t>(1, 0), 0, 0, 2},
+      {"the node's own value names cell 1", SamplerControl<uint32_t>(1, none), 0, 2, 2},
+      {"no cell named", SamplerControl<uint32_t>(none, none), 1, 0, 4},
+      {"a cell beyond the atlas", SamplerControl<uint32_t>(0, 0), 2, 0, 4},
+      {"a slot the drawing lacks", SamplerControl<uint32_t>(0, 1), 1, 0, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    node->setSubImageID(c.m_control);
+    ASSERT_TRUE(drawing->setSubImageIDSlot(0, c.m_slotValue));
+    IDeviceCommandBuffer2D* buffer = m_device->beginCommandBuffer2D(nullptr, Draw2DEnvironment());
+    Matrix3x3<float> at;
+    at.setTranslation(Vector2<float>(10, 20));
+    m_device->cmdDraw2DRect(buffer, Rect<float>(0, 0, 4, 2), Rect<float>(0, 0, 4, 2), &at, nullptr, drawing, nullptr);
+    frame(buffer);
+    for (uint32_t y = 0; y < 2; ++y) {
+      for (uint32_t x = 0; x < 4; ++x) {
+        EXPECT_EQ(pixelAt(surface(), 10 + x, 20 + y), x < c.m_width ? texel(c.m_firstX + x, y) : BLACK)
+            << x << "," << y;
+      }
+    }
+    buffer->release();
+  }
+  node->release();
+  drawing->release();
+  pictured->release();
+  resources->release();
+  texture->release();
+  resource->release();
+}
+
 // A gradient of one stop runs from opaque white at its start to opaque black at its end, and
 // NONE pads with the end colours.
 TEST_F(CairoDevice2DTest, AOneStopLinearGradientGoesWhiteToBlackAndPads) {
