@@ -167,6 +167,7 @@ bool_t startWindowAndDevices(Viewer& p_viewer) {
   rect.maxWidth = 65536;
   rect.maxHeight = 65536;
   window->setExtRect(rect, TRUE);
+  if (!window->start()) {
     VIEWER_MAIN_ERROR("Unable to start the window for drawing the application screen");
     return FALSE;
   }
