@@ -6,11 +6,11 @@
 #include "apps/vyxviewer/pages/viewer_pages.h"
 #include "apps/vyxviewer/settings/viewer_settings.h"
 #include "apps/vyxviewer/state/viewer_state.h"
-#include "zor_common/reflection/class_guids_engine.h"
-#include "zor_common/reflection/class_guids_gui.h"
 #include "zor_common/base/log.h"
 #include "zor_common/engine/i_compositor_engine.h"
 #include "zor_common/gui/i_screen_gui_engine.h"
+#include "zor_common/reflection/class_guids_engine.h"
+#include "zor_common/reflection/class_guids_gui.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/system/i_window.h"
 

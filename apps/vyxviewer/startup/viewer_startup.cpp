@@ -1,5 +1,6 @@
 #include "apps/vyxviewer/startup/viewer_startup.h"
 
+
 #include "apps/vyxviewer/frames/main_loop.h"
 #include "apps/vyxviewer/graphics/viewer_graphics.h"
 #include "apps/vyxviewer/pages/viewer_pages.h"
@@ -16,12 +17,10 @@
 #include "lib_modules/zor_lib_shaderc/shaderc_module.h"
 #include "lib_modules/zor_lib_vulkan/vulkan_module.h"
 #include "zor_audio/audio_module.h"
+#include "zor_common/application/application_data.h"
 #include "zor_common/application/object_factory_slots_audio.h"
 #include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/application/object_factory_slots_graphics.h"
-#include "zor_common/reflection/class_guids_engine.h"
-#include "zor_common/reflection/class_guids_gui.h"
-#include "zor_common/application/application_data.h"
 #include "zor_common/application/version.h"
 #include "zor_common/audio/audio_device_types.h"
 #include "zor_common/audio/i_audio_context.h"
@@ -35,6 +34,8 @@
 #include "zor_common/layout/ext_rect.h"
 #include "zor_common/layout/layout_enums.h"
 #include "zor_common/os/file_system.h"
+#include "zor_common/reflection/class_guids_engine.h"
+#include "zor_common/reflection/class_guids_gui.h"
 #include "zor_common/remote/i_remote_connection.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/stream/i_output_stream_file.h"
@@ -255,6 +256,8 @@ void shutDown(Viewer& p_viewer) {
 // Everything from the settings to the end of the shutdown's first steps; returns the exit status.
 // What was made is released by the caller, also after a fatal condition.
 int startAndRun(Viewer& p_viewer, ApplicationData& p_appData, int p_argc, char** p_argv) {
+  // The main thread: main, the window's events, the tasks and all GUI work.
+  ZOR_ASSERT_SEQUENCE(p_viewer.m_mainSequence);
   // 7. Settings and the command line.
   (void)zor_getResourcesDirectory(p_viewer.m_resourcesDirectory);
   switch (readViewerSettings(p_viewer, p_argc, p_argv)) {
