@@ -1,6 +1,5 @@
 #include "apps/vyxviewer/startup/viewer_startup.h"
 
-
 #include "apps/vyxviewer/frames/main_loop.h"
 #include "apps/vyxviewer/graphics/viewer_graphics.h"
 #include "apps/vyxviewer/pages/viewer_pages.h"
