@@ -213,7 +213,7 @@ plugins/zor_amd/:
 apps/vyxviewer/resources:
 apps/vyxviewer/state:
 apps/vyxviewer/process: state
-apps/vyxviewer/settings: process
+apps/vyxviewer/settings: process resources
 apps/vyxviewer/graphics: process
 apps/vyxviewer/frames: process
 apps/vyxviewer/pages: frames process

@@ -7,7 +7,7 @@ namespace vyx_resources {
 constexpr const char* kAboutCredits[3] = {
     "VYX Viewer 2026.1 by Orvantis",
     "Built on the zor application framework",
-    "Web site: https://vyx.orvantis.example/",
+    "Web site: https://orvantis.dev/vyx/viewer",
 };
 
 }  // namespace vyx_resources

@@ -8,6 +8,9 @@
 
 namespace vyx {
 
+// The system-wide configuration file, read before the environment and the local file.
+constexpr const char* kViewerSystemConfPath = "/etc/vyx/viewer/vyx.conf";
+
 // What readViewerSettings leaves main to do.
 enum class SettingsOutcomeEnum {
   // Go on with the start-up.
@@ -24,7 +27,11 @@ zor::bool_t parseLogLevelSetting(zor::String& p_text, int& p_value, zor::bool_t 
 // Declares the settings, reads the two configuration files and the environment, walks the
 // command line (argument 0 is the program), then applies the log level and builds the certificate
 // path lists of p_viewer. p_viewer.m_resourcesDirectory is read before. The bytes of a password
-// given on the command line are overwritten in p_argv once copied.
-SettingsOutcomeEnum readViewerSettings(Viewer& p_viewer, int p_argc, char** p_argv);
+// given on the command line are overwritten in p_argv once copied. Help, version and about are
+// printed to standard output, an unknown argument is logged at ERROR with echo; the settings
+// handler is gone whatever the outcome. p_systemConfPath replaces the system file where a caller
+// (a test) must not read the machine's own.
+SettingsOutcomeEnum readViewerSettings(Viewer& p_viewer, int p_argc, char** p_argv,
+                                       const char* p_systemConfPath = kViewerSystemConfPath);
 
 }  // namespace vyx

@@ -1,0 +1,549 @@
+// The viewer's settings and command line: which source wins, the options main reads itself, the
+// texts it prints instead of starting, the certificate lists and the password left behind in the
+// process's arguments.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "apps/vyxviewer/process/viewer.h"
+#include "apps/vyxviewer/resources/about_credits.h"
+#include "apps/vyxviewer/settings/viewer_settings.h"
+#include "zor_common/application/version.h"
+#include "zor_common/base/log.h"
+#include "zor_common/containers/list.h"
+#include "zor_common/text/string.h"
+#include "zor_core/core_test_support.h"
+
+namespace vyx_settings_test {
+
+using namespace zor;
+using vyx::SettingsOutcomeEnum;
+using zor_core_test::captureStdout;
+using zor_core_test::contains;
+
+const char* const kEnvironmentNames[] = {
+    "VYX_VIEWER_AUDIO_ENABLE",
+    "VYX_VIEWER_DISPLAY_CODEC_MODULES",
+    "VYX_VIEWER_DISPLAY_CODEC_NAMES",
+    "VYX_VIEWER_DISPLAY_ENABLE",
+    "VYX_VIEWER_INPUT_ENABLE",
+    "VYX_VIEWER_CLIPBOARD_ENABLE",
+    "VYX_VIEWER_FILE_ENABLE",
+    "VYX_VIEWER_SECURITY_SELF_SIGNED_CERTIFICATES",
+    "VYX_VIEWER_SECURITY_CA_BUNDLES",
+    "VYX_VIEWER_SECURITY_DEFAULT_VERIFY_PATHS",
+    "VYX_VIEWER_LOG_LEVEL",
+    "VYX_VIEWER_TRANSPORT_USE_TCP",
+    "VYX_VIEWER_TRANSPORT_TCP_PORT",
+    "VYX_VIEWER_TRANSPORT_WSS_PORT",
+};
+
+std::vector<std::string> splitLines(const std::string& p_text) {
+  std::vector<std::string> lines;
+  std::istringstream in(p_text);
+  for (std::string line; std::getline(in, line);) {
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// A command line whose bytes the viewer may overwrite, as the process's own arguments.
+class CommandLine {
+ public:
+  explicit CommandLine(const std::vector<std::string>& p_arguments) {
+    m_bytes.push_back(toBytes("vyxviewer"));
+    for (const std::string& argument : p_arguments) {
+      m_bytes.push_back(toBytes(argument));
+    }
+    for (std::vector<char>& bytes : m_bytes) {
+      m_argv.push_back(bytes.data());
+    }
+    m_argv.push_back(nullptr);
+  }
+  int argc() const { return static_cast<int>(m_bytes.size()); }
+  char** argv() { return m_argv.data(); }
+  // The bytes of argument p_index as they are now, its terminating NUL left out.
+  std::string bytesOf(size_t p_index) const { return std::string(m_bytes[p_index].data(), m_bytes[p_index].size() - 1); }
+
+ private:
+  static std::vector<char> toBytes(const std::string& p_text) {
+    std::vector<char> bytes(p_text.begin(), p_text.end());
+    bytes.push_back('\0');
+    return bytes;
+  }
+  std::vector<std::vector<char>> m_bytes;
+  std::vector<char*> m_argv;
+};
+
+// An installed application data with the core module up, a viewer whose resources directory is a
+// directory of the test's own, a system file there too, and none of the viewer's environment
+// variables (those of the test's own environment come back afterwards).
+class ViewerSettingsTest : public zor_core_test::InstalledApplicationData {
+ protected:
+  void SetUp() override {
+    InstalledApplicationData::SetUp();
+    ASSERT_TRUE(m_appData->coreInitialize());
+    // As at start-up: what the settings handler notes at DEBUG is not logged.
+    m_appData->setLogLevel(LogLevelEnum::INFO);
+    char pattern[] = "/tmp/vyx_settings_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    m_directory = std::string(pattern) + "/";
+    ASSERT_EQ(system(("mkdir -p '" + m_directory + "resources/conf'").c_str()), 0);
+    for (const char* name : kEnvironmentNames) {
+      if (const char* value = getenv(name)) {
+        m_savedEnvironment[name] = value;
+      }
+      unsetenv(name);
+    }
+    m_viewer = std::make_unique<vyx::Viewer>();
+    m_viewer->m_resourcesDirectory = String((m_directory + "resources/").c_str());
+  }
+  void TearDown() override {
+    m_viewer.reset();
+    for (const char* name : kEnvironmentNames) {
+      unsetenv(name);
+    }
+    for (const auto& [name, value] : m_savedEnvironment) {
+      setenv(name.c_str(), value.c_str(), 1);
+    }
+    EXPECT_EQ(system(("rm -rf '" + m_directory + "'").c_str()), 0);
+    InstalledApplicationData::TearDown();
+  }
+
+  void write(const std::string& p_path, const std::string& p_text) {
+    std::ofstream(m_directory + p_path, std::ios::binary) << p_text;
+  }
+  std::string systemConfPath() const { return m_directory + "system.conf"; }
+  std::string resources() const { return m_directory + "resources/"; }
+
+  // readViewerSettings over p_arguments, with what it wrote to standard output.
+  SettingsOutcomeEnum read(CommandLine& p_commandLine, std::string* p_output = nullptr) {
+    SettingsOutcomeEnum outcome = SettingsOutcomeEnum::RUN;
+    const std::string output = captureStdout([&] {
+      outcome = vyx::readViewerSettings(*m_viewer, p_commandLine.argc(), p_commandLine.argv(), systemConfPath().c_str());
+    });
+    if (p_output != nullptr) {
+      *p_output = output;
+    }
+    return outcome;
+  }
+  SettingsOutcomeEnum read(const std::vector<std::string>& p_arguments, std::string* p_output = nullptr) {
+    CommandLine commandLine(p_arguments);
+    return read(commandLine, p_output);
+  }
+
+  std::string m_directory;
+  std::map<std::string, std::string> m_savedEnvironment;
+  std::unique_ptr<vyx::Viewer> m_viewer;
+};
+
+// Each source overrides the ones below it for what it names and leaves the rest: the default, the
+// system file, the environment, the local file and the command line.
+TEST_F(ViewerSettingsTest, EachSourceOverridesTheOnesBelowIt) {
+  struct Case {
+    const char* m_name;
+    const char* m_systemConf;
+    std::map<std::string, std::string> m_environment;
+    const char* m_localConf;
+    std::vector<std::string> m_arguments;
+    uint16_t m_tcpPort;
+    LogLevelEnum m_logLevel;
+    bool m_useWss;
+  };
+  const Case cases[] = {
+      {"defaults", nullptr, {}, nullptr, {}, 4815, LogLevelEnum::INFO, true},
+      {"system file", "[transport]\ntcp-port = 1001\n", {}, nullptr, {}, 1001, LogLevelEnum::INFO, true},
+      {"environment over the system file",
+       "[transport]\ntcp-port = 1001\n",
+       {{"VYX_VIEWER_TRANSPORT_TCP_PORT", "1002"}},
+       nullptr,
+       {},
+       1002,
+       LogLevelEnum::INFO,
+       true},
+      {"local file over the environment",
+       "[transport]\ntcp-port = 1001\n",
+       {{"VYX_VIEWER_TRANSPORT_TCP_PORT", "1002"}},
+       "[transport]\ntcp-port = 1003\n",
+       {},
+       1003,
+       LogLevelEnum::INFO,
+       true},
+      {"command line over the local file",
+       "[transport]\ntcp-port = 1001\n",
+       {{"VYX_VIEWER_TRANSPORT_TCP_PORT", "1002"}},
+       "[transport]\ntcp-port = 1003\n",
+       {"--tcp-port", "1004"},
+       1004,
+       LogLevelEnum::INFO,
+       true},
+      {"a source names only its own settings",
+       "[transport]\ntcp-port = 1001\n[log]\nlevel = trace\n",
+       {{"VYX_VIEWER_TRANSPORT_USE_TCP", "1"}},
+       "[log]\nlevel = warning\n",
+       {},
+       1001,
+       LogLevelEnum::WARN,
+       false},
+      {"local error over environment debug",
+       nullptr,
+       {{"VYX_VIEWER_LOG_LEVEL", "debug"}},
+       "[log]\nlevel = error\n",
+       {},
+       4815,
+       LogLevelEnum::ERROR,
+       true},
+      {"--log-level debug over the local file",
+       nullptr,
+       {{"VYX_VIEWER_LOG_LEVEL", "debug"}},
+       "[log]\nlevel = error\n",
+       {"--log-level", "debug"},
+       4815,
+       LogLevelEnum::DEBUG,
+       true},
+      {"--log-level verbose keeps the level a lower source set",
+       nullptr,
+       {},
+       "[log]\nlevel = error\n",
+       {"--log-level", "verbose"},
+       4815,
+       LogLevelEnum::ERROR,
+       true},
+      {"--log-level verbose alone keeps info", nullptr, {}, nullptr, {"--log-level", "verbose"}, 4815,
+       LogLevelEnum::INFO, true},
+      {"--use-tcp then --use-wss", nullptr, {}, nullptr, {"--use-tcp", "--use-wss"}, 4815, LogLevelEnum::INFO, true},
+      {"--use-wss then --use-tcp", nullptr, {}, nullptr, {"--use-wss", "--use-tcp"}, 4815, LogLevelEnum::INFO, false},
+      {"--use-wss over the environment's tcp",
+       nullptr,
+       {{"VYX_VIEWER_TRANSPORT_USE_TCP", "yes"}},
+       nullptr,
+       {"--use-wss"},
+       4815,
+       LogLevelEnum::INFO,
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    TearDown();
+    SetUp();
+    if (c.m_systemConf != nullptr) {
+      write("system.conf", c.m_systemConf);
+    }
+    if (c.m_localConf != nullptr) {
+      write("resources/conf/vyx.conf", c.m_localConf);
+    }
+    for (const auto& [name, value] : c.m_environment) {
+      ASSERT_EQ(setenv(name.c_str(), value.c_str(), 1), 0);
+    }
+    ASSERT_EQ(read(c.m_arguments), SettingsOutcomeEnum::RUN);
+    EXPECT_EQ(m_viewer->m_tcpPort, c.m_tcpPort);
+    EXPECT_EQ(m_viewer->m_clientRemoteSettings.m_log.m_logLevel, c.m_logLevel);
+    EXPECT_EQ(m_appData->getLogLevel(), c.m_logLevel);
+    EXPECT_EQ(m_viewer->m_useWss != FALSE, c.m_useWss);
+  }
+}
+
+// Every declared setting reaches its field from its own variable name, section and switch.
+TEST_F(ViewerSettingsTest, EverySettingReachesItsField) {
+  setenv("VYX_VIEWER_DISPLAY_CODEC_NAMES", "qoi", 1);
+  setenv("VYX_VIEWER_INPUT_ENABLE", "off", 1);
+  setenv("VYX_VIEWER_TRANSPORT_WSS_PORT", "9443", 1);
+  write("resources/conf/vyx.conf",
+        "[display]\ncodec-modules = \"qoi, stb_image\"\n[clipboard]\nchannel-enable = false\n"
+        "[security]\ndefault-verify-paths = true\n");
+  ASSERT_EQ(read({"--audio-disable", "--display-disable", "--file-disable", "--security-self-signed-certificates",
+                  "/s.pem"}),
+            SettingsOutcomeEnum::RUN);
+  const ClientRemoteSettings& settings = m_viewer->m_clientRemoteSettings;
+  EXPECT_EQ(settings.m_audio.m_channelEnabled, FALSE);
+  EXPECT_EQ(settings.m_display.m_codecModules, String("qoi, stb_image"));
+  EXPECT_EQ(settings.m_display.m_codecNames, String("qoi"));
+  EXPECT_EQ(settings.m_display.m_channelEnabled, FALSE);
+  EXPECT_EQ(settings.m_input.m_channelEnabled, FALSE);
+  EXPECT_EQ(settings.m_clipboard.m_channelEnabled, FALSE);
+  EXPECT_EQ(settings.m_file.m_channelEnabled, FALSE);
+  EXPECT_EQ(settings.m_security.m_selfSignedCertificates, String("/s.pem"));
+  EXPECT_EQ(settings.m_security.m_defaultVerifyPaths, TRUE);
+  EXPECT_EQ(m_viewer->m_wssPort, 9443);
+
+  // Left to their defaults, the channels are on and the codec lists are the full ones.
+  TearDown();
+  SetUp();
+  ASSERT_EQ(read({}), SettingsOutcomeEnum::RUN);
+  const ClientRemoteSettings& defaults = m_viewer->m_clientRemoteSettings;
+  for (uint8_t enabled : {defaults.m_audio.m_channelEnabled, defaults.m_display.m_channelEnabled,
+                          defaults.m_input.m_channelEnabled, defaults.m_clipboard.m_channelEnabled,
+                          defaults.m_file.m_channelEnabled}) {
+    EXPECT_EQ(enabled, TRUE);
+  }
+  EXPECT_EQ(defaults.m_display.m_codecModules, String("ffmpeg, turbojpeg, stb_image, qoi"));
+  EXPECT_EQ(defaults.m_display.m_codecNames, String("av1, h264, vp9, mpeg1video, jpeg, qoi"));
+  EXPECT_EQ(defaults.m_security.m_defaultVerifyPaths, FALSE);
+  EXPECT_EQ(m_viewer->m_wssPort, 8191);
+  EXPECT_EQ(m_viewer->m_selfSignedCertificatesList, nullptr);
+  EXPECT_EQ(m_viewer->m_caBundlesList, nullptr);
+}
+
+// main's own options: known by the text before the first ".", "--opengl" only whole, a value
+// option takes the next argument whatever it looks like, and help, version and about stop the
+// walk where they stand.
+TEST_F(ViewerSettingsTest, MainsOwnOptions) {
+  struct Case {
+    std::vector<std::string> m_arguments;
+    SettingsOutcomeEnum m_outcome;
+    const char* m_host;
+    bool m_preferOpenGL;
+    bool m_useGpuRendering;
+    bool m_useHardwareDecoding;
+    // The first line printed, for help, version and about.
+    const char* m_firstLine;
+  };
+  const Case cases[] = {
+      {{"-h.x"}, SettingsOutcomeEnum::PRINTED, "", false, true, true, "Usage: vyxviewer [options]"},
+      {{"--help.anything.more"}, SettingsOutcomeEnum::PRINTED, "", false, true, true, "Usage: vyxviewer [options]"},
+      {{"--version"}, SettingsOutcomeEnum::PRINTED, "", false, true, true, "Version: VYX Viewer 2026.1.0"},
+      {{"-a"}, SettingsOutcomeEnum::PRINTED, "", false, true, true, vyx_resources::kAboutCredits[0]},
+      {{"--opengl.x"}, SettingsOutcomeEnum::UNKNOWN_ARGUMENT, "", false, true, true, nullptr},
+      {{"--host"}, SettingsOutcomeEnum::RUN, "", false, true, true, nullptr},
+      {{"--host", "--opengl"}, SettingsOutcomeEnum::RUN, "--opengl", false, true, true, nullptr},
+      {{"--host.x", "server:4433"}, SettingsOutcomeEnum::RUN, "server:4433", false, true, true, nullptr},
+      {{"--opengl"}, SettingsOutcomeEnum::RUN, "", true, true, true, nullptr},
+      {{"--software-rendering", "--opengl"}, SettingsOutcomeEnum::RUN, "", true, true, true, nullptr},
+      {{"--opengl", "--software-rendering"}, SettingsOutcomeEnum::RUN, "", true, false, true, nullptr},
+      {{"--software-decoding"}, SettingsOutcomeEnum::RUN, "", false, true, false, nullptr},
+      // What follows help is not read, not even an unknown argument.
+      {{"--host", "a", "-v", "--bogus"}, SettingsOutcomeEnum::PRINTED, "a", false, true, true,
+       "Version: VYX Viewer 2026.1.0"},
+      {{"--bogus", "-h"}, SettingsOutcomeEnum::UNKNOWN_ARGUMENT, "", false, true, true, nullptr},
+      // A setting's value missing at the end is an unknown command too.
+      {{"--tcp-port"}, SettingsOutcomeEnum::UNKNOWN_ARGUMENT, "", false, true, true, nullptr},
+      {{"-x"}, SettingsOutcomeEnum::UNKNOWN_ARGUMENT, "", false, true, true, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_arguments.front() + (c.m_arguments.size() > 1 ? " " + c.m_arguments[1] : std::string()));
+    TearDown();
+    SetUp();
+    m_appData->setLogLevel(LogLevelEnum::WARN);
+    std::string output;
+    EXPECT_EQ(read(c.m_arguments, &output), c.m_outcome);
+    EXPECT_EQ(m_viewer->m_remoteHost, String(c.m_host));
+    EXPECT_EQ(m_viewer->m_preferOpenGL != FALSE, c.m_preferOpenGL);
+    EXPECT_EQ(m_viewer->m_useGpuRendering != FALSE, c.m_useGpuRendering);
+    EXPECT_EQ(m_viewer->m_useHardwareDecoding != FALSE, c.m_useHardwareDecoding);
+    if (c.m_firstLine != nullptr) {
+      ASSERT_FALSE(splitLines(output).empty());
+      EXPECT_EQ(splitLines(output).front(), c.m_firstLine);
+    }
+    if (c.m_outcome == SettingsOutcomeEnum::UNKNOWN_ARGUMENT) {
+      EXPECT_TRUE(contains(output, "Unknown command:" + c.m_arguments.front() + ". Run -h or --help for instructions"))
+          << output;
+      EXPECT_TRUE(contains(output, "ERROR")) << output;
+    }
+    // Only a run goes on to apply the log level.
+    EXPECT_EQ(m_appData->getLogLevel(),
+              c.m_outcome == SettingsOutcomeEnum::RUN ? LogLevelEnum::INFO : LogLevelEnum::WARN);
+  }
+}
+
+TEST_F(ViewerSettingsTest, CredentialsAndMonitorTakeTheNextArgument) {
+  ASSERT_EQ(read({"--username.x", "alice", "--monitor", "\\\\.\\DISPLAY2", "--host", "h", "--username", "bob"}),
+            SettingsOutcomeEnum::RUN);
+  EXPECT_EQ(m_viewer->m_remoteUsername, String("bob"));
+  EXPECT_EQ(m_viewer->m_remoteMonitorName, String("\\\\.\\DISPLAY2"));
+  EXPECT_EQ(m_viewer->m_remoteHost, String("h"));
+  EXPECT_EQ(m_viewer->m_remotePassword, String());
+}
+
+// Other users read a process's arguments for as long as it runs: once copied, the password's
+// bytes are gone from them, and the password reaches no log line.
+TEST_F(ViewerSettingsTest, ThePasswordIsOverwrittenInTheArgumentsAndNeverLogged) {
+  CommandLine commandLine({"--username", "alice", "--password", "s3cret-pw", "--bogus"});
+  std::string output;
+  EXPECT_EQ(read(commandLine, &output), SettingsOutcomeEnum::UNKNOWN_ARGUMENT);
+  EXPECT_EQ(m_viewer->m_remotePassword, String("s3cret-pw"));
+  EXPECT_EQ(commandLine.bytesOf(4), std::string(9, '\0'));
+  EXPECT_EQ(commandLine.bytesOf(3), "--password");
+  EXPECT_EQ(commandLine.bytesOf(2), "alice");
+  EXPECT_FALSE(contains(output, "s3cret")) << output;
+
+  // Given last, "--password" copies nothing and overwrites nothing.
+  TearDown();
+  SetUp();
+  CommandLine last({"--host", "h", "--password"});
+  EXPECT_EQ(read(last), SettingsOutcomeEnum::RUN);
+  EXPECT_EQ(m_viewer->m_remotePassword, String());
+  EXPECT_EQ(last.bytesOf(2), "h");
+  EXPECT_EQ(last.bytesOf(3), "--password");
+}
+
+// Relative entries go below the resources directory ("{r}" in the table), absolute ones stay, and
+// every slash reads "/"; an empty text makes no list.
+TEST_F(ViewerSettingsTest, CertificateListsFromTheirSettings) {
+  struct Case {
+    const char* m_name;
+    std::vector<std::string> m_arguments;
+    std::map<std::string, std::string> m_environment;
+    std::optional<std::vector<std::string>> m_selfSigned;
+    std::optional<std::vector<std::string>> m_caBundles;
+  };
+  const Case cases[] = {
+      {"ca-bundles relative and absolute",
+       {"--security-ca-bundles", "a.pem;/x/b.pem"},
+       {},
+       std::nullopt,
+       std::vector<std::string>{"{r}a.pem", "/x/b.pem"}},
+      {"self-signed from the environment, backslashes made slashes",
+       {},
+       {{"VYX_VIEWER_SECURITY_SELF_SIGNED_CERTIFICATES", "certs\\one.pem; /etc\\two.pem"}},
+       std::vector<std::string>{"{r}certs/one.pem", "/etc/two.pem"},
+       std::nullopt},
+      {"both, one entry each", {"--security-self-signed-certificates", "s.pem", "--security-ca-bundles", "/c.pem"},
+       {}, std::vector<std::string>{"{r}s.pem"}, std::vector<std::string>{"/c.pem"}},
+  };
+  auto expand = [this](std::optional<std::vector<std::string>> p_entries) {
+    if (p_entries.has_value()) {
+      for (std::string& entry : *p_entries) {
+        if (entry.rfind("{r}", 0) == 0) {
+          entry = resources() + entry.substr(3);
+        }
+      }
+    }
+    return p_entries;
+  };
+  auto listOf = [](const List<String>* p_list) -> std::optional<std::vector<std::string>> {
+    if (p_list == nullptr) {
+      return std::nullopt;
+    }
+    std::vector<std::string> entries;
+    for (List<String>::const_iterator it = p_list->beginConst(); it != p_list->endConst(); ++it) {
+      entries.push_back(it->getData());
+    }
+    return entries;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    TearDown();
+    SetUp();
+    for (const auto& [name, value] : c.m_environment) {
+      ASSERT_EQ(setenv(name.c_str(), value.c_str(), 1), 0);
+    }
+    ASSERT_EQ(read(c.m_arguments), SettingsOutcomeEnum::RUN);
+    EXPECT_EQ(listOf(m_viewer->m_selfSignedCertificatesList), expand(c.m_selfSigned));
+    EXPECT_EQ(listOf(m_viewer->m_caBundlesList), expand(c.m_caBundles));
+  }
+}
+
+// main's options, then the fourteen settings in their order of declaration, every colon in the
+// 48th column.
+TEST_F(ViewerSettingsTest, TheHelpText) {
+  std::string output;
+  ASSERT_EQ(read({"--help"}, &output), SettingsOutcomeEnum::PRINTED);
+  auto line = [](const std::string& p_switches, const char* p_kind, const std::string& p_text) {
+    return p_switches + std::string(39 - p_switches.size(), ' ') + p_kind + p_text;
+  };
+  const char* flag = "        : ";
+  const char* text = " string : ";
+  const char* number = " number : ";
+  const std::vector<std::string> expected = {
+      "Usage: vyxviewer [options]",
+      "Options and arguments:",
+      "-h --help                                      : Print this help text",
+      "-v --version                                   : Print the application version",
+      "-a --about                                     : Print information about the author",
+      "--software-rendering                           : Use software rendering even if the GPU is available",
+      "--opengl                                       : Prefer OpenGL for GPU rendering",
+      "--software-decoding                            : Use software decoding even if the GPU is available",
+      "--monitor                                      : Specify monitor display name on the server (default is \"\" "
+      "for selecting primary)",
+      "--host                                  string : IP address or host name of the remote machine",
+      "--username                              string : Username for the authentication",
+      "--password                              string : Password for the authentication",
+      line("--audio-disable", flag, "Disable audio channel (enabled by default)"),
+      line("--display-codec-modules", text,
+           "Codec modules used to encode frames {ffmpeg, turbojpeg, stb_image, qoi} (\"ffmpeg, turbojpeg, stb_image, "
+           "qoi\" by default)"),
+      line("--display-codec-names", text,
+           "Codec names used to encode frames {av1, h264, vp9, mpeg1video, jpeg, qoi} (\"av1, h264, vp9, mpeg1video, "
+           "jpeg, qoi\" by default)"),
+      line("--display-disable", flag, "Disable display channel (enabled by default)"),
+      line("--input-disable", flag, "Disable input channel (enabled by default)"),
+      line("--clipboard-disable", flag, "Disable clipboard channel (enabled by default)"),
+      line("--file-disable", flag, "Disable file channel (enabled by default)"),
+      line("--security-self-signed-certificates", text,
+           "File paths to self-signed certificates to check for trust (\"\" by default)"),
+      line("--security-ca-bundles", text, "File paths to ca-bundles to check for trust (\"\" by default) "),
+      line("--security-default-verify-paths-enable", flag, "Enable default verify paths (disabled by default)"),
+      line("--log-level", number, "Log level {error, warning, info, debug, trace} (\"info\" by default) "),
+      line("--use-tcp", flag, "Use TCP/OpenSSL instead of WSS (default is WSS)"),
+      line("--use-wss", flag, "Use WSS instead of TCP/OpenSSL"),
+      line("--tcp-port", number, "TCP/OpenSSL port (4815 by default)"),
+      line("--wss-port", number, "HTTPS/WSS port (8191 by default)"),
+  };
+  const std::vector<std::string> printed = splitLines(output);
+  EXPECT_EQ(printed, expected);
+  for (size_t i = 2; i < printed.size(); ++i) {
+    EXPECT_EQ(printed[i].find(':'), 47u) << printed[i];
+  }
+}
+
+TEST_F(ViewerSettingsTest, TheVersionAndAboutTexts) {
+  std::string output;
+  ASSERT_EQ(read({"-v"}, &output), SettingsOutcomeEnum::PRINTED);
+  const std::vector<std::string> expected = {
+      "Version: VYX Viewer 2026.1.0",
+      "Features: OpenGL; Cairo; Vulkan; ShaderC; OpenAL; OggVorbis; OpenSSL",
+      std::string("Compiler: ") + zor_getCompilerInfo(),
+      std::string("Orvantis Framework: v") + zor_getFrameworkVersionString(),
+      "Operating System: Linux",
+      "CPU Architecture: x86_64",
+      "Platform Target: 64 bit",
+      "Byte Order: Little Endian",
+      "char: 8, short: 16, int: 32, long: 64, long long: 64",
+      "float: 32, double: 64, long double: 128, void *: 64",
+  };
+  EXPECT_EQ(splitLines(output), expected);
+
+  TearDown();
+  SetUp();
+  ASSERT_EQ(read({"--about"}, &output), SettingsOutcomeEnum::PRINTED);
+  EXPECT_EQ(splitLines(output), (std::vector<std::string>{vyx_resources::kAboutCredits[0],
+                                                          vyx_resources::kAboutCredits[1],
+                                                          vyx_resources::kAboutCredits[2]}));
+}
+
+// The parser the log-level setting is declared with, both ways.
+TEST(ParseLogLevelSetting, NamesAndValuesBothWays) {
+  const struct {
+    const char* m_name;
+    int m_value;
+  } levels[] = {{"NONE", 0}, {"ERROR", 1}, {"WARNING", 2}, {"INFO", 3}, {"DEBUG", 4}, {"TRACE", 5}};
+  for (const auto& level : levels) {
+    String text(level.m_name);
+    int value = -1;
+    EXPECT_EQ(vyx::parseLogLevelSetting(text, value, TRUE), TRUE) << level.m_name;
+    EXPECT_EQ(value, level.m_value);
+    String name("unchanged");
+    int from = level.m_value;
+    EXPECT_EQ(vyx::parseLogLevelSetting(name, from, FALSE), TRUE) << level.m_name;
+    EXPECT_EQ(name, String(level.m_name));
+  }
+  for (const char* unknown : {"debug", "WARN", "VERBOSE", ""}) {
+    String text(unknown);
+    int value = 42;
+    EXPECT_EQ(vyx::parseLogLevelSetting(text, value, TRUE), FALSE) << unknown;
+    EXPECT_EQ(value, 42);
+  }
+  String text("kept");
+  int value = 6;
+  EXPECT_EQ(vyx::parseLogLevelSetting(text, value, FALSE), FALSE);
+  EXPECT_EQ(text, String("kept"));
+}
+
+}  // namespace vyx_settings_test
