@@ -202,15 +202,37 @@ TEST_F(ViewerStartup, PrintsTheHelpWithoutADisplay) {
     };
     ASSERT_GT(lines.size(), fixed.size());
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + fixed.size()), fixed);
+    // Each setting by its switches (a switch whose description is empty is not printed).
+    const std::vector<std::vector<std::string>> settings = {
+        {"--audio-enable", "--audio-disable"},
+        {"--display-codec-modules"},
+        {"--display-codec-names"},
+        {"--display-enable", "--display-disable"},
+        {"--input-enable", "--input-disable"},
+        {"--clipboard-enable", "--clipboard-disable"},
+        {"--file-enable", "--file-disable"},
+        {"--security-self-signed-certificates"},
+        {"--security-ca-bundles"},
+        {"--security-default-verify-paths-enable", "--security-default-verify-paths-disable"},
+        {"--log-level"},
+        {"--use-tcp", "--use-wss"},
+        {"--tcp-port"},
+        {"--wss-port"},
+    };
+    const auto isSetting = [](const std::string& p_line, const std::vector<std::string>& p_switches) {
+      for (const std::string& name : p_switches) {
+        if (p_line.rfind(name + " ", 0) == 0) {
+          return true;
+        }
+      }
+      return false;
+    };
     size_t next = fixed.size();
-    for (const char* setting :
-         {"--audio-enable", "--display-codec-modules", "--display-codec-names", "--display-enable", "--input-enable",
-          "--clipboard-enable", "--file-enable", "--security-self-signed-certificates", "--security-ca-bundles",
-          "--security-default-verify-paths-enable", "--log-level", "--use-tcp", "--tcp-port", "--wss-port"}) {
-      while (next < lines.size() && lines[next].find(setting) == std::string::npos) {
+    for (const std::vector<std::string>& setting : settings) {
+      while (next < lines.size() && !isSetting(lines[next], setting)) {
         ++next;
       }
-      EXPECT_LT(next, lines.size()) << setting << " missing or out of order\n" << standardOutput();
+      EXPECT_LT(next, lines.size()) << setting[0] << " missing or out of order\n" << standardOutput();
     }
   }
 }

@@ -1,10 +1,9 @@
-// Stand-ins for the entry points of the settings, state, graphics, pages and frames folders, so
+// Stand-ins for the entry points of the state, graphics, pages and frames folders, so
 // that the program links and runs its start-up and main loop before those folders are filled in.
 // Each is weak: the folder's own definition replaces it. This file goes once they are all in.
 #include "apps/vyxviewer/frames/main_loop.h"
 #include "apps/vyxviewer/graphics/viewer_graphics.h"
 #include "apps/vyxviewer/pages/viewer_pages.h"
-#include "apps/vyxviewer/settings/viewer_settings.h"
 #include "apps/vyxviewer/state/viewer_state.h"
 #include "zor_common/base/log.h"
 #include "zor_common/engine/i_compositor_engine.h"
@@ -19,8 +18,6 @@
 namespace vyx {
 
 using namespace zor;
-
-VIEWER_PENDING SettingsOutcomeEnum readViewerSettings(Viewer&, int, char**) { return SettingsOutcomeEnum::RUN; }
 
 VIEWER_PENDING void registerViewerStateClass() {}
 VIEWER_PENDING void loadApplicationState(RecursiveMutex&, VyxViewerState*&) {}
