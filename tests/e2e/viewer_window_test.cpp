@@ -4,6 +4,7 @@
 // system's scaling is 1.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include "e2e/viewer_process.h"
+#include "zor_common/memory/heap.h"
+#include "zor_picture/io/image_libraries.h"
 #include "zor_system/xvfb_server.h"
 
 namespace {
@@ -22,6 +25,48 @@ using namespace std::chrono_literals;
 using viewer_e2e::componentModules;
 
 constexpr const char* kCaption = "VYX Viewer 2026.1";
+// The window's own decoration inside its X window: a border of 1 around, a title bar of 32.
+constexpr int kClientLeft = 1;
+constexpr int kClientTop = 33;
+constexpr int kDecorationWidth = 2;
+constexpr int kDecorationHeight = 34;
+// The size the pages are designed at, and how close a drawn page is to its design: at most this
+// share of its pixels differ by more than 8 in a channel.
+constexpr int kPageWidth = 1600;
+constexpr int kPageHeight = 900;
+constexpr double kShare = 0.005;
+constexpr int kTolerance = 8;
+
+// RGB rows from the top.
+typedef std::vector<uint8_t> Picture;
+
+Picture readPicture(const std::string& p_path, int p_width, int p_height) {
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  unsigned char* pixels = stbi_load(p_path.c_str(), &width, &height, &channels, 3);
+  Picture picture;
+  if (pixels != nullptr && width == p_width && height == p_height) {
+    picture.assign(pixels, pixels + static_cast<size_t>(width) * height * 3);
+  }
+  if (pixels != nullptr) {
+    zor_free(pixels);
+  }
+  return picture;
+}
+
+double differingShare(const Picture& p_a, const Picture& p_b) {
+  size_t differing = 0;
+  for (size_t i = 0; i + 2 < p_a.size() && i + 2 < p_b.size(); i += 3) {
+    for (size_t c = 0; c < 3; ++c) {
+      if (std::abs(int(p_a[i + c]) - int(p_b[i + c])) > kTolerance) {
+        ++differing;
+        break;
+      }
+    }
+  }
+  return p_a.empty() ? 1.0 : double(differing) / double(p_a.size() / 3);
+}
 
 // What xwininfo tells of a top-level window.
 struct WindowInfo {
@@ -43,6 +88,8 @@ class ViewerWindow : public viewer_e2e::ViewerProcess {
     ASSERT_FALSE(m_xvfb->getDisplay().empty()) << "Xvfb did not start";
     m_display = XOpenDisplay(m_xvfb->getDisplay().c_str());
     ASSERT_NE(m_display, nullptr);
+    // A window that goes while it is looked at answers with an error, which is not fatal here.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     startWindowManager();
   }
 
@@ -138,6 +185,32 @@ class ViewerWindow : public viewer_e2e::ViewerProcess {
     XFlush(m_display);
   }
 
+  // The pixels of p_window's rectangle (p_x, p_y, p_width, p_height); empty when the server
+  // refuses.
+  Picture capture(unsigned long p_window, int p_x, int p_y, int p_width, int p_height) {
+    Picture picture;
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(m_display, p_window, &attributes) == 0 || attributes.map_state != IsViewable ||
+        attributes.width < p_x + p_width || attributes.height < p_y + p_height) {
+      return picture;
+    }
+    XImage* image = XGetImage(m_display, p_window, p_x, p_y, p_width, p_height, AllPlanes, ZPixmap);
+    if (image == nullptr) {
+      return picture;
+    }
+    picture.reserve(static_cast<size_t>(p_width) * p_height * 3);
+    for (int y = 0; y < p_height; ++y) {
+      for (int x = 0; x < p_width; ++x) {
+        const unsigned long pixel = XGetPixel(image, x, y);
+        picture.push_back(static_cast<uint8_t>((pixel & image->red_mask) >> 16));
+        picture.push_back(static_cast<uint8_t>((pixel & image->green_mask) >> 8));
+        picture.push_back(static_cast<uint8_t>(pixel & image->blue_mask));
+      }
+    }
+    XDestroyImage(image);
+    return picture;
+  }
+
   bool hasMessage(const std::string& p_message) {
     const std::vector<std::string> messages = logMessages();
     return std::find(messages.begin(), messages.end(), p_message) != messages.end();
@@ -197,6 +270,32 @@ TEST_F(ViewerWindow, OpensOnTheScreenAndEndsWhenTheWindowManagerClosesIt) {
   EXPECT_EQ(waitForExit(2s), 0) << logText();
   ASSERT_EQ(stat(state.c_str(), &info), 0) << logText();
   EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+// With no host given the host page shows: its client area, sized to the page design, is the
+// design's picture.
+TEST_F(ViewerWindow, ShowsTheHostPageAsDesigned) {
+  const Picture expected =
+      readPicture(std::string(ZOR_TEST_DATA_DIR) + "/vyxviewer/connect_host.png", kPageWidth, kPageHeight);
+  ASSERT_FALSE(expected.empty());
+  installBesideTheProgram();
+  startViewer({"--software-rendering"}, m_xvfb->getDisplay());
+  const std::optional<WindowInfo> window = waitForWindow(60s);
+  ASSERT_TRUE(window.has_value()) << logText();
+  XResizeWindow(m_display, window->m_id, kPageWidth + kDecorationWidth, kPageHeight + kDecorationHeight);
+  XFlush(m_display);
+
+  // The page is drawn again at the new size within a few turns; each look is bounded.
+  double share = 1.0;
+  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  while (std::chrono::steady_clock::now() < deadline) {
+    share = differingShare(capture(window->m_id, kClientLeft, kClientTop, kPageWidth, kPageHeight), expected);
+    if (share <= kShare) {
+      break;
+    }
+    std::this_thread::sleep_for(200ms);
+  }
+  EXPECT_LE(share, kShare) << logText();
 }
 
 TEST_F(ViewerWindow, EndsWhenAFormWindowFileIsMissing) {
