@@ -1,5 +1,7 @@
 #include "apps/vyxviewer/settings/viewer_settings.h"
 
+#include <string>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -56,6 +58,17 @@ constexpr MainOption kMainOptions[] = {
     {"--software-decoding", MainOptionEnum::SOFTWARE_DECODING},
     {"--monitor", MainOptionEnum::MONITOR},
 };
+
+// The argument as the unknown-command line shows it: a password glued to its option
+// ("--password=...", "--password.x...") is not written to the log or the terminal.
+std::string shownArgument(const String& p_argument) {
+  const std::string text(p_argument.getData());
+  const std::string option("--password");
+  if (text.size() > option.size() && text.compare(0, option.size(), option) == 0) {
+    return option + text[option.size()] + "***";
+  }
+  return text;
+}
 
 const MainOption* findMainOption(const String& p_argument) {
   String name(p_argument);
@@ -211,7 +224,7 @@ SettingsOutcomeEnum readViewerSettings(Viewer& p_viewer, int p_argc, char** p_ar
     const MainOption* option = findMainOption(argument);
     if (option == nullptr) {
       if (!settingsHandler->selectCommandLineArgument(argument, index, arguments)) {
-        VIEWER_MAIN_ERROR("Unknown command:%s. Run -h or --help for instructions", argument.getData());
+        VIEWER_MAIN_ERROR("Unknown command:%s. Run -h or --help for instructions", shownArgument(argument).c_str());
         return SettingsOutcomeEnum::UNKNOWN_ARGUMENT;
       }
       ++index;

@@ -381,6 +381,14 @@ TEST_F(ViewerSettingsTest, ThePasswordIsOverwrittenInTheArgumentsAndNeverLogged)
   EXPECT_EQ(m_viewer->m_remotePassword, String());
   EXPECT_EQ(last.bytesOf(2), "h");
   EXPECT_EQ(last.bytesOf(3), "--password");
+
+  // A password glued to its option is no option: the unknown-command line names it without it.
+  TearDown();
+  SetUp();
+  CommandLine glued({"--password=s3cret-pw"});
+  EXPECT_EQ(read(glued, &output), SettingsOutcomeEnum::UNKNOWN_ARGUMENT);
+  EXPECT_TRUE(contains(output, "Unknown command:--password=***. Run -h or --help for instructions")) << output;
+  EXPECT_FALSE(contains(output, "s3cret")) << output;
 }
 
 // Relative entries go below the resources directory ("{r}" in the table), absolute ones stay, and
