@@ -242,6 +242,17 @@ TEST_F(ViewerWindow, OpensOnTheScreenAndEndsWhenTheWindowManagerClosesIt) {
   EXPECT_GE(window->m_y + window->m_height, clientY + clientHeight);
   EXPECT_LE(window->m_y + window->m_height, clientY + clientHeight + 4);
 
+  // The frame-rate log is opened once the pages, their handlers and the state are in place.
+  const std::string logPath = logFilePath();
+  ASSERT_FALSE(logPath.empty());
+  const std::string framerateLog = logPath.substr(0, logPath.size() - 4) + "_framerate.log";
+  struct stat info;
+  const auto deadline = std::chrono::steady_clock::now() + 60s;
+  while (stat(framerateLog.c_str(), &info) != 0 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(50ms);
+  }
+  ASSERT_EQ(stat(framerateLog.c_str(), &info), 0) << logText();
+
   // The start-up logged on the way: the modules in their order, the decoding and the device.
   std::vector<std::string> expected = {"INFO vyxviewer Initialize component module:core"};
   for (const std::string& name : componentModules()) {
@@ -259,7 +270,6 @@ TEST_F(ViewerWindow, OpensOnTheScreenAndEndsWhenTheWindowManagerClosesIt) {
 
   // The state written at start-up is written again when the viewer ends.
   const std::string state = userDataDirectory() + "/state.xml";
-  struct stat info;
   const bool savedAtStart = stat(state.c_str(), &info) == 0;
   EXPECT_TRUE(savedAtStart) << logText();
   if (savedAtStart) {

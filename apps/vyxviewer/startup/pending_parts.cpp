@@ -1,14 +1,11 @@
-// Stand-ins for the entry points of the state, graphics, pages and frames folders, so
+// Stand-ins for the entry points of the state, pages and frames folders, so
 // that the program links and runs its start-up and main loop before those folders are filled in.
 // Each is weak: the folder's own definition replaces it. This file goes once they are all in.
 #include "apps/vyxviewer/frames/main_loop.h"
-#include "apps/vyxviewer/graphics/viewer_graphics.h"
 #include "apps/vyxviewer/pages/viewer_pages.h"
 #include "apps/vyxviewer/state/viewer_state.h"
 #include "zor_common/base/log.h"
-#include "zor_common/engine/i_compositor_engine.h"
 #include "zor_common/gui/i_screen_gui_engine.h"
-#include "zor_common/reflection/class_guids_engine.h"
 #include "zor_common/reflection/class_guids_gui.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/system/i_window.h"
@@ -22,11 +19,6 @@ using namespace zor;
 VIEWER_PENDING void registerViewerStateClass() {}
 VIEWER_PENDING void loadApplicationState(RecursiveMutex&, VyxViewerState*&) {}
 VIEWER_PENDING void saveApplicationState(RecursiveMutex&, VyxViewerState*) {}
-
-VIEWER_PENDING bool_t setUpViewerGraphics(Viewer& p_viewer) {
-  p_viewer.m_compositorEngine = zor_createObject<ICompositorEngine>();
-  return p_viewer.m_compositorEngine != nullptr ? TRUE : FALSE;
-}
 
 VIEWER_PENDING bool_t loadViewerPages(Viewer& p_viewer) {
   p_viewer.m_window->setEventExit(&clientEventExit);
