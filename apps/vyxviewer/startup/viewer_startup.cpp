@@ -185,12 +185,16 @@ bool_t startWindowAndDevices(Viewer& p_viewer) {
 
   p_viewer.m_audioContext = zor_createObject<IAudioContext>();
   VIEWER_MAIN_ASSERT(p_viewer.m_audioContext != nullptr, "audioContext != NULL");
-  IObject* device = zor_createObjectFromName(String("OpenALAudioDevice"));
+  IObject* created = zor_createObjectFromName(String("OpenALAudioDevice"));
+  IAudioDevice* device = dynamic_cast<IAudioDevice*>(created);
   if (device == nullptr) {
+    if (created != nullptr) {
+      created->release();
+    }
     VIEWER_MAIN_ERROR("Unable to initialize OpenAL audio device");
     return FALSE;
   }
-  p_viewer.m_audioContext->setDevice(static_cast<IAudioDevice*>(device));
+  p_viewer.m_audioContext->setDevice(device);
   device->release();
   if (!p_viewer.m_audioContext->initialize(window, AudioDeviceSettings(2))) {
     // No sound can be played: the server is not asked for any.
