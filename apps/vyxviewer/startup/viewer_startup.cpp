@@ -261,6 +261,7 @@ void shutDown(Viewer& p_viewer) {
 int startAndRun(Viewer& p_viewer, ApplicationData& p_appData, int p_argc, char** p_argv) {
   // The main thread: main, the window's events, the tasks and all GUI work.
   ZOR_ASSERT_SEQUENCE(p_viewer.m_mainSequence);
+
   // 7. Settings and the command line.
   (void)zor_getResourcesDirectory(p_viewer.m_resourcesDirectory);
   switch (readViewerSettings(p_viewer, p_argc, p_argv)) {
