@@ -95,6 +95,8 @@ set(ZOR_FUZZ_TARGETS
     text_box_editing
     gui_skin_reader
     gui_widget_readers
+    server_address
+    viewer_state
 )
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
@@ -177,3 +179,6 @@ set(ZOR_FUZZ_LIBS_text_box_edits zor_gui)
 set(ZOR_FUZZ_LIBS_text_box_editing zor_gui zor_engine zor_system)
 set(ZOR_FUZZ_LIBS_gui_skin_reader zor_gui)
 set(ZOR_FUZZ_LIBS_gui_widget_readers zor_gui)
+# The viewer's parser is compiled into its target alone, without the rest of the viewer's library.
+set(ZOR_FUZZ_SOURCES_server_address ${CMAKE_SOURCE_DIR}/apps/vyxviewer/connection/server_address.cpp)
+set(ZOR_FUZZ_LIBS_viewer_state vyxviewer_state)

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/vyxdemo/server/loopback_server.h"
 #include "e2e/road_support.h"
 #include "zor_common/zor_threading/thread.h"
 
@@ -65,7 +66,7 @@ uint32_t servePeer(void* p_peer) {
                                           zor::String((options.directory + "/server.key").c_str()))) {
     return dropPeer(peer, "no secure connection");
   }
-  if (!zor_road::negotiateAsServer(peer.m_transport)) {
+  if (!vyx::negotiateAsServer(peer.m_transport)) {
     return dropPeer(peer, "the transport negotiation failed");
   }
   (void)peer.m_socket->setNoDelay(TRUE);
@@ -75,7 +76,7 @@ uint32_t servePeer(void* p_peer) {
     return dropPeer(peer, "no server connection");
   }
   zor::ServerRemoteSettings settings;
-  settings.m_display = zor_road::roadDisplaySettings(options);
+  settings.m_display = vyx::loopbackDisplaySettings(options);
   settings.m_input.m_channelEnabled = 1;
   settings.m_security.m_authenticationMethod = static_cast<uint32_t>(zor::AuthenticationMethodEnum::NONE);
   peer.m_connection->setServerSettings(settings);
@@ -102,25 +103,26 @@ void releasePeer(Peer* p_peer) {
 
 int serve(const RoadServerOptions& p_options, int p_reportFd, int p_stopFd) {
   FILE* log = fopen((p_options.directory + "/server.log").c_str(), "w");
-  zor::ApplicationData* appData = log != nullptr ? zor_road::startRoadModules(log) : nullptr;
+  zor::ApplicationData* appData = log != nullptr ? vyx::startLoopbackModules(log) : nullptr;
   if (appData == nullptr) {
     return 10;
   }
   zor::ISystemDisplay* display = nullptr;
   zor::IDisplayHandler* handler = nullptr;
-  const int started = zor_road::startRoadDisplay(p_options, display, handler);
+  const int started = vyx::startLoopbackDisplay(p_options, display, handler);
   if (started != 0) {
     return started;
   }
-  zor::TCPServerSocket listener(0);
-  const int listening = zor_road::listenAndReport(listener, 16, p_reportFd);
+  zor::TCPServerSocket* listener = vyx::createLoopbackListener(p_options);
+  const int listening = vyx::listenAndReport(*listener, 16, p_reportFd);
   if (listening != 0) {
+    listener->release();
     return listening;
   }
 
   std::vector<Peer*> peers;
   for (;;) {
-    pollfd ready[2] = {{listener.getSocket(), POLLIN, 0}, {p_stopFd, POLLIN, 0}};
+    pollfd ready[2] = {{listener->getSocket(), POLLIN, 0}, {p_stopFd, POLLIN, 0}};
     if (poll(ready, 2, 1000) < 0) {
       continue;
     }
@@ -130,7 +132,7 @@ int serve(const RoadServerOptions& p_options, int p_reportFd, int p_stopFd) {
     if ((ready[0].revents & POLLIN) == 0) {
       continue;
     }
-    zor::TCPSocket* accepted = listener.accept();
+    zor::TCPSocket* accepted = listener->accept();
     if (accepted == nullptr) {
       continue;
     }
@@ -151,6 +153,7 @@ int serve(const RoadServerOptions& p_options, int p_reportFd, int p_stopFd) {
   for (Peer* peer : peers) {
     releasePeer(peer);
   }
+  listener->release();
   handler->release();
   display->release();
   fflush(log);
@@ -172,6 +175,8 @@ int main(int p_argc, char** p_argv) {
   options.display = p_argv[1];
   options.directory = p_argv[2];
   options.transport = p_argv[5];
+  // The strangers of the tests come over either family of the loopback.
+  options.bindAddress.clear();
   // The layout manager opens a display of its own, the default one.
   setenv("DISPLAY", options.display.c_str(), 1);
   return serve(options, atoi(p_argv[3]), atoi(p_argv[4]));

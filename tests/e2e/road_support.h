@@ -1,8 +1,7 @@
 // The whole server road of the framework run for a test or a benchmark: an X server with a known
-// picture on it, the framework's server side in a child process of its own (display handler with
-// the Xlib capture, secure transport on an ephemeral port, server connection), the server's half of
-// the transport negotiation, and a viewer connection in this process whose received frames are
-// composed into one picture to compare with the X server's root window.
+// picture on it, the loopback server (apps/vyxdemo/server) in a child process of its own, and a
+// viewer connection in this process, with the viewer's half of the transport negotiation, whose
+// received frames are composed into one picture to compare with the X server's root window.
 //
 // Every wait is bounded, and only processes started here are ended, by their process ids.
 #pragma once
@@ -30,6 +29,8 @@
 #include <thread>
 #include <vector>
 
+#include "apps/vyxdemo/server/loopback_server.h"
+#include "apps/vyxdemo/server/transport_records.h"
 #include "lib_modules/zor_lib_openssl/zor_transport.h"
 #include "zor_common/application/application_data.h"
 #include "zor_common/application/object_factory_slots_core.h"
@@ -270,68 +271,9 @@ class XPainter {
 
 // ---- The transport negotiation ----
 
-constexpr int64_t NEGOTIATION_TIMEOUT_NS = 10000000000LL;
-
-// The next message of p_transport within the negotiation's bound, or null.
-inline zor::DataMessage* receiveWithin(zor::ITransport* p_transport) {
-  const int64_t deadline = zor_getCurrentTime() + NEGOTIATION_TIMEOUT_NS;
-  while (zor_getCurrentTime() < deadline) {
-    zor::DataMessage* message = nullptr;
-    if (!p_transport->receiveMessage(message)) {
-      return nullptr;
-    }
-    if (message != nullptr) {
-      return message;
-    }
-    zor_sleep(1000);
-  }
-  return nullptr;
-}
-
-// One record as the single zbf object p_name, the structure pass first, sent on stream 0.
-template <typename T>
-bool sendRecord(zor::ITransport* p_transport, const char* p_name, const T& p_record) {
-  zor::ISerializer* serializer =
-      dynamic_cast<zor::ISerializer*>(zor_createObjectFromName(zor::String("ZbfSerializer")));
-  if (serializer == nullptr || !serializer->begin()) {
-    return false;
-  }
-  const zor::String name(p_name);
-  bool ok = true;
-  if (serializer->isHeaderRequired()) {
-    ok = serializer->beginWriteHeader();
-    zor::bool_t flag = FALSE;
-    ok = ok && serializer->writeHeaderSingleStructureTypeVariable(name, &p_record, flag);
-    serializer->endWriteHeader();
-  }
-  ok = ok && serializer->writeSingleStructureTypeVariable(name, p_record);
-  ok = ok && p_transport->sendMessage(0, static_cast<uint32_t>(serializer->getOutputDataSize()),
-                                      serializer->getOutputData(), 0, nullptr, TRUE);
-  serializer->end();
-  serializer->release();
-  return ok;
-}
-
-template <typename T>
-bool receiveRecord(zor::ITransport* p_transport, const char* p_name, T& p_record) {
-  zor::DataMessage* message = receiveWithin(p_transport);
-  if (message == nullptr) {
-    return false;
-  }
-  zor::IDeserializer* deserializer =
-      dynamic_cast<zor::IDeserializer*>(zor_createObjectFromName(zor::String("ZbfDeserializer")));
-  zor::bool_t found = FALSE;
-  const bool read = deserializer != nullptr && message->getMessageStreamID() == 0 &&
-                    deserializer->begin(message->getBody(), message->getBodySize()) &&
-                    deserializer->readSingleStructureTypeVariable(zor::String(p_name), found, p_record, nullptr) &&
-                    found;
-  if (deserializer != nullptr) {
-    deserializer->end();
-    deserializer->release();
-  }
-  message->release();
-  return read;
-}
+using vyx::receiveRecord;
+using vyx::receiveWithin;
+using vyx::sendRecord;
 
 // The viewer's half: the request every viewer sends, then the server's proposal matched to it.
 inline bool negotiateAsViewer(zor::IClientTransport* p_transport) {
@@ -361,202 +303,31 @@ inline bool negotiateAsViewer(zor::IClientTransport* p_transport) {
   return true;
 }
 
-// The server's half, the mirror of the viewer's: it offers no error correction and datagrams of
-// the viewer's asked size each way, and takes the features the match gives from its own side.
-inline bool negotiateAsServer(zor::IServerTransport* p_transport) {
-  zor::TransportRequest request;
-  if (!receiveRecord(p_transport, "transportrequest", request)) {
-    return false;
-  }
-  zor::TransportProposal proposal;
-  proposal.m_version = zor_encodeVersion32(1, 0, 0);
-  proposal.m_fecRaid5 = zor::ProposalTypeEnum::NONE;
-  proposal.m_fecReedSolomon = zor::ProposalTypeEnum::NONE;
-  proposal.m_fec = FALSE;
-  proposal.m_sendDatagramSize = request.m_recvDatagramSize;
-  proposal.m_recvDatagramSize = request.m_sendDatagramSize;
-  zor::TransportFeatures features;
-  if (!proposal.matchWithRequest(request, features, TRUE)) {
-    return false;
-  }
-  if (!sendRecord(p_transport, "transportproposal", proposal)) {
-    return false;
-  }
-  p_transport->setFeatures(features);
-  return true;
-}
+using vyx::negotiateAsServer;
 
 // ---- The framework's modules ----
 
 // A new application data, installed, logging to p_log, with the modules the road needs
 // initialised; null when one of them fails.
-inline zor::ApplicationData* startRoadModules(FILE* p_log) {
-  zor::ApplicationData* appData = new zor::ApplicationData(TRUE, FALSE);
-  zor_setApplicationData(appData);
-  appData->m_logStream = p_log;
-  appData->m_logFileOpened = TRUE;
-  appData->m_coreInitializeFunction = &zor::coreInitialize;
-  appData->m_pictureInitializeFunction = &zor::pictureInitialize;
-  appData->m_systemInitializeFunction = &zor::systemInitialize;
-  appData->m_remoteInitializeFunction = &zor::remoteInitialize;
-  appData->m_libOpenSSLInitializeFunction = &zor::libOpenSSLInitialize;
-  if (!appData->coreInitialize() || !appData->pictureInitialize() || !appData->systemInitialize() ||
-      !appData->remoteInitialize() || !appData->libOpenSSLInitialize()) {
-    return nullptr;
-  }
-  return appData;
-}
+inline zor::ApplicationData* startRoadModules(FILE* p_log) { return vyx::startLoopbackModules(p_log); }
 
 // ---- The server child ----
 
-struct RoadServerOptions {
-  std::string display;
-  // "OpenSSLWSServerTransport" or "OpenSSLServerTransport".
-  std::string transport = "OpenSSLWSServerTransport";
-  // "qoi" (lossless) or "jpeg" (the built-in stb encoder).
-  std::string codec = "qoi";
-  // A private directory of the test's: the certificate and the server's log go there.
-  std::string directory;
-  uint16_t captureRate = 0;
-  // The clipboard and file channels, the server's clipboard manager on the display (its cache below
-  // "server-home/" of the directory), and the viewer told that it owns the session.
-  bool clipboard = false;
-};
+using RoadServerOptions = vyx::LoopbackServerOptions;
+using vyx::listenAndReport;
 
 inline zor::DisplayServerRemoteSettings roadDisplaySettings(const RoadServerOptions& p_options) {
-  zor::DisplayServerRemoteSettings display;
-  display.m_screenCaptures = "xlib";
-  display.m_screenCaptureFramerate = p_options.captureRate;
-  const bool qoi = p_options.codec == "qoi";
-  display.m_frameEncoderModules = qoi ? "qoi" : "stb_image";
-  display.m_frameCodecNames = p_options.codec.c_str();
-  const uint32_t selection = static_cast<uint32_t>(qoi ? zor::FrameCodecSelectionEnum::IMAGE_LOSSLESS
-                                                       : zor::FrameCodecSelectionEnum::IMAGE_LOSSY);
-  display.m_smallDynamicCodecSelection = selection;
-  display.m_largeDynamicCodecSelection = selection;
-  display.m_qualityUpdateCodecSelection = selection;
-  display.m_dynamicQualityMin = 90;
-  display.m_dynamicQualityMax = 95;
-  display.m_channelEnabled = 1;
-  return display;
+  return vyx::loopbackDisplaySettings(p_options);
 }
 
-// The first steps of every server here: the display p_options names, its display handler with the
-// road's settings, and a self-signed certificate in the options' directory. 0, or the exit status
-// that tells which failed (11 to 13).
 inline int startRoadDisplay(const RoadServerOptions& p_options, zor::ISystemDisplay*& p_display,
                             zor::IDisplayHandler*& p_handler) {
-  p_display = zor_createObjectAs<zor::ISystemDisplay>(zor::String("X11SystemDisplay"));
-  if (p_display == nullptr || !p_display->start(zor::String(p_options.display.c_str()), FALSE)) {
-    return 11;
-  }
-  p_handler = zor_createObjectAs<zor::IDisplayHandler>(zor::String("DisplayHandler"));
-  p_handler->setDisplaySettings(roadDisplaySettings(p_options));
-  if (!p_handler->start(p_display)) {
-    return 12;
-  }
-  zor::ICertificatesHandler* certificates =
-      dynamic_cast<zor::ICertificatesHandler*>(zor_createObjectFromName(zor::String("OpenSSLCertificatesHandler")));
-  if (certificates == nullptr ||
-      !certificates->generateSelfSignedToFile(zor::String((p_options.directory + "/").c_str()), zor::String("server"),
-                                              zor::String("DE"), zor::String("Zor"), zor::String("localhost"), 3600)) {
-    return 13;
-  }
-  certificates->release();
-  return 0;
+  return vyx::startLoopbackDisplay(p_options, p_display, p_handler);
 }
 
-// p_listener listening with a queue of p_backlog, its port written to p_reportFd as text and a
-// newline, and p_reportFd closed. 0, or the exit status that tells which failed (14 to 16).
-inline int listenAndReport(zor::TCPServerSocket& p_listener, int p_backlog, int p_reportFd) {
-  if (!p_listener.listen(p_backlog)) {
-    return 14;
-  }
-  const uint16_t port = localPortOf(p_listener.getSocket());
-  if (port == 0) {
-    return 15;
-  }
-  const std::string report = std::to_string(port) + "\n";
-  if (write(p_reportFd, report.data(), report.size()) != static_cast<ssize_t>(report.size())) {
-    return 16;
-  }
-  close(p_reportFd);
-  return 0;
-}
-
-// The child's whole life: the server side for one viewer, until p_stopFd reads its end. The
-// port, once listening, is written to p_reportFd as text and a newline. Its exit status.
+// The child's whole life: the loopback server, until p_stopFd reads its end. Its exit status.
 inline int serveRoad(const RoadServerOptions& p_options, int p_reportFd, int p_stopFd) {
-  FILE* log = fopen((p_options.directory + "/server.log").c_str(), "w");
-  zor::ApplicationData* appData = log != nullptr ? startRoadModules(log) : nullptr;
-  if (appData == nullptr) {
-    return 10;
-  }
-  if (p_options.clipboard) {
-    const std::string home = p_options.directory + "/server-home/";
-    if (mkdir(home.c_str(), 0700) != 0) {
-      return 22;
-    }
-    appData->m_userDataDirectory = home.c_str();
-  }
-  zor::ISystemDisplay* display = nullptr;
-  zor::IDisplayHandler* handler = nullptr;
-  const int started = startRoadDisplay(p_options, display, handler);
-  if (started != 0) {
-    return started;
-  }
-  const zor::DisplayServerRemoteSettings displaySettings = roadDisplaySettings(p_options);
-  zor::TCPServerSocket listener(0);
-  const int listening = listenAndReport(listener, 1, p_reportFd);
-  if (listening != 0) {
-    return listening;
-  }
-  zor::TCPSocket* accepted = listener.accept();
-  if (accepted == nullptr) {
-    return 17;
-  }
-  zor::IServerTransport* transport =
-      dynamic_cast<zor::IServerTransport*>(zor_createObjectFromName(zor::String(p_options.transport.c_str())));
-  if (transport == nullptr ||
-      !transport->initializeSecure(accepted, zor::String((p_options.directory + "/server.crt").c_str()),
-                                   zor::String((p_options.directory + "/server.key").c_str()))) {
-    return 18;
-  }
-  if (!negotiateAsServer(transport)) {
-    return 19;
-  }
-  (void)accepted->setNoDelay(TRUE);
-  auto* connection = zor_createObjectAs<zor::IServerToClientRemoteConnection>(
-      zor::String("ServerToClientRemoteConnection"));
-  if (connection == nullptr) {
-    return 20;
-  }
-  zor::ServerRemoteSettings settings;
-  settings.m_display = displaySettings;
-  settings.m_input.m_channelEnabled = 1;
-  settings.m_security.m_authenticationMethod = static_cast<uint32_t>(zor::AuthenticationMethodEnum::NONE);
-  settings.m_clipboard.m_channelEnabled = p_options.clipboard ? 1 : 0;
-  settings.m_file.m_channelEnabled = p_options.clipboard ? 1 : 0;
-  connection->setServerSettings(settings);
-  if (!connection->start(transport, FALSE, nullptr, FALSE, display, nullptr, handler)) {
-    return 21;
-  }
-  if (p_options.clipboard) {
-    // The notice leaves once the viewer is admitted; only an owning viewer gets the clipboard.
-    connection->setClientOwnership(TRUE, TRUE);
-  }
-  // The parent closes its end, or ends this process by its id.
-  char byte = 0;
-  while (read(p_stopFd, &byte, 1) > 0) {
-  }
-  (void)connection->stop();
-  connection->release();
-  transport->release();
-  delete accepted;
-  handler->release();
-  display->release();
-  fflush(log);
-  return 0;
+  return vyx::serveLoopback(p_options, p_reportFd, p_stopFd);
 }
 
 // The server child of one run, ended by its process id.
@@ -800,7 +571,9 @@ class RoadViewer {
   std::string connect(const RoadServerOptions& p_options, uint16_t p_port,
                       const std::function<void(zor::IClientToServerRemoteConnection*)>& p_configure = {}) {
     const bool wss = p_options.transport == "OpenSSLWSServerTransport";
-    m_socket = new zor::TCPClientSocket(zor::String("localhost"), p_port);
+    // The address the server listens on, or either family's loopback when it listens on all.
+    m_socket = new zor::TCPClientSocket(
+        zor::String(p_options.bindAddress.empty() ? "localhost" : p_options.bindAddress.c_str()), p_port);
     if (!m_socket->connect()) {
       return "Unable to reach the server";
     }

@@ -48,6 +48,7 @@ module plugins/zor_ffmpeg: zor_picture
 module plugins/zor_nvidia: zor_picture
 module plugins/zor_amd: zor_picture
 module apps/vyxviewer: zor_gui zor_engine zor_physics zor_remote zor_audio lib_modules/zor_lib_openssl lib_modules/zor_lib_oggvorbis lib_modules/zor_lib_openal lib_modules/zor_lib_cairo lib_modules/zor_lib_opengl lib_modules/zor_lib_vulkan
+module apps/vyxdemo: zor_remote lib_modules/zor_lib_openssl
 zor_common/base:
 zor_common/memory:
 zor_common/containers: base memory
@@ -211,6 +212,7 @@ plugins/zor_nvidia/runtime:
 plugins/zor_nvidia/: runtime
 plugins/zor_amd/:
 apps/vyxviewer/resources:
+apps/vyxviewer/connection:
 apps/vyxviewer/state:
 apps/vyxviewer/process: state
 apps/vyxviewer/settings: process resources
@@ -219,6 +221,7 @@ apps/vyxviewer/frames: process
 apps/vyxviewer/pages: frames process
 apps/vyxviewer/startup: frames graphics pages process settings state
 apps/vyxviewer/: startup
+apps/vyxdemo/server:
 )";
 
 // Test folders that hold what the tests of several folders share; they mirror no source folder.

@@ -112,11 +112,11 @@ void Viewer::releaseAll() {
   releaseObject(m_resourcesHandler);
   releaseObject(m_windowDrawable);
   if (m_graphicsContext != nullptr) {
-    m_graphicsContext->deinitialize();
+    (void)m_graphicsContext->deinitialize();
     releaseObject(m_graphicsContext);
   }
   if (m_audioContext != nullptr) {
-    m_audioContext->deinitialize();
+    (void)m_audioContext->deinitialize();
     releaseObject(m_audioContext);
   }
   if (m_clipboardManager != nullptr) {

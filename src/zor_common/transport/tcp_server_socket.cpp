@@ -9,13 +9,14 @@
 
 namespace zor {
 
-TCPServerSocket::TCPServerSocket(uint16_t p_port) : TCPSocket(String(), p_port) {
+TCPServerSocket::TCPServerSocket(uint16_t p_port, const String& p_bindAddress) : TCPSocket(p_bindAddress, p_port) {
   if (m_socket < 0) {
     return;
   }
   // An unbound descriptor must not stay open: listen would bind it to a port nobody asked for.
+  // Only the IPv6 any-address takes IPv4 clients too; an IPv4 descriptor has no such option.
   const int off = 0;
-  if (setsockopt(m_socket, IPPROTO_IPV6, IPV6_V6ONLY, &off, sizeof(off)) != 0) {
+  if (m_isIPv6 && setsockopt(m_socket, IPPROTO_IPV6, IPV6_V6ONLY, &off, sizeof(off)) != 0) {
     ::close(m_socket);
     m_socket = -1;
     ZOR_LOG_WARN("setsockopt(IPV6_V6ONLY) failed");

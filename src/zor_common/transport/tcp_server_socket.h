@@ -1,5 +1,5 @@
 // A TCP listener on every local address, IPv6 and IPv4 alike (IPv4 clients arrive as mapped
-// addresses); each accept hands out an independent connection.
+// addresses), or on the one address it is given; each accept hands out an independent connection.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +10,10 @@ namespace zor {
 
 class TCPServerSocket : public TCPSocket {
  public:
-  // Binds at once; a failed option or bind leaves the socket without a descriptor.
-  explicit TCPServerSocket(uint16_t p_port);
+  // Binds at once, to p_bindAddress (a host text resolved as a client's is) or, when it is empty,
+  // to every address of both families; a failed resolution, option or bind leaves the socket
+  // without a descriptor.
+  explicit TCPServerSocket(uint16_t p_port, const String& p_bindAddress = String());
   ~TCPServerSocket() override;
 
   [[nodiscard]] virtual bool_t listen(uint32_t p_backlog);

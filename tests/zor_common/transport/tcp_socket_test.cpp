@@ -1,3 +1,5 @@
+#include <arpa/inet.h>
+#include <ifaddrs.h>
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
@@ -566,6 +568,77 @@ TEST(TcpSocket, AKindThatPassesItsBytesUnchangedKeepsTheVectoredTransfers) {
   EXPECT_EQ(receiving->m_receives, 0);
   EXPECT_EQ(head, first);
   EXPECT_EQ(tail, second);
+}
+
+}  // namespace zor_tcp_socket_test
+
+namespace zor_tcp_socket_test {
+
+// Whether a plain connect to p_host:p_port completes (a listener there takes it into its queue).
+bool reaches(const char* p_host, uint16_t p_port) {
+  Owned<zor::TCPClientSocket> client(new zor::TCPClientSocket(zor::String(p_host), p_port));
+  bool connected = false;
+  (void)captureLog([&] { connected = client->connect() == TRUE; });
+  return connected;
+}
+
+// Every local IPv4 address other than 127.0.0.1: 127.0.0.2 (all of 127/8 is this machine's) and
+// those of the interfaces.
+std::vector<std::string> otherLocalAddresses() {
+  std::vector<std::string> addresses = {"127.0.0.2"};
+  ifaddrs* interfaces = nullptr;
+  if (getifaddrs(&interfaces) != 0) {
+    return addresses;
+  }
+  for (ifaddrs* entry = interfaces; entry != nullptr; entry = entry->ifa_next) {
+    if (entry->ifa_addr == nullptr || entry->ifa_addr->sa_family != AF_INET) {
+      continue;
+    }
+    char text[INET_ADDRSTRLEN] = {};
+    inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(entry->ifa_addr)->sin_addr, text, sizeof(text));
+    if (std::string(text) != "127.0.0.1") {
+      addresses.push_back(text);
+    }
+  }
+  freeifaddrs(interfaces);
+  return addresses;
+}
+
+// A listener given 127.0.0.1 is bound to it alone: reached there, refused on every other local
+// address, where a listener on every interface is reached.
+TEST(TcpServerSocket, ABindAddressKeepsTheListenerOffEveryOtherAddress) {
+  Owned<zor::TCPServerSocket> loopback(new zor::TCPServerSocket(0, zor::String("127.0.0.1")));
+  ASSERT_GE(loopback->getSocket(), 0);
+  ASSERT_TRUE(loopback->listen(16));
+  sockaddr_storage bound{};
+  socklen_t length = sizeof(bound);
+  ASSERT_EQ(getsockname(loopback->getSocket(), reinterpret_cast<sockaddr*>(&bound), &length), 0);
+  ASSERT_EQ(bound.ss_family, AF_INET);
+  char text[INET_ADDRSTRLEN] = {};
+  inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(&bound)->sin_addr, text, sizeof(text));
+  EXPECT_STREQ(text, "127.0.0.1");
+  const uint16_t port = localPort(loopback->getSocket());
+  EXPECT_TRUE(reaches("127.0.0.1", port));
+  EXPECT_FALSE(reaches("::1", port));
+
+  Owned<zor::TCPServerSocket> everywhere(new zor::TCPServerSocket(0));
+  ASSERT_TRUE(everywhere->listen(16));
+  const uint16_t everywherePort = localPort(everywhere->getSocket());
+  for (const std::string& address : otherLocalAddresses()) {
+    SCOPED_TRACE(address);
+    EXPECT_FALSE(reaches(address.c_str(), port));
+    EXPECT_TRUE(reaches(address.c_str(), everywherePort));
+  }
+}
+
+TEST(TcpServerSocket, AnUnresolvedBindAddressLeavesNoDescriptor) {
+  zor::TCPServerSocket* listener = nullptr;
+  const std::string log =
+      captureLog([&] { listener = new zor::TCPServerSocket(0, zor::String("no-such-host.invalid")); });
+  Owned<zor::TCPServerSocket> owned(listener);
+  EXPECT_THAT(log, HasSubstr("WARN : Unable to get address info from host no-such-host.invalid"));
+  EXPECT_EQ(listener->getSocket(), -1);
+  (void)captureLog([&] { EXPECT_FALSE(listener->listen(1)); });
 }
 
 }  // namespace zor_tcp_socket_test

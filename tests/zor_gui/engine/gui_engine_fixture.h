@@ -14,6 +14,7 @@
 #include "zor_common/gui/i_screen_gui_engine.h"
 #include "zor_common/physics/i_tester_engine.h"
 #include "zor_common/reflection/class_guids_engine.h"
+#include "zor_common/reflection/class_guids_gui.h"
 #include "zor_common/reflection/class_guids_physics.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/wrappers/w_compositor_engine.h"
