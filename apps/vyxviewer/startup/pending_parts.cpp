@@ -1,9 +1,8 @@
-// Stand-ins for the entry points of the state, pages and frames folders, so
-// that the program links and runs its start-up and main loop before those folders are filled in.
-// Each is weak: the folder's own definition replaces it. This file goes once they are all in.
+// Stand-ins for the entry points of the pages and frames folders, so that the program links and
+// runs its start-up and main loop before those folders are filled in. Each is weak: the folder's
+// own definition replaces it. This file goes once they are all in.
 #include "apps/vyxviewer/frames/main_loop.h"
 #include "apps/vyxviewer/pages/viewer_pages.h"
-#include "apps/vyxviewer/state/viewer_state.h"
 #include "zor_common/base/log.h"
 #include "zor_common/gui/i_screen_gui_engine.h"
 #include "zor_common/reflection/class_guids_gui.h"
@@ -15,10 +14,6 @@
 namespace vyx {
 
 using namespace zor;
-
-VIEWER_PENDING void registerViewerStateClass() {}
-VIEWER_PENDING void loadApplicationState(RecursiveMutex&, VyxViewerState*&) {}
-VIEWER_PENDING void saveApplicationState(RecursiveMutex&, VyxViewerState*) {}
 
 VIEWER_PENDING bool_t loadViewerPages(Viewer& p_viewer) {
   p_viewer.m_window->setEventExit(&clientEventExit);
