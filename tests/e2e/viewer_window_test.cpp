@@ -283,8 +283,11 @@ TEST_F(ViewerWindow, OpensOnTheScreenAndEndsWhenTheWindowManagerClosesIt) {
 }
 
 // With no host given the host page shows: its client area, sized to the page design, is the
-// design's picture.
-TEST_F(ViewerWindow, ShowsTheHostPageAsDesigned) {
+// design's picture. Disabled until there is a picture of the page as a fresh start shows it: the
+// design's picture has an example address typed in and a connection error shown, which a fresh
+// start has not, and is drawn over the white of the test's window, not the viewer's own
+// background.
+TEST_F(ViewerWindow, DISABLED_ShowsTheHostPageAsDesigned) {
   const Picture expected =
       readPicture(std::string(ZOR_TEST_DATA_DIR) + "/vyxviewer/connect_host.png", kPageWidth, kPageHeight);
   ASSERT_FALSE(expected.empty());
