@@ -97,6 +97,7 @@ set(ZOR_FUZZ_TARGETS
     gui_widget_readers
     server_address
     viewer_state
+    viewer_frame_queue
 )
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
@@ -182,3 +183,4 @@ set(ZOR_FUZZ_LIBS_gui_widget_readers zor_gui)
 # The viewer's parser is compiled into its target alone, without the rest of the viewer's library.
 set(ZOR_FUZZ_SOURCES_server_address ${CMAKE_SOURCE_DIR}/apps/vyxviewer/connection/server_address.cpp)
 set(ZOR_FUZZ_LIBS_viewer_state vyxviewer_state)
+set(ZOR_FUZZ_LIBS_viewer_frame_queue vyxviewer_core)

@@ -233,6 +233,7 @@ const std::set<std::string> kTestSupportFolders = {
     "zor_gui/support",
     "zor_lib_openal/fake",
     "zor_lib_vulkan/stub",
+    "vyxviewer/support",
 };
 
 // Headers whose source sits in a folder above them: each is included below the folders its body

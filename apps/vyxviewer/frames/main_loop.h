@@ -11,6 +11,8 @@
 
 namespace zor {
 class IWindow;
+template <typename T>
+class IWidget;
 }
 
 namespace vyx {
@@ -23,6 +25,9 @@ zor::bool_t connectionEventReceiveFrame(zor::IClientToServerRemoteConnection* p_
 // The connection's latency callback: adds one sample.
 zor::bool_t connectionEventUpdateNetworkLatency(zor::IClientToServerRemoteConnection* p_connection,
                                                 uint32_t p_latencyMs);
+
+// The largest side of a frame the composition takes; a larger frame is acknowledged and dropped.
+constexpr uint32_t kMaxCompositionSide = 8192;
 
 // One turn of the viewer on the main thread; FALSE ends the program.
 zor::bool_t iterateMainLoop(Viewer& p_viewer);
@@ -42,5 +47,6 @@ void clientEventPaint(zor::IWindow* p_window);
 void clientEventMainLoop(zor::IWindow* p_window);
 void clientEventExit(zor::IWindow* p_window);
 void widgetEventRedraw();
+void widgetEventResize(zor::IWidget<float>* p_widget);
 
 }  // namespace vyx

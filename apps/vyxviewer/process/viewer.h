@@ -200,6 +200,14 @@ class Viewer {
   int64_t m_lastMetricsTime = 0;
   int64_t m_previousIterationTime = 0;
 
+  // -- What the main loop has already warned about, so that a stream of frames logs it once ---
+  // Frames were dropped because the running page's texture has no device texture; cleared once
+  // it has one.
+  zor::bool_t m_missingCompositionTextureWarned = FALSE;
+  // The last frame size refused for the composition (0 x 0 while none).
+  uint32_t m_refusedFrameWidth = 0;
+  uint32_t m_refusedFrameHeight = 0;
+
   // Runs the keyboard poll; stopped (keyboard quit flag, its event) and joined before any engine,
   // context, window or display goes. Declared after everything its function uses.
   zor::OwnedThread m_keyboardThread;
