@@ -226,6 +226,9 @@ TEST(SeatQueries, EnvironmentValuesNeedTheNameAndEqualsSign) {
   options.m_arguments.pushBack("100");
   options.m_environment.pushBack("DISPLAY_X=1");
   options.m_environment.pushBack("DISPLAY=:7");
+  // Other tests may run programs as that user at the same time, with a DISPLAY of their own: the
+  // look-up by user asks for a name only this process carries.
+  options.m_environment.pushBack("ZOR_SEATS_TEST_MARK=:7");
   options.m_environment.pushBack("EMPTY=");
   options.m_environment.pushBack(String("PAD=" + std::string(8200, 'x')));
   options.m_environment.pushBack("LATE=1");
@@ -251,7 +254,7 @@ TEST(SeatQueries, EnvironmentValuesNeedTheNameAndEqualsSign) {
   }
   if (geteuid() == 0) {
     testing::internal::CaptureStdout();
-    char* value = getEnvVarFromUid(65534, "DISPLAY");
+    char* value = getEnvVarFromUid(65534, "ZOR_SEATS_TEST_MARK");
     testing::internal::GetCapturedStdout();
     EXPECT_STREQ(value, ":7");
     free(value);
