@@ -98,6 +98,7 @@ set(ZOR_FUZZ_TARGETS
     server_address
     viewer_state
     viewer_frame_queue
+    viewer_gui_files
 )
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
@@ -184,3 +185,4 @@ set(ZOR_FUZZ_LIBS_gui_widget_readers zor_gui)
 set(ZOR_FUZZ_SOURCES_server_address ${CMAKE_SOURCE_DIR}/apps/vyxviewer/connection/server_address.cpp)
 set(ZOR_FUZZ_LIBS_viewer_state vyxviewer_state)
 set(ZOR_FUZZ_LIBS_viewer_frame_queue vyxviewer_core)
+set(ZOR_FUZZ_LIBS_viewer_gui_files vyxviewer_gui_files)

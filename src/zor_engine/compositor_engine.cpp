@@ -246,12 +246,12 @@ void CompositorEngine::updateInstanceElementReferenceCallback(IObject* p_composi
 
 template <typename T>
 void CompositorEngine::updateElementTransformCallback(IObject* p_compositor, ICanvasReserved<T>* p_canvas,
-                                                      IElement2D<T>* p_itemsContainer, IElement2D<T>* p_element,
+                                                      IElement2D<T>* p_element, IElement2D<T>* p_parent,
                                                       const Rect<T>& p_rect, bool_t p_noRecords,
                                                       bool_t p_skipUpdatedFlag) {
   CompositorEngine* engine = zor_cachedCast<CompositorEngine>(p_compositor);
   if (engine != nullptr && p_element != nullptr) {
-    engine->updateElementTransform<T>(p_canvas, p_element, p_itemsContainer, p_rect, p_noRecords, p_skipUpdatedFlag);
+    engine->updateElementTransform<T>(p_canvas, p_element, p_parent, p_rect, p_noRecords, p_skipUpdatedFlag);
   }
 }
 

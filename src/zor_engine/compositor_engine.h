@@ -85,9 +85,11 @@ class CompositorEngine
   template <typename T>
   static void updateInstanceElementReferenceCallback(IObject* p_compositor, IElement2D<T>* p_element,
                                                      IElement2D<T>* p_itemsContainer);
+  // The container view hands the element first, then the parent it is laid out under: the items'
+  // container for an item it places, the resized target's own parent for that target (or null).
   template <typename T>
   static void updateElementTransformCallback(IObject* p_compositor, ICanvasReserved<T>* p_canvas,
-                                             IElement2D<T>* p_itemsContainer, IElement2D<T>* p_element,
+                                             IElement2D<T>* p_element, IElement2D<T>* p_parent,
                                              const Rect<T>& p_rect, bool_t p_noRecords, bool_t p_skipUpdatedFlag);
 
  private:

@@ -355,11 +355,13 @@ struct CompositorElementLayout {
     if (is(ZOR_FRAMED_RECT_ELEMENT_2D_CLASS_GUID) && !m_element->isStretchToBoundary()) {
       const IFramedRectElement2D<T>* frame = zor_cachedCast<const IFramedRectElement2D<T>>(m_element);
       if (frame != nullptr) {
-        // The inner area: the insets between the outer and the inner frame, solved in pixels.
+        // The inner area: the insets between the outer and the inner frame, solved in pixels. The
+        // right and bottom edges are measured from the far sides, so their insets count inwards,
+        // as negative numbers.
         const Rect<T>& outer = frame->getOuterRect();
         const Rect<T>& inner = frame->getInnerRect();
-        const Rect<T> insets(inner.x - outer.x, inner.y - outer.y, (outer.x + outer.width) - (inner.x + inner.width),
-                             (outer.y + outer.height) - (inner.y + inner.height));
+        const Rect<T> insets(inner.x - outer.x, inner.y - outer.y, (inner.x + inner.width) - (outer.x + outer.width),
+                             (inner.y + inner.height) - (outer.y + outer.height));
         const ExtRect<T> area(insets, static_cast<uint8_t>(PositionXAnchorEnum::LEFT),
                               static_cast<uint8_t>(PositionYAnchorEnum::TOP),
                               static_cast<uint8_t>(SizeWidthAnchorEnum::RIGHT),

@@ -1,7 +1,7 @@
 // The compositor's layout of an element: whole pixels and the display scaling, numbers from a page
 // that no pixel can hold, a scaling of 0, the effective scale under a process-hidden parent, the
-// sizing of ellipses and circles, the previous visible sibling as neighbour, and the separator
-// uses of a docking layout.
+// sizing of ellipses and circles, the inner area a framed rectangle gives its children, the previous
+// visible sibling as neighbour, and the separator uses of a docking layout.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +11,7 @@
 #include "zor_common/layout/layout_enums.h"
 #include "zor_common/project/i_circle_element_2d.h"
 #include "zor_common/project/i_ellipse_element_2d.h"
+#include "zor_common/project/i_framed_rect_element_2d.h"
 #include "zor_common/project/i_rectangle_element_2d.h"
 #include "zor_engine/compositor_docking.h"
 #include "zor_common/project/unfolded_element_flags.h"
@@ -153,6 +154,51 @@ TEST_F(CompositorTest, ShapesTakeTheirSizeOrRadiiFromThePixelRectangle) {
   const Matrix3x3<float>& drawn = ellipse->getElement2DReserved()->getElementMatrix();
   EXPECT_FLOAT_EQ(drawn.v[0], 2.0f);
   EXPECT_FLOAT_EQ(drawn.v[4], 1.0f);
+}
+
+// A child stretched over its framed parent (LEFT, TOP, RIGHT, BOTTOM, nothing added) fills the
+// frame's inner area: 9 in from the left and right, 1 from the top and 4 from the bottom of the
+// frame picture, kept in pixels whatever the scaling.
+TEST_F(CompositorTest, AChildStretchedOverAFramedRectangleFillsItsInnerArea) {
+  struct Case {
+    const char* m_name;
+    double m_scaling;
+    float m_x;  // of the area the child is laid out in
+    float m_y;
+    float m_width;
+    float m_height;
+    float m_pixelX;
+    float m_pixelY;
+  };
+  const Case cases[] = {
+      {"scale 1", 1, 9, 1, 282, 195, 109, 51},
+      {"scale 2", 2, 4.5f, 0.5f, 291, 197.5f, 209, 101},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    root()->clearNodes();
+    IFramedRectElement2D<float>* frame = add<IFramedRectElement2D<float>>(root(), "frame");
+    place(frame, 100, 50, 300, 200);
+    frame->setStretchToBoundary(FALSE);
+    frame->setCropRect(Rect<float>(0, 0, 208, 132));
+    frame->setOverRect(Rect<float>(0, 36, 208, 96));
+    frame->setOuterRect(Rect<float>(6, 36, 193, 86));
+    frame->setInnerRect(Rect<float>(15, 37, 175, 81));
+    frame->setFilledRect(Rect<float>(11, 37, 183, 81));
+    IElement2D<float>* child = add<IElement2D<float>>(frame, "child");
+    ExtRect<float>& boundary = child->getMutableBoundary();
+    boundary.widthAnchor = static_cast<uint8_t>(SizeWidthAnchorEnum::RIGHT);
+    boundary.heightAnchor = static_cast<uint8_t>(SizeHeightAnchorEnum::BOTTOM);
+    m_engine->setDisplayScaling(c.m_scaling);
+    EXPECT_EQ(logOfFrame(), "");
+    const Element2DReserved<float>* reserved = child->getElement2DReserved();
+    EXPECT_FLOAT_EQ(reserved->getParentRect().x, c.m_x);
+    EXPECT_FLOAT_EQ(reserved->getParentRect().y, c.m_y);
+    EXPECT_FLOAT_EQ(reserved->getSolvedRect().width, c.m_width);
+    EXPECT_FLOAT_EQ(reserved->getSolvedRect().height, c.m_height);
+    EXPECT_FLOAT_EQ(pixelX(child), c.m_pixelX);
+    EXPECT_FLOAT_EQ(reserved->getContentMatrix().v[7], c.m_pixelY);
+  }
 }
 
 TEST_F(CompositorTest, APreviousAnchorFollowsThePreviousVisibleSibling) {

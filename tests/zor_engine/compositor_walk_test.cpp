@@ -152,13 +152,13 @@ TEST_F(CompositorTest, TheStepsAContainerViewCallsBackBindAndLayOutItsItemsUnder
   ASSERT_NE(item->getUnfoldedAspect(), nullptr);
   m_canvas->getCanvasReserved()->clearUnfoldedCanvasMetadata();
   item->setTransformUpdated(FALSE);
-  CompositorEngine::updateElementTransformCallback<float>(m_engine, m_canvas->getCanvasReserved(), items, item,
+  CompositorEngine::updateElementTransformCallback<float>(m_engine, m_canvas->getCanvasReserved(), item, items,
                                                           Rect<float>(0, 0, 300, 20), FALSE, FALSE);
   const std::vector<RecordView> expected = {{0, item, items}, {0, item->getUnfoldedAspect(), item}};
   EXPECT_EQ(records(), expected);
   EXPECT_TRUE(item->getElement2DReserved()->getParentRect() == Rect<float>(0, 0, 300, 20));
   // Anything but the compositor is ignored.
-  CompositorEngine::updateElementTransformCallback<float>(m_canvas, m_canvas->getCanvasReserved(), items, item,
+  CompositorEngine::updateElementTransformCallback<float>(m_canvas, m_canvas->getCanvasReserved(), item, items,
                                                           Rect<float>(0, 0, 300, 20), FALSE, FALSE);
   EXPECT_EQ(records().size(), 2u);
   m_engine->endIteration();

@@ -11,6 +11,7 @@
 #include "lib_modules/zor_lib_cairo/cairo_material.h"
 #include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/application/object_factory_slots_graphics.h"
+#include "zor_common/collections/i_array_of_objects.h"
 #include "zor_common/collections/i_hash_map_of_objects.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/graphics/device/i_device_image_texture_2d.h"
@@ -225,12 +226,54 @@ TEST_F(CairoDevice2DTest, ALineBendsThroughItsControlPointsOrItsElbow) {
   }
 }
 
+// A stroke whose thickness follows the display scaling is as wide as the thickness times the
+// attribute's scaling, whatever the device's; without the flag, the thickness alone.
+TEST_F(CairoDevice2DTest, AStrokeIsAsWideAsItsAttributesScalingMakesIt) {
+  m_device->setDisplayScaling(3.0);
+  IDrawingAttribute* stroke = zor_createObject<IDrawingAttribute>();
+  ASSERT_NE(stroke, nullptr);
+  stroke->setDeviceMaterial(m_red->getDeviceMaterial(FALSE));
+  stroke->setThickness(2);
+  zor_setDrawingAttributeDisplayScaling(stroke, 2.0);
+  const struct {
+    const char* m_name;
+    bool_t m_followsScaling;
+    int m_top, m_rows;  // the red rows of column 50
+  } cases[] = {
+      {"thickness alone", FALSE, 29, 2},
+      {"thickness times the attribute's scaling", TRUE, 28, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    stroke->setThicknessDS(c.m_followsScaling);
+    IDeviceCommandBuffer2D* buffer = m_device->beginCommandBuffer2D(nullptr, Draw2DEnvironment());
+    m_device->cmdDraw2DLine(buffer, Rect<float>(), Vector2<float>(10, 30), Vector2<float>(90, 30), 50, FALSE, nullptr,
+                            nullptr, stroke);
+    // The same width outlines a rectangle.
+    m_device->cmdDraw2DRect(buffer, Rect<float>(), Rect<float>(70, 10, 20, 10), nullptr, nullptr, nullptr, stroke);
+    frame(buffer);
+    for (int y = 20; y < 40; ++y) {
+      const bool inside = y >= c.m_top && y < c.m_top + c.m_rows;
+      EXPECT_EQ(pixelAt(surface(), 50, y), inside ? RED : BLACK) << y;
+    }
+    for (int x = 60; x < 75; ++x) {
+      const bool inside = x >= 70 - c.m_rows / 2 && x < 70 + c.m_rows / 2;
+      EXPECT_EQ(pixelAt(surface(), x, 15), inside ? RED : BLACK) << x;
+    }
+    buffer->release();
+  }
+  stroke->release();
+}
+
 // A textured rectangle shows at its point q the texture pixel q + the reference corner, the
-// texture scaled first by the attribute's display scaling on the axes its mapping asks for: a
-// corner at a cell of the texture shows that cell where the command's transform puts the origin.
+// texture scaled first by the attribute's display scaling (not the device's) on the axes its
+// mapping asks for: a corner at a cell of the texture shows that cell where the command's
+// transform puts the origin. The texture is an atlas of two 2 x 3 halves: a sub-image the
+// attribute's slot names shows that half, -2 or a number past the atlas the whole texture.
 TEST_F(CairoDevice2DTest, ATexturedRectangleShowsThePixelAtItsReferenceCornerPlusThePoint) {
   IImageTexture2D* resource = zor_createObject<IImageTexture2D>();
   resource->initImageData(4, 3, PixelFormatEnum::BGRA_32, PixelFormatEnum::NONE, 0);
+  resource->buildTextureAtlasRects(2, 1);
   IImage* image = resource->getImage();
   const auto texel = [](uint32_t p_x, uint32_t p_y) { return 0xFF000000u | (p_x * 60 + 20) << 16 | (p_y * 100 + 20); };
   for (uint32_t y = 0; y < 3; ++y) {
@@ -240,15 +283,19 @@ TEST_F(CairoDevice2DTest, ATexturedRectangleShowsThePixelAtItsReferenceCornerPlu
   }
   IDeviceImageTexture2D* texture = m_device->createDeviceImageTexture2D(resource);
   ASSERT_NE(texture, nullptr);
+  ASSERT_NE(texture->getTextureAtlas(), nullptr);
+  ASSERT_EQ(texture->getTextureAtlas()->getSize(), 2u);
   IHashMapOfObjects<IObject*>* resources = zor_createObject<IHashMapOfObjects<IObject*>>();
   ASSERT_TRUE(resources->pushBack(resource, texture, nullptr));
   IImageTexture2DMaterialNode* node = zor_createObject<IImageTexture2DMaterialNode>();
   node->getMutableTexture().staticValue.refObject(resource, resource->getGUID());
   node->getMutableFiltering().staticValue = 0;
+  node->getMutableSubImageID().attributeSlot = 0;
   MaterialAttribute* pictured = new MaterialAttribute(m_device, node, resources);
   node->release();
   ASSERT_NE(pictured->getDeviceMaterial(FALSE), nullptr);
   ASSERT_NE(static_cast<CairoMaterial*>(pictured->getDeviceMaterial(FALSE))->getStaticTexture(), nullptr);
+  m_device->setDisplayScaling(3.0);
   // The drawing attribute the engines hand the devices, which carries the display scaling.
   IDrawingAttribute* scaled = zor_createObject<IDrawingAttribute>();
   ASSERT_NE(scaled, nullptr);
@@ -261,12 +308,17 @@ TEST_F(CairoDevice2DTest, ATexturedRectangleShowsThePixelAtItsReferenceCornerPlu
     uint32_t m_width, m_height;  // the drawn rectangle, at the command's origin
     bool_t m_scaledMapping;   // the scaled attribute, its mapping following the display scaling
     bool_t m_byScaled;        // the scaled attribute at all
+    uint32_t m_subImage;      // its sub-image slot
     uint32_t m_firstX, m_firstY, m_step;  // the pixel at (x, y) of the rectangle is texel(first + (x, y) / step)
   } cases[] = {
-      {"the whole texture", Rect<float>(0, 0, 4, 3), 4, 3, FALSE, FALSE, 0, 0, 1},
-      {"a cell at (2, 1)", Rect<float>(2, 1, 2, 2), 2, 2, FALSE, FALSE, 2, 1, 1},
-      {"display scaling 2", Rect<float>(), 8, 6, TRUE, TRUE, 0, 0, 2},
-      {"display scaling the mapping ignores", Rect<float>(), 4, 3, FALSE, TRUE, 0, 0, 1},
+      {"the whole texture", Rect<float>(0, 0, 4, 3), 4, 3, FALSE, FALSE, 0, 0, 0, 1},
+      {"a cell at (2, 1)", Rect<float>(2, 1, 2, 2), 2, 2, FALSE, FALSE, 0, 2, 1, 1},
+      {"display scaling 2", Rect<float>(), 8, 6, TRUE, TRUE, SamplerControlLevel::NO_SLOT, 0, 0, 2},
+      {"display scaling the mapping ignores", Rect<float>(), 4, 3, FALSE, TRUE, SamplerControlLevel::NO_SLOT, 0, 0, 1},
+      {"the atlas's second half", Rect<float>(), 2, 3, FALSE, TRUE, 1, 2, 0, 1},
+      {"the second half's column 1", Rect<float>(1, 0, 1, 3), 1, 3, FALSE, TRUE, 1, 3, 0, 1},
+      {"the atlas's first half, scaled", Rect<float>(), 4, 6, TRUE, TRUE, 0, 0, 0, 2},
+      {"a sub-image past the atlas", Rect<float>(), 4, 3, FALSE, TRUE, 2, 0, 0, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.m_name);
@@ -274,6 +326,7 @@ TEST_F(CairoDevice2DTest, ATexturedRectangleShowsThePixelAtItsReferenceCornerPlu
     mapping.hDisplayScaling = c.m_scaledMapping;
     mapping.vDisplayScaling = c.m_scaledMapping;
     scaled->setUVMapping(mapping);
+    ASSERT_TRUE(scaled->setSubImageIDSlot(0, c.m_subImage));
     IDeviceCommandBuffer2D* buffer = m_device->beginCommandBuffer2D(nullptr, Draw2DEnvironment());
     Matrix3x3<float> at;
     at.setTranslation(Vector2<float>(10, 20));
@@ -290,6 +343,72 @@ TEST_F(CairoDevice2DTest, ATexturedRectangleShowsThePixelAtItsReferenceCornerPlu
     buffer->release();
   }
   scaled->release();
+  pictured->release();
+  resources->release();
+  texture->release();
+  resource->release();
+}
+
+// A texture filed as an atlas of two 2 × 2 cells shows the cell its node's sub-image control names,
+// from the drawing's slot or its own value; a control that names no cell, or one beyond the atlas,
+// shows the whole texture.
+TEST_F(CairoDevice2DTest, AnAtlasTextureShowsTheCellTheSubImageControlNames) {
+  IImageTexture2D* resource = zor_createObject<IImageTexture2D>();
+  resource->initImageData(4, 2, PixelFormatEnum::BGRA_32, PixelFormatEnum::NONE, 0);
+  IImage* image = resource->getImage();
+  const auto texel = [](uint32_t p_x, uint32_t p_y) { return 0xFF000000u | (p_x * 60 + 20) << 16 | (p_y * 100 + 20); };
+  for (uint32_t y = 0; y < 2; ++y) {
+    for (uint32_t x = 0; x < 4; ++x) {
+      reinterpret_cast<uint32_t*>(image->getData() + y * image->getPitch())[x] = texel(x, y);
+    }
+  }
+  resource->buildTextureAtlasRects(2, 1);
+  IDeviceImageTexture2D* texture = m_device->createDeviceImageTexture2D(resource);
+  ASSERT_NE(texture, nullptr);
+  ASSERT_NE(texture->getTextureAtlas(), nullptr);
+  IHashMapOfObjects<IObject*>* resources = zor_createObject<IHashMapOfObjects<IObject*>>();
+  ASSERT_TRUE(resources->pushBack(resource, texture, nullptr));
+  IImageTexture2DMaterialNode* node = zor_createObject<IImageTexture2DMaterialNode>();
+  node->getMutableTexture().staticValue.refObject(resource, resource->getGUID());
+  node->getMutableFiltering().staticValue = 0;
+  MaterialAttribute* pictured = new MaterialAttribute(m_device, node, resources);
+  IDrawingAttribute* drawing = zor_createObject<IDrawingAttribute>();
+  ASSERT_NE(drawing, nullptr);
+  drawing->setDeviceMaterial(pictured->getDeviceMaterial(FALSE));
+  const uint32_t none = SamplerControlLevel::NO_SLOT;
+  const struct {
+    const char* m_name;
+    SamplerControl<uint32_t> m_control;
+    uint32_t m_slotValue;  // of the drawing's slot 0
+    uint32_t m_firstX;     // the texel drawn at the origin
+    uint32_t m_width;      // of the picture drawn
+  } cases[] = {
+      {"the drawing's slot names cell 1", SamplerControl<uint32_t>(0, 0), 1, 2, 2},
+      {"the drawing's slot names cell 0", SamplerControl<uint32_t>(1, 0), 0, 0, 2},
+      {"the node's own value names cell 1", SamplerControl<uint32_t>(1, none), 0, 2, 2},
+      {"no cell named", SamplerControl<uint32_t>(none, none), 1, 0, 4},
+      {"a cell beyond the atlas", SamplerControl<uint32_t>(0, 0), 2, 0, 4},
+      {"a slot the drawing lacks", SamplerControl<uint32_t>(0, 1), 1, 0, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    node->setSubImageID(c.m_control);
+    ASSERT_TRUE(drawing->setSubImageIDSlot(0, c.m_slotValue));
+    IDeviceCommandBuffer2D* buffer = m_device->beginCommandBuffer2D(nullptr, Draw2DEnvironment());
+    Matrix3x3<float> at;
+    at.setTranslation(Vector2<float>(10, 20));
+    m_device->cmdDraw2DRect(buffer, Rect<float>(0, 0, 4, 2), Rect<float>(0, 0, 4, 2), &at, nullptr, drawing, nullptr);
+    frame(buffer);
+    for (uint32_t y = 0; y < 2; ++y) {
+      for (uint32_t x = 0; x < 4; ++x) {
+        EXPECT_EQ(pixelAt(surface(), 10 + x, 20 + y), x < c.m_width ? texel(c.m_firstX + x, y) : BLACK)
+            << x << "," << y;
+      }
+    }
+    buffer->release();
+  }
+  node->release();
+  drawing->release();
   pictured->release();
   resources->release();
   texture->release();

@@ -61,6 +61,7 @@ class MaterialAttribute : public zor_core_test::RecordingFake<IDrawingAttribute>
   const UVMapping2D& getUVMapping() const override { return m_mapping; }
   const Array<int16_t>& getExtendSlots() const override { return m_none; }
   const Array<int16_t>& getFilteringSlots() const override { return m_none; }
+  const Array<uint32_t>& getSubImageIDSlots() const override { return m_noSubImages; }
   float getThickness() const override { return m_thickness; }
   bool_t getThicknessDS() const override { return FALSE; }
   int32_t getLineCap() const override { return 0; }
@@ -73,6 +74,7 @@ class MaterialAttribute : public zor_core_test::RecordingFake<IDrawingAttribute>
   IMaterial* m_material = nullptr;
   IDeviceMaterial* m_deviceMaterial = nullptr;
   Array<int16_t> m_none;
+  Array<uint32_t> m_noSubImages;
 };
 
 }  // namespace zor_cairo_test

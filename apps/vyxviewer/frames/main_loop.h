@@ -13,7 +13,7 @@ namespace zor {
 class IWindow;
 template <typename T>
 class IWidget;
-}
+}  // namespace zor
 
 namespace vyx {
 
@@ -47,6 +47,7 @@ void clientEventPaint(zor::IWindow* p_window);
 void clientEventMainLoop(zor::IWindow* p_window);
 void clientEventExit(zor::IWindow* p_window);
 void widgetEventRedraw();
+// The GUI engine's widget-resize event: nothing to do.
 void widgetEventResize(zor::IWidget<float>* p_widget);
 
 }  // namespace vyx

@@ -27,20 +27,26 @@ zor::bool_t buildFormLooks(ResourcesDocument& p_document, FormLooks& p_looks) {
   zor::IMaterial* colour = p_document.colourMaterial("ColorMaterial");
   zor::IMaterial* frame =
       p_document.textureMaterial("FormWindowSkinMaterial", p_document.texture("FormWindowSkinTexture", &drawFormWindowSkin));
+  // Every state of every window button draws its own cell of the grid.
   zor::IMaterial* buttons = p_document.textureMaterial(
-      "WindowButtonSkinMaterial", p_document.texture("WindowButtonSkinTexture", &drawWindowButtonSkin));
+      "WindowButtonSkinMaterial", p_document.texture("WindowButtonSkinTexture", &drawWindowButtonSkin), TRUE);
   zor::IMaterial* check = p_document.textureMaterial("CheckMarkSkinMaterial",
                                                      p_document.texture("CheckMarkSkinTexture", &drawCheckMarkSkin));
   if (colour == nullptr || frame == nullptr || buttons == nullptr || check == nullptr) {
     return FALSE;
   }
   zor::ITemplate2D<float>* windowButtons[4] = {};
-  const zor::Rect<float> grid(0, 0, static_cast<float>(kWindowButtonColumns * kWindowButtonSize),
-                              static_cast<float>(kWindowButtonRows * kWindowButtonSize));
+  // Each state shows one atlas cell, a texture of its own, so the picture is cut at (0, 0) of the
+  // cell: the look cuts it at the far corner of the rectangle it is given, which therefore lies one
+  // cell up and left. The 16 × 16 picture sits in the middle of the 21 × 21 button: 2 in from the
+  // left, and centred in height.
+  const float size = static_cast<float>(kWindowButtonSize);
+  const zor::Rect<float> picture(-size, -size, size, size);
+  const zor::Rect<float> placement(-2, 0, size, size);
   for (uint32_t column = 0; column < 4; ++column) {
     windowButtons[column] = p_document.look(kWindowButtonNames[column], [&] {
-      return zor::guiCreateWindowButtonAspectTemplate(grid, zor::Rect<float>(2, 2, 0, 0), kWindowButtonColumns,
-                                                      kWindowButtonRows, buttons, column, TRUE);
+      return zor::guiCreateWindowButtonAspectTemplate(picture, placement, kWindowButtonColumns, kWindowButtonRows,
+                                                      buttons, column, TRUE);
     });
     if (windowButtons[column] == nullptr) {
       return FALSE;

@@ -52,6 +52,9 @@ constexpr Point kFormClientOrigin{9.0f, 30.0f};
 constexpr float kFormClientWidth = kFormWidth - 30.0f;
 constexpr float kFormButtonWidth = 100.0f;
 constexpr float kFormButtonY = 500.0f;
+// The exit button the window look puts in a form's title bar, from the form's top left: 30 in
+// from its right edge and, under the 10-point title, 5 down; its picture is the middle 16 × 16.
+constexpr Box kFormExitButton{kFormWidth - 30.0f, 5.0f, 21.0f, 21.0f};
 
 // The certificate form.
 constexpr Box kCertTextBox{0.0f, 0.0f, kFormClientWidth, 440.0f};

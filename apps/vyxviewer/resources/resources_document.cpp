@@ -120,7 +120,8 @@ zor::IImageTexture2D* ResourcesDocument::grayTexture(const char* p_name, const z
   return file("Textures", p_name, made) ? made : nullptr;
 }
 
-zor::IMaterial* ResourcesDocument::textureMaterial(const char* p_name, const zor::IImageTexture2D* p_texture) {
+zor::IMaterial* ResourcesDocument::textureMaterial(const char* p_name, const zor::IImageTexture2D* p_texture,
+                                                   zor::bool_t p_cellPerDrawing) {
   if (zor::IResource* kept = find("Materials", p_name)) {
     return dynamic_cast<zor::IMaterial*>(kept);
   }
@@ -137,6 +138,9 @@ zor::IMaterial* ResourcesDocument::textureMaterial(const char* p_name, const zor
     return nullptr;
   }
   node->getMutableTexture().staticValue.setGUID(p_texture->getGUID());
+  if (p_cellPerDrawing) {
+    node->getMutableSubImageID().attributeSlot = 0;
+  }
   const zor::GUID_t nodeGUID = node->getGUID();
   (void)material->getMutableNodes(FALSE)->pushBack(nodeGUID, node, nullptr);
   zor::IBaseColorMaterialStage* stage = material->getMutableBaseColorStage(FALSE);

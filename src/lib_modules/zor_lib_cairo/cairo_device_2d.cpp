@@ -10,6 +10,7 @@
 #include "zor_common/base/log.h"
 #include "zor_common/containers/list.h"
 #include "zor_common/graphics/device/i_device_material.h"
+#include "zor_graphics/attributes/drawing_attribute.h"
 #include "zor_graphics/backend/draw_2d_command_model.h"
 
 namespace zor {
@@ -30,16 +31,14 @@ bool_t hasMaterial(IDrawingAttribute* p_attribute) {
   return p_attribute != nullptr && p_attribute->getDeviceMaterial(FALSE) != nullptr;
 }
 
-void setupStroke(cairo_t* p_context, IDrawingAttribute* p_stroke, double p_displayScaling) {
+// The width follows the attribute's own display scaling, the one the engines gave the element it
+// draws; the device's is only stored.
+void setupStroke(cairo_t* p_context, IDrawingAttribute* p_stroke) {
   if (p_stroke == nullptr) {
     cairo_set_line_width(p_context, 1.0);
     return;
   }
-  double width = p_stroke->getThickness();
-  if (p_stroke->getThicknessDS()) {
-    width *= p_displayScaling;
-  }
-  cairo_set_line_width(p_context, width);
+  cairo_set_line_width(p_context, zor_getDrawingAttributeStrokeWidth(p_stroke));
   const int32_t cap = p_stroke->getLineCap();
   cairo_set_line_cap(p_context, cap == 1 ? CAIRO_LINE_CAP_ROUND : cap == 2 ? CAIRO_LINE_CAP_SQUARE : CAIRO_LINE_CAP_BUTT);
   const int32_t join = p_stroke->getLineJoin();
@@ -49,8 +48,8 @@ void setupStroke(cairo_t* p_context, IDrawingAttribute* p_stroke, double p_displ
 
 }  // namespace
 
-void zor_setCairoStroke(cairo_t* p_context, IDrawingAttribute* p_stroke, double p_displayScaling) {
-  setupStroke(p_context, p_stroke, p_displayScaling);
+void zor_setCairoStroke(cairo_t* p_context, IDrawingAttribute* p_stroke) {
+  setupStroke(p_context, p_stroke);
 }
 
 IDeviceCommandBuffer2D* CairoGraphicsDevice::beginCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer,
@@ -219,7 +218,7 @@ void CairoGraphicsDevice::drawRecord(DeviceDraw2DCommand* p_command, const Matri
     }
   }
   cairo_set_matrix(cr, &matrix);
-  setupStroke(cr, stroke, m_conventions.getState().m_displayScaling);
+  setupStroke(cr, stroke);
   if (stroke == nullptr && !hasMaterial(fill)) {
     ZOR_LOG_DEBUG("Device draw 2D command:0x%p has NULL material, nothing to draw", static_cast<void*>(p_command));
     return;

@@ -244,7 +244,7 @@ void CairoGraphicsDevice::drawText(const CairoDraw2DTextCommand* p_command, cons
       cairo_move_to(cr, run.m_position.x, run.m_position.y);
       cairo_text_path(cr, run.m_text.getData());
     }
-    zor_setCairoStroke(cr, stroke, m_conventions.getState().m_displayScaling);
+    zor_setCairoStroke(cr, stroke);
     cairo_identity_matrix(cr);
     if (hasMaterial(fill)) {
       zor_setCairoMaterial(cr, &matrix, fill, originX, originY);

@@ -3,6 +3,7 @@
 #include "lib_modules/zor_lib_cairo/cairo_image_texture_2d.h"
 #include "lib_modules/zor_lib_cairo/cairo_material.h"
 #include "zor_common/base/log.h"
+#include "zor_common/collections/i_array_of_objects.h"
 #include "zor_common/graphics/materials/i_image_texture_2d_material_node.h"
 #include "zor_common/graphics/materials/i_linear_pattern_texture_2d_material_node.h"
 #include "zor_common/graphics/materials/i_pattern_texture_2d_material_node.h"
@@ -128,6 +129,26 @@ void setImage(cairo_t* p_context, const cairo_matrix_t* p_matrix, IDrawingAttrib
     const Array<IDeviceTexture*>& slots = p_attribute->getDeviceTextures();
     if (control.attributeSlot < slots.getSize()) {
       texture = dynamic_cast<IDeviceImageTexture2D*>(slots[control.attributeSlot]);
+    }
+  }
+  if (texture == nullptr) {
+    cairo_set_source_rgba(p_context, 0, 0, 0, 1);
+    return;
+  }
+  // An atlas texture shows the element its sub-image names; no name (-2), a slot the attribute
+  // lacks or a number past the atlas keep the whole texture.
+  IArrayOfObjects* atlas = texture->getTextureAtlas();
+  if (atlas != nullptr && atlas->getSize() > 0) {
+    const uint32_t subImage =
+        sampled<uint32_t>(node->getSubImageID(), p_attribute->getSubImageIDSlots(), SamplerControlLevel::NO_SLOT);
+    if (subImage != SamplerControlLevel::NO_SLOT && subImage < atlas->getSize()) {
+      texture = dynamic_cast<IDeviceImageTexture2D*>(atlas->get(subImage));
+      if (texture == nullptr) {
+        ZOR_LOG_DEBUG("Image texture 2D is NULL, cannot process cairo fragment material node:0x%p",
+                      static_cast<const void*>(node));
+        cairo_set_source_rgba(p_context, 0, 0, 0, 1);
+        return;
+      }
     }
   }
   const CairoImageTexture2D* chosen = dynamic_cast<const CairoImageTexture2D*>(texture);

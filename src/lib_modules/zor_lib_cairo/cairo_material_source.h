@@ -14,6 +14,6 @@ namespace zor {
 void zor_setCairoMaterial(cairo_t* p_context, const cairo_matrix_t* p_matrix, IDrawingAttribute* p_attribute,
                           float p_x, float p_y);
 // The line width, cap and join of a stroke attribute; width 1 without one.
-void zor_setCairoStroke(cairo_t* p_context, IDrawingAttribute* p_stroke, double p_displayScaling);
+void zor_setCairoStroke(cairo_t* p_context, IDrawingAttribute* p_stroke);
 
 }  // namespace zor

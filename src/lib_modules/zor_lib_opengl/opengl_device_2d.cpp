@@ -22,6 +22,7 @@
 #include "zor_common/math/matrix4x4.h"
 #include "zor_common/reflection/class_guids_graphics.h"
 #include "zor_common/variant/variable_value.h"
+#include "zor_graphics/attributes/drawing_attribute.h"
 #include "zor_graphics/backend/draw_2d_command_model.h"
 
 namespace zor {
@@ -48,12 +49,9 @@ void rectTriangles(const Matrix3x3<float>& p_m, const Rect<float>& p_r, Point2* 
   std::copy(points, points + 6, p_points);
 }
 
-float lineWidthOf(const IDrawingAttribute* p_attribute, double p_displayScaling) {
-  double width = p_attribute->getThickness();
-  if (p_attribute->getThicknessDS()) {
-    width *= p_displayScaling;
-  }
-  return static_cast<float>(std::max(width, 1.0));
+// The thickness, times the attribute's own display scaling when it follows it, at least 1.
+float lineWidthOf(const IDrawingAttribute* p_attribute) {
+  return std::max(zor_getDrawingAttributeStrokeWidth(p_attribute), 1.0f);
 }
 
 // The programs' uniform locations of one execution; -1 where a program lacks one.
@@ -611,7 +609,7 @@ void OpenGLDevice::drawLine(GLuint p_program, GLint p_colorLocation, const Matri
     points[count++] = transformed(p_m, middle + half, to.y);
   }
   points[count++] = transformed(p_m, to.x, to.y);
-  zor_gl().glLineWidth(lineWidthOf(attribute, m_conventions.getState().m_displayScaling));
+  zor_gl().glLineWidth(lineWidthOf(attribute));
   FixedProgramState state;
   state.m_colorProgram = p_program;
   state.m_colorLocation = p_colorLocation;
@@ -640,7 +638,7 @@ void OpenGLDevice::drawRect(GLuint p_program, GLint p_colorLocation, GLuint p_po
     const Point2 c2 = transformed(p_m, r.x + r.width, r.y + r.height);
     const Point2 c3 = transformed(p_m, r.x, r.y + r.height);
     const Point2 points[8] = {c0, c1, c1, c2, c2, c3, c3, c0};
-    zor_gl().glLineWidth(lineWidthOf(stroke, m_conventions.getState().m_displayScaling));
+    zor_gl().glLineWidth(lineWidthOf(stroke));
     solidDraw(state, &colour, GL_LINES, points, 8);
   }
 }
@@ -659,14 +657,8 @@ void OpenGLDevice::drawPath(GLuint p_pointBuffer, const OpenGLDraw2DPathBufferCo
     return;
   }
   // The quad must hold the whole stroke, mitred corners (join 0) reaching furthest.
-  double half = 0.5 * (stroke->getThickness() > 1 ? stroke->getThickness() : 1.0);
-  if (stroke->getThicknessDS()) {
-    half *= m_conventions.getState().m_displayScaling;
-  }
-  if (stroke->getLineJoin() == 0) {
-    half *= 10;
-  }
-  const float e = static_cast<float>(half + 1);
+  const double reach = zor_getPathStrokeReach(*stroke, zor_getDrawingAttributeDisplayScaling(stroke));
+  const float e = static_cast<float>(reach + 1);
   const Rect<float> grown(bounds.x - e, bounds.y - e, bounds.width + 2 * e, bounds.height + 2 * e);
   (void)drawEnabledRectMaterial(p_pointBuffer, p_command->getTransform(), reference, grown, stroke, TRUE, path);
 }

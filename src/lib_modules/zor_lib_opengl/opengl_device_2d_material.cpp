@@ -22,6 +22,8 @@
 #include "zor_common/graphics/values/sampler_control.h"
 #include "zor_common/math/matrix4x4.h"
 #include "zor_common/reflection/class_guids_graphics.h"
+#include "zor_graphics/attributes/drawing_attribute.h"
+#include "zor_graphics/backend/draw_2d_command_model.h"
 #include "zor_graphics/backend/texture_resolution.h"
 #include "zor_graphics/backend/uniform_block_layout.h"
 
@@ -265,11 +267,10 @@ bool_t OpenGLDevice::draw2DRectMaterial(GLuint p_vertexBuffer, const Matrix3x3<f
   gl.glBindBufferRange(GL_UNIFORM_BUFFER, 12, m_pushBlockStream.m_buffer, static_cast<GLintptr>(vertexPushAt),
                        sizeof(vertexBlock));
 
-  const double scaling = state.m_displayScaling;
-  double radius = 0.5 * (p_attribute->getThickness() > 1 ? p_attribute->getThickness() : 1.0);
-  if (p_attribute->getThicknessDS()) {
-    radius *= scaling;
-  }
+  // The attribute's own display scaling, the one the engines gave the element it draws; the
+  // device's is only stored.
+  const double scaling = zor_getDrawingAttributeDisplayScaling(p_attribute);
+  const double radius = zor_getPathStrokeRadius(*p_attribute, scaling);
   const OpenGLImageTexture2D* first = getFirstMaterialTexture(p_attribute);
   const float width = first != nullptr && first->getWidth() != 0 ? static_cast<float>(first->getWidth()) : 1.0f;
   const float height = first != nullptr && first->getHeight() != 0 ? static_cast<float>(first->getHeight()) : 1.0f;
@@ -324,11 +325,7 @@ bool_t OpenGLDevice::draw2DRectMaterial(GLuint p_vertexBuffer, const Matrix3x3<f
     gl.glVertexAttribPointer(7, 2, GL_FLOAT, GL_FALSE, sizeof(MaterialVertex), reinterpret_cast<const void*>(20));
     const GLint firstVertex = static_cast<GLint>(verticesAt / sizeof(MaterialVertex));
     if (lines) {
-      double lineWidth = p_attribute->getThickness();
-      if (p_attribute->getThicknessDS()) {
-        lineWidth *= scaling;
-      }
-      gl.glLineWidth(static_cast<float>(std::max(lineWidth, 1.0)));
+      gl.glLineWidth(std::max(zor_getDrawingAttributeStrokeWidth(p_attribute), 1.0f));
       gl.glDrawArrays(GL_LINES, firstVertex, count);
     } else {
       gl.glDrawArrays(GL_TRIANGLES, firstVertex, count);

@@ -16,6 +16,7 @@
 #include "zor_common/graphics/values/uv_mapping_2d.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/variant/variable_value.h"
+#include "zor_graphics/attributes/drawing_attribute.h"
 #include "zor_graphics/backend/texture_resolution.h"
 #include "zor_graphics/backend/draw_2d_command_model.h"
 
@@ -303,10 +304,12 @@ void VulkanGraphicsDevice::setViewportAndScissor(VkCommandBuffer p_commands) {
 void VulkanGraphicsDevice::pushTextureMatrix(VkCommandBuffer p_commands, IDrawingAttribute* p_attribute,
                                              uint32_t p_textureWidth, uint32_t p_textureHeight,
                                              const Rect<float>& p_reference) {
-  // The display scaling the device was given, as the other devices use it.
-  const Matrix3x3<float> matrix =
-      zor_makeTextureMatrix(p_attribute->getUVMapping(), static_cast<float>(m_conventions.getState().m_displayScaling),
-                            static_cast<float>(p_textureWidth), static_cast<float>(p_textureHeight), p_reference);
+  // The attribute's own display scaling, the one the engines gave the element it draws; the
+  // device's is only stored.
+  const float scaling = static_cast<float>(zor_getDrawingAttributeDisplayScaling(p_attribute));
+  const Matrix3x3<float> matrix = zor_makeTextureMatrix(p_attribute->getUVMapping(), scaling,
+                                                        static_cast<float>(p_textureWidth),
+                                                        static_cast<float>(p_textureHeight), p_reference);
   m_vk.vkCmdPushConstants(p_commands, m_pipelineLayout, BOTH_STAGES, PUSH_TEXTURE_MATRIX, 36, matrix.v);
 }
 
@@ -362,7 +365,7 @@ VulkanBuffer* geometryBuffer(VulkanGraphicsDevice* p_device, VkBufferUsageFlags 
 
 void VulkanGraphicsDevice::pushPathValues(VkCommandBuffer p_commands, uint32_t p_segmentsCount,
                                           const IDrawingAttribute& p_attribute) {
-  const double radius = zor_getPathStrokeRadius(p_attribute, m_conventions.getState().m_displayScaling);
+  const double radius = zor_getPathStrokeRadius(p_attribute, zor_getDrawingAttributeDisplayScaling(&p_attribute));
   const PathPush push = {p_segmentsCount, static_cast<float>(radius), static_cast<uint32_t>(p_attribute.getLineCap()),
                          static_cast<uint32_t>(p_attribute.getLineJoin())};
   // Bytes 104 to 111 lie in both stages' ranges, 112 to 119 in the fragment range alone.
@@ -597,7 +600,7 @@ bool_t VulkanGraphicsDevice::buildCommandBuffer2D(VulkanCommandBuffer2D* p_buffe
         Rect<float> drawn = path->m_pathData.m_bounds;
         if (stroke != nullptr) {
           const float reach =
-              static_cast<float>(zor_getPathStrokeReach(*stroke, m_conventions.getState().m_displayScaling));
+              static_cast<float>(zor_getPathStrokeReach(*stroke, zor_getDrawingAttributeDisplayScaling(stroke)));
           drawn = Rect<float>(drawn.x - reach, drawn.y - reach, drawn.width + 2 * reach, drawn.height + 2 * reach);
         }
         pathCommand->m_drawnRect = drawn;

@@ -118,9 +118,13 @@ void ScreenGuiEngine::eventMouseDown(IWindow* p_window, int32_t p_left, int32_t 
   }
   auto press = [&](IWidget<float>* p_widget) {
     zor_replaceHeld<IWidget<float>>(level.m_pressedWidget, p_widget);
+    // The receiver comes with a reference of its own, and the field takes one more.
     ITreeNodeListOfObjects* receiver = findSignalReceiver(p_widget);
     zor_replaceHeld<IElement>(level.m_pressedEventParent,
                               receiver != nullptr ? zor_cachedCast<IElement>(receiver) : nullptr);
+    if (receiver != nullptr) {
+      receiver->release();
+    }
     level.m_pressX = p_x;
     level.m_pressY = p_y;
     const ExtRect<float>& rect = p_widget->getBoundary();

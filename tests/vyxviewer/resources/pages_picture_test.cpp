@@ -163,6 +163,13 @@ TEST_F(PagesPictureTest, EveryPageIsDrawnAsItsReference) {
                         vyx_layout::kFormTop + vyx_layout::kFormClientOrigin.m_y + button.m_y + button.m_height / 2),
                   "220,224,232");
       }
+      // The exit button the viewer's question is answered by: its close mark in the middle of a
+      // resting face, where the layout header says.
+      const vyx_layout::Box& exit = vyx_layout::kFormExitButton;
+      const float exitX = vyx_layout::kFormLeft + exit.m_x;
+      const float middleY = vyx_layout::kFormTop + exit.m_y + exit.m_height / 2;
+      EXPECT_EQ(rgbAt(drawn, exitX + exit.m_width / 2, middleY), "40,60,90");
+      EXPECT_EQ(rgbAt(drawn, exitX + 4, middleY), "220,224,232");
     }
   }
 }

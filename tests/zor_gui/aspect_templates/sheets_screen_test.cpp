@@ -39,6 +39,7 @@
 #include "zor_common/layout/ext_position.h"
 #include "zor_common/layout/layout_enums.h"
 #include "zor_common/project/i_container_view_element_2d.h"
+#include "zor_common/project/i_view_item.h"
 #include "zor_common/project/item_boundary.h"
 #include "zor_common/project/view_element_reserved.h"
 #include "zor_common/reflection/class_guids_gui.h"
@@ -57,6 +58,18 @@ using zor_gui_test::Picture;
 constexpr int kTolerance = 8;
 // The share of differing pixels a sheet may show against its reference.
 constexpr double kShare = 0.005;
+
+// The sizes the rows of p_items were laid out at.
+std::vector<RectSize<float>> rowSizes(IListOfObjects* p_items) {
+  std::vector<RectSize<float>> sizes;
+  for (IListOfObjects::iterator it = p_items->begin(); it != p_items->end(); ++it) {
+    IViewItem<float>* item = dynamic_cast<IViewItem<float>*>(*it);
+    if (item != nullptr) {
+      sizes.push_back(item->getUnfoldedSize());
+    }
+  }
+  return sizes;
+}
 
 // A texture of one colour, the solid face of a frame, button or sign material.
 zor_gui_test::PlaceholderAtlas flat(uint8_t p_r, uint8_t p_g, uint8_t p_b) {
@@ -178,8 +191,8 @@ class FirstSheet : public zor_gui_test::LooksSheet {
     ITemplate2D<float>* barItemLook = look(guiCreateMenuBarItemAspectTemplate(colour, colour));
     ITemplate2D<float>* popup = guiCreateMenuBoxWidgetTemplate(menuBoxLook, ColorRGBA<float>(1, 1, 1, 1), 12);
     hold(popup);
-    (void)place<IMenuBoxWidget<float>>(guiCreateMenuBarWidgetTemplate(menuBoxLook, barItemLook, nullptr, popup),
-                                       kMenuBar);
+    m_menuBar = place<IMenuBoxWidget<float>>(guiCreateMenuBarWidgetTemplate(menuBoxLook, barItemLook, nullptr, popup),
+                                             kMenuBar);
 
     // Three items: a plain one, a checked one and a parent of one item.
     IMenuBoxWidget<float>* menu = place<IMenuBoxWidget<float>>(
@@ -251,6 +264,7 @@ class FirstSheet : public zor_gui_test::LooksSheet {
 
   ITextBoxWidget<float>* m_textBox = nullptr;
   IScrollClientAreaWidget<float>* m_scrollArea = nullptr;
+  IMenuBoxWidget<float>* m_menuBar = nullptr;
 
  private:
   // A menu row of its own content width, 20 high at least.
@@ -662,6 +676,14 @@ TEST_F(SheetsScreenTest, TheFirstSheetIsDrawnAsItsReferenceAndADisabledTextBoxCh
   ASSERT_NO_FATAL_FAILURE(
       startScreenPage(FirstSheet::kWidth, FirstSheet::kHeight, m_first->m_resources, m_first->m_page));
   const Picture drawn = settle();
+  // A bar entry is as wide as its caption and the look's 22 units about it: the caption's width
+  // reaches the row when the entry is measured.
+  ASSERT_NE(m_first->m_menuBar, nullptr);
+  const std::vector<RectSize<float>> entries = rowSizes(m_first->m_menuBar->getMutableListItems(FALSE));
+  ASSERT_EQ(entries.size(), 3u);
+  for (const RectSize<float>& entry : entries) {
+    EXPECT_GT(entry.width, 22.0f + 30.0f);
+  }
   Picture expected;
   if (!reference("sheet1.png", drawn, expected)) {
     GTEST_SKIP() << "sheet1.png written";
@@ -685,6 +707,12 @@ TEST_F(SheetsScreenTest, TheSecondSheetIsDrawnAsItsReferenceAndOpeningTheSecondP
   ASSERT_TRUE(m_compositor->relocateTemplateReference(&combo->getMutablePopupMenuBoxTemplateReference()));
   combo->showPopupMenuBox(nullptr, combo, TRUE, combo->getMutableDropDownMenuItems(FALSE));
   const Picture drawn = settle();
+  // A drop-down row is its look's 8 units higher than its caption, so the captions do not overlap.
+  const std::vector<RectSize<float>> rows = rowSizes(combo->getMutableDropDownMenuItems(FALSE));
+  ASSERT_FALSE(rows.empty());
+  for (const RectSize<float>& row : rows) {
+    EXPECT_GT(row.height, 8.0f + 10.0f);
+  }
   Picture expected;
   if (!reference("sheet2.png", drawn, expected)) {
     GTEST_SKIP() << "sheet2.png written";

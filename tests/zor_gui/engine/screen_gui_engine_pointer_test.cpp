@@ -191,6 +191,28 @@ TEST_F(PointerTest, APressCapturesThePointerAndOnlyAReleaseOverThePressedWidgetC
   EXPECT_EQ(widgetLog(), (std::vector<std::string>{"MouseDown Pressed 100", "Click Pressed 1", "MouseUp Pressed 1"}));
 }
 
+// A press keeps the element its widget's events go to (a menu bar's entries go to the bar's item
+// view) with one reference while it lasts, and the release gives it back: a reference more would
+// keep the view, and the bar above it, alive after the page is gone.
+TEST_F(PointerTest, APressHoldsTheElementItsEventsGoToOnceUntilTheRelease) {
+  zor::IRectElement2D<float>* items = make<zor::IRectElement2D<float>>("Items");
+  Button* entry = button("Entry");
+  ASSERT_TRUE(items->pushBack(entry));
+  entry->setSignalEventToParent(1);
+  const uint32_t alone = items->getRefCount();
+  for (int press = 0; press < 2; ++press) {
+    SCOPED_TRACE(press);
+    hitOn(entry);
+    down(1, 0, 0);
+    ASSERT_NE(state().m_pressedEventParent, nullptr);
+    EXPECT_EQ(state().m_pressedEventParent->getName(), zor::String("Items"));
+    EXPECT_EQ(items->getRefCount(), alone + 1);
+    up(1, 0, 0);
+    EXPECT_EQ(state().m_pressedEventParent, nullptr);
+    EXPECT_EQ(items->getRefCount(), alone);
+  }
+}
+
 TEST_F(PointerTest, APressFocusesOrdinaryWidgetsAndClosesAPopupWhenItHitsNothing) {
   Button* plain = button("Plain");
   zor::ITextBoxWidget<float>* box = make<zor::ITextBoxWidget<float>>("Box");

@@ -302,11 +302,9 @@ TEST_F(DefaultLooksScreenTest, TextTypedIntoTheTextBoxIsShown) {
   EXPECT_LE(shareOff(drawn, reference, 16, box), 0.005);
 }
 
-// Disabled: the drop-down opens below its menu and closes again as it should, but once the bar's
-// entry has been pressed through the window's handler the bar, its items and their looks are never
-// freed (a reference cycle; the leak checker fails the program at its exit). Left to the widgets'
-// issue.
-TEST_F(DefaultLooksScreenTest, DISABLED_AClickOnAMenuOfTheBarDropsItDownBelowIt) {
+// Run under the leak checker, this also holds the press of a bar entry through the window's handler
+// to the references it takes: the bar, its items and their looks are all freed at the end.
+TEST_F(DefaultLooksScreenTest, AClickOnAMenuOfTheBarDropsItDownBelowIt) {
   const Rect<float>& bar = DefaultLooksPage::kMenuBar;
   const Picture before = settle();
   const float x = bar.x + 12;

@@ -1,0 +1,205 @@
+// Any bytes read as the viewer reads one of its GUI files, with the gui module and its
+// dependencies registered. The first byte chooses the format (raw, zbf, XML, JSON: bits 0 and 1),
+// whether a page or a form window is expected (bit 2) and whether the remote screen is stretched
+// (bit 3); the rest is the file, a raw or zbf file's checksum renewed first so that a changed
+// payload reaches the reader. The read makes no object of a class outside the set its level names
+// (fuzz_construction_watch.h, on the same read as a peer's document). The file is refused, or
+// loaded as a page or a form window of the float instance; what it carries merges into a pack like
+// the viewer's, which then holds only templates, materials and image textures in its categories
+// and keeps the viewer's own materials; a page is then given the remote screen's rectangles, and
+// has them exactly when its first "ScrollClientArea" is a scroll client area: the screen's
+// rectangle the last element of that area's client page, the pointer's the last inside it.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "apps/vyxviewer/pages/gui_files.h"
+#include "fuzz_check.h"
+#include "fuzz_construction_watch.h"
+#include "fuzz_core_module.h"
+#include "fuzz_generated.h"
+#include "fuzz_peer_document.h"
+#include "zor_common/application/application_data.h"
+#include "zor_common/application/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_graphics.h"
+#include "zor_common/collections/i_hash_map_of_objects.h"
+#include "zor_common/collections/i_list_of_objects.h"
+#include "zor_common/containers/array.h"
+#include "zor_common/graphics/materials/i_image_texture_2d.h"
+#include "zor_common/graphics/materials/i_material.h"
+#include "zor_common/gui/i_form_window_widget.h"
+#include "zor_common/gui/i_gui_page.h"
+#include "zor_common/gui/i_scroll_client_area_widget.h"
+#include "zor_common/object/i_object.h"
+#include "zor_common/project/element_classes.h"
+#include "zor_common/project/i_element.h"
+#include "zor_common/reflection/class_guids_gui.h"
+#include "zor_common/resources/i_resources_category.h"
+#include "zor_common/resources/i_resources_pack.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/text/string.h"
+#include "zor_gui/gui_module.h"
+
+namespace zor_viewer_gui_files_fuzzer {
+
+using namespace zor;
+
+const char* const FORMATS[] = {"raw", "zbf", "xml", "json"};
+
+constexpr size_t CONTAINER_HEADER = 32;
+
+// A raw or zbf input that starts as such a file gets a checksum of its own.
+FuzzBytes renewChecksum(const FuzzBytes& p_bytes, bool p_zbf) {
+  const FuzzBytes prefix = fuzz_generated::frameDataFile(fuzz_generated::Bytes(), p_zbf);
+  if (p_bytes.size() >= CONTAINER_HEADER && std::equal(prefix.begin(), prefix.begin() + 16, p_bytes.begin())) {
+    return fuzz_generated::frameDataFile(fuzz_generated::Bytes(p_bytes.begin() + CONTAINER_HEADER, p_bytes.end()),
+                                         p_zbf);
+  }
+  return p_bytes;
+}
+
+// The viewer's pack before the pages: its three categories, the two images and their materials.
+struct ViewerPack {
+  ViewerPack() {
+    m_pack = zor_createObject<IResourcesPack>();
+    ZOR_FUZZ_CHECK(m_pack != nullptr);
+    IResourcesCategory* textures = category("Textures");
+    IResourcesCategory* materials = category("Materials");
+    IResourcesCategory* templates = category("Templates");
+    templates->release();
+    m_composition = material("CompositionImageMaterial", textures);
+    m_pointer = material("PointerImageMaterial", textures);
+    ZOR_FUZZ_CHECK(materials->pushBackResource(m_composition));
+    ZOR_FUZZ_CHECK(materials->pushBackResource(m_pointer));
+    textures->release();
+    materials->release();
+  }
+  ~ViewerPack() {
+    m_composition->release();
+    m_pointer->release();
+    m_pack->release();
+  }
+  IResourcesCategory* category(const char* p_name) {
+    IResourcesCategory* made = zor_createObject<IResourcesCategory>();
+    ZOR_FUZZ_CHECK(made != nullptr);
+    made->setName(String(p_name));
+    ZOR_FUZZ_CHECK(m_pack->insertCategory(made));
+    return made;
+  }
+  static IMaterial* material(const char* p_name, IResourcesCategory* p_textures) {
+    IImageTexture2D* texture = zor_createObject<IImageTexture2D>();
+    ZOR_FUZZ_CHECK(texture != nullptr);
+    texture->initImageData(2, 2, PixelFormatEnum::RGBA_32, PixelFormatEnum::NONE, 0);
+    ZOR_FUZZ_CHECK(p_textures->pushBackResource(texture));
+    texture->release();
+    IMaterial* made = zor_createObject<IMaterial>();
+    ZOR_FUZZ_CHECK(made != nullptr);
+    made->setName(String(p_name));
+    return made;
+  }
+
+  IResourcesPack* m_pack = nullptr;
+  IMaterial* m_composition = nullptr;
+  IMaterial* m_pointer = nullptr;
+};
+
+// Every category holds resources of the classes a page file may carry, and the viewer's own
+// materials are still there.
+void checkPack(const ViewerPack& p_pack) {
+  const AllowedClasses& carried = zor_getPageResourceClasses();
+  const IHashMapOfObjects<String>* categories = p_pack.m_pack->getCategories();
+  ZOR_FUZZ_CHECK(categories != nullptr);
+  for (auto it = categories->beginConst(); it != categories->endConst(); ++it) {
+    const IResourcesCategory* category = dynamic_cast<const IResourcesCategory*>(it->m_second);
+    ZOR_FUZZ_CHECK(category != nullptr);
+    const IHashMapOfObjects<GUID_t>* resources = category->getResources();
+    if (resources == nullptr) {
+      continue;
+    }
+    for (auto resource = resources->beginConst(); resource != resources->endConst(); ++resource) {
+      ZOR_FUZZ_CHECK(resource->m_second != nullptr && carried.contains(resource->m_second->getClassGUID()));
+    }
+  }
+  const IResourcesCategory* materials = p_pack.m_pack->getCategory(FALSE, String("Materials"));
+  ZOR_FUZZ_CHECK(materials != nullptr);
+  ZOR_FUZZ_CHECK(materials->getResource(FALSE, p_pack.m_composition->getGUID()) == p_pack.m_composition);
+  ZOR_FUZZ_CHECK(materials->getResource(FALSE, p_pack.m_pointer->getGUID()) == p_pack.m_pointer);
+}
+
+const IElement* lastNode(const IElement* p_element) {
+  const IListOfObjects* nodes = p_element != nullptr ? p_element->getNodes() : nullptr;
+  if (nodes == nullptr || nodes->getSize() == 0) {
+    return nullptr;
+  }
+  const IObject* last = nullptr;
+  for (auto it = nodes->beginConst(); it != nodes->endConst(); ++it) {
+    last = *it;
+  }
+  return dynamic_cast<const IElement*>(last);
+}
+
+void checkRunningScreen(IGuiPage<float>* p_page, const ViewerPack& p_pack, bool p_stretch) {
+  IElement2D<float>* root = p_page->getMutableRoot(FALSE);
+  IElement* found = root != nullptr ? root->findByNameAndIndex(String("ScrollClientArea"), 0, TRUE) : nullptr;
+  IScrollClientAreaWidget<float>* area = dynamic_cast<IScrollClientAreaWidget<float>*>(found);
+  const bool_t added = vyx::addRunningScreenRects(p_page, p_pack.m_composition, p_pack.m_pointer,
+                                                  p_stretch ? TRUE : FALSE);
+  ZOR_FUZZ_CHECK(added == (area != nullptr));
+  if (!added) {
+    return;
+  }
+  const IElement* screen = lastNode(area->getCurrentClientPageElement(FALSE));
+  ZOR_FUZZ_CHECK(screen != nullptr && screen->getName() == String("DesktopScreenRect1"));
+  const IElement* pointer = lastNode(screen);
+  ZOR_FUZZ_CHECK(pointer != nullptr && pointer->getName() == String("PointerCursorRect"));
+}
+
+void checkFile(const FuzzBytes& p_bytes, const char* p_format, vyx::ViewerGuiFileKindEnum p_kind, bool p_stretch) {
+  // The same read as a peer's document, every construction watched.
+  IObject* watched = zor_fuzzReadPeerDocument(p_bytes, p_format, vyx::getViewerGuiFileClasses());
+  Array<unsigned char> data;
+  data.pushBackRange(p_bytes.data(), p_bytes.size());
+  IObject* document = vyx::readViewerGuiFile(data, String(p_format), String("data\\fuzzed"), p_kind);
+  if (document != nullptr) {
+    ZOR_FUZZ_CHECK(watched != nullptr);
+    IGuiPage<float>* page = dynamic_cast<IGuiPage<float>*>(document);
+    IFormWindowWidget<float>* form = dynamic_cast<IFormWindowWidget<float>*>(document);
+    ZOR_FUZZ_CHECK(p_kind == vyx::ViewerGuiFileKindEnum::GUI_PAGE ? page != nullptr : form != nullptr);
+    const ViewerPack pack;
+    vyx::mergeViewerGuiFileResources(document, pack.m_pack);
+    checkPack(pack);
+    if (page != nullptr) {
+      checkRunningScreen(page, pack, p_stretch);
+    }
+    document->release();
+  }
+  if (watched != nullptr) {
+    watched->release();
+  }
+}
+
+}  // namespace zor_viewer_gui_files_fuzzer
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
+  using namespace zor_viewer_gui_files_fuzzer;
+  zor_installFuzzCoreModule();
+  static const bool s_registered = [] {
+    ZOR_FUZZ_CHECK(zor::guiInitialize(zor_getApplicationData()));
+    return true;
+  }();
+  (void)s_registered;
+  zor_fuzz::watchRegisteredAllocators();
+  if (p_size == 0) {
+    return 0;
+  }
+  const uint8_t selector = p_data[0];
+  const char* format = FORMATS[selector & 3];
+  const vyx::ViewerGuiFileKindEnum kind =
+      (selector & 4) != 0 ? vyx::ViewerGuiFileKindEnum::FORM_WINDOW : vyx::ViewerGuiFileKindEnum::GUI_PAGE;
+  FuzzBytes bytes(p_data + 1, p_data + p_size);
+  if (zor_fuzzIsBinaryFormat(format)) {
+    bytes = renewChecksum(bytes, (selector & 3) == 1);
+  }
+  checkFile(bytes, format, kind, (selector & 8) != 0);
+  return 0;
+}
