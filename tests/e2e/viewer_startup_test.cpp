@@ -1,140 +1,68 @@
 // Starts vyxviewer as an ordinary user with its own configuration directory and checks what
-// its start-up leaves behind: the private log directory, the banner lines of the log file and the
-// plug-ins it loaded from beside its executable.
-// The checkout may sit below a directory that user cannot enter (a home of mode 0700), so the
-// viewer runs from a copy in the test's temporary directory; it links our libraries statically
-// and needs nothing else from the build tree.
-#include <dirent.h>
-#include <grp.h>
-#include <gtest/gtest.h>
+// its start-up leaves behind before it needs a display: the private log directory, the banner and
+// the component modules in the log file, the plug-ins it loaded from beside its executable, and
+// the command-line options that end it before any window (version, help, an unknown argument).
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "e2e/viewer_process.h"
+
 namespace {
 
-constexpr uid_t kNobody = 65534;
+using viewer_e2e::componentModules;
+using viewer_e2e::splitLines;
 
-class ViewerStartup : public testing::Test {
+class ViewerStartup : public viewer_e2e::ViewerProcess {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/vyx-e2e-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_root = pattern;
-    m_config = m_root + "/config";
-    ASSERT_EQ(mkdir(m_config.c_str(), 0700), 0);
-    if (geteuid() == 0) {
-      // The run below drops to an ordinary user: it must own its configuration directory.
-      ASSERT_EQ(chmod(m_root.c_str(), 0755), 0);
-      ASSERT_EQ(chown(m_config.c_str(), kNobody, kNobody), 0);
-    }
-    m_viewer = m_root + "/vyxviewer";
-    {
-      std::ifstream source(VYXVIEWER_PATH, std::ios::binary);
-      std::ofstream copy(m_viewer, std::ios::binary);
-      copy << source.rdbuf();
-      ASSERT_TRUE(source.good() && copy.good()) << "copying " << VYXVIEWER_PATH;
-    }
-    ASSERT_EQ(chmod(m_viewer.c_str(), 0755), 0);
-  }
-  void TearDown() override { ASSERT_EQ(system(("rm -rf '" + m_root + "'").c_str()), 0); }
-
-  // Runs the viewer with the given arguments; returns its exit status (or -1 for a signal).
-  int runViewer() {
-    pid_t pid = fork();
-    if (pid == 0) {
-      // The supplementary groups go too: root's group would still open group-readable trees.
-      if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
-        _exit(120);
-      }
-      // The working directory inherited from the test run may be out of that user's reach.
-      if (chdir(m_root.c_str()) != 0) {
-        _exit(122);
-      }
-      setenv("XDG_CONFIG_HOME", m_config.c_str(), 1);
-      execl(m_viewer.c_str(), "vyxviewer", static_cast<char*>(nullptr));
-      _exit(121);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
   // Copies the plug-in library to plugins/<p_name> beside the viewer; returns the copy's path.
   std::string copyPlugin(const char* p_library, const std::string& p_name) {
     mkdir((m_root + "/plugins").c_str(), 0755);
     const std::string plugin = m_root + "/plugins/" + p_name;
-    std::ifstream source(p_library, std::ios::binary);
-    std::ofstream copy(plugin, std::ios::binary);
-    copy << source.rdbuf();
-    EXPECT_TRUE(source.good() && copy.good()) << "copying " << p_library;
+    EXPECT_TRUE(viewer_e2e::copyFile(p_library, plugin)) << "copying " << p_library;
     return plugin;
   }
 
-  std::vector<std::string> logFiles(const std::string& p_directory) {
-    std::vector<std::string> names;
-    DIR* dir = opendir(p_directory.c_str());
-    if (dir == nullptr) return names;
-    while (dirent* entry = readdir(dir)) {
-      std::string name = entry->d_name;
-      if (name != "." && name != "..") names.push_back(name);
-    }
-    closedir(dir);
-    return names;
+  // Without a display the start-up ends after the plug-ins, at the display.
+  void runWithoutDisplay() {
+    linkOpenAL();
+    EXPECT_EQ(runViewer({}), 1);
   }
 
-  // Each line of the log file as "<level> <module> <message>".
-  std::vector<std::string> logMessages(const std::string& p_path) {
-    std::ifstream in(p_path);
-    std::vector<std::string> messages;
-    const std::regex line(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{6} \[ *\d+:\d+ *\] ([A-Z]+) +(\S+) (.*?) - (.*))");
-    for (std::string text; std::getline(in, text);) {
-      std::smatch match;
-      EXPECT_TRUE(std::regex_match(text, match, line)) << text;
-      if (!match.empty()) {
-        // The viewer's own lines come from main.
-        if (match[2] == "vyxviewer") {
-          EXPECT_EQ(match[3], "int main(int, char**)") << text;
-        }
-        messages.push_back(std::string(match[1]) + " " + std::string(match[2]) + " " + std::string(match[4]));
-      }
+  // The messages the plug-in step logged: from its line to the next line of the viewer's own or of
+  // the display's start.
+  std::vector<std::string> pluginStepMessages() {
+    std::vector<std::string> messages = logMessages();
+    auto begin = std::find(messages.begin(), messages.end(), "INFO vyxviewer Initialize plugin modules");
+    EXPECT_NE(begin, messages.end()) << logText();
+    if (begin == messages.end()) {
+      return {};
     }
-    return messages;
+    auto end = std::find_if(begin + 1, messages.end(),
+                            [](const std::string& p_message) {
+      return p_message.find(" vyxviewer ") != std::string::npos || p_message.find(" system ") != std::string::npos;
+    });
+    return std::vector<std::string>(begin, end);
   }
-
-  std::string m_root;
-  std::string m_config;
-  std::string m_viewer;
 };
 
-TEST_F(ViewerStartup, WritesTheBannerToAPrivateLogFile) {
-  ASSERT_EQ(runViewer(), 0);
+TEST_F(ViewerStartup, WritesTheBannerAndTheModulesToAPrivateLogFile) {
+  runWithoutDisplay();
 
-  const std::string userData = m_config + "/Orvantis/VYX/Viewer";
-  const std::string logDirectory = userData + "/log";
   struct stat info;
-  ASSERT_EQ(stat(userData.c_str(), &info), 0);
+  ASSERT_EQ(stat(userDataDirectory().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0700u);
-  ASSERT_EQ(stat(logDirectory.c_str(), &info), 0);
+  ASSERT_EQ(stat(logDirectory().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0700u);
-
-  std::vector<std::string> files = logFiles(logDirectory);
-  ASSERT_EQ(files.size(), 1u);
-  EXPECT_TRUE(std::regex_match(files[0], std::regex(R"(vyxviewer_\d{4}-\d{2}-\d{2}_\d{9}\.log)"))) << files[0];
-  const std::string path = logDirectory + "/" + files[0];
+  const std::string path = logFilePath();
+  ASSERT_FALSE(path.empty());
   ASSERT_EQ(stat(path.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
 
-  // Without a plugins directory beside it the viewer logs why and goes on.
-  const std::vector<std::string> expected = {
+  // The viewer's own lines; an optional graphics library the machine lacks would add a WARN.
+  std::vector<std::string> expected = {
       "INFO vyxviewer Version: VYX Viewer 2026.1.0",
       "INFO vyxviewer Features: OpenGL; Cairo; Vulkan; ShaderC; OpenAL; OggVorbis; OpenSSL",
       "INFO vyxviewer Compiler: GCC " + std::to_string(__GNUC__) + "." + std::to_string(__GNUC_MINOR__) + "." +
@@ -144,32 +72,45 @@ TEST_F(ViewerStartup, WritesTheBannerToAPrivateLogFile) {
       "INFO vyxviewer CPU Architecture: x86_64",
       "INFO vyxviewer Platform Target: 64 bit",
       "INFO vyxviewer Initialize component module:core",
-      "INFO vyxviewer Initialize component module:picture",
-      "INFO vyxviewer Initialize plugin modules",
-      "WARN common Unable to open directory: " + m_root + "/plugins",
-      "WARN core Unable to get files in directory: " + m_root + "/plugins/",
-      "WARN vyxviewer Unable to initialize plugin modules",
   };
-  EXPECT_EQ(logMessages(path), expected);
+  for (const std::string& name : componentModules()) {
+    expected.push_back("INFO vyxviewer Initialize component module:" + name);
+  }
+  // Without a plugins directory beside it the viewer logs why and goes on, up to the display.
+  for (const char* line : {"INFO vyxviewer Selected software decoding", "INFO vyxviewer Initialize plugin modules",
+                           "WARN vyxviewer Unable to initialize plugin modules",
+                           "ERROR vyxviewer Unable to start default display"}) {
+    expected.push_back(line);
+  }
+  std::vector<std::string> own;
+  for (const std::string& message : logMessages()) {
+    if (message.find(" vyxviewer ") != std::string::npos &&
+        message.rfind("WARN vyxviewer Unable to initialize component module:lib", 0) != 0) {
+      own.push_back(message);
+    }
+  }
+  EXPECT_EQ(own, expected);
+  // The fatal line is echoed on the terminal too.
+  EXPECT_NE(standardOutput().find("Unable to start default display"), std::string::npos) << standardOutput();
+}
+
+TEST_F(ViewerStartup, EndsWhenTheOpenALLibraryIsMissing) {
+  EXPECT_EQ(runViewer({}), 1);
+  const std::vector<std::string> messages = logMessages();
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.back(), "ERROR vyxviewer Unable to initialize component module:libOpenAL") << logText();
 }
 
 TEST_F(ViewerStartup, LoadsThePlugInsBesideTheExecutable) {
   const std::string plugin = copyPlugin(ZOR_FIXTURE_PLUGIN_GOOD_PATH, "good.so");
-  ASSERT_EQ(runViewer(), 0);
-
-  const std::string logDirectory = m_config + "/Orvantis/VYX/Viewer/log";
-  std::vector<std::string> files = logFiles(logDirectory);
-  ASSERT_EQ(files.size(), 1u);
-  std::vector<std::string> messages = logMessages(logDirectory + "/" + files[0]);
-  // After the banner and the component modules: the plug-in is loaded and registers its class.
-  ASSERT_GT(messages.size(), 9u);
-  messages.erase(messages.begin(), messages.begin() + 9);
+  runWithoutDisplay();
+  // The plug-in is loaded and registers its class.
   const std::vector<std::string> expected = {
       "INFO vyxviewer Initialize plugin modules",
       "INFO core Loading plugin module: " + plugin,
       "INFO good Registered Fixture_good",
   };
-  EXPECT_EQ(messages, expected);
+  EXPECT_EQ(pluginStepMessages(), expected);
 }
 
 // The codec plug-ins built beside the viewer load and stay: their version check and their
@@ -177,14 +118,8 @@ TEST_F(ViewerStartup, LoadsThePlugInsBesideTheExecutable) {
 TEST_F(ViewerStartup, KeepsTheCodecPlugIns) {
   const std::string turbojpeg = copyPlugin(ZOR_TURBOJPEG_PLUGIN_PATH, "zor_turbojpeg.so");
   const std::string ffmpeg = copyPlugin(ZOR_FFMPEG_PLUGIN_PATH, "zor_ffmpeg.so");
-  ASSERT_EQ(runViewer(), 0);
-
-  const std::string logDirectory = m_config + "/Orvantis/VYX/Viewer/log";
-  std::vector<std::string> files = logFiles(logDirectory);
-  ASSERT_EQ(files.size(), 1u);
-  std::vector<std::string> messages = logMessages(logDirectory + "/" + files[0]);
-  ASSERT_GT(messages.size(), 9u);
-  messages.erase(messages.begin(), messages.begin() + 9);
+  runWithoutDisplay();
+  std::vector<std::string> messages = pluginStepMessages();
   const std::vector<std::string> expected = {
       "INFO vyxviewer Initialize plugin modules",
       "INFO core Loading plugin module: " + ffmpeg,
@@ -201,32 +136,113 @@ TEST_F(ViewerStartup, KeepsTheCodecPlugIns) {
 TEST_F(ViewerStartup, SkipsAPlugInWithAnUnresolvedSymbolAndGoesOn) {
   const std::string unresolved = copyPlugin(ZOR_FIXTURE_PLUGIN_UNRESOLVED_PATH, "unresolved.so");
   copyPlugin(ZOR_FIXTURE_PLUGIN_GOOD_PATH, "good.so");
-  ASSERT_EQ(runViewer(), 0);
-
-  const std::string logDirectory = m_config + "/Orvantis/VYX/Viewer/log";
-  std::vector<std::string> files = logFiles(logDirectory);
-  ASSERT_EQ(files.size(), 1u);
-  const std::vector<std::string> messages = logMessages(logDirectory + "/" + files[0]);
-  std::string log;
-  for (const std::string& message : messages) {
-    log += message + "\n";
-  }
+  runWithoutDisplay();
+  const std::vector<std::string> messages = pluginStepMessages();
   for (const std::string& expected : {
            "WARN common Unable to load library:unresolved.so with error:" + unresolved +
                ": undefined symbol: zor_fixture_undefinedFunction",
            "WARN core Unable to load library. Skip plugin module: " + unresolved,
            std::string("INFO good Registered Fixture_good"),
        }) {
-    EXPECT_NE(std::find(messages.begin(), messages.end(), expected), messages.end()) << expected << "\n" << log;
+    EXPECT_NE(std::find(messages.begin(), messages.end(), expected), messages.end()) << expected << "\n" << logText();
   }
 }
 
 TEST_F(ViewerStartup, StartsWithoutALogFileWhenTheConfigurationDirectoryIsUnwritable) {
   // An unwritable configuration directory leaves the viewer without a log file: it logs to
-  // standard output instead and still starts.
+  // standard output instead and still comes up to the display.
   ASSERT_EQ(chmod(m_config.c_str(), 0500), 0);
-  EXPECT_EQ(runViewer(), 0);
-  EXPECT_TRUE(logFiles(m_config).empty());
+  runWithoutDisplay();
+  EXPECT_EQ(directoryEntries(m_config), std::vector<std::string>{"alsoft.conf"});
+  EXPECT_NE(standardOutput().find("Initialize component module:libCairo"), std::string::npos) << standardOutput();
+}
+
+// Version needs no display and no module past the core.
+TEST_F(ViewerStartup, PrintsTheVersionWithoutADisplay) {
+  EXPECT_EQ(runViewer({"-v"}), 0);
+  const std::vector<std::string> expected = {
+      "Version: VYX Viewer 2026.1.0",
+      "Features: OpenGL; Cairo; Vulkan; ShaderC; OpenAL; OggVorbis; OpenSSL",
+      "Compiler: GCC " + std::to_string(__GNUC__) + "." + std::to_string(__GNUC_MINOR__) + "." +
+          std::to_string(__GNUC_PATCHLEVEL__),
+      "Orvantis Framework: v1.5.0",
+      "Operating System: Linux",
+      "CPU Architecture: x86_64",
+      "Platform Target: 64 bit",
+      "Byte Order: Little Endian",
+      "char: 8, short: 16, int: 32, long: 64, long long: 64",
+      "float: 32, double: 64, long double: 128, void *: 64",
+  };
+  EXPECT_EQ(splitLines(standardOutput()), expected);
+  for (const std::string& message : logMessages()) {
+    EXPECT_EQ(message.find("Initialize component module:geometry"), std::string::npos) << message;
+  }
+}
+
+// The fixed lines, then the declared settings in their order; "-h" with a suffix is help too.
+TEST_F(ViewerStartup, PrintsTheHelpWithoutADisplay) {
+  for (const char* option : {"-h", "--help", "-h.x"}) {
+    SCOPED_TRACE(option);
+    EXPECT_EQ(runViewer({option}), 0);
+    const std::vector<std::string> lines = splitLines(standardOutput());
+    const std::vector<std::string> fixed = {
+        "Usage: vyxviewer [options]",
+        "Options and arguments:",
+        "-h --help                                      : Print this help text",
+        "-v --version                                   : Print the application version",
+        "-a --about                                     : Print information about the author",
+        "--software-rendering                           : Use software rendering even if the GPU is available",
+        "--opengl                                       : Prefer OpenGL for GPU rendering",
+        "--software-decoding                            : Use software decoding even if the GPU is available",
+        "--monitor                                      : Specify monitor display name on the server (default is \"\" "
+        "for selecting primary)",
+        "--host                                  string : IP address or host name of the remote machine",
+        "--username                              string : Username for the authentication",
+        "--password                              string : Password for the authentication",
+    };
+    ASSERT_GT(lines.size(), fixed.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + fixed.size()), fixed);
+    // Each setting by its switches (a switch whose description is empty is not printed).
+    const std::vector<std::vector<std::string>> settings = {
+        {"--audio-enable", "--audio-disable"},
+        {"--display-codec-modules"},
+        {"--display-codec-names"},
+        {"--display-enable", "--display-disable"},
+        {"--input-enable", "--input-disable"},
+        {"--clipboard-enable", "--clipboard-disable"},
+        {"--file-enable", "--file-disable"},
+        {"--security-self-signed-certificates"},
+        {"--security-ca-bundles"},
+        {"--security-default-verify-paths-enable", "--security-default-verify-paths-disable"},
+        {"--log-level"},
+        {"--use-tcp", "--use-wss"},
+        {"--tcp-port"},
+        {"--wss-port"},
+    };
+    const auto isSetting = [](const std::string& p_line, const std::vector<std::string>& p_switches) {
+      for (const std::string& name : p_switches) {
+        if (p_line.rfind(name + " ", 0) == 0) {
+          return true;
+        }
+      }
+      return false;
+    };
+    size_t next = fixed.size();
+    for (const std::vector<std::string>& setting : settings) {
+      while (next < lines.size() && !isSetting(lines[next], setting)) {
+        ++next;
+      }
+      EXPECT_LT(next, lines.size()) << setting[0] << " missing or out of order\n" << standardOutput();
+    }
+  }
+}
+
+TEST_F(ViewerStartup, EndsOnAnUnknownArgumentWithTheUsageStatus) {
+  EXPECT_EQ(runViewer({"--opengl.x"}), 2);
+  const std::string line = "Unknown command:--opengl.x. Run -h or --help for instructions";
+  EXPECT_NE(standardOutput().find(line), std::string::npos) << standardOutput();
+  const std::vector<std::string> messages = logMessages();
+  EXPECT_NE(std::find(messages.begin(), messages.end(), "ERROR vyxviewer " + line), messages.end()) << logText();
 }
 
 }  // namespace

@@ -1,0 +1,276 @@
+// The viewer as a child process for the end-to-end tests: a copy of the program in a temporary
+// directory with its GUI files and the OpenAL link beside it, run as an ordinary user with its
+// own configuration directory and OpenAL on its null back end, its standard output kept in a
+// file, ended by its process id. Every wait is bounded.
+// The checkout may sit below a directory that user cannot enter (a home of mode 0700), so the
+// viewer runs from the copy; it links our libraries statically and needs nothing else from the
+// build tree.
+#pragma once
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace viewer_e2e {
+
+constexpr uid_t kNobody = 65534;
+
+// The component modules after the core, in the order the viewer brings them up.
+inline const std::vector<std::string>& componentModules() {
+  static const std::vector<std::string> s_names = {
+      "geometry", "picture",      "sample",     "audio",  "system",    "project",    "engine",    "graphics", "physics",
+      "gui",      "libOggVorbis", "libOpenSSL", "remote", "libOpenAL", "libVulkan", "libShaderc", "libOpenGL", "libCairo"};
+  return s_names;
+}
+
+// Copies a regular file; false when either side fails.
+inline bool copyFile(const std::string& p_from, const std::string& p_to) {
+  std::ifstream source(p_from, std::ios::binary);
+  std::ofstream copy(p_to, std::ios::binary);
+  copy << source.rdbuf();
+  return source.good() && copy.good();
+}
+
+inline std::string readFile(const std::string& p_path) {
+  std::ifstream in(p_path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+inline std::vector<std::string> splitLines(const std::string& p_text) {
+  std::vector<std::string> lines;
+  std::istringstream in(p_text);
+  for (std::string line; std::getline(in, line);) {
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+class ViewerProcess : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/vyx-e2e-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    m_root = pattern;
+    m_config = m_root + "/config";
+    ASSERT_EQ(mkdir(m_config.c_str(), 0700), 0);
+    // OpenAL Soft reads its configuration below XDG_CONFIG_HOME: no sound card is needed.
+    {
+      std::ofstream conf(m_config + "/alsoft.conf");
+      conf << "[general]\ndrivers = null\n";
+    }
+    if (geteuid() == 0) {
+      // The run below drops to an ordinary user: it must own its configuration directory.
+      ASSERT_EQ(chmod(m_root.c_str(), 0755), 0);
+      ASSERT_EQ(chown(m_config.c_str(), kNobody, kNobody), 0);
+      ASSERT_EQ(chown((m_config + "/alsoft.conf").c_str(), kNobody, kNobody), 0);
+    }
+    m_viewer = m_root + "/vyxviewer";
+    ASSERT_TRUE(copyFile(VYXVIEWER_PATH, m_viewer)) << "copying " << VYXVIEWER_PATH;
+    ASSERT_EQ(chmod(m_viewer.c_str(), 0755), 0);
+  }
+
+  void TearDown() override {
+    stopViewer();
+    ASSERT_EQ(system(("rm -rf '" + m_root + "'").c_str()), 0);
+  }
+
+  // The six GUI files in data/ beside the copy, but for p_skip.
+  void copyGuiFiles(const std::string& p_skip = std::string()) {
+    ASSERT_EQ(mkdir((m_root + "/data").c_str(), 0755), 0);
+    for (const char* name : {"connect_host.zgp", "connect_usr_pwd.zgp", "connect_wait.zgp", "running_screen.zgp",
+                             "trust_cert.zwg", "about.zwg"}) {
+      if (p_skip != name) {
+        ASSERT_TRUE(copyFile(std::string(VYXVIEWER_DATA_DIR) + "/" + name, m_root + "/data/" + name)) << name;
+      }
+    }
+  }
+
+  // The link the OpenAL module opens, beside the copy, to the library the build's link names.
+  void linkOpenAL() {
+    char target[PATH_MAX] = {};
+    const ssize_t length = readlink(VYXVIEWER_OPENAL_LINK, target, sizeof(target) - 1);
+    ASSERT_GT(length, 0) << VYXVIEWER_OPENAL_LINK;
+    ASSERT_EQ(symlink(target, (m_root + "/libopenal.so").c_str()), 0);
+  }
+
+  // What a start on a display needs beside the program.
+  void installBesideTheProgram() {
+    copyGuiFiles();
+    linkOpenAL();
+  }
+
+  // Starts the viewer with p_arguments on p_display (none when empty).
+  void startViewer(const std::vector<std::string>& p_arguments, const std::string& p_display = std::string()) {
+    ASSERT_EQ(m_pid, -1);
+    const std::string output = m_root + "/stdout.txt";
+    m_pid = fork();
+    if (m_pid == 0) {
+      // A test that dies takes the viewer with it.
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+      if (out < 0 || dup2(out, 1) < 0) {
+        _exit(123);
+      }
+      // The supplementary groups go too: root's group would still open group-readable trees.
+      if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+        _exit(120);
+      }
+      // The working directory inherited from the test run may be out of that user's reach.
+      if (chdir(m_root.c_str()) != 0) {
+        _exit(122);
+      }
+      setenv("XDG_CONFIG_HOME", m_config.c_str(), 1);
+      setenv("ALSOFT_DRIVERS", "null", 1);
+      unsetenv("WAYLAND_DISPLAY");
+      if (p_display.empty()) {
+        unsetenv("DISPLAY");
+      } else {
+        setenv("DISPLAY", p_display.c_str(), 1);
+      }
+      std::vector<char*> argv;
+      argv.push_back(const_cast<char*>("vyxviewer"));
+      for (const std::string& argument : p_arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+      }
+      argv.push_back(nullptr);
+      execv(m_viewer.c_str(), argv.data());
+      _exit(121);
+    }
+    ASSERT_GT(m_pid, 0);
+  }
+
+  // The exit status once the viewer ended within p_timeout; nothing when it did not (it is then
+  // killed) or when a signal ended it.
+  std::optional<int> waitForExit(std::chrono::milliseconds p_timeout) {
+    if (m_pid <= 0) {
+      return std::nullopt;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + p_timeout;
+    int status = 0;
+    while (true) {
+      const pid_t done = waitpid(m_pid, &status, WNOHANG);
+      if (done == m_pid) {
+        m_pid = -1;
+        if (WIFEXITED(status)) {
+          return WEXITSTATUS(status);
+        }
+        return std::nullopt;
+      }
+      if (std::chrono::steady_clock::now() >= deadline) {
+        stopViewer();
+        return std::nullopt;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+
+  // Runs the viewer to its end, at most 30 s.
+  std::optional<int> runViewer(const std::vector<std::string>& p_arguments,
+                               const std::string& p_display = std::string()) {
+    startViewer(p_arguments, p_display);
+    return waitForExit(std::chrono::seconds(30));
+  }
+
+  void stopViewer() {
+    if (m_pid > 0) {
+      kill(m_pid, SIGKILL);
+      int status = 0;
+      waitpid(m_pid, &status, 0);
+      m_pid = -1;
+    }
+  }
+
+  std::string standardOutput() { return readFile(m_root + "/stdout.txt"); }
+
+  std::string userDataDirectory() const { return m_config + "/Orvantis/VYX/Viewer"; }
+  std::string logDirectory() const { return userDataDirectory() + "/log"; }
+
+  std::vector<std::string> directoryEntries(const std::string& p_directory) {
+    std::vector<std::string> names;
+    DIR* dir = opendir(p_directory.c_str());
+    if (dir == nullptr) return names;
+    while (dirent* entry = readdir(dir)) {
+      std::string name = entry->d_name;
+      if (name != "." && name != "..") names.push_back(name);
+    }
+    closedir(dir);
+    return names;
+  }
+
+  // The viewer's log file (not its frame-rate log); empty when there is none.
+  std::string logFilePath() {
+    for (const std::string& name : directoryEntries(logDirectory())) {
+      if (std::regex_match(name, std::regex(R"(vyxviewer_\d{4}-\d{2}-\d{2}_\d{9}\.log)"))) {
+        return logDirectory() + "/" + name;
+      }
+    }
+    return std::string();
+  }
+
+  // Each line of the log file as "<level> <module> <message>".
+  std::vector<std::string> logMessages() {
+    std::vector<std::string> messages;
+    const std::string path = logFilePath();
+    if (path.empty()) {
+      return messages;
+    }
+    const std::regex line(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{6} \[ *\d+:\d+ *\] ([A-Z]+) +(\S+) (.*?) - (.*))");
+    for (const std::string& text : splitLines(readFile(path))) {
+      std::smatch match;
+      EXPECT_TRUE(std::regex_match(text, match, line)) << text;
+      if (!match.empty()) {
+        messages.push_back(std::string(match[1]) + " " + std::string(match[2]) + " " + std::string(match[4]));
+      }
+    }
+    return messages;
+  }
+
+  // Waits at most p_timeout for p_message among the log's messages.
+  bool waitForLogMessage(const std::string& p_message, std::chrono::milliseconds p_timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + p_timeout;
+    do {
+      for (const std::string& message : logMessages()) {
+        if (message == p_message) {
+          return true;
+        }
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
+  }
+
+  // The log's messages as one text, for failure output.
+  std::string logText() {
+    std::string text;
+    for (const std::string& message : logMessages()) {
+      text += message + "\n";
+    }
+    return text;
+  }
+
+  std::string m_root;
+  std::string m_config;
+  std::string m_viewer;
+  pid_t m_pid = -1;
+};
+
+}  // namespace viewer_e2e

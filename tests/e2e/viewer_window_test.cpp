@@ -1,0 +1,325 @@
+// The viewer on a real X server with a window manager, as a person sees it: where its window
+// opens, what it logs on the way, how it ends when the window manager closes the window, and how
+// it ends when a GUI file is missing. The screen is 1920 x 1200 at 96 dpi, so that the window
+// system's scaling is 1.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "e2e/viewer_process.h"
+#include "zor_common/memory/heap.h"
+#include "zor_picture/io/image_libraries.h"
+#include "zor_system/xvfb_server.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using viewer_e2e::componentModules;
+
+constexpr const char* kCaption = "VYX Viewer 2026.1";
+// The window's own decoration inside its X window: a border of 1 around, a title bar of 32.
+constexpr int kClientLeft = 1;
+constexpr int kClientTop = 33;
+constexpr int kDecorationWidth = 2;
+constexpr int kDecorationHeight = 34;
+// The size the pages are designed at, and how close a drawn page is to its design: at most this
+// share of its pixels differ by more than 8 in a channel.
+constexpr int kPageWidth = 1600;
+constexpr int kPageHeight = 900;
+constexpr double kShare = 0.005;
+constexpr int kTolerance = 8;
+
+// RGB rows from the top.
+typedef std::vector<uint8_t> Picture;
+
+Picture readPicture(const std::string& p_path, int p_width, int p_height) {
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  unsigned char* pixels = stbi_load(p_path.c_str(), &width, &height, &channels, 3);
+  Picture picture;
+  if (pixels != nullptr && width == p_width && height == p_height) {
+    picture.assign(pixels, pixels + static_cast<size_t>(width) * height * 3);
+  }
+  if (pixels != nullptr) {
+    zor_free(pixels);
+  }
+  return picture;
+}
+
+double differingShare(const Picture& p_a, const Picture& p_b) {
+  size_t differing = 0;
+  for (size_t i = 0; i + 2 < p_a.size() && i + 2 < p_b.size(); i += 3) {
+    for (size_t c = 0; c < 3; ++c) {
+      if (std::abs(int(p_a[i + c]) - int(p_b[i + c])) > kTolerance) {
+        ++differing;
+        break;
+      }
+    }
+  }
+  return p_a.empty() ? 1.0 : double(differing) / double(p_a.size() / 3);
+}
+
+// What xwininfo tells of a top-level window.
+struct WindowInfo {
+  unsigned long m_id = 0;
+  int m_x = 0;
+  int m_y = 0;
+  int m_width = 0;
+  int m_height = 0;
+};
+
+class ViewerWindow : public viewer_e2e::ViewerProcess {
+ protected:
+  void SetUp() override {
+    viewer_e2e::ViewerProcess::SetUp();
+    zor_system_test::XvfbServer::Options options;
+    options.screen = "1920x1200x24";
+    options.dpi = 96;
+    m_xvfb = std::make_unique<zor_system_test::XvfbServer>(options);
+    ASSERT_FALSE(m_xvfb->getDisplay().empty()) << "Xvfb did not start";
+    m_display = XOpenDisplay(m_xvfb->getDisplay().c_str());
+    ASSERT_NE(m_display, nullptr);
+    // A window that goes while it is looked at answers with an error, which is not fatal here.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    startWindowManager();
+  }
+
+  void TearDown() override {
+    stopViewer();
+    if (m_windowManager > 0) {
+      kill(m_windowManager, SIGTERM);
+      int status = 0;
+      waitpid(m_windowManager, &status, 0);
+    }
+    if (m_display != nullptr) {
+      XCloseDisplay(m_display);
+    }
+    m_xvfb.reset();
+    viewer_e2e::ViewerProcess::TearDown();
+  }
+
+  // Openbox, waited for until it announces itself on the root window (at most ten seconds).
+  void startWindowManager() {
+    m_windowManager = fork();
+    if (m_windowManager == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
+      setenv("DISPLAY", m_xvfb->getDisplay().c_str(), 1);
+      execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    ASSERT_GT(m_windowManager, 0);
+    const Atom check = XInternAtom(m_display, "_NET_SUPPORTING_WM_CHECK", False);
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (std::chrono::steady_clock::now() < deadline) {
+      Atom type = None;
+      int format = 0;
+      unsigned long count = 0;
+      unsigned long after = 0;
+      unsigned char* data = nullptr;
+      if (XGetWindowProperty(m_display, DefaultRootWindow(m_display), check, 0, 1, False, XA_WINDOW, &type, &format,
+                             &count, &after, &data) == Success &&
+          data != nullptr) {
+        XFree(data);
+        if (count == 1) {
+          return;
+        }
+      }
+      std::this_thread::sleep_for(50ms);
+    }
+    FAIL() << "openbox did not start";
+  }
+
+  // The viewer's window by its caption, once xwininfo finds it (at most p_timeout).
+  std::optional<WindowInfo> waitForWindow(std::chrono::milliseconds p_timeout) {
+    const std::string command =
+        "xwininfo -display " + m_xvfb->getDisplay() + " -name '" + kCaption + "' 2>/dev/null";
+    const auto deadline = std::chrono::steady_clock::now() + p_timeout;
+    do {
+      std::string text;
+      if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (fgets(buffer, sizeof(buffer), pipe) != nullptr) {
+          text += buffer;
+        }
+        pclose(pipe);
+      }
+      WindowInfo info;
+      const size_t id = text.find("Window id: ");
+      if (id != std::string::npos &&
+          sscanf(text.c_str() + id, "Window id: %lx", &info.m_id) == 1 &&
+          field(text, "Absolute upper-left X:", info.m_x) && field(text, "Absolute upper-left Y:", info.m_y) &&
+          field(text, "Width:", info.m_width) && field(text, "Height:", info.m_height)) {
+        return info;
+      }
+      std::this_thread::sleep_for(100ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return std::nullopt;
+  }
+
+  static bool field(const std::string& p_text, const std::string& p_name, int& p_value) {
+    const size_t at = p_text.find(p_name);
+    return at != std::string::npos && sscanf(p_text.c_str() + at + p_name.size(), "%d", &p_value) == 1;
+  }
+
+  // Asks the window manager to close the window, as its close button does.
+  void closeThroughTheWindowManager(unsigned long p_window) {
+    XEvent event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = p_window;
+    event.xclient.message_type = XInternAtom(m_display, "_NET_CLOSE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = CurrentTime;
+    // Source indication: a pager or other direct user action.
+    event.xclient.data.l[1] = 2;
+    XSendEvent(m_display, DefaultRootWindow(m_display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    XFlush(m_display);
+  }
+
+  // The pixels of p_window's rectangle (p_x, p_y, p_width, p_height); empty when the server
+  // refuses.
+  Picture capture(unsigned long p_window, int p_x, int p_y, int p_width, int p_height) {
+    Picture picture;
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(m_display, p_window, &attributes) == 0 || attributes.map_state != IsViewable ||
+        attributes.width < p_x + p_width || attributes.height < p_y + p_height) {
+      return picture;
+    }
+    XImage* image = XGetImage(m_display, p_window, p_x, p_y, p_width, p_height, AllPlanes, ZPixmap);
+    if (image == nullptr) {
+      return picture;
+    }
+    picture.reserve(static_cast<size_t>(p_width) * p_height * 3);
+    for (int y = 0; y < p_height; ++y) {
+      for (int x = 0; x < p_width; ++x) {
+        const unsigned long pixel = XGetPixel(image, x, y);
+        picture.push_back(static_cast<uint8_t>((pixel & image->red_mask) >> 16));
+        picture.push_back(static_cast<uint8_t>((pixel & image->green_mask) >> 8));
+        picture.push_back(static_cast<uint8_t>(pixel & image->blue_mask));
+      }
+    }
+    XDestroyImage(image);
+    return picture;
+  }
+
+  bool hasMessage(const std::string& p_message) {
+    const std::vector<std::string> messages = logMessages();
+    return std::find(messages.begin(), messages.end(), p_message) != messages.end();
+  }
+
+  std::unique_ptr<zor_system_test::XvfbServer> m_xvfb;
+  Display* m_display = nullptr;
+  pid_t m_windowManager = -1;
+};
+
+TEST_F(ViewerWindow, OpensOnTheScreenAndEndsWhenTheWindowManagerClosesIt) {
+  installBesideTheProgram();
+  startViewer({"--software-rendering"}, m_xvfb->getDisplay());
+  const std::optional<WindowInfo> window = waitForWindow(60s);
+  ASSERT_TRUE(window.has_value()) << logText();
+
+  // The window's client area is 15 % in from the screen's top left and 70 % of its size; the
+  // window's own decoration (its border and title bar) lies around it, inside the X window.
+  const int clientX = 1920 * 15 / 100;
+  const int clientY = 1200 * 15 / 100;
+  const int clientWidth = 1920 * 70 / 100;
+  const int clientHeight = 1200 * 70 / 100;
+  EXPECT_LE(window->m_x, clientX);
+  EXPECT_GE(window->m_x, clientX - 4);
+  EXPECT_LE(window->m_y, clientY);
+  EXPECT_GE(window->m_y, clientY - 48);
+  EXPECT_GE(window->m_x + window->m_width, clientX + clientWidth);
+  EXPECT_LE(window->m_x + window->m_width, clientX + clientWidth + 4);
+  EXPECT_GE(window->m_y + window->m_height, clientY + clientHeight);
+  EXPECT_LE(window->m_y + window->m_height, clientY + clientHeight + 4);
+
+  // The frame-rate log is opened once the pages, their handlers and the state are in place.
+  const std::string logPath = logFilePath();
+  ASSERT_FALSE(logPath.empty());
+  const std::string framerateLog = logPath.substr(0, logPath.size() - 4) + "_framerate.log";
+  struct stat info;
+  const auto deadline = std::chrono::steady_clock::now() + 60s;
+  while (stat(framerateLog.c_str(), &info) != 0 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(50ms);
+  }
+  ASSERT_EQ(stat(framerateLog.c_str(), &info), 0) << logText();
+
+  // The start-up logged on the way: the modules in their order, the decoding and the device.
+  std::vector<std::string> expected = {"INFO vyxviewer Initialize component module:core"};
+  for (const std::string& name : componentModules()) {
+    expected.push_back("INFO vyxviewer Initialize component module:" + name);
+  }
+  expected.push_back("INFO vyxviewer Selected software decoding");
+  std::vector<std::string> started;
+  for (const std::string& message : logMessages()) {
+    if (std::find(expected.begin(), expected.end(), message) != expected.end()) {
+      started.push_back(message);
+    }
+  }
+  EXPECT_EQ(started, expected) << logText();
+  EXPECT_TRUE(hasMessage("INFO vyxviewer Selected software rendering")) << logText();
+
+  // The state written at start-up is written again when the viewer ends.
+  const std::string state = userDataDirectory() + "/state.xml";
+  const bool savedAtStart = stat(state.c_str(), &info) == 0;
+  EXPECT_TRUE(savedAtStart) << logText();
+  if (savedAtStart) {
+    ASSERT_EQ(unlink(state.c_str()), 0);
+  }
+
+  closeThroughTheWindowManager(window->m_id);
+  EXPECT_EQ(waitForExit(2s), 0) << logText();
+  ASSERT_EQ(stat(state.c_str(), &info), 0) << logText();
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+// With no host given the host page shows: its client area, sized to the page design, is the
+// design's picture. Disabled until there is a picture of the page as a fresh start shows it: the
+// design's picture has an example address typed in and a connection error shown, which a fresh
+// start has not, and is drawn over the white of the test's window, not the viewer's own
+// background.
+TEST_F(ViewerWindow, DISABLED_ShowsTheHostPageAsDesigned) {
+  const Picture expected =
+      readPicture(std::string(ZOR_TEST_DATA_DIR) + "/vyxviewer/connect_host.png", kPageWidth, kPageHeight);
+  ASSERT_FALSE(expected.empty());
+  installBesideTheProgram();
+  startViewer({"--software-rendering"}, m_xvfb->getDisplay());
+  const std::optional<WindowInfo> window = waitForWindow(60s);
+  ASSERT_TRUE(window.has_value()) << logText();
+  XResizeWindow(m_display, window->m_id, kPageWidth + kDecorationWidth, kPageHeight + kDecorationHeight);
+  XFlush(m_display);
+
+  // The page is drawn again at the new size within a few turns; each look is bounded.
+  double share = 1.0;
+  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  while (std::chrono::steady_clock::now() < deadline) {
+    share = differingShare(capture(window->m_id, kClientLeft, kClientTop, kPageWidth, kPageHeight), expected);
+    if (share <= kShare) {
+      break;
+    }
+    std::this_thread::sleep_for(200ms);
+  }
+  EXPECT_LE(share, kShare) << logText();
+}
+
+TEST_F(ViewerWindow, EndsWhenAFormWindowFileIsMissing) {
+  copyGuiFiles("about.zwg");
+  linkOpenAL();
+  EXPECT_EQ(runViewer({"--software-rendering"}, m_xvfb->getDisplay()), 1);
+  const std::vector<std::string> messages = logMessages();
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.back(),
+            "ERROR vyxviewer Unable to load form window from: data\\about.zwg. File doesn't exist or corrupted")
+      << logText();
+}
+
+}  // namespace
