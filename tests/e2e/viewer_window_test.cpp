@@ -278,18 +278,17 @@ TEST_F(ViewerWindow, OpensOnTheScreenAndEndsWhenTheWindowManagerClosesIt) {
 
   closeThroughTheWindowManager(window->m_id);
   EXPECT_EQ(waitForExit(2s), 0) << logText();
+  EXPECT_NE(logText().find("Application window has been closed"), std::string::npos) << logText();
   ASSERT_EQ(stat(state.c_str(), &info), 0) << logText();
   EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
 // With no host given the host page shows: its client area, sized to the page design, is the
-// design's picture. Disabled until there is a picture of the page as a fresh start shows it: the
-// design's picture has an example address typed in and a connection error shown, which a fresh
-// start has not, and is drawn over the white of the test's window, not the viewer's own
-// background.
-TEST_F(ViewerWindow, DISABLED_ShowsTheHostPageAsDesigned) {
+// design's picture of the page as a fresh start shows it (nothing typed, no error), over the
+// viewer's own background.
+TEST_F(ViewerWindow, ShowsTheHostPageAsDesigned) {
   const Picture expected =
-      readPicture(std::string(ZOR_TEST_DATA_DIR) + "/vyxviewer/connect_host.png", kPageWidth, kPageHeight);
+      readPicture(std::string(ZOR_TEST_DATA_DIR) + "/vyxviewer/connect_host_fresh.png", kPageWidth, kPageHeight);
   ASSERT_FALSE(expected.empty());
   installBesideTheProgram();
   startViewer({"--software-rendering"}, m_xvfb->getDisplay());

@@ -474,7 +474,9 @@ zor::bool_t iterateMainLoop(Viewer& p_viewer) {
     if (!taken.isEmpty()) {
       p_viewer.m_redrawFlag.exchange(1);
     }
-    if (!p_viewer.m_window->isRunning()) {
+    // The window is gone, or its close was asked for (the window manager's close request raises
+    // the exit event and leaves the window running until it is released).
+    if (!p_viewer.m_window->isRunning() || p_viewer.m_quitFlag.get() != 0) {
       ZOR_LOG_INFO("Application window has been closed");
       // The frames taken are answered even now, so the server is not left waiting for them.
       acknowledgeFrames(p_viewer, taken);

@@ -261,6 +261,10 @@ IMaterial* createEmptyImageMaterial(const String& p_materialName, const String& 
   return imageMaterial;
 }
 
+ColorRGBA<float> viewerBackgroundColor() {
+  return ColorRGBA<float>(193.0f / 255.0f, 207.0f / 255.0f, 253.0f / 255.0f, 1.0f);
+}
+
 bool_t setUpViewerGraphics(Viewer& p_viewer) {
   ZOR_ASSERT(p_viewer.m_window != nullptr && p_viewer.m_graphicsContext != nullptr);
   if (!initializeGraphicsContext(p_viewer)) {
@@ -271,7 +275,7 @@ bool_t setUpViewerGraphics(Viewer& p_viewer) {
 
   createResources(p_viewer);
   createEngines(p_viewer);
-  p_viewer.m_backgroundColor = ColorRGBA<float>(193.0f / 255.0f, 207.0f / 255.0f, 253.0f / 255.0f, 1.0f);
+  p_viewer.m_backgroundColor = viewerBackgroundColor();
   return TRUE;
 }
 

@@ -7,6 +7,9 @@
 
 namespace vyx {
 
+// The clear colour of the viewer's window, under every page.
+zor::ColorRGBA<float> viewerBackgroundColor();
+
 // Picks the device, initialises p_viewer.m_graphicsContext on the window, creates the window
 // drawable, the resources, the two images and materials and the engines, and sets the background
 // colour. FALSE after a fatal condition was logged.

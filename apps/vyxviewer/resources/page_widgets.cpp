@@ -115,6 +115,8 @@ zor::ITextBoxWidget<float>* addTextBox(ResourcesDocument& p_document, const Widg
       p_document, p_parent, zor::guiCreateTextBoxWidgetTemplate(p_looks.m_textBox), p_name, p_index, p_box);
   if (box != nullptr) {
     box->setBorder(zor::BorderTypeEnum::THIN);
+    // The generic template's text is its own name; an entry field starts empty.
+    box->setText(zor::String(""));
   }
   return box;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/vyxviewer/graphics/viewer_graphics.h"
 #include "apps/vyxviewer/resources/page_layout.h"
 #include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/containers/hash_map.h"
@@ -62,6 +63,8 @@ class PagesPictureTest : public zor_gui_test::ScreenPageTest {
  protected:
   void SetUp() override {
     ScreenPageTest::SetUp();
+    // The pages are seen over the viewer's own background.
+    m_clearColor = vyx::viewerBackgroundColor();
     m_resources = zor_createObject<IResourcesHandler>();
     ASSERT_NE(m_resources, nullptr);
     IResourcesPack* pack = zor_createObject<IResourcesPack>();
@@ -116,6 +119,8 @@ TEST_F(PagesPictureTest, EveryPageIsDrawnAsItsReference) {
     size_t m_page;
     void (*m_prepare)(PagesPictureTest&);
   } cases[] = {
+      // As a fresh start shows it: nothing typed, no error.
+      {"connect_host_fresh", kHost, [](PagesPictureTest&) {}},
       {"connect_host", kHost,
        [](PagesPictureTest& p_test) {
          p_test.textBox(kHost, "TextBox", 0)->setText(String("server.example:4433"));

@@ -40,6 +40,10 @@ class ScreenPageTest : public GuiEngineTest, protected zor_graphics_test::Window
     ASSERT_TRUE(m_engine->setScreenWindow(m_window));
     m_engine->setCurrentGuiPage(p_page);
   }
+  // What a turn clears the window with before the page is drawn: white unless a test shows the
+  // page over a program's own background.
+  zor::ColorRGBA<float> m_clearColor = zor::ColorRGBA<float>(1, 1, 1, 1);
+
   // Releases the engine before the window it is bound to; the fixture's tear-down calls it
   // before releasing its page.
   void stopScreenPage() {
@@ -51,7 +55,7 @@ class ScreenPageTest : public GuiEngineTest, protected zor_graphics_test::Window
     stopWindowPicture();
   }
 
-  // One main-loop turn as the viewer runs it, the frame on white, and the window read back.
+  // One main-loop turn as the viewer runs it, the frame on m_clearColor, and the window read back.
   Picture turn() {
     EXPECT_TRUE(m_engine->beginIteration());
     zor::IDraw2DRenderingLayer* layer =
@@ -60,7 +64,7 @@ class ScreenPageTest : public GuiEngineTest, protected zor_graphics_test::Window
     EXPECT_TRUE(m_engine->drawPage());
     m_cairoContext->endDraw2DRenderingLayer();
     m_engine->endIteration();
-    EXPECT_TRUE(m_cairoContext->beginFrameRendering(zor::ColorRGBA<float>(1, 1, 1, 1), 1.0f));
+    EXPECT_TRUE(m_cairoContext->beginFrameRendering(m_clearColor, 1.0f));
     if (layer != nullptr) {
       m_cairoContext->draw2DRenderingLayer(layer);
       layer->release();
