@@ -83,9 +83,9 @@ class WindowPicture : protected zor_system_test::X11TestDisplay {
   // other connection comes after it, however busy the machine is.
   void syncWindow() { XSync(reinterpret_cast<Display*>(m_display->getOSDisplay()), False); }
 
-  // The window's pixels once the drawing reached the server: the background's white at the top
-  // left corner says the frame is there.
-  Picture readWindow() {
+  // The window's pixels once the drawing reached the server: the background's colour (white
+  // unless said) at the top left corner says the frame is there.
+  Picture readWindow(uint8_t p_red = 255, uint8_t p_green = 255, uint8_t p_blue = 255) {
     Picture picture(static_cast<size_t>(m_width) * m_height * 3, 0);
     const bool read = readWindowUntil(m_window->getOSWindow(), m_width, m_height, [&](XImage* p_drawn) {
       for (int y = 0; y < m_height; ++y) {
@@ -97,7 +97,7 @@ class WindowPicture : protected zor_system_test::X11TestDisplay {
           out[2] = static_cast<uint8_t>(pixel & 0xFF);
         }
       }
-      return picture[0] == 255 && picture[1] == 255 && picture[2] == 255;
+      return picture[0] == p_red && picture[1] == p_green && picture[2] == p_blue;
     });
     EXPECT_TRUE(read) << "the frame did not reach the window";
     return picture;

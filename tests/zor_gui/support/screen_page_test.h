@@ -40,6 +40,9 @@ class ScreenPageTest : public GuiEngineTest, protected zor_graphics_test::Window
     ASSERT_TRUE(m_engine->setScreenWindow(m_window));
     m_engine->setCurrentGuiPage(p_page);
   }
+  // A colour channel as the window's 8 bits hold it.
+  static uint8_t channelOf(float p_value) { return static_cast<uint8_t>(std::lround(p_value * 255.0f)); }
+
   // What a turn clears the window with before the page is drawn: white unless a test shows the
   // page over a program's own background.
   zor::ColorRGBA<float> m_clearColor = zor::ColorRGBA<float>(1, 1, 1, 1);
@@ -72,7 +75,7 @@ class ScreenPageTest : public GuiEngineTest, protected zor_graphics_test::Window
     m_cairoContext->endFrameRendering(TRUE);
     syncWindow();
     EXPECT_TRUE(m_engine->solvePhysics(0, 0));
-    return readWindow();
+    return readWindow(channelOf(m_clearColor.r), channelOf(m_clearColor.g), channelOf(m_clearColor.b));
   }
   // The page settled: the first turns bind the templates, lay the page out and propagate the
   // widgets' variables; the last one is drawn from what they left.
