@@ -303,7 +303,9 @@ TEST_F(ConnectionStartTest, TheStopEndsAHandshakeTheServerNeverAnswers) {
 }
 
 // The slot replaced 1,000 times while three threads take the connection and send through it:
-// each keeps its own reference, so nothing is used after its release.
+// each keeps its own reference, so nothing is used after its release. The connections are never
+// started, so they send directly (and fail for want of a transport): a message queued on a
+// connection that never runs would hold it for good.
 TEST(ConnectionSlot, ReplacedWhileThreadsSendThroughIt) {
   FILE* log = tmpfile();
   ASSERT_NE(log, nullptr);
@@ -324,7 +326,7 @@ TEST(ConnectionSlot, ReplacedWhileThreadsSendThroughIt) {
           auto* event = zor_createObjectAs<zor::IMouseEventInputRemoteMessage>(
               ZOR_MOUSE_EVENT_INPUT_REMOTE_MESSAGE_CLASS_GUID, FALSE);
           if (event != nullptr) {
-            (void)connection->sendMessageAsync(event, nullptr);
+            (void)connection->sendMessage(event, nullptr);
             event->release();
           }
           ++sends;

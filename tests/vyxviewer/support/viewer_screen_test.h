@@ -14,6 +14,7 @@
 
 #include "apps/vyxviewer/frames/main_loop.h"
 #include "apps/vyxviewer/process/viewer.h"
+#include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/base/atomic.h"
 #include "zor_common/engine/i_resources_handler.h"
 #include "zor_common/graphics/device/i_device_image_texture_2d.h"
