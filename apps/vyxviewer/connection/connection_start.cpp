@@ -202,7 +202,11 @@ String runAttempt(Attempt& p_attempt, IClientToServerRemoteConnection* p_connect
   }
 
   p_attempt.socket = new zor::TCPClientSocket(address.m_host, address.m_port);
-  if (p_attempt.stopping() || !p_attempt.socket->connect()) {
+  if (p_attempt.stopping()) {
+    return String(kInternalError);
+  }
+  // A connect is not ended by the stop: it gives up after the socket's wait time-out.
+  if (!p_attempt.socket->connect()) {
     START_LOG_WARN("Unable to connect to %s:%d. Make sure the server is started", address.m_host.getData(),
                    static_cast<int>(address.m_port));
     return String("Unable to reach the server");

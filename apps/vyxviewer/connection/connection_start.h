@@ -20,10 +20,11 @@ namespace vyx {
 
 class Viewer;
 
-// The task that starts a new attempt for the current viewer's host text; queued with no payload
-// and no delay. It starts the connection-start thread and returns: the attempt's outcome is a
+// The task that starts a new attempt for the current viewer's host text; queued with no payload,
+// no delay and without the own-thread flag: it only joins the previous attempt's thread, which
+// has already reported, and starts the connection-start thread. The attempt's outcome is a
 // started connection in the viewer's slot, or a connection that was never started whose
-// last-error text says why, reported with status 1.
+// last-error text says why, reported with status 1. Nothing starts once the quit flag is set.
 void asyncStartNewConnection(zor::AsyncData* p_data, zor::TaskQueue* p_taskQueue);
 
 // Stops a start still under way and joins its thread; nothing when none runs. Start-up calls it
