@@ -212,7 +212,7 @@ plugins/zor_nvidia/runtime:
 plugins/zor_nvidia/: runtime
 plugins/zor_amd/:
 apps/vyxviewer/resources:
-apps/vyxviewer/connection:
+apps/vyxviewer/connection: frames process state
 apps/vyxviewer/state:
 apps/vyxviewer/process: state
 apps/vyxviewer/settings: process resources

@@ -75,6 +75,8 @@ void Viewer::setConnection(IClientToServerRemoteConnection* p_connection) {
 }
 
 void Viewer::releaseAll() {
+  // Its wake ends a blocked connect, handshake or certificate question.
+  m_connectionStartThread.stop();
   setConnection(nullptr);
   if (m_keyboardThread.isStarted()) {
     m_keyboardQuitFlag.exchange(1);

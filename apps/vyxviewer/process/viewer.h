@@ -49,6 +49,7 @@ class IImageTexture2D;
 class IOutputStreamFile;
 class IClientToServerRemoteConnection;
 class IUnpackedFrameData;
+class TCPClientSocket;
 }  // namespace zor
 
 namespace vyx {
@@ -89,9 +90,9 @@ class Viewer {
   // previous one back.
   void setConnection(zor::IClientToServerRemoteConnection* p_connection);
 
-  // Releases the objects still held, in the order of the shutdown: the connection, the frame-rate
-  // log, the engines, the window drawable, the graphics and audio contexts, the clipboard manager,
-  // the window and the display. Frames still queued are dropped. Safe to call more than once.
+  // Stops a connection start still under way, then releases the objects still held, in the order
+  // of the shutdown: the connection, the frame-rate log, the engines, the window drawable, the
+  // graphics and audio contexts, the clipboard manager, the window and the display. Frames still queued are dropped. Safe to call more than once.
   void releaseAll();
 
   // -- Objects created by start-up and the parts it runs ------------------------------------
@@ -211,6 +212,15 @@ class Viewer {
   // Runs the keyboard poll; stopped (keyboard quit flag, its event) and joined before any engine,
   // context, window or display goes. Declared after everything its function uses.
   zor::OwnedThread m_keyboardThread;
+
+  // -- The connection start (connection/connection_start.h) ---------------------------------
+  // The attempt's socket once connected, with a reference of its own, so that a stop can shut it
+  // down; null outside an attempt.
+  zor::Mutex m_connectionAttemptMutex;
+  zor::TCPClientSocket* m_connectionAttemptSocket = nullptr;
+  // Runs an attempt; stopped (the trust question answered false, the socket shut down) and
+  // joined before anything else goes.
+  zor::OwnedThread m_connectionStartThread;
 
  private:
   mutable zor::Mutex m_connectionSlotMutex;

@@ -1,0 +1,49 @@
+// The start of a connection to a server: the host text parsed, a TCP socket, the secure
+// transport (secure WebSocket or TLS) with the viewer's certificate trust, the transport features
+// agreed by one request and one proposal, and the new connection started on that transport.
+//
+// The start runs on the viewer's connection-start thread, an owned thread that shutdown stops:
+// stopConnectionStart makes the trust callback answer false, shuts the attempt's socket down
+// (which ends a blocked connect, handshake or wait for the proposal) and joins the thread.
+#pragma once
+
+#include "zor_common/base/guid.h"
+#include "zor_common/base/types.h"
+#include "zor_common/text/string.h"
+#include "zor_common/zor_threading/task_queue.h"
+
+namespace zor {
+class IClientToServerRemoteConnection;
+}
+
+namespace vyx {
+
+class Viewer;
+
+// The task that starts a new attempt for the current viewer's host text; queued with no payload,
+// no delay and without the own-thread flag: it only joins the previous attempt's thread, which
+// has already reported, and starts the connection-start thread. The attempt's outcome is a
+// started connection in the viewer's slot, or a connection that was never started whose
+// last-error text says why, reported with status 1. Nothing starts once the quit flag is set.
+void asyncStartNewConnection(zor::AsyncData* p_data, zor::TaskQueue* p_taskQueue);
+
+// Stops a start still under way and joins its thread; nothing when none runs. Start-up calls it
+// at shutdown, before the connection and the modules go. Safe to call more than once.
+void stopConnectionStart(Viewer& p_viewer);
+
+// The transport's question about a certificate it cannot verify (p_userData is the attempt's
+// connection): trusted when the saved state lists its fingerprint; false once the start is
+// stopping; otherwise the person is asked (see askAboutUnknownCertificate).
+zor::bool_t unknownCertificateCallback(const zor::String& p_fingerprint, const zor::String& p_details,
+                                       void* p_userData);
+
+// The question put to the person about a certificate nobody vouches for, on the start thread;
+// true trusts it for this attempt. Not asked yet: it answers false with a warning.
+zor::bool_t askAboutUnknownCertificate(Viewer& p_viewer, const zor::String& p_fingerprint,
+                                       const zor::String& p_details);
+
+// The identity of this installation and user the connection sends as "machineUserID": the
+// machine identifier as lower-case 8-4-4-4-12 text followed by "/userName".
+zor::String machineUserIdentity(const zor::GUID_t& p_machineGUID);
+
+}  // namespace vyx
