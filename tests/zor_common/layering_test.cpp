@@ -219,7 +219,7 @@ apps/vyxviewer/settings: process resources
 apps/vyxviewer/graphics: process
 apps/vyxviewer/frames: process
 apps/vyxviewer/pages: frames process
-apps/vyxviewer/startup: frames graphics pages process settings state
+apps/vyxviewer/startup: connection frames graphics pages process settings state
 apps/vyxviewer/: startup
 apps/vyxdemo/server:
 )";

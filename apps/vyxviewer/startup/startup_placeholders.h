@@ -1,7 +1,7 @@
 // What start-up hands to the parts that connect, exchange the clipboard and read the keyboard.
 // Until those parts are built these are their simplest working forms: the clipboard-update
-// handler and the connection task do nothing, the first page is made current directly and the
-// keyboard thread only waits to be told to end.
+// handler does nothing, the first page is made current directly and the keyboard thread only
+// waits to be told to end.
 #pragma once
 
 #include <cstdint>
@@ -17,9 +17,6 @@ namespace vyx {
 
 // The clipboard manager's update handler: nothing is sent yet.
 void clientEventClipboardUpdate(zor::IClipboardManager* p_manager);
-
-// The connection start, queued on a thread of its own when a host was given: does nothing yet.
-void asyncStartNewConnection(zor::AsyncData* p_asyncData, zor::TaskQueue* p_taskQueue);
 
 // Makes page p_index (0 host entry, 2 wait) the current GUI page, under the GUI mutex.
 void selectFirstGuiPage(Viewer& p_viewer, uint32_t p_index);

@@ -1,5 +1,6 @@
 #include "apps/vyxviewer/startup/viewer_startup.h"
 
+#include "apps/vyxviewer/connection/connection_start.h"
 #include "apps/vyxviewer/frames/main_loop.h"
 #include "apps/vyxviewer/graphics/viewer_graphics.h"
 #include "apps/vyxviewer/pages/viewer_pages.h"
@@ -239,6 +240,8 @@ void shutDown(Viewer& p_viewer) {
   saveApplicationState(p_viewer.m_stateMutex, p_viewer.m_vyxViewerState);
   p_viewer.m_credentialsEvent.signal();
   p_viewer.m_certificateAnswerEvent.signal();
+  // A start still under way ends (a blocked handshake included) before its connection goes.
+  stopConnectionStart(p_viewer);
   RefPtr<IClientToServerRemoteConnection> connection = p_viewer.connection();
   if (connection.get() != nullptr) {
     if (p_viewer.m_clipboardManager != nullptr &&
@@ -324,7 +327,8 @@ int startAndRun(Viewer& p_viewer, ApplicationData& p_appData, int p_argc, char**
   // 21. The first page: the wait page while the given host is connected to, else the host page.
   if (p_viewer.m_remoteHost.getLength() != 0) {
     selectFirstGuiPage(p_viewer, 2);
-    p_viewer.m_taskQueue.pushBackNewTask(&asyncStartNewConnection, nullptr, TRUE, 0);
+    // The task only starts the connection's own thread, so it runs on the main thread.
+    p_viewer.m_taskQueue.pushBackNewTask(&asyncStartNewConnection, nullptr, FALSE, 0);
   } else {
     selectFirstGuiPage(p_viewer, 0);
   }
