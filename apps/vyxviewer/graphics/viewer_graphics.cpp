@@ -32,6 +32,7 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/system/i_window.h"
 #include "zor_common/zor_threading/lock_guard.h"
+#include "zor_graphics/materials/image_material.h"
 
 // The start-up's own invariants, logged as main's like the rest of the start-up.
 #define VIEWER_MAIN_ASSERT(p_condition)                                          \
@@ -235,28 +236,9 @@ IMaterial* createEmptyImageMaterial(const String& p_materialName, const String& 
   IImageTexture2D* imageTexture = createEmptyImageTexture2D(p_textureName, p_width, p_height, p_color);
   (void)p_texturesCategory->pushBackResource(imageTexture);
 
-  IMaterial* imageMaterial = zor_createObject<IMaterial>();
-  ZOR_ASSERT(imageMaterial != NULL);
-  imageMaterial->setName(p_materialName);
-
-  IImageTexture2DMaterialNode* imageMaterialNode = zor_createObject<IImageTexture2DMaterialNode>();
-  ZOR_ASSERT(imageMaterialNode != NULL);
-  imageMaterialNode->getMutableTexture().staticValue.setGUID(imageTexture->getGUID());
-  Matrix3x3<float>& transform = imageMaterialNode->getMutableTransform().staticValue;
-  transform.setIdentity();
-  transform.setTranslationPart(Vector2<float>(0.0f, 0.0f));
-  transform.setScalePart(Vector2<float>(1.0f, 1.0f));
-  imageMaterialNode->getMutableHExtend().staticValue = static_cast<int16_t>(TextureExtendEnum::NONE);
-  imageMaterialNode->getMutableVExtend().staticValue = static_cast<int16_t>(TextureExtendEnum::NONE);
-  imageMaterialNode->getMutableFiltering().staticValue = static_cast<int16_t>(TextureFilteringEnum::LINEAR);
-
-  const GUID_t nodeGUID = imageMaterialNode->getGUID();
-  (void)imageMaterial->getMutableNodes(FALSE)->pushBack(nodeGUID, imageMaterialNode, nullptr);
-  IBaseColorMaterialStage* stage = imageMaterial->getMutableBaseColorStage(FALSE);
-  stage->getMutableInput().refObjectInputIndex(imageMaterialNode, nodeGUID, 0);
-  stage->setEnabled(TRUE);
-
-  imageMaterialNode->release();
+  // One image node over the texture, unscaled and unmoved, no extend, linear filtering, feeding
+  // the enabled base colour stage.
+  IMaterial* imageMaterial = zor_createImageMaterial(p_materialName, imageTexture);
   imageTexture->release();
   return imageMaterial;
 }

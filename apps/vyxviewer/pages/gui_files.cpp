@@ -1,12 +1,5 @@
 #include "apps/vyxviewer/pages/gui_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-
 #include "apps/vyxviewer/process/viewer_fatal.h"
 #include "zor_common/application/object_factory_slots_graphics.h"
 #include "zor_common/application/object_factory_slots_project.h"
@@ -55,58 +48,6 @@ struct GuiFileClasses {
   GUID_t m_guids[ElementClasses::kGuiRowCount];
   AllowedClasses m_allowed = {m_guids, 0, nullptr, TRUE};
 };
-
-const char* systemReason(int p_error) {
-  const char* text = strerrordesc_np(p_error);
-  return text != nullptr ? text : "Unknown error";
-}
-
-// The whole of the plain file p_path, at most kViewerGuiFileMaxSize bytes; FALSE with a WARN line
-// for anything else. A pipe is opened without waiting for a writer and then refused.
-bool_t readGuiFileBytes(const String& p_path, Array<unsigned char>& p_bytes) {
-  const int file = open(p_path.getData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (file < 0) {
-    ZOR_LOG_WARN("Unable to open file: %s for reading (%s)", p_path.getData(), systemReason(errno));
-    return FALSE;
-  }
-  struct stat status;
-  const char* refusal = nullptr;
-  if (fstat(file, &status) != 0) {
-    refusal = systemReason(errno);
-  } else if (!S_ISREG(status.st_mode)) {
-    refusal = S_ISDIR(status.st_mode) ? systemReason(EISDIR) : "Not a regular file";
-  } else if (static_cast<uint64_t>(status.st_size) > kViewerGuiFileMaxSize) {
-    refusal = "Larger than 64 MiB";
-  }
-  if (refusal != nullptr) {
-    close(file);
-    ZOR_LOG_WARN("Unable to open file: %s for reading (%s)", p_path.getData(), refusal);
-    return FALSE;
-  }
-  const size_t size = static_cast<size_t>(status.st_size);
-  int error = p_bytes.resize(size) ? 0 : ENOMEM;
-  size_t done = 0;
-  while (error == 0 && done < size) {
-    const ssize_t count = read(file, p_bytes.getData() + done, size - done);
-    if (count < 0 && errno == EINTR) {
-      continue;
-    }
-    if (count < 0) {
-      error = errno;
-    } else if (count == 0) {
-      // Cut while it was read.
-      error = EIO;
-    } else {
-      done += static_cast<size_t>(count);
-    }
-  }
-  close(file);
-  if (error != 0) {
-    ZOR_LOG_WARN("Unable to read file: %s (%s)", p_path.getData(), systemReason(error));
-    return FALSE;
-  }
-  return TRUE;
-}
 
 // The serializer format an extension stands for ("zbf" for "zgp"), which the generator writes in
 // the file's header and the reader finds there; empty, after a WARN line, for an extension no
@@ -187,7 +128,7 @@ IObject* loadViewerGuiFile(const String& p_name, ViewerGuiFileKindEnum p_kind, c
   const String path = zor_resolveDataPath(relative, p_resourcesDirectory);
   const String format = formatOfExtension(zor_getPathExtension(path));
   Array<unsigned char> bytes;
-  if (format.getLength() == 0 || !readGuiFileBytes(path, bytes)) {
+  if (format.getLength() == 0 || !zor_readWholeFile(path, bytes, kViewerGuiFileMaxSize)) {
     logUnreadable(p_name, p_kind);
     return nullptr;
   }

@@ -357,9 +357,9 @@ bool_t writeFileAtomically(const String& p_path, const Array<unsigned char>& p_b
   return TRUE;
 }
 
-// A pipe is opened without waiting for a writer, and then refused with every other file that is
-// not a plain one.
-bool_t readWholeFile(const String& p_path, Array<unsigned char>& p_bytes) {
+}  // namespace
+
+bool_t zor_readWholeFile(const String& p_path, Array<unsigned char>& p_bytes, uint64_t p_maxSize) {
   const int file = open(p_path.getData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (file < 0) {
     ZOR_LOG_WARN("Unable to open file: %s for reading (%s)", p_path.getData(), describeError(errno));
@@ -373,6 +373,8 @@ bool_t readWholeFile(const String& p_path, Array<unsigned char>& p_bytes) {
     refusal = describeError(EISDIR);
   } else if (!S_ISREG(status.st_mode)) {
     refusal = "Not a regular file";
+  } else if (static_cast<uint64_t>(status.st_size) > p_maxSize) {
+    refusal = "Larger than the size allowed";
   }
   if (refusal != nullptr) {
     close(file);
@@ -403,8 +405,6 @@ bool_t readWholeFile(const String& p_path, Array<unsigned char>& p_bytes) {
   }
   return TRUE;
 }
-
-}  // namespace
 
 bool_t zor_saveToData(IObject* p_object, Array<unsigned char>& p_out, const String& p_fileFormat,
                       bool_t p_saveDeferredFiles, const String& p_directory) {
@@ -467,7 +467,7 @@ IObject* zor_loadFromFileAtDepth(const String& p_path, const String& p_fileForma
   }
   Array<unsigned char> bytes;
   IObject* object = nullptr;
-  if (readWholeFile(path, bytes)) {
+  if (zor_readWholeFile(path, bytes)) {
     object = deserializeDocument(deserializer, bytes.getData(), bytes.getSize(), key, checkFormat,
                                  path.getDirectoryPath(), p_depth, path);
   }

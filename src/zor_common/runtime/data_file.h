@@ -42,6 +42,11 @@ constexpr uint64_t ZOR_RAW_CHECKSUM_SEED = 0x72617721c0de5eedull;
 [[nodiscard]] zor::bool_t zor_saveToData(zor::IObject* p_object, zor::Array<unsigned char>& p_out,
                                          const zor::String& p_fileFormat, zor::bool_t p_saveDeferredFiles,
                                          const zor::String& p_directory);
+// The whole of the plain file p_path, at most p_maxSize bytes; FALSE with a WARN line for anything
+// else. A pipe is opened without waiting for a writer, and then refused with every other file
+// that is not a plain one.
+[[nodiscard]] zor::bool_t zor_readWholeFile(const zor::String& p_path, zor::Array<unsigned char>& p_bytes,
+                                            uint64_t p_maxSize = UINT64_MAX);
 // A new object owned by the caller, or null. Without a format key and extension the key is "zbf".
 zor::IObject* zor_loadFromFile(const zor::String& p_path, const zor::String& p_fileFormat,
                                const zor::String& p_directory);
