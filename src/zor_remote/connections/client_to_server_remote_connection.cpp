@@ -490,7 +490,7 @@ uint32_t ClientToServerRemoteConnection::shutdown() {
   level.m_watchdog.end();
   level.m_taskThread.stop();
   stopMainChannel();
-  base.m_taskQueue.clear();
+  base.closeSendQueue(TRUE);
   setLastError(level.m_endReason.getLength() != 0 ? level.m_endReason : String("Connection dropped"));
   reportStatus(1);
   return 1;

@@ -114,15 +114,15 @@ void RemoteConnectionLevel::init_This() {
   m_passthrough = FALSE;
   m_userData = nullptr;
   m_lastError = String();
+  const MutexGuard guard(m_sendQueueMutex);
+  m_sendQueueOpen = FALSE;
 }
 
 void RemoteConnectionLevel::release_This() {
   stopThread();
-  // The tasks still queued hold references to the connection and to messages; nothing runs them
-  // once the thread is gone.
-  if (!isConnectionThread()) {
-    m_taskQueue.clear();
-  }
+  // Released on the connection thread, the connection has no message task left (each holds it),
+  // and the queue may be the one being flushed.
+  closeSendQueue(isConnectionThread() ? FALSE : TRUE);
   if (m_transport != nullptr) {
     m_transport->release();
     m_transport = nullptr;
@@ -335,9 +335,39 @@ void RemoteConnectionLevel::attach(ITransport* p_transport, bool_t p_passthrough
   m_transport = p_transport;
   m_passthrough = p_passthrough;
   m_userData = p_userData;
+  const MutexGuard guard(m_sendQueueMutex);
+  m_sendQueueOpen = TRUE;
+}
+
+bool_t RemoteConnectionLevel::isSendQueueOpen() {
+  const MutexGuard guard(m_sendQueueMutex);
+  return m_sendQueueOpen;
+}
+
+void RemoteConnectionLevel::closeSendQueue(bool_t p_dropQueued) {
+  {
+    const MutexGuard guard(m_sendQueueMutex);
+    m_sendQueueOpen = FALSE;
+  }
+  // The tasks still queued hold references to the connection and to messages; nothing runs them
+  // once the thread is gone.
+  if (p_dropQueued) {
+    m_taskQueue.clear();
+  }
+}
+
+bool_t RemoteConnectionLevel::queueSend(RemoteConnectionTask_FUNC p_send, AsyncData* p_data) {
+  const MutexGuard guard(m_sendQueueMutex);
+  if (!m_sendQueueOpen) {
+    ZOR_LOG_WARN("Cannot send message on a connection that is not running");
+    return FALSE;
+  }
+  m_taskQueue.pushBackNewTask(p_send, p_data, FALSE, 0);
+  return TRUE;
 }
 
 void RemoteConnectionLevel::detach() {
+  closeSendQueue(TRUE);
   if (m_transport != nullptr) {
     m_transport->release();
     m_transport = nullptr;
@@ -443,16 +473,22 @@ bool_t zor_queueRemoteMessage(IRemoteConnection* p_connection, RemoteConnectionL
     ZOR_LOG_WARN("Cannot send NULL message");
     return FALSE;
   }
+  if (!p_level.isSendQueueOpen()) {
+    ZOR_LOG_WARN("Cannot send message on a connection that is not running");
+    return FALSE;
+  }
   uint32_t stream = 0;
   if (!p_level.prepareSend(p_message, stream)) {
     return FALSE;
   }
   SendRemoteMessageAsyncData* data =
       new SendRemoteMessageAsyncData(p_connection, &p_level, stream, p_message, p_payload);
-  p_level.m_taskQueue.pushBackNewTask(p_send != nullptr ? p_send : &SendRemoteMessageAsyncData::send, data, FALSE,
-                                      0);
+  const bool_t queued =
+      p_level.queueSend(p_send != nullptr ? p_send : &SendRemoteMessageAsyncData::send, data);
+  // Refused, the record goes here with its references; a request it numbered stays pending until
+  // the connection releases them.
   data->release();
-  return TRUE;
+  return queued;
 }
 
 }  // namespace zor

@@ -222,6 +222,13 @@ struct RemoteConnectionLevel : StatelessLevelSteps {
   void detach();
   // FALSE, with a WARN, when the connection does not run.
   bool_t checkStarted() const;
+  // The connection's own messages are queued only from the attach until the connection ends: a
+  // queued message holds the connection, so one that no thread will send would keep it forever.
+  // Closing drops what is queued when p_dropQueued.
+  bool_t isSendQueueOpen();
+  void closeSendQueue(bool_t p_dropQueued);
+  // Queues p_data's task when the queue is open: FALSE, with a WARN, when it is closed.
+  bool_t queueSend(RemoteConnectionTask_FUNC p_send, AsyncData* p_data);
   // The settings whole, under their lock.
   void storeStreamingSettings(const StreamingRemoteSettings& p_settings);
   StreamingRemoteSettings copyStreamingSettings() const;
@@ -239,6 +246,9 @@ struct RemoteConnectionLevel : StatelessLevelSteps {
   StreamingRemoteSettings m_streamingSettings;
   mutable Mutex m_streamingSettingsMutex;
   String m_lastError;
+  // Taken around the open test and the push, so no message lands in the queue once it is closed.
+  Mutex m_sendQueueMutex;
+  bool_t m_sendQueueOpen = FALSE;
   // Last: the ends stop it before anything it uses goes.
   SelfStoppingThread m_thread;
 };

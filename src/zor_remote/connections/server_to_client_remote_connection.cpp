@@ -410,7 +410,7 @@ uint32_t ServerToClientRemoteConnection::finish(uint32_t p_result) {
   }
   level.m_taskThread.stop();
   zor_replaceRemoteChannel<IClipboardManager>(level.m_clipboardManager, nullptr);
-  base.m_taskQueue.clear();
+  base.closeSendQueue(TRUE);
   level.m_authenticationQueue.clear();
   stopMainChannel();
   reportStatus(0);

@@ -367,3 +367,64 @@ TEST_F(ViewerConnectionTest, ReleasedInItsLastStatusCallbackItEndsOnItsOwnThread
 }
 
 }  // namespace zor_viewer_connection_test
+
+namespace zor_viewer_connection_test {
+
+// A viewer connection that counts its destructions.
+class CountedViewerConnection : public zor::ClientToServerRemoteConnection {
+ public:
+  ~CountedViewerConnection() override { ++s_destroyed; }
+  static inline int s_destroyed = 0;
+};
+
+zor::IFrameAckDisplayRemoteMessage* makeAck(uint64_t p_frameID) {
+  auto* ack = zor_createObjectAs<zor::IFrameAckDisplayRemoteMessage>(ZOR_FRAME_ACK_DISPLAY_REMOTE_MESSAGE_CLASS_GUID,
+                                                                    FALSE);
+  if (ack != nullptr) {
+    ack->setFrameStreamID(4);
+    ack->setFrameID(p_frameID);
+  }
+  return ack;
+}
+
+// No thread will ever send on a connection that was never started, or one whose start failed:
+// what is queued there is refused, and the connection still goes with its last reference.
+TEST_F(ViewerConnectionTest, MessagesForAConnectionThatNeverRanAreRefusedAndLeaveItFreeToGo) {
+  CountedViewerConnection::s_destroyed = 0;
+  auto* neverStarted = new CountedViewerConnection();
+  auto* failedStart = new CountedViewerConnection();
+  // A null transport fails the start.
+  EXPECT_FALSE(failedStart->connect(nullptr, FALSE, nullptr));
+  zor::IFrameAckDisplayRemoteMessage* ack = makeAck(7);
+  ASSERT_NE(ack, nullptr);
+  const uint32_t unheld = ack->getRefCount();
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_FALSE(neverStarted->sendMessageAsync(ack, nullptr));
+    EXPECT_FALSE(failedStart->sendMessageAsync(ack, nullptr));
+  }
+  EXPECT_EQ(ack->getRefCount(), unheld) << "no record keeps the message";
+  neverStarted->release();
+  failedStart->release();
+  EXPECT_EQ(CountedViewerConnection::s_destroyed, 2);
+  ack->release();
+}
+
+// What is queued between the connect and the thread's first turn waits for the handshake and is
+// sent; once the connection is over, the queue is closed again.
+TEST_F(ViewerConnectionTest, AMessageQueuedRightAfterTheConnectIsSentOnceConnected) {
+  m_connection->setUsername(String("fay"));
+  ASSERT_TRUE(m_connection->connect(m_viewerTransport, FALSE, nullptr));
+  zor::IFrameAckDisplayRemoteMessage* ack = makeAck(11);
+  ASSERT_NE(ack, nullptr);
+  EXPECT_TRUE(m_connection->sendMessageAsync(ack, nullptr));
+  greetAndAnswer(zor::AuthenticationMethodEnum::USER);
+  answerAuthentication(true);
+  Received received = m_server->receiveOf<zor::IFrameAckDisplayRemoteMessage>();
+  ASSERT_NE(received.as<zor::IFrameAckDisplayRemoteMessage>(), nullptr);
+  EXPECT_EQ(received.as<zor::IFrameAckDisplayRemoteMessage>()->getFrameID(), 11u);
+  EXPECT_TRUE(m_connection->disconnect());
+  EXPECT_FALSE(m_connection->sendMessageAsync(ack, nullptr));
+  ack->release();
+}
+
+}  // namespace zor_viewer_connection_test

@@ -40,8 +40,7 @@ class RemoteConnectionTest : public zor_remote_test::RemoteModuleReady {
     ASSERT_TRUE(m_viewerTransport->initialize(m_pair.client.get()));
     ASSERT_TRUE(m_serverTransport->initialize(m_pair.accepted.get()));
     m_connection = new zor::RemoteConnection();
-    m_viewerTransport->addRef();
-    level().m_transport = m_viewerTransport;
+    level().attach(m_viewerTransport, FALSE, nullptr);
     m_server = new ScriptedServer(m_serverTransport);
   }
   void TearDown() override {
