@@ -2,6 +2,7 @@
 // blocks changed, on the software device into a window under Xvfb, against the same work done
 // directly: the changed rectangles uploaded into the same texture and one frame of the same page
 // rendered. The page is one rectangle showing the composition image, as the running screen does.
+// The viewer's half also counts the framework allocator's blocks of one warm idle turn.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "apps/vyxviewer/process/viewer.h"
 #include "bench_core.h"
 #include "bench_pairs.h"
+#include "bench_project.h"
 #include "lib_modules/zor_lib_cairo/cairo_module.h"
 #include "zor_common/application/application_data.h"
 #include "zor_common/application/object_factory_slots_core.h"
@@ -260,6 +262,17 @@ void viewerTurn(benchmark::State& p_state) {
       abort();
     }
   }
+  // A turn with nothing queued and nothing to draw, once the loop is warm: the event is signalled
+  // first, so the turn does not wait its 33 ms.
+  const auto idleTurn = [&] {
+    s.m_viewer->m_mainLoopEvent.signal();
+    if (!vyx::iterateMainLoop(*s.m_viewer)) {
+      abort();
+    }
+  };
+  idleTurn();
+  idleTurn();
+  p_state.counters["allocations_in_a_warm_idle_turn"] = static_cast<double>(countAllocatorBlocks(idleTurn));
 }
 
 // The same upload and one frame rendering of the same page, as calls made directly.
