@@ -1,7 +1,7 @@
-// One named variable of an aspect: its name, the declaration it follows (a descriptor shared
-// with the template that declares it and with other aspect variables) and its current value,
-// which it alone owns. Reference counted, as its owners keep it by pointer and by name. Only the
-// name and the value are stored; the owner gives the descriptor again after a read.
+// A look's named value with the declaration that types it. The declaration is shared with the
+// template; the value belongs to this record alone. Owners keep the record by pointer and by
+// name, so it counts its references. Saved files hold the name and the value only, and the owner
+// hands the declaration back after reading.
 #pragma once
 
 #include "zor_common/base/ref_counted_data.h"

@@ -1,10 +1,9 @@
-// The value types an aspect variable is set from directly, one row each, in the order of the
-// aspect's typed setters: the suffix the setter's name ends with, the parameter type, the type the
-// value holds and how the value is made (PLAIN through zor_createVariableValue, BOOLEAN through
-// zor_createBooleanVariableValue, OWNED as an object reference the value owns rather than
-// borrows). The list is expanded as K(p_argument, suffix, parameter, type, form) so that an
-// interface's operation list can hand its own X on as p_argument. There is no row for the sizes
-// (RectSize, BoxSize): no aspect variable is declared with them.
+// One row per value type a look's variable can be set from, in setter order. A row gives the
+// setter's name suffix, its parameter, the stored type and the way the value is built: PLAIN by
+// zor_createVariableValue, BOOLEAN by zor_createBooleanVariableValue, OWNED as an object the value
+// keeps instead of borrowing. Rows expand as K(p_argument, suffix, parameter, type, form), which
+// lets an operation list pass its own X through p_argument. RectSize and BoxSize have no row;
+// nothing declares a variable of those types.
 #pragma once
 
 #include "zor_common/base/guid.h"

@@ -1,9 +1,8 @@
-// One named look of a multi-aspect element: its feature, state and action names, the direct
-// children of the element that draw it (by GUID), and the values of the look's variables, each
-// checked against a descriptor that the owning element declares and shares with every aspect.
-// The owning element selects one aspect by the three names and pushes its values into the
-// children. Its operations follow IObject's and their order is frozen; the typed setters take the
-// order of their list (aspect_variable_setters.h).
+// One look of an element that has several: named by feature, state and action, it lists by GUID
+// the element's children that draw it and holds the look's variable values, typed by declarations
+// the element owns and shares with its other looks. The element picks a look by its three names
+// and copies its values into those children. The operations come after IObject's in a fixed
+// order, the typed setters in the order of aspect_variable_setters.h.
 #pragma once
 
 #include <cstdint>

@@ -1,8 +1,7 @@
-// ILightVolumeSceneEnvironmentPart3D<T>: an environment part that tints a 3D scene: the renderer
-// maps each fragment's world position by the transform matrix into the volume, samples the
-// texture of the graphics attribute at the mapped x and z, multiplies the fragment's colour by
-// the sample's red, green and blue and scales the fog decay by its alpha. Its operations follow
-// ISceneEnvironmentPart3D's and their order is frozen.
+// ILightVolumeSceneEnvironmentPart3D<T>: colours a 3D scene through a volume texture. A
+// fragment's world position, moved into the volume by the transform matrix, picks a texel at its
+// x and z; the texel's colour multiplies the fragment's and its alpha weights the fog. The
+// operations come after ISceneEnvironmentPart3D's, in a fixed order.
 #pragma once
 
 #include "zor_common/math/matrix4x4.h"
@@ -16,9 +15,9 @@ namespace zor {
 
 typedef ObjectReserved LightVolumeSceneEnvironmentPart3DReserved;
 
-// The attribute is handed out without a reference added; setting one takes a reference to it
-// before letting go of the one held, so setting the attribute held keeps it, and null clears.
-// The matrix is the identity in a new part.
+// The getter adds no reference to the attribute it returns. The setter references the new
+// attribute before it gives the old one back (setting the same one keeps it; null clears). A new
+// object starts with the identity matrix.
 #define ZOR_LIGHT_VOLUME_SCENE_ENVIRONMENT_PART_3D_OPERATIONS(X)                                         \
   X(PLAIN, IGraphicsAttribute*, getTextureAttribute, (), (), const)                                     \
   X(PLAIN, void, setTextureAttribute, (IGraphicsAttribute * p_attribute), (p_attribute), )              \
