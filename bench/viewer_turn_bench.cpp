@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "apps/vyxviewer/frames/main_loop.h"
+#include "apps/vyxviewer/graphics/viewer_graphics.h"
 #include "apps/vyxviewer/process/viewer.h"
 #include "bench_core.h"
 #include "bench_pairs.h"
@@ -162,10 +163,8 @@ struct Screen {
     pack->release();
     IResourcesCategory* textures = addCategory(pack, "Textures");
     IResourcesCategory* materials = addCategory(pack, "Materials");
-    m_texture = zor_createObject<IImageTexture2D>();
-    m_texture->setName(String("CompositionImageTexture"));
-    m_texture->initImageData(WIDTH, HEIGHT, PixelFormatEnum::RGBA_32, PixelFormatEnum::NONE, 0);
-    m_texture->clearColor(ColorRGBA<float>(0, 0, 0, 1));
+    m_texture =
+        vyx::createEmptyImageTexture2D(String("CompositionImageTexture"), WIDTH, HEIGHT, ColorRGBA<float>(0, 0, 0, 1));
     (void)textures->pushBackResource(m_texture);
     IMaterial* material = zor_createImageMaterial(String("CompositionImageMaterial"), m_texture);
     auto* node = dynamic_cast<IImageTexture2DMaterialNode*>(material->getNodes()->beginConst()->m_second);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "apps/vyxviewer/frames/main_loop.h"
+#include "apps/vyxviewer/graphics/viewer_graphics.h"
 #include "apps/vyxviewer/process/viewer.h"
 #include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/application/object_factory_slots_graphics.h"
@@ -261,10 +262,8 @@ class ViewerScreenTest : public zor_gui_test::ScreenPageTest {
     pack->release();
     IResourcesCategory* textures = category(pack, "Textures");
     IResourcesCategory* materials = category(pack, "Materials");
-    m_texture = zor_createObject<IImageTexture2D>();
-    m_texture->setName(String("CompositionImageTexture"));
-    m_texture->initImageData(kScreenWidth, kScreenHeight, PixelFormatEnum::RGBA_32, PixelFormatEnum::NONE, 0);
-    m_texture->clearColor(ColorRGBA<float>(0, 0, 0, 1));
+    m_texture = vyx::createEmptyImageTexture2D(String("CompositionImageTexture"), kScreenWidth, kScreenHeight,
+                                               ColorRGBA<float>(0, 0, 0, 1));
     ASSERT_TRUE(textures->pushBackResource(m_texture));
     IMaterial* material = zor_createImageMaterial(String("CompositionImageMaterial"), m_texture);
     ASSERT_NE(material, nullptr);
