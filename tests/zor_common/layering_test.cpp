@@ -212,14 +212,20 @@ plugins/zor_nvidia/runtime:
 plugins/zor_nvidia/: runtime
 plugins/zor_amd/:
 apps/vyxviewer/resources:
-apps/vyxviewer/connection: frames process state
+apps/vyxviewer/connection: audio clipboard display frames input menus pointer process state
 apps/vyxviewer/state:
 apps/vyxviewer/process: state
 apps/vyxviewer/settings: process resources
 apps/vyxviewer/graphics: process
 apps/vyxviewer/frames: process
-apps/vyxviewer/pages: frames process
-apps/vyxviewer/startup: connection frames graphics pages process settings state
+apps/vyxviewer/pointer: frames process
+apps/vyxviewer/display: frames pointer process
+apps/vyxviewer/input: display frames pointer process
+apps/vyxviewer/menus: display process
+apps/vyxviewer/clipboard: process
+apps/vyxviewer/audio: process
+apps/vyxviewer/pages: connection display frames input menus pointer process
+apps/vyxviewer/startup: audio clipboard connection display frames graphics input menus pages pointer process settings state
 apps/vyxviewer/: startup
 apps/vyxdemo/server:
 )";

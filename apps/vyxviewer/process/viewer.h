@@ -222,6 +222,20 @@ class Viewer {
   // joined before anything else goes.
   zor::OwnedThread m_connectionStartThread;
 
+  // -- Connection status, pages and the certificate question (connection/) -------------------
+
+  // -- The shown monitor and the window fitted to it (display/) -----------------------------
+
+  // -- The remote pointer (pointer/) --------------------------------------------------------
+
+  // -- Keyboard and mouse (input/) ----------------------------------------------------------
+
+  // -- The Display menu and the streaming settings (menus/) ---------------------------------
+
+  // -- Clipboard exchange (clipboard/) ------------------------------------------------------
+
+  // -- Sound (audio/) -----------------------------------------------------------------------
+
  private:
   mutable zor::Mutex m_connectionSlotMutex;
   zor::IClientToServerRemoteConnection* m_connection = nullptr;
