@@ -108,10 +108,16 @@ void asyncUpdatePointerCursor(AsyncData*, TaskQueue* p_taskQueue) {
       !isPointerOverDesktopScreen(*viewer) || viewer->m_relativeMouse) {
     return;
   }
-  const double cursorScale = (scale.x > scale.y ? scale.x : scale.y) / window->getLogicalToPixelScaling();
+  double cursorScale = (scale.x > scale.y ? scale.x : scale.y) / window->getLogicalToPixelScaling();
   // A picture not measured yet (no area, no image) gives no size to scale the shape to.
   if (!std::isfinite(cursorScale) || cursorScale <= 0.0) {
     return;
+  }
+  // The server chooses both the cursor's size and, through the size of its screen, the scale: a
+  // tiny screen stretched over the window would ask the window for a shape of gigabytes.
+  const uint32_t side = cursor->getWidth() > cursor->getHeight() ? cursor->getWidth() : cursor->getHeight();
+  if (side != 0 && double(side) * cursorScale > double(kMaxPointerShapeSide)) {
+    cursorScale = double(kMaxPointerShapeSide) / double(side);
   }
   (void)window->setPointerCursor(cursor->getColorImage(FALSE), cursor->getANDMaskImage(FALSE),
                                  cursor->getXORMaskImage(FALSE), cursor->getHotSpot(), cursor->getType(), cursorScale,

@@ -16,6 +16,10 @@ class IPointerCursorData;
 
 namespace vyx {
 
+// The largest side, in window pixels, of the shape the window's pointer is given; a larger scaled
+// shape is scaled down to it.
+constexpr uint32_t kMaxPointerShapeSide = 1024;
+
 // The connection's cursor callback, on its cursor result thread: keeps p_cursor, draws it into the
 // pointer texture and acknowledges (p_streamID, p_cursorID) through p_connection, a null cursor
 // too. TRUE when a cursor was given.

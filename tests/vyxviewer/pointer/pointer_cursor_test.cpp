@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "pointer_fixture.h"
@@ -128,6 +129,9 @@ TEST_F(PointerTest, TheWindowsPointerTakesTheRemoteShapeOnlyOverTheRemoteScreen)
       {"over the remote screen", true, TRUE, TRUE, FALSE, FALSE, Vector2<double>(1, 1), 1, 1},
       {"a remote pixel of 2 x 1.5 window pixels", true, TRUE, TRUE, FALSE, FALSE, Vector2<double>(2, 1.5), 1, 2},
       {"on a display of two pixels a point", true, TRUE, TRUE, FALSE, FALSE, Vector2<double>(1, 3), 2, 1.5},
+      // The 5 x 5 shape at most 1024 window pixels a side.
+      {"a remote pixel of 200 window pixels", true, TRUE, TRUE, FALSE, FALSE, Vector2<double>(200, 1), 1, 200},
+      {"a remote pixel of 1000 window pixels", true, TRUE, TRUE, FALSE, FALSE, Vector2<double>(1, 1000), 1, 204.8},
       {"over the menu bar", false, TRUE, TRUE, FALSE, FALSE, Vector2<double>(1, 1), 1, -1},
       {"outside the client area", true, FALSE, TRUE, FALSE, FALSE, Vector2<double>(1, 1), 1, -1},
       {"outside the window", true, TRUE, FALSE, FALSE, FALSE, Vector2<double>(1, 1), 1, -1},
@@ -196,6 +200,21 @@ TEST_F(PointerTest, TheShapeIsGivenAgainWhenTheWindowOrTheScreenAsks) {
   receiveNew(40, 30, ColorRGBA<float>(0, 0, 1, 1), 1);
   ASSERT_TRUE(turn());
   EXPECT_EQ(m_cursorWindow->m_shapes.size(), 3u);
+}
+
+// The cursor arrives on the connection's cursor thread, while the GUI engine belongs to the main
+// thread (which it asserts): whether a widget holds the input is asked when the task runs.
+TEST_F(PointerTest, ACursorFromTheConnectionsThreadLeavesTheEngineToTheMainThread) {
+  ASSERT_NO_FATAL_FAILURE(pointAtScreen());
+  IPointerCursorData* given = monochrome({".....", ".###.", ".###.", ".###.", "....."});
+  std::thread cursorThread([&] { EXPECT_TRUE(receiveCursor(given, 2, 9)); });
+  cursorThread.join();
+  EXPECT_TRUE(m_cursorWindow->m_shapes.empty());
+  runTasks();
+  ASSERT_EQ(m_cursorWindow->m_shapes.size(), 1u);
+  EXPECT_EQ(m_cursorWindow->m_shapes[0].m_xorMask, given->getXORMaskImage(FALSE));
+  given->release();
+  EXPECT_EQ(pointerAcks(), std::vector<std::string>{"@304 2/9"});
 }
 
 }  // namespace vyx_pointer_test
