@@ -81,7 +81,7 @@ void asyncUpdateScreenRect(AsyncData*, TaskQueue* p_taskQueue) {
     IRectElement2D<float>* screen =
         dynamic_cast<IRectElement2D<float>*>(findOnRunningPage(*viewer, "DesktopScreenRect1"));
     if (screen != nullptr && screen->findClassGUID(ZOR_RECT_ELEMENT_2D_CLASS_GUID)) {
-      // Stretched, the picture fills the area keeping its aspect; otherwise it has its content's
+      // Stretched, the picture fills the area keeping its proportions; otherwise it has its content's
       // size, one remote pixel a pixel whatever the display scaling.
       const bool_t stretch = viewer->m_stretchScreen;
       const unsigned char center = static_cast<unsigned char>(PositionXAnchorEnum::CENTER);

@@ -1,6 +1,6 @@
 // How the remote screen is laid out on the running page and how the window is fitted to it. The
 // picture is the fill of "DesktopScreenRect1" inside the scroll client area "ScrollClientArea":
-// stretched to the area keeping its aspect, or one remote pixel per pixel. Fitting the window to a
+// stretched to the area keeping its proportions, or one remote pixel per pixel. Fitting the window to a
 // remote size is a chain of main-thread tasks: the scroll bars are hidden, the window is resized
 // so that the area shows exactly that many pixels (a maximized window keeps its size), and the
 // bars come back. The window's resize and display-scaling handlers live here too.
