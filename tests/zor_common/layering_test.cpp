@@ -218,8 +218,8 @@ apps/vyxviewer/process: state
 apps/vyxviewer/settings: process resources
 apps/vyxviewer/graphics: process
 apps/vyxviewer/frames: process
-apps/vyxviewer/pointer: frames process
-apps/vyxviewer/display: frames pointer process
+apps/vyxviewer/display: frames process
+apps/vyxviewer/pointer: display frames process
 apps/vyxviewer/input: display frames pointer process
 apps/vyxviewer/menus: display process
 apps/vyxviewer/clipboard: process

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "apps/vyxviewer/display/desktop_area.h"
 #include "apps/vyxviewer/pointer/pointer_image.h"
 #include "zor_common/base/log.h"
 #include "zor_common/base/ref_ptr.h"
@@ -50,9 +51,9 @@ void acknowledgeCursor(IClientToServerRemoteConnection* p_connection, uint32_t p
 
 }  // namespace
 
-Vector2<double> pointerDesktopScreenScale(const Viewer& p_viewer) {
-  return p_viewer.m_desktopScreenScaleSource != nullptr ? p_viewer.m_desktopScreenScaleSource()
-                                                        : Vector2<double>(1.0, 1.0);
+Vector2<double> pointerDesktopScreenScale(Viewer& p_viewer) {
+  return p_viewer.m_desktopScreenScaleSource != nullptr ? p_viewer.m_desktopScreenScaleSource(p_viewer)
+                                                        : getDesktopScreenScale(p_viewer);
 }
 
 zor::bool_t isPointerOverDesktopScreen(Viewer& p_viewer) {

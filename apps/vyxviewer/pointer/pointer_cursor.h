@@ -31,8 +31,9 @@ zor::bool_t connectionEventReceivePointerCursorData(zor::IClientToServerRemoteCo
 // window's pointer takes the remote shape again.
 void clientEventSetCursor(zor::IWindow* p_window);
 
-// Window pixels per remote pixel of the shown picture; (1, 1) while the viewer has no measure.
-zor::Vector2<double> pointerDesktopScreenScale(const Viewer& p_viewer);
+// Window pixels per remote pixel of the shown picture, as the display part measures it (or the
+// viewer's test scale).
+zor::Vector2<double> pointerDesktopScreenScale(Viewer& p_viewer);
 // TRUE when the element the GUI engine found under the pointer is the remote screen's.
 zor::bool_t isPointerOverDesktopScreen(Viewer& p_viewer);
 

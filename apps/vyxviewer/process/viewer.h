@@ -241,9 +241,9 @@ class Viewer {
   // The pointer image waits 500 ms after the local pointer left the remote screen (nanoseconds).
   zor::bool_t m_pointerAwayTimerRunning = FALSE;
   int64_t m_pointerAwaySince = 0;
-  // Window pixels per remote pixel of the shown picture, as the display part measures it; the
-  // start-up points it at that measure. (1, 1) while it is null.
-  zor::Vector2<double> (*m_desktopScreenScaleSource)() = nullptr;
+  // Window pixels per remote pixel of the shown picture: null takes the display part's measure
+  // (getDesktopScreenScale); a test puts a scale of its own here.
+  zor::Vector2<double> (*m_desktopScreenScaleSource)(Viewer& p_viewer) = nullptr;
 
   // -- Keyboard and mouse (input/) ----------------------------------------------------------
 

@@ -58,7 +58,7 @@ inline zor::Vector2<double>& measuredScale() {
   static zor::Vector2<double> s_scale(1.0, 1.0);
   return s_scale;
 }
-inline zor::Vector2<double> readMeasuredScale() { return measuredScale(); }
+inline zor::Vector2<double> readMeasuredScale(vyx::Viewer&) { return measuredScale(); }
 
 class PointerTest : public vyx_test::ViewerScreenTest {
  protected:
