@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "apps/vyxviewer/frames/main_loop.h"
+#include "apps/vyxviewer/input/keyboard_input.h"
+#include "apps/vyxviewer/input/mouse_input.h"
 #include "apps/vyxviewer/pages/gui_files.h"
 #include "apps/vyxviewer/process/viewer_fatal.h"
 #include "zor_common/base/log.h"
@@ -70,6 +72,12 @@ void keepGuiFile(Viewer& p_viewer, const GuiFile& p_file, IObject* p_document) {
 // wheel, key down, key up, resize, display scaling change, set cursor, exit. Until then the resize
 // event keeps clientEventEarlyResize.
 void installViewerWindowHandlers(IWindow* p_window) {
+  p_window->setEventMouseDown(&clientEventMouseDown);
+  p_window->setEventMouseMove(&clientEventMouseMove);
+  p_window->setEventMouseUp(&clientEventMouseUp);
+  p_window->setEventMouseWheel(&clientEventMouseWheel);
+  p_window->setEventKeyDown(&clientEventKeyDown);
+  p_window->setEventKeyUp(&clientEventKeyUp);
   p_window->setEventResize(&clientEventEarlyResize);
   p_window->setEventExit(&clientEventExit);
 }
