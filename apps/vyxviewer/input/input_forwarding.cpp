@@ -16,14 +16,19 @@ namespace vyx {
 
 using namespace zor;
 
-bool_t isInputForwarding(Viewer& p_viewer) {
+bool_t isRunningPageConnected(Viewer& p_viewer) {
   if (p_viewer.connection() == nullptr) {
     return FALSE;
   }
   LockGuard<RecursiveMutex> lock(p_viewer.m_guiMutex);
-  if (p_viewer.m_guiPages[3] == nullptr || p_viewer.m_currentGuiPage != p_viewer.m_guiPages[3]) {
+  return p_viewer.m_guiPages[3] != nullptr && p_viewer.m_currentGuiPage == p_viewer.m_guiPages[3] ? TRUE : FALSE;
+}
+
+bool_t isInputForwarding(Viewer& p_viewer) {
+  if (!isRunningPageConnected(p_viewer)) {
     return FALSE;
   }
+  LockGuard<RecursiveMutex> lock(p_viewer.m_guiMutex);
   return p_viewer.m_guiEngine2D == nullptr || p_viewer.m_guiEngine2D->isInputFree() ? TRUE : FALSE;
 }
 

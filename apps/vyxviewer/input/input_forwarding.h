@@ -12,9 +12,12 @@
 
 namespace vyx {
 
-// Input is forwarded while there is a connection, the running page is shown and the GUI holds no
-// input (no GUI engine counts as none). Any thread: the page and the engine are read under the
+// There is a connection and the running page is shown. Any thread: the page is read under the
 // GUI mutex.
+zor::bool_t isRunningPageConnected(Viewer& p_viewer);
+
+// Input is forwarded while the running page is connected and the GUI holds no input (no GUI
+// engine counts as none). Main thread: the GUI engine answers only there.
 zor::bool_t isInputForwarding(Viewer& p_viewer);
 
 // TRUE when the GUI engine's last hit test found the remote screen ("DesktopScreenRect") under the

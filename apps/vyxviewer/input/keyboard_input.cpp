@@ -84,7 +84,9 @@ void clientEventKeyUp(IWindow*, uint32_t p_character, SystemKeyEnum p_key) {
 
 void pollModifierKeys(Viewer& p_viewer) {
   ISystemDisplay* display = p_viewer.m_systemDisplay;
-  if (display == nullptr || !isInputForwarding(p_viewer)) {
+  // The GUI engine answers only on the main thread: whether the GUI holds the input was asked by
+  // the key event that woke this poll.
+  if (display == nullptr || !isRunningPageConnected(p_viewer)) {
     return;
   }
   uint8_t* states = p_viewer.m_keyStates;

@@ -22,7 +22,9 @@ void clientEventKeyUp(zor::IWindow* p_window, uint32_t p_character, zor::SystemK
 // One poll of the keyboard thread: every key code asked of the display, a change of LShift,
 // RShift, LControl, RControl, LMenu or RMenu sent by name and every code's state kept in
 // m_keyStates. A left Control that the display reports together with a right Alt is not sent:
-// that is how the system reports the right Alt. Nothing unless input is forwarded.
+// that is how the system reports the right Alt. Nothing unless the running page is connected;
+// whether the GUI holds the input is left to the key event that woke the poll, which wakes it only
+// while input is forwarded.
 void pollModifierKeys(Viewer& p_viewer);
 
 // The keyboard thread's function; its argument is the Viewer. Polls after each signal of the

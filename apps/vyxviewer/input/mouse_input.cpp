@@ -4,9 +4,6 @@
 #include "apps/vyxviewer/input/desktop_mapping.h"
 #include "apps/vyxviewer/input/input_forwarding.h"
 #include "zor_common/graphics/materials/i_image_texture_2d.h"
-#include "zor_common/gui/i_gui_page.h"
-#include "zor_common/gui/i_screen_gui_engine.h"
-#include "zor_common/remote/i_remote_connection.h"
 #include "zor_common/zor_threading/lock_guard.h"
 
 namespace vyx {
@@ -78,18 +75,10 @@ void clientEventMouseUp(IWindow*, int32_t p_button1, int32_t p_button2, int32_t 
 void clientEventMouseMove(IWindow*, int32_t p_button1, int32_t p_button2, int32_t p_button3, int32_t p_x,
                           int32_t p_y) {
   Viewer* viewer = Viewer::current();
-  if (viewer == nullptr || viewer->connection() == nullptr || viewer->m_relativeMouse) {
+  if (viewer == nullptr || viewer->m_relativeMouse || !isRunningPageConnected(*viewer)) {
     return;
   }
-  zor::bool_t inputFree = TRUE;
-  {
-    LockGuard<RecursiveMutex> lock(viewer->m_guiMutex);
-    if (viewer->m_guiPages[3] == nullptr || viewer->m_currentGuiPage != viewer->m_guiPages[3]) {
-      return;
-    }
-    inputFree = viewer->m_guiEngine2D == nullptr || viewer->m_guiEngine2D->isInputFree() ? TRUE : FALSE;
-  }
-  if (!inputFree || !viewer->m_forwardNextMouseUp) {
+  if (!isInputForwarding(*viewer) || !viewer->m_forwardNextMouseUp) {
     showArrowPointer(*viewer);
     return;
   }
