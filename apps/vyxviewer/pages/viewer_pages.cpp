@@ -4,6 +4,8 @@
 
 #include "apps/vyxviewer/display/window_fitting.h"
 #include "apps/vyxviewer/frames/main_loop.h"
+#include "apps/vyxviewer/input/keyboard_input.h"
+#include "apps/vyxviewer/input/mouse_input.h"
 #include "apps/vyxviewer/pages/gui_files.h"
 #include "apps/vyxviewer/pointer/pointer_cursor.h"
 #include "apps/vyxviewer/pointer/pointer_position.h"
@@ -71,7 +73,13 @@ void keepGuiFile(Viewer& p_viewer, const GuiFile& p_file, IObject* p_document) {
 // here too, in the places of this order, by the part that brings them: mouse down, mouse move,
 // mouse up, timer, mouse wheel, key down, key up, resize, display scaling change, set cursor, exit.
 void installViewerWindowHandlers(IWindow* p_window) {
+  p_window->setEventMouseDown(&clientEventMouseDown);
+  p_window->setEventMouseMove(&clientEventMouseMove);
+  p_window->setEventMouseUp(&clientEventMouseUp);
   p_window->setEventTimer(&clientEventTimer);
+  p_window->setEventMouseWheel(&clientEventMouseWheel);
+  p_window->setEventKeyDown(&clientEventKeyDown);
+  p_window->setEventKeyUp(&clientEventKeyUp);
   p_window->setEventResize(&clientEventResize);
   p_window->setEventDisplayScalingChange(&clientEventDisplayScalingChange);
   p_window->setEventSetCursor(&clientEventSetCursor);

@@ -246,6 +246,11 @@ class Viewer {
   zor::Vector2<double> (*m_desktopScreenScaleSource)(Viewer& p_viewer) = nullptr;
 
   // -- Keyboard and mouse (input/) ----------------------------------------------------------
+  // Main thread only. Cleared by a button press away from the remote screen, so that its release
+  // is not forwarded; the release sets it again.
+  zor::bool_t m_forwardNextMouseUp = TRUE;
+  // The last move forwarded was over the remote screen.
+  zor::bool_t m_pointerInsideDesktop = FALSE;
 
   // -- The Display menu and the streaming settings (menus/) ---------------------------------
 

@@ -14,12 +14,4 @@ void selectFirstGuiPage(Viewer& p_viewer, uint32_t p_index) {
   p_viewer.m_currentGuiPage = p_index < 4 ? p_viewer.m_guiPages[p_index] : nullptr;
 }
 
-uint32_t keyboardFunc(void* p_viewer) {
-  Viewer* viewer = static_cast<Viewer*>(p_viewer);
-  while (viewer->m_keyboardQuitFlag.get() == 0) {
-    viewer->m_keyboardThreadEvent.wait();
-  }
-  return 0;
-}
-
 }  // namespace vyx

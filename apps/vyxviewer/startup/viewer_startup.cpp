@@ -3,6 +3,7 @@
 #include "apps/vyxviewer/connection/connection_start.h"
 #include "apps/vyxviewer/frames/main_loop.h"
 #include "apps/vyxviewer/graphics/viewer_graphics.h"
+#include "apps/vyxviewer/input/keyboard_input.h"
 #include "apps/vyxviewer/pages/viewer_pages.h"
 #include "apps/vyxviewer/process/viewer.h"
 #include "apps/vyxviewer/process/viewer_fatal.h"
