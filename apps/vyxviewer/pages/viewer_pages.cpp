@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "apps/vyxviewer/frames/main_loop.h"
+#include "apps/vyxviewer/menus/menu_actions.h"
 #include "apps/vyxviewer/pages/gui_files.h"
 #include "apps/vyxviewer/process/viewer_fatal.h"
 #include "zor_common/base/log.h"
@@ -127,6 +128,7 @@ void attachViewerGui(Viewer& p_viewer) {
   // The selected-items, click, exit and change-value handlers take their places between these two
   // with the parts that bring them, in that order.
   engine->setWidgetEventResize(&widgetEventResize);
+  engine->setWidgetEventSelectedItems(&widgetEventSelectedItems);
   engine->setWidgetEventRedraw(&widgetEventRedraw);
 }
 
