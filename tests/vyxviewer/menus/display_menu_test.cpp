@@ -4,6 +4,9 @@
 // value left out; and the rebuild's refusals.
 #include <gtest/gtest.h>
 
+#include <stdio.h>
+#include <stdlib.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "menu_test_fixture.h"
 #include "zor_common/gui/gui_enums.h"
 #include "zor_common/gui/i_menu_item.h"
+#include "zor_common/serialization/i_serializer.h"
 #include "zor_common/zor_threading/lock_guard.h"
 
 namespace vyx_menus_test {
@@ -305,5 +309,57 @@ INSTANTIATE_TEST_SUITE_P(
                             "Unable to find hseparator aspect template"},
                     Refusal{"NoDisplayEntry", "MenuBar", "Display", "Unable to find menu item for display"}),
     [](const testing::TestParamInfo<Refusal>& p_info) { return std::string(p_info.param.m_case); });
+
+}  // namespace vyx_menus_test
+
+namespace vyx_menus_test {
+
+// With ZOR_WRITE_DISPLAY_MENU_SEEDS=<directory>, the layouts of these cases become the seeds of the
+// Display menu's fuzz target: a first byte (1: the first display is the one shown), then the
+// layout as the display channel carries it.
+TEST(DisplayMenuSeeds, WritesTheFuzzSeedsWhenAsked) {
+  const char* directory = getenv("ZOR_WRITE_DISPLAY_MENU_SEEDS");
+  if (directory == nullptr) {
+    GTEST_SKIP() << "ZOR_WRITE_DISPLAY_MENU_SEEDS is not set";
+  }
+  ApplicationData* appData = new ApplicationData(TRUE, FALSE);
+  appData->m_coreInitializeFunction = &coreInitialize;
+  zor_setApplicationData(appData);
+  ASSERT_TRUE(appData->coreInitialize());
+  DisplayLayout odd = twoDisplays(true);
+  MonitorDisplay& first = odd.m_monitorDisplays.find(String("DISPLAY1"))->m_second;
+  first.m_modes[0].m_refreshRates.pushBack(Rational<int32_t>(60, 0));
+  first.m_modes[0].m_refreshRates.pushBack(Rational<int32_t>(-60, 1));
+  MonitorDevice colon = device("port:1", "", TRUE, kSecondAdapter);
+  EXPECT_TRUE(odd.m_monitorDevices.pushBack(colon.m_id, colon, nullptr));
+  const struct {
+    const char* m_file;
+    uint8_t m_flags;
+    DisplayLayout m_layout;
+  } seeds[] = {{"two_displays_one_inactive.zbf", 1, twoDisplays(false)},
+               {"two_active_displays.zbf", 0, twoDisplays(true)},
+               {"odd_rates_and_ids.zbf", 1, odd},
+               {"no_display.zbf", 0, DisplayLayout()}};
+  for (const auto& seed : seeds) {
+    ISerializer* writer = dynamic_cast<ISerializer*>(zor_createObjectFromName(String("ZbfSerializer")));
+    ASSERT_NE(writer, nullptr);
+    bool_t flag = FALSE;
+    const String name("value");
+    ASSERT_TRUE(writer->begin());
+    ASSERT_TRUE(writer->beginWriteHeader());
+    ASSERT_TRUE(writer->writeHeaderSingleStructureTypeVariable(name, &seed.m_layout, flag));
+    writer->endWriteHeader();
+    ASSERT_TRUE(writer->writeSingleStructureTypeVariable(name, seed.m_layout));
+    std::string bytes(1, static_cast<char>(seed.m_flags));
+    bytes.append(reinterpret_cast<const char*>(writer->getOutputData()), writer->getOutputDataSize());
+    writer->end();
+    writer->release();
+    FILE* file = fopen((std::string(directory) + "/" + seed.m_file).c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
+    fclose(file);
+  }
+  zor_setApplicationData(nullptr);
+}
 
 }  // namespace vyx_menus_test
