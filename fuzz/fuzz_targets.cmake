@@ -100,6 +100,7 @@ set(ZOR_FUZZ_TARGETS
     viewer_frame_queue
     viewer_gui_files
     viewer_connection_events
+    viewer_display_menu
 )
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
@@ -188,3 +189,4 @@ set(ZOR_FUZZ_LIBS_viewer_state vyxviewer_state)
 set(ZOR_FUZZ_LIBS_viewer_frame_queue vyxviewer_core)
 set(ZOR_FUZZ_LIBS_viewer_gui_files vyxviewer_gui_files zor_engine)
 set(ZOR_FUZZ_LIBS_viewer_connection_events vyxviewer_core)
+set(ZOR_FUZZ_LIBS_viewer_display_menu vyxviewer_core)

@@ -6,6 +6,7 @@
 #include "apps/vyxviewer/frames/main_loop.h"
 #include "apps/vyxviewer/input/keyboard_input.h"
 #include "apps/vyxviewer/input/mouse_input.h"
+#include "apps/vyxviewer/menus/menu_actions.h"
 #include "apps/vyxviewer/pages/gui_files.h"
 #include "apps/vyxviewer/pointer/pointer_cursor.h"
 #include "apps/vyxviewer/pointer/pointer_position.h"
@@ -139,6 +140,7 @@ void attachViewerGui(Viewer& p_viewer) {
   // The selected-items, click, exit and change-value handlers take their places between these two
   // with the parts that bring them, in that order.
   engine->setWidgetEventResize(&widgetEventResize);
+  engine->setWidgetEventSelectedItems(&widgetEventSelectedItems);
   engine->setWidgetEventRedraw(&widgetEventRedraw);
 }
 

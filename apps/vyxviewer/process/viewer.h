@@ -253,6 +253,21 @@ class Viewer {
   zor::bool_t m_pointerInsideDesktop = FALSE;
 
   // -- The Display menu and the streaming settings (menus/) ---------------------------------
+  // The work of other folders that menu choices hand on, set at start-up by the folder that brings
+  // each (the menus reach neither the input nor the connection folder); a choice whose hook is not
+  // set does the rest of its work without that step.
+  struct MenuHooks {
+    // Queued as they are, without payload: the shown monitor chosen again from
+    // m_remoteMonitorName, the remote-screen rectangle recomputed, the about box opened, and the
+    // clipboard's text typed (on a thread of its own).
+    zor::AsyncTask::AsyncCallback m_updateConnectedMonitor = nullptr;
+    zor::AsyncTask::AsyncCallback m_updateScreenRect = nullptr;
+    zor::AsyncTask::AsyncCallback m_openAboutFormWindow = nullptr;
+    zor::AsyncTask::AsyncCallback m_sendClipboardChars = nullptr;
+    // Queues the window's fit to a remote screen of p_width x p_height.
+    void (*m_preResizeScreen)(Viewer& p_viewer, uint32_t p_width, uint32_t p_height) = nullptr;
+  };
+  MenuHooks m_menuHooks;
 
   // -- Clipboard exchange (clipboard/) ------------------------------------------------------
 
