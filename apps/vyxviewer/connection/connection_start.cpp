@@ -1,5 +1,7 @@
 #include "apps/vyxviewer/connection/connection_start.h"
 
+#include "apps/vyxviewer/audio/audio_playback.h"
+#include "apps/vyxviewer/clipboard/clipboard_exchange.h"
 #include "apps/vyxviewer/connection/server_address.h"
 #include "apps/vyxviewer/frames/main_loop.h"
 #include "apps/vyxviewer/process/viewer.h"
@@ -51,12 +53,11 @@ const char* const kInternalError = "Internal error";
 // The viewer's handlers on a new connection, in the order they are installed. The status, layout,
 // pointer, clipboard and audio handlers are installed here as their parts land.
 void installViewerCallbacks(IClientToServerRemoteConnection* p_connection) {
-  // audio track received: connectionEventReceiveAudioTrack
+  p_connection->setEventReceiveAudioTrack(&connectionEventReceiveAudioTrack);
   p_connection->setEventReceiveFrame(&connectionEventReceiveFrame);
   // pointer cursor received: connectionEventReceivePointerCursorData
   // pointer position received: connectionEventReceivePointerPosition
-  // clipboard item begins, text, image, custom data, file list, local file path, item ends:
-  //   connectionEventBeginClipboardItem ... connectionEventEndClipboardItem
+  installClipboardCallbacks(p_connection);
   p_connection->setEventUpdateNetworkLatency(&connectionEventUpdateNetworkLatency);
   // display layout received: connectionEventReceiveDisplayLayout
   // connection status: connectionEventStatus
@@ -291,6 +292,7 @@ uint32_t runConnectionStart(void* p_argument) {
     connection->setStreamingSettings(viewer.m_vyxViewerState->getLevel().m_streamingSettings);
   }
   installViewerCallbacks(connection.get());
+  resetClipboardExchange(viewer);
   if (viewer.m_clipboardManager != nullptr) {
     viewer.m_clipboardManager->setUserData(connection.get());
   }
