@@ -171,16 +171,16 @@ void asyncUpdateClipboardCustomData(AsyncData* p_asyncData, TaskQueue* p_taskQue
 
 // The list's item waits for the list from here on, until the list's own deadline: the begin task,
 // which runs after the list arrived on the connection thread, cleared what the callback set.
-// A list the clipboard refused is waited for by nobody.
+// A list that no clipboard took is waited for by nobody.
 void asyncUpdateClipboardFileList(AsyncData* p_asyncData, TaskQueue* p_taskQueue) {
   ZOR_ASSERT(p_taskQueue != NULL);
   ZOR_ASSERT(p_asyncData != NULL);
   Viewer* viewer = Viewer::current();
-  if (viewer == nullptr || viewer->m_clipboardManager == nullptr) {
+  if (viewer == nullptr) {
     return;
   }
   const UpdateClipboardFileListAsyncData* data = static_cast<UpdateClipboardFileListAsyncData*>(p_asyncData);
-  if (viewer->m_clipboardManager->setFileListToClipboard(*data->m_files)) {
+  if (viewer->m_clipboardManager != nullptr && viewer->m_clipboardManager->setFileListToClipboard(*data->m_files)) {
     viewer->m_remoteFileListPending.exchange(1);
     viewer->m_remoteFileListDeadline.exchange(data->m_deadline);
   } else {
