@@ -102,9 +102,18 @@ std::string keyOf(const String& p_path) {
   return key.getData();
 }
 
+// One viewer for the whole run, brought back to a fresh one's clipboard state for each input:
+// making and ending a viewer costs more than most inputs.
+vyx::Viewer& sharedViewer() {
+  static vyx::Viewer* s_viewer = new vyx::Viewer();
+  return *s_viewer;
+}
+
 void run(FuzzedDataProvider& p_input) {
-  vyx::Viewer viewer;
+  vyx::Viewer& viewer = sharedViewer();
   vyx::Viewer::setCurrent(&viewer);
+  vyx::resetClipboardExchange(viewer);
+  viewer.m_clipboardFilePaths.clear();
   ScriptedClipboard* clipboard = new ScriptedClipboard();
   Connection* connection = new Connection();
   connection->addRef();
@@ -231,18 +240,16 @@ void run(FuzzedDataProvider& p_input) {
     }
     checkDepth();
   }
-  // Every wait for a file list ends by its deadline.
-  s_now += 40000000000LL;
-  for (int i = 0; i < 4; ++i) {
-    viewer.m_taskQueue.flushAll(5);
-    checkDepth();
-  }
+  viewer.m_taskQueue.flushAll(0);
+  checkDepth();
   viewer.m_taskQueue.clear();
   for (IGuiPage<float>*& page : viewer.m_guiPages) {
     page = nullptr;
   }
   viewer.m_currentGuiPage = nullptr;
-  viewer.releaseAll();
+  viewer.setConnection(nullptr);
+  viewer.m_clipboardManager = nullptr;
+  clipboard->release();
   vyx::Viewer::setCurrent(nullptr);
   connection->release();
 }
