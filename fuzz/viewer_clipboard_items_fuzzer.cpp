@@ -1,4 +1,4 @@
-// Any sequence of the pieces of server clipboard items (begins, text, images, custom data, file
+// Any sequence of the messages of server clipboard items (begins, text, images, custom data, file
 // lists, ends, null contents among them), turns of the viewer's task queue, clock steps, ends and
 // starts of connections, local file lists copied and the server's fetches, on a viewer with a
 // scripted clipboard and the remote tests' recording connection: the item depth never wraps below

@@ -49,7 +49,8 @@ void sendAudioTrackAck(IClientToServerRemoteConnection* p_connection, uint32_t p
 void processQueueBuffer(IAudioContext*, uint32_t, uint32_t, IDeviceSound*, void* p_userData) {
   TrackAckData* trackAckData = static_cast<TrackAckData*>(p_userData);
   ZOR_ASSERT(trackAckData != NULL);
-  ZOR_LOG_DEBUG("Send audio ack message with audioTrackID:%llu", static_cast<unsigned long long>(trackAckData->m_trackID));
+  ZOR_LOG_DEBUG("Send audio ack message with audioTrackID:%llu",
+                static_cast<unsigned long long>(trackAckData->m_trackID));
   sendAudioTrackAck(trackAckData->m_connection, trackAckData->m_streamID, trackAckData->m_trackID);
   freeTrackAckData(trackAckData);
 }
@@ -78,7 +79,8 @@ zor::bool_t connectionEventReceiveAudioTrack(IClientToServerRemoteConnection* p_
     sendAudioTrackAck(p_connection, p_streamID, p_trackID);
     return FALSE;
   }
-  const RefPtr<IDeviceSound> deviceSound = RefPtr<IDeviceSound>::adopt(context->createDeviceSoundFromSystemResource(sound.get()));
+  const RefPtr<IDeviceSound> deviceSound =
+      RefPtr<IDeviceSound>::adopt(context->createDeviceSoundFromSystemResource(sound.get()));
   if (deviceSound == nullptr) {
     ZOR_LOG_WARN("Unable create device sound from system sound");
     sendAudioTrackAck(p_connection, p_streamID, p_trackID);

@@ -1,7 +1,7 @@
 // The local clipboard and the server's kept in step, both ways. A local change goes out from the
 // clipboard manager's thread as one item (begin, one data update per kind of content, end); the
-// server's items arrive on a connection thread and each piece becomes a task, so the local
-// clipboard is written on the main thread only. While a server item is being applied
+// server's items arrive on a connection thread and each of their messages becomes a task, so the
+// local clipboard is written on the main thread only. While a server item is being applied
 // (m_remoteClipboardItemDepth above 0) local changes are not sent, so the viewer's own writes are
 // not echoed back. The server fetches an offered file by the relative path it was offered under;
 // only the paths of the last local file list resolve.

@@ -235,6 +235,8 @@ TEST_F(AudioPlaybackTest, AfterAReconnectionNoTrackOfTheOldConnectionIsAcknowled
       EXPECT_TRUE(receive(p_old, 3, track, tone(AudioModelEnum::STEREO, 2, 400)));
     }
     p_old.m_connected = false;
+    // Nor is a track that did not decode, once its connection is gone.
+    EXPECT_TRUE(receive(p_old, 3, 99, nullptr));
     AudioConnection* fresh = new AudioConnection();
     fresh->addRef();
     p_viewer.setConnection(fresh);

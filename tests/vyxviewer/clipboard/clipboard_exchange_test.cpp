@@ -234,11 +234,11 @@ class X11ClipboardExchangeTest : public ClipboardExchangeTest, protected zor_sys
     vyx::clientEventClipboardUpdate(m_viewer->m_clipboardManager);
     return m_connection->records();
   }
-  // The server's item of p_pieces, handed over as the connection does, then applied.
+  // The server's item of p_messages, handed over as the connection does, then applied.
   template <typename F>
-  void receiveItem(F p_pieces) {
+  void receiveItem(F p_messages) {
     EXPECT_TRUE(vyx::connectionEventBeginClipboardItem(m_connection));
-    p_pieces();
+    p_messages();
     EXPECT_TRUE(vyx::connectionEventEndClipboardItem(m_connection));
     EXPECT_TRUE(runTasksUntil(20000, [&] { return depth() == 0; }));
   }
@@ -281,7 +281,8 @@ TEST_F(X11ClipboardExchangeTest, LocalTextGoesOutAsOneItemRawUpTo256BytesElseZip
 
 TEST_F(X11ClipboardExchangeTest, ServerTextReachesTheLocalClipboardAndIsNotSentBack) {
   m_viewer->m_clipboardManager->setEventClipboardUpdate(&vyx::clientEventClipboardUpdate);
-  receiveItem([&] { EXPECT_TRUE(vyx::connectionEventReceiveClipboardString(m_connection, String("from the server"))); });
+  receiveItem(
+      [&] { EXPECT_TRUE(vyx::connectionEventReceiveClipboardString(m_connection, String("from the server"))); });
   EXPECT_EQ(readWithXclip("UTF8_STRING"), "from the server");
   usleep(600000);
   EXPECT_TRUE(m_connection->records().empty()) << m_connection->shape().size();
@@ -315,7 +316,8 @@ TEST_F(X11ClipboardExchangeTest, ImagesGoBothWaysWithTheirPixels) {
   stbi_image_free(decoded);
   std::vector<uint8_t> expected;
   for (uint32_t y = 0; y < 3; ++y) {
-    expected.insert(expected.end(), image->getData() + y * image->getPitch(), image->getData() + y * image->getPitch() + 20);
+    const uint8_t* row = image->getData() + y * image->getPitch();
+    expected.insert(expected.end(), row, row + 20);
   }
   EXPECT_EQ(rgba, expected);
 
@@ -443,7 +445,7 @@ TEST_F(ClipboardExchangeTest, AFetchResolvesOnlyAPathOfTheLastLocalList) {
   }
 }
 
-// The server's pieces reach the local clipboard on the main thread only; the depth follows
+// The server's messages reach the local clipboard on the main thread only; the depth follows
 // begins and ends, never below 0, and a reset (a connection's end or start) brings it to 0.
 TEST_F(ClipboardExchangeTest, TheItemDepthNeverUnderflowsAndIsZeroAfterAReset) {
   ScriptedClipboard* clipboard = useScriptedClipboard();
