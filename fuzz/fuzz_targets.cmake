@@ -101,6 +101,7 @@ set(ZOR_FUZZ_TARGETS
     viewer_gui_files
     viewer_connection_events
     viewer_display_menu
+    viewer_clipboard_items
 )
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
@@ -190,3 +191,4 @@ set(ZOR_FUZZ_LIBS_viewer_frame_queue vyxviewer_core)
 set(ZOR_FUZZ_LIBS_viewer_gui_files vyxviewer_gui_files zor_engine)
 set(ZOR_FUZZ_LIBS_viewer_connection_events vyxviewer_core)
 set(ZOR_FUZZ_LIBS_viewer_display_menu vyxviewer_core)
+set(ZOR_FUZZ_LIBS_viewer_clipboard_items vyxviewer_core)

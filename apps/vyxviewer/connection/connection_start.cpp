@@ -1,5 +1,7 @@
 #include "apps/vyxviewer/connection/connection_start.h"
 
+#include "apps/vyxviewer/audio/audio_playback.h"
+#include "apps/vyxviewer/clipboard/clipboard_exchange.h"
 #include "apps/vyxviewer/connection/server_address.h"
 #include "apps/vyxviewer/display/monitor_selection.h"
 #include "apps/vyxviewer/frames/main_loop.h"
@@ -54,12 +56,11 @@ const char* const kInternalError = "Internal error";
 // The viewer's handlers on a new connection, in the order they are installed. The status, layout,
 // pointer, clipboard and audio handlers are installed here as their parts land.
 void installViewerCallbacks(IClientToServerRemoteConnection* p_connection) {
-  // audio track received: connectionEventReceiveAudioTrack
+  p_connection->setEventReceiveAudioTrack(&connectionEventReceiveAudioTrack);
   p_connection->setEventReceiveFrame(&connectionEventReceiveFrame);
   p_connection->setEventReceivePointerCursorData(&connectionEventReceivePointerCursorData);
   p_connection->setEventReceivePointerPosition(&connectionEventReceivePointerPosition);
-  // clipboard item begins, text, image, custom data, file list, local file path, item ends:
-  //   connectionEventBeginClipboardItem ... connectionEventEndClipboardItem
+  installClipboardCallbacks(p_connection);
   p_connection->setEventUpdateNetworkLatency(&connectionEventUpdateNetworkLatency);
   p_connection->setEventReceiveDisplayLayout(&connectionEventReceiveDisplayLayout);
   // connection status: connectionEventStatus
@@ -294,6 +295,7 @@ uint32_t runConnectionStart(void* p_argument) {
     connection->setStreamingSettings(viewer.m_vyxViewerState->getLevel().m_streamingSettings);
   }
   installViewerCallbacks(connection.get());
+  resetClipboardExchange(viewer);
   if (viewer.m_clipboardManager != nullptr) {
     viewer.m_clipboardManager->setUserData(connection.get());
   }

@@ -270,8 +270,18 @@ class Viewer {
   MenuHooks m_menuHooks;
 
   // -- Clipboard exchange (clipboard/) ------------------------------------------------------
+  // Server items begun and not yet ended; while not 0 local changes are not sent.
+  zor::Atomic<uint32_t> m_remoteClipboardItemDepth;
+  // 1 from the arrival of a server file list until the end of its item is handled.
+  zor::Atomic<uint32_t> m_remoteFileListPending;
+  // Until when (zor_getCurrentTime) the end of that item waits for the list; 0 when none.
+  zor::Atomic<uint64_t> m_remoteFileListDeadline;
 
   // -- Sound (audio/) -----------------------------------------------------------------------
+  // The playback stream of the received tracks on m_audioContext, 0 while none, and the channel
+  // model (an AudioModelEnum value) it was made for. Written only by the audio-track callback.
+  uint32_t m_audioPlaybackStream = 0;
+  uint32_t m_audioStreamModel = 0;
 
  private:
   mutable zor::Mutex m_connectionSlotMutex;

@@ -7,8 +7,6 @@ namespace vyx {
 
 using namespace zor;
 
-void clientEventClipboardUpdate(IClipboardManager*) {}
-
 void selectFirstGuiPage(Viewer& p_viewer, uint32_t p_index) {
   LockGuard<RecursiveMutex> lock(p_viewer.m_guiMutex);
   p_viewer.m_currentGuiPage = p_index < 4 ? p_viewer.m_guiPages[p_index] : nullptr;

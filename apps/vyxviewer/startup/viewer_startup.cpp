@@ -1,5 +1,6 @@
 #include "apps/vyxviewer/startup/viewer_startup.h"
 
+#include "apps/vyxviewer/clipboard/clipboard_exchange.h"
 #include "apps/vyxviewer/connection/connection_start.h"
 #include "apps/vyxviewer/frames/main_loop.h"
 #include "apps/vyxviewer/graphics/viewer_graphics.h"

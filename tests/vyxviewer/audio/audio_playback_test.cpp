@@ -1,0 +1,254 @@
+// The server's sound on a viewer with a recording connection, played by the audio context over
+// Debian's OpenAL Soft on its null back end: which tracks are acknowledged, how often, and to
+// which connection. Each case runs in a child process whose environment names the library's
+// configuration, since the library reads it once per process.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <link.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "apps/vyxviewer/audio/audio_playback.h"
+#include "apps/vyxviewer/process/viewer.h"
+#include "lib_modules/zor_lib_openal/openal_module.h"
+#include "zor_audio/audio_module.h"
+#include "zor_common/application/object_factory_slots_audio.h"
+#include "zor_common/audio/audio_device_types.h"
+#include "zor_common/audio/i_audio_context.h"
+#include "zor_common/audio/i_audio_device.h"
+#include "zor_common/remote/i_audio_remote_channels.h"
+#include "zor_common/remote/i_audio_remote_messages.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_core/core_test_support.h"
+#include "zor_core/recording_fakes.h"
+#include "zor_remote/fake_client_connection.h"
+#include "zor_remote/remote_module.h"
+#include "zor_sample/sample_test_support.h"
+
+namespace vyx_audio_test {
+
+using zor::AudioFormatEnum;
+using zor::AudioModelEnum;
+using zor::AudioOrderEnum;
+using zor::AudioQualityTypeEnum;
+
+// A viewer connection that has its audio channel while the case says it is connected.
+class AudioConnection : public zor_remote_test::FakeClientConnection {
+ public:
+  AudioConnection() : m_channel(new zor_core_test::RecordingFake<zor::IClientAudioRemoteChannel>()) {}
+  ~AudioConnection() override { m_channel->release(); }
+  zor::IClientAudioRemoteChannel* getAudioChannel() const override { return m_connected ? m_channel : nullptr; }
+
+  // The acknowledged tracks as "stream/track", in order.
+  std::vector<std::string> acks() {
+    std::vector<std::string> out;
+    for (zor::ITrackAckAudioRemoteMessage* ack : sentOf<zor::ITrackAckAudioRemoteMessage>()) {
+      out.push_back(std::to_string(ack->getAudioStreamID()) + "/" + std::to_string(ack->getAudioTrackID()));
+    }
+    return out;
+  }
+
+  std::atomic<bool> m_connected{true};
+
+ private:
+  zor::IClientAudioRemoteChannel* m_channel;
+};
+
+// p_ms milliseconds of a 48 kHz tone, p_channels channels.
+zor::AudioTrack* tone(AudioModelEnum p_model, uint32_t p_channels, uint32_t p_ms) {
+  const uint32_t frames = 48 * p_ms;
+  std::vector<int16_t> samples;
+  for (uint32_t f = 0; f < frames; ++f) {
+    for (uint32_t c = 0; c < p_channels; ++c) {
+      samples.push_back(static_cast<int16_t>(std::lround(6000.0 * std::sin(2.0 * M_PI * 440.0 * f / 48000.0))));
+    }
+  }
+  return zor_sample_test::makeTrack(frames, 48000, AudioFormatEnum::INT_16_LE, p_model,
+                                    p_channels == 1 ? AudioOrderEnum::MONO : AudioOrderEnum::STEREO_L_R,
+                                    zor_sample_test::bytesOf(samples));
+}
+
+template <typename F>
+bool waitFor(int p_ms, F p_done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(p_ms);
+  while (!p_done()) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+// The path of the library the dynamic loader finds for p_name.
+std::string loadedPath(const char* p_name) {
+  void* handle = dlopen(p_name, RTLD_NOW);
+  if (handle == nullptr) {
+    return std::string();
+  }
+  link_map* map = nullptr;
+  std::string path;
+  if (dlinfo(handle, RTLD_DI_LINKMAP, &map) == 0 && map != nullptr) {
+    path = map->l_name;
+  }
+  dlclose(handle);
+  return path;
+}
+
+class AudioPlaybackTest : public zor_core_test::InstalledApplicationData {
+ protected:
+  void SetUp() override {
+    InstalledApplicationData::SetUp();
+    char pattern[] = "/tmp/vyx_audio_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    m_directory = pattern;
+    const std::string library = loadedPath("libopenal.so.1");
+    ASSERT_FALSE(library.empty()) << "OpenAL Soft is not installed";
+    std::filesystem::create_symlink(library, m_directory + "/libopenal.so");
+    m_appData->m_librariesDirectory = zor::String((m_directory + "/").c_str());
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(m_directory);
+    InstalledApplicationData::TearDown();
+  }
+
+  // Runs p_body in a child on the null back end, with the modules, a viewer whose audio context
+  // plays on the device, and a first connection in its slot; the child's result is its status.
+  void runInChild(const std::function<void(vyx::Viewer&, AudioConnection&)>& p_body) {
+    const std::string config = m_directory + "/alsoft.conf";
+    std::ofstream(config) << "[general]\ndrivers=null\nfrequency=48000\n";
+    fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      setenv("ALSOFT_CONF", config.c_str(), 1);
+      setenv("ALSOFT_LOGLEVEL", "0", 1);
+      childBody(p_body);
+      fflush(nullptr);
+      _exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    pid_t done = 0;
+    for (int i = 0; i < 600 && done == 0; ++i) {
+      done = waitpid(child, &status, WNOHANG);
+      if (done == 0) {
+        usleep(100000);
+      }
+    }
+    if (done == 0) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      FAIL() << "the child did not end within 60 s";
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+  }
+
+ private:
+  void childBody(const std::function<void(vyx::Viewer&, AudioConnection&)>& p_body) {
+    ASSERT_TRUE(zor::audioInitialize(m_appData));
+    ASSERT_TRUE(zor::remoteInitialize(m_appData));
+    ASSERT_TRUE(zor::libOpenALInitialize(m_appData));
+    vyx::Viewer viewer;
+    vyx::Viewer::setCurrent(&viewer);
+    viewer.m_audioContext = zor_createObject<zor::IAudioContext>();
+    ASSERT_NE(viewer.m_audioContext, nullptr);
+    zor::IAudioDevice* device = zor_createObjectAs<zor::IAudioDevice>(zor::String("OpenALAudioDevice"));
+    ASSERT_NE(device, nullptr);
+    viewer.m_audioContext->setDevice(device);
+    device->release();
+    ASSERT_TRUE(viewer.m_audioContext->initialize(nullptr, zor::AudioDeviceSettings(2)));
+    viewer.m_audioRenderingSlot = viewer.m_audioContext->createAudioRenderingSlot(1.0f, 1.0f);
+    AudioConnection* connection = new AudioConnection();
+    connection->addRef();
+    viewer.setConnection(connection);
+    p_body(viewer, *connection);
+    viewer.releaseAll();
+    vyx::Viewer::setCurrent(nullptr);
+    connection->release();
+    zor::openALDeinitialize();
+  }
+
+  std::string m_directory;
+};
+
+bool receive(AudioConnection& p_connection, uint32_t p_stream, uint64_t p_track, zor::AudioTrack* p_audio,
+             bool p_play = true) {
+  const bool result = vyx::connectionEventReceiveAudioTrack(&p_connection, 0, AudioQualityTypeEnum(0), p_stream,
+                                                            p_track, 0, p_play ? TRUE : FALSE, p_audio) != 0;
+  if (p_audio != nullptr) {
+    p_audio->release();
+  }
+  return result;
+}
+
+// Two tracks of one model share the stream; a mono one after them makes a new stream, and the
+// deleted stream hands back what it still held, so every pushed track is acknowledged once. A
+// track that did not decode is acknowledged at once, one not to be played never.
+TEST_F(AudioPlaybackTest, EveryPushedTrackIsAcknowledgedOnceAndAMonoTrackRecreatesTheStream) {
+  runInChild([](vyx::Viewer& p_viewer, AudioConnection& p_connection) {
+    EXPECT_TRUE(receive(p_connection, 7, 1, tone(AudioModelEnum::STEREO, 2, 300)));
+    const uint32_t stereoStream = p_viewer.m_audioPlaybackStream;
+    EXPECT_NE(stereoStream, 0u);
+    EXPECT_TRUE(receive(p_connection, 7, 2, tone(AudioModelEnum::STEREO, 2, 300)));
+    EXPECT_EQ(p_viewer.m_audioPlaybackStream, stereoStream);
+    EXPECT_EQ(p_viewer.m_audioStreamModel, static_cast<uint32_t>(AudioModelEnum::STEREO));
+    EXPECT_TRUE(receive(p_connection, 7, 3, tone(AudioModelEnum::MONO, 1, 100)));
+    EXPECT_NE(p_viewer.m_audioPlaybackStream, stereoStream);
+    EXPECT_NE(p_viewer.m_audioPlaybackStream, 0u);
+    EXPECT_EQ(p_viewer.m_audioStreamModel, static_cast<uint32_t>(AudioModelEnum::MONO));
+
+    const size_t before = p_connection.acks().size();
+    EXPECT_TRUE(receive(p_connection, 7, 4, nullptr));
+    ASSERT_EQ(p_connection.acks().size(), before + 1);
+    EXPECT_EQ(p_connection.acks().back(), "7/4");
+    EXPECT_TRUE(receive(p_connection, 7, 5, tone(AudioModelEnum::MONO, 1, 50), false));
+
+    EXPECT_TRUE(waitFor(10000, [&] { return p_connection.acks().size() >= 4; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::map<std::string, int> counted;
+    for (const std::string& ack : p_connection.acks()) {
+      ++counted[ack];
+    }
+    EXPECT_EQ(counted, (std::map<std::string, int>{{"7/1", 1}, {"7/2", 1}, {"7/3", 1}, {"7/4", 1}}));
+  });
+}
+
+// Tracks still playing when their connection ends are acknowledged to nobody: neither to it nor
+// to the connection that replaced it, which hears of its own tracks only.
+TEST_F(AudioPlaybackTest, AfterAReconnectionNoTrackOfTheOldConnectionIsAcknowledged) {
+  runInChild([](vyx::Viewer& p_viewer, AudioConnection& p_old) {
+    for (uint64_t track = 1; track <= 3; ++track) {
+      EXPECT_TRUE(receive(p_old, 3, track, tone(AudioModelEnum::STEREO, 2, 400)));
+    }
+    p_old.m_connected = false;
+    // Nor is a track that did not decode, once its connection is gone.
+    EXPECT_TRUE(receive(p_old, 3, 99, nullptr));
+    AudioConnection* fresh = new AudioConnection();
+    fresh->addRef();
+    p_viewer.setConnection(fresh);
+    for (uint64_t track = 1; track <= 2; ++track) {
+      EXPECT_TRUE(receive(*fresh, 9, track, tone(AudioModelEnum::STEREO, 2, 100)));
+    }
+    EXPECT_TRUE(waitFor(10000, [&] { return fresh->acks().size() >= 2; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(fresh->acks(), (std::vector<std::string>{"9/1", "9/2"}));
+    EXPECT_TRUE(p_old.acks().empty()) << p_old.acks().size();
+    fresh->release();
+  });
+}
+
+}  // namespace vyx_audio_test
