@@ -50,12 +50,11 @@ inline std::vector<std::string> linesOf(const std::string& p_text) {
   return lines;
 }
 
-// The standard output of p_command run by the shell with DISPLAY=p_display, its exit status in
-// p_status; the command bounds its own wait (timeout(1)).
-inline std::string runOnDisplay(const std::string& p_display, const std::string& p_command, int* p_status = nullptr) {
+// The standard output of p_command run by the shell, its exit status in p_status; the command
+// bounds its own wait (timeout(1)).
+inline std::string runCommand(const std::string& p_command, int* p_status = nullptr) {
   std::string text;
-  const std::string command = "DISPLAY=" + p_display + " " + p_command;
-  FILE* pipe = popen(command.c_str(), "r");
+  FILE* pipe = popen(p_command.c_str(), "r");
   if (pipe == nullptr) {
     if (p_status != nullptr) {
       *p_status = -1;
@@ -72,6 +71,11 @@ inline std::string runOnDisplay(const std::string& p_display, const std::string&
     *p_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   return text;
+}
+
+// The same with DISPLAY=p_display.
+inline std::string runOnDisplay(const std::string& p_display, const std::string& p_command, int* p_status = nullptr) {
+  return runCommand("DISPLAY=" + p_display + " " + p_command, p_status);
 }
 
 class ViewerLauncher {

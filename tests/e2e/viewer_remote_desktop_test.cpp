@@ -528,27 +528,55 @@ TEST_F(ViewerRemoteDesktop, TheRemotePointerIsAnsweredAndItsShapeShown) {
 
 // ---- A minimized window ----
 
-// The main thread's voluntary context switches: each idle turn of the loop ends in one wait.
-long mainThreadWaits(pid_t p_pid) {
-  const std::string status =
-      readWholeFile("/proc/" + std::to_string(p_pid) + "/task/" + std::to_string(p_pid) + "/status");
-  const size_t at = status.find("voluntary_ctxt_switches:");
-  return at == std::string::npos ? -1 : std::atol(status.c_str() + at + 24);
+// The turns per second of the viewer's main loop, counted by a breakpoint on its turn that gdb,
+// attached for about p_seconds, keeps (each hit timestamped, the program run on at once): the
+// log has no line per turn. Negative when gdb did not count over at least two seconds.
+double turnsPerSecond(pid_t p_pid, const std::string& p_directory, int p_seconds) {
+  const std::string script = p_directory + "/turns.gdb";
+  std::ofstream(script) << "set pagination off\n"
+                           "python\n"
+                           "import gdb, time\n"
+                           "hits = []\n"
+                           "class Turn(gdb.Breakpoint):\n"
+                           "    def stop(self):\n"
+                           "        hits.append(time.monotonic())\n"
+                           "        return False\n"
+                           "Turn('vyx::iterateMainLoop')\n"
+                           "end\n"
+                           "continue\n"
+                           "python\n"
+                           "if len(hits) > 1: print('TURNS %d %.6f' % (len(hits) - 1, hits[-1] - hits[0]))\n"
+                           "end\n"
+                           "detach\n";
+  const std::string output = runCommand("timeout -k 10 -s INT " + std::to_string(p_seconds) + " gdb -p " +
+                                        std::to_string(p_pid) + " -batch -x '" + script + "' 2>&1");
+  const size_t at = output.find("TURNS ");
+  long turns = 0;
+  double elapsed = 0.0;
+  if (at == std::string::npos || sscanf(output.c_str() + at, "TURNS %ld %lf", &turns, &elapsed) != 2 ||
+      elapsed < 2.0) {
+    return -1.0;
+  }
+  return double(turns) / elapsed;
 }
 
 TEST_F(ViewerRemoteDesktop, MinimizedItAnswersEveryFrameAndWaitsWhenIdle) {
+  int status = -1;
+  (void)runCommand("gdb --version >/dev/null 2>&1", &status);
+  if (status != 0) {
+    GTEST_SKIP() << "gdb is needed to count the main loop's turns";
+  }
   startServer();
   const unsigned long window = startViewerConnected();
   ASSERT_NE(window, 0u);
   ASSERT_EQ(xdotool("windowminimize --sync " + std::to_string(window)), 0);
 
-  // Idle: nothing changes on the server. At most 31 turns a second, each ending in its wait.
-  std::this_thread::sleep_for(1s);
-  const long before = mainThreadWaits(m_viewer.pid());
-  std::this_thread::sleep_for(3s);
-  const long after = mainThreadWaits(m_viewer.pid());
-  ASSERT_GE(before, 0);
-  EXPECT_LE(after - before, 3 * 31) << "waits of the main thread in 3 s";
+  // Idle: nothing changes on the server's desktop.
+  const double turns = turnsPerSecond(m_viewer.pid(), m_directory, 12);
+  ASSERT_GE(turns, 0.0) << "gdb did not count the turns";
+  RecordProperty("idle_turns_per_second", std::to_string(turns));
+  EXPECT_LE(turns, 31.0);
+  EXPECT_GT(turns, 0.0);
 
   GTEST_SKIP() << "acknowledging every frame while minimized waits for the monitor (no screen is started yet)";
   // The server's desktop changes for two seconds; every frame sent is answered.
