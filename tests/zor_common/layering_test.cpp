@@ -227,7 +227,9 @@ apps/vyxviewer/audio: process
 apps/vyxviewer/pages: connection display frames input menus pointer process
 apps/vyxviewer/startup: audio clipboard connection display frames graphics input menus pages pointer process settings state
 apps/vyxviewer/: startup
+apps/vyxdemo/desktop:
 apps/vyxdemo/server:
+apps/vyxdemo/: desktop server
 )";
 
 // Test folders that hold what the tests of several folders share; they mirror no source folder.
