@@ -378,6 +378,34 @@ TEST_F(ViewerRemoteDesktop, AnUnknownMonitorFallsBackToThePrimaryOne) {
       << m_viewer.logText();
 }
 
+// The about form, asked for from the Help menu of a window smaller than the form: it sits at the
+// client area's top left at its own size, and its exit button takes it away.
+TEST_F(ViewerRemoteDesktop, TheAboutFormSitsAtTheTopLeftOfASmallWindow) {
+  GTEST_SKIP() << "waits for the menus";
+  unsigned long window = 0;
+  ASSERT_TRUE(connectAndLocate(window).has_value()) << m_viewer.logText() << serverLog();
+  XResizeWindow(m_viewerDesktop.connection(), window, 500 + kDecorationWidth, 500 + kDecorationHeight);
+  XSync(m_viewerDesktop.connection(), False);
+  std::this_thread::sleep_for(500ms);
+  // "Help", then its first item, "About VYX Viewer".
+  const vyx_layout::Point help = vyx_layout::menuBarItemCentre(3);
+  ASSERT_EQ(clickPage(window, help.m_x, help.m_y), 0);
+  ASSERT_EQ(clickPage(window, help.m_x, vyx_layout::kMenuBarHeight + vyx_layout::kMenuItemHeight / 2.0f), 0);
+
+  // The design shows the form in the middle of its page; the window shows the same form at (0, 0).
+  const RgbPicture design = readDesign("about.png")
+                                .crop(static_cast<int>(vyx_layout::kFormLeft), static_cast<int>(vyx_layout::kFormTop),
+                                      500, 500);
+  ASSERT_FALSE(design.empty());
+  auto shownArea = [&] { return grabViewer(window).crop(kClientLeft, kClientTop, 500, 500); };
+  EXPECT_TRUE(zor_road::pollFor([&] { return differingShare(shownArea(), design) <= 0.005; }, 10.0));
+
+  ASSERT_EQ(clickPage(window, vyx_layout::kFormExitButton.m_x + vyx_layout::kFormExitButton.m_width / 2.0f,
+                      vyx_layout::kFormExitButton.m_y + vyx_layout::kFormExitButton.m_height / 2.0f),
+            0);
+  EXPECT_TRUE(zor_road::pollFor([&] { return differingShare(shownArea(), design) > 0.5; }, 10.0));
+}
+
 // ---- Keyboard and mouse ----
 
 // The probe's lines for a key pressed then released.
