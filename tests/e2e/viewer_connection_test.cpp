@@ -146,38 +146,6 @@ class ViewerFailedStart : public ViewerRoad {
   }
 };
 
-// A scheme the parser refuses ends the attempt before any socket: the listener on the address
-// the text names sees no connection, and nothing is said of connecting.
-TEST_F(ViewerFailedStart, AnAddressTheParserRefusesOpensNoSocket) {
-  IdleListener listener;
-  ASSERT_NE(listener.port(), 0);
-  const unsigned long window =
-      startViewer({"--software-rendering", "--host", "ftp://127.0.0.1:" + std::to_string(listener.port())});
-  ASSERT_NE(window, 0u);
-  // The attempt starts with the main loop's first turn; it has long ended after three seconds.
-  std::this_thread::sleep_for(3s);
-  EXPECT_FALSE(listener.sawConnection());
-  for (const std::string& message : m_viewer.logMessages()) {
-    EXPECT_EQ(message.find("Client is connecting to"), std::string::npos) << message;
-  }
-  GTEST_SKIP() << "the parser's message on the host page waits for the connection status handler";
-  EXPECT_TRUE(waitForErrorMessage(window, 20s)) << m_viewer.logText();
-}
-
-TEST_F(ViewerFailedStart, AClosedPortGivesUnableToReachTheServer) {
-  IdleListener closed;
-  const std::string host = "127.0.0.1:" + std::to_string(closed.port());
-  closed.close();
-  const unsigned long window = startViewer({"--software-rendering", "--host", host});
-  ASSERT_NE(window, 0u);
-  EXPECT_TRUE(m_viewer.waitForLogMessage("WARN vyxviewer Unable to connect to " + host +
-                                             ". Make sure the server is started",
-                                         20s))
-      << m_viewer.logText();
-  GTEST_SKIP() << "\"Unable to reach the server\" on the host page waits for the connection status handler";
-  EXPECT_TRUE(waitForErrorMessage(window, 20s)) << m_viewer.logText();
-}
-
 // The server's side of the negotiation answering with a proposal that makes a kind of error
 // correction mandatory, which the viewer's request (none) cannot take.
 class MandatoryCorrectionProposal : public zor::WServerTransport {
@@ -205,18 +173,80 @@ class MandatoryCorrectionProposal : public zor::WServerTransport {
   bool m_proposed = false;
 };
 
-TEST_F(ViewerFailedStart, AProposalTheViewerCannotTakeGivesIncompatibleTransportFeatures) {
+// A scheme the parser refuses ends the attempt before any socket: the listener on the address
+// the text names sees no connection, and nothing is said of connecting.
+TEST_F(ViewerFailedStart, AnAddressTheParserRefusesOpensNoSocket) {
+  IdleListener listener;
+  ASSERT_NE(listener.port(), 0);
+  ASSERT_NE(startViewer({"--software-rendering", "--host", "ftp://127.0.0.1:" + std::to_string(listener.port())}),
+            0u);
+  // The attempt starts with the main loop's first turn; it has long ended after three seconds.
+  std::this_thread::sleep_for(3s);
+  EXPECT_FALSE(listener.sawConnection());
+  for (const std::string& message : m_viewer.logMessages()) {
+    EXPECT_EQ(message.find("Client is connecting to"), std::string::npos) << message;
+  }
+}
+
+TEST_F(ViewerFailedStart, AClosedPortIsLoggedAsUnreachable) {
+  IdleListener closed;
+  const std::string host = "127.0.0.1:" + std::to_string(closed.port());
+  closed.close();
+  ASSERT_NE(startViewer({"--software-rendering", "--host", host}), 0u);
+  EXPECT_TRUE(m_viewer.waitForLogMessage("WARN vyxviewer Unable to connect to " + host +
+                                             ". Make sure the server is started",
+                                         20s))
+      << m_viewer.logText();
+}
+
+TEST_F(ViewerFailedStart, AProposalTheViewerCannotTakeIsLoggedAsAMismatch) {
   m_options.decorateTransport = [](zor::IServerTransport* p_transport) -> zor::IServerTransport* {
     return new MandatoryCorrectionProposal(p_transport);
   };
   startServer();
-  const unsigned long window = startViewerConnected();
-  ASSERT_NE(window, 0u);
+  ASSERT_NE(startViewerConnected(), 0u);
   EXPECT_TRUE(m_viewer.waitForLogMessage(
       "WARN vyxviewer Mismatch between client transport features request and server transport proposal", 20s))
       << m_viewer.logText();
-  GTEST_SKIP() << "\"Incompatible transport features\" on the host page waits for the connection status handler";
-  EXPECT_TRUE(waitForErrorMessage(window, 20s)) << m_viewer.logText();
+}
+
+// Each failure's message in the host page's error label: a message shows where the fresh page has
+// none, and the three messages differ.
+TEST_F(ViewerFailedStart, TheHostPageShowsWhyTheAttemptFailed) {
+  GTEST_SKIP() << "waits for the connection status handler and the host page following it";
+  IdleListener closed;
+  const std::string closedHost = "127.0.0.1:" + std::to_string(closed.port());
+  closed.close();
+  m_options.decorateTransport = [](zor::IServerTransport* p_transport) -> zor::IServerTransport* {
+    return new MandatoryCorrectionProposal(p_transport);
+  };
+  startServer();
+  struct FailureCase {
+    const char* name;
+    std::vector<std::string> arguments;
+  };
+  const std::vector<FailureCase> failures = {
+      {"Unable to reach the server", {"--host", closedHost}},
+      {"Incompatible transport features",
+       {"--host", hostArgument(), "--security-self-signed-certificates", m_certificate}},
+      {"the parser's message", {"--host", "ftp://h"}},
+  };
+  std::vector<RgbPicture> labels;
+  for (const FailureCase& failure : failures) {
+    SCOPED_TRACE(failure.name);
+    std::vector<std::string> arguments = {"--software-rendering"};
+    arguments.insert(arguments.end(), failure.arguments.begin(), failure.arguments.end());
+    const unsigned long window = startViewer(arguments);
+    ASSERT_NE(window, 0u);
+    EXPECT_TRUE(waitForErrorMessage(window, 20s)) << m_viewer.logText();
+    labels.push_back(errorLabel(window));
+    m_viewer.stop();
+  }
+  for (size_t i = 0; i < labels.size(); ++i) {
+    for (size_t j = i + 1; j < labels.size(); ++j) {
+      EXPECT_GT(differingShare(labels[i], labels[j]), 0.0) << failures[i].name << " against " << failures[j].name;
+    }
+  }
 }
 
 }  // namespace

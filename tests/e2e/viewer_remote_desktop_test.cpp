@@ -588,7 +588,7 @@ double turnsPerSecond(pid_t p_pid, const std::string& p_directory, int p_seconds
   return double(turns) / elapsed;
 }
 
-TEST_F(ViewerRemoteDesktop, MinimizedItAnswersEveryFrameAndWaitsWhenIdle) {
+TEST_F(ViewerRemoteDesktop, MinimizedAndIdleItTurnsAtMost31TimesASecond) {
   int status = -1;
   (void)runCommand("gdb --version >/dev/null 2>&1", &status);
   if (status != 0) {
@@ -605,8 +605,13 @@ TEST_F(ViewerRemoteDesktop, MinimizedItAnswersEveryFrameAndWaitsWhenIdle) {
   RecordProperty("idle_turns_per_second", std::to_string(turns));
   EXPECT_LE(turns, 31.0);
   EXPECT_GT(turns, 0.0);
+}
 
-  GTEST_SKIP() << "acknowledging every frame while minimized waits for the monitor (no screen is started yet)";
+TEST_F(ViewerRemoteDesktop, MinimizedItAcknowledgesEveryFrame) {
+  GTEST_SKIP() << "waits for the monitor: no screen is started yet, so no frame is sent";
+  unsigned long window = 0;
+  ASSERT_TRUE(connectAndLocate(window).has_value()) << m_viewer.logText() << serverLog();
+  ASSERT_EQ(xdotool("windowminimize --sync " + std::to_string(window)), 0);
   // The server's desktop changes for two seconds; every frame sent is answered.
   GC gc = XCreateGC(m_serverConnection, m_serverDesktop.probe().window(), 0, nullptr);
   for (int i = 0; i < 60; ++i) {
@@ -617,7 +622,7 @@ TEST_F(ViewerRemoteDesktop, MinimizedItAnswersEveryFrameAndWaitsWhenIdle) {
   }
   XFreeGC(m_serverConnection, gc);
   EXPECT_TRUE(zor_road::pollFor(
-      [&] { return sentCount("@301") > 0 && recordCount("@302 ") == sentCount("@301"); }, 10.0))
+      [&] { return sentCount("@301") > 60 && recordCount("@302 ") == sentCount("@301"); }, 10.0))
       << "sent " << sentCount("@301") << ", answered " << recordCount("@302 ");
 }
 
