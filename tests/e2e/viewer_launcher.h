@@ -141,6 +141,7 @@ class ViewerLauncher {
       return "the viewer runs already";
     }
     const std::string output = m_root + "/stdout.txt";
+    m_display = p_display;
     m_pid = fork();
     if (m_pid == 0) {
       prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -192,6 +193,7 @@ class ViewerLauncher {
     while (true) {
       if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
         m_pid = -1;
+        waitForNoWindow();
         return WIFEXITED(status) ? std::optional<int>(WEXITSTATUS(status)) : std::nullopt;
       }
       if (std::chrono::steady_clock::now() >= deadline) {
@@ -202,12 +204,15 @@ class ViewerLauncher {
     }
   }
 
+  // Kills the viewer, then waits at most five seconds for its window to go, so that the next
+  // viewer's search cannot find this one's.
   void stop() {
     if (m_pid > 0) {
       kill(m_pid, SIGKILL);
       int status = 0;
       waitpid(m_pid, &status, 0);
       m_pid = -1;
+      waitForNoWindow();
     }
   }
 
@@ -272,6 +277,21 @@ class ViewerLauncher {
   }
 
  private:
+  void waitForNoWindow() {
+    if (m_display.empty()) {
+      return;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    int status = 0;
+    while (std::chrono::steady_clock::now() < deadline) {
+      (void)runOnDisplay(m_display, "timeout 5 xdotool search --name '^VYX Viewer 2026\\.1' >/dev/null 2>&1", &status);
+      if (status != 0) {
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  }
+
   static bool copy(const std::string& p_from, const std::string& p_to) {
     std::ifstream source(p_from, std::ios::binary);
     std::ofstream target(p_to, std::ios::binary);
@@ -282,6 +302,8 @@ class ViewerLauncher {
   std::string m_root;
   std::string m_config;
   std::string m_program;
+  // The display of the last start.
+  std::string m_display;
   pid_t m_pid = -1;
 };
 
