@@ -8,7 +8,9 @@
 // the viewer's, which then holds only templates, materials and image textures in its categories
 // and keeps the viewer's own materials; a page is then given the remote screen's rectangles, and
 // has them exactly when its first "ScrollClientArea" is a scroll client area: the screen's
-// rectangle the last element of that area's client page, the pointer's the last inside it.
+// rectangle the last element of that area's client page, the pointer's the last inside it. Last,
+// the page is drawn once as the viewer's turn draws it, by a screen GUI engine over the pack on
+// the graphics tests' recording device, without a display; the turn ends and lets everything go.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -25,20 +27,33 @@
 #include "zor_common/collections/i_hash_map_of_objects.h"
 #include "zor_common/collections/i_list_of_objects.h"
 #include "zor_common/containers/array.h"
+#include "zor_common/engine/i_compositor_engine.h"
+#include "zor_common/engine/i_resources_handler.h"
+#include "zor_common/graphics/device/i_illustrator_engine.h"
+#include "zor_common/graphics/graphics_interfaces.h"
 #include "zor_common/graphics/materials/i_image_texture_2d.h"
 #include "zor_common/graphics/materials/i_material.h"
 #include "zor_common/gui/i_form_window_widget.h"
 #include "zor_common/gui/i_gui_page.h"
+#include "zor_common/gui/i_screen_gui_engine.h"
 #include "zor_common/gui/i_scroll_client_area_widget.h"
 #include "zor_common/object/i_object.h"
+#include "zor_common/physics/i_tester_engine.h"
 #include "zor_common/project/element_classes.h"
 #include "zor_common/project/i_element.h"
+#include "zor_common/reflection/class_guids_engine.h"
+#include "zor_common/reflection/class_guids_graphics.h"
 #include "zor_common/reflection/class_guids_gui.h"
+#include "zor_common/reflection/class_guids_physics.h"
 #include "zor_common/resources/i_resources_category.h"
 #include "zor_common/resources/i_resources_pack.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"
+#include "zor_engine/engine_module.h"
+#include "zor_graphics/context/context_test_device.h"
+#include "zor_graphics/materials/image_material.h"
 #include "zor_gui/gui_module.h"
+#include "zor_system/display/window.h"
 
 namespace zor_viewer_gui_files_fuzzer {
 
@@ -86,15 +101,15 @@ struct ViewerPack {
     ZOR_FUZZ_CHECK(m_pack->insertCategory(made));
     return made;
   }
+  // The viewer's kind of material: one image node over a texture of the textures category.
   static IMaterial* material(const char* p_name, IResourcesCategory* p_textures) {
     IImageTexture2D* texture = zor_createObject<IImageTexture2D>();
     ZOR_FUZZ_CHECK(texture != nullptr);
     texture->initImageData(2, 2, PixelFormatEnum::RGBA_32, PixelFormatEnum::NONE, 0);
     ZOR_FUZZ_CHECK(p_textures->pushBackResource(texture));
+    IMaterial* made = zor_createImageMaterial(String(p_name), texture);
     texture->release();
-    IMaterial* made = zor_createObject<IMaterial>();
     ZOR_FUZZ_CHECK(made != nullptr);
-    made->setName(String(p_name));
     return made;
   }
 
@@ -154,6 +169,82 @@ void checkRunningScreen(IGuiPage<float>* p_page, const ViewerPack& p_pack, bool 
   ZOR_FUZZ_CHECK(pointer != nullptr && pointer->getName() == String("PointerCursorRect"));
 }
 
+// The recording device, ready for rendering whenever asked, as a window's device is.
+class DrawingDevice : public zor_graphics_test::ContextTestDevice {
+ public:
+  bool_t prepareForRendering() override { return TRUE; }
+};
+
+// One drawing turn in the viewer's order: the scene sized to the window, the page drawn into a 2D
+// layer inside the engine's iteration, the frame begun with the viewer's background, the layer
+// drawn and the frame shown; then the physics step. The engine goes before the context.
+void drawOneTurn(IGuiPage<float>* p_page, const ViewerPack& p_pack) {
+  zor_graphics_test::FakeDeviceRecord::reset();
+  auto* device = new DrawingDevice();
+  IGraphicsContext* context = zor_createObject<IGraphicsContext>();
+  IResourcesHandler* handler = zor_createObject<IResourcesHandler>();
+  ICompositorEngine* compositor = zor_createObject<ICompositorEngine>();
+  IIllustratorEngine* illustrator = zor_createObject<IIllustratorEngine>();
+  ITesterEngine* tester = zor_createObject<ITesterEngine>();
+  IScreenGuiEngine* engine = zor_createObject<IScreenGuiEngine>();
+  ZOR_FUZZ_CHECK(context != nullptr && handler != nullptr && compositor != nullptr && illustrator != nullptr &&
+                 tester != nullptr && engine != nullptr);
+  context->setDevice(device);
+  device->release();
+  ZOR_FUZZ_CHECK(context->initialize(nullptr, GraphicsDeviceSettings()));
+  ZOR_FUZZ_CHECK(handler->getMutableResourcesPacks(FALSE)->pushBack(p_pack.m_pack));
+  ZOR_FUZZ_CHECK(compositor->setResourcesHandler(handler));
+  compositor->setGraphicsContext(context);
+  compositor->setIllustratorEngine(illustrator);
+  illustrator->setResourcesHandler(handler);
+  illustrator->setGraphicsContext(context);
+  ZOR_FUZZ_CHECK(tester->setResourcesHandler(handler));
+  ZOR_FUZZ_CHECK(engine->setCompositorEngine(compositor));
+  ZOR_FUZZ_CHECK(engine->setIllustratorEngine(illustrator));
+  ZOR_FUZZ_CHECK(engine->setTesterEngine(tester));
+  illustrator->release();
+  tester->release();
+  IWindow* window = new Window();
+  window->setRect(Rect<double>(0, 0, 1120, 840), FALSE);
+  ZOR_FUZZ_CHECK(engine->setScreenWindow(window));
+  engine->setCurrentGuiPage(p_page);
+  IDeviceDrawable* drawable = context->createWindowDrawable(window);
+  ZOR_FUZZ_CHECK(drawable != nullptr);
+
+  const Rect<int> viewport(0, 0, 1120, 840);
+  compositor->setSceneRect(Rect<double>(0, 0, viewport.width, viewport.height));
+  if (engine->beginIteration()) {
+    ZOR_FUZZ_CHECK(context->setDrawableForRendering(drawable));
+    ZOR_FUZZ_CHECK(context->prepareForRendering());
+    context->setViewport(viewport);
+    context->setScissor(viewport);
+    Draw2DEnvironment environment;
+    environment.m_transform.setIdentity();
+    IDraw2DRenderingLayer* layer = context->beginDraw2DRenderingLayer(nullptr, environment);
+    ZOR_FUZZ_CHECK(layer != nullptr);
+    (void)engine->drawPage();
+    context->endDraw2DRenderingLayer();
+    engine->endIteration();
+    ZOR_FUZZ_CHECK(context->beginFrameRendering(ColorRGBA<float>(0.7568627595901489f, 0.8117647171020508f,
+                                                                 0.9921568632125854f, 1.0f),
+                                                1.0f));
+    context->draw2DRenderingLayer(layer);
+    context->endFrameRendering(TRUE);
+    layer->release();
+  }
+  ZOR_FUZZ_CHECK(engine->solvePhysics(0, 0));
+
+  engine->setCurrentGuiPage(nullptr);
+  engine->release();
+  compositor->release();
+  drawable->release();
+  window->release();
+  handler->release();
+  (void)context->deinitialize();
+  context->release();
+  zor_graphics_test::FakeDeviceRecord::reset();
+}
+
 void checkFile(const FuzzBytes& p_bytes, const char* p_format, vyx::ViewerGuiFileKindEnum p_kind, bool p_stretch) {
   // The same read as a peer's document, every construction watched.
   IObject* watched = zor_fuzzReadPeerDocument(p_bytes, p_format, vyx::getViewerGuiFileClasses());
@@ -170,6 +261,7 @@ void checkFile(const FuzzBytes& p_bytes, const char* p_format, vyx::ViewerGuiFil
     checkPack(pack);
     if (page != nullptr) {
       checkRunningScreen(page, pack, p_stretch);
+      drawOneTurn(page, pack);
     }
     document->release();
   }
@@ -185,6 +277,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
   zor_installFuzzCoreModule();
   static const bool s_registered = [] {
     ZOR_FUZZ_CHECK(zor::guiInitialize(zor_getApplicationData()));
+    ZOR_FUZZ_CHECK(zor::engineInitialize(zor_getApplicationData()));
     return true;
   }();
   (void)s_registered;

@@ -1,14 +1,26 @@
 // Starts vyxviewer as an ordinary user with its own configuration directory and checks what
 // its start-up leaves behind before it needs a display: the private log directory, the banner and
 // the component modules in the log file, the plug-ins it loaded from beside its executable, and
-// the command-line options that end it before any window (version, help, an unknown argument).
+// the command-line options that end it before any window (version, help, an unknown argument);
+// then, on an X server with a window manager, the graphics device's fall-backs when a driver is
+// missing.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "e2e/viewer_process.h"
+#include "zor_system/xvfb_server.h"
 
 namespace {
 
@@ -243,6 +255,226 @@ TEST_F(ViewerStartup, EndsOnAnUnknownArgumentWithTheUsageStatus) {
   EXPECT_NE(standardOutput().find(line), std::string::npos) << standardOutput();
   const std::vector<std::string> messages = logMessages();
   EXPECT_NE(std::find(messages.begin(), messages.end(), "ERROR vyxviewer " + line), messages.end()) << logText();
+}
+
+// Environment variables set for the children started while it lives, restored afterwards.
+class ScopedEnvironment {
+ public:
+  explicit ScopedEnvironment(const std::vector<std::pair<std::string, std::string>>& p_variables) {
+    for (const auto& [name, value] : p_variables) {
+      const char* old = getenv(name.c_str());
+      m_saved.push_back({name, old != nullptr ? std::optional<std::string>(old) : std::nullopt});
+      setenv(name.c_str(), value.c_str(), 1);
+    }
+  }
+  ~ScopedEnvironment() {
+    for (const auto& [name, value] : m_saved) {
+      if (value.has_value()) {
+        setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        unsetenv(name.c_str());
+      }
+    }
+  }
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
+};
+
+// The viewer on an X server of its own at 96 dpi with openbox, asking for a GPU device.
+class ViewerDeviceFallBack : public viewer_e2e::ViewerProcess {
+ protected:
+  void SetUp() override {
+    viewer_e2e::ViewerProcess::SetUp();
+    zor_system_test::XvfbServer::Options options;
+    options.screen = "1920x1200x24";
+    options.dpi = 96;
+    m_xvfb = std::make_unique<zor_system_test::XvfbServer>(options);
+    ASSERT_FALSE(m_xvfb->getDisplay().empty()) << "Xvfb did not start";
+    m_display = XOpenDisplay(m_xvfb->getDisplay().c_str());
+    ASSERT_NE(m_display, nullptr);
+    m_windowManager = fork();
+    if (m_windowManager == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
+      setenv("DISPLAY", m_xvfb->getDisplay().c_str(), 1);
+      execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    ASSERT_GT(m_windowManager, 0);
+    ASSERT_TRUE(waitForWindowManager()) << "openbox did not start";
+    // The GPU drivers want a runtime directory of the user's own.
+    m_runtime = m_root + "/runtime";
+    ASSERT_EQ(mkdir(m_runtime.c_str(), 0700), 0);
+    if (geteuid() == 0) {
+      ASSERT_EQ(chown(m_runtime.c_str(), viewer_e2e::kNobody, viewer_e2e::kNobody), 0);
+    }
+    m_nothing = m_root + "/nothing";
+    ASSERT_EQ(mkdir(m_nothing.c_str(), 0755), 0);
+  }
+
+  void TearDown() override {
+    stopViewer();
+    if (m_windowManager > 0) {
+      kill(m_windowManager, SIGTERM);
+      int status = 0;
+      waitpid(m_windowManager, &status, 0);
+    }
+    if (m_display != nullptr) {
+      XCloseDisplay(m_display);
+    }
+    m_xvfb.reset();
+    viewer_e2e::ViewerProcess::TearDown();
+  }
+
+  bool waitForWindowManager() {
+    const Atom check = XInternAtom(m_display, "_NET_SUPPORTING_WM_CHECK", False);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+      Atom type = None;
+      int format = 0;
+      unsigned long count = 0;
+      unsigned long after = 0;
+      unsigned char* data = nullptr;
+      if (XGetWindowProperty(m_display, DefaultRootWindow(m_display), check, 0, 1, False, XA_WINDOW, &type, &format,
+                             &count, &after, &data) == Success &&
+          data != nullptr) {
+        XFree(data);
+        if (count == 1) {
+          return true;
+        }
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+
+  // The id of the viewer's window by its caption, once xwininfo finds it; 0 when it does not
+  // within p_timeout.
+  unsigned long waitForWindow(std::chrono::milliseconds p_timeout) {
+    const std::string command =
+        "xwininfo -display " + m_xvfb->getDisplay() + " -name 'VYX Viewer 2026.1' 2>/dev/null";
+    const auto deadline = std::chrono::steady_clock::now() + p_timeout;
+    do {
+      std::string text;
+      if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (fgets(buffer, sizeof(buffer), pipe) != nullptr) {
+          text += buffer;
+        }
+        pclose(pipe);
+      }
+      unsigned long id = 0;
+      const size_t at = text.find("Window id: ");
+      if (at != std::string::npos && sscanf(text.c_str() + at, "Window id: %lx", &id) == 1 && id != 0) {
+        return id;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    } while (std::chrono::steady_clock::now() < deadline);
+    return 0;
+  }
+
+  // Asks the window manager to close the window, as its close button does.
+  void closeThroughTheWindowManager(unsigned long p_window) {
+    XEvent event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = p_window;
+    event.xclient.message_type = XInternAtom(m_display, "_NET_CLOSE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = CurrentTime;
+    event.xclient.data.l[1] = 2;
+    XSendEvent(m_display, DefaultRootWindow(m_display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    XFlush(m_display);
+  }
+
+  // The viewer's lines of the device choice, in their order.
+  std::vector<std::string> deviceChoiceMessages() {
+    static const std::vector<std::string> s_choice = {
+        "INFO vyxviewer Selected GPU rendering",
+        "INFO vyxviewer Selected software rendering",
+        "INFO vyxviewer Unable to create GPU graphics device. Fallback to software rendering",
+        "ERROR vyxviewer Unable to create graphics device. Cannot proceed",
+        "WARN vyxviewer Unable to initialize GPU graphics context. Try OpenGL",
+        "WARN vyxviewer Unable to initialize GPU graphics context. Try Vulkan",
+        "WARN vyxviewer Graphics context is unable to initalize with GPU graphics device. Fallback to software "
+        "graphics device",
+        "ERROR vyxviewer Unable to create software graphics device. Cannot proceed",
+        "ERROR vyxviewer Graphics context is unable to initalize with software graphics device. Cannot proceed",
+    };
+    std::vector<std::string> found;
+    for (const std::string& message : logMessages()) {
+      if (std::find(s_choice.begin(), s_choice.end(), message) != s_choice.end()) {
+        found.push_back(message);
+      }
+    }
+    return found;
+  }
+
+  std::unique_ptr<zor_system_test::XvfbServer> m_xvfb;
+  Display* m_display = nullptr;
+  pid_t m_windowManager = -1;
+  std::string m_runtime;
+  // An empty directory, where a driver is looked for in vain.
+  std::string m_nothing;
+};
+
+// Without a Vulkan driver the Vulkan device is made but its context fails; without a GL driver the
+// OpenGL device's context fails; without both the software device draws. Each time the fall-back
+// is logged and the viewer opens its window and runs on until the window manager closes it.
+TEST_F(ViewerDeviceFallBack, LogsEachFallBackAndRunsOn) {
+  installBesideTheProgram();
+  const std::string noVulkanDriver = m_nothing + "/none.json";
+  const std::string tryOpenGL = "WARN vyxviewer Unable to initialize GPU graphics context. Try OpenGL";
+  const struct {
+    const char* m_name;
+    std::vector<std::string> m_arguments;
+    std::vector<std::pair<std::string, std::string>> m_environment;
+    std::vector<std::string> m_choice;
+  } cases[] = {
+      {"no Vulkan driver",
+       {},
+       {{"VK_ICD_FILENAMES", noVulkanDriver}},
+       {"INFO vyxviewer Selected GPU rendering", tryOpenGL}},
+      {"no GL driver, OpenGL preferred",
+       {"--opengl"},
+       {{"LIBGL_DRIVERS_PATH", m_nothing}},
+       {"INFO vyxviewer Selected GPU rendering",
+        "WARN vyxviewer Unable to initialize GPU graphics context. Try Vulkan"}},
+      {"neither driver",
+       {},
+       {{"VK_ICD_FILENAMES", noVulkanDriver}, {"LIBGL_DRIVERS_PATH", m_nothing}},
+       {"INFO vyxviewer Selected GPU rendering", tryOpenGL,
+        "WARN vyxviewer Graphics context is unable to initalize with GPU graphics device. Fallback to software "
+        "graphics device"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    // Each run's log alone.
+    ASSERT_EQ(system(("rm -rf '" + userDataDirectory() + "'").c_str()), 0);
+    std::vector<std::pair<std::string, std::string>> environment = c.m_environment;
+    environment.push_back({"XDG_RUNTIME_DIR", m_runtime});
+    // Mesa's drivers keep allocations past their unloading, where the leak check can no longer
+    // name them: it is off for these runs (the runs on the software device keep it).
+    const char* sanitizer = getenv("ASAN_OPTIONS");
+    environment.push_back({"ASAN_OPTIONS", std::string(sanitizer != nullptr ? sanitizer : "") + ":detect_leaks=0"});
+    {
+      ScopedEnvironment scoped(environment);
+      startViewer(c.m_arguments, m_xvfb->getDisplay());
+    }
+    const unsigned long window = waitForWindow(std::chrono::seconds(60));
+    ASSERT_NE(window, 0u) << logText();
+    // The log is written behind the program; the state is read after the device is chosen.
+    EXPECT_TRUE(waitForLogMessage(
+        "WARN vyxviewer Unable to load application state from state.xml: file doesn't exist or corrupted",
+        std::chrono::seconds(30)))
+        << logText();
+    EXPECT_EQ(deviceChoiceMessages(), c.m_choice) << logText();
+    closeThroughTheWindowManager(window);
+    EXPECT_EQ(waitForExit(std::chrono::seconds(10)), 0) << logText();
+    EXPECT_NE(logText().find("Application window has been closed"), std::string::npos) << logText();
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "apps/vyxviewer/connection/server_address.h"
 #include "apps/vyxviewer/frames/main_loop.h"
+#include "apps/vyxviewer/pointer/pointer_cursor.h"
+#include "apps/vyxviewer/pointer/pointer_position.h"
 #include "apps/vyxviewer/process/viewer.h"
 #include "apps/vyxviewer/state/viewer_state.h"
 #include "zor_common/application/version.h"
@@ -53,8 +55,8 @@ const char* const kInternalError = "Internal error";
 void installViewerCallbacks(IClientToServerRemoteConnection* p_connection) {
   // audio track received: connectionEventReceiveAudioTrack
   p_connection->setEventReceiveFrame(&connectionEventReceiveFrame);
-  // pointer cursor received: connectionEventReceivePointerCursorData
-  // pointer position received: connectionEventReceivePointerPosition
+  p_connection->setEventReceivePointerCursorData(&connectionEventReceivePointerCursorData);
+  p_connection->setEventReceivePointerPosition(&connectionEventReceivePointerPosition);
   // clipboard item begins, text, image, custom data, file list, local file path, item ends:
   //   connectionEventBeginClipboardItem ... connectionEventEndClipboardItem
   p_connection->setEventUpdateNetworkLatency(&connectionEventUpdateNetworkLatency);

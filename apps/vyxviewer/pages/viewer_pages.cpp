@@ -4,6 +4,8 @@
 
 #include "apps/vyxviewer/frames/main_loop.h"
 #include "apps/vyxviewer/pages/gui_files.h"
+#include "apps/vyxviewer/pointer/pointer_cursor.h"
+#include "apps/vyxviewer/pointer/pointer_position.h"
 #include "apps/vyxviewer/process/viewer_fatal.h"
 #include "zor_common/base/log.h"
 #include "zor_common/engine/i_compositor_engine.h"
@@ -70,7 +72,9 @@ void keepGuiFile(Viewer& p_viewer, const GuiFile& p_file, IObject* p_document) {
 // wheel, key down, key up, resize, display scaling change, set cursor, exit. Until then the resize
 // event keeps clientEventEarlyResize.
 void installViewerWindowHandlers(IWindow* p_window) {
+  p_window->setEventTimer(&clientEventTimer);
   p_window->setEventResize(&clientEventEarlyResize);
+  p_window->setEventSetCursor(&clientEventSetCursor);
   p_window->setEventExit(&clientEventExit);
 }
 

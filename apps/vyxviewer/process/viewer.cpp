@@ -21,6 +21,7 @@
 #include "zor_common/resources/i_resources_pack.h"
 #include "zor_common/stream/i_output_stream_file.h"
 #include "zor_common/system/i_clipboard_manager.h"
+#include "zor_common/system/i_pointer_cursor_data.h"
 #include "zor_common/system/i_system_display.h"
 #include "zor_common/system/i_window.h"
 #include "zor_common/zor_threading/lock_guard.h"
@@ -93,6 +94,10 @@ void Viewer::releaseAll() {
       releaseObject(frame.m_frame);
     }
     m_receivedFrames.clear();
+  }
+  {
+    LockGuard<RecursiveMutex> lock(m_pointerCursorMutex);
+    releaseObject(m_lastPointerCursor);
   }
   m_currentGuiPage = nullptr;
   for (IGuiPage<float>*& page : m_guiPages) {

@@ -14,6 +14,7 @@
 #include "zor_common/containers/list.h"
 #include "zor_common/math/color.h"
 #include "zor_common/math/matrix3x3.h"
+#include "zor_common/math/vector2.h"
 #include "zor_common/picture/frame_layer_type.h"
 #include "zor_common/remote/remote_configuration_settings.h"
 #include "zor_common/system/display_layout.h"
@@ -49,6 +50,7 @@ class IImageTexture2D;
 class IOutputStreamFile;
 class IClientToServerRemoteConnection;
 class IUnpackedFrameData;
+class IPointerCursorData;
 class TCPClientSocket;
 }  // namespace zor
 
@@ -227,6 +229,18 @@ class Viewer {
   // -- The shown monitor and the window fitted to it (display/) -----------------------------
 
   // -- The remote pointer (pointer/) --------------------------------------------------------
+  // The last cursor the server sent, with a reference of its own, under m_pointerCursorMutex;
+  // null before the first.
+  zor::IPointerCursorData* m_lastPointerCursor = nullptr;
+  // The local pointer is in the window over the remote screen; written by the window's timer
+  // handler, read by the position task, both on the main thread.
+  zor::bool_t m_pointerOverDesktop = TRUE;
+  // The pointer image waits 500 ms after the local pointer left the remote screen (nanoseconds).
+  zor::bool_t m_pointerAwayTimerRunning = FALSE;
+  int64_t m_pointerAwaySince = 0;
+  // Window pixels per remote pixel of the shown picture, as the display part measures it; the
+  // start-up points it at that measure. (1, 1) while it is null.
+  zor::Vector2<double> (*m_desktopScreenScaleSource)() = nullptr;
 
   // -- Keyboard and mouse (input/) ----------------------------------------------------------
 

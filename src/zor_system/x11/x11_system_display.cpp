@@ -110,7 +110,11 @@ void X11SystemDisplayLevel::init_This() {
   m_randrEventBase = 0;
   m_randrErrorBase = 0;
   m_randrPresent = FALSE;
-  m_monitorsChanged = TRUE;
+  {
+    LockGuard<Mutex> guard(m_monitorsMutex);
+    m_monitorsChanged = TRUE;
+    ++m_monitorsGeneration;
+  }
   m_systemCursor = 0;
 }
 
@@ -126,6 +130,8 @@ void X11SystemDisplayLevel::release_This() {
   LockGuard<Mutex> guard(m_monitorsMutex);
   m_monitorDisplays.clear();
   m_primaryMonitorName.clear();
+  m_monitorsChanged = TRUE;
+  ++m_monitorsGeneration;
 }
 
 bool_t X11SystemDisplay::isStarted() const {
@@ -223,6 +229,7 @@ bool_t X11SystemDisplay::handleEvents() {
         }
         LockGuard<Mutex> monitors(level.m_monitorsMutex);
         level.m_monitorsChanged = TRUE;
+        ++level.m_monitorsGeneration;
         continue;
       }
       LockGuard<RWLock> tracked(level.m_trackedWindowsLock, SHARED_LOCK);
@@ -463,6 +470,12 @@ bool_t X11SystemDisplay::getActiveMonitorDisplays(HashMap<String, MonitorDisplay
   level.m_primaryMonitorName = p_primary;
   level.m_monitorsChanged = FALSE;
   return TRUE;
+}
+
+uint64_t X11SystemDisplay::getMonitorsGeneration() const {
+  X11SystemDisplayLevel& level = const_cast<X11SystemDisplayLevel&>(getLevel());
+  LockGuard<Mutex> guard(level.m_monitorsMutex);
+  return level.m_monitorsGeneration;
 }
 
 bool_t X11SystemDisplay::queryMonitors(HashMap<String, MonitorDisplay>& p_monitors, String& p_primary) const {

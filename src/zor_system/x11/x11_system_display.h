@@ -49,6 +49,9 @@ struct X11SystemDisplayLevel : StatelessLevelSteps {
   int32_t m_randrErrorBase = 0;
   bool_t m_randrPresent = FALSE;
   bool_t m_monitorsChanged = TRUE;
+  // Counts the times the monitor cache was made stale, so that what is derived from the list (a
+  // window's scale factor) can tell it is out of date without reading the list again.
+  uint64_t m_monitorsGeneration = 0;
   HashMap<String, MonitorDisplay> m_monitorDisplays;
   String m_primaryMonitorName;
   Mutex m_monitorsMutex;
@@ -100,6 +103,9 @@ class X11SystemDisplay : public ObjectLevelT<X11SystemDisplay, SystemDisplay, X1
   // The CRTCs that drive outputs, named "CRTC%u" in the one numbering of every readable CRTC.
   // Read from the server only when an XRandR event made the cached list stale.
   bool_t getActiveMonitorDisplays(HashMap<String, MonitorDisplay>& p_monitors, String& p_primary) const override;
+  // Changes whenever the list above may have changed (an XRandR event, which also carries a new
+  // screen size in millimetres and with it a new scale factor); equal values mean the same list.
+  uint64_t getMonitorsGeneration() const;
   uintptr_t getOSDisplay() const override { return reinterpret_cast<uintptr_t>(getLevel().m_display); }
   SystemDisplayTypeEnum getSystemDisplayType() const override { return SystemDisplayTypeEnum::X11; }
 

@@ -111,6 +111,11 @@ void X11WindowLevel::init_This() {
   m_lastPressTime[0] = m_lastPressTime[1] = m_lastPressTime[2] = 0;
   m_displayScaling = 0;
   m_pixelToOversizedScaling = 0;
+  {
+    LockGuard<Mutex> guard(m_scaleFactorMutex);
+    m_scaleFactorKnown = FALSE;
+    m_scaleFactorDisplay = nullptr;
+  }
   m_pointerOnWindow = FALSE;
   m_cursor = 0;
   m_lastTimerTime = zor_getCurrentTime();
@@ -675,25 +680,55 @@ double X11Window::getDPIScaleFactor() const {
   if (display == nullptr) {
     return 1.0;
   }
-  HashMap<String, MonitorDisplay> monitors;
-  String primary;
-  if (!display->getActiveMonitorDisplays(monitors, primary)) {
+  const X11WindowLevel& level = getLevel();
+  const Rect<double> rect = windowLevel().m_surfaceRect;
+  // Only the X11 display tells when its monitors changed; on another the factor is always new.
+  const X11SystemDisplay* x11 =
+      dynamic_cast<const X11SystemDisplay*>(display->queryInterfaceObject(ZOR_X11_SYSTEM_DISPLAY_CLASS_GUID, nullptr));
+  // Read before the list is, so that a change while the factor is worked out makes it stale.
+  const uint64_t generation = x11 != nullptr ? x11->getMonitorsGeneration() : 0;
+  if (x11 != nullptr) {
+    LockGuard<Mutex> guard(level.m_scaleFactorMutex);
+    if (level.m_scaleFactorKnown && level.m_scaleFactorDisplay == x11 && level.m_scaleFactorGeneration == generation &&
+        level.m_scaleFactorRect == rect) {
+      return level.m_scaleFactor;
+    }
+  }
+  double factor = 1.0;
+  if (!computeDPIScaleFactor(display, rect, factor)) {
     return 1.0;
   }
-  const Rect<double>& rect = windowLevel().m_surfaceRect;
+  if (x11 != nullptr) {
+    LockGuard<Mutex> guard(level.m_scaleFactorMutex);
+    level.m_scaleFactorKnown = TRUE;
+    level.m_scaleFactorDisplay = x11;
+    level.m_scaleFactorGeneration = generation;
+    level.m_scaleFactorRect = rect;
+    level.m_scaleFactor = factor;
+  }
+  return factor;
+}
+
+bool_t X11Window::computeDPIScaleFactor(ISystemDisplay* p_display, const Rect<double>& p_rect,
+                                        double& p_factor) const {
+  HashMap<String, MonitorDisplay> monitors;
+  String primary;
+  if (!p_display->getActiveMonitorDisplays(monitors, primary)) {
+    return FALSE;
+  }
   double best = 0;
-  double factor = 1.0;
+  p_factor = 1.0;
   for (auto position = monitors.beginConst(); position != monitors.endConst(); ++position) {
     const MonitorDisplay& monitor = position->m_second;
     const double k = monitor.m_oversized ? std::ceil(monitor.m_scaleFactor) / monitor.m_scaleFactor : 1.0;
     const Rect<double> area(monitor.m_rect.x, monitor.m_rect.y, k * monitor.m_rect.width, k * monitor.m_rect.height);
-    const double overlap = area.getIntersectionArea(rect);
+    const double overlap = area.getIntersectionArea(p_rect);
     if (overlap > best) {
       best = overlap;
-      factor = monitor.m_scaleFactor;
+      p_factor = monitor.m_scaleFactor;
     }
   }
-  return factor;
+  return TRUE;
 }
 
 double X11Window::getDisplayScaling() const { return std::ceil(getDPIScaleFactor()); }

@@ -59,6 +59,15 @@ struct X11WindowLevel : StatelessLevelSteps {
   // The scalings last reported to the DisplayScalingChange callback; 0 before the first report.
   double m_displayScaling = 0;
   double m_pixelToOversizedScaling = 0;
+  // The scale factor as last worked out, for the rectangle, the display and the display's monitor
+  // generation it was worked out for: it is asked for several times a turn, and working it out
+  // copies the display's monitor list. Any thread may ask, hence the lock.
+  mutable Mutex m_scaleFactorMutex;
+  mutable bool_t m_scaleFactorKnown = FALSE;
+  mutable Rect<double> m_scaleFactorRect;
+  mutable const void* m_scaleFactorDisplay = nullptr;
+  mutable uint64_t m_scaleFactorGeneration = 0;
+  mutable double m_scaleFactor = 1.0;
   bool_t m_pointerOnWindow = FALSE;
   // The cursor defined by setPointerCursor or a lasting setSystemPointerCursor; 0 when none.
   Cursor m_cursor = 0;
@@ -116,7 +125,8 @@ class X11Window : public ObjectLevelT<X11Window, Window, X11WindowLevel> {
   void setDecoration(bool_t p_value) override;
   void setCustomDecoration(bool_t p_value) override;
   bool_t isPointerOnWindow() const override;
-  // The scale factor of the monitor the window overlaps most; 1.0 when none.
+  // The scale factor of the monitor the window overlaps most; 1.0 when none. Worked out again
+  // only when the window's rectangle, its display or that display's monitors changed.
   double getDPIScaleFactor() const override;
   double getDisplayScaling() const override;
   double getLogicalToPixelScaling() const override { return 1.0; }
@@ -211,6 +221,8 @@ class X11Window : public ObjectLevelT<X11Window, Window, X11WindowLevel> {
 
  private:
   void releaseWindow();
+  // The factor from the display's monitor list as it is now; FALSE when the list cannot be read.
+  bool_t computeDPIScaleFactor(ISystemDisplay* p_display, const Rect<double>& p_rect, double& p_factor) const;
   void writeDecorationHints();
   void sendWindowManagerState(long p_action, const char* p_first, const char* p_second);
   // Event coordinates made relative to the client area when the program draws the decoration.

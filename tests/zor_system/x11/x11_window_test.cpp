@@ -536,6 +536,45 @@ TEST_F(X11Monitors, AWindowOnAMonitorAt150PercentIsOversizedByItsCeiling) {
   window->release();
 }
 
+int s_scalingChanges = 0;
+void onScalingChange(IWindow*) { ++s_scalingChanges; }
+
+// The factor is kept between calls and worked out again when the window moves, and when another
+// client changes the screen's size in millimetres (its dots per inch), once that XRandR event is
+// drained; the window then reports the new scalings once.
+TEST_F(X11Monitors, TheScaleFactorFollowsTheWindowsPlaceAndTheScreensDotsPerInch) {
+  s_scalingChanges = 0;
+  IWindow* window = startWindow();
+  window->setEventDisplayScalingChange(&onScalingChange);
+  for (int i = 0; i < 3; ++i) {
+    (void)m_display->handleEvents();
+  }
+  EXPECT_EQ(1, s_scalingChanges) << "the first pass reports the scalings";
+  EXPECT_DOUBLE_EQ(1.5, window->getDPIScaleFactor());
+
+  // Off every monitor the window has no monitor's factor; back on one it has it again.
+  window->setRect(Rect<double>(3000, 3000, 300, 200), FALSE);
+  window->updateRect();
+  EXPECT_DOUBLE_EQ(1.0, window->getDPIScaleFactor());
+  window->setRect(Rect<double>(0, 0, 300, 200), FALSE);
+  window->updateRect();
+  EXPECT_DOUBLE_EQ(1.5, window->getDPIScaleFactor());
+
+  // 1440 pixels over 381 mm: 96 dots per inch.
+  XRRSetScreenSize(m_other, DefaultRootWindow(m_other), 1440, 900, 381, 238);
+  XSync(m_other, False);
+  EXPECT_DOUBLE_EQ(1.5, window->getDPIScaleFactor()) << "no XRandR event was drained: the kept factor is answered";
+  s_scalingChanges = 0;
+  EXPECT_TRUE(pumpUntil([&] { return window->getDPIScaleFactor() == 1.0; }));
+  EXPECT_DOUBLE_EQ(1.0, window->getPixelToOversizedScaling());
+  EXPECT_DOUBLE_EQ(1.0, window->getDisplayScaling());
+  for (int i = 0; i < 3; ++i) {
+    (void)m_display->handleEvents();
+  }
+  EXPECT_EQ(1, s_scalingChanges);
+  window->release();
+}
+
 TEST(X11ScreenScale, DotsPerInchOver96TruncatedToHundredths) {
   const struct {
     int32_t m_pixels;
