@@ -381,7 +381,7 @@ TEST_F(ViewerRemoteDesktop, AnUnknownMonitorFallsBackToThePrimaryOne) {
 // The about form, asked for from the Help menu of a window smaller than the form: it sits at the
 // client area's top left at its own size, and its exit button takes it away.
 TEST_F(ViewerRemoteDesktop, TheAboutFormSitsAtTheTopLeftOfASmallWindow) {
-  GTEST_SKIP() << "waits for the menus";
+  GTEST_SKIP() << "waits for the menus and the monitor";
   unsigned long window = 0;
   ASSERT_TRUE(connectAndLocate(window).has_value()) << m_viewer.logText() << serverLog();
   XResizeWindow(m_viewerDesktop.connection(), window, 500 + kDecorationWidth, 500 + kDecorationHeight);
@@ -414,7 +414,7 @@ std::vector<std::string> tapped(const std::string& p_keysym) {
 }
 
 TEST_F(ViewerRemoteDesktop, KeysAndButtonsReachTheServersDesktop) {
-  GTEST_SKIP() << "waits for the keyboard and mouse input";
+  GTEST_SKIP() << "waits for the keyboard and mouse input and the monitor";
   unsigned long window = 0;
   const std::optional<PictureLocation> location = connectAndLocate(window);
   ASSERT_TRUE(location.has_value()) << m_viewer.logText() << serverLog();
@@ -507,7 +507,7 @@ TEST_F(ViewerRemoteDesktop, KeysAndButtonsReachTheServersDesktop) {
 // ---- The remote pointer ----
 
 TEST_F(ViewerRemoteDesktop, TheRemotePointerIsAnsweredAndItsShapeShown) {
-  GTEST_SKIP() << "waits for the remote pointer";
+  GTEST_SKIP() << "waits for the monitor: the server sends cursors and positions for a started screen";
   unsigned long window = 0;
   const std::optional<PictureLocation> location = connectAndLocate(window);
   ASSERT_TRUE(location.has_value()) << m_viewer.logText() << serverLog();
