@@ -273,7 +273,17 @@ TEST_F(ViewerRemoteDesktop, ClosingTheWindowWhileTheQuestionIsUpEndsTheViewer) {
   ASSERT_NE(window, 0u);
   resizeToDesign(window);
   ASSERT_TRUE(waitForDesignArea(window, readDesign("trust_cert.png"), kFormBox, 20s)) << m_viewer.logText();
-  ASSERT_EQ(xdotool("windowclose " + std::to_string(window)), 0);
+  // As the window manager's close button asks.
+  Display* display = m_viewerDesktop.connection();
+  XEvent event = {};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = CurrentTime;
+  event.xclient.data.l[1] = 2;
+  XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  XFlush(display);
   EXPECT_EQ(m_viewer.waitForExit(2s), 0) << m_viewer.logText();
 }
 
@@ -600,7 +610,7 @@ TEST_F(ViewerRemoteDesktop, MinimizedAndIdleItTurnsAtMost31TimesASecond) {
   ASSERT_EQ(xdotool("windowminimize --sync " + std::to_string(window)), 0);
 
   // Idle: nothing changes on the server's desktop.
-  const double turns = turnsPerSecond(m_viewer.pid(), m_directory, 12);
+  const double turns = turnsPerSecond(m_viewer.pid(), m_directory, 20);
   ASSERT_GE(turns, 0.0) << "gdb did not count the turns";
   RecordProperty("idle_turns_per_second", std::to_string(turns));
   EXPECT_LE(turns, 31.0);
