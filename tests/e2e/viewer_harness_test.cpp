@@ -4,6 +4,7 @@
 // scale it is shown, and nowhere else.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "e2e/desktop_probe.h"

@@ -2,8 +2,14 @@
 // the server's certificate, the credentials page, the remote desktop's picture in the window
 // fitted to it, the caption's figures, keys and buttons reaching the probe on the server's
 // desktop, the remote pointer's shape, and a minimized window that still answers every frame.
+// The test framework before Xlib, whose macros (None, Bool) would rename its declarations.
+#include <gtest/gtest.h>
 #include <X11/extensions/Xfixes.h>
 
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <mutex>
 #include <regex>
 
 #include "apps/vyxviewer/resources/page_layout.h"
