@@ -99,6 +99,7 @@ set(ZOR_FUZZ_TARGETS
     viewer_state
     viewer_frame_queue
     viewer_gui_files
+    viewer_connection_events
 )
 set(ZOR_FUZZ_LIBS_lz4_decompress PkgConfig::ZOR_LZ4)
 set(ZOR_FUZZ_LIBS_zip_decompress ZLIB::ZLIB)
@@ -186,3 +187,4 @@ set(ZOR_FUZZ_SOURCES_server_address ${CMAKE_SOURCE_DIR}/apps/vyxviewer/connectio
 set(ZOR_FUZZ_LIBS_viewer_state vyxviewer_state)
 set(ZOR_FUZZ_LIBS_viewer_frame_queue vyxviewer_core)
 set(ZOR_FUZZ_LIBS_viewer_gui_files vyxviewer_gui_files zor_engine)
+set(ZOR_FUZZ_LIBS_viewer_connection_events vyxviewer_core)

@@ -1,6 +1,7 @@
 #include "apps/vyxviewer/connection/connection_start.h"
 
 #include "apps/vyxviewer/connection/server_address.h"
+#include "apps/vyxviewer/display/monitor_selection.h"
 #include "apps/vyxviewer/frames/main_loop.h"
 #include "apps/vyxviewer/pointer/pointer_cursor.h"
 #include "apps/vyxviewer/pointer/pointer_position.h"
@@ -60,9 +61,9 @@ void installViewerCallbacks(IClientToServerRemoteConnection* p_connection) {
   // clipboard item begins, text, image, custom data, file list, local file path, item ends:
   //   connectionEventBeginClipboardItem ... connectionEventEndClipboardItem
   p_connection->setEventUpdateNetworkLatency(&connectionEventUpdateNetworkLatency);
-  // display layout received: connectionEventReceiveDisplayLayout
+  p_connection->setEventReceiveDisplayLayout(&connectionEventReceiveDisplayLayout);
   // connection status: connectionEventStatus
-  // display channel status: connectionEventDisplayChannelStatus
+  p_connection->setEventDisplayChannelStatus(&connectionEventDisplayChannelStatus);
 }
 
 // A failed attempt's report: the connection keeps the message as its last-error text, and the

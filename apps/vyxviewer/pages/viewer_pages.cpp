@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "apps/vyxviewer/display/window_fitting.h"
 #include "apps/vyxviewer/frames/main_loop.h"
 #include "apps/vyxviewer/pages/gui_files.h"
 #include "apps/vyxviewer/pointer/pointer_cursor.h"
@@ -66,14 +67,13 @@ void keepGuiFile(Viewer& p_viewer, const GuiFile& p_file, IObject* p_document) {
 }
 
 // The window handlers of the viewer, installed before the GUI engine is bound so that it keeps
-// them and calls each after its widgets. The input, timer, display-scaling and set-cursor handlers
-// and the running-time resize handler, clientEventResize, are installed here too, in the places
-// of this order, by the part that brings them: mouse down, mouse move, mouse up, timer, mouse
-// wheel, key down, key up, resize, display scaling change, set cursor, exit. Until then the resize
-// event keeps clientEventEarlyResize.
+// them and calls each after its widgets. The input, timer and set-cursor handlers are installed
+// here too, in the places of this order, by the part that brings them: mouse down, mouse move,
+// mouse up, timer, mouse wheel, key down, key up, resize, display scaling change, set cursor, exit.
 void installViewerWindowHandlers(IWindow* p_window) {
   p_window->setEventTimer(&clientEventTimer);
-  p_window->setEventResize(&clientEventEarlyResize);
+  p_window->setEventResize(&clientEventResize);
+  p_window->setEventDisplayScalingChange(&clientEventDisplayScalingChange);
   p_window->setEventSetCursor(&clientEventSetCursor);
   p_window->setEventExit(&clientEventExit);
 }

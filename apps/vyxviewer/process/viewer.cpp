@@ -136,6 +136,10 @@ void Viewer::releaseAll() {
     LockGuard<RecursiveMutex> lock(m_stateMutex);
     releaseObject(m_vyxViewerState);
   }
+  {
+    LockGuard<RecursiveMutex> lock(m_connectedMonitorMutex);
+    releaseObject(m_connectedMonitor);
+  }
   delete m_selfSignedCertificatesList;
   m_selfSignedCertificatesList = nullptr;
   delete m_caBundlesList;

@@ -227,6 +227,9 @@ class Viewer {
   // -- Connection status, pages and the certificate question (connection/) -------------------
 
   // -- The shown monitor and the window fitted to it (display/) -----------------------------
+  // How long fitting the window waits, in microseconds, for the window system to apply the new
+  // size before the scroll bars come back.
+  uint32_t m_resizeSettleMicroseconds = 100000;
 
   // -- The remote pointer (pointer/) --------------------------------------------------------
   // The last cursor the server sent, with a reference of its own, under m_pointerCursorMutex;

@@ -21,8 +21,8 @@ constexpr const char* kHelpLines[] = {
     "--software-rendering                           : Use software rendering even if the GPU is available",
     "--opengl                                       : Prefer OpenGL for GPU rendering",
     "--software-decoding                            : Use software decoding even if the GPU is available",
-    "--monitor                                      : Specify monitor display name on the server (default is \"\" "
-    "for selecting primary)",
+    // One literal, so that no comma can go missing between two lines of the table.
+    "--monitor                                      : Specify monitor display name on the server (default is \"\" for selecting primary)",
     "--host                                  string : IP address or host name of the remote machine",
     "--username                              string : Username for the authentication",
     "--password                              string : Password for the authentication",

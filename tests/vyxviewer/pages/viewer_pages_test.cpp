@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "apps/vyxviewer/display/window_fitting.h"
 #include "apps/vyxviewer/frames/main_loop.h"
 #include "apps/vyxviewer/pages/viewer_pages.h"
 #include "viewer_pages_fixture.h"
@@ -265,7 +266,8 @@ TEST_F(LoadedPagesTest, TheSixFilesTakeTheirPlacesAndTheStartUpReferencesGo) {
   EXPECT_EQ(m_viewer->m_keyStates[17], 0);
   EXPECT_EQ(m_viewer->m_relativeMouseShortcutLatch[255], 0);
   EXPECT_EQ(m_window->getEventExit(), &vyx::clientEventExit);
-  EXPECT_EQ(m_window->getEventResize(), &vyx::clientEventEarlyResize);
+  EXPECT_EQ(m_window->getEventResize(), &vyx::clientEventResize);
+  EXPECT_EQ(m_window->getEventDisplayScalingChange(), &vyx::clientEventDisplayScalingChange);
   ASSERT_NE(m_viewer->m_guiEngine2D, nullptr);
   EXPECT_EQ(m_viewer->m_guiEngine2D->getClassGUID(), ZOR_SCREEN_GUI_ENGINE_CLASS_GUID);
   EXPECT_TRUE(m_viewer->m_guiEngine2D->isProperlyConfigured());
@@ -466,7 +468,7 @@ TEST_F(AttachedGuiTest, TheEngineServesTheWindowAndAsksTheLoopToRedraw) {
   // The engine takes the resize event, hands it on to the viewer's handler and asks for a redraw.
   WindowEvent_FUNC resize = m_window->getEventResize();
   ASSERT_NE(resize, nullptr);
-  EXPECT_NE(resize, &vyx::clientEventEarlyResize);
+  EXPECT_NE(resize, &vyx::clientEventResize);
   m_viewer->m_redrawFlag.exchange(0);
   while (m_viewer->m_mainLoopEvent.tryWait(0)) {
   }

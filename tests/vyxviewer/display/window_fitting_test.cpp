@@ -1,0 +1,216 @@
+// Where the remote screen lies in the window and how large a remote pixel is there, and the
+// fitting of the window to a remote size: the scroll bars hidden, the window resized so that the
+// area shows that size (a maximized one keeps its size), the bars back; the display-scaling
+// handler, and the picture's layout by the stretch setting.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "apps/vyxviewer/display/desktop_area.h"
+#include "display_fixture.h"
+#include "zor_common/engine/i_compositor_engine.h"
+#include "zor_common/layout/layout_enums.h"
+
+namespace vyx_display_test {
+
+using namespace zor;
+
+typedef DisplayTest WindowFittingTest;
+
+std::string text(const Rect<double>& p_rect) {
+  return std::to_string(int(p_rect.x)) + "," + std::to_string(int(p_rect.y)) + " " + std::to_string(p_rect.width) +
+         "x" + std::to_string(p_rect.height);
+}
+
+TEST_F(WindowFittingTest, TheDesktopRectangleAndScaleFollowTheLaidOutElementAndTheImage) {
+  struct Case {
+    const char* m_label;
+    Rect<float> m_screen;
+    double m_displayScaling;
+    uint32_t m_imageWidth;  // 0: no composition image
+    uint32_t m_imageHeight;
+    Rect<double> m_rect;
+    double m_scaleX;
+    double m_scaleY;
+    bool m_mapped;
+  };
+  const Case cases[] = {
+      {"no image yet", Rect<float>(10, 20, 960, 540), 1, 0, 0, Rect<double>(10, 20, 960, 540), 1, 1, false},
+      {"half size", Rect<float>(10, 20, 960, 540), 1, 1920, 1080, Rect<double>(10, 20, 960, 540), 0.5, 0.5, true},
+      // The size is scaled, the position (already in pixels) is not.
+      {"display scaling 2", Rect<float>(10, 20, 480, 270), 2, 1920, 1080, Rect<double>(10, 20, 960, 540), 0.5, 0.5,
+       true},
+      {"image with no height", Rect<float>(10, 20, 960, 540), 1, 1920, 0, Rect<double>(10, 20, 960, 540), 1, 1,
+       false},
+      {"empty rectangle", Rect<float>(10, 20, 0, 540), 1, 1920, 1080, Rect<double>(10, 20, 0, 540), 0, 0.5, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_label);
+    m_window->m_displayScaling = c.m_displayScaling;
+    place(Rect<float>(0, 0, 1000, 700), c.m_screen);
+    if (c.m_imageWidth == 0) {
+      m_viewer->m_compositionImageTexture = nullptr;
+    } else {
+      compose(c.m_imageWidth, c.m_imageHeight);
+    }
+    EXPECT_EQ(text(vyx::getDesktopScreenRect(*m_viewer)), text(c.m_rect));
+    const Vector2<double> scale = vyx::getDesktopScreenScale(*m_viewer);
+    EXPECT_DOUBLE_EQ(scale.x, c.m_scaleX);
+    EXPECT_DOUBLE_EQ(scale.y, c.m_scaleY);
+    Rect<double> rect(-1, -1, -1, -1);
+    Vector2<double> mapped(-1, -1);
+    EXPECT_EQ(vyx::getDesktopScreenMapping(*m_viewer, rect, mapped) == TRUE, c.m_mapped);
+    if (c.m_mapped) {
+      EXPECT_EQ(text(rect), text(c.m_rect));
+      EXPECT_DOUBLE_EQ(mapped.x, c.m_scaleX);
+    } else {
+      EXPECT_EQ(rect.width, -1) << "left alone";
+    }
+  }
+}
+
+TEST_F(WindowFittingTest, WithoutTheDesktopRectangleElementTheRectangleIsEmpty) {
+  compose(1920, 1080);
+  // Another class under the name is not the desktop rectangle.
+  IElement2D<float>* impostor = zor_createObject<IElement2D<float>>();
+  impostor->setName(String("DesktopScreenRect1"));
+  m_screen->setName(String("Renamed"));
+  ASSERT_TRUE(m_area->pushBackToClientPage(impostor));
+  impostor->release();
+  EXPECT_EQ(text(vyx::getDesktopScreenRect(*m_viewer)), text(Rect<double>(0, 0, 0, 0)));
+  Rect<double> rect;
+  Vector2<double> scale;
+  EXPECT_FALSE(vyx::getDesktopScreenMapping(*m_viewer, rect, scale));
+  const Vector2<double> ratio = vyx::getDesktopScreenScale(*m_viewer);
+  EXPECT_EQ(ratio.x, 0.0);
+  impostor->setName(String("Gone"));
+  IGuiPage<float>* page = m_viewer->m_guiPages[3];
+  m_viewer->m_guiPages[3] = nullptr;
+  EXPECT_EQ(text(vyx::getDesktopScreenRect(*m_viewer)), text(Rect<double>(0, 0, 0, 0)));
+  m_viewer->m_guiPages[3] = page;
+}
+
+TEST_F(WindowFittingTest, TheWindowIsResizedSoThatTheAreaShowsTheRemoteSize) {
+  struct Case {
+    const char* m_label;
+    Rect<double> m_surface;
+    double m_logicalToPixel;
+    double m_displayScaling;
+    Rect<float> m_area;
+    bool m_maximized;
+    Rect<int> m_wanted;
+    std::vector<Rect<double>> m_rects;
+  };
+  const Case cases[] = {
+      {"a page frame of 40 x 80", Rect<double>(30, 40, 1000, 700), 1, 1, Rect<float>(20, 60, 960, 620), false,
+       Rect<int>(0, 0, 1920, 1080), {Rect<double>(30, 40, 1960, 1160)}},
+      {"smaller than the window", Rect<double>(30, 40, 1000, 700), 1, 1, Rect<float>(20, 60, 960, 620), false,
+       Rect<int>(1920, 0, 640, 480), {Rect<double>(30, 40, 680, 560)}},
+      // Pixels of the window are twice its logical units; the area's units are display-scaled.
+      {"logical to pixel 2", Rect<double>(30, 40, 500, 350), 2, 2, Rect<float>(10, 30, 480, 310), false,
+       Rect<int>(0, 0, 1920, 1080), {Rect<double>(30, 40, 980, 580)}},
+      {"maximized", Rect<double>(0, 0, 1920, 1200), 1, 1, Rect<float>(20, 60, 1880, 1120), true,
+       Rect<int>(0, 0, 1280, 720), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_label);
+    m_window->m_rects.clear();
+    m_window->m_surface = c.m_surface;
+    m_window->m_logicalToPixel = c.m_logicalToPixel;
+    m_window->m_displayScaling = c.m_displayScaling;
+    m_window->m_maximized = c.m_maximized ? TRUE : FALSE;
+    place(c.m_area, Rect<float>(c.m_area.x, c.m_area.y, 100, 100));
+    m_area->forget();
+
+    vyx::queueResizeScreen(*m_viewer, c.m_wanted);
+    // The bars go before the window is measured and come back after it was resized.
+    ASSERT_TRUE(m_viewer->m_taskQueue.flushAll(0));
+    EXPECT_EQ(m_area->value<bool_t>("HScrollBar_Hidden"), TRUE);
+    EXPECT_EQ(m_area->value<bool_t>("VScrollBar_Hidden"), TRUE);
+    EXPECT_TRUE(m_window->m_rects.empty());
+    ASSERT_TRUE(m_viewer->m_taskQueue.flushAll(0));
+    ASSERT_EQ(m_window->m_rects.size(), c.m_rects.size());
+    for (size_t i = 0; i < c.m_rects.size(); ++i) {
+      EXPECT_EQ(text(m_window->m_rects[i]), text(c.m_rects[i]));
+    }
+    EXPECT_EQ(m_area->value<bool_t>("HScrollBar_Hidden"), TRUE);
+    runTasks();
+    EXPECT_EQ(m_area->writes(), (std::vector<std::string>{"Bool HScrollBar_Hidden=TRUE", "Bool VScrollBar_Hidden=TRUE",
+                                                          "Bool HScrollBar_Hidden=FALSE",
+                                                          "Bool VScrollBar_Hidden=FALSE"}));
+  }
+}
+
+TEST_F(WindowFittingTest, AScalingChangeOnTheRunningPageRefitsTheWindowToTheImage) {
+  m_viewer->m_compositorEngine = zor_createObject<ICompositorEngine>();
+  ASSERT_NE(m_viewer->m_compositorEngine, nullptr);
+  compose(1920, 1080);
+  m_window->m_displayScaling = 1.5;
+  m_window->m_logicalToPixel = 1.25;
+  m_window->m_oversized = 2;
+  vyx::clientEventDisplayScalingChange(m_window);
+  EXPECT_EQ(m_viewer->m_compositorEngine->getDisplayScaling(), 1.5);
+  EXPECT_EQ(m_viewer->m_compositorEngine->getLogicalToPixelScaling(), 1.25);
+  EXPECT_EQ(m_viewer->m_compositorEngine->getPixelToOversizedScaling(), 2);
+  m_window->m_displayScaling = 1;
+  m_window->m_logicalToPixel = 1;
+  runTasks();
+  ASSERT_EQ(m_window->m_rects.size(), 1u);
+  EXPECT_EQ(text(m_window->m_rects[0]), text(Rect<double>(30, 40, 1960, 1160)));
+
+  // On another page, or without a connection, only the compositor follows.
+  struct Off {
+    const char* m_label;
+    bool m_hostPage;
+  };
+  for (const Off& off : {Off{"host page", true}, Off{"no connection", false}}) {
+    SCOPED_TRACE(off.m_label);
+    m_window->m_rects.clear();
+    IGuiPage<float>* host = zor_createObject<IGuiPage<float>>();
+    if (off.m_hostPage) {
+      m_viewer->m_guiPages[0] = host;
+      m_viewer->m_currentGuiPage = host;
+    } else {
+      host->release();
+      m_viewer->setConnection(nullptr);
+    }
+    m_window->m_displayScaling = 3;
+    vyx::clientEventDisplayScalingChange(m_window);
+    EXPECT_EQ(m_viewer->m_compositorEngine->getDisplayScaling(), 3);
+    m_window->m_displayScaling = 1;
+    runTasks();
+    EXPECT_TRUE(m_window->m_rects.empty());
+    m_viewer->m_currentGuiPage = m_viewer->m_guiPages[3];
+  }
+}
+
+TEST_F(WindowFittingTest, TheStretchSettingChoosesHowThePictureFillsTheArea) {
+  struct Case {
+    bool m_stretch;
+    SizeWidthAnchorEnum m_width;
+    SizeHeightAnchorEnum m_height;
+  };
+  const Case cases[] = {{true, SizeWidthAnchorEnum::RATIO_ASPECT, SizeHeightAnchorEnum::RATIO_ASPECT},
+                        {false, SizeWidthAnchorEnum::CONTENT_WIDTH_NO_DS, SizeHeightAnchorEnum::CONTENT_HEIGHT_NO_DS}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_stretch);
+    m_viewer->m_stretchScreen = c.m_stretch ? TRUE : FALSE;
+    m_screen->getMutableBoundary() = ExtRect<float>();
+    m_area->forget();
+    m_viewer->m_taskQueue.pushBackNewTask(&vyx::asyncUpdateScreenRect, nullptr, FALSE, 0);
+    runTasks();
+    const ExtRect<float>& boundary = m_screen->getBoundary();
+    EXPECT_EQ(boundary.widthAnchor, static_cast<unsigned char>(c.m_width));
+    EXPECT_EQ(boundary.heightAnchor, static_cast<unsigned char>(c.m_height));
+    EXPECT_EQ(boundary.xAnchor, static_cast<unsigned char>(PositionXAnchorEnum::CENTER));
+    EXPECT_EQ(boundary.yAnchor, static_cast<unsigned char>(PositionYAnchorEnum::CENTER));
+    EXPECT_EQ(boundary.minWidth, 16.0f);
+    EXPECT_EQ(boundary.maxHeight, 65536.0f);
+    EXPECT_EQ(m_area->value<bool_t>("HScrollBar_Hidden"), FALSE) << "the bars are shown afterwards";
+  }
+}
+
+}  // namespace vyx_display_test
