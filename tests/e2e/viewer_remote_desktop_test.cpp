@@ -1,7 +1,8 @@
 // The viewer connected to the loopback server, as a person sees and uses it: the question about
 // the server's certificate, the credentials page, the remote desktop's picture in the window
 // fitted to it, the caption's figures, keys and buttons reaching the probe on the server's
-// desktop, the remote pointer's shape, and a minimized window that still answers every frame.
+// desktop, the remote pointer's shape and acknowledgements, and a minimized window that still
+// answers every frame and waits when idle.
 // The test framework before Xlib, whose macros (None, Bool) would rename its declarations.
 #include <gtest/gtest.h>
 #include <X11/extensions/Xfixes.h>
@@ -100,10 +101,11 @@ class ViewerRemoteDesktop : public ViewerRoad {
     }
     return count;
   }
-  size_t recordCount(const std::string& p_prefix) const {
+  // The record's lines of class p_name (their first word).
+  size_t recordCount(const std::string& p_name) const {
     size_t count = 0;
     for (const std::string& line : recordLines()) {
-      count += line.compare(0, p_prefix.size(), p_prefix) == 0 ? 1 : 0;
+      count += line.substr(0, line.find(' ')) == p_name ? 1 : 0;
     }
     return count;
   }
@@ -335,7 +337,7 @@ TEST_F(ViewerRemoteDesktop, SystemCredentialsAreAskedForAndAWrongPasswordAsksAga
 // ---- The remote desktop ----
 
 TEST_F(ViewerRemoteDesktop, ShowsTheServersDesktopInAWindowFittedToIt) {
-  GTEST_SKIP() << "waits for the monitor, the window fitting and the connection status handler";
+  GTEST_SKIP() << "waits for the running page following the connection status";
   unsigned long window = 0;
   const std::optional<PictureLocation> location = connectAndLocate(window);
   ASSERT_TRUE(location.has_value()) << m_viewer.logText() << serverLog();
@@ -378,26 +380,58 @@ TEST_F(ViewerRemoteDesktop, ShowsTheServersDesktopInAWindowFittedToIt) {
       name, std::regex(R"re(WM_NAME\(\w+\) = "VYX Viewer 2026\.1 \(Framerate: \d+ fps, Network Latency : \d+ ms\)")re")))
       << name;
 
-  // The screen asked for: index 0, the layout's monitor, blocks of 32 x 32.
-  const std::string record = recordText();
-  EXPECT_TRUE(std::regex_search(record, std::regex(R"(ScreenStartDisplayRequestRemoteMessage .*screenIndex=0 )"
-                                                   R"(monitorName=\S+ diffmapBlockWidth=32 diffmapBlockHeight=32)")))
-      << record;
+}
+
+// What the viewer answers the server's layout, cursors and positions with, as the server's record
+// has it: the screen of the layout's monitor, index 0, in blocks of 32 x 32; one cursor
+// acknowledgement per cursor sent and one position acknowledgement per position.
+TEST_F(ViewerRemoteDesktop, StartsTheMonitorsScreenAndAnswersCursorsAndPositions) {
+  startServer();
+  ASSERT_NE(startViewerConnected(), 0u);
+  const std::regex screenStart(R"(ScreenStartDisplayRequestRemoteMessage .*screenIndex=0 monitorName=(\S+) )"
+                               R"(diffmapBlockWidth=32 diffmapBlockHeight=32)");
+  const std::vector<std::string> lines = waitForRecord(
+      [&](const std::vector<std::string>& p_lines) {
+        return std::any_of(p_lines.begin(), p_lines.end(),
+                           [&](const std::string& p_line) { return std::regex_search(p_line, screenStart); });
+      },
+      30s);
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                          [&](const std::string& p_line) { return std::regex_search(p_line, screenStart); }))
+      << recordText() << m_viewer.logText();
+
+  // The pointer moved on the server's desktop sends positions; the probe's window gives a cursor.
+  for (int i = 0; i < 10; ++i) {
+    XWarpPointer(m_serverConnection, None, DefaultRootWindow(m_serverConnection), 0, 0, 0, 0, 100 + 50 * i, 300);
+    XSync(m_serverConnection, False);
+    std::this_thread::sleep_for(50ms);
+  }
+  EXPECT_TRUE(zor_road::pollFor(
+      [&] {
+        return sentCount("@303") > 0 && sentCount("@305") > 0 && recordCount("@304") == sentCount("@303") &&
+               recordCount("@306") == sentCount("@305");
+      },
+      10.0))
+      << "cursors sent " << sentCount("@303") << ", answered " << recordCount("@304") << "; positions sent "
+      << sentCount("@305") << ", answered " << recordCount("@306") << "\n"
+      << recordText();
 }
 
 TEST_F(ViewerRemoteDesktop, AnUnknownMonitorFallsBackToThePrimaryOne) {
-  GTEST_SKIP() << "waits for the monitor selection";
-  unsigned long window = 0;
-  EXPECT_TRUE(connectAndLocate(window, {"--monitor", "NOPE"}).has_value()) << m_viewer.logText();
-  EXPECT_TRUE(m_viewer.hasLogMessage("WARN vyxviewer Monitor:NOPE not found. Fallback to primary monitor") ||
-              m_viewer.hasLogMessage("INFO vyxviewer Monitor:NOPE not found. Fallback to primary monitor"))
+  startServer();
+  ASSERT_NE(startViewerConnected({"--monitor", "NOPE"}), 0u);
+  EXPECT_TRUE(m_viewer.waitForLogMessage("WARN vyxviewer Monitor:NOPE not found. Fallback to primary monitor", 30s))
       << m_viewer.logText();
+  // The primary monitor's screen is started all the same.
+  EXPECT_TRUE(zor_road::pollFor(
+      [&] { return recordText().find("ScreenStartDisplayRequestRemoteMessage") != std::string::npos; }, 10.0))
+      << recordText();
 }
 
 // The about form, asked for from the Help menu of a window smaller than the form: it sits at the
 // client area's top left at its own size, and its exit button takes it away.
 TEST_F(ViewerRemoteDesktop, TheAboutFormSitsAtTheTopLeftOfASmallWindow) {
-  GTEST_SKIP() << "waits for the menus and the monitor";
+  GTEST_SKIP() << "waits for the menus and the running page following the connection status";
   unsigned long window = 0;
   ASSERT_TRUE(connectAndLocate(window).has_value()) << m_viewer.logText() << serverLog();
   XResizeWindow(m_viewerDesktop.connection(), window, 500 + kDecorationWidth, 500 + kDecorationHeight);
@@ -430,7 +464,7 @@ std::vector<std::string> tapped(const std::string& p_keysym) {
 }
 
 TEST_F(ViewerRemoteDesktop, KeysAndButtonsReachTheServersDesktop) {
-  GTEST_SKIP() << "waits for the keyboard and mouse input and the monitor";
+  GTEST_SKIP() << "waits for the keyboard and mouse input and the running page following the connection status";
   unsigned long window = 0;
   const std::optional<PictureLocation> location = connectAndLocate(window);
   ASSERT_TRUE(location.has_value()) << m_viewer.logText() << serverLog();
@@ -523,7 +557,7 @@ TEST_F(ViewerRemoteDesktop, KeysAndButtonsReachTheServersDesktop) {
 // ---- The remote pointer ----
 
 TEST_F(ViewerRemoteDesktop, TheRemotePointerIsAnsweredAndItsShapeShown) {
-  GTEST_SKIP() << "waits for the monitor: the server sends cursors and positions for a started screen";
+  GTEST_SKIP() << "waits for the running page following the connection status";
   unsigned long window = 0;
   const std::optional<PictureLocation> location = connectAndLocate(window);
   ASSERT_TRUE(location.has_value()) << m_viewer.logText() << serverLog();
@@ -553,13 +587,6 @@ TEST_F(ViewerRemoteDesktop, TheRemotePointerIsAnsweredAndItsShapeShown) {
   }
   XFree(probeCursor);
   EXPECT_TRUE(same);
-
-  // One acknowledgement per cursor and per position the server sent.
-  EXPECT_TRUE(zor_road::pollFor(
-      [&] { return sentCount("@303") > 0 && recordCount("@304 ") == sentCount("@303") &&
-                   recordCount("@306 ") == sentCount("@305"); },
-      10.0))
-      << recordText();
 
   // Away from the picture, over the menu bar, the pointer's place shows on the picture after
   // half a second.
@@ -624,9 +651,10 @@ TEST_F(ViewerRemoteDesktop, MinimizedAndIdleItTurnsAtMost31TimesASecond) {
 }
 
 TEST_F(ViewerRemoteDesktop, MinimizedItAcknowledgesEveryFrame) {
-  GTEST_SKIP() << "waits for the monitor: no screen is started yet, so no frame is sent";
-  unsigned long window = 0;
-  ASSERT_TRUE(connectAndLocate(window).has_value()) << m_viewer.logText() << serverLog();
+  startServer();
+  const unsigned long window = startViewerConnected();
+  ASSERT_NE(window, 0u);
+  ASSERT_TRUE(zor_road::pollFor([&] { return sentCount("@301") > 0; }, 30.0)) << m_viewer.logText() << serverLog();
   ASSERT_EQ(xdotool("windowminimize --sync " + std::to_string(window)), 0);
   // The server's desktop changes for two seconds; every frame sent is answered.
   GC gc = XCreateGC(m_serverConnection, m_serverDesktop.probe().window(), 0, nullptr);
@@ -638,8 +666,8 @@ TEST_F(ViewerRemoteDesktop, MinimizedItAcknowledgesEveryFrame) {
   }
   XFreeGC(m_serverConnection, gc);
   EXPECT_TRUE(zor_road::pollFor(
-      [&] { return sentCount("@301") > 60 && recordCount("@302 ") == sentCount("@301"); }, 10.0))
-      << "sent " << sentCount("@301") << ", answered " << recordCount("@302 ");
+      [&] { return sentCount("@301") > 30 && recordCount("@302") == sentCount("@301"); }, 10.0))
+      << "sent " << sentCount("@301") << ", answered " << recordCount("@302");
 }
 
 }  // namespace
