@@ -8,8 +8,8 @@
 // server holds its frame's acknowledgement), and the median from an `xdotool key` on the viewer's
 // desktop until the probe reports the key.
 //
-// With a viewer that does not start a screen yet, no frame is acknowledged: the run says so and
-// stops without figures.
+// A viewer that acknowledges no frame within 20 s gets no figures, and one whose keys do not reach
+// the probe no key figure: the run says so. The server road's viewer is measured either way.
 #include <X11/Xlib.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -46,6 +46,7 @@ struct Figures {
   double ackMedianMs = 0.0;
   double ack95Ms = 0.0;
   double keyMedianMs = 0.0;
+  size_t keySamples = 0;
   // Why the viewer's road was not measured; empty when it was.
   std::string skipped;
   bool scenePrepared = false;
@@ -329,10 +330,13 @@ void BM_ViewerRoad(benchmark::State& p_state) {
             return std::find(p_events.begin(), p_events.end(), "key press a") != p_events.end();
           },
           std::chrono::seconds(2), from);
-      if (std::find(events.begin(), events.end(), "key press a") != events.end()) {
-        keys.push_back(millisecondsBetween(sent, Clock::now()));
+      if (std::find(events.begin(), events.end(), "key press a") == events.end()) {
+        // A viewer that sends no keys yet sends none of the others either.
+        break;
       }
+      keys.push_back(millisecondsBetween(sent, Clock::now()));
     }
+    g_figures.keySamples = keys.size();
     g_figures.keyMedianMs = percentile(keys, 0.5);
     p_state.SetIterationTime(RATE_SECONDS);
   }
@@ -340,7 +344,9 @@ void BM_ViewerRoad(benchmark::State& p_state) {
   p_state.counters["fps"] = g_figures.viewerFps;
   p_state.counters["ack_median_ms"] = g_figures.ackMedianMs;
   p_state.counters["ack_p95_ms"] = g_figures.ack95Ms;
-  p_state.counters["key_median_ms"] = g_figures.keyMedianMs;
+  if (g_figures.keySamples > 0) {
+    p_state.counters["key_median_ms"] = g_figures.keyMedianMs;
+  }
 }
 
 // The server road bench's viewer connection on the same server, desktop and frames.
@@ -398,9 +404,13 @@ int main(int p_argc, char** p_argv) {
     printf("viewer road: not measured (%s)\n", f.skipped.c_str());
     return 0;
   }
-  printf("viewer road: %.1f acknowledged fps, change-to-acknowledgement median %.1f ms, p95 %.1f ms, xdotool key to "
-         "probe median %.1f ms\n",
-         f.viewerFps, f.ackMedianMs, f.ack95Ms, f.keyMedianMs);
+  printf("viewer road: %.1f acknowledged fps, change-to-acknowledgement median %.1f ms, p95 %.1f ms\n", f.viewerFps,
+         f.ackMedianMs, f.ack95Ms);
+  if (f.keySamples == 0) {
+    printf("xdotool key to probe: not measured (no key reached the probe)\n");
+  } else {
+    printf("xdotool key to probe: median %.1f ms over %zu keys\n", f.keyMedianMs, f.keySamples);
+  }
   printf("ratio viewer/server road fps: %.2f (targets: viewer >= 30 fps and >= 0.80 x server road; "
          "acknowledgement median < 80 ms; key median < 30 ms)\n",
          f.roadFps > 0.0 ? f.viewerFps / f.roadFps : 0.0);
