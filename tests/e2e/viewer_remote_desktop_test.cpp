@@ -556,7 +556,7 @@ TEST_F(ViewerRemoteDesktop, KeysAndButtonsReachTheServersDesktop) {
 
 // ---- The remote pointer ----
 
-TEST_F(ViewerRemoteDesktop, TheRemotePointerIsAnsweredAndItsShapeShown) {
+TEST_F(ViewerRemoteDesktop, TheRemotePointersShapeShowsOverThePicture) {
   GTEST_SKIP() << "waits for the running page following the connection status";
   unsigned long window = 0;
   const std::optional<PictureLocation> location = connectAndLocate(window);
