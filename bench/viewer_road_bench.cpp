@@ -1,0 +1,418 @@
+// The viewer's road at 1920 x 1080: the built viewer on a desktop of its own (Xvfb with openbox)
+// connected over the secure WebSocket to the loopback server, which captures the server's desktop
+// at 60 screens a second and encodes "qoi"; the desktop probe's window there changes over the
+// whole screen every frame. Set beside the server road bench's own viewer connection (in this
+// process, the same loopback server, the same frames): both are counted by the server, as the
+// frame acknowledgements it receives. Figures: acknowledged frames per second of each, the
+// viewer's change-to-acknowledgement median (a change drawn into the probe's window until the
+// server holds its frame's acknowledgement), and the median from an `xdotool key` on the viewer's
+// desktop until the probe reports the key.
+//
+// A viewer that acknowledges no frame within 20 s gets no figures, and one whose keys do not reach
+// the probe no key figure: the run says so. The server road's viewer is measured either way.
+#include <X11/Xlib.h>
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "e2e/road_support.h"
+#include "e2e/viewer_desktops.h"
+#include "e2e/viewer_launcher.h"
+#include "zor_common/wrappers/w_server_transport.h"
+
+namespace {
+
+using zor_road::Clock;
+
+constexpr uint32_t WIDTH = 1920;
+constexpr uint32_t HEIGHT = 1080;
+constexpr double RATE_SECONDS = 6.0;
+constexpr int LATENCY_SAMPLES = 40;
+constexpr int KEY_SAMPLES = 30;
+
+struct Figures {
+  double viewerFps = 0.0;
+  double roadFps = 0.0;
+  double ackMedianMs = 0.0;
+  double ack95Ms = 0.0;
+  double keyMedianMs = 0.0;
+  size_t keySamples = 0;
+  // Why the viewer's road was not measured; empty when it was.
+  std::string skipped;
+  bool scenePrepared = false;
+};
+Figures g_figures;
+
+double percentile(std::vector<double> p_values, double p_share) {
+  if (p_values.empty()) {
+    return 0.0;
+  }
+  std::sort(p_values.begin(), p_values.end());
+  const size_t index = std::min(p_values.size() - 1, static_cast<size_t>(p_share * (p_values.size() - 1) + 0.5));
+  return p_values[index];
+}
+
+double millisecondsBetween(Clock::time_point p_from, Clock::time_point p_to) {
+  return std::chrono::duration<double, std::milli>(p_to - p_from).count();
+}
+
+int64_t nanosecondsOf(Clock::time_point p_time) {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(p_time.time_since_epoch()).count();
+}
+
+// In the server child: the time each frame acknowledgement is read, one line of steady-clock
+// nanoseconds each (the clock is the system's monotonic one, the same in every process).
+class AcknowledgementClock : public zor::WServerTransport {
+ public:
+  AcknowledgementClock(zor::IServerTransport* p_inner, std::string p_path) : m_path(std::move(p_path)) {
+    m_interfaceObject = p_inner;
+  }
+  zor::IObject* receiveMessageObject(zor::DataMessage*& p_message, zor::bool_t& p_error,
+                                     const zor::AllowedClasses& p_allowed) override {
+    zor::IObject* object = zor::WServerTransport::receiveMessageObject(p_message, p_error, p_allowed);
+    if (object != nullptr && object->getClassName() == "@302") {
+      const std::string line = std::to_string(nanosecondsOf(Clock::now())) + "\n";
+      const int file = open(m_path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+      if (file >= 0) {
+        (void)!write(file, line.data(), line.size());
+        close(file);
+      }
+    }
+    return object;
+  }
+
+ private:
+  std::string m_path;
+};
+
+// The acknowledgement times written so far.
+std::vector<int64_t> acknowledgements(const std::string& p_path) {
+  std::vector<int64_t> times;
+  for (const std::string& line : viewer_road::linesOf(viewer_road::readWholeFile(p_path))) {
+    times.push_back(std::atoll(line.c_str()));
+  }
+  return times;
+}
+
+size_t countBetween(const std::vector<int64_t>& p_times, int64_t p_from, int64_t p_to) {
+  return static_cast<size_t>(std::count_if(p_times.begin(), p_times.end(),
+                                           [&](int64_t p_time) { return p_time >= p_from && p_time < p_to; }));
+}
+
+// Two screen-like pictures the changes alternate between, copied into the probe's window over the
+// whole screen, with a marker block that makes each change differ from the one before.
+struct Changes {
+  Display* display = nullptr;
+  Window target = 0;
+  Pixmap pixmaps[2] = {0, 0};
+  GC gc = nullptr;
+
+  bool open(const std::string& p_display, Window p_target) {
+    display = XOpenDisplay(p_display.c_str());
+    if (display == nullptr) {
+      return false;
+    }
+    target = p_target;
+    const Window root = DefaultRootWindow(display);
+    gc = XCreateGC(display, root, 0, nullptr);
+    for (int k = 0; k < 2; ++k) {
+      pixmaps[k] = XCreatePixmap(display, root, WIDTH, HEIGHT, DefaultDepth(display, DefaultScreen(display)));
+      for (uint32_t y = 0; y < HEIGHT; y += 12) {
+        for (uint32_t x = 0; x < WIDTH; x += 16) {
+          // Window-like flat areas with text-like strokes: what QOI sees on a desktop.
+          const bool stroke = ((x / 16 + y / 12 + k) % 7) == 0;
+          const unsigned long flat = (y < HEIGHT / 2) ? (k == 0 ? 0xe8e8e8ul : 0x2b3a55ul) : 0x1e6fd0ul + k * 0x101010ul;
+          XSetForeground(display, gc, stroke ? ((x * 7 + y * 3 + k * 99) & 0xffffff) : flat);
+          XFillRectangle(display, pixmaps[k], gc, static_cast<int>(x), static_cast<int>(y), stroke ? 9 : 16, 12);
+        }
+      }
+    }
+    XSync(display, False);
+    return true;
+  }
+  void show(uint32_t p_index) {
+    XCopyArea(display, pixmaps[p_index % 2], target, gc, 0, 0, WIDTH, HEIGHT, 0, 0);
+    XSetForeground(display, gc, 0x800000ul | (p_index & 0x7ffff));
+    XFillRectangle(display, target, gc, 0, 0, 32, 32);
+    XSync(display, False);
+  }
+  void close() {
+    if (display != nullptr) {
+      for (Pixmap pixmap : pixmaps) {
+        XFreePixmap(display, pixmap);
+      }
+      XFreeGC(display, gc);
+      XCloseDisplay(display);
+      display = nullptr;
+    }
+  }
+  ~Changes() { close(); }
+};
+
+// Shows a change every 60th of a second for p_seconds; the times each run began and ended.
+void changeForSeconds(Changes& p_changes, double p_seconds, uint32_t& p_index, Clock::time_point& p_start,
+                      Clock::time_point& p_end) {
+  p_start = Clock::now();
+  uint32_t shown = 0;
+  while (millisecondsBetween(p_start, Clock::now()) < p_seconds * 1000.0) {
+    p_changes.show(++p_index);
+    ++shown;
+    std::this_thread::sleep_until(p_start + std::chrono::microseconds(16667) * shown);
+  }
+  p_end = Clock::now();
+}
+
+// Everything both roads share, made before this process runs a thread of the framework: the
+// server's desktop, the viewer's desktop, and a loopback server child for each road.
+struct Scene {
+  std::string directory;
+  viewer_road::ServerDesktop serverDesktop;
+  viewer_road::ViewerDesktop viewerDesktop;
+  viewer_road::ViewerLauncher viewer;
+  zor_road::RoadServerOptions viewerOptions;
+  zor_road::RoadServerOptions roadOptions;
+  zor_road::RoadServerProcess viewerServer;
+  zor_road::RoadServerProcess roadServer;
+  Changes changes;
+  uint32_t index = 0;
+  std::string failed;
+
+  std::string viewerAcks() const { return directory + "/viewer-acks.txt"; }
+  std::string roadAcks() const { return directory + "/road-acks.txt"; }
+
+  bool prepare() {
+    char folder[] = "/tmp/vyx_viewer_road_bench_XXXXXX";
+    if (mkdtemp(folder) == nullptr) {
+      failed = "no directory";
+      return false;
+    }
+    directory = folder;
+    failed = serverDesktop.start(directory, "1920x1080x24");
+    if (failed.empty()) failed = viewerDesktop.start();
+    if (failed.empty()) failed = viewer.prepare();
+    if (!failed.empty()) {
+      return false;
+    }
+    if (!changes.open(serverDesktop.display(), serverDesktop.probe().window())) {
+      failed = "no connection to the server's desktop";
+      return false;
+    }
+    changes.show(++index);
+    for (auto* options : {&viewerOptions, &roadOptions}) {
+      options->display = serverDesktop.display();
+      options->codec = "qoi";
+      options->captureRate = 60;
+      options->directory = directory + (options == &viewerOptions ? "/viewer-server" : "/road-server");
+      if (mkdir(options->directory.c_str(), 0755) != 0) {
+        failed = "no server directory";
+        return false;
+      }
+      const std::string acks = options == &viewerOptions ? viewerAcks() : roadAcks();
+      options->decorateTransport = [acks](zor::IServerTransport* p_transport) -> zor::IServerTransport* {
+        return new AcknowledgementClock(p_transport, acks);
+      };
+    }
+    if (!viewerServer.start(viewerOptions) || !roadServer.start(roadOptions)) {
+      failed = "a loopback server did not start";
+      return false;
+    }
+    return true;
+  }
+  ~Scene() {
+    viewer.stop();
+    (void)viewerServer.stop();
+    (void)roadServer.stop();
+    changes.close();
+    viewerDesktop.end();
+    serverDesktop.end();
+    if (!directory.empty()) {
+      (void)system(("rm -rf '" + directory + "'").c_str());
+    }
+  }
+};
+
+Scene* g_scene = nullptr;
+
+// Waits at most p_seconds for an acknowledgement after p_after in p_path; its time.
+bool waitForAcknowledgement(const std::string& p_path, int64_t p_after, double p_seconds, int64_t& p_time) {
+  return zor_road::pollFor(
+      [&] {
+        for (int64_t time : acknowledgements(p_path)) {
+          if (time > p_after) {
+            p_time = time;
+            return true;
+          }
+        }
+        return false;
+      },
+      p_seconds);
+}
+
+void BM_ViewerRoad(benchmark::State& p_state) {
+  g_scene = new Scene();
+  Scene& scene = *g_scene;
+  if (!scene.prepare()) {
+    g_figures.skipped = scene.failed;
+    p_state.SkipWithError(scene.failed.c_str());
+    return;
+  }
+  g_figures.scenePrepared = true;
+  const std::string certificate = scene.viewer.share(scene.viewerOptions.directory + "/server.crt", "server.crt");
+  const std::string started =
+      scene.viewer.start({"--software-rendering", "--host", "127.0.0.1:" + std::to_string(scene.viewerServer.port()),
+                          "--security-self-signed-certificates", certificate},
+                         scene.viewerDesktop.display());
+  const unsigned long window = started.empty() ? scene.viewer.findWindow(scene.viewerDesktop.display()) : 0;
+  int64_t first = 0;
+  if (window == 0) {
+    g_figures.skipped = "the viewer's window did not show";
+  } else {
+    // The first frames follow the connection; a change keeps them coming while it is made.
+    const auto deadline = Clock::now() + std::chrono::seconds(20);
+    while (first == 0 && Clock::now() < deadline) {
+      scene.changes.show(++scene.index);
+      (void)waitForAcknowledgement(scene.viewerAcks(), 0, 0.5, first);
+    }
+    if (first == 0) {
+      g_figures.skipped = "the viewer's road does not connect yet: no frame acknowledged within 20 s";
+    }
+  }
+  if (!g_figures.skipped.empty()) {
+    // Its connection would keep the server capturing beside the next road's.
+    scene.viewer.stop();
+    p_state.SkipWithError(g_figures.skipped.c_str());
+    return;
+  }
+  for (auto _ : p_state) {
+    Clock::time_point start;
+    Clock::time_point end;
+    changeForSeconds(scene.changes, RATE_SECONDS, scene.index, start, end);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const size_t acknowledged =
+        countBetween(acknowledgements(scene.viewerAcks()), nanosecondsOf(start), nanosecondsOf(end));
+    g_figures.viewerFps = static_cast<double>(acknowledged) / (millisecondsBetween(start, end) / 1000.0);
+
+    // One change after a quiet spell: its frame is the first acknowledged after it.
+    std::vector<double> latencies;
+    for (int sample = 0; sample < LATENCY_SAMPLES; ++sample) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(150));
+      const auto drawn = Clock::now();
+      scene.changes.show(++scene.index);
+      int64_t time = 0;
+      if (waitForAcknowledgement(scene.viewerAcks(), nanosecondsOf(drawn), 2.0, time)) {
+        latencies.push_back(static_cast<double>(time - nanosecondsOf(drawn)) / 1e6);
+      }
+    }
+    g_figures.ackMedianMs = percentile(latencies, 0.5);
+    g_figures.ack95Ms = percentile(latencies, 0.95);
+
+    // A key on the viewer's desktop until the probe has it.
+    std::vector<double> keys;
+    const std::string display = scene.viewerDesktop.display();
+    (void)viewer_road::runOnDisplay(display, "timeout 10 xdotool windowactivate --sync " + std::to_string(window) +
+                                                 " >/dev/null 2>&1");
+    for (int sample = 0; sample < KEY_SAMPLES; ++sample) {
+      const size_t from = scene.serverDesktop.probe().events().size();
+      const auto sent = Clock::now();
+      (void)viewer_road::runOnDisplay(display, "timeout 10 xdotool key a >/dev/null 2>&1");
+      const std::vector<std::string> events = scene.serverDesktop.probe().waitForEvents(
+          [](const std::vector<std::string>& p_events) {
+            return std::find(p_events.begin(), p_events.end(), "key press a") != p_events.end();
+          },
+          std::chrono::seconds(2), from);
+      if (std::find(events.begin(), events.end(), "key press a") == events.end()) {
+        // A viewer that sends no keys yet sends none of the others either.
+        break;
+      }
+      keys.push_back(millisecondsBetween(sent, Clock::now()));
+    }
+    g_figures.keySamples = keys.size();
+    g_figures.keyMedianMs = percentile(keys, 0.5);
+    p_state.SetIterationTime(RATE_SECONDS);
+  }
+  scene.viewer.stop();
+  p_state.counters["fps"] = g_figures.viewerFps;
+  p_state.counters["ack_median_ms"] = g_figures.ackMedianMs;
+  p_state.counters["ack_p95_ms"] = g_figures.ack95Ms;
+  if (g_figures.keySamples > 0) {
+    p_state.counters["key_median_ms"] = g_figures.keyMedianMs;
+  }
+}
+
+// The server road bench's viewer connection on the same server, desktop and frames.
+void BM_ServerRoadViewer(benchmark::State& p_state) {
+  if (g_scene == nullptr || !g_figures.scenePrepared) {
+    p_state.SkipWithError("the scene did not start");
+    return;
+  }
+  Scene& scene = *g_scene;
+  FILE* log = fopen((scene.directory + "/road-viewer.log").c_str(), "w");
+  if (log == nullptr || zor_road::startRoadModules(log) == nullptr) {
+    p_state.SkipWithError("the modules did not start");
+    return;
+  }
+  {
+    zor_road::ViewerFrames frames;
+    zor_road::RoadViewer viewer(frames);
+    const std::string connected = viewer.connect(scene.roadOptions, scene.roadServer.port());
+    if (!connected.empty() || !viewer.startFirstScreen().empty() ||
+        !frames.waitFor([&] { return frames.frames > 0; }, 10.0)) {
+      p_state.SkipWithError(("the server road did not start: " + connected).c_str());
+    } else {
+      for (auto _ : p_state) {
+        Clock::time_point start;
+        Clock::time_point end;
+        changeForSeconds(scene.changes, RATE_SECONDS, scene.index, start, end);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const size_t acknowledged =
+            countBetween(acknowledgements(scene.roadAcks()), nanosecondsOf(start), nanosecondsOf(end));
+        g_figures.roadFps = static_cast<double>(acknowledged) / (millisecondsBetween(start, end) / 1000.0);
+        p_state.SetIterationTime(RATE_SECONDS);
+      }
+      p_state.counters["fps"] = g_figures.roadFps;
+    }
+  }
+  zor_setApplicationData(nullptr);
+  fclose(log);
+}
+
+// The viewer's road first: its scene forks every child before this process runs threads of its own.
+BENCHMARK(BM_ViewerRoad)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ServerRoadViewer)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int p_argc, char** p_argv) {
+  benchmark::Initialize(&p_argc, p_argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  delete g_scene;
+  g_scene = nullptr;
+  const Figures& f = g_figures;
+  printf("server road's viewer on the same frames: %.1f acknowledged fps\n", f.roadFps);
+  if (!f.skipped.empty()) {
+    printf("viewer road: not measured (%s)\n", f.skipped.c_str());
+    return 0;
+  }
+  printf("viewer road: %.1f acknowledged fps, change-to-acknowledgement median %.1f ms, p95 %.1f ms\n", f.viewerFps,
+         f.ackMedianMs, f.ack95Ms);
+  if (f.keySamples == 0) {
+    printf("xdotool key to probe: not measured (no key reached the probe)\n");
+  } else {
+    printf("xdotool key to probe: median %.1f ms over %zu keys\n", f.keyMedianMs, f.keySamples);
+  }
+  printf("ratio viewer/server road fps: %.2f (targets: viewer >= 30 fps and >= 0.80 x server road; "
+         "acknowledgement median < 80 ms; key median < 30 ms)\n",
+         f.roadFps > 0.0 ? f.viewerFps / f.roadFps : 0.0);
+  return 0;
+}

@@ -1,0 +1,673 @@
+// The viewer connected to the loopback server, as a person sees and uses it: the question about
+// the server's certificate, the credentials page, the remote desktop's picture in the window
+// fitted to it, the caption's figures, keys and buttons reaching the probe on the server's
+// desktop, the remote pointer's shape and acknowledgements, and a minimized window that still
+// answers every frame and waits when idle.
+// The test framework before Xlib, whose macros (None, Bool) would rename its declarations.
+#include <gtest/gtest.h>
+#include <X11/extensions/Xfixes.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <mutex>
+#include <regex>
+
+#include "apps/vyxviewer/resources/page_layout.h"
+#include "e2e/viewer_road.h"
+#include "zor_common/memory/heap.h"
+#include "zor_common/remote/i_display_remote_messages.h"
+#include "zor_common/wrappers/w_server_transport.h"
+#include "zor_picture/io/image_libraries.h"
+
+namespace {
+
+using namespace viewer_road;
+
+// The window's own decoration inside its X window: a border of 1 around, a title bar of 32.
+constexpr int kClientLeft = 1;
+constexpr int kClientTop = 33;
+constexpr int kDecorationWidth = 2;
+constexpr int kDecorationHeight = 34;
+constexpr int kPageWidth = static_cast<int>(vyx_layout::kScreenWidth);
+constexpr int kPageHeight = static_cast<int>(vyx_layout::kScreenHeight);
+
+// A page design's picture from the test data; empty when unreadable.
+RgbPicture readDesign(const std::string& p_name) {
+  const std::string path = std::string(ZOR_TEST_DATA_DIR) + "/vyxviewer/" + p_name;
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 3);
+  RgbPicture picture;
+  if (pixels != nullptr) {
+    picture.width = width;
+    picture.height = height;
+    picture.rgb.assign(pixels, pixels + static_cast<size_t>(width) * height * 3);
+    zor_free(pixels);
+  }
+  return picture;
+}
+
+// Counts what the server sends that the viewer must answer, one line each in its file: a frame
+// asking for its acknowledgement ("@301"), a cursor ("@303"), a pointer position ("@305").
+class SentMessageCounter : public zor::WServerTransport {
+ public:
+  SentMessageCounter(zor::IServerTransport* p_inner, std::string p_path) : m_path(std::move(p_path)) {
+    m_interfaceObject = p_inner;
+  }
+  zor::bool_t sendMessageObject(uint32_t p_stream, zor::IObject* p_object, uint64_t p_payloadSize,
+                                const void* p_payload, zor::bool_t p_flush) override {
+    if (p_object != nullptr) {
+      const std::string name = p_object->getClassName().getData();
+      auto* frame = dynamic_cast<zor::IFrameUpdateDisplayRemoteMessage*>(p_object);
+      if ((frame != nullptr && frame->isAckRequested()) || name == "@303" || name == "@305") {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::ofstream(m_path, std::ios::app) << (frame != nullptr ? std::string("@301") : name) << "\n";
+      }
+    }
+    return zor::WServerTransport::sendMessageObject(p_stream, p_object, p_payloadSize, p_payload, p_flush);
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::string m_path;
+};
+
+class ViewerRemoteDesktop : public ViewerRoad {
+ protected:
+  void SetUp() override {
+    ViewerRoad::SetUp();
+    const std::string record = recordPath();
+    const std::string sent = sentPath();
+    m_options.decorateTransport = [record, sent](zor::IServerTransport* p_transport) -> zor::IServerTransport* {
+      return new SentMessageCounter(new zor_road::ReceivedMessageRecorder(p_transport, record), sent);
+    };
+    m_serverConnection = XOpenDisplay(m_serverDesktop.display().c_str());
+    ASSERT_NE(m_serverConnection, nullptr);
+  }
+  void TearDown() override {
+    if (m_serverConnection != nullptr) {
+      XCloseDisplay(m_serverConnection);
+    }
+    ViewerRoad::TearDown();
+  }
+
+  std::string sentPath() const { return m_directory + "/sent.txt"; }
+  size_t sentCount(const std::string& p_name) const {
+    size_t count = 0;
+    for (const std::string& line : linesOf(readWholeFile(sentPath()))) {
+      count += line == p_name ? 1 : 0;
+    }
+    return count;
+  }
+  // The record's lines of class p_name (their first word).
+  size_t recordCount(const std::string& p_name) const {
+    size_t count = 0;
+    for (const std::string& line : recordLines()) {
+      count += line.substr(0, line.find(' ')) == p_name ? 1 : 0;
+    }
+    return count;
+  }
+
+  // An xdotool command on the viewer's desktop; its exit status.
+  int xdotool(const std::string& p_arguments) {
+    int status = -1;
+    (void)runOnDisplay(m_viewerDesktop.display(), "timeout 20 xdotool " + p_arguments + " 2>&1", &status);
+    return status;
+  }
+
+  // The server's pointer, as the server's X server has it.
+  bool serverPointer(int& p_x, int& p_y) {
+    Window root = 0;
+    Window child = 0;
+    int winX = 0;
+    int winY = 0;
+    unsigned int mask = 0;
+    return XQueryPointer(m_serverConnection, DefaultRootWindow(m_serverConnection), &root, &child, &p_x, &p_y, &winX,
+                         &winY, &mask) == True;
+  }
+
+  // The window point showing the server's point (p_x, p_y).
+  static void windowPoint(const PictureLocation& p_location, int p_x, int p_y, int& p_windowX, int& p_windowY) {
+    p_windowX = p_location.x + static_cast<int>(std::lround(p_x * p_location.scaleX));
+    p_windowY = p_location.y + static_cast<int>(std::lround(p_y * p_location.scaleY));
+  }
+
+  // The viewer connected and showing the remote picture; its window and the picture's place.
+  std::optional<PictureLocation> connectAndLocate(unsigned long& p_window,
+                                                  const std::vector<std::string>& p_extra = {}) {
+    startServer();
+    p_window = startViewerConnected(p_extra);
+    if (p_window == 0) {
+      return std::nullopt;
+    }
+    return waitForRemotePicture(p_window, 30s);
+  }
+
+  // Resizes the viewer's window so its client area has the page design's size.
+  void resizeToDesign(unsigned long p_window) {
+    XResizeWindow(m_viewerDesktop.connection(), p_window, kPageWidth + kDecorationWidth,
+                  kPageHeight + kDecorationHeight);
+    XSync(m_viewerDesktop.connection(), False);
+  }
+
+  // Waits at most p_timeout for the client area's rectangle p_box (page coordinates) to match the
+  // same rectangle of the design p_design within 0.5 % of pixels differing by more than 8.
+  bool waitForDesignArea(unsigned long p_window, const RgbPicture& p_design, const vyx_layout::Box& p_box,
+                         std::chrono::milliseconds p_timeout, double* p_share = nullptr) {
+    const int x = static_cast<int>(p_box.m_x);
+    const int y = static_cast<int>(p_box.m_y);
+    const int width = static_cast<int>(p_box.m_width);
+    const int height = static_cast<int>(p_box.m_height);
+    const RgbPicture expected = p_design.crop(x, y, width, height);
+    const auto deadline = std::chrono::steady_clock::now() + p_timeout;
+    double share = 1.0;
+    do {
+      share = differingShare(grabViewer(p_window).crop(kClientLeft + x, kClientTop + y, width, height), expected);
+      if (share <= 0.005) {
+        break;
+      }
+      std::this_thread::sleep_for(100ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    if (p_share != nullptr) {
+      *p_share = share;
+    }
+    return share <= 0.005;
+  }
+
+  // A click at the page point (p_x, p_y) of the viewer's client area.
+  int clickPage(unsigned long p_window, float p_x, float p_y) {
+    return xdotool("mousemove --window " + std::to_string(p_window) + " " +
+                   std::to_string(kClientLeft + static_cast<int>(p_x)) + " " +
+                   std::to_string(kClientTop + static_cast<int>(p_y)) + " click 1");
+  }
+
+  // The PAM services whose "login" admits ann with p_password, for the server's SYSTEM method.
+  void admitAnn(const std::string& p_password) {
+    const std::string services = m_directory + "/pam/";
+    ASSERT_EQ(mkdir(services.c_str(), 0700), 0);
+    const std::string matrix = std::string(ZOR_PAM_WRAPPER_MODULES) + "/pam_matrix.so";
+    const std::string passdb = services + "login.passdb";
+    std::ofstream(passdb) << "ann:" << p_password << ":login\n";
+    std::ofstream(services + "login") << "auth required " << matrix << " passdb=" << passdb << "\n"
+                                      << "account required " << matrix << " passdb=" << passdb << "\n";
+    m_options.authenticationServices = services;
+  }
+
+  Display* m_serverConnection = nullptr;
+};
+
+// ---- Certificate trust ----
+
+// The form's box in page coordinates.
+constexpr vyx_layout::Box kFormBox{vyx_layout::kFormLeft, vyx_layout::kFormTop, vyx_layout::kFormWidth,
+                                   vyx_layout::kFormHeight};
+
+// The page point of the middle of a form widget's box.
+constexpr float formX(const vyx_layout::Box& p_box) {
+  return vyx_layout::kFormLeft + vyx_layout::kFormClientOrigin.m_x + p_box.m_x + p_box.m_width / 2.0f;
+}
+constexpr float formY(const vyx_layout::Box& p_box) {
+  return vyx_layout::kFormTop + vyx_layout::kFormClientOrigin.m_y + p_box.m_y + p_box.m_height / 2.0f;
+}
+
+TEST_F(ViewerRemoteDesktop, AnAlwaysTrustedCertificateIsStoredAndNotAskedAgain) {
+  GTEST_SKIP() << "waits for the certificate question form";
+  const RgbPicture design = readDesign("trust_cert.png");
+  ASSERT_FALSE(design.empty());
+  startServer();
+  unsigned long window = startViewerConnected({}, false);
+  ASSERT_NE(window, 0u);
+  resizeToDesign(window);
+  double share = 1.0;
+  EXPECT_TRUE(waitForDesignArea(window, design, kFormBox, 20s, &share)) << share << "\n" << m_viewer.logText();
+  ASSERT_EQ(clickPage(window, formX(vyx_layout::kAlwaysCheckBox), formY(vyx_layout::kAlwaysCheckBox)), 0);
+  ASSERT_EQ(clickPage(window, formX(vyx_layout::kOkButton), formY(vyx_layout::kOkButton)), 0);
+  EXPECT_TRUE(waitForRemotePicture(window, 30s).has_value()) << m_viewer.logText();
+
+  // The fingerprint as openssl prints it, after its "sha256 Fingerprint=".
+  std::string printed = runOnDisplay(m_viewerDesktop.display(),
+                                     "openssl x509 -noout -fingerprint -sha256 -in '" + m_certificate + "'");
+  ASSERT_NE(printed.find('='), std::string::npos) << printed;
+  printed = printed.substr(printed.find('=') + 1);
+  printed.erase(printed.find_last_not_of("\r\n") + 1);
+  EXPECT_NE(readWholeFile(m_viewer.userDataDirectory() + "/state.xml").find(printed), std::string::npos) << printed;
+
+  // The next run is not asked: the picture shows without a click.
+  m_viewer.stop();
+  window = startViewerConnected({}, false);
+  ASSERT_NE(window, 0u);
+  EXPECT_TRUE(waitForRemotePicture(window, 30s).has_value()) << m_viewer.logText();
+}
+
+TEST_F(ViewerRemoteDesktop, CancellingTheQuestionGivesTheHostPageWithInternalError) {
+  GTEST_SKIP() << "waits for the certificate question form and the connection status handler";
+  startServer();
+  const RgbPicture design = readDesign("trust_cert.png");
+  for (const vyx_layout::Box* button : {&vyx_layout::kCancelButton, &vyx_layout::kFormExitButton}) {
+    SCOPED_TRACE(button == &vyx_layout::kCancelButton ? "CancelButton" : "the form's exit button");
+    const unsigned long window = startViewerConnected({}, false);
+    ASSERT_NE(window, 0u);
+    resizeToDesign(window);
+    ASSERT_TRUE(waitForDesignArea(window, design, kFormBox, 20s)) << m_viewer.logText();
+    if (button == &vyx_layout::kCancelButton) {
+      ASSERT_EQ(clickPage(window, formX(*button), formY(*button)), 0);
+    } else {
+      // The exit button sits in the form's title bar, from the form's own top left.
+      ASSERT_EQ(clickPage(window, vyx_layout::kFormLeft + button->m_x + button->m_width / 2.0f,
+                          vyx_layout::kFormTop + button->m_y + button->m_height / 2.0f),
+                0);
+    }
+    // The host page with a message in its error label.
+    const RgbPicture host = readDesign("connect_host_fresh.png");
+    EXPECT_TRUE(waitForDesignArea(window, host, vyx_layout::kHostTitle, 20s)) << m_viewer.logText();
+    const RgbPicture label = grabViewer(window).crop(
+        kClientLeft + int(vyx_layout::kHostErrorLabel.m_x), kClientTop + int(vyx_layout::kHostErrorLabel.m_y),
+        int(vyx_layout::kHostErrorLabel.m_width), int(vyx_layout::kHostErrorLabel.m_height));
+    EXPECT_GT(differingShare(label, host.crop(int(vyx_layout::kHostErrorLabel.m_x),
+                                              int(vyx_layout::kHostErrorLabel.m_y),
+                                              int(vyx_layout::kHostErrorLabel.m_width),
+                                              int(vyx_layout::kHostErrorLabel.m_height))),
+              0.01);
+    m_viewer.stop();
+  }
+}
+
+TEST_F(ViewerRemoteDesktop, ClosingTheWindowWhileTheQuestionIsUpEndsTheViewer) {
+  GTEST_SKIP() << "waits for the certificate question form";
+  startServer();
+  const unsigned long window = startViewerConnected({}, false);
+  ASSERT_NE(window, 0u);
+  resizeToDesign(window);
+  ASSERT_TRUE(waitForDesignArea(window, readDesign("trust_cert.png"), kFormBox, 20s)) << m_viewer.logText();
+  // As the window manager's close button asks.
+  Display* display = m_viewerDesktop.connection();
+  XEvent event = {};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = CurrentTime;
+  event.xclient.data.l[1] = 2;
+  XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  XFlush(display);
+  EXPECT_EQ(m_viewer.waitForExit(2s), 0) << m_viewer.logText();
+}
+
+// ---- Credentials ----
+
+TEST_F(ViewerRemoteDesktop, SystemCredentialsAreAskedForAndAWrongPasswordAsksAgain) {
+  GTEST_SKIP() << "waits for the credentials page following the connection status";
+  admitAnn("Pw-51a0-right");
+  startServer();
+  const unsigned long window = startViewerConnected();
+  ASSERT_NE(window, 0u);
+  resizeToDesign(window);
+  const RgbPicture design = readDesign("connect_usr_pwd.png");
+  ASSERT_TRUE(waitForDesignArea(window, design, vyx_layout::kCredentialsTitle, 20s)) << m_viewer.logText();
+
+  // A wrong password: the page comes back, the user kept, the password empty.
+  ASSERT_EQ(xdotool("windowfocus --sync " + std::to_string(window)), 0);
+  ASSERT_EQ(xdotool("type --delay 20 ann"), 0);
+  ASSERT_EQ(xdotool("key Tab"), 0);
+  ASSERT_EQ(xdotool("type --delay 20 Pw-9e2f-wrong"), 0);
+  ASSERT_EQ(xdotool("key Return"), 0);
+  (void)waitForRecord(
+      [](const std::vector<std::string>& p_lines) {
+        size_t asked = 0;
+        for (const std::string& line : p_lines) {
+          asked += line.find("AuthenticationControlRequestRemoteMessage requestID=0 username=ann ") == 0 ? 1 : 0;
+        }
+        return asked >= 1;
+      },
+      20s);
+  EXPECT_TRUE(waitForDesignArea(window, design, vyx_layout::kCredentialsTitle, 20s)) << m_viewer.logText();
+  EXPECT_TRUE(waitForDesignArea(window, design, vyx_layout::kPasswordTextBox, 5s)) << "the password is not empty";
+  EXPECT_FALSE(waitForDesignArea(window, design, vyx_layout::kUserNameTextBox, 1s)) << "the user is not kept";
+
+  // The user is still there: Tab to the password, then Return.
+  ASSERT_EQ(xdotool("key Tab"), 0);
+  ASSERT_EQ(xdotool("type --delay 20 Pw-51a0-right"), 0);
+  ASSERT_EQ(xdotool("key Return"), 0);
+  EXPECT_TRUE(waitForRemotePicture(window, 30s).has_value()) << m_viewer.logText();
+  EXPECT_EQ(recordText().find("Pw-"), std::string::npos);
+}
+
+// ---- The remote desktop ----
+
+TEST_F(ViewerRemoteDesktop, ShowsTheServersDesktopInAWindowFittedToIt) {
+  GTEST_SKIP() << "waits for the running page following the connection status";
+  unsigned long window = 0;
+  const std::optional<PictureLocation> location = connectAndLocate(window);
+  ASSERT_TRUE(location.has_value()) << m_viewer.logText() << serverLog();
+
+  // Fitted: the picture at its own size, as the window's inside has room for it.
+  EXPECT_EQ(location->width, 1280);
+  EXPECT_EQ(location->height, 720);
+  int width = 0;
+  int height = 0;
+  ASSERT_TRUE(windowSize(window, width, height));
+  EXPECT_GE(width, 1280 + kDecorationWidth);
+  EXPECT_GE(height, 720 + kDecorationHeight);
+  EXPECT_LE(width, 1280 + kDecorationWidth + 4);
+
+  // The picture equals the server's root.
+  const RgbPicture root = grabWindow(m_serverConnection, DefaultRootWindow(m_serverConnection));
+  double share = 1.0;
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  do {
+    share = differingShare(grabViewer(window).crop(location->x, location->y, 1280, 720), root);
+  } while (share > 0.005 && std::chrono::steady_clock::now() < deadline);
+  EXPECT_LE(share, 0.005);
+
+  // A rectangle drawn on the server's desktop shows within two seconds.
+  GC gc = XCreateGC(m_serverConnection, m_serverDesktop.probe().window(), 0, nullptr);
+  XSetForeground(m_serverConnection, gc, 0x20c040);
+  XFillRectangle(m_serverConnection, m_serverDesktop.probe().window(), gc, 300, 200, 250, 130);
+  XFreeGC(m_serverConnection, gc);
+  XSync(m_serverConnection, False);
+  const RgbPicture drawn = grabWindow(m_serverConnection, DefaultRootWindow(m_serverConnection)).crop(300, 200, 250, 130);
+  const auto shown = std::chrono::steady_clock::now() + 2s;
+  do {
+    share = differingShare(grabViewer(window).crop(location->x + 300, location->y + 200, 250, 130), drawn);
+  } while (share > 0.005 && std::chrono::steady_clock::now() < shown);
+  EXPECT_LE(share, 0.005);
+
+  // The caption's figures.
+  const std::string name = runOnDisplay(m_viewerDesktop.display(), "xprop -id " + std::to_string(window) + " WM_NAME");
+  EXPECT_TRUE(std::regex_search(
+      name, std::regex(R"re(WM_NAME\(\w+\) = "VYX Viewer 2026\.1 \(Framerate: \d+ fps, Network Latency : \d+ ms\)")re")))
+      << name;
+
+}
+
+// What the viewer answers the server's layout, cursors and positions with, as the server's record
+// has it: the screen of the layout's monitor, index 0, in blocks of 32 x 32; one cursor
+// acknowledgement per cursor sent and one position acknowledgement per position.
+TEST_F(ViewerRemoteDesktop, StartsTheMonitorsScreenAndAnswersCursorsAndPositions) {
+  startServer();
+  ASSERT_NE(startViewerConnected(), 0u);
+  const std::regex screenStart(R"(ScreenStartDisplayRequestRemoteMessage .*screenIndex=0 monitorName=(\S+) )"
+                               R"(diffmapBlockWidth=32 diffmapBlockHeight=32)");
+  const std::vector<std::string> lines = waitForRecord(
+      [&](const std::vector<std::string>& p_lines) {
+        return std::any_of(p_lines.begin(), p_lines.end(),
+                           [&](const std::string& p_line) { return std::regex_search(p_line, screenStart); });
+      },
+      30s);
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                          [&](const std::string& p_line) { return std::regex_search(p_line, screenStart); }))
+      << recordText() << m_viewer.logText();
+
+  // The pointer moved on the server's desktop sends positions; the probe's window gives a cursor.
+  for (int i = 0; i < 10; ++i) {
+    XWarpPointer(m_serverConnection, None, DefaultRootWindow(m_serverConnection), 0, 0, 0, 0, 100 + 50 * i, 300);
+    XSync(m_serverConnection, False);
+    std::this_thread::sleep_for(50ms);
+  }
+  EXPECT_TRUE(zor_road::pollFor(
+      [&] {
+        return sentCount("@303") > 0 && sentCount("@305") > 0 && recordCount("@304") == sentCount("@303") &&
+               recordCount("@306") == sentCount("@305");
+      },
+      10.0))
+      << "cursors sent " << sentCount("@303") << ", answered " << recordCount("@304") << "; positions sent "
+      << sentCount("@305") << ", answered " << recordCount("@306") << "\n"
+      << recordText();
+}
+
+TEST_F(ViewerRemoteDesktop, AnUnknownMonitorFallsBackToThePrimaryOne) {
+  startServer();
+  ASSERT_NE(startViewerConnected({"--monitor", "NOPE"}), 0u);
+  EXPECT_TRUE(m_viewer.waitForLogMessage("WARN vyxviewer Monitor:NOPE not found. Fallback to primary monitor", 30s))
+      << m_viewer.logText();
+  // The primary monitor's screen is started all the same.
+  EXPECT_TRUE(zor_road::pollFor(
+      [&] { return recordText().find("ScreenStartDisplayRequestRemoteMessage") != std::string::npos; }, 10.0))
+      << recordText();
+}
+
+// The about form, asked for from the Help menu of a window smaller than the form: it sits at the
+// client area's top left at its own size, and its exit button takes it away.
+TEST_F(ViewerRemoteDesktop, TheAboutFormSitsAtTheTopLeftOfASmallWindow) {
+  GTEST_SKIP() << "waits for the menus and the running page following the connection status";
+  unsigned long window = 0;
+  ASSERT_TRUE(connectAndLocate(window).has_value()) << m_viewer.logText() << serverLog();
+  XResizeWindow(m_viewerDesktop.connection(), window, 500 + kDecorationWidth, 500 + kDecorationHeight);
+  XSync(m_viewerDesktop.connection(), False);
+  std::this_thread::sleep_for(500ms);
+  // "Help", then its first item, "About VYX Viewer".
+  const vyx_layout::Point help = vyx_layout::menuBarItemCentre(3);
+  ASSERT_EQ(clickPage(window, help.m_x, help.m_y), 0);
+  ASSERT_EQ(clickPage(window, help.m_x, vyx_layout::kMenuBarHeight + vyx_layout::kMenuItemHeight / 2.0f), 0);
+
+  // The design shows the form in the middle of its page; the window shows the same form at (0, 0).
+  const RgbPicture design = readDesign("about.png")
+                                .crop(static_cast<int>(vyx_layout::kFormLeft), static_cast<int>(vyx_layout::kFormTop),
+                                      500, 500);
+  ASSERT_FALSE(design.empty());
+  auto shownArea = [&] { return grabViewer(window).crop(kClientLeft, kClientTop, 500, 500); };
+  EXPECT_TRUE(zor_road::pollFor([&] { return differingShare(shownArea(), design) <= 0.005; }, 10.0));
+
+  ASSERT_EQ(clickPage(window, vyx_layout::kFormExitButton.m_x + vyx_layout::kFormExitButton.m_width / 2.0f,
+                      vyx_layout::kFormExitButton.m_y + vyx_layout::kFormExitButton.m_height / 2.0f),
+            0);
+  EXPECT_TRUE(zor_road::pollFor([&] { return differingShare(shownArea(), design) > 0.5; }, 10.0));
+}
+
+// ---- Keyboard and mouse ----
+
+// The probe's lines for a key pressed then released.
+std::vector<std::string> tapped(const std::string& p_keysym) {
+  return {"key press " + p_keysym, "key release " + p_keysym};
+}
+
+TEST_F(ViewerRemoteDesktop, KeysAndButtonsReachTheServersDesktop) {
+  GTEST_SKIP() << "waits for the keyboard and mouse input and the running page following the connection status";
+  unsigned long window = 0;
+  const std::optional<PictureLocation> location = connectAndLocate(window);
+  ASSERT_TRUE(location.has_value()) << m_viewer.logText() << serverLog();
+  DesktopProbe& probe = m_serverDesktop.probe();
+  const std::string id = std::to_string(window);
+  ASSERT_EQ(xdotool("windowfocus --sync " + id), 0);
+
+  struct KeyCase {
+    const char* command;
+    std::vector<std::string> expected;
+  };
+  const std::vector<KeyCase> keys = {
+      {"type --delay 30 hello",
+       {"key press h", "key release h", "key press e", "key release e", "key press l", "key release l", "key press l",
+        "key release l", "key press o", "key release o"}},
+      {"key F5", tapped("F5")},
+      // The modifier held around the key (xdotool's "shift+a" lets the modifier go first).
+      {"keydown Shift_L keydown a keyup a keyup Shift_L",
+       {"key press Shift_L", "key press A", "key release A", "key release Shift_L"}},
+      {"keydown Alt_L keydown x keyup x keyup Alt_L",
+       {"key press Alt_L", "key press x", "key release x", "key release Alt_L"}},
+      // Caps Lock is not sent: only the F5 after it arrives.
+      {"key Caps_Lock key F5", tapped("F5")},
+  };
+  for (const KeyCase& key : keys) {
+    SCOPED_TRACE(key.command);
+    const size_t from = probe.events().size();
+    ASSERT_EQ(xdotool(key.command), 0);
+    const std::vector<std::string> events = probe.waitForEvents(
+        [&](const std::vector<std::string>& p_events) { return p_events.size() >= key.expected.size(); }, 5s, from);
+    EXPECT_EQ(events, key.expected);
+  }
+
+  // A click on the picture: button 1 at the mapped point, within a pixel.
+  {
+    int x = 0;
+    int y = 0;
+    windowPoint(*location, 401, 303, x, y);
+    const size_t from = probe.events().size();
+    ASSERT_EQ(xdotool("mousemove --window " + id + " " + std::to_string(x) + " " + std::to_string(y) + " click 1"), 0);
+    const std::vector<std::string> events = probe.waitForEvents(
+        [](const std::vector<std::string>& p_events) { return p_events.size() >= 2; }, 5s, from);
+    ASSERT_EQ(events.size(), 2u);
+    int button = 0;
+    int px = 0;
+    int py = 0;
+    ASSERT_EQ(sscanf(events[0].c_str(), "button press %d %d %d", &button, &px, &py), 3) << events[0];
+    EXPECT_EQ(button, 1);
+    EXPECT_NEAR(px, 401, 1);
+    EXPECT_NEAR(py, 303, 1);
+    EXPECT_EQ(events[1].rfind("button release 1 ", 0), 0u) << events[1];
+  }
+
+  // A press on the menu bar released over the picture sends nothing; the wheel click after it
+  // is all that arrives.
+  {
+    int x = 0;
+    int y = 0;
+    windowPoint(*location, 640, 360, x, y);
+    const size_t from = probe.events().size();
+    const std::string menuBar = std::to_string(kClientLeft + 300) + " " + std::to_string(kClientTop + 11);
+    ASSERT_EQ(xdotool("mousemove --window " + id + " " + menuBar + " mousedown 1 mousemove --window " + id + " " +
+                      std::to_string(x) + " " + std::to_string(y) + " mouseup 1 click 4 click 5"),
+              0);
+    const std::vector<std::string> events = probe.waitForEvents(
+        [](const std::vector<std::string>& p_events) { return p_events.size() >= 4; }, 5s, from);
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].rfind("button press 4 ", 0), 0u) << events[0];
+    EXPECT_EQ(events[1].rfind("button release 4 ", 0), 0u) << events[1];
+    EXPECT_EQ(events[2].rfind("button press 5 ", 0), 0u) << events[2];
+    EXPECT_EQ(events[3].rfind("button release 5 ", 0), 0u) << events[3];
+  }
+
+  // A drag that leaves the picture goes on, its moves held to the picture's edge.
+  {
+    int x = 0;
+    int y = 0;
+    windowPoint(*location, 100, 360, x, y);
+    ASSERT_EQ(xdotool("mousemove --window " + id + " " + std::to_string(x) + " " + std::to_string(y) +
+                      " mousedown 1 mousemove_relative -- -400 0"),
+              0);
+    int sx = -1;
+    int sy = -1;
+    EXPECT_TRUE(zor_road::pollFor([&] { return serverPointer(sx, sy) && sx == 0 && std::abs(sy - 360) <= 1; }, 5.0))
+        << sx << "," << sy;
+    ASSERT_EQ(xdotool("mouseup 1"), 0);
+  }
+}
+
+// ---- The remote pointer ----
+
+TEST_F(ViewerRemoteDesktop, TheRemotePointersShapeShowsOverThePicture) {
+  GTEST_SKIP() << "waits for the running page following the connection status";
+  unsigned long window = 0;
+  const std::optional<PictureLocation> location = connectAndLocate(window);
+  ASSERT_TRUE(location.has_value()) << m_viewer.logText() << serverLog();
+  int x = 0;
+  int y = 0;
+  windowPoint(*location, 640, 360, x, y);
+  ASSERT_EQ(xdotool("mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " +
+                    std::to_string(y)),
+            0);
+
+  // The viewer's local cursor over the picture has the probe's shape.
+  XWarpPointer(m_serverConnection, None, DefaultRootWindow(m_serverConnection), 0, 0, 0, 0, 640, 360);
+  XSync(m_serverConnection, False);
+  XFixesCursorImage* probeCursor = XFixesGetCursorImage(m_serverConnection);
+  ASSERT_NE(probeCursor, nullptr);
+  bool same = false;
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (!same && std::chrono::steady_clock::now() < deadline) {
+    XFixesCursorImage* local = XFixesGetCursorImage(m_viewerDesktop.connection());
+    if (local != nullptr) {
+      same = local->width == probeCursor->width && local->height == probeCursor->height &&
+             local->xhot == probeCursor->xhot && local->yhot == probeCursor->yhot &&
+             std::equal(local->pixels, local->pixels + size_t(local->width) * local->height, probeCursor->pixels);
+      XFree(local);
+    }
+    std::this_thread::sleep_for(100ms);
+  }
+  XFree(probeCursor);
+  EXPECT_TRUE(same);
+
+  // Away from the picture, over the menu bar, the pointer's place shows on the picture after
+  // half a second.
+  const RgbPicture before = grabViewer(window).crop(location->x, location->y, location->width, location->height);
+  ASSERT_EQ(xdotool("mousemove --window " + std::to_string(window) + " 300 " + std::to_string(kClientTop + 11)), 0);
+  std::this_thread::sleep_for(700ms);
+  const RgbPicture after = grabViewer(window).crop(location->x, location->y, location->width, location->height);
+  EXPECT_GT(differingShare(after, before), 0.0);
+}
+
+// ---- A minimized window ----
+
+// The turns per second of the viewer's main loop, counted by a breakpoint on its turn that gdb,
+// attached for about p_seconds, keeps (each hit timestamped, the program run on at once): the
+// log has no line per turn. Negative when gdb did not count over at least two seconds.
+double turnsPerSecond(pid_t p_pid, const std::string& p_directory, int p_seconds) {
+  const std::string script = p_directory + "/turns.gdb";
+  std::ofstream(script) << "set pagination off\n"
+                           "python\n"
+                           "import gdb, time\n"
+                           "hits = []\n"
+                           "class Turn(gdb.Breakpoint):\n"
+                           "    def stop(self):\n"
+                           "        hits.append(time.monotonic())\n"
+                           "        return False\n"
+                           "Turn('vyx::iterateMainLoop')\n"
+                           "end\n"
+                           "continue\n"
+                           "python\n"
+                           "if len(hits) > 1: print('TURNS %d %.6f' % (len(hits) - 1, hits[-1] - hits[0]))\n"
+                           "end\n"
+                           "detach\n";
+  const std::string output = runCommand("timeout -k 10 -s INT " + std::to_string(p_seconds) + " gdb -p " +
+                                        std::to_string(p_pid) + " -batch -x '" + script + "' 2>&1");
+  const size_t at = output.find("TURNS ");
+  long turns = 0;
+  double elapsed = 0.0;
+  if (at == std::string::npos || sscanf(output.c_str() + at, "TURNS %ld %lf", &turns, &elapsed) != 2 ||
+      elapsed < 2.0) {
+    return -1.0;
+  }
+  return double(turns) / elapsed;
+}
+
+TEST_F(ViewerRemoteDesktop, MinimizedAndIdleItTurnsAtMost31TimesASecond) {
+  int status = -1;
+  (void)runCommand("gdb --version >/dev/null 2>&1", &status);
+  if (status != 0) {
+    GTEST_SKIP() << "gdb is needed to count the main loop's turns";
+  }
+  startServer();
+  const unsigned long window = startViewerConnected();
+  ASSERT_NE(window, 0u);
+  ASSERT_EQ(xdotool("windowminimize --sync " + std::to_string(window)), 0);
+
+  // Idle: nothing changes on the server's desktop.
+  const double turns = turnsPerSecond(m_viewer.pid(), m_directory, 20);
+  ASSERT_GE(turns, 0.0) << "gdb did not count the turns";
+  RecordProperty("idle_turns_per_second", std::to_string(turns));
+  EXPECT_LE(turns, 31.0);
+  EXPECT_GT(turns, 0.0);
+}
+
+TEST_F(ViewerRemoteDesktop, MinimizedItAcknowledgesEveryFrame) {
+  startServer();
+  const unsigned long window = startViewerConnected();
+  ASSERT_NE(window, 0u);
+  ASSERT_TRUE(zor_road::pollFor([&] { return sentCount("@301") > 0; }, 30.0)) << m_viewer.logText() << serverLog();
+  ASSERT_EQ(xdotool("windowminimize --sync " + std::to_string(window)), 0);
+  // The server's desktop changes for two seconds; every frame sent is answered.
+  GC gc = XCreateGC(m_serverConnection, m_serverDesktop.probe().window(), 0, nullptr);
+  for (int i = 0; i < 60; ++i) {
+    XSetForeground(m_serverConnection, gc, 0x102030ul * static_cast<unsigned long>(i + 1));
+    XFillRectangle(m_serverConnection, m_serverDesktop.probe().window(), gc, 20 * i, 100, 200, 200);
+    XSync(m_serverConnection, False);
+    std::this_thread::sleep_for(33ms);
+  }
+  XFreeGC(m_serverConnection, gc);
+  EXPECT_TRUE(zor_road::pollFor(
+      [&] { return sentCount("@301") > 30 && recordCount("@302") == sentCount("@301"); }, 10.0))
+      << "sent " << sentCount("@301") << ", answered " << recordCount("@302");
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+// The viewer end to end against the framework's own server side: the server's desktop (Xvfb
+// 1280 x 720 with the desktop probe), the loopback server on it in a child process recording
+// every message it receives, the viewer's desktop (Xvfb 1920 x 1200 with openbox) and the built
+// viewer on it, trusting the server's self-signed certificate unless a case says otherwise.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "e2e/desktop_probe.h"
+#include "e2e/picture_locator.h"
+#include "e2e/received_message_recorder.h"
+#include "e2e/road_support.h"
+#include "e2e/viewer_desktops.h"
+#include "e2e/viewer_launcher.h"
+
+namespace viewer_road {
+
+using namespace std::chrono_literals;
+
+inline size_t countOf(const std::string& p_text, const std::string& p_part) {
+  size_t count = 0;
+  for (size_t at = p_text.find(p_part); at != std::string::npos; at = p_text.find(p_part, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+// The negotiation's request as the recorder writes it: the one every viewer sends.
+inline std::string expectedTransportRequestLine() {
+  return "transportrequest version=" + std::to_string(zor_encodeVersion32(1, 0, 0)) +
+         " fecRaid5=NONE fecReedSolomon=NONE fec=FALSE sendDatagramSize=2920 recvDatagramSize=2920"
+         " sendMinDatagramSize=1024 sendMaxDatagramSize=16777216 recvMinDatagramSize=1024"
+         " recvMaxDatagramSize=16777216";
+}
+
+class ViewerRoad : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/vyx-road-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    m_directory = pattern;
+    ASSERT_EQ(m_serverDesktop.start(m_directory), "");
+    ASSERT_EQ(m_viewerDesktop.start(), "");
+    ASSERT_EQ(m_viewer.prepare(), "");
+    m_options.display = m_serverDesktop.display();
+    m_options.directory = m_directory;
+    m_options.decorateTransport = zor_road::recordReceivedMessages(recordPath());
+  }
+
+  void TearDown() override {
+    m_viewer.stop();
+    if (m_serverStarted) {
+      EXPECT_EQ(m_server.stop(), 0) << serverLog();
+    }
+    m_viewerDesktop.end();
+    m_serverDesktop.end();
+    if (getenv("ZOR_ROAD_KEEP") == nullptr) {
+      (void)system(("rm -rf '" + m_directory + "'").c_str());
+    }
+  }
+
+  // The server child with the options as the case set them; the viewer gets its certificate.
+  void startServer() {
+    ASSERT_TRUE(m_server.start(m_options)) << serverLog();
+    m_serverStarted = true;
+    m_certificate = m_viewer.share(m_directory + "/server.crt", "server.crt");
+    ASSERT_FALSE(m_certificate.empty());
+  }
+
+  std::string hostArgument() const { return "127.0.0.1:" + std::to_string(m_server.port()); }
+
+  // The viewer on its desktop, connecting to the server, with p_extra after the usual arguments;
+  // its window's id, waited for.
+  unsigned long startViewerConnected(const std::vector<std::string>& p_extra = {}, bool p_trusted = true) {
+    std::vector<std::string> arguments = {"--software-rendering", "--host", hostArgument()};
+    if (p_trusted) {
+      arguments.push_back("--security-self-signed-certificates");
+      arguments.push_back(m_certificate);
+    }
+    arguments.insert(arguments.end(), p_extra.begin(), p_extra.end());
+    return startViewer(arguments);
+  }
+
+  unsigned long startViewer(const std::vector<std::string>& p_arguments) {
+    EXPECT_EQ(m_viewer.start(p_arguments, m_viewerDesktop.display()), "");
+    const unsigned long window = m_viewer.findWindow(m_viewerDesktop.display());
+    EXPECT_NE(window, 0u) << m_viewer.logText();
+    return window;
+  }
+
+  std::string recordPath() const { return m_directory + "/record.txt"; }
+  std::vector<std::string> recordLines() const { return linesOf(readWholeFile(recordPath())); }
+  std::string recordText() const { return readWholeFile(recordPath()); }
+
+  // Waits at most p_timeout for p_done to hold for the record's lines; their last state.
+  std::vector<std::string> waitForRecord(const std::function<bool(const std::vector<std::string>&)>& p_done,
+                                         std::chrono::milliseconds p_timeout) const {
+    const auto deadline = std::chrono::steady_clock::now() + p_timeout;
+    std::vector<std::string> lines = recordLines();
+    while (!p_done(lines) && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(20ms);
+      lines = recordLines();
+    }
+    return lines;
+  }
+
+  std::string serverLog(size_t p_lines = 60) const { return zor_road::tailOf(m_directory + "/server.log", p_lines); }
+
+  // The viewer's machine identifier as its state file holds it; empty when unreadable.
+  std::string stateMachineGUID() const {
+    const std::string state = readWholeFile(m_viewer.userDataDirectory() + "/state.xml");
+    std::smatch match;
+    static const std::regex guid(R"(machineGUID[^0-9a-f]*([0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}))");
+    return std::regex_search(state, match, guid) ? std::string(match[1]) : std::string();
+  }
+
+  // The viewer's client area (inside openbox's frame) as the test's connection sees it.
+  RgbPicture grabViewer(unsigned long p_window) { return grabWindow(m_viewerDesktop.connection(), p_window); }
+
+  // What `xwininfo -id` says of p_window: its inside width and height.
+  bool windowSize(unsigned long p_window, int& p_width, int& p_height) {
+    const std::string info = runOnDisplay(m_viewerDesktop.display(), "xwininfo -id " + std::to_string(p_window));
+    const size_t width = info.find("Width:");
+    const size_t height = info.find("Height:");
+    return width != std::string::npos && height != std::string::npos &&
+           sscanf(info.c_str() + width, "Width: %d", &p_width) == 1 &&
+           sscanf(info.c_str() + height, "Height: %d", &p_height) == 1;
+  }
+
+  // The remote picture in the viewer's window, waited for at most p_timeout.
+  std::optional<PictureLocation> waitForRemotePicture(unsigned long p_window, std::chrono::milliseconds p_timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + p_timeout;
+    do {
+      const RgbPicture grab = grabViewer(p_window);
+      if (auto location = locateRemotePicture(grab, 1280, 720)) {
+        return location;
+      }
+      std::this_thread::sleep_for(100ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return std::nullopt;
+  }
+
+  std::string m_directory;
+  ServerDesktop m_serverDesktop;
+  ViewerDesktop m_viewerDesktop;
+  ViewerLauncher m_viewer;
+  zor_road::RoadServerOptions m_options;
+  zor_road::RoadServerProcess m_server;
+  bool m_serverStarted = false;
+  std::string m_certificate;
+};
+
+}  // namespace viewer_road
