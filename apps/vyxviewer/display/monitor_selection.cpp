@@ -128,7 +128,9 @@ void asyncUpdateConnectedMonitor(AsyncData*, TaskQueue* p_taskQueue) {
     fitted = chosen->m_rect;
   }
   queueResizeScreen(*viewer, fitted);
-  // The Display menu is rebuilt here from the new layout and monitor (asyncUpdateDisplayMenu).
+  if (viewer->m_displayMenuUpdate != nullptr) {
+    viewer->m_taskQueue.pushBackNewTask(viewer->m_displayMenuUpdate, nullptr, FALSE, 0);
+  }
   viewer->m_mainLoopEvent.signal();
 }
 

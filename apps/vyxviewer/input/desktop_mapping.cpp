@@ -3,14 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "zor_common/gui/i_gui_page.h"
-#include "zor_common/math/vector3.h"
-#include "zor_common/project/i_rect_element_2d.h"
-#include "zor_common/reflection/class_guids_project.h"
-#include "zor_common/system/i_window.h"
-#include "zor_common/text/string.h"
-#include "zor_common/zor_threading/lock_guard.h"
-
 namespace vyx {
 
 using namespace zor;
@@ -39,28 +31,6 @@ bool_t mapPointerToDesktop(const Rect<double>& p_desktopRect, uint32_t p_imageWi
   }
   p_position = Vector2<double>(x, y);
   return TRUE;
-}
-
-Rect<double> inputDesktopScreenRect(Viewer& p_viewer) {
-  double displayScaling = 1.0;
-  {
-    LockGuard<RecursiveMutex> lock(p_viewer.m_windowMutex);
-    if (p_viewer.m_window != nullptr) {
-      displayScaling = p_viewer.m_window->getDisplayScaling();
-    }
-  }
-  LockGuard<RecursiveMutex> lock(p_viewer.m_guiMutex);
-  IGuiPage<float>* page = p_viewer.m_guiPages[3];
-  IElement2D<float>* root = page != nullptr ? page->getMutableRoot(FALSE) : nullptr;
-  IElement* found = root != nullptr ? root->findByNameAndIndex(String("DesktopScreenRect1"), 0, TRUE) : nullptr;
-  IRectElement2D<float>* screen = dynamic_cast<IRectElement2D<float>*>(found);
-  if (screen == nullptr || !screen->findClassGUID(ZOR_RECT_ELEMENT_2D_CLASS_GUID)) {
-    return Rect<double>(0, 0, 0, 0);
-  }
-  const Element2DReserved<float>* reserved = screen->getElement2DReserved();
-  const Vector3<float> origin = reserved->getElementMatrix() * Vector3<float>(0.0f, 0.0f, 1.0f);
-  const Rect<float>& own = reserved->getSolvedRect();
-  return Rect<double>(origin.x, origin.y, double(own.width) * displayScaling, double(own.height) * displayScaling);
 }
 
 }  // namespace vyx

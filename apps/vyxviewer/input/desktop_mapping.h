@@ -21,7 +21,4 @@ zor::bool_t mapPointerToDesktop(const zor::Rect<double>& p_desktopRect, uint32_t
                                 const zor::MonitorDisplay* p_monitor, int32_t p_x, int32_t p_y,
                                 zor::Vector2<double>& p_position);
 
-// The remote screen's rectangle on the running page in window pixels, (0, 0, 0, 0) without one.
-zor::Rect<double> inputDesktopScreenRect(Viewer& p_viewer);
-
 }  // namespace vyx

@@ -1,6 +1,7 @@
 #include "apps/vyxviewer/input/mouse_input.h"
 
 #include "apps/vyxviewer/frames/pointer_cursor_task.h"
+#include "apps/vyxviewer/display/desktop_area.h"
 #include "apps/vyxviewer/input/desktop_mapping.h"
 #include "apps/vyxviewer/input/input_forwarding.h"
 #include "zor_common/graphics/materials/i_image_texture_2d.h"
@@ -37,7 +38,7 @@ bool_t desktopPosition(Viewer& p_viewer, int32_t p_x, int32_t p_y, Vector2<doubl
     }
   }
   // Not under the image's lock: the rectangle takes the GUI mutex, which comes first.
-  const Rect<double> desktop = inputDesktopScreenRect(p_viewer);
+  const Rect<double> desktop = getDesktopScreenRect(p_viewer);
   LockGuard<RecursiveMutex> lock(p_viewer.m_connectedMonitorMutex);
   return mapPointerToDesktop(desktop, width, height, p_viewer.m_connectedMonitor, p_x, p_y, p_position);
 }

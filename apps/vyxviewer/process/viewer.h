@@ -230,6 +230,9 @@ class Viewer {
   // How long fitting the window waits, in microseconds, for the window system to apply the new
   // size before the scroll bars come back.
   uint32_t m_resizeSettleMicroseconds = 100000;
+  // Queued once a monitor is chosen, so that the Display menu is built from the new layout and
+  // monitor; start-up points it at the menus' task.
+  zor::AsyncTask::AsyncCallback m_displayMenuUpdate = nullptr;
 
   // -- The remote pointer (pointer/) --------------------------------------------------------
   // The last cursor the server sent, with a reference of its own, under m_pointerCursorMutex;
@@ -256,6 +259,7 @@ class Viewer {
   // The work of other folders that menu choices hand on, set at start-up by the folder that brings
   // each (the menus reach neither the input nor the connection folder); a choice whose hook is not
   // set does the rest of its work without that step.
+  // Start-up points these at the other parts' tasks (the menus stand below them).
   struct MenuHooks {
     // Queued as they are, without payload: the shown monitor chosen again from
     // m_remoteMonitorName, the remote-screen rectangle recomputed, the about box opened, and the

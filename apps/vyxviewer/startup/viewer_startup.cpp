@@ -2,9 +2,13 @@
 
 #include "apps/vyxviewer/clipboard/clipboard_exchange.h"
 #include "apps/vyxviewer/connection/connection_start.h"
+#include "apps/vyxviewer/display/monitor_selection.h"
+#include "apps/vyxviewer/display/window_fitting.h"
 #include "apps/vyxviewer/frames/main_loop.h"
 #include "apps/vyxviewer/graphics/viewer_graphics.h"
+#include "apps/vyxviewer/input/clipboard_typing.h"
 #include "apps/vyxviewer/input/keyboard_input.h"
+#include "apps/vyxviewer/menus/display_menu.h"
 #include "apps/vyxviewer/pages/viewer_pages.h"
 #include "apps/vyxviewer/process/viewer.h"
 #include "apps/vyxviewer/process/viewer_fatal.h"
@@ -223,6 +227,21 @@ void openFramerateLog(Viewer& p_viewer, ApplicationData& p_appData) {
 
 // The main loop: the display's events, then one turn of the viewer, until the window or the loop
 // asks to end.
+// The menus' actions start the other parts' tasks, and the monitor choice the menus' rebuild:
+// each reaches the other through the viewer, as the folders stand one below the other.
+void preResizeScreen(Viewer& p_viewer, uint32_t p_width, uint32_t p_height) {
+  queueResizeScreen(p_viewer, zor::Rect<int>(0, 0, static_cast<int>(p_width), static_cast<int>(p_height)));
+}
+
+void wireViewerParts(Viewer& p_viewer) {
+  Viewer::MenuHooks& hooks = p_viewer.m_menuHooks;
+  hooks.m_updateConnectedMonitor = &asyncUpdateConnectedMonitor;
+  hooks.m_updateScreenRect = &asyncUpdateScreenRect;
+  hooks.m_sendClipboardChars = &asyncSendClipboardChars;
+  hooks.m_preResizeScreen = &preResizeScreen;
+  p_viewer.m_displayMenuUpdate = &asyncUpdateDisplayMenu;
+}
+
 void runMainLoop(Viewer& p_viewer) {
   while (p_viewer.m_quitFlag.get() == 0) {
     if (p_viewer.m_systemDisplay->handleEvents()) {
@@ -313,6 +332,7 @@ int startAndRun(Viewer& p_viewer, ApplicationData& p_appData, int p_argc, char**
     return kViewerExitFatal;
   }
 
+  wireViewerParts(p_viewer);
   // 18. The pages, then the state, written back at once so that a new machine identifier is kept,
   //     then the GUI engine on the window.
   if (!loadViewerPages(p_viewer)) {
