@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "apps/vyxviewer/connection/connection_status.h"
 #include "apps/vyxviewer/frames/main_loop.h"
 #include "apps/vyxviewer/pages/gui_files.h"
 #include "apps/vyxviewer/process/viewer_fatal.h"
@@ -124,9 +125,12 @@ void attachViewerGui(Viewer& p_viewer) {
   // makes.
   const bool_t attached = engine->setScreenWindow(p_viewer.m_window);
   ZOR_ASSERT(attached);
-  // The selected-items, click, exit and change-value handlers take their places between these two
-  // with the parts that bring them, in that order.
+  // The selected-items handler takes its place before the click handler with the part that
+  // brings it.
   engine->setWidgetEventResize(&widgetEventResize);
+  engine->setWidgetEventClick(&widgetEventClick);
+  engine->setWidgetEventExit(&widgetEventExit);
+  engine->setWidgetEventChangeValue(&widgetEventChangeValue);
   engine->setWidgetEventRedraw(&widgetEventRedraw);
 }
 

@@ -1,7 +1,6 @@
-// What start-up hands to the parts that connect, exchange the clipboard and read the keyboard.
-// Until those parts are built these are their simplest working forms: the clipboard-update
-// handler does nothing, the first page is made current directly and the keyboard thread only
-// waits to be told to end.
+// What start-up hands to the parts that exchange the clipboard and read the keyboard. Until those
+// parts are built these are their simplest working forms: the clipboard-update handler does
+// nothing and the keyboard thread only waits to be told to end.
 #pragma once
 
 #include <cstdint>
@@ -17,9 +16,6 @@ namespace vyx {
 
 // The clipboard manager's update handler: nothing is sent yet.
 void clientEventClipboardUpdate(zor::IClipboardManager* p_manager);
-
-// Makes page p_index (0 host entry, 2 wait) the current GUI page, under the GUI mutex.
-void selectFirstGuiPage(Viewer& p_viewer, uint32_t p_index);
 
 // The keyboard thread's function; its argument is the Viewer. Waits on the keyboard thread's
 // event until the keyboard quit flag is set.

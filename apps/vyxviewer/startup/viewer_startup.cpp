@@ -1,6 +1,7 @@
 #include "apps/vyxviewer/startup/viewer_startup.h"
 
 #include "apps/vyxviewer/connection/connection_start.h"
+#include "apps/vyxviewer/connection/connection_status.h"
 #include "apps/vyxviewer/frames/main_loop.h"
 #include "apps/vyxviewer/graphics/viewer_graphics.h"
 #include "apps/vyxviewer/pages/viewer_pages.h"
@@ -326,11 +327,11 @@ int startAndRun(Viewer& p_viewer, ApplicationData& p_appData, int p_argc, char**
 
   // 21. The first page: the wait page while the given host is connected to, else the host page.
   if (p_viewer.m_remoteHost.getLength() != 0) {
-    selectFirstGuiPage(p_viewer, 2);
+    selectGuiPage(p_viewer, kWaitPage);
     // The task only starts the connection's own thread, so it runs on the main thread.
     p_viewer.m_taskQueue.pushBackNewTask(&asyncStartNewConnection, nullptr, FALSE, 0);
   } else {
-    selectFirstGuiPage(p_viewer, 0);
+    selectGuiPage(p_viewer, kHostPage);
   }
 
   // 22. The compositor takes the window's scalings and a first screen rectangle.

@@ -1,0 +1,237 @@
+#include "apps/vyxviewer/connection/certificate_question.h"
+
+#include "apps/vyxviewer/connection/connection_start.h"
+#include "apps/vyxviewer/state/viewer_state.h"
+#include "zor_common/base/log.h"
+#include "zor_common/base/ref_ptr.h"
+#include "zor_common/gui/i_form_window_widget.h"
+#include "zor_common/gui/i_gui_page.h"
+#include "zor_common/gui/i_text_box_widget.h"
+#include "zor_common/layout/ext_rect.h"
+#include "zor_common/system/i_window.h"
+#include "zor_common/zor_threading/lock_guard.h"
+
+namespace vyx {
+
+using namespace zor;
+
+const char* const kCertFormWindowName = "CertFormWindow";
+
+namespace {
+
+constexpr float kFormWidth = 512.0f;
+constexpr float kFormHeight = 600.0f;
+// The trust form starts this far above its place and slides down once presented.
+constexpr float kFormSlide = 1600.0f;
+
+// A fixed-size rectangle anchored at the parent's left and top.
+ExtRect<float> formBoundary(const Rect<float>& p_rect) {
+  return ExtRect<float>(p_rect, 0, 0, 0, 0, 300.0f, ExtRect<float>::DEFAULT_MAX_SIZE, 300.0f,
+                        ExtRect<float>::DEFAULT_MAX_SIZE, ExtVector2<float>());
+}
+
+// The question is given up once the viewer ends or the start thread is asked to stop.
+bool_t questionAbandoned(Viewer& p_viewer) {
+  return p_viewer.m_quitFlag.get() != 0 ||
+         (p_viewer.m_connectionStartThread.isStarted() && p_viewer.m_connectionStartThread.isStopRequested());
+}
+
+// Opens question p_number for p_fingerprint: no answer yet.
+void openQuestion(Viewer& p_viewer, uint32_t& p_number, const String& p_fingerprint) {
+  LockGuard<Mutex> lock(p_viewer.m_certificateQuestionMutex);
+  uint32_t number = p_viewer.m_lastCertificateQuestionNumber + 1;
+  // 0 stands for no question and the top two for any index in a search.
+  if (number == 0 || number >= 0xFFFFFFFEu) {
+    number = 1;
+  }
+  p_viewer.m_lastCertificateQuestionNumber = number;
+  p_viewer.m_certificateQuestionNumber = number;
+  p_viewer.m_pendingCertificateFingerprint = p_fingerprint;
+  p_viewer.m_certificateAnswer = FALSE;
+  p_viewer.m_certificateAnswered = FALSE;
+  p_number = number;
+}
+
+// Closes the open question; its answer, FALSE when it was never given.
+bool_t closeQuestion(Viewer& p_viewer) {
+  LockGuard<Mutex> lock(p_viewer.m_certificateQuestionMutex);
+  const bool_t answer = p_viewer.m_certificateAnswered ? p_viewer.m_certificateAnswer : FALSE;
+  p_viewer.m_certificateQuestionNumber = 0;
+  p_viewer.m_certificateAnswered = FALSE;
+  p_viewer.m_pendingCertificateFingerprint = String();
+  return answer;
+}
+
+// Waits until the open question is answered or given up.
+void waitForAnswer(Viewer& p_viewer) {
+  for (;;) {
+    {
+      LockGuard<Mutex> lock(p_viewer.m_certificateQuestionMutex);
+      if (p_viewer.m_certificateAnswered) {
+        return;
+      }
+    }
+    // The stop sets its flag before it signals the event, and a signal is kept until consumed.
+    if (questionAbandoned(p_viewer)) {
+      return;
+    }
+    p_viewer.m_certificateAnswerEvent.wait();
+  }
+}
+
+void wakeMainLoop(Viewer& p_viewer) {
+  p_viewer.m_mainLoopEvent.signal();
+  p_viewer.m_redrawFlag.exchange(1);
+}
+
+}  // namespace
+
+PresentFormWindowAsyncData::PresentFormWindowAsyncData(IFormWindowWidget<float>* p_formWindow, float p_top)
+    : m_formWindow(p_formWindow), m_top(p_top) {
+  if (m_formWindow != nullptr) {
+    m_formWindow->addRef();
+  }
+}
+
+PresentFormWindowAsyncData::~PresentFormWindowAsyncData() {
+  ZOR_ASSERT(m_formWindow != NULL);
+  m_formWindow->release();
+}
+
+void asyncPresentFormWindow(AsyncData* p_data, TaskQueue* p_taskQueue) {
+  ZOR_ASSERT(p_data != NULL);
+  ZOR_ASSERT(p_taskQueue != NULL);
+  PresentFormWindowAsyncData* data = static_cast<PresentFormWindowAsyncData*>(p_data);
+  Viewer* viewer = Viewer::current();
+  if (viewer == nullptr) {
+    return;
+  }
+  {
+    LockGuard<RecursiveMutex> lock(viewer->m_guiMutex);
+    data->m_formWindow->getMutableBoundary().y = data->m_top;
+  }
+  wakeMainLoop(*viewer);
+}
+
+Rect<float> formWindowRect(IWindow* p_window, bool_t p_keepSize) {
+  double scale = 1.0;
+  double displayScaling = 1.0;
+  Rect<double> client;
+  if (p_window != nullptr) {
+    scale = p_window->getLogicalToPixelScaling() * p_window->getPixelToOversizedScaling();
+    displayScaling = p_window->getDisplayScaling();
+    client = p_window->getClientRect();
+  }
+  if (!(displayScaling > 0.0)) {
+    displayScaling = 1.0;
+  }
+  float left = static_cast<float>(scale * client.width / displayScaling) * 0.5f - kFormWidth / 2.0f;
+  float top = static_cast<float>(scale * client.height / displayScaling) * 0.5f - kFormHeight / 2.0f;
+  float width = kFormWidth;
+  float height = kFormHeight;
+  if (left < 0.0f) {
+    if (!p_keepSize) {
+      width = 2.0f * left + kFormWidth;
+    }
+    left = 0.0f;
+  }
+  if (top < 0.0f) {
+    if (!p_keepSize) {
+      height = 2.0f * top + kFormHeight;
+    }
+    top = 0.0f;
+  }
+  return Rect<float>(left, top, width, height);
+}
+
+bool_t answerCertificateQuestion(Viewer& p_viewer, uint32_t p_number, bool_t p_answer, String* p_fingerprint) {
+  {
+    LockGuard<Mutex> lock(p_viewer.m_certificateQuestionMutex);
+    if (p_number == 0 || p_number != p_viewer.m_certificateQuestionNumber || p_viewer.m_certificateAnswered) {
+      return FALSE;
+    }
+    p_viewer.m_certificateAnswer = p_answer;
+    p_viewer.m_certificateAnswered = TRUE;
+    if (p_fingerprint != nullptr) {
+      *p_fingerprint = p_viewer.m_pendingCertificateFingerprint;
+    }
+  }
+  p_viewer.m_certificateAnswerEvent.signal();
+  return TRUE;
+}
+
+void trustCertificateForGood(Viewer& p_viewer, const String& p_fingerprint) {
+  {
+    LockGuard<RecursiveMutex> lock(p_viewer.m_stateMutex);
+    if (p_viewer.m_vyxViewerState == nullptr) {
+      return;
+    }
+    HashSet<String>& trusted = p_viewer.m_vyxViewerState->getLevel().m_trustedCertificates;
+    if (trusted.check(p_fingerprint)) {
+      return;
+    }
+    // A state file with more would be refused whole at the next start.
+    if (trusted.getSize() >= kMaxTrustedCertificates) {
+      ZOR_LOG_WARN("The state already trusts %u certificates: %s is trusted for this connection only",
+                   static_cast<unsigned>(kMaxTrustedCertificates), p_fingerprint.getData());
+      return;
+    }
+    trusted.pushBack(p_fingerprint, nullptr);
+  }
+  saveApplicationState(p_viewer.m_stateMutex, p_viewer.m_vyxViewerState);
+}
+
+bool_t askAboutUnknownCertificate(Viewer& p_viewer, const String& p_fingerprint, const String& p_details) {
+  uint32_t number = 0;
+  openQuestion(p_viewer, number, p_fingerprint);
+
+  Rect<float> place;
+  {
+    LockGuard<RecursiveMutex> lock(p_viewer.m_windowMutex);
+    place = formWindowRect(p_viewer.m_window, FALSE);
+  }
+  RefPtr<IFormWindowWidget<float>> form;
+  IElement2D<float>* root = nullptr;
+  {
+    LockGuard<RecursiveMutex> lock(p_viewer.m_guiMutex);
+    root = p_viewer.m_currentGuiPage != nullptr ? p_viewer.m_currentGuiPage->getMutableRoot(FALSE) : nullptr;
+    if (root == nullptr || p_viewer.m_trustCertFormWindow == nullptr) {
+      ZOR_LOG_WARN("No page to ask about the certificate %s on: not trusted", p_fingerprint.getData());
+      (void)closeQuestion(p_viewer);
+      return FALSE;
+    }
+    form = RefPtr<IFormWindowWidget<float>>::adopt(
+        dynamic_cast<IFormWindowWidget<float>*>(p_viewer.m_trustCertFormWindow->clone()));
+    ZOR_ASSERT(form.get() != NULL);
+    form->setName(String(kCertFormWindowName));
+    form->setIndex(number);
+    form->setBoundary(formBoundary(Rect<float>(place.x, place.y - kFormSlide, place.width, place.height)));
+    (void)root->pushBack(form.get());
+    ITextBoxWidget<float>* details =
+        dynamic_cast<ITextBoxWidget<float>*>(form->findByNameAndIndex(String("CertTextBox"), 0, TRUE));
+    if (details == nullptr) {
+      // The form cannot show what is asked about: the certificate is rejected and the form goes.
+      ZOR_LOG_WARN("The certificate form has no text box \"CertTextBox\": the certificate is not trusted");
+      (void)root->remove(form.get());
+      (void)closeQuestion(p_viewer);
+      return FALSE;
+    }
+    details->setText(p_details);
+  }
+  wakeMainLoop(p_viewer);
+  RefPtr<PresentFormWindowAsyncData> present =
+      RefPtr<PresentFormWindowAsyncData>::adopt(new PresentFormWindowAsyncData(form.get(), place.y));
+  p_viewer.m_taskQueue.pushBackNewTask(&asyncPresentFormWindow, present.get(), FALSE, 0);
+  present.reset();
+
+  waitForAnswer(p_viewer);
+
+  {
+    LockGuard<RecursiveMutex> lock(p_viewer.m_guiMutex);
+    (void)root->remove(form.get());
+  }
+  wakeMainLoop(p_viewer);
+  return closeQuestion(p_viewer);
+}
+
+}  // namespace vyx
