@@ -86,30 +86,31 @@ void connectToHost(Viewer& p_viewer, const String& p_host) {
 }
 
 // The trust form p_widget belongs to, or null.
-IFormWindowWidget<float>* enclosingCertForm(IWidget<float>* p_widget) {
-  IWidget<float>* widget = p_widget;
+RefPtr<IFormWindowWidget<float>> enclosingCertForm(IWidget<float>* p_widget) {
+  RefPtr<IWidget<float>> widget = RefPtr<IWidget<float>>::share(p_widget);
   // Forms are shallow; the bound only guards against a broken tree.
-  for (int depth = 0; widget != nullptr && depth < 256; ++depth) {
+  for (int depth = 0; widget.get() != nullptr && depth < 256; ++depth) {
     if (widget->getName() == kCertFormWindowName) {
-      if (IFormWindowWidget<float>* form = dynamic_cast<IFormWindowWidget<float>*>(widget)) {
-        return form;
+      if (IFormWindowWidget<float>* form = dynamic_cast<IFormWindowWidget<float>*>(widget.get())) {
+        return RefPtr<IFormWindowWidget<float>>::share(form);
       }
     }
-    widget = widget->getParentWidget(1);
+    // The parent comes with a reference of its own.
+    widget = RefPtr<IWidget<float>>::adopt(widget->getParentWidget(1));
   }
-  return nullptr;
+  return RefPtr<IFormWindowWidget<float>>();
 }
 
 // The number of the question whose form holds p_widget; 0 outside a trust form.
 uint32_t questionNumberOf(IWidget<float>* p_widget) {
-  IFormWindowWidget<float>* form = enclosingCertForm(p_widget);
-  return form != nullptr ? form->getIndex() : 0;
+  RefPtr<IFormWindowWidget<float>> form = enclosingCertForm(p_widget);
+  return form.get() != nullptr ? form->getIndex() : 0;
 }
 
 // The trust form's "always" box, read before the answer: a form without it keeps no trust.
 bool_t alwaysTrustChecked(IWidget<float>* p_okButton) {
-  IFormWindowWidget<float>* form = enclosingCertForm(p_okButton);
-  IElement* found = form != nullptr ? form->findByNameAndIndex(String("AlwaysCheckBox"), 0, TRUE) : nullptr;
+  RefPtr<IFormWindowWidget<float>> form = enclosingCertForm(p_okButton);
+  IElement* found = form.get() != nullptr ? form->findByNameAndIndex(String("AlwaysCheckBox"), 0, TRUE) : nullptr;
   IButtonWidget<float>* box = dynamic_cast<IButtonWidget<float>*>(found);
   if (box == nullptr) {
     ZOR_LOG_WARN("The certificate form has no check box \"AlwaysCheckBox\": the certificate is trusted once");
@@ -133,6 +134,20 @@ bool_t waitForCredentials(Viewer& p_viewer) {
 
 }  // namespace
 
+void asyncShowCurrentGuiPage(AsyncData*, TaskQueue*) {
+  Viewer* viewer = Viewer::current();
+  if (viewer == nullptr) {
+    return;
+  }
+  LockGuard<RecursiveMutex> lock(viewer->m_guiMutex);
+  if (viewer->m_compositorEngine != nullptr) {
+    viewer->m_compositorEngine->setSceneRect(Rect<double>(0, 0, 1600, 900));
+  }
+  if (viewer->m_guiEngine2D != nullptr) {
+    viewer->m_guiEngine2D->setCurrentGuiPage(viewer->m_currentGuiPage);
+  }
+}
+
 void selectGuiPage(Viewer& p_viewer, uint32_t p_index) {
   ZOR_ASSERT(p_index < 4);
   {
@@ -152,13 +167,9 @@ void selectGuiPage(Viewer& p_viewer, uint32_t p_index) {
         setErrorLabel(root, "AuthErrorLabel", error);
       }
     }
-    if (p_viewer.m_compositorEngine != nullptr) {
-      p_viewer.m_compositorEngine->setSceneRect(Rect<double>(0, 0, 1600, 900));
-    }
-    if (p_viewer.m_guiEngine2D != nullptr) {
-      p_viewer.m_guiEngine2D->setCurrentGuiPage(page);
-    }
   }
+  // The engines belong to the main thread, which takes the page in its next turn.
+  p_viewer.m_taskQueue.pushBackNewTask(&asyncShowCurrentGuiPage, nullptr, FALSE, 0);
   p_viewer.m_mainLoopEvent.signal();
   p_viewer.m_redrawFlag.exchange(1);
 }
@@ -196,7 +207,11 @@ bool_t connectionEventStatus(IClientToServerRemoteConnection* p_connection, uint
       viewer->m_credentialsCommitted.exchange(0);
       {
         LockGuard<RecursiveMutex> lock(viewer->m_guiMutex);
-        viewer->m_remoteUsername = viewer->m_lastUsername;
+        // After a disconnection the last attempt's user name; when the server refused the
+        // credentials just committed, the user name tried stays.
+        if (viewer->m_remoteUsername.getLength() == 0) {
+          viewer->m_remoteUsername = viewer->m_lastUsername;
+        }
         viewer->m_remotePassword = String();
       }
       selectGuiPage(*viewer, kCredentialsPage);

@@ -12,6 +12,7 @@
 
 #include "apps/vyxviewer/process/viewer.h"
 #include "zor_common/base/types.h"
+#include "zor_common/zor_threading/task_queue.h"
 
 namespace zor {
 class IClientToServerRemoteConnection;
@@ -29,8 +30,11 @@ constexpr uint32_t kRunningPage = 3;
 
 // Makes page p_index current and fills its widgets: the host page gets the host text and the
 // connection's last-error text (hidden when empty), the credentials page the user name, the
-// password and the same error text. Any thread.
+// password and the same error text. Any thread: the GUI engine and the compositor, which belong
+// to the main thread, take the page in a task of the main loop (asyncShowCurrentGuiPage).
 void selectGuiPage(Viewer& p_viewer, uint32_t p_index);
+// Hands the current page to the GUI engine and the screen rectangle to the compositor.
+void asyncShowCurrentGuiPage(zor::AsyncData* p_data, zor::TaskQueue* p_taskQueue);
 
 // The connection's status callback: 1 disconnected or the start failed (the host page), 2 the
 // server asks for credentials (the credentials page; returns once they are committed, FALSE when
