@@ -199,7 +199,6 @@ bool_t connectionEventStatus(IClientToServerRemoteConnection* p_connection, uint
           viewer->m_connectedMonitor = nullptr;
         }
       }
-      // The clipboard part resets its exchange here once it lands.
       return TRUE;
     }
     case 2: {
