@@ -108,7 +108,34 @@ void asyncPresentFormWindow(AsyncData* p_data, TaskQueue* p_taskQueue) {
   }
   {
     LockGuard<RecursiveMutex> lock(viewer->m_guiMutex);
+    RefPtr<ITreeNodeListOfObjects> parent = RefPtr<ITreeNodeListOfObjects>::adopt(data->m_formWindow->getParent(1));
+    if (parent.get() == nullptr) {
+      IElement2D<float>* root =
+          viewer->m_currentGuiPage != nullptr ? viewer->m_currentGuiPage->getMutableRoot(FALSE) : nullptr;
+      if (root == nullptr || !root->pushBack(data->m_formWindow)) {
+        ZOR_LOG_WARN("No page to show the form %s on", data->m_formWindow->getName().getData());
+        return;
+      }
+    }
     data->m_formWindow->getMutableBoundary().y = data->m_top;
+  }
+  wakeMainLoop(*viewer);
+}
+
+void asyncWithdrawFormWindow(AsyncData* p_data, TaskQueue* p_taskQueue) {
+  ZOR_ASSERT(p_data != NULL);
+  ZOR_ASSERT(p_taskQueue != NULL);
+  PresentFormWindowAsyncData* data = static_cast<PresentFormWindowAsyncData*>(p_data);
+  Viewer* viewer = Viewer::current();
+  if (viewer == nullptr) {
+    return;
+  }
+  {
+    LockGuard<RecursiveMutex> lock(viewer->m_guiMutex);
+    RefPtr<ITreeNodeListOfObjects> parent = RefPtr<ITreeNodeListOfObjects>::adopt(data->m_formWindow->getParent(1));
+    if (parent.get() != nullptr) {
+      (void)parent->remove(data->m_formWindow);
+    }
   }
   wakeMainLoop(*viewer);
 }
@@ -190,46 +217,41 @@ bool_t askAboutUnknownCertificate(Viewer& p_viewer, const String& p_fingerprint,
     LockGuard<RecursiveMutex> lock(p_viewer.m_windowMutex);
     place = formWindowRect(p_viewer.m_window, FALSE);
   }
+  // The form is made here, outside any page; the main thread puts it on the current page and
+  // takes it off again, so the page's tree changes only where the engine walks it.
   RefPtr<IFormWindowWidget<float>> form;
-  IElement2D<float>* root = nullptr;
   {
     LockGuard<RecursiveMutex> lock(p_viewer.m_guiMutex);
-    root = p_viewer.m_currentGuiPage != nullptr ? p_viewer.m_currentGuiPage->getMutableRoot(FALSE) : nullptr;
-    if (root == nullptr || p_viewer.m_trustCertFormWindow == nullptr) {
-      ZOR_LOG_WARN("No page to ask about the certificate %s on: not trusted", p_fingerprint.getData());
-      (void)closeQuestion(p_viewer);
-      return FALSE;
+    if (p_viewer.m_trustCertFormWindow != nullptr) {
+      form = RefPtr<IFormWindowWidget<float>>::adopt(
+          dynamic_cast<IFormWindowWidget<float>*>(p_viewer.m_trustCertFormWindow->clone()));
     }
-    form = RefPtr<IFormWindowWidget<float>>::adopt(
-        dynamic_cast<IFormWindowWidget<float>*>(p_viewer.m_trustCertFormWindow->clone()));
-    ZOR_ASSERT(form.get() != NULL);
-    form->setName(String(kCertFormWindowName));
-    form->setIndex(number);
-    form->setBoundary(formBoundary(Rect<float>(place.x, place.y - kFormSlide, place.width, place.height)));
-    (void)root->pushBack(form.get());
-    ITextBoxWidget<float>* details =
-        dynamic_cast<ITextBoxWidget<float>*>(form->findByNameAndIndex(String("CertTextBox"), 0, TRUE));
-    if (details == nullptr) {
-      // The form cannot show what is asked about: the certificate is rejected and the form goes.
-      ZOR_LOG_WARN("The certificate form has no text box \"CertTextBox\": the certificate is not trusted");
-      (void)root->remove(form.get());
-      (void)closeQuestion(p_viewer);
-      return FALSE;
-    }
-    details->setText(p_details);
   }
-  wakeMainLoop(p_viewer);
+  if (form.get() == nullptr) {
+    ZOR_LOG_WARN("No certificate form to ask about the certificate %s: not trusted", p_fingerprint.getData());
+    (void)closeQuestion(p_viewer);
+    return FALSE;
+  }
+  form->setName(String(kCertFormWindowName));
+  form->setIndex(number);
+  form->setBoundary(formBoundary(Rect<float>(place.x, place.y - kFormSlide, place.width, place.height)));
+  ITextBoxWidget<float>* details =
+      dynamic_cast<ITextBoxWidget<float>*>(form->findByNameAndIndex(String("CertTextBox"), 0, TRUE));
+  if (details == nullptr) {
+    ZOR_LOG_WARN("The certificate form has no text box \"CertTextBox\": the certificate is not trusted");
+    (void)closeQuestion(p_viewer);
+    return FALSE;
+  }
+  details->setText(p_details);
+
   RefPtr<PresentFormWindowAsyncData> present =
       RefPtr<PresentFormWindowAsyncData>::adopt(new PresentFormWindowAsyncData(form.get(), place.y));
   p_viewer.m_taskQueue.pushBackNewTask(&asyncPresentFormWindow, present.get(), FALSE, 0);
-  present.reset();
+  wakeMainLoop(p_viewer);
 
   waitForAnswer(p_viewer);
 
-  {
-    LockGuard<RecursiveMutex> lock(p_viewer.m_guiMutex);
-    (void)root->remove(form.get());
-  }
+  p_viewer.m_taskQueue.pushBackNewTask(&asyncWithdrawFormWindow, present.get(), FALSE, 0);
   wakeMainLoop(p_viewer);
   return closeQuestion(p_viewer);
 }

@@ -34,8 +34,11 @@ class PresentFormWindowAsyncData : public zor::AsyncData {
   float m_top;
 };
 
-// Gives the data's form window its final vertical position; main thread.
+// Puts the data's form window on the current page when it is on none, and gives it its final
+// vertical position; main thread.
 void asyncPresentFormWindow(zor::AsyncData* p_data, zor::TaskQueue* p_taskQueue);
+// Takes the data's form window off the page it is on (its position is not used); main thread.
+void asyncWithdrawFormWindow(zor::AsyncData* p_data, zor::TaskQueue* p_taskQueue);
 
 // Where a 512 × 600 form sits in the middle of p_window's client area, in the page's units. The
 // trust form shrinks by the overflow on both sides where the area is smaller; the about form

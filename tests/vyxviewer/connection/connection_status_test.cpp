@@ -14,9 +14,12 @@
 #include "apps/vyxviewer/connection/connection_status.h"
 #include "apps/vyxviewer/connection/server_address.h"
 #include "apps/vyxviewer/pages/viewer_pages.h"
+#include "apps/vyxviewer/resources/page_layout.h"
 #include "apps/vyxviewer/state/viewer_state.h"
 #include "vyxviewer/connection/status_test_support.h"
 #include "vyxviewer/pages/viewer_pages_fixture.h"
+#include "zor_common/graphics/device/i_draw_2d_rendering_layer.h"
+#include "zor_common/graphics/device/i_graphics_context.h"
 #include "zor_common/gui/i_screen_gui_engine.h"
 #include "zor_common/system/monitor_records.h"
 #include "zor_remote/remote_module.h"
@@ -95,6 +98,16 @@ class StatusPagesTest : public vyx_pages_test::ViewerPagesTest {
   }
   // The tasks queued so far, run on this (the main) thread.
   void runTasks() { (void)m_viewer->m_taskQueue.flushAll(0); }
+  // The trust form once the main thread has put it on the wait page (10 s at most), or null.
+  RefPtr<IFormWindowWidget<float>> waitForCertForm() {
+    RefPtr<IFormWindowWidget<float>> form;
+    (void)waitFor([&] {
+      runTasks();
+      form = RefPtr<IFormWindowWidget<float>>::adopt(takeCertForm(*m_viewer, 2));
+      return form.get() != nullptr;
+    });
+    return form;
+  }
   std::string stateFile() const { return m_directory + "/state.xml"; }
   bool trusted(const std::string& p_fingerprint) {
     zor::LockGuard<zor::RecursiveMutex> lock(m_viewer->m_stateMutex);
@@ -105,6 +118,37 @@ class StatusPagesTest : public vyx_pages_test::ViewerPagesTest {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
 
+  // One turn of the engine as the main loop makes it: the page's step, its drawing and the hit
+  // test at the pointer.
+  void turnEngine() {
+    zor::IScreenGuiEngine* engine = m_viewer->m_guiEngine2D;
+    EXPECT_TRUE(engine->beginIteration());
+    zor::IDraw2DRenderingLayer* layer = m_cairoContext->beginDraw2DRenderingLayer(nullptr, zor::Draw2DEnvironment());
+    EXPECT_TRUE(engine->drawPage());
+    m_cairoContext->endDraw2DRenderingLayer();
+    engine->endIteration();
+    EXPECT_TRUE(m_cairoContext->beginFrameRendering(zor::ColorRGBA<float>(1, 1, 1, 1), 1.0f));
+    if (layer != nullptr) {
+      m_cairoContext->draw2DRenderingLayer(layer);
+      layer->release();
+    }
+    m_cairoContext->endFrameRendering(TRUE);
+    EXPECT_TRUE(engine->solvePhysics(m_pointerX, m_pointerY));
+  }
+  // A left click at (p_x, p_y) through the window's handlers, which the engine serves.
+  void clickAt(float p_x, float p_y) {
+    m_pointerX = static_cast<int32_t>(p_x);
+    m_pointerY = static_cast<int32_t>(p_y);
+    m_window->getEventMouseMove()(m_window, 0, 0, 0, m_pointerX, m_pointerY);
+    turnEngine();
+    m_window->getEventMouseDown()(m_window, 1, 0, 0, m_pointerX, m_pointerY);
+    turnEngine();
+    m_window->getEventMouseUp()(m_window, 1, 0, 0, m_pointerX, m_pointerY);
+    turnEngine();
+  }
+
+  int32_t m_pointerX = 0;
+  int32_t m_pointerY = 0;
   RecordingConnection* m_connection = nullptr;
   SizedWindow* m_sized = nullptr;
   zor::IWindow* m_realWindow = nullptr;
@@ -319,6 +363,81 @@ TEST_F(StatusPagesTest, TheConnectButtonStartsAnAttemptWithTheHostText) {
   }
 }
 
+// The handlers are the engine's: a click on the connect button as a person makes it.
+TEST_F(StatusPagesTest, AClickOnTheConnectButtonThroughTheWindowLeavesForTheWaitPage) {
+  vyx::selectGuiPage(*m_viewer, vyx::kHostPage);
+  runTasks();
+  box(0, "TextBox")->setText(String("ftp://h"));
+  for (int i = 0; i < 3; ++i) {
+    turnEngine();
+  }
+  const vyx_layout::Box& button = vyx_layout::kHostButton;
+  clickAt(button.m_x + button.m_width / 2.0f, button.m_y + button.m_height / 2.0f);
+  EXPECT_EQ(currentPage(*m_viewer), 2);
+  EXPECT_EQ(std::string(m_viewer->m_remoteHost.getData()), "ftp://h");
+}
+
+// The trust form and the about form clicked as a person clicks them: the check box and the trust
+// button, the cancel button, the title bar's exit button.
+TEST_F(StatusPagesTest, ClicksOnTheFormsAnswerAndCloseThem) {
+  using vyx_layout::Box;
+  const auto centre = [](const Box& p_box, float p_left, float p_top) {
+    return std::pair<float, float>(p_left + p_box.m_x + p_box.m_width / 2.0f, p_top + p_box.m_y + p_box.m_height / 2.0f);
+  };
+  const float clientLeft = vyx_layout::kFormLeft + vyx_layout::kFormClientOrigin.m_x;
+  const float clientTop = vyx_layout::kFormTop + vyx_layout::kFormClientOrigin.m_y;
+  const struct {
+    const char* m_name;
+    std::vector<std::pair<float, float>> m_clicks;
+    bool m_trusts;
+    bool m_kept;
+  } cases[] = {
+      {"always, then trust",
+       {centre(vyx_layout::kAlwaysCheckBox, clientLeft, clientTop), centre(vyx_layout::kOkButton, clientLeft, clientTop)},
+       true,
+       true},
+      {"cancel", {centre(vyx_layout::kCancelButton, clientLeft, clientTop)}, false, false},
+      {"the exit button", {centre(vyx_layout::kFormExitButton, vyx_layout::kFormLeft, vyx_layout::kFormTop)}, false, false},
+  };
+  int question = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    const std::string fingerprint = "CC:DD:" + std::to_string(++question);
+    vyx::selectGuiPage(*m_viewer, vyx::kWaitPage);
+    std::atomic<int> result{-1};
+    std::thread startThread([&] {
+      result = vyx::askAboutUnknownCertificate(*m_viewer, String(fingerprint.c_str()), String("Issuer: test")) ? 1 : 0;
+    });
+    ASSERT_NE(waitForCertForm().get(), nullptr);
+    for (int i = 0; i < 3; ++i) {
+      turnEngine();
+    }
+    for (const auto& point : c.m_clicks) {
+      clickAt(point.first, point.second);
+    }
+    if (!waitFor([&] { return result.load() != -1; }, 5.0)) {
+      vyx::widgetEventExit(RefPtr<IFormWindowWidget<float>>::adopt(takeCertForm(*m_viewer, 2)).get());
+      ADD_FAILURE() << "the clicks did not answer";
+    }
+    startThread.join();
+    EXPECT_EQ(result.load(), c.m_trusts ? 1 : 0);
+    EXPECT_EQ(trusted(fingerprint), c.m_kept);
+  }
+
+  vyx::selectGuiPage(*m_viewer, vyx::kRunningPage);
+  runTasks();
+  vyx::asyncOpenAboutFormWindow(nullptr, &m_viewer->m_taskQueue);
+  zor::IElement2D<float>* root = m_viewer->m_guiPages[3]->getMutableRoot(FALSE);
+  ASSERT_NE(widgetIn<IFormWindowWidget<float>>(root, "AboutFormWindow"), nullptr);
+  for (int i = 0; i < 3; ++i) {
+    turnEngine();
+  }
+  const auto exit = centre(vyx_layout::kFormExitButton, vyx_layout::kFormLeft, vyx_layout::kFormTop);
+  clickAt(exit.first, exit.second);
+  runTasks();
+  EXPECT_EQ(widgetIn<IFormWindowWidget<float>>(root, "AboutFormWindow"), nullptr);
+}
+
 // The trust form over the wait page, in the middle of the 1600 × 900 window, first 1600 above its
 // place; each way of answering, and the trust kept for good only with the box checked.
 TEST_F(StatusPagesTest, TheTrustFormAsksAndEachAnswerEndsTheQuestion) {
@@ -344,8 +463,8 @@ TEST_F(StatusPagesTest, TheTrustFormAsksAndEachAnswerEndsTheQuestion) {
     std::thread startThread([&] {
       result = vyx::askAboutUnknownCertificate(*m_viewer, String(fingerprint.c_str()), String("Issuer: test")) ? 1 : 0;
     });
-    RefPtr<IFormWindowWidget<float>> form;
-    EXPECT_TRUE(waitFor([&] { return (form = RefPtr<IFormWindowWidget<float>>::adopt(takeCertForm(*m_viewer, 2))).get() != nullptr; }));
+    RefPtr<IFormWindowWidget<float>> form = waitForCertForm();
+    EXPECT_NE(form.get(), nullptr);
     if (form.get() == nullptr) {
       m_viewer->m_quitFlag.exchange(1);
       m_viewer->m_certificateAnswerEvent.signal();
@@ -353,8 +472,6 @@ TEST_F(StatusPagesTest, TheTrustFormAsksAndEachAnswerEndsTheQuestion) {
       FAIL();
     }
     EXPECT_EQ(textOf(widgetIn<ITextBoxWidget<float>>(form.get(), "CertTextBox")), "Issuer: test");
-    EXPECT_EQ(rectText(form->getBoundary()), "(544, -1450) 512x600");
-    runTasks();
     EXPECT_EQ(rectText(form->getBoundary()), "(544, 150) 512x600");
 
     IButtonWidget<float>* always = widgetIn<IButtonWidget<float>>(form.get(), "AlwaysCheckBox");
@@ -387,6 +504,7 @@ TEST_F(StatusPagesTest, TheTrustFormAsksAndEachAnswerEndsTheQuestion) {
     EXPECT_EQ(readAll(stateFile()).find(fingerprint) != std::string::npos, c.m_kept);
     EXPECT_EQ(log.find("AlwaysCheckBox") != std::string::npos, c.m_answer == Answer::OK_NO_BOX) << log;
     // The form is gone from the page once answered.
+    runTasks();
     RefPtr<IFormWindowWidget<float>> left = RefPtr<IFormWindowWidget<float>>::adopt(takeCertForm(*m_viewer, 2));
     EXPECT_EQ(left.get(), nullptr);
   }
@@ -399,13 +517,18 @@ TEST_F(StatusPagesTest, AnOldFormAnswersNothingOfTheNextQuestion) {
   std::atomic<int> results[2] = {-1, -1};
   const char* const fingerprints[2] = {"11:11", "22:22"};
   std::thread first([&] { results[0] = vyx::askAboutUnknownCertificate(*m_viewer, String(fingerprints[0]), String("first")); });
-  ASSERT_TRUE(waitFor([&] { return (forms[0] = RefPtr<IFormWindowWidget<float>>::adopt(takeCertForm(*m_viewer, 2))).get() != nullptr; }));
+  ASSERT_NE((forms[0] = waitForCertForm()).get(), nullptr);
   vyx::widgetEventClick(widgetIn<IButtonWidget<float>>(forms[0].get(), "CancelButton"), 0);
   first.join();
   EXPECT_EQ(results[0].load(), 0);
 
   std::thread second([&] { results[1] = vyx::askAboutUnknownCertificate(*m_viewer, String(fingerprints[1]), String("second")); });
-  ASSERT_TRUE(waitFor([&] { return (forms[1] = RefPtr<IFormWindowWidget<float>>::adopt(takeCertForm(*m_viewer, 2))).get() != nullptr; }));
+  // The first form leaves the page before the second comes.
+  ASSERT_TRUE(waitFor([&] {
+    runTasks();
+    forms[1] = RefPtr<IFormWindowWidget<float>>::adopt(takeCertForm(*m_viewer, 2));
+    return forms[1].get() != nullptr && forms[1].get() != forms[0].get();
+  }));
   EXPECT_NE(forms[0]->getIndex(), forms[1]->getIndex());
   // The old form, checked, clicked and closed.
   widgetIn<IButtonWidget<float>>(forms[0].get(), "AlwaysCheckBox")->setStatus(zor::ButtonWidgetStatusEnum::CHECK);
@@ -432,7 +555,7 @@ TEST_F(StatusPagesTest, TheViewerEndingRejectsAnOpenQuestion) {
   vyx::selectGuiPage(*m_viewer, vyx::kWaitPage);
   std::atomic<int> result{-1};
   std::thread startThread([&] { result = vyx::askAboutUnknownCertificate(*m_viewer, String("33:33"), String("d")); });
-  ASSERT_TRUE(waitFor([&] { return RefPtr<IFormWindowWidget<float>>::adopt(takeCertForm(*m_viewer, 2)).get() != nullptr; }));
+  ASSERT_NE(waitForCertForm().get(), nullptr);
   m_viewer->releaseAll();
   startThread.join();
   EXPECT_EQ(result.load(), 0);
@@ -465,9 +588,8 @@ TEST_F(StatusPagesTest, TheFormsArePlacedInTheMiddleOfTheWindow) {
   vyx::selectGuiPage(*m_viewer, vyx::kWaitPage);
   std::atomic<int> result{-1};
   std::thread startThread([&] { result = vyx::askAboutUnknownCertificate(*m_viewer, String("44:44"), String("d")); });
-  RefPtr<IFormWindowWidget<float>> form;
-  ASSERT_TRUE(waitFor([&] { return (form = RefPtr<IFormWindowWidget<float>>::adopt(takeCertForm(*m_viewer, 2))).get() != nullptr; }));
-  runTasks();
+  RefPtr<IFormWindowWidget<float>> form = waitForCertForm();
+  ASSERT_NE(form.get(), nullptr);
   EXPECT_EQ(rectText(form->getBoundary()), "(0, 0) 400x500");
   vyx::widgetEventExit(form.get());
   startThread.join();
