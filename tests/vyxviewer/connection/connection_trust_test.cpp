@@ -46,6 +46,13 @@ class LoopbackPagesTest : public testing::Test {
   void SetUp() override { ASSERT_EQ(m_scene.startDisplay("/tmp/vyx_trust_XXXXXX", m_options), ""); }
   void TearDown() override {
     if (m_viewer != nullptr) {
+      // As the viewer's shutdown does: a queued message may still hold the connection, so its
+      // threads are ended here rather than by its last release.
+      RefPtr<zor::IClientToServerRemoteConnection> connection = m_viewer->connection();
+      if (connection.get() != nullptr) {
+        (void)connection->disconnect();
+      }
+      connection.reset();
       m_viewer->releaseAll();
       vyx::Viewer::setCurrent(nullptr);
       m_viewer.reset();
