@@ -1,12 +1,12 @@
 #include "apps/vyxviewer/connection/about_form.h"
 
-#include "apps/vyxviewer/connection/certificate_question.h"
 #include "apps/vyxviewer/process/viewer.h"
 #include "zor_common/base/log.h"
 #include "zor_common/base/ref_ptr.h"
 #include "zor_common/gui/i_form_window_widget.h"
 #include "zor_common/gui/i_gui_page.h"
 #include "zor_common/layout/ext_rect.h"
+#include "zor_common/system/i_window.h"
 #include "zor_common/zor_threading/lock_guard.h"
 
 namespace vyx {
@@ -21,7 +21,41 @@ IFormWindowWidget<float>* findAboutForm(IElement2D<float>* p_root) {
   return dynamic_cast<IFormWindowWidget<float>*>(p_root->findByNameAndIndex(String(kAboutFormWindowName), 0, TRUE));
 }
 
+constexpr float kFormWidth = 512.0f;
+constexpr float kFormHeight = 600.0f;
+
 }  // namespace
+
+Rect<float> formWindowRect(IWindow* p_window, bool_t p_keepSize) {
+  double scale = 1.0;
+  double displayScaling = 1.0;
+  Rect<double> client;
+  if (p_window != nullptr) {
+    scale = p_window->getLogicalToPixelScaling() * p_window->getPixelToOversizedScaling();
+    displayScaling = p_window->getDisplayScaling();
+    client = p_window->getClientRect();
+  }
+  if (!(displayScaling > 0.0)) {
+    displayScaling = 1.0;
+  }
+  float left = static_cast<float>(scale * client.width / displayScaling) * 0.5f - kFormWidth / 2.0f;
+  float top = static_cast<float>(scale * client.height / displayScaling) * 0.5f - kFormHeight / 2.0f;
+  float width = kFormWidth;
+  float height = kFormHeight;
+  if (left < 0.0f) {
+    if (!p_keepSize) {
+      width = 2.0f * left + kFormWidth;
+    }
+    left = 0.0f;
+  }
+  if (top < 0.0f) {
+    if (!p_keepSize) {
+      height = 2.0f * top + kFormHeight;
+    }
+    top = 0.0f;
+  }
+  return Rect<float>(left, top, width, height);
+}
 
 void asyncOpenAboutFormWindow(AsyncData*, TaskQueue*) {
   Viewer* viewer = Viewer::current();

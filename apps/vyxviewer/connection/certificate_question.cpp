@@ -1,5 +1,6 @@
 #include "apps/vyxviewer/connection/certificate_question.h"
 
+#include "apps/vyxviewer/connection/about_form.h"
 #include "apps/vyxviewer/connection/connection_start.h"
 #include "apps/vyxviewer/state/viewer_state.h"
 #include "zor_common/base/log.h"
@@ -8,7 +9,6 @@
 #include "zor_common/gui/i_gui_page.h"
 #include "zor_common/gui/i_text_box_widget.h"
 #include "zor_common/layout/ext_rect.h"
-#include "zor_common/system/i_window.h"
 #include "zor_common/zor_threading/lock_guard.h"
 
 namespace vyx {
@@ -19,9 +19,7 @@ const char* const kCertFormWindowName = "CertFormWindow";
 
 namespace {
 
-constexpr float kFormWidth = 512.0f;
-constexpr float kFormHeight = 600.0f;
-// The trust form starts this far above its place and slides down once presented.
+// The trust form is made this far above its place; presenting it puts it there.
 constexpr float kFormSlide = 1600.0f;
 
 // A fixed-size rectangle anchored at the parent's left and top.
@@ -138,37 +136,6 @@ void asyncWithdrawFormWindow(AsyncData* p_data, TaskQueue* p_taskQueue) {
     }
   }
   wakeMainLoop(*viewer);
-}
-
-Rect<float> formWindowRect(IWindow* p_window, bool_t p_keepSize) {
-  double scale = 1.0;
-  double displayScaling = 1.0;
-  Rect<double> client;
-  if (p_window != nullptr) {
-    scale = p_window->getLogicalToPixelScaling() * p_window->getPixelToOversizedScaling();
-    displayScaling = p_window->getDisplayScaling();
-    client = p_window->getClientRect();
-  }
-  if (!(displayScaling > 0.0)) {
-    displayScaling = 1.0;
-  }
-  float left = static_cast<float>(scale * client.width / displayScaling) * 0.5f - kFormWidth / 2.0f;
-  float top = static_cast<float>(scale * client.height / displayScaling) * 0.5f - kFormHeight / 2.0f;
-  float width = kFormWidth;
-  float height = kFormHeight;
-  if (left < 0.0f) {
-    if (!p_keepSize) {
-      width = 2.0f * left + kFormWidth;
-    }
-    left = 0.0f;
-  }
-  if (top < 0.0f) {
-    if (!p_keepSize) {
-      height = 2.0f * top + kFormHeight;
-    }
-    top = 0.0f;
-  }
-  return Rect<float>(left, top, width, height);
 }
 
 bool_t answerCertificateQuestion(Viewer& p_viewer, uint32_t p_number, bool_t p_answer, String* p_fingerprint) {

@@ -9,14 +9,12 @@
 
 #include "apps/vyxviewer/process/viewer.h"
 #include "zor_common/base/types.h"
-#include "zor_common/layout/rect.h"
 #include "zor_common/text/string.h"
 #include "zor_common/zor_threading/task_queue.h"
 
 namespace zor {
 template <typename T>
 class IFormWindowWidget;
-class IWindow;
 }  // namespace zor
 
 namespace vyx {
@@ -39,11 +37,6 @@ class PresentFormWindowAsyncData : public zor::AsyncData {
 void asyncPresentFormWindow(zor::AsyncData* p_data, zor::TaskQueue* p_taskQueue);
 // Takes the data's form window off the page it is on (its position is not used); main thread.
 void asyncWithdrawFormWindow(zor::AsyncData* p_data, zor::TaskQueue* p_taskQueue);
-
-// Where a 512 × 600 form sits in the middle of p_window's client area, in the page's units. The
-// trust form shrinks by the overflow on both sides where the area is smaller; the about form
-// (p_keepSize) keeps its size and is only held at 0.
-zor::Rect<float> formWindowRect(zor::IWindow* p_window, zor::bool_t p_keepSize);
 
 // Answers question p_number with p_answer when it is the open question and not answered yet,
 // and wakes the thread waiting for it; TRUE then, with its fingerprint in p_fingerprint (may be
