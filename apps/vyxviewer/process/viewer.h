@@ -91,8 +91,8 @@ class Viewer {
   void setConnection(zor::IClientToServerRemoteConnection* p_connection);
 
   // Sets the quit flag and wakes the threads waiting for the person (credentials, certificate
-  // answer), stops a connection start still under way, then releases the objects still held, in the order
-  // of the shutdown: the connection, the frame-rate log, the engines, the window drawable, the
+  // answer), stops a connection start still under way, then releases the objects still held, in
+  // the order of the shutdown: the connection, the frame-rate log, the engines, the window drawable, the
   // graphics and audio contexts, the clipboard manager, the window and the display. Frames still queued are dropped. Safe to call more than once.
   void releaseAll();
 
