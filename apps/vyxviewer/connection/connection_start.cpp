@@ -2,6 +2,7 @@
 
 #include "apps/vyxviewer/audio/audio_playback.h"
 #include "apps/vyxviewer/clipboard/clipboard_exchange.h"
+#include "apps/vyxviewer/connection/connection_status.h"
 #include "apps/vyxviewer/connection/server_address.h"
 #include "apps/vyxviewer/display/monitor_selection.h"
 #include "apps/vyxviewer/frames/main_loop.h"
@@ -63,16 +64,15 @@ void installViewerCallbacks(IClientToServerRemoteConnection* p_connection) {
   installClipboardCallbacks(p_connection);
   p_connection->setEventUpdateNetworkLatency(&connectionEventUpdateNetworkLatency);
   p_connection->setEventReceiveDisplayLayout(&connectionEventReceiveDisplayLayout);
-  // connection status: connectionEventStatus
+  p_connection->setEventStatus(&connectionEventStatus);
   p_connection->setEventDisplayChannelStatus(&connectionEventDisplayChannelStatus);
 }
 
 // A failed attempt's report: the connection keeps the message as its last-error text, and the
-// status handler (status 1) takes the viewer back to the host page with it. Until that handler is
-// installed the text waits in the connection for the host page to show.
+// status handler (status 1) takes the viewer back to the host page with it.
 void reportFailedStart(IClientToServerRemoteConnection* p_connection, const String& p_message) {
   p_connection->setLastError(p_message);
-  // connectionEventStatus(p_connection, 1) is called here once the status handler lands.
+  (void)connectionEventStatus(p_connection, 1);
 }
 
 // What one attempt created, released whichever way it ends.
@@ -360,11 +360,6 @@ bool_t unknownCertificateCallback(const String& p_fingerprint, const String& p_d
     }
   }
   return askAboutUnknownCertificate(*viewer, p_fingerprint, p_details);
-}
-
-bool_t askAboutUnknownCertificate(Viewer&, const String& p_fingerprint, const String&) {
-  ZOR_LOG_WARN("No question about the unknown certificate %s yet: not trusted", p_fingerprint.getData());
-  return FALSE;
 }
 
 String machineUserIdentity(const zor::GUID_t& p_machineGUID) {

@@ -37,8 +37,9 @@ void stopConnectionStart(Viewer& p_viewer);
 zor::bool_t unknownCertificateCallback(const zor::String& p_fingerprint, const zor::String& p_details,
                                        void* p_userData);
 
-// The question put to the person about a certificate nobody vouches for, on the start thread;
-// true trusts it for this attempt. Not asked yet: it answers false with a warning.
+// The question put to the person about a certificate nobody vouches for, on the start thread: the
+// trust form over the current page, waited on until it is answered or the start stops; true
+// trusts it for this attempt (certificate_question.cpp).
 zor::bool_t askAboutUnknownCertificate(Viewer& p_viewer, const zor::String& p_fingerprint,
                                        const zor::String& p_details);
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "apps/vyxviewer/display/window_fitting.h"
+#include "apps/vyxviewer/connection/connection_status.h"
 #include "apps/vyxviewer/frames/main_loop.h"
 #include "apps/vyxviewer/input/keyboard_input.h"
 #include "apps/vyxviewer/input/mouse_input.h"
@@ -137,10 +138,11 @@ void attachViewerGui(Viewer& p_viewer) {
   // makes.
   const bool_t attached = engine->setScreenWindow(p_viewer.m_window);
   ZOR_ASSERT(attached);
-  // The selected-items, click, exit and change-value handlers take their places between these two
-  // with the parts that bring them, in that order.
   engine->setWidgetEventResize(&widgetEventResize);
   engine->setWidgetEventSelectedItems(&widgetEventSelectedItems);
+  engine->setWidgetEventClick(&widgetEventClick);
+  engine->setWidgetEventExit(&widgetEventExit);
+  engine->setWidgetEventChangeValue(&widgetEventChangeValue);
   engine->setWidgetEventRedraw(&widgetEventRedraw);
 }
 

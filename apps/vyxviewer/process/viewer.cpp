@@ -76,6 +76,11 @@ void Viewer::setConnection(IClientToServerRemoteConnection* p_connection) {
 }
 
 void Viewer::releaseAll() {
+  // A connection thread waiting for credentials, or the start thread for a certificate answer,
+  // sees the viewer ending and returns, so that the connection's release below can join it.
+  m_quitFlag.exchange(1);
+  m_credentialsEvent.signal();
+  m_certificateAnswerEvent.signal();
   // Its wake ends a blocked connect, handshake or certificate question.
   m_connectionStartThread.stop();
   setConnection(nullptr);

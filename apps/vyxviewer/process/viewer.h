@@ -92,8 +92,9 @@ class Viewer {
   // previous one back.
   void setConnection(zor::IClientToServerRemoteConnection* p_connection);
 
-  // Stops a connection start still under way, then releases the objects still held, in the order
-  // of the shutdown: the connection, the frame-rate log, the engines, the window drawable, the
+  // Sets the quit flag and wakes the threads waiting for the person (credentials, certificate
+  // answer), stops a connection start still under way, then releases the objects still held, in
+  // the order of the shutdown: the connection, the frame-rate log, the engines, the window drawable, the
   // graphics and audio contexts, the clipboard manager, the window and the display. Frames still queued are dropped. Safe to call more than once.
   void releaseAll();
 
@@ -225,6 +226,16 @@ class Viewer {
   zor::OwnedThread m_connectionStartThread;
 
   // -- Connection status, pages and the certificate question (connection/) -------------------
+  // Set by the credentials page when the person commits, cleared by the status handler before it
+  // shows that page: its wait on m_credentialsEvent ends once this is set or the viewer ends.
+  zor::Atomic<uint32_t> m_credentialsCommitted;
+  // The certificate question put to the person now: its number (0 while none), which its form
+  // carries as its index, so that a form's buttons answer only their own question; whether it is
+  // answered; with m_pendingCertificateFingerprint and m_certificateAnswer, all under this mutex.
+  zor::Mutex m_certificateQuestionMutex;
+  uint32_t m_certificateQuestionNumber = 0;
+  uint32_t m_lastCertificateQuestionNumber = 0;
+  zor::bool_t m_certificateAnswered = FALSE;
 
   // -- The shown monitor and the window fitted to it (display/) -----------------------------
   // How long fitting the window waits, in microseconds, for the window system to apply the new

@@ -1,9 +1,11 @@
 #include "apps/vyxviewer/startup/viewer_startup.h"
 
 #include "apps/vyxviewer/clipboard/clipboard_exchange.h"
+#include "apps/vyxviewer/connection/about_form.h"
 #include "apps/vyxviewer/connection/connection_start.h"
 #include "apps/vyxviewer/display/monitor_selection.h"
 #include "apps/vyxviewer/display/window_fitting.h"
+#include "apps/vyxviewer/connection/connection_status.h"
 #include "apps/vyxviewer/frames/main_loop.h"
 #include "apps/vyxviewer/graphics/viewer_graphics.h"
 #include "apps/vyxviewer/input/clipboard_typing.h"
@@ -13,7 +15,6 @@
 #include "apps/vyxviewer/process/viewer.h"
 #include "apps/vyxviewer/process/viewer_fatal.h"
 #include "apps/vyxviewer/settings/viewer_settings.h"
-#include "apps/vyxviewer/startup/startup_placeholders.h"
 #include "apps/vyxviewer/state/viewer_state.h"
 #include "lib_modules/zor_lib_cairo/cairo_module.h"
 #include "lib_modules/zor_lib_oggvorbis/ogg_vorbis_module.h"
@@ -239,6 +240,7 @@ void wireViewerParts(Viewer& p_viewer) {
   hooks.m_updateScreenRect = &asyncUpdateScreenRect;
   hooks.m_sendClipboardChars = &asyncSendClipboardChars;
   hooks.m_preResizeScreen = &preResizeScreen;
+  hooks.m_openAboutFormWindow = &asyncOpenAboutFormWindow;
   p_viewer.m_displayMenuUpdate = &asyncUpdateDisplayMenu;
 }
 
@@ -348,11 +350,11 @@ int startAndRun(Viewer& p_viewer, ApplicationData& p_appData, int p_argc, char**
 
   // 21. The first page: the wait page while the given host is connected to, else the host page.
   if (p_viewer.m_remoteHost.getLength() != 0) {
-    selectFirstGuiPage(p_viewer, 2);
+    selectGuiPage(p_viewer, kWaitPage);
     // The task only starts the connection's own thread, so it runs on the main thread.
     p_viewer.m_taskQueue.pushBackNewTask(&asyncStartNewConnection, nullptr, FALSE, 0);
   } else {
-    selectFirstGuiPage(p_viewer, 0);
+    selectGuiPage(p_viewer, kHostPage);
   }
 
   // 22. The compositor takes the window's scalings and a first screen rectangle.
