@@ -213,7 +213,6 @@ TEST_F(ViewerFailedStart, AProposalTheViewerCannotTakeIsLoggedAsAMismatch) {
 // Each failure's message in the host page's error label: a message shows where the fresh page has
 // none, and the three messages differ.
 TEST_F(ViewerFailedStart, TheHostPageShowsWhyTheAttemptFailed) {
-  GTEST_SKIP() << "waits for the connection status handler and the host page following it";
   IdleListener closed;
   const std::string closedHost = "127.0.0.1:" + std::to_string(closed.port());
   closed.close();

@@ -213,7 +213,6 @@ constexpr float formY(const vyx_layout::Box& p_box) {
 }
 
 TEST_F(ViewerRemoteDesktop, AnAlwaysTrustedCertificateIsStoredAndNotAskedAgain) {
-  GTEST_SKIP() << "waits for the certificate question form";
   const RgbPicture design = readDesign("trust_cert.png");
   ASSERT_FALSE(design.empty());
   startServer();
@@ -242,7 +241,6 @@ TEST_F(ViewerRemoteDesktop, AnAlwaysTrustedCertificateIsStoredAndNotAskedAgain) 
 }
 
 TEST_F(ViewerRemoteDesktop, CancellingTheQuestionGivesTheHostPageWithInternalError) {
-  GTEST_SKIP() << "waits for the certificate question form and the connection status handler";
   startServer();
   const RgbPicture design = readDesign("trust_cert.png");
   for (const vyx_layout::Box* button : {&vyx_layout::kCancelButton, &vyx_layout::kFormExitButton}) {
@@ -275,7 +273,6 @@ TEST_F(ViewerRemoteDesktop, CancellingTheQuestionGivesTheHostPageWithInternalErr
 }
 
 TEST_F(ViewerRemoteDesktop, ClosingTheWindowWhileTheQuestionIsUpEndsTheViewer) {
-  GTEST_SKIP() << "waits for the certificate question form";
   startServer();
   const unsigned long window = startViewerConnected({}, false);
   ASSERT_NE(window, 0u);
@@ -298,7 +295,6 @@ TEST_F(ViewerRemoteDesktop, ClosingTheWindowWhileTheQuestionIsUpEndsTheViewer) {
 // ---- Credentials ----
 
 TEST_F(ViewerRemoteDesktop, SystemCredentialsAreAskedForAndAWrongPasswordAsksAgain) {
-  GTEST_SKIP() << "waits for the credentials page following the connection status";
   admitAnn("Pw-51a0-right");
   startServer();
   const unsigned long window = startViewerConnected();
@@ -337,7 +333,6 @@ TEST_F(ViewerRemoteDesktop, SystemCredentialsAreAskedForAndAWrongPasswordAsksAga
 // ---- The remote desktop ----
 
 TEST_F(ViewerRemoteDesktop, ShowsTheServersDesktopInAWindowFittedToIt) {
-  GTEST_SKIP() << "waits for the running page following the connection status";
   unsigned long window = 0;
   const std::optional<PictureLocation> location = connectAndLocate(window);
   ASSERT_TRUE(location.has_value()) << m_viewer.logText() << serverLog();
@@ -431,7 +426,6 @@ TEST_F(ViewerRemoteDesktop, AnUnknownMonitorFallsBackToThePrimaryOne) {
 // The about form, asked for from the Help menu of a window smaller than the form: it sits at the
 // client area's top left at its own size, and its exit button takes it away.
 TEST_F(ViewerRemoteDesktop, TheAboutFormSitsAtTheTopLeftOfASmallWindow) {
-  GTEST_SKIP() << "waits for the menus and the running page following the connection status";
   unsigned long window = 0;
   ASSERT_TRUE(connectAndLocate(window).has_value()) << m_viewer.logText() << serverLog();
   XResizeWindow(m_viewerDesktop.connection(), window, 500 + kDecorationWidth, 500 + kDecorationHeight);
@@ -464,7 +458,6 @@ std::vector<std::string> tapped(const std::string& p_keysym) {
 }
 
 TEST_F(ViewerRemoteDesktop, KeysAndButtonsReachTheServersDesktop) {
-  GTEST_SKIP() << "waits for the keyboard and mouse input and the running page following the connection status";
   unsigned long window = 0;
   const std::optional<PictureLocation> location = connectAndLocate(window);
   ASSERT_TRUE(location.has_value()) << m_viewer.logText() << serverLog();
@@ -557,7 +550,6 @@ TEST_F(ViewerRemoteDesktop, KeysAndButtonsReachTheServersDesktop) {
 // ---- The remote pointer ----
 
 TEST_F(ViewerRemoteDesktop, TheRemotePointersShapeShowsOverThePicture) {
-  GTEST_SKIP() << "waits for the running page following the connection status";
   unsigned long window = 0;
   const std::optional<PictureLocation> location = connectAndLocate(window);
   ASSERT_TRUE(location.has_value()) << m_viewer.logText() << serverLog();
@@ -657,6 +649,7 @@ TEST_F(ViewerRemoteDesktop, MinimizedItAcknowledgesEveryFrame) {
   ASSERT_TRUE(zor_road::pollFor([&] { return sentCount("@301") > 0; }, 30.0)) << m_viewer.logText() << serverLog();
   ASSERT_EQ(xdotool("windowminimize --sync " + std::to_string(window)), 0);
   // The server's desktop changes for two seconds; every frame sent is answered.
+  const size_t before = sentCount("@301");
   GC gc = XCreateGC(m_serverConnection, m_serverDesktop.probe().window(), 0, nullptr);
   for (int i = 0; i < 60; ++i) {
     XSetForeground(m_serverConnection, gc, 0x102030ul * static_cast<unsigned long>(i + 1));
@@ -666,7 +659,7 @@ TEST_F(ViewerRemoteDesktop, MinimizedItAcknowledgesEveryFrame) {
   }
   XFreeGC(m_serverConnection, gc);
   EXPECT_TRUE(zor_road::pollFor(
-      [&] { return sentCount("@301") > 30 && recordCount("@302") == sentCount("@301"); }, 10.0))
+      [&] { return sentCount("@301") >= before + 10 && recordCount("@302") == sentCount("@301"); }, 10.0))
       << "sent " << sentCount("@301") << ", answered " << recordCount("@302");
 }
 

@@ -27,6 +27,10 @@ using namespace zor;
 
 namespace {
 
+// The fitting's wait for the running page's first layout: every 20 ms, five seconds at most.
+constexpr uint32_t kLayoutWaits = 250;
+constexpr uint64_t kLayoutWaitMicroseconds = 20000;
+
 // The element p_name of the running page, any depth; null without the page.
 IElement* findOnRunningPage(Viewer& p_viewer, const char* p_name) {
   IGuiPage<float>* page = p_viewer.m_guiPages[3];
@@ -42,7 +46,9 @@ IScrollClientAreaWidget<float>* findScrollClientArea(Viewer& p_viewer) {
   return area != nullptr && area->findClassGUID(ZOR_SCROLL_CLIENT_AREA_WIDGET_CLASS_GUID) ? area : nullptr;
 }
 
-// Shows or hides both bars; the area is drawn again with them at its next pass.
+// Hides both bars, or gives them back; the area is drawn again with them at its next pass. Given
+// back, the area's own refresh decides again, so that a bar it hides while everything fits (a
+// picture stretched to the area, or fitted to it) stays hidden.
 void showScrollBars(Viewer& p_viewer, bool_t p_show) {
   LockGuard<RecursiveMutex> lock(p_viewer.m_guiMutex);
   IScrollClientAreaWidget<float>* area = findScrollClientArea(p_viewer);
@@ -51,6 +57,9 @@ void showScrollBars(Viewer& p_viewer, bool_t p_show) {
   }
   area->showHScrollBar(p_show);
   area->showVScrollBar(p_show);
+  if (p_show) {
+    area->updateUnfoldedAspect();
+  }
   area->setTransformChanged(TRUE);
 }
 
@@ -157,6 +166,21 @@ void asyncResizeScreen(AsyncData* p_asyncData, TaskQueue* p_taskQueue) {
       areaHeight = static_cast<double>(own.height) * displayScaling;
       areaFound = TRUE;
     }
+  }
+  // The running page not laid out yet (the remote layout came while another page showed) has no
+  // area to measure the frame by: the fitting waits for its first layout, a few seconds at most.
+  if (areaFound && (!(areaWidth > 0.0) || !(areaHeight > 0.0))) {
+    const ResizeScreenAsyncData* data = static_cast<const ResizeScreenAsyncData*>(p_asyncData);
+    if (data->m_layoutWaits < kLayoutWaits) {
+      RefPtr<ResizeScreenAsyncData> again = RefPtr<ResizeScreenAsyncData>::adopt(new ResizeScreenAsyncData());
+      again->m_rect = wanted;
+      again->m_layoutWaits = data->m_layoutWaits + 1;
+      viewer->m_taskQueue.pushBackNewTask(&asyncResizeScreen, again.get(), FALSE, kLayoutWaitMicroseconds);
+      wakeForRedraw(*viewer);
+      return;
+    }
+    ZOR_LOG_WARN("The running page has no area to fit the window to a %dx%d screen", wanted.width, wanted.height);
+    areaFound = FALSE;
   }
   // Without the area there is nothing to measure the page's frame by: the window keeps its size.
   if (areaFound) {

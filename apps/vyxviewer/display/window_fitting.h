@@ -19,6 +19,8 @@ namespace vyx {
 // The size, in remote pixels, that the scroll client area must show.
 struct ResizeScreenAsyncData : public zor::AsyncData {
   zor::Rect<int> m_rect;
+  // How often the fitting has waited for the running page's first layout.
+  uint32_t m_layoutWaits = 0;
 };
 
 // Gives "DesktopScreenRect1" the anchored rectangle of the stretch setting, then queues

@@ -7,6 +7,7 @@
 #include "pages.h"
 #include "zor_common/gui/i_list_view_widget.h"
 #include "zor_common/gui/i_menu_box_widget.h"
+#include "zor_common/gui/i_scroll_client_area_widget.h"
 #include "zor_common/layout/layout_enums.h"
 
 #include <string_view>
@@ -135,6 +136,11 @@ zor::IObject* buildRunningScreenPage(ResourcesDocument& p_document) {
     (void)p_document.fail("make the menu bar and the scroll area");
     page->release();
     return nullptr;
+  }
+  // The remote screen fills the area to its edges: a border would take pixels from the picture
+  // that the window fitted to the remote monitor gives the area.
+  if (zor::IScrollClientAreaWidget<float>* scroll = dynamic_cast<zor::IScrollClientAreaWidget<float>*>(area)) {
+    scroll->setBorder(zor::BorderTypeEnum::NONE);
   }
   // Both stretch to the right edge of the screen; the area down to its bottom.
   bar->getMutableBoundary().widthAnchor = static_cast<uint8_t>(zor::SizeWidthAnchorEnum::RIGHT);

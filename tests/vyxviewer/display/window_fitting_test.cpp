@@ -138,9 +138,15 @@ TEST_F(WindowFittingTest, TheWindowIsResizedSoThatTheAreaShowsTheRemoteSize) {
     }
     EXPECT_EQ(m_area->value<bool_t>("HScrollBar_Hidden"), TRUE);
     runTasks();
-    EXPECT_EQ(m_area->writes(), (std::vector<std::string>{"Bool HScrollBar_Hidden=TRUE", "Bool VScrollBar_Hidden=TRUE",
-                                                          "Bool HScrollBar_Hidden=FALSE",
-                                                          "Bool VScrollBar_Hidden=FALSE"}));
+    // Given back, the bars are the area's own again: its refresh follows and decides (here, with
+    // nothing measured to fit, it shows both).
+    const std::vector<std::string> writes = m_area->writes();
+    ASSERT_GT(writes.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(writes.begin(), writes.begin() + 4),
+              (std::vector<std::string>{"Bool HScrollBar_Hidden=TRUE", "Bool VScrollBar_Hidden=TRUE",
+                                        "Bool HScrollBar_Hidden=FALSE", "Bool VScrollBar_Hidden=FALSE"}));
+    EXPECT_EQ(std::vector<std::string>(writes.end() - 2, writes.end()),
+              (std::vector<std::string>{"Bool HScrollBar_Hidden=FALSE", "Bool VScrollBar_Hidden=FALSE"}));
   }
 }
 
