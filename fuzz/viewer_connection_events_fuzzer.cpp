@@ -21,6 +21,7 @@
 #include "apps/vyxviewer/process/viewer.h"
 #include "fuzz_check.h"
 #include "fuzz_core_module.h"
+#include "fuzz_structure_record.h"
 #include "zor_common/application/object_factory_slots_graphics.h"
 #include "zor_common/application/object_factory_slots_gui.h"
 #include "zor_common/application/object_factory_slots_project.h"
@@ -30,8 +31,6 @@
 #include "zor_common/project/i_rect_element_2d.h"
 #include "zor_common/remote/i_display_remote_messages.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/serialization/i_deserializer.h"
-#include "zor_common/serialization/i_serializer.h"
 #include "zor_common/system/display_layout.h"
 #include "zor_common/system/i_window.h"
 #include "zor_common/zor_threading/lock_guard.h"
@@ -66,38 +65,6 @@ class FakeWindow : public zor_core_test::RecordingFake<IWindow> {
   double m_displayScaling = 1.0;
   bool_t m_maximized = FALSE;
 };
-
-const String& valueName() {
-  static const String s_name("value");
-  return s_name;
-}
-
-// The layout in p_bytes as the reader takes a peer's; FALSE when it refuses them.
-bool readLayout(const uint8_t* p_bytes, size_t p_size, DisplayLayout& p_layout) {
-  IDeserializer* reader = dynamic_cast<IDeserializer*>(zor_createObjectFromName(String("ZbfDeserializer")));
-  ZOR_FUZZ_CHECK(reader != nullptr);
-  bool_t found = FALSE;
-  const bool read = reader->begin(p_bytes, p_size) &&
-                    reader->readSingleStructureTypeVariable(valueName(), found, p_layout, nullptr) && found;
-  reader->end();
-  reader->release();
-  return read;
-}
-
-std::string writeLayout(const DisplayLayout& p_layout) {
-  ISerializer* writer = dynamic_cast<ISerializer*>(zor_createObjectFromName(String("ZbfSerializer")));
-  ZOR_FUZZ_CHECK(writer != nullptr);
-  bool_t flag = FALSE;
-  ZOR_FUZZ_CHECK(writer->begin());
-  ZOR_FUZZ_CHECK(writer->beginWriteHeader());
-  ZOR_FUZZ_CHECK(writer->writeHeaderSingleStructureTypeVariable(valueName(), &p_layout, flag));
-  writer->endWriteHeader();
-  ZOR_FUZZ_CHECK(writer->writeSingleStructureTypeVariable(valueName(), p_layout));
-  const std::string bytes(reinterpret_cast<const char*>(writer->getOutputData()), writer->getOutputDataSize());
-  writer->end();
-  writer->release();
-  return bytes;
-}
 
 // A few names, so that the wanted monitor, the primary and the displays meet often.
 String pickName(FuzzedDataProvider& p_input) {
@@ -213,9 +180,9 @@ void run(FuzzedDataProvider& p_input) {
     switch (p_input.ConsumeIntegralInRange<int>(0, 9)) {
       case 0: {
         // A layout made from the input, as the server would write it.
-        const std::string bytes = writeLayout(buildLayout(p_input));
+        const FuzzBytes bytes = zor_fuzzWriteRecord(buildLayout(p_input));
         DisplayLayout layout;
-        ZOR_FUZZ_CHECK(readLayout(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), layout));
+        ZOR_FUZZ_CHECK(zor_fuzzReadRecord(bytes.data(), bytes.size(), layout));
         ZOR_FUZZ_CHECK(vyx::connectionEventReceiveDisplayLayout(connection, layout, Rect<int>()));
         lastLayout = layout;
         break;
@@ -225,7 +192,7 @@ void run(FuzzedDataProvider& p_input) {
         const std::vector<uint8_t> bytes =
             p_input.ConsumeBytes<uint8_t>(p_input.ConsumeIntegralInRange<size_t>(0, 512));
         DisplayLayout layout;
-        if (readLayout(bytes.data(), bytes.size(), layout)) {
+        if (zor_fuzzReadRecord(bytes.data(), bytes.size(), layout)) {
           ZOR_FUZZ_CHECK(vyx::connectionEventReceiveDisplayLayout(connection, layout, Rect<int>()));
           lastLayout = layout;
         }

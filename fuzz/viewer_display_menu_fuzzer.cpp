@@ -19,6 +19,7 @@
 #include "apps/vyxviewer/process/viewer.h"
 #include "fuzz_check.h"
 #include "fuzz_core_module.h"
+#include "fuzz_structure_record.h"
 #include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/application/object_factory_slots_graphics.h"
 #include "zor_common/application/object_factory_slots_project.h"
@@ -36,8 +37,6 @@
 #include "zor_common/resources/i_resources_category.h"
 #include "zor_common/resources/i_resources_pack.h"
 #include "zor_common/runtime/object_factory.h"
-#include "zor_common/serialization/i_deserializer.h"
-#include "zor_common/serialization/i_serializer.h"
 #include "zor_common/system/display_layout.h"
 #include "zor_common/text/string.h"
 #include "zor_engine/engine_module.h"
@@ -48,46 +47,6 @@
 namespace zor_viewer_display_menu_fuzzer {
 
 using namespace zor;
-
-const String& valueName() {
-  static const String s_name("value");
-  return s_name;
-}
-
-bool readLayout(const uint8_t* p_data, size_t p_size, DisplayLayout& p_layout) {
-  IDeserializer* reader = dynamic_cast<IDeserializer*>(zor_createObjectFromName(String("ZbfDeserializer")));
-  ZOR_FUZZ_CHECK(reader != nullptr);
-  bool_t found = FALSE;
-  const bool read = reader->begin(p_data, p_size) &&
-                    reader->readSingleStructureTypeVariable(valueName(), found, p_layout, nullptr) && found;
-  reader->end();
-  reader->release();
-  return read;
-}
-
-std::string writeLayout(const DisplayLayout& p_layout) {
-  ISerializer* writer = dynamic_cast<ISerializer*>(zor_createObjectFromName(String("ZbfSerializer")));
-  ZOR_FUZZ_CHECK(writer != nullptr);
-  bool_t flag = FALSE;
-  ZOR_FUZZ_CHECK(writer->begin());
-  ZOR_FUZZ_CHECK(writer->beginWriteHeader());
-  ZOR_FUZZ_CHECK(writer->writeHeaderSingleStructureTypeVariable(valueName(), &p_layout, flag));
-  writer->endWriteHeader();
-  ZOR_FUZZ_CHECK(writer->writeSingleStructureTypeVariable(valueName(), p_layout));
-  const std::string bytes(reinterpret_cast<const char*>(writer->getOutputData()), writer->getOutputDataSize());
-  writer->end();
-  writer->release();
-  return bytes;
-}
-
-// The layout writes a document that reads back into a layout writing the same bytes.
-std::string checkRoundTrip(const DisplayLayout& p_layout) {
-  const std::string first = writeLayout(p_layout);
-  DisplayLayout again;
-  ZOR_FUZZ_CHECK(readLayout(reinterpret_cast<const uint8_t*>(first.data()), first.size(), again));
-  ZOR_FUZZ_CHECK(writeLayout(again) == first);
-  return first;
-}
 
 // The entries that open a submenu, separate groups or carry no action.
 const std::set<std::string> kInertKeys = {
@@ -257,7 +216,7 @@ void choose(vyx::Viewer& p_viewer, const RunningPage& p_page, IMenuItem<float>* 
 
 void run(const uint8_t* p_data, size_t p_size) {
   DisplayLayout layout;
-  if (p_size == 0 || !readLayout(p_data + 1, p_size - 1, layout)) {
+  if (p_size == 0 || !zor_fuzzReadRecord(p_data + 1, p_size - 1, layout)) {
     return;
   }
   const RunningPage& page = runningPage();
@@ -301,10 +260,10 @@ void run(const uint8_t* p_data, size_t p_size) {
     viewer.m_displayLayout = layout;
     connection->clearSent();
     choose(viewer, page, item);
-    const std::string edited = checkRoundTrip(viewer.m_displayLayout);
+    const FuzzBytes edited = zor_fuzzCheckRecordRoundTrip(viewer.m_displayLayout);
     for (IChangeLayoutDisplayRequestRemoteMessage* request :
          connection->sentOf<IChangeLayoutDisplayRequestRemoteMessage>()) {
-      ZOR_FUZZ_CHECK(writeLayout(request->getDisplayLayout()) == edited);
+      ZOR_FUZZ_CHECK(zor_fuzzWriteRecord(request->getDisplayLayout()) == edited);
     }
     if (key == "ActivatedMonitorDevice" && item->getStatus() == ListItemStatusEnum::CHECK &&
         layout.m_monitorDevices.count(argument) == 1) {

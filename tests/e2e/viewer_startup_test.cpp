@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "e2e/viewer_desktops.h"
 #include "e2e/viewer_process.h"
 #include "zor_system/xvfb_server.h"
 
@@ -288,22 +289,9 @@ class ViewerDeviceFallBack : public viewer_e2e::ViewerProcess {
  protected:
   void SetUp() override {
     viewer_e2e::ViewerProcess::SetUp();
-    zor_system_test::XvfbServer::Options options;
-    options.screen = "1920x1200x24";
-    options.dpi = 96;
-    m_xvfb = std::make_unique<zor_system_test::XvfbServer>(options);
-    ASSERT_FALSE(m_xvfb->getDisplay().empty()) << "Xvfb did not start";
-    m_display = XOpenDisplay(m_xvfb->getDisplay().c_str());
-    ASSERT_NE(m_display, nullptr);
-    m_windowManager = fork();
-    if (m_windowManager == 0) {
-      prctl(PR_SET_PDEATHSIG, SIGTERM);
-      setenv("DISPLAY", m_xvfb->getDisplay().c_str(), 1);
-      execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    ASSERT_GT(m_windowManager, 0);
-    ASSERT_TRUE(waitForWindowManager()) << "openbox did not start";
+    const std::string started = m_desktop.start();
+    ASSERT_EQ(started, "");
+    m_display = m_desktop.connection();
     // The GPU drivers want a runtime directory of the user's own.
     m_runtime = m_root + "/runtime";
     ASSERT_EQ(mkdir(m_runtime.c_str(), 0700), 0);
@@ -316,45 +304,16 @@ class ViewerDeviceFallBack : public viewer_e2e::ViewerProcess {
 
   void TearDown() override {
     stopViewer();
-    if (m_windowManager > 0) {
-      kill(m_windowManager, SIGTERM);
-      int status = 0;
-      waitpid(m_windowManager, &status, 0);
-    }
-    if (m_display != nullptr) {
-      XCloseDisplay(m_display);
-    }
-    m_xvfb.reset();
+    m_display = nullptr;
+    m_desktop.end();
     viewer_e2e::ViewerProcess::TearDown();
-  }
-
-  bool waitForWindowManager() {
-    const Atom check = XInternAtom(m_display, "_NET_SUPPORTING_WM_CHECK", False);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < deadline) {
-      Atom type = None;
-      int format = 0;
-      unsigned long count = 0;
-      unsigned long after = 0;
-      unsigned char* data = nullptr;
-      if (XGetWindowProperty(m_display, DefaultRootWindow(m_display), check, 0, 1, False, XA_WINDOW, &type, &format,
-                             &count, &after, &data) == Success &&
-          data != nullptr) {
-        XFree(data);
-        if (count == 1) {
-          return true;
-        }
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
   }
 
   // The id of the viewer's window by its caption, once xwininfo finds it; 0 when it does not
   // within p_timeout.
   unsigned long waitForWindow(std::chrono::milliseconds p_timeout) {
     const std::string command =
-        "xwininfo -display " + m_xvfb->getDisplay() + " -name 'VYX Viewer 2026.1' 2>/dev/null";
+        "xwininfo -display " + m_desktop.display() + " -name 'VYX Viewer 2026.1' 2>/dev/null";
     const auto deadline = std::chrono::steady_clock::now() + p_timeout;
     do {
       std::string text;
@@ -412,9 +371,9 @@ class ViewerDeviceFallBack : public viewer_e2e::ViewerProcess {
     return found;
   }
 
-  std::unique_ptr<zor_system_test::XvfbServer> m_xvfb;
+  viewer_road::ViewerDesktop m_desktop;
+  // The test's own connection to the desktop, m_desktop's.
   Display* m_display = nullptr;
-  pid_t m_windowManager = -1;
   std::string m_runtime;
   // An empty directory, where a driver is looked for in vain.
   std::string m_nothing;
@@ -461,7 +420,7 @@ TEST_F(ViewerDeviceFallBack, LogsEachFallBackAndRunsOn) {
     environment.push_back({"ASAN_OPTIONS", std::string(sanitizer != nullptr ? sanitizer : "") + ":detect_leaks=0"});
     {
       ScopedEnvironment scoped(environment);
-      startViewer(c.m_arguments, m_xvfb->getDisplay());
+      startViewer(c.m_arguments, m_desktop.display());
     }
     const unsigned long window = waitForWindow(std::chrono::seconds(60));
     ASSERT_NE(window, 0u) << logText();

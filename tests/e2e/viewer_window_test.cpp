@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/viewer_desktops.h"
 #include "e2e/viewer_process.h"
 #include "zor_common/memory/heap.h"
 #include "zor_picture/io/image_libraries.h"
@@ -81,67 +82,21 @@ class ViewerWindow : public viewer_e2e::ViewerProcess {
  protected:
   void SetUp() override {
     viewer_e2e::ViewerProcess::SetUp();
-    zor_system_test::XvfbServer::Options options;
-    options.screen = "1920x1200x24";
-    options.dpi = 96;
-    m_xvfb = std::make_unique<zor_system_test::XvfbServer>(options);
-    ASSERT_FALSE(m_xvfb->getDisplay().empty()) << "Xvfb did not start";
-    m_display = XOpenDisplay(m_xvfb->getDisplay().c_str());
-    ASSERT_NE(m_display, nullptr);
-    // A window that goes while it is looked at answers with an error, which is not fatal here.
-    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-    startWindowManager();
+    ASSERT_EQ(m_desktop.start(), "");
+    m_display = m_desktop.connection();
   }
 
   void TearDown() override {
     stopViewer();
-    if (m_windowManager > 0) {
-      kill(m_windowManager, SIGTERM);
-      int status = 0;
-      waitpid(m_windowManager, &status, 0);
-    }
-    if (m_display != nullptr) {
-      XCloseDisplay(m_display);
-    }
-    m_xvfb.reset();
+    m_display = nullptr;
+    m_desktop.end();
     viewer_e2e::ViewerProcess::TearDown();
-  }
-
-  // Openbox, waited for until it announces itself on the root window (at most ten seconds).
-  void startWindowManager() {
-    m_windowManager = fork();
-    if (m_windowManager == 0) {
-      prctl(PR_SET_PDEATHSIG, SIGTERM);
-      setenv("DISPLAY", m_xvfb->getDisplay().c_str(), 1);
-      execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    ASSERT_GT(m_windowManager, 0);
-    const Atom check = XInternAtom(m_display, "_NET_SUPPORTING_WM_CHECK", False);
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (std::chrono::steady_clock::now() < deadline) {
-      Atom type = None;
-      int format = 0;
-      unsigned long count = 0;
-      unsigned long after = 0;
-      unsigned char* data = nullptr;
-      if (XGetWindowProperty(m_display, DefaultRootWindow(m_display), check, 0, 1, False, XA_WINDOW, &type, &format,
-                             &count, &after, &data) == Success &&
-          data != nullptr) {
-        XFree(data);
-        if (count == 1) {
-          return;
-        }
-      }
-      std::this_thread::sleep_for(50ms);
-    }
-    FAIL() << "openbox did not start";
   }
 
   // The viewer's window by its caption, once xwininfo finds it (at most p_timeout).
   std::optional<WindowInfo> waitForWindow(std::chrono::milliseconds p_timeout) {
     const std::string command =
-        "xwininfo -display " + m_xvfb->getDisplay() + " -name '" + kCaption + "' 2>/dev/null";
+        "xwininfo -display " + m_desktop.display() + " -name '" + kCaption + "' 2>/dev/null";
     const auto deadline = std::chrono::steady_clock::now() + p_timeout;
     do {
       std::string text;
@@ -216,14 +171,14 @@ class ViewerWindow : public viewer_e2e::ViewerProcess {
     return std::find(messages.begin(), messages.end(), p_message) != messages.end();
   }
 
-  std::unique_ptr<zor_system_test::XvfbServer> m_xvfb;
+  viewer_road::ViewerDesktop m_desktop;
+  // The test's own connection to the desktop, m_desktop's.
   Display* m_display = nullptr;
-  pid_t m_windowManager = -1;
 };
 
 TEST_F(ViewerWindow, OpensOnTheScreenAndEndsWhenTheWindowManagerClosesIt) {
   installBesideTheProgram();
-  startViewer({"--software-rendering"}, m_xvfb->getDisplay());
+  startViewer({"--software-rendering"}, m_desktop.display());
   const std::optional<WindowInfo> window = waitForWindow(60s);
   ASSERT_TRUE(window.has_value()) << logText();
 
@@ -291,7 +246,7 @@ TEST_F(ViewerWindow, ShowsTheHostPageAsDesigned) {
       readPicture(std::string(ZOR_TEST_DATA_DIR) + "/vyxviewer/connect_host_fresh.png", kPageWidth, kPageHeight);
   ASSERT_FALSE(expected.empty());
   installBesideTheProgram();
-  startViewer({"--software-rendering"}, m_xvfb->getDisplay());
+  startViewer({"--software-rendering"}, m_desktop.display());
   const std::optional<WindowInfo> window = waitForWindow(60s);
   ASSERT_TRUE(window.has_value()) << logText();
   XResizeWindow(m_display, window->m_id, kPageWidth + kDecorationWidth, kPageHeight + kDecorationHeight);
@@ -313,7 +268,7 @@ TEST_F(ViewerWindow, ShowsTheHostPageAsDesigned) {
 TEST_F(ViewerWindow, EndsWhenAFormWindowFileIsMissing) {
   copyGuiFiles("about.zwg");
   linkOpenAL();
-  EXPECT_EQ(runViewer({"--software-rendering"}, m_xvfb->getDisplay()), 1);
+  EXPECT_EQ(runViewer({"--software-rendering"}, m_desktop.display()), 1);
   const std::vector<std::string> messages = logMessages();
   ASSERT_FALSE(messages.empty());
   EXPECT_EQ(messages.back(),
