@@ -18,6 +18,8 @@
 #include "apps/vyxviewer/display/desktop_area.h"
 #include "apps/vyxviewer/display/monitor_selection.h"
 #include "apps/vyxviewer/display/window_fitting.h"
+#include "apps/vyxviewer/pointer/pointer_cursor.h"
+#include "apps/vyxviewer/pointer/pointer_position.h"
 #include "apps/vyxviewer/process/viewer.h"
 #include "fuzz_check.h"
 #include "fuzz_core_module.h"
@@ -27,6 +29,10 @@
 #include "zor_common/application/object_factory_slots_project.h"
 #include "zor_common/graphics/materials/i_image_texture_2d.h"
 #include "zor_common/gui/i_gui_page.h"
+#include "zor_common/picture/i_image.h"
+#include "zor_common/reflection/class_guids_picture.h"
+#include "zor_common/reflection/class_guids_system.h"
+#include "zor_common/system/i_pointer_cursor_data.h"
 #include "zor_common/gui/i_scroll_client_area_widget.h"
 #include "zor_common/project/i_rect_element_2d.h"
 #include "zor_common/remote/i_display_remote_messages.h"
@@ -175,6 +181,8 @@ void run(FuzzedDataProvider& p_input) {
 
   DisplayLayout lastLayout;
   Requests requests;
+  size_t cursorsReceived = 0;
+  size_t positionsReceived = 0;
   int steps = 0;
   while (p_input.remaining_bytes() > 0 && steps++ < 128) {
     switch (p_input.ConsumeIntegralInRange<int>(0, 9)) {
@@ -268,7 +276,41 @@ void run(FuzzedDataProvider& p_input) {
         }
         break;
       default:
-        // The remote pointer's cursor and position events take their cases here.
+        // The remote pointer: a cursor of any kind, without pictures or with a blank one, or a
+        // position anywhere.
+        if (p_input.ConsumeBool()) {
+          IPointerCursorData* cursor =
+              p_input.ConsumeBool() ? zor_createObjectAs<IPointerCursorData>(ZOR_POINTER_CURSOR_DATA_CLASS_GUID) : nullptr;
+          if (cursor != nullptr) {
+            PointerCursorDataReserved* reserved = cursor->getPointerCursorDataReserved();
+            reserved->setType(static_cast<PointerCursorTypeEnum>(p_input.ConsumeIntegralInRange<int32_t>(-1, 5)));
+            reserved->setHotSpot(Vector2<int>(p_input.ConsumeIntegral<int>(), p_input.ConsumeIntegral<int>()));
+            if (p_input.ConsumeBool()) {
+              IImage* image = zor_createObjectAs<IImage>(ZOR_IMAGE_CLASS_GUID);
+              ZOR_FUZZ_CHECK(image != nullptr);
+              image->init(p_input.ConsumeIntegralInRange<uint32_t>(0, 40), p_input.ConsumeIntegralInRange<uint32_t>(0, 40),
+                          0, p_input.ConsumeBool() ? PixelFormatEnum::BGRA_32 : PixelFormatEnum::LUMINANCE_1,
+                          ColorSpaceEnum::RGB, PixelFormatEnum::NONE, 0);
+              reserved->setColorImage(image);
+              reserved->setXORMaskImage(image);
+              reserved->setANDMaskImage(image);
+              image->release();
+            }
+          }
+          // TRUE exactly when there was a cursor to keep; a missing one is answered all the same.
+          const uint32_t stream = p_input.ConsumeIntegral<uint32_t>();
+          const uint64_t cursorID = p_input.ConsumeIntegral<uint64_t>();
+          ZOR_FUZZ_CHECK(vyx::connectionEventReceivePointerCursorData(connection, stream, cursorID, cursor) ==
+                         (cursor != nullptr ? TRUE : FALSE));
+          ++cursorsReceived;
+          if (cursor != nullptr) {
+            cursor->release();
+          }
+        } else {
+          ZOR_FUZZ_CHECK(vyx::connectionEventReceivePointerPosition(connection, p_input.ConsumeIntegral<int32_t>(),
+                                                                     p_input.ConsumeIntegral<int32_t>()));
+          ++positionsReceived;
+        }
         break;
     }
   }
@@ -277,6 +319,9 @@ void run(FuzzedDataProvider& p_input) {
   }
   requests.check(connection, lastLayout);
   checkShown(viewer, requests);
+  // Every cursor and every position is answered once.
+  ZOR_FUZZ_CHECK(connection->sentOf<ICursorAckDisplayRemoteMessage>().size() == cursorsReceived);
+  ZOR_FUZZ_CHECK(connection->sentOf<IPointerPositionAckDisplayRemoteMessage>().size() == positionsReceived);
 
   viewer.m_window = nullptr;
   viewer.m_compositionImageTexture = nullptr;
