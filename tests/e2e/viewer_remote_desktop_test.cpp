@@ -366,15 +366,21 @@ TEST_F(ViewerRemoteDesktop, SystemCredentialsAreAskedForAndAWrongPasswordAsksAga
     } while (std::chrono::steady_clock::now() < deadline);
     return false;
   };
+  // A click into a box: the pointer comes to rest over it, then the button goes down and up.
+  auto clickInto = [&](const vyx_layout::Box& p_box) {
+    const std::string at = std::to_string(kClientLeft + int(p_box.m_x + p_box.m_width / 2.0f)) + " " +
+                           std::to_string(kClientTop + int(p_box.m_y + p_box.m_height / 2.0f));
+    return xdotool("mousemove --sync --window " + std::to_string(window) + " " + at) == 0 && xdotool("click 1") == 0;
+  };
   const RgbPicture emptyUser = boxOf(vyx_layout::kUserNameTextBox);
   const RgbPicture emptyPassword = boxOf(vyx_layout::kPasswordTextBox);
 
   // A wrong password: the page comes back, the user kept, the password empty. A person clicks
   // into each box before typing.
   ASSERT_EQ(xdotool("windowfocus --sync " + std::to_string(window)), 0);
-  ASSERT_EQ(clickPage(window, vyx_layout::kUserNameTextBox.m_x + 200.0f, vyx_layout::kUserNameTextBox.m_y + 14.0f), 0);
+  ASSERT_TRUE(clickInto(vyx_layout::kUserNameTextBox));
   ASSERT_EQ(xdotool("type --delay 20 ann"), 0);
-  ASSERT_EQ(clickPage(window, vyx_layout::kPasswordTextBox.m_x + 200.0f, vyx_layout::kPasswordTextBox.m_y + 14.0f), 0);
+  ASSERT_TRUE(clickInto(vyx_layout::kPasswordTextBox));
   const RgbPicture typedUser = boxOf(vyx_layout::kUserNameTextBox);
   EXPECT_GT(differingShare(typedUser, emptyUser), 0.005) << "the user name is not shown";
   ASSERT_EQ(xdotool("type --delay 20 Pw-9e2f-wrong"), 0);
@@ -394,7 +400,7 @@ TEST_F(ViewerRemoteDesktop, SystemCredentialsAreAskedForAndAWrongPasswordAsksAga
   EXPECT_TRUE(waitForBox(vyx_layout::kUserNameTextBox, typedUser, 5s)) << "the user is not kept";
 
   // The user is still there: the password, then Return.
-  ASSERT_EQ(clickPage(window, vyx_layout::kPasswordTextBox.m_x + 200.0f, vyx_layout::kPasswordTextBox.m_y + 14.0f), 0);
+  ASSERT_TRUE(clickInto(vyx_layout::kPasswordTextBox));
   ASSERT_EQ(xdotool("type --delay 20 Pw-51a0-right"), 0);
   ASSERT_EQ(xdotool("key Return"), 0);
   EXPECT_TRUE(waitForRemotePicture(window, 30s).has_value()) << m_viewer.logText();
