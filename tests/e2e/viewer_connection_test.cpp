@@ -114,7 +114,9 @@ class ViewerFailedStart : public ViewerRoad {
                      static_cast<int>(vyx_layout::kHostErrorLabel.m_height));
   }
   // The label of the fresh host page, from the design's picture.
-  RgbPicture freshErrorLabel() {
+  RgbPicture freshErrorLabel() { return freshArea(vyx_layout::kHostErrorLabel); }
+  // The rectangle p_box of the fresh host page's design.
+  RgbPicture freshArea(const vyx_layout::Box& p_box) {
     const std::string path = std::string(ZOR_TEST_DATA_DIR) + "/vyxviewer/connect_host_fresh.png";
     int width = 0;
     int height = 0;
@@ -127,22 +129,32 @@ class ViewerFailedStart : public ViewerRoad {
       page.rgb.assign(pixels, pixels + static_cast<size_t>(width) * height * 3);
       zor_free(pixels);
     }
-    return page.crop(static_cast<int>(vyx_layout::kHostErrorLabel.m_x),
-                     static_cast<int>(vyx_layout::kHostErrorLabel.m_y),
-                     static_cast<int>(vyx_layout::kHostErrorLabel.m_width),
-                     static_cast<int>(vyx_layout::kHostErrorLabel.m_height));
+    return page.crop(static_cast<int>(p_box.m_x), static_cast<int>(p_box.m_y), static_cast<int>(p_box.m_width),
+                     static_cast<int>(p_box.m_height));
   }
-  // Waits at most p_timeout for the host page to show a message in its error label.
+  // Waits at most p_timeout for the host page to show a message in its error label: the page's
+  // title in place (the wait page draws its own label where the error label lies) and the label
+  // unlike the fresh page's and the same in two grabs in a row.
   bool waitForErrorMessage(unsigned long p_window, std::chrono::milliseconds p_timeout) {
     const RgbPicture fresh = freshErrorLabel();
+    const RgbPicture title = freshArea(vyx_layout::kHostTitle);
+    RgbPicture previous;
     const auto deadline = std::chrono::steady_clock::now() + p_timeout;
     do {
       const RgbPicture label = errorLabel(p_window);
-      if (!label.empty() && differingShare(label, fresh) > 0.01) {
+      const bool hostPage = differingShare(windowArea(p_window, vyx_layout::kHostTitle), title) <= 0.005;
+      if (hostPage && !label.empty() && differingShare(label, fresh) > 0.01 && !previous.empty() &&
+          differingShare(label, previous) == 0.0) {
         return true;
       }
+      previous = hostPage ? label : RgbPicture();
     } while (std::chrono::steady_clock::now() < deadline);
     return false;
+  }
+  // The rectangle p_box of the window's page, as the window shows it.
+  RgbPicture windowArea(unsigned long p_window, const vyx_layout::Box& p_box) {
+    return grabViewer(p_window).crop(1 + static_cast<int>(p_box.m_x), 33 + static_cast<int>(p_box.m_y),
+                                     static_cast<int>(p_box.m_width), static_cast<int>(p_box.m_height));
   }
 };
 

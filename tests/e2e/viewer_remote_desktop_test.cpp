@@ -204,6 +204,57 @@ class ViewerRemoteDesktop : public ViewerRoad {
 constexpr vyx_layout::Box kFormBox{vyx_layout::kFormLeft, vyx_layout::kFormTop, vyx_layout::kFormWidth,
                                    vyx_layout::kFormHeight};
 
+// The certificate's details inside the form's text box, which no design can know: the box's
+// inside in page coordinates, its border kept.
+constexpr vyx_layout::Box kCertDetails{vyx_layout::kFormLeft + vyx_layout::kFormClientOrigin.m_x +
+                                           vyx_layout::kCertTextBox.m_x + 2.0f,
+                                       vyx_layout::kFormTop + vyx_layout::kFormClientOrigin.m_y +
+                                           vyx_layout::kCertTextBox.m_y + 2.0f,
+                                       vyx_layout::kCertTextBox.m_width - 4.0f, vyx_layout::kCertTextBox.m_height - 4.0f};
+
+// Waits at most p_timeout for the trust form to show in its place in the viewer's window (p_grab)
+// as the design draws it, its details aside, and for those details to be written in its text box.
+bool waitForTrustForm(const std::function<RgbPicture()>& p_grab, std::chrono::milliseconds p_timeout,
+                      double* p_share = nullptr) {
+  static const RgbPicture design = readDesign("trust_cert.png");
+  const int x = static_cast<int>(kFormBox.m_x);
+  const int y = static_cast<int>(kFormBox.m_y);
+  const int width = static_cast<int>(kFormBox.m_width);
+  const int height = static_cast<int>(kFormBox.m_height);
+  const int holeX = static_cast<int>(kCertDetails.m_x) - x;
+  const int holeY = static_cast<int>(kCertDetails.m_y) - y;
+  const int holeWidth = static_cast<int>(kCertDetails.m_width);
+  const int holeHeight = static_cast<int>(kCertDetails.m_height);
+  const RgbPicture expected = design.crop(x, y, width, height);
+  const auto deadline = std::chrono::steady_clock::now() + p_timeout;
+  double share = 1.0;
+  do {
+    RgbPicture form = p_grab().crop(kClientLeft + x, kClientTop + y, width, height);
+    size_t dark = 0;
+    if (!form.empty() && !expected.empty()) {
+      for (int row = holeY; row < holeY + holeHeight; ++row) {
+        for (int column = holeX; column < holeX + holeWidth; ++column) {
+          uint8_t* pixel = &form.rgb[(static_cast<size_t>(row) * width + column) * 3];
+          dark += pixel[0] < 128 && pixel[1] < 128 && pixel[2] < 128 ? 1 : 0;
+          std::copy_n(expected.at(column, row), 3, pixel);
+        }
+      }
+    }
+    // The share among the pixels outside the details.
+    const double whole = static_cast<double>(width) * height;
+    share = differingShare(form, expected) * whole / (whole - static_cast<double>(holeWidth) * holeHeight);
+    // A line of text darkens a few hundred pixels.
+    if (share <= 0.005 && dark >= 200) {
+      break;
+    }
+    std::this_thread::sleep_for(100ms);
+  } while (std::chrono::steady_clock::now() < deadline);
+  if (p_share != nullptr) {
+    *p_share = share;
+  }
+  return share <= 0.005;
+}
+
 // The page point of the middle of a form widget's box.
 constexpr float formX(const vyx_layout::Box& p_box) {
   return vyx_layout::kFormLeft + vyx_layout::kFormClientOrigin.m_x + p_box.m_x + p_box.m_width / 2.0f;
@@ -213,14 +264,13 @@ constexpr float formY(const vyx_layout::Box& p_box) {
 }
 
 TEST_F(ViewerRemoteDesktop, AnAlwaysTrustedCertificateIsStoredAndNotAskedAgain) {
-  const RgbPicture design = readDesign("trust_cert.png");
-  ASSERT_FALSE(design.empty());
+  ASSERT_FALSE(readDesign("trust_cert.png").empty());
   startServer();
   unsigned long window = startViewerConnected({}, false);
   ASSERT_NE(window, 0u);
   resizeToDesign(window);
   double share = 1.0;
-  EXPECT_TRUE(waitForDesignArea(window, design, kFormBox, 20s, &share)) << share << "\n" << m_viewer.logText();
+  EXPECT_TRUE(waitForTrustForm([&] { return grabViewer(window); }, 20s, &share)) << share << "\n" << m_viewer.logText();
   ASSERT_EQ(clickPage(window, formX(vyx_layout::kAlwaysCheckBox), formY(vyx_layout::kAlwaysCheckBox)), 0);
   ASSERT_EQ(clickPage(window, formX(vyx_layout::kOkButton), formY(vyx_layout::kOkButton)), 0);
   EXPECT_TRUE(waitForRemotePicture(window, 30s).has_value()) << m_viewer.logText();
@@ -242,13 +292,12 @@ TEST_F(ViewerRemoteDesktop, AnAlwaysTrustedCertificateIsStoredAndNotAskedAgain) 
 
 TEST_F(ViewerRemoteDesktop, CancellingTheQuestionGivesTheHostPageWithInternalError) {
   startServer();
-  const RgbPicture design = readDesign("trust_cert.png");
   for (const vyx_layout::Box* button : {&vyx_layout::kCancelButton, &vyx_layout::kFormExitButton}) {
     SCOPED_TRACE(button == &vyx_layout::kCancelButton ? "CancelButton" : "the form's exit button");
     const unsigned long window = startViewerConnected({}, false);
     ASSERT_NE(window, 0u);
     resizeToDesign(window);
-    ASSERT_TRUE(waitForDesignArea(window, design, kFormBox, 20s)) << m_viewer.logText();
+    ASSERT_TRUE(waitForTrustForm([&] { return grabViewer(window); }, 20s)) << m_viewer.logText();
     if (button == &vyx_layout::kCancelButton) {
       ASSERT_EQ(clickPage(window, formX(*button), formY(*button)), 0);
     } else {
@@ -277,7 +326,7 @@ TEST_F(ViewerRemoteDesktop, ClosingTheWindowWhileTheQuestionIsUpEndsTheViewer) {
   const unsigned long window = startViewerConnected({}, false);
   ASSERT_NE(window, 0u);
   resizeToDesign(window);
-  ASSERT_TRUE(waitForDesignArea(window, readDesign("trust_cert.png"), kFormBox, 20s)) << m_viewer.logText();
+  ASSERT_TRUE(waitForTrustForm([&] { return grabViewer(window); }, 20s)) << m_viewer.logText();
   // As the window manager's close button asks.
   Display* display = m_viewerDesktop.connection();
   XEvent event = {};
@@ -302,28 +351,56 @@ TEST_F(ViewerRemoteDesktop, SystemCredentialsAreAskedForAndAWrongPasswordAsksAga
   resizeToDesign(window);
   const RgbPicture design = readDesign("connect_usr_pwd.png");
   ASSERT_TRUE(waitForDesignArea(window, design, vyx_layout::kCredentialsTitle, 20s)) << m_viewer.logText();
+  auto boxOf = [&](const vyx_layout::Box& p_box) {
+    return grabViewer(window).crop(kClientLeft + int(p_box.m_x), kClientTop + int(p_box.m_y), int(p_box.m_width),
+                                   int(p_box.m_height));
+  };
+  // A box as a grab showed it before, within 0.5 % of its pixels (a caret is fewer).
+  auto waitForBox = [&](const vyx_layout::Box& p_box, const RgbPicture& p_shown, std::chrono::milliseconds p_timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + p_timeout;
+    do {
+      if (differingShare(boxOf(p_box), p_shown) <= 0.005) {
+        return true;
+      }
+      std::this_thread::sleep_for(100ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
+  };
+  // A click into a box: the pointer comes to rest over it, then the button goes down and up.
+  auto clickInto = [&](const vyx_layout::Box& p_box) {
+    const std::string at = std::to_string(kClientLeft + int(p_box.m_x + p_box.m_width / 2.0f)) + " " +
+                           std::to_string(kClientTop + int(p_box.m_y + p_box.m_height / 2.0f));
+    return xdotool("mousemove --sync --window " + std::to_string(window) + " " + at) == 0 && xdotool("click 1") == 0;
+  };
+  const RgbPicture emptyUser = boxOf(vyx_layout::kUserNameTextBox);
+  const RgbPicture emptyPassword = boxOf(vyx_layout::kPasswordTextBox);
 
-  // A wrong password: the page comes back, the user kept, the password empty.
+  // A wrong password: the page comes back, the user kept, the password empty. A person clicks
+  // into each box before typing.
   ASSERT_EQ(xdotool("windowfocus --sync " + std::to_string(window)), 0);
+  ASSERT_TRUE(clickInto(vyx_layout::kUserNameTextBox));
   ASSERT_EQ(xdotool("type --delay 20 ann"), 0);
-  ASSERT_EQ(xdotool("key Tab"), 0);
+  ASSERT_TRUE(clickInto(vyx_layout::kPasswordTextBox));
+  const RgbPicture typedUser = boxOf(vyx_layout::kUserNameTextBox);
+  EXPECT_GT(differingShare(typedUser, emptyUser), 0.005) << "the user name is not shown";
   ASSERT_EQ(xdotool("type --delay 20 Pw-9e2f-wrong"), 0);
   ASSERT_EQ(xdotool("key Return"), 0);
   (void)waitForRecord(
       [](const std::vector<std::string>& p_lines) {
-        size_t asked = 0;
+        size_t count = 0;
         for (const std::string& line : p_lines) {
-          asked += line.find("AuthenticationControlRequestRemoteMessage requestID=0 username=ann ") == 0 ? 1 : 0;
+          count += line.find("AuthenticationControlRequestRemoteMessage requestID=0 username=ann ") == 0 ? 1 : 0;
         }
-        return asked >= 1;
+        return count >= 1;
       },
       20s);
+  ASSERT_NE(recordText().find("username=ann "), std::string::npos) << recordText() << m_viewer.logText();
   EXPECT_TRUE(waitForDesignArea(window, design, vyx_layout::kCredentialsTitle, 20s)) << m_viewer.logText();
-  EXPECT_TRUE(waitForDesignArea(window, design, vyx_layout::kPasswordTextBox, 5s)) << "the password is not empty";
-  EXPECT_FALSE(waitForDesignArea(window, design, vyx_layout::kUserNameTextBox, 1s)) << "the user is not kept";
+  EXPECT_TRUE(waitForBox(vyx_layout::kPasswordTextBox, emptyPassword, 20s)) << "the password is not empty";
+  EXPECT_TRUE(waitForBox(vyx_layout::kUserNameTextBox, typedUser, 5s)) << "the user is not kept";
 
-  // The user is still there: Tab to the password, then Return.
-  ASSERT_EQ(xdotool("key Tab"), 0);
+  // The user is still there: the password, then Return.
+  ASSERT_TRUE(clickInto(vyx_layout::kPasswordTextBox));
   ASSERT_EQ(xdotool("type --delay 20 Pw-51a0-right"), 0);
   ASSERT_EQ(xdotool("key Return"), 0);
   EXPECT_TRUE(waitForRemotePicture(window, 30s).has_value()) << m_viewer.logText();

@@ -323,8 +323,11 @@ int serveLoopback(const LoopbackServerOptions& p_options, int p_reportFd, int p_
     (void)drain(ends[0]);
     ServedPeer peer(p_options, accepted);
     const int peerResult = peer.start(display, handler, &end);
+    // A viewer that refused the certificate or the proposal, or went away during them, is the
+    // viewer's failure, not the server's: it is let go and the server goes on.
+    const bool peerFailed = peerResult == kLoopbackNoSecureTransport || peerResult == kLoopbackNoNegotiation;
     if (peerResult != kLoopbackServed) {
-      result = result != kLoopbackServed ? result : peerResult;
+      result = result != kLoopbackServed || peerFailed ? result : peerResult;
       continue;
     }
     // The viewer is served until it goes, or until the server is stopped.

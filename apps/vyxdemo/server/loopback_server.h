@@ -99,8 +99,9 @@ bool negotiateAsServer(zor::IServerTransport* p_transport);
 
 // The server's whole life: viewers served in turn as the options say, until p_stopFd reads its
 // end. The port, once listening, is written to p_reportFd as text and a newline. The exit status:
-// kLoopbackServed, or the first step that failed (a viewer whose connection failed is let go and
-// the next one served).
+// kLoopbackServed, or the first step of the server's own that failed; a viewer whose TLS handshake
+// or transport negotiation failed (a refused certificate, a refused proposal) is let go without
+// changing the status, and the next one served.
 int serveLoopback(const LoopbackServerOptions& p_options, int p_reportFd, int p_stopFd);
 
 }  // namespace vyx
