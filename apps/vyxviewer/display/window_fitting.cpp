@@ -148,7 +148,7 @@ void asyncResizeScreen(AsyncData* p_asyncData, TaskQueue* p_taskQueue) {
   Rect<double> surface;
   double logicalToPixel = 1.0;
   double displayScaling = 1.0;
-  bool_t hidden = TRUE;
+  bool_t hidden = FALSE;
   {
     LockGuard<RecursiveMutex> lock(viewer->m_windowMutex);
     if (viewer->m_window != nullptr) {
