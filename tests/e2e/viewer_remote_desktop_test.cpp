@@ -668,27 +668,36 @@ TEST_F(ViewerRemoteDesktop, TheRemotePointersShapeShowsOverThePicture) {
 
 // ---- A minimized window ----
 
-// The turns per second of the viewer's main loop, counted by a breakpoint on its turn that gdb,
-// attached for about p_seconds, keeps (each hit timestamped, the program run on at once): the
-// log has no line per turn. Negative when gdb did not count over at least two seconds.
+// The turns per second of the viewer's main loop, counted by a breakpoint on its turn that gdb
+// keeps (each hit timestamped, the program run on at once): the log has no line per turn. The
+// count lasts p_seconds from the moment the breakpoint is in place, however long gdb took to
+// attach and read the program's symbols on a busy machine; gdb itself is bounded by a minute more.
+// Negative when gdb did not count over at least two seconds.
 double turnsPerSecond(pid_t p_pid, const std::string& p_directory, int p_seconds) {
   const std::string script = p_directory + "/turns.gdb";
   std::ofstream(script) << "set pagination off\n"
                            "python\n"
-                           "import gdb, time\n"
+                           "import gdb, os, signal, threading, time\n"
                            "hits = []\n"
                            "class Turn(gdb.Breakpoint):\n"
                            "    def stop(self):\n"
                            "        hits.append(time.monotonic())\n"
                            "        return False\n"
                            "Turn('vyx::iterateMainLoop')\n"
+                           "pid = gdb.selected_inferior().pid\n"
+                           "def interrupt():\n"
+                           "    time.sleep("
+                        << p_seconds
+                        << ")\n"
+                           "    os.kill(pid, signal.SIGINT)\n"
+                           "threading.Thread(target=interrupt, daemon=True).start()\n"
                            "end\n"
                            "continue\n"
                            "python\n"
                            "if len(hits) > 1: print('TURNS %d %.6f' % (len(hits) - 1, hits[-1] - hits[0]))\n"
                            "end\n"
                            "detach\n";
-  const std::string output = runCommand("timeout -k 10 -s INT " + std::to_string(p_seconds) + " gdb -p " +
+  const std::string output = runCommand("timeout -k 10 -s INT " + std::to_string(p_seconds + 60) + " gdb -p " +
                                         std::to_string(p_pid) + " -batch -x '" + script + "' 2>&1");
   const size_t at = output.find("TURNS ");
   long turns = 0;
@@ -712,7 +721,7 @@ TEST_F(ViewerRemoteDesktop, MinimizedAndIdleItTurnsAtMost31TimesASecond) {
   ASSERT_EQ(xdotool("windowminimize --sync " + std::to_string(window)), 0);
 
   // Idle: nothing changes on the server's desktop.
-  const double turns = turnsPerSecond(m_viewer.pid(), m_directory, 20);
+  const double turns = turnsPerSecond(m_viewer.pid(), m_directory, 12);
   ASSERT_GE(turns, 0.0) << "gdb did not count the turns";
   RecordProperty("idle_turns_per_second", std::to_string(turns));
   EXPECT_LE(turns, 31.0);

@@ -30,6 +30,9 @@ namespace {
 // The fitting's wait for the running page's first layout: every 20 ms, five seconds at most.
 constexpr uint32_t kLayoutWaits = 250;
 constexpr uint64_t kLayoutWaitMicroseconds = 20000;
+// A hidden window draws nothing, so no layout can come: the fitting looks again this much later,
+// without waking the main loop and without spending its waits.
+constexpr uint64_t kHiddenWaitMicroseconds = 100000;
 
 // The element p_name of the running page, any depth; null without the page.
 IElement* findOnRunningPage(Viewer& p_viewer, const char* p_name) {
@@ -145,12 +148,15 @@ void asyncResizeScreen(AsyncData* p_asyncData, TaskQueue* p_taskQueue) {
   Rect<double> surface;
   double logicalToPixel = 1.0;
   double displayScaling = 1.0;
+  bool_t hidden = FALSE;
   {
     LockGuard<RecursiveMutex> lock(viewer->m_windowMutex);
     if (viewer->m_window != nullptr) {
       surface = viewer->m_window->getSurfaceRect();
       logicalToPixel = viewer->m_window->getLogicalToPixelScaling();
       displayScaling = viewer->m_window->getDisplayScaling();
+      // As the main loop judges it: a minimized window, or one without a surface, is not drawn.
+      hidden = viewer->m_window->isMinimized() || !(surface.width > 0.0) || !(surface.height > 0.0) ? TRUE : FALSE;
     }
   }
   const double windowWidth = surface.width * logicalToPixel;
@@ -169,14 +175,19 @@ void asyncResizeScreen(AsyncData* p_asyncData, TaskQueue* p_taskQueue) {
   }
   // The running page not laid out yet (the remote layout came while another page showed) has no
   // area to measure the frame by: the fitting waits for its first layout, a few seconds at most.
+  // While the window is hidden the page cannot be laid out: waking the loop to draw would only
+  // turn it for nothing, so the fitting waits, slowly and unwoken, for the window to show again.
   if (areaFound && (!(areaWidth > 0.0) || !(areaHeight > 0.0))) {
     const ResizeScreenAsyncData* data = static_cast<const ResizeScreenAsyncData*>(p_asyncData);
-    if (data->m_layoutWaits < kLayoutWaits) {
+    if (hidden || data->m_layoutWaits < kLayoutWaits) {
       RefPtr<ResizeScreenAsyncData> again = RefPtr<ResizeScreenAsyncData>::adopt(new ResizeScreenAsyncData());
       again->m_rect = wanted;
-      again->m_layoutWaits = data->m_layoutWaits + 1;
-      viewer->m_taskQueue.pushBackNewTask(&asyncResizeScreen, again.get(), FALSE, kLayoutWaitMicroseconds);
-      wakeForRedraw(*viewer);
+      again->m_layoutWaits = hidden ? data->m_layoutWaits : data->m_layoutWaits + 1;
+      viewer->m_taskQueue.pushBackNewTask(&asyncResizeScreen, again.get(), FALSE,
+                                          hidden ? kHiddenWaitMicroseconds : kLayoutWaitMicroseconds);
+      if (!hidden) {
+        wakeForRedraw(*viewer);
+      }
       return;
     }
     ZOR_LOG_WARN("The running page has no area to fit the window to a %dx%d screen", wanted.width, wanted.height);

@@ -45,6 +45,7 @@ class FakeWindow : public zor_core_test::RecordingFake<zor::IWindow> {
   double getDisplayScaling() const override { return m_displayScaling; }
   double getPixelToOversizedScaling() const override { return m_oversized; }
   zor::bool_t isMaximized() const override { return m_maximized; }
+  zor::bool_t isMinimized() const override { return m_minimized; }
   zor::bool_t isRunning() const override { return TRUE; }
   void setRect(const zor::Rect<double>& p_rect, zor::bool_t p_client) override {
     m_rects.push_back(p_rect);
@@ -57,6 +58,7 @@ class FakeWindow : public zor_core_test::RecordingFake<zor::IWindow> {
   double m_displayScaling = 1.0;
   double m_oversized = 1.0;
   zor::bool_t m_maximized = FALSE;
+  zor::bool_t m_minimized = FALSE;
   std::vector<zor::Rect<double>> m_rects;
   std::vector<zor::bool_t> m_clientFlags;
 };

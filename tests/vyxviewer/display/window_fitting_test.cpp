@@ -11,6 +11,7 @@
 
 #include "apps/vyxviewer/display/desktop_area.h"
 #include "display_fixture.h"
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/engine/i_compositor_engine.h"
 #include "zor_common/layout/layout_enums.h"
 
@@ -147,6 +148,54 @@ TEST_F(WindowFittingTest, TheWindowIsResizedSoThatTheAreaShowsTheRemoteSize) {
                                         "Bool HScrollBar_Hidden=FALSE", "Bool VScrollBar_Hidden=FALSE"}));
     EXPECT_EQ(std::vector<std::string>(writes.end() - 2, writes.end()),
               (std::vector<std::string>{"Bool HScrollBar_Hidden=FALSE", "Bool VScrollBar_Hidden=FALSE"}));
+  }
+}
+
+// A page not laid out yet is waited for; a hidden window is never drawn, so waking the main loop
+// for its layout would only turn the loop for nothing (a minimized viewer turned half again as
+// often as its idle wait allows). Hidden, the fitting neither wakes the loop nor gives up, and it
+// fits the window once it shows and the page is laid out.
+TEST_F(WindowFittingTest, AHiddenWindowWaitsForThePageLayoutWithoutWakingTheLoop) {
+  struct Case {
+    const char* m_label;
+    bool m_minimized;
+    Rect<double> m_hiddenSurface;
+  };
+  const Case cases[] = {
+      {"minimized", true, Rect<double>(30, 40, 1000, 700)},
+      {"without a surface", false, Rect<double>(30, 40, 0, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_label);
+    m_window->m_rects.clear();
+    m_window->m_minimized = c.m_minimized ? TRUE : FALSE;
+    m_window->m_surface = c.m_hiddenSurface;
+    place(Rect<float>(20, 60, 0, 0), Rect<float>(20, 60, 100, 100));
+    (void)m_viewer->m_mainLoopEvent.tryWait(0);
+
+    // The last of its waits is spent already: a visible window would give up now.
+    RefPtr<vyx::ResizeScreenAsyncData> data = RefPtr<vyx::ResizeScreenAsyncData>::adopt(new vyx::ResizeScreenAsyncData());
+    data->m_rect = Rect<int>(0, 0, 1920, 1080);
+    data->m_layoutWaits = 250;
+    vyx::asyncResizeScreen(data.get(), &m_viewer->m_taskQueue);
+    EXPECT_FALSE(m_viewer->m_mainLoopEvent.tryWait(0)) << "the loop is not woken";
+    // Its next looks, once their delay has passed, neither wake the loop nor resize the window.
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_TRUE(m_viewer->m_taskQueue.flushAll(1000));
+      EXPECT_FALSE(m_viewer->m_mainLoopEvent.tryWait(0)) << "look " << i;
+    }
+    EXPECT_TRUE(m_window->m_rects.empty());
+
+    // Shown and laid out, the window is fitted at the next look.
+    m_window->m_minimized = FALSE;
+    m_window->m_surface = Rect<double>(30, 40, 1000, 700);
+    place(Rect<float>(20, 60, 960, 620), Rect<float>(20, 60, 100, 100));
+    for (int i = 0; i < 20 && m_window->m_rects.empty(); ++i) {
+      ASSERT_TRUE(m_viewer->m_taskQueue.flushAll(100));
+    }
+    ASSERT_EQ(m_window->m_rects.size(), 1u);
+    EXPECT_EQ(text(m_window->m_rects[0]), text(Rect<double>(30, 40, 1960, 1160)));
+    runTasks();
   }
 }
 
