@@ -57,8 +57,6 @@ packages=(
   # the GLSL to SPIR-V compiler of the Vulkan device (shaderc with the static glslang and SPIRV-Tools it
   # links), and the Vulkan validation layer its tests run under
   libshaderc-dev glslang-dev spirv-tools vulkan-validationlayers
-  # the debugger the viewer's end-to-end tests count its main loop's turns with
-  gdb
 )
 
 missing=()
