@@ -194,8 +194,10 @@ class Viewer {
   uint32_t m_diffmapBlockHeight = 32;
   zor::bool_t m_relativeMouse = FALSE;
   zor::bool_t m_mainLoopRunning = FALSE;
-  // Key-down table by system key code, written by the keyboard thread.
+  // Key-down table by system key code, written by the modifier poll under m_keyStatesMutex; the
+  // poll runs on the main thread for a modifier's own event and on the keyboard thread.
   uint8_t m_keyStates[256] = {};
+  zor::Mutex m_keyStatesMutex;
   // The Control+Shift+F8 latch of the main loop, and room the input parts keep beside it.
   uint8_t m_relativeMouseShortcutLatch[256] = {};
 
