@@ -267,6 +267,10 @@ class Viewer {
   zor::bool_t m_forwardNextMouseUp = TRUE;
   // The last move forwarded was over the remote screen.
   zor::bool_t m_pointerInsideDesktop = FALSE;
+  // The window point of the last mouse event, main thread: the GUI engine's hit test is one step
+  // behind the events, so whether the remote screen is under the pointer is asked at this point.
+  zor::Vector2<int32_t> m_lastPointerPoint = zor::Vector2<int32_t>(0, 0);
+  zor::bool_t m_lastPointerPointKnown = FALSE;
 
   // -- The Display menu and the streaming settings (menus/) ---------------------------------
   // The work of other folders that menu choices hand on, set at start-up by the folder that brings
