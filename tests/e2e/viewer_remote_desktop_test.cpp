@@ -588,7 +588,7 @@ TEST_F(ViewerRemoteDesktop, TheRemotePointersShapeShowsOverThePicture) {
   ASSERT_EQ(xdotool("mousemove --window " + std::to_string(window) + " 300 " + std::to_string(kClientTop + 11)), 0);
   std::this_thread::sleep_for(700ms);
   const RgbPicture after = grabViewer(window).crop(location->x, location->y, location->width, location->height);
-  EXPECT_GT(differingShare(after, before), 0.0);
+  EXPECT_GT(differingShare(after, before), 0.0) << m_viewer.logText();
 }
 
 // ---- A minimized window ----
