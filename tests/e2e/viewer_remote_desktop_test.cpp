@@ -551,9 +551,11 @@ TEST_F(ViewerRemoteDesktop, KeysAndButtonsReachTheServersDesktop) {
        {"key press h", "key release h", "key press e", "key release e", "key press l", "key release l", "key press l",
         "key release l", "key press o", "key release o"}},
       {"key F5", tapped("F5")},
-      // The modifier held around the key (xdotool's "shift+a" lets the modifier go first).
+      // The modifier held around the key (xdotool's "shift+a" lets the modifier go first). The
+      // capital travels as a character, which the server types with its own right Shift around it.
       {"keydown Shift_L keydown a keyup a keyup Shift_L",
-       {"key press Shift_L", "key press A", "key release A", "key release Shift_L"}},
+       {"key press Shift_L", "key press Shift_R", "key press A", "key release Shift_R", "key press Shift_R",
+        "key release A", "key release Shift_R", "key release Shift_L"}},
       {"keydown Alt_L keydown x keyup x keyup Alt_L",
        {"key press Alt_L", "key press x", "key release x", "key release Alt_L"}},
       // Caps Lock is not sent: only the F5 after it arrives.
@@ -565,7 +567,7 @@ TEST_F(ViewerRemoteDesktop, KeysAndButtonsReachTheServersDesktop) {
     ASSERT_EQ(xdotool(key.command), 0);
     const std::vector<std::string> events = probe.waitForEvents(
         [&](const std::vector<std::string>& p_events) { return p_events.size() >= key.expected.size(); }, 5s, from);
-    EXPECT_EQ(events, key.expected);
+    EXPECT_EQ(events, key.expected) << m_viewer.logText();
   }
 
   // A click on the picture: button 1 at the mapped point, within a pixel.
@@ -577,7 +579,7 @@ TEST_F(ViewerRemoteDesktop, KeysAndButtonsReachTheServersDesktop) {
     ASSERT_EQ(xdotool("mousemove --window " + id + " " + std::to_string(x) + " " + std::to_string(y) + " click 1"), 0);
     const std::vector<std::string> events = probe.waitForEvents(
         [](const std::vector<std::string>& p_events) { return p_events.size() >= 2; }, 5s, from);
-    ASSERT_EQ(events.size(), 2u);
+    ASSERT_EQ(events.size(), 2u) << m_viewer.logText();
     int button = 0;
     int px = 0;
     int py = 0;
@@ -655,7 +657,7 @@ TEST_F(ViewerRemoteDesktop, TheRemotePointersShapeShowsOverThePicture) {
     std::this_thread::sleep_for(100ms);
   }
   XFree(probeCursor);
-  EXPECT_TRUE(same);
+  EXPECT_TRUE(same) << m_viewer.logText();
 
   // Away from the picture, over the menu bar, the pointer's place shows on the picture after
   // half a second.
@@ -663,7 +665,7 @@ TEST_F(ViewerRemoteDesktop, TheRemotePointersShapeShowsOverThePicture) {
   ASSERT_EQ(xdotool("mousemove --window " + std::to_string(window) + " 300 " + std::to_string(kClientTop + 11)), 0);
   std::this_thread::sleep_for(700ms);
   const RgbPicture after = grabViewer(window).crop(location->x, location->y, location->width, location->height);
-  EXPECT_GT(differingShare(after, before), 0.0);
+  EXPECT_GT(differingShare(after, before), 0.0) << m_viewer.logText();
 }
 
 // ---- A minimized window ----

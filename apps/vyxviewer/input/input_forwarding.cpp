@@ -5,6 +5,7 @@
 #include "zor_common/gui/i_gui_page.h"
 #include "zor_common/gui/i_screen_gui_engine.h"
 #include "zor_common/physics/hit_test_event.h"
+#include "zor_common/physics/i_tester_engine.h"
 #include "zor_common/reflection/class_guids_remote.h"
 #include "zor_common/remote/i_input_clipboard_file_remote_messages.h"
 #include "zor_common/remote/i_remote_connection.h"
@@ -37,8 +38,24 @@ bool_t isPointerOverDesktop(Viewer& p_viewer) {
     return FALSE;
   }
   LockGuard<RecursiveMutex> lock(p_viewer.m_pointerMutex);
+  if (p_viewer.m_lastPointerPointKnown && p_viewer.m_testerEngine != nullptr) {
+    const Vector2<float> point(static_cast<float>(p_viewer.m_lastPointerPoint.x),
+                               static_cast<float>(p_viewer.m_lastPointerPoint.y));
+    HitTestEvent* hit = p_viewer.m_testerEngine->performHitTestToSceneFloat(point);
+    const bool_t over = hit != nullptr && hit->getEventString() == String("DesktopScreenRect") ? TRUE : FALSE;
+    if (hit != nullptr) {
+      hit->destroy();
+    }
+    return over;
+  }
   const HitTestEvent* hit = p_viewer.m_guiEngine2D->getHitTestEvent();
   return hit != nullptr && hit->getEventString() == String("DesktopScreenRect") ? TRUE : FALSE;
+}
+
+void notePointerPoint(Viewer& p_viewer, int32_t p_x, int32_t p_y) {
+  LockGuard<RecursiveMutex> lock(p_viewer.m_pointerMutex);
+  p_viewer.m_lastPointerPoint = Vector2<int32_t>(p_x, p_y);
+  p_viewer.m_lastPointerPointKnown = TRUE;
 }
 
 void showArrowPointer(Viewer& p_viewer) {

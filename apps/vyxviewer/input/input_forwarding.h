@@ -20,9 +20,13 @@ zor::bool_t isRunningPageConnected(Viewer& p_viewer);
 // engine counts as none). Main thread: the GUI engine answers only there.
 zor::bool_t isInputForwarding(Viewer& p_viewer);
 
-// TRUE when the GUI engine's last hit test found the remote screen ("DesktopScreenRect") under the
-// pointer; FALSE without a GUI engine.
+// TRUE when the remote screen ("DesktopScreenRect") is under the pointer: the page is hit-tested
+// at the last mouse event's point (the GUI engine's own hit test, which is used before any mouse
+// event, lags one step behind the events). FALSE without a GUI engine. Main thread.
 zor::bool_t isPointerOverDesktop(Viewer& p_viewer);
+
+// Keeps a mouse event's window point for isPointerOverDesktop.
+void notePointerPoint(Viewer& p_viewer, int32_t p_x, int32_t p_y);
 
 // Shows the system arrow in the window.
 void showArrowPointer(Viewer& p_viewer);

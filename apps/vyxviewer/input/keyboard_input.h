@@ -1,7 +1,9 @@
 // The local keyboard as the server gets it. Keys that type a character travel as that character,
-// other keys by their name; Caps Lock, Scroll Lock and Num Lock travel not at all. The six left
-// and right modifier keys are not taken from key events: a modifier's event wakes the keyboard
-// thread, which polls the display for the six and sends each change by name.
+// other keys by their name; Caps Lock, Scroll Lock and Num Lock travel not at all. A key typed
+// while a Control or the left Alt is held travels by its name, so the server keeps the modifier
+// around it. The six left and right modifier keys are not taken from key events: a modifier's
+// event asks the display which side changed and sends that change by name, on the main thread,
+// before any later key. The keyboard thread's poll sends the changes it finds when woken.
 #pragma once
 
 #include <cstdint>

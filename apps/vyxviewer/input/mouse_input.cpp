@@ -45,9 +45,14 @@ bool_t desktopPosition(Viewer& p_viewer, int32_t p_x, int32_t p_y, Vector2<doubl
 
 }  // namespace
 
-void clientEventMouseDown(IWindow*, int32_t p_button1, int32_t p_button2, int32_t p_button3, int32_t, int32_t) {
+void clientEventMouseDown(IWindow*, int32_t p_button1, int32_t p_button2, int32_t p_button3, int32_t p_x,
+                          int32_t p_y) {
   Viewer* viewer = Viewer::current();
-  if (viewer == nullptr || !isInputForwarding(*viewer)) {
+  if (viewer == nullptr) {
+    return;
+  }
+  notePointerPoint(*viewer, p_x, p_y);
+  if (!isInputForwarding(*viewer)) {
     return;
   }
   if (isPointerOverDesktop(*viewer)) {
@@ -76,7 +81,11 @@ void clientEventMouseUp(IWindow*, int32_t p_button1, int32_t p_button2, int32_t 
 void clientEventMouseMove(IWindow*, int32_t p_button1, int32_t p_button2, int32_t p_button3, int32_t p_x,
                           int32_t p_y) {
   Viewer* viewer = Viewer::current();
-  if (viewer == nullptr || viewer->m_relativeMouse || !isRunningPageConnected(*viewer)) {
+  if (viewer == nullptr) {
+    return;
+  }
+  notePointerPoint(*viewer, p_x, p_y);
+  if (viewer->m_relativeMouse || !isRunningPageConnected(*viewer)) {
     return;
   }
   if (!isInputForwarding(*viewer) || !viewer->m_forwardNextMouseUp) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "apps/vyxviewer/display/desktop_area.h"
+#include "apps/vyxviewer/input/input_forwarding.h"
 #include "apps/vyxviewer/pointer/pointer_image.h"
 #include "zor_common/base/log.h"
 #include "zor_common/base/ref_ptr.h"
@@ -57,12 +58,7 @@ Vector2<double> pointerDesktopScreenScale(Viewer& p_viewer) {
 }
 
 zor::bool_t isPointerOverDesktopScreen(Viewer& p_viewer) {
-  if (p_viewer.m_guiEngine2D == nullptr) {
-    return FALSE;
-  }
-  LockGuard<RecursiveMutex> lock(p_viewer.m_pointerMutex);
-  const HitTestEvent* hit = p_viewer.m_guiEngine2D->getHitTestEvent();
-  return hit != nullptr && hit->getEventString() == String("DesktopScreenRect") ? TRUE : FALSE;
+  return isPointerOverDesktop(p_viewer);
 }
 
 zor::bool_t connectionEventReceivePointerCursorData(IClientToServerRemoteConnection* p_connection,

@@ -34,7 +34,7 @@ void clientEventSetCursor(zor::IWindow* p_window);
 // Window pixels per remote pixel of the shown picture, as the display part measures it (or the
 // viewer's test scale).
 zor::Vector2<double> pointerDesktopScreenScale(Viewer& p_viewer);
-// TRUE when the element the GUI engine found under the pointer is the remote screen's.
+// TRUE when the remote screen is under the pointer (isPointerOverDesktop).
 zor::bool_t isPointerOverDesktopScreen(Viewer& p_viewer);
 
 }  // namespace vyx

@@ -194,8 +194,10 @@ class Viewer {
   uint32_t m_diffmapBlockHeight = 32;
   zor::bool_t m_relativeMouse = FALSE;
   zor::bool_t m_mainLoopRunning = FALSE;
-  // Key-down table by system key code, written by the keyboard thread.
+  // Key-down table by system key code, written by the modifier poll under m_keyStatesMutex; the
+  // poll runs on the main thread for a modifier's own event and on the keyboard thread.
   uint8_t m_keyStates[256] = {};
+  zor::Mutex m_keyStatesMutex;
   // The Control+Shift+F8 latch of the main loop, and room the input parts keep beside it.
   uint8_t m_relativeMouseShortcutLatch[256] = {};
 
@@ -265,6 +267,10 @@ class Viewer {
   zor::bool_t m_forwardNextMouseUp = TRUE;
   // The last move forwarded was over the remote screen.
   zor::bool_t m_pointerInsideDesktop = FALSE;
+  // The window point of the last mouse event, main thread: the GUI engine's hit test is one step
+  // behind the events, so whether the remote screen is under the pointer is asked at this point.
+  zor::Vector2<int32_t> m_lastPointerPoint = zor::Vector2<int32_t>(0, 0);
+  zor::bool_t m_lastPointerPointKnown = FALSE;
 
   // -- The Display menu and the streaming settings (menus/) ---------------------------------
   // The work of other folders that menu choices hand on, set at start-up by the folder that brings

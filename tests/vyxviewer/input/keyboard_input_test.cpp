@@ -1,6 +1,7 @@
 // The keyboard as the server gets it: characters as themselves, other keys by name, the lock keys
-// not at all, and the six modifiers from the keyboard thread's poll of the display, which the
-// modifiers' own events only wake. The display's key state is scripted.
+// not at all, shortcuts by name, and the six modifiers by the side the display reports, in the
+// order of their events; the keyboard thread's poll of the display. The display's key state is
+// scripted.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -26,8 +27,11 @@ class KeyboardInputTest : public InputTest {
   }
   // The keys the display reports down from now on.
   void hold(std::vector<SystemKeyEnum> p_keys) { m_scriptedDisplay->m_keysDown = p_keys; }
-  // Whether a key event woke the keyboard thread, the wake taken.
-  bool woken() { return m_viewer->m_keyboardThreadEvent.tryWait(0) != 0; }
+  // A tap of a key without a character.
+  void tap(SystemKeyEnum p_key) {
+    press(0, p_key);
+    release(0, p_key);
+  }
 };
 
 TEST_F(KeyboardInputTest, KeysTravelAsTheirCharacterOrByNameAndTheLockKeysNotAtAll) {
@@ -35,33 +39,110 @@ TEST_F(KeyboardInputTest, KeysTravelAsTheirCharacterOrByNameAndTheLockKeysNotAtA
     uint32_t m_character;
     SystemKeyEnum m_key;
     Lines m_sent;
-    bool m_wakes;
   } cases[] = {
-      {'a', SystemKeyEnum::A, {"+'a'", "-'a'"}, false},
-      {'A', SystemKeyEnum::A, {"+'A'", "-'A'"}, false},
-      {' ', SystemKeyEnum::SPACE, {"+' '", "-' '"}, false},
-      {0xE9, SystemKeyEnum::NONE, {"+'\xC3\xA9'", "-'\xC3\xA9'"}, false},
-      {0, SystemKeyEnum::F_5, {"+F5", "-F5"}, false},
-      {13, SystemKeyEnum::RETURN, {"+Return", "-Return"}, false},
-      {0, SystemKeyEnum::LEFT, {"+Left", "-Left"}, false},
-      {0, SystemKeyEnum::CAPITAL, {}, false},
-      {0, SystemKeyEnum::SCROLL, {}, false},
-      {0, SystemKeyEnum::NUM_LOCK, {}, false},
-      {0, SystemKeyEnum::SHIFT, {}, true},
-      {0, SystemKeyEnum::CONTROL, {}, true},
-      {0, SystemKeyEnum::MENU, {}, true},
-      // What the X11 back end reports for either Alt key.
-      {0, SystemKeyEnum::LMENU, {}, true},
-      {0, SystemKeyEnum::RSHIFT, {}, true},
+      {'a', SystemKeyEnum::A, {"+'a'", "-'a'"}},
+      {'A', SystemKeyEnum::A, {"+'A'", "-'A'"}},
+      {' ', SystemKeyEnum::SPACE, {"+' '", "-' '"}},
+      {0xE9, SystemKeyEnum::NONE, {"+'\xC3\xA9'", "-'\xC3\xA9'"}},
+      {0, SystemKeyEnum::F_5, {"+F5", "-F5"}},
+      {13, SystemKeyEnum::RETURN, {"+Return", "-Return"}},
+      {0, SystemKeyEnum::LEFT, {"+Left", "-Left"}},
+      {0, SystemKeyEnum::CAPITAL, {}},
+      {0, SystemKeyEnum::SCROLL, {}},
+      {0, SystemKeyEnum::NUM_LOCK, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(zor_getSystemKeyString(c.m_key));
     m_viewer->m_redrawFlag.exchange(0);
     press(c.m_character, c.m_key);
     EXPECT_EQ(m_viewer->m_redrawFlag.get(), 1u);
-    EXPECT_EQ(woken(), c.m_wakes);
     release(c.m_character, c.m_key);
-    EXPECT_EQ(woken(), c.m_wakes);
+    EXPECT_EQ(takeKeys(), c.m_sent);
+  }
+}
+
+// Each case: the keys the display reports down at each event (a modifier's press or release),
+// and what is sent. The display is asked only which side changed; the event decides the change.
+TEST_F(KeyboardInputTest, AModifiersEventSendsTheSideTheDisplayReports) {
+  const SystemKeyEnum LS = SystemKeyEnum::LSHIFT, RS = SystemKeyEnum::RSHIFT, LC = SystemKeyEnum::LCONTROL,
+                      RC = SystemKeyEnum::RCONTROL, LM = SystemKeyEnum::LMENU, RM = SystemKeyEnum::RMENU;
+  const SystemKeyEnum SHIFT = SystemKeyEnum::SHIFT, CONTROL = SystemKeyEnum::CONTROL;
+  struct Step {
+    SystemKeyEnum m_key;
+    bool m_pressed;
+    std::vector<SystemKeyEnum> m_held;
+  };
+  const struct {
+    const char* m_name;
+    std::vector<Step> m_steps;
+    Lines m_sent;
+  } cases[] = {
+      {"left Shift", {{SHIFT, true, {LS}}, {SHIFT, false, {}}}, {"+LShift", "-LShift"}},
+      {"right Shift", {{SHIFT, true, {RS}}, {SHIFT, false, {}}}, {"+RShift", "-RShift"}},
+      {"right Control", {{CONTROL, true, {RC}}, {CONTROL, false, {}}}, {"+RControl", "-RControl"}},
+      // The X11 back end reports either Alt as the left one.
+      {"left Alt", {{LM, true, {LM}}, {LM, false, {}}}, {"+LMenu", "-LMenu"}},
+      {"right Alt, reported with a left Control", {{CONTROL, true, {LC, RM}}, {LM, true, {LC, RM}}, {LM, false, {}},
+        {CONTROL, false, {}}}, {"+RMenu", "-RMenu"}},
+      // Let go before its events were handled: the press and the release still arrive in turn.
+      {"a tap the display no longer shows", {{SHIFT, true, {}}, {SHIFT, false, {}}}, {"+LShift", "-LShift"}},
+      {"a sided name the display no longer shows", {{RS, true, {}}, {RS, false, {}}}, {"+RShift", "-RShift"}},
+      // A press handled while the display already has it released, and a second Shift pressed
+      // meanwhile, change nothing ahead of their own events.
+      {"released ahead of its event", {{SHIFT, true, {LS}}, {CONTROL, true, {LC}}, {CONTROL, false, {LS}},
+        {SHIFT, false, {}}}, {"+LShift", "+LControl", "-LControl", "-LShift"}},
+      {"both Shifts", {{SHIFT, true, {LS}}, {SHIFT, true, {LS, RS}}, {SHIFT, false, {RS}}, {SHIFT, false, {}}},
+       {"+LShift", "+RShift", "-LShift", "-RShift"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    for (const Step& step : c.m_steps) {
+      hold(step.m_held);
+      if (step.m_pressed) {
+        press(0, step.m_key);
+      } else {
+        release(0, step.m_key);
+      }
+    }
+    EXPECT_EQ(takeKeys(), c.m_sent);
+    for (uint8_t state : m_viewer->m_keyStates) {
+      ASSERT_EQ(state, 0);
+    }
+  }
+}
+
+// A key typed under Control or the left Alt travels by its name: the server would type the
+// character with only the modifiers its layout needs, letting the Alt of Alt+x go first. Shift
+// and the right Alt (the third level of a layout) keep the character.
+TEST_F(KeyboardInputTest, KeysTypedUnderControlOrTheLeftAltTravelByName) {
+  const struct {
+    const char* m_name;
+    SystemKeyEnum m_modifier;
+    SystemKeyEnum m_held;
+    uint32_t m_character;
+    SystemKeyEnum m_key;
+    Lines m_sent;
+  } cases[] = {
+      {"Alt+x", SystemKeyEnum::LMENU, SystemKeyEnum::LMENU, 'x', SystemKeyEnum::X, {"+LMenu", "+X", "-X", "-LMenu"}},
+      {"Control+c", SystemKeyEnum::CONTROL, SystemKeyEnum::LCONTROL, 'c', SystemKeyEnum::C,
+       {"+LControl", "+C", "-C", "-LControl"}},
+      {"right Control+1", SystemKeyEnum::CONTROL, SystemKeyEnum::RCONTROL, '1', SystemKeyEnum::KEY_1,
+       {"+RControl", "+1", "-1", "-RControl"}},
+      {"Shift+a", SystemKeyEnum::SHIFT, SystemKeyEnum::LSHIFT, 'A', SystemKeyEnum::A,
+       {"+LShift", "+'A'", "-'A'", "-LShift"}},
+      {"right Alt+e", SystemKeyEnum::RMENU, SystemKeyEnum::RMENU, 0x20AC, SystemKeyEnum::E,
+       {"+RMenu", "+'\xE2\x82\xAC'", "-'\xE2\x82\xAC'", "-RMenu"}},
+      {"Alt and a character without a key", SystemKeyEnum::LMENU, SystemKeyEnum::LMENU, 0xE9, SystemKeyEnum::NONE,
+       {"+LMenu", "+'\xC3\xA9'", "-'\xC3\xA9'", "-LMenu"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    hold({c.m_held});
+    press(0, c.m_modifier);
+    press(c.m_character, c.m_key);
+    release(c.m_character, c.m_key);
+    hold({});
+    release(0, c.m_modifier);
     EXPECT_EQ(takeKeys(), c.m_sent);
   }
 }
@@ -69,8 +150,10 @@ TEST_F(KeyboardInputTest, KeysTravelAsTheirCharacterOrByNameAndTheLockKeysNotAtA
 TEST_F(KeyboardInputTest, NoKeyReachesTheServerWhileTheKeyboardIsNotItsOwn) {
   m_engine->setInputLocked(TRUE);
   press('a', SystemKeyEnum::A);
-  press(0, SystemKeyEnum::SHIFT);
-  EXPECT_FALSE(woken());
+  hold({SystemKeyEnum::LSHIFT});
+  tap(SystemKeyEnum::SHIFT);
+  EXPECT_EQ(takeKeys(), Lines{});
+  EXPECT_EQ(m_viewer->m_keyStates[int(SystemKeyEnum::LSHIFT)], 0);
   m_engine->setInputLocked(FALSE);
   m_viewer->m_currentGuiPage = nullptr;
   press('a', SystemKeyEnum::A);
@@ -126,25 +209,20 @@ TEST_F(KeyboardInputTest, ThePollSendsEachChangeOfTheSixModifiersByName) {
 TEST_F(KeyboardInputTest, ShiftAndALetterArriveAsLeftShiftAroundTheCapital) {
   hold({SystemKeyEnum::SHIFT, SystemKeyEnum::LSHIFT});
   press(0, SystemKeyEnum::SHIFT);
-  ASSERT_TRUE(woken());
-  vyx::pollModifierKeys(*m_viewer);
-  hold({SystemKeyEnum::SHIFT, SystemKeyEnum::LSHIFT, SystemKeyEnum::A});
-  press('A', SystemKeyEnum::A);
-  hold({SystemKeyEnum::SHIFT, SystemKeyEnum::LSHIFT});
-  release('A', SystemKeyEnum::A);
+  // The display may report the Shift released before the capital's events are handled.
   hold({});
+  press('A', SystemKeyEnum::A);
+  release('A', SystemKeyEnum::A);
   release(0, SystemKeyEnum::SHIFT);
-  ASSERT_TRUE(woken());
-  vyx::pollModifierKeys(*m_viewer);
   EXPECT_EQ(takeKeys(), (Lines{"+LShift", "+'A'", "-'A'", "-LShift"}));
 }
 
-// The keyboard thread as start-up runs it: woken by a modifier's event it sends the change, and
+// The keyboard thread as start-up runs it: woken, it polls the display and sends the change, and
 // told to end it returns at once.
 TEST_F(KeyboardInputTest, TheKeyboardThreadPollsOnEachWakeAndEndsWhenTold) {
   hold({SystemKeyEnum::LMENU});
   ASSERT_TRUE(m_viewer->m_keyboardThread.start(&vyx::keyboardFunc, m_viewer.get()));
-  press(0, SystemKeyEnum::LMENU);
+  m_viewer->m_keyboardThreadEvent.signal();
   Lines sent;
   for (int i = 0; i < 2000 && sent.empty(); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
