@@ -54,8 +54,7 @@ constexpr int64_t kProposalTimeoutNs = 10000000000LL;
 
 const char* const kInternalError = "Internal error";
 
-// The viewer's handlers on a new connection, in the order they are installed. The status, layout,
-// pointer, clipboard and audio handlers are installed here as their parts land.
+// The viewer's handlers on a new connection, in the order they are installed.
 void installViewerCallbacks(IClientToServerRemoteConnection* p_connection) {
   p_connection->setEventReceiveAudioTrack(&connectionEventReceiveAudioTrack);
   p_connection->setEventReceiveFrame(&connectionEventReceiveFrame);

@@ -1,4 +1,4 @@
-// The running page's menu bar and its items, as the menu parts find them: by name and index, and
+// The running page's menu bar and its items, as the menus find them: by name and index, and
 // checked by class GUID to be a menu box and a menu item. Callers hold the GUI mutex.
 #pragma once
 

@@ -72,7 +72,7 @@ void keepGuiFile(Viewer& p_viewer, const GuiFile& p_file, IObject* p_document) {
 
 // The window handlers of the viewer, installed before the GUI engine is bound so that it keeps
 // them and calls each after its widgets. The input, timer and set-cursor handlers are installed
-// here too, in the places of this order, by the part that brings them: mouse down, mouse move,
+// here too, in the places of this order, by the folder that brings them: mouse down, mouse move,
 // mouse up, timer, mouse wheel, key down, key up, resize, display scaling change, set cursor, exit.
 void installViewerWindowHandlers(IWindow* p_window) {
   p_window->setEventMouseDown(&clientEventMouseDown);

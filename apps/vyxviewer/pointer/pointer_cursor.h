@@ -31,7 +31,7 @@ zor::bool_t connectionEventReceivePointerCursorData(zor::IClientToServerRemoteCo
 // window's pointer takes the remote shape again.
 void clientEventSetCursor(zor::IWindow* p_window);
 
-// Window pixels per remote pixel of the shown picture, as the display part measures it (or the
+// Window pixels per remote pixel of the shown picture, as the display folder measures it (or the
 // viewer's test scale).
 zor::Vector2<double> pointerDesktopScreenScale(Viewer& p_viewer);
 // TRUE when the remote screen is under the pointer (isPointerOverDesktop).

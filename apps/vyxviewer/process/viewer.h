@@ -1,4 +1,4 @@
-// The viewer's process-wide objects, gathered in one Viewer that main owns. Every part of the
+// The viewer's process-wide objects, gathered in one Viewer that main owns. Every folder of the
 // viewer (settings, state, graphics, pages, the main loop, the connection) works on these members
 // by the names they carry here. Handlers and tasks, whose signatures the window, the GUI engine
 // and the task queue fix, reach the viewer through Viewer::current(), which main (or a test, one
@@ -98,7 +98,7 @@ class Viewer {
   // graphics and audio contexts, the clipboard manager, the window and the display. Frames still queued are dropped. Safe to call more than once.
   void releaseAll();
 
-  // -- Objects created by start-up and the parts it runs ------------------------------------
+  // -- Objects created by start-up and the steps it runs ------------------------------------
   zor::ISystemDisplay* m_systemDisplay = nullptr;
   zor::IWindow* m_window = nullptr;
   // May stay null: the viewer then runs without clipboard sharing.
@@ -198,7 +198,7 @@ class Viewer {
   // poll runs on the main thread for a modifier's own event and on the keyboard thread.
   uint8_t m_keyStates[256] = {};
   zor::Mutex m_keyStatesMutex;
-  // The Control+Shift+F8 latch of the main loop, and room the input parts keep beside it.
+  // The Control+Shift+F8 latch of the main loop, and room the input folder keeps beside it.
   uint8_t m_relativeMouseShortcutLatch[256] = {};
 
   // -- Main-loop timing, in nanoseconds -----------------------------------------------------
@@ -257,7 +257,7 @@ class Viewer {
   // The pointer image waits 500 ms after the local pointer left the remote screen (nanoseconds).
   zor::bool_t m_pointerAwayTimerRunning = FALSE;
   int64_t m_pointerAwaySince = 0;
-  // Window pixels per remote pixel of the shown picture: null takes the display part's measure
+  // Window pixels per remote pixel of the shown picture: null takes the display folder's measure
   // (getDesktopScreenScale); a test puts a scale of its own here.
   zor::Vector2<double> (*m_desktopScreenScaleSource)(Viewer& p_viewer) = nullptr;
 
@@ -276,7 +276,7 @@ class Viewer {
   // The work of other folders that menu choices hand on, set at start-up by the folder that brings
   // each (the menus reach neither the input nor the connection folder); a choice whose hook is not
   // set does the rest of its work without that step.
-  // Start-up points these at the other parts' tasks (the menus stand below them).
+  // Start-up points these at the other folders' tasks (the menus stand below them).
   struct MenuHooks {
     // Queued as they are, without payload: the shown monitor chosen again from
     // m_remoteMonitorName, the remote-screen rectangle recomputed, the about box opened, and the

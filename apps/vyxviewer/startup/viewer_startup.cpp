@@ -228,7 +228,7 @@ void openFramerateLog(Viewer& p_viewer, ApplicationData& p_appData) {
 
 // The main loop: the display's events, then one turn of the viewer, until the window or the loop
 // asks to end.
-// The menus' actions start the other parts' tasks, and the monitor choice the menus' rebuild:
+// The menus' actions start the other folders' tasks, and the monitor choice the menus' rebuild:
 // each reaches the other through the viewer, as the folders stand one below the other.
 void preResizeScreen(Viewer& p_viewer, uint32_t p_width, uint32_t p_height) {
   queueResizeScreen(p_viewer, zor::Rect<int>(0, 0, static_cast<int>(p_width), static_cast<int>(p_height)));
