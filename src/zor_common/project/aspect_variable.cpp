@@ -57,7 +57,7 @@ VariableReference* AspectVariable::getVariableReferenceByPath(const String& p_pa
 }
 
 bool_t AspectVariable::setDescriptor(VariableDescriptor* p_descriptor) {
-  // The new reference first: the descriptor held may be the one given.
+  // Reference the incoming declaration before dropping the old: both may be the same object.
   if (p_descriptor != nullptr) {
     p_descriptor->addRef();
   }
@@ -134,8 +134,8 @@ bool_t AspectVariable::writeSerialized_This(ISerializer* p_serializer, bool_t p_
     return TRUE;
   }
   if (m_value == nullptr) {
-    // Binary formats keep the key's place with an entry that names no type; text formats leave
-    // it out.
+    // Without a setting, binary output still writes an untyped entry so the layout stays fixed;
+    // text output simply omits it.
     if (!p_serializer->isBinary()) {
       return TRUE;
     }

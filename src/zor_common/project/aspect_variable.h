@@ -1,7 +1,7 @@
-// A look's named value with the declaration that types it. The declaration is shared with the
-// template; the value belongs to this record alone. Owners keep the record by pointer and by
-// name, so it counts its references. Saved files hold the name and the value only, and the owner
-// hands the declaration back after reading.
+// One named setting of a look, typed by a declaration it shares with the template it came from,
+// while the setting itself is its own. It is kept by pointer in maps keyed by its name, hence
+// reference counted. On disk only the key and the setting are stored; whoever owns it attaches
+// the declaration again once it is read.
 #pragma once
 
 #include "zor_common/base/ref_counted_data.h"
@@ -19,7 +19,7 @@ namespace zor {
 class AspectVariable : public RefCountedData {
  public:
   AspectVariable() = default;
-  // The name, the source's descriptor shared and a clone of its value.
+  // Same key and shared declaration as p_other; the setting is copied.
   AspectVariable(const AspectVariable& p_other) : RefCountedData() { copy_This(p_other); }
   AspectVariable& operator=(const AspectVariable& p_other) {
     if (this != &p_other) {
@@ -35,9 +35,9 @@ class AspectVariable : public RefCountedData {
   void init_This();
   void release_This();
   void copy_This(const AspectVariable& p_other);
-  // "name", then "value" read only as a VariableValue: an entry of another type is refused with
-  // a WARN line and creates nothing; one without a type name leaves no value. A value held before
-  // is released once the entry is known.
+  // Reads "name", then "value", which must hold a VariableValue: any other class is refused (one
+  // WARN, nothing made), an untyped entry means no setting. The old setting goes once the entry
+  // has been recognised.
   bool_t readSerialized_This(IDeserializer* p_deserializer);
   bool_t writeSerialized_This(ISerializer* p_serializer, bool_t p_attributePass, bool_t p_header,
                               bool_t& p_flag) const;
@@ -47,7 +47,7 @@ class AspectVariable : public RefCountedData {
     init_This();
   }
   virtual const String& getClassName() const;
-  // Only "name", with nothing after it, as a String; null for every other path.
+  // Reachable by path: "name" (a String) and nothing else.
   virtual VariableReference* getVariableReferenceByPath(const String& p_path);
   virtual bool_t readSerialized(IDeserializer* p_deserializer) { return readSerialized_This(p_deserializer); }
   virtual bool_t writeSerialized(ISerializer* p_serializer, bool_t p_header, bool_t& p_flag) const;
@@ -56,14 +56,14 @@ class AspectVariable : public RefCountedData {
   virtual void setName(const String& p_name) { m_name = p_name; }
   // No reference added.
   virtual VariableDescriptor* getDescriptor() const { return m_descriptor; }
-  // Holds one reference to p_descriptor (null allowed) in place of the old one; the value is not
-  // checked against it. Always TRUE.
+  // Swaps in p_descriptor (may be null), keeping a reference of its own and letting the previous
+  // one go; the current setting is not compared with it. Answers TRUE.
   virtual bool_t setDescriptor(VariableDescriptor* p_descriptor);
   // No reference added.
   virtual VariableValue* getValue() const { return m_value; }
-  // FALSE, nothing changed and the caller keeping its reference, without a descriptor, for a null
-  // value or for a value of another type than the descriptor's; otherwise the old value is
-  // released and p_value's reference taken over.
+  // Refused (FALSE; the caller still owns p_value) while no declaration is attached, for null, or
+  // when p_value's type is not the declared one. Accepted, it owns p_value's reference and lets the
+  // previous setting go.
   virtual bool_t setValue(VariableValue* p_value);
 
  private:

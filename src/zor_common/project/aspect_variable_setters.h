@@ -1,9 +1,9 @@
-// One row per value type a look's variable can be set from, in setter order. A row gives the
-// setter's name suffix, its parameter, the stored type and the way the value is built: PLAIN by
-// zor_createVariableValue, BOOLEAN by zor_createBooleanVariableValue, OWNED as an object the value
-// keeps instead of borrowing. Rows expand as K(p_argument, suffix, parameter, type, form), which
-// lets an operation list pass its own X through p_argument. RectSize and BoxSize have no row;
-// nothing declares a variable of those types.
+// The typed setters of a look's settings, a row each, in the order they are declared. Each row
+// names the setter's suffix, what it takes, what is stored and how the stored value is made:
+// PLAIN through zor_createVariableValue, BOOLEAN through zor_createBooleanVariableValue, OWNED
+// where the value keeps its own object rather than a borrowed one. K(p_argument, suffix,
+// parameter, type, form) is called per row; an operation list hands its X in as p_argument.
+// RectSize and BoxSize are left out because no declaration uses them.
 #pragma once
 
 #include "zor_common/base/guid.h"
@@ -78,7 +78,6 @@
   K(p_argument, ObjectRef, IObject*, IObject*, PLAIN)                                                        \
   K(p_argument, ObjectGUIDReference, const ObjectGUIDReference&, ObjectGUIDReference, PLAIN)
 
-// One typed setter as an entry of an operation list: K for the list above with p_argument the
-// list's X.
+// Turns one row above into an operation-list entry, the list's X arriving as p_argument.
 #define ZOR_ASPECT_VARIABLE_SETTER_OPERATION(X, p_suffix, p_parameter, p_type, p_form) \
   X(CHECKED, bool_t, setAspectVariableValue##p_suffix, (const String& p_name, p_parameter p_value), (p_name, p_value), )

@@ -1,8 +1,8 @@
-// One look of an element that has several: named by feature, state and action, it lists by GUID
-// the element's children that draw it and holds the look's variable values, typed by declarations
-// the element owns and shares with its other looks. The element picks a look by its three names
-// and copies its values into those children. The operations come after IObject's in a fixed
-// order, the typed setters in the order of aspect_variable_setters.h.
+// One of the several looks of an element. Three names (feature, state, action) identify it; it
+// keeps the GUIDs of the child nodes that render it and the settings of that look, whose types come
+// from declarations the element holds for all its looks together. Choosing a look by its three
+// names copies these settings into those children. Its operation list extends IObject's; the
+// typed setters appear as aspect_variable_setters.h orders them.
 #pragma once
 
 #include <cstdint>
@@ -39,19 +39,19 @@ typedef HashMap<String, VariableDescriptor*> AspectVariableDescriptors;
   X(PLAIN, void, setAction, (const String& p_action), (p_action), )                                                \
   /* Unbound: the owning element binds it to the child of that GUID. */                                            \
   X(PLAIN, void, pushBackElementLayer, (const GUID_t& p_guid), (p_guid), )                                         \
-  /* FALSE, nothing changed, for an index at or past the count. */                                                 \
+  /* An index beyond the last layer changes nothing and answers FALSE. */                                          \
   X(CHECKED, bool_t, removeElementLayer, (uint32_t p_index), (p_index), )                                          \
   X(PLAIN, void, clearAllElementLayers, (), (), )                                                                  \
   X(PLAIN, const Array<ObjectGUIDReference>*, getElementLayers, (), (), const)                                     \
   X(PLAIN, Array<ObjectGUIDReference>*, getMutableElementLayers, (), (), )                                         \
-  /* Holds one reference to p_descriptors (null allowed) in place of the map held; every stored */                 \
-  /* variable then takes the descriptor of its name, when it has the variable's type. */                           \
+  /* Swaps in p_descriptors (may be null) with a reference of its own; each kept setting then */                    \
+  /* gets the declaration under its key if the types agree. */                                                     \
   X(PLAIN, void, setVariableDescriptors, (AspectVariableDescriptors* p_descriptors), (p_descriptors), )            \
-  /* Null without variables; p_addRef adds a reference for the caller. */                                          \
+  /* Null while empty; p_addRef TRUE counts one more holder for the caller. */                                     \
   X(PLAIN, AspectVariablesByName*, getAspectVariables, (bool_t p_addRef), (p_addRef), )                            \
   ZOR_ASPECT_VARIABLE_SETTER_KINDS(ZOR_ASPECT_VARIABLE_SETTER_OPERATION, X)                                        \
-  /* Takes over the caller's reference in every case. FALSE, the value released, without a */                      \
-  /* descriptor map, for an undeclared name or for a value of another type than the declared one. */               \
+  /* p_value is always consumed. When no declarations are attached, the key is not declared or */                 \
+  /* the types disagree, it is dropped and the answer is FALSE. */                                                 \
   X(CHECKED, bool_t, setAspectVariableValue, (const String& p_name, VariableValue* p_value), (p_name, p_value), )  \
   X(PLAIN, ElementAspectReserved*, getElementAspectReserved, (), (), const)
 

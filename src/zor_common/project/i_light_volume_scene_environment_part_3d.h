@@ -1,7 +1,7 @@
-// ILightVolumeSceneEnvironmentPart3D<T>: colours a 3D scene through a volume texture. A
-// fragment's world position, moved into the volume by the transform matrix, picks a texel at its
-// x and z; the texel's colour multiplies the fragment's and its alpha weights the fog. The
-// operations come after ISceneEnvironmentPart3D's, in a fixed order.
+// ILightVolumeSceneEnvironmentPart3D<T>: tints a 3D scene from a volume texture. Each fragment's
+// world position is carried into texture space by the matrix and its x and z select a texel, whose
+// colour scales the fragment's and whose alpha sets how much fog it gets. The operation list
+// extends ISceneEnvironmentPart3D's.
 #pragma once
 
 #include "zor_common/math/matrix4x4.h"
@@ -15,9 +15,9 @@ namespace zor {
 
 typedef ObjectReserved LightVolumeSceneEnvironmentPart3DReserved;
 
-// The getter adds no reference to the attribute it returns. The setter references the new
-// attribute before it gives the old one back (setting the same one keeps it; null clears). A new
-// object starts with the identity matrix.
+// getTextureAttribute leaves the reference count of the attribute as it is. Setting one
+// takes the new reference first and then drops the old, so setting the attribute already held is
+// safe, and null empties it. The transform is the identity until set.
 #define ZOR_LIGHT_VOLUME_SCENE_ENVIRONMENT_PART_3D_OPERATIONS(X)                                         \
   X(PLAIN, IGraphicsAttribute*, getTextureAttribute, (), (), const)                                     \
   X(PLAIN, void, setTextureAttribute, (IGraphicsAttribute * p_attribute), (p_attribute), )              \
