@@ -324,7 +324,7 @@ TEST_F(ViewerSound, AViewerStartedWithoutSoundIsSentNoTrack) {
       << serverLog();
   startTone();
   std::this_thread::sleep_for(4s);
-  EXPECT_TRUE(sentTracks().empty()) << readWholeFile(sentPath());
+  EXPECT_TRUE(sentTracks().empty()) << readWholeFile(sentPath()) << m_viewer.logText();
   EXPECT_TRUE(acknowledgedTracks().empty());
   const ToneFigures heard = measureTone(readWave(m_wave));
   EXPECT_EQ(heard.audibleSeconds, 0.0);
