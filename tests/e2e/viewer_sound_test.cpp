@@ -1,4 +1,4 @@
-// The server machine's sound in the built viewer, every part real: a PulseAudio server of the
+// The server machine's sound in the built viewer, nothing of it faked: a PulseAudio server of the
 // test's own with a null sink, paplay playing a 1 kHz tone into it, the loopback server capturing
 // it with its audio grabber, and the viewer playing what it receives through OpenAL Soft into a
 // WAVE file. The tone must come out of that file at its pitch, each track the server sends must
