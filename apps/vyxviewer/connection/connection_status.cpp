@@ -148,6 +148,10 @@ void asyncShowCurrentGuiPage(AsyncData*, TaskQueue*) {
   if (viewer->m_guiEngine2D != nullptr) {
     viewer->m_guiEngine2D->setCurrentGuiPage(viewer->m_currentGuiPage);
   }
+  // The request made with the choice may already have been spent on a turn that drew the old
+  // page (a connection lost while frames were coming): the page taken is drawn in the next.
+  viewer->m_redrawFlag.exchange(1);
+  viewer->m_mainLoopEvent.signal();
 }
 
 void selectGuiPage(Viewer& p_viewer, uint32_t p_index) {

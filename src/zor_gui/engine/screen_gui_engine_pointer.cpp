@@ -104,6 +104,26 @@ void ScreenGuiEngine::eventMouseDown(IWindow* p_window, int32_t p_left, int32_t 
   level.m_pressLeft = p_left;
   level.m_pressMiddle = p_middle;
   level.m_pressRight = p_right;
+  // The press looks at its own point first: the last physics step tested where the pointer was
+  // then, and a move and a press that come in one batch of events would press what lay under the
+  // pointer before it moved, or nothing. A fresh hit on a widget that takes input becomes the
+  // current hit test, so the press, its drag zone and the application all see the same; where it
+  // finds none, the step's hit stands.
+  GuiEngineLevel& engines = engine->engines();
+  if (engines.m_compositorEngine != nullptr && engines.m_testerEngine != nullptr &&
+      engines.m_compositorEngine->beginIteration()) {
+    engines.m_compositorEngine->endIteration();
+    HitTestEvent* fresh = engines.m_testerEngine->performHitTestToSceneFloat(
+        Vector2<float>(static_cast<float>(p_x), static_cast<float>(p_y)));
+    if (canHitTakeInput(engine, fresh) && hitWidget(fresh) != nullptr) {
+      if (level.m_hitTestEvent != nullptr) {
+        level.m_hitTestEvent->destroy();
+      }
+      level.m_hitTestEvent = fresh;
+    } else if (fresh != nullptr) {
+      fresh->destroy();
+    }
+  }
   IWidget<float>* widget = hitWidget(level.m_hitTestEvent);
   if (widget == nullptr || !canWidgetTakeInput(engine, widget)) {
     if (level.m_popupWidget != nullptr) {
@@ -145,26 +165,6 @@ void ScreenGuiEngine::eventMouseDown(IWindow* p_window, int32_t p_left, int32_t 
   if (!isTextBox(widget) && !isMenuButton(widget) && !isInsidePopupChain(engine, widget) && !isFocusIgnored(widget)) {
     widget->setOutOfFocus(FALSE, TRUE);
     raiseRedraw(engine);
-  }
-  // The page may have moved since the last physics step: the press goes to what lies under the
-  // pointer now. The step's own hit test stays what the application reads.
-  GuiEngineLevel& engines = engine->engines();
-  if (engines.m_compositorEngine != nullptr && engines.m_testerEngine != nullptr &&
-      engines.m_compositorEngine->beginIteration()) {
-    engines.m_compositorEngine->endIteration();
-    HitTestEvent* fresh = engines.m_testerEngine->performHitTestToSceneFloat(
-        Vector2<float>(static_cast<float>(p_x), static_cast<float>(p_y)));
-    IWidget<float>* now = hitWidget(fresh);
-    if (canHitTakeInput(engine, fresh) && now != nullptr && now != level.m_pressedWidget) {
-      if (!isOpenMenuButton(level.m_pressedWidget)) {
-        showIdleLook(level.m_pressedWidget);
-      }
-      raiseRedraw(engine);
-      press(now);
-    }
-    if (fresh != nullptr) {
-      fresh->destroy();
-    }
   }
   IWidget<float>* pressed = level.m_pressedWidget;
   if (!isFunctionalWidget(pressed) && !isFocusIgnored(pressed)) {

@@ -166,14 +166,16 @@ TEST_F(StatusPagesTest, EachStatusShowsItsPageOnItsBackground) {
   for (const auto& c : cases) {
     SCOPED_TRACE("status " + std::to_string(c.m_status));
     vyx::selectGuiPage(*m_viewer, vyx::kWaitPage);
+    runTasks();
     m_viewer->m_backgroundColor = kUnset;
     m_viewer->m_remoteUsername = String("ann");
     m_viewer->m_remotePassword = String("secret");
     m_viewer->m_lastUsername = String("before");
-    m_viewer->m_redrawFlag.exchange(0);
     EXPECT_TRUE(vyx::connectionEventStatus(m_connection, c.m_status));
     EXPECT_EQ(currentPage(*m_viewer), c.m_page);
-    // The engine takes the page in the main loop's next turn.
+    // A turn draws the old page and spends the request before the engine takes the new one in
+    // the next: that one is drawn all the same.
+    m_viewer->m_redrawFlag.exchange(0);
     runTasks();
     EXPECT_TRUE(engineShows(c.m_page));
     EXPECT_EQ(colorText(m_viewer->m_backgroundColor), colorText(c.m_background));

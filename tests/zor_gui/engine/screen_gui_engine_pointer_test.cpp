@@ -317,12 +317,16 @@ TEST_F(PointerTest, APressGoesToTheWidgetUnderThePointerNowWhenThePageMovedSince
     zor::IButtonWidget<float>* m_stale;
     int32_t m_x;
     const char* m_pressed;
+    // The fresh hit replaced the step's.
+    bool m_replaced;
   };
-  // The last step's hit names the widget that was there; the press looks again.
+  // The last step's hit names the widget that was there, or nothing (the pointer moved and
+  // pressed in one batch of events); the press looks again at its own point.
   const Case cases[] = {
-      {"moved under the pointer", left, 200, "Right"},
-      {"still there", left, 50, "Left"},
-      {"nothing there now", left, 120, "Left"},
+      {"moved under the pointer", left, 200, "Right", true},
+      {"still there", left, 50, "Left", true},
+      {"nothing there now", left, 120, "Left", false},
+      {"the last step hit nothing", nullptr, 200, "Right", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.m_name);
@@ -331,7 +335,7 @@ TEST_F(PointerTest, APressGoesToTheWidgetUnderThePointerNowWhenThePageMovedSince
     takeLog();
     down(1, 0, 0, c.m_x, 50);
     EXPECT_EQ(name(state().m_pressedWidget), c.m_pressed);
-    EXPECT_EQ(state().m_hitTestEvent, kept);
+    EXPECT_EQ(state().m_hitTestEvent != kept, c.m_replaced);
     const std::vector<std::string> log = widgetLog();
     EXPECT_EQ(std::count(log.begin(), log.end(), std::string("MouseDown ") + c.m_pressed + " 100"), 1);
     up(1, 0, 0, c.m_x, 50);
