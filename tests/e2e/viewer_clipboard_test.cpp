@@ -1,22 +1,17 @@
-// The built viewer's clipboard between two desktops: xclip copies on the
-// server's desktop or on the viewer's, and xclip pastes on the other. Text, a
-// PNG picture and a file list go both ways; the server's record shows how each
-// text travelled, and neither side's copy comes back to it. A server item cut
-// off by the server's death does not stop the viewer's copies from reaching the
-// next server, and the Input menu types a short clipboard text into the probe
-// but no longer one. The test framework before Xlib, whose macros (None, Bool)
-// would rename its declarations.
-#include <X11/Xlib.h>
+// The built viewer's clipboard between two desktops: xclip copies on the server's desktop or on the
+// viewer's, and xclip pastes on the other. Text, a PNG picture and a file list go both ways; the
+// server's record shows how each text travelled, and neither side's copy comes back to it. A server
+// item cut off by the server's death does not stop the viewer's copies from reaching the next
+// server, and the Input menu types a short clipboard text into the probe but no longer one.
+// The test framework before Xlib, whose macros (None, Bool) would rename its declarations.
 #include <gtest/gtest.h>
+#include <X11/Xlib.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <fstream>
 #include <map>
-#include <mutex>
-#include <regex>
 
 #include "apps/vyxviewer/resources/page_layout.h"
 #include "e2e/viewer_road.h"
@@ -32,15 +27,14 @@ namespace viewer_clipboard_test {
 using namespace viewer_road;
 using zor_system_test::TestProcess;
 
-// The window's own decoration inside its X window: a border of 1, a title bar
-// of 32.
+// The window's own decoration inside its X window: a border of 1, a title bar of 32.
 constexpr int kClientLeft = 1;
 constexpr int kClientTop = 33;
 
 // ---- The server's record ----
 
 // The value of p_field in a record line; empty when the line has none.
-std::string fieldOf(const std::string &p_line, const std::string &p_field) {
+std::string fieldOf(const std::string& p_line, const std::string& p_field) {
   const std::string key = " " + p_field + "=";
   const size_t at = p_line.find(key);
   if (at == std::string::npos) {
@@ -50,7 +44,7 @@ std::string fieldOf(const std::string &p_line, const std::string &p_field) {
   return p_line.substr(from, p_line.find(' ', from) - from);
 }
 
-bool isClass(const std::string &p_line, const std::string &p_class) {
+bool isClass(const std::string& p_line, const std::string& p_class) {
   return p_line.compare(0, p_class.size() + 1, p_class + " ") == 0 || p_line == p_class;
 }
 
@@ -59,24 +53,23 @@ const std::string kDataUpdate = "DataUpdateClipboardRemoteMessage";
 
 // ---- A server that dies in the middle of its item ----
 
-// Wraps the record: the first server item that carries a text marked p_marker
-// is cut off after its data, the server process killed before the item's end
-// leaves. The pause lets the send thread deliver what went before, so the
-// viewer has the item's beginning and its text.
+// Wraps the record: the first server item that carries a text marked p_marker is cut off after its
+// data, the server process killed before the item's end leaves. The pause lets the send thread
+// deliver what went before, so the viewer has the item's beginning and its text.
 class DiesBeforeItemEnd : public zor::WServerTransport {
  public:
-  DiesBeforeItemEnd(zor::IServerTransport *p_inner, std::string p_marker) : m_marker(std::move(p_marker)) {
+  DiesBeforeItemEnd(zor::IServerTransport* p_inner, std::string p_marker) : m_marker(std::move(p_marker)) {
     m_interfaceObject = p_inner;
   }
-  zor::bool_t sendMessageObject(uint32_t p_stream, zor::IObject *p_object, uint64_t p_payloadSize,
-                                const void *p_payload, zor::bool_t p_flush) override {
-    if (auto *update = dynamic_cast<zor::IDataUpdateClipboardRemoteMessage *>(p_object)) {
-      const char *bytes = static_cast<const char *>(p_payload);
+  zor::bool_t sendMessageObject(uint32_t p_stream, zor::IObject* p_object, uint64_t p_payloadSize,
+                                const void* p_payload, zor::bool_t p_flush) override {
+    if (auto* update = dynamic_cast<zor::IDataUpdateClipboardRemoteMessage*>(p_object)) {
+      const char* bytes = static_cast<const char*>(p_payload);
       if (update->getDataType() == zor::ClipboardDataTypeEnum::STRING && bytes != nullptr &&
           std::string(bytes, static_cast<size_t>(p_payloadSize)).find(m_marker) != std::string::npos) {
         m_marked = true;
       }
-    } else if (m_marked && dynamic_cast<zor::IItemEndClipboardRemoteMessage *>(p_object) != nullptr) {
+    } else if (m_marked && dynamic_cast<zor::IItemEndClipboardRemoteMessage*>(p_object) != nullptr) {
       sleep(1);
       kill(getpid(), SIGKILL);
     }
@@ -90,8 +83,7 @@ class DiesBeforeItemEnd : public zor::WServerTransport {
 
 // ---- Pictures ----
 
-// A small opaque picture whose every pixel differs from its neighbours, as RGBA
-// rows.
+// A small opaque picture whose every pixel differs from its neighbours, as RGBA rows.
 std::vector<uint8_t> patternRgba(int p_width, int p_height) {
   std::vector<uint8_t> rgba;
   for (int y = 0; y < p_height; ++y) {
@@ -103,23 +95,23 @@ std::vector<uint8_t> patternRgba(int p_width, int p_height) {
   return rgba;
 }
 
-std::string encodePng(const std::vector<uint8_t> &p_rgba, int p_width, int p_height) {
+std::string encodePng(const std::vector<uint8_t>& p_rgba, int p_width, int p_height) {
   std::string png;
   stbi_write_png_to_func(
-      [](void *p_context, void *p_data, int p_size) {
-        static_cast<std::string *>(p_context)->append(static_cast<const char *>(p_data), static_cast<size_t>(p_size));
+      [](void* p_context, void* p_data, int p_size) {
+        static_cast<std::string*>(p_context)->append(static_cast<const char*>(p_data), static_cast<size_t>(p_size));
       },
       &png, p_width, p_height, 4, p_rgba.data(), p_width * 4);
   return png;
 }
 
-// The RGBA rows of a PNG, read by the image library; empty when it does not
-// read as one of p_width x p_height.
-std::vector<uint8_t> decodePng(const std::string &p_png, int p_width, int p_height) {
+// The RGBA rows of a PNG, read by the image library; empty when it does not read as one of p_width
+// x p_height.
+std::vector<uint8_t> decodePng(const std::string& p_png, int p_width, int p_height) {
   int width = 0;
   int height = 0;
   int channels = 0;
-  unsigned char *pixels = stbi_load_from_memory(reinterpret_cast<const unsigned char *>(p_png.data()),
+  unsigned char* pixels = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(p_png.data()),
                                                 static_cast<int>(p_png.size()), &width, &height, &channels, 4);
   std::vector<uint8_t> rgba;
   if (pixels != nullptr && width == p_width && height == p_height) {
@@ -133,7 +125,7 @@ std::vector<uint8_t> decodePng(const std::string &p_png, int p_width, int p_heig
 
 // ---- Files ----
 
-int modeOf(const std::string &p_path) {
+int modeOf(const std::string& p_path) {
   struct stat status;
   return lstat(p_path.c_str(), &status) == 0 ? static_cast<int>(status.st_mode & 07777) : -1;
 }
@@ -146,21 +138,20 @@ std::string patterned(size_t p_size) {
   return bytes;
 }
 
-// A directory "my dir" to copy, with a text file and, below "sub", a file of
-// several transfer pieces; the bytes of each, by their path from the
-// directory's parent.
+// A directory "my dir" to copy, with a text file and, below "sub", a file of several transfer
+// pieces; the bytes of each, by their path from the directory's parent.
 struct CopiedTree {
   std::string m_parent;
   std::map<std::string, std::string> m_files = {{"my dir/a.txt", "alpha\n"}, {"my dir/sub/b.bin", patterned(200000)}};
 
   // Below p_parent, readable by the viewer's user as well.
-  bool create(const std::string &p_parent) {
+  bool create(const std::string& p_parent) {
     m_parent = p_parent;
     if (mkdir(p_parent.c_str(), 0755) != 0 || mkdir((p_parent + "/my dir").c_str(), 0755) != 0 ||
         mkdir((p_parent + "/my dir/sub").c_str(), 0755) != 0) {
       return false;
     }
-    for (const auto &[relative, bytes] : m_files) {
+    for (const auto& [relative, bytes] : m_files) {
       std::ofstream(p_parent + "/" + relative, std::ios::binary) << bytes;
       if (chmod((p_parent + "/" + relative).c_str(), 0644) != 0) {
         return false;
@@ -177,7 +168,7 @@ class ViewerClipboard : public ViewerRoad {
  protected:
   void SetUp() override {
     // xclip, the server child and the viewer all read and write text as UTF-8.
-    const char *locale = getenv("LC_ALL");
+    const char* locale = getenv("LC_ALL");
     m_hadLocale = locale != nullptr;
     m_locale = locale != nullptr ? locale : "";
     setenv("LC_ALL", "C.UTF-8", 1);
@@ -203,8 +194,7 @@ class ViewerClipboard : public ViewerRoad {
   std::string viewerDisplay() const { return m_viewerDesktop.display(); }
   std::string logs() const { return "viewer:\n" + m_viewer.logText() + "server:\n" + serverLog(); }
 
-  // The server, then the viewer connected and showing the remote picture on its
-  // running screen.
+  // The server, then the viewer connected and showing the remote picture on its running screen.
   void connect() {
     startServer();
     m_window = startViewerConnected();
@@ -213,14 +203,14 @@ class ViewerClipboard : public ViewerRoad {
   }
 
   // A new file of the test's own holding p_bytes.
-  std::string offerFile(const std::string &p_bytes) {
+  std::string offerFile(const std::string& p_bytes) {
     const std::string path = m_directory + "/offer" + std::to_string(m_owners.size());
     std::ofstream(path, std::ios::binary) << p_bytes;
     return path;
   }
-  // xclip on p_display owning CLIPBOARD with p_bytes under p_target (text when
-  // empty), kept until the test ends; its window.
-  Window copy(const std::string &p_display, const std::string &p_target, const std::string &p_bytes) {
+  // xclip on p_display owning CLIPBOARD with p_bytes under p_target (text when empty), kept until
+  // the test ends; its window.
+  Window copy(const std::string& p_display, const std::string& p_target, const std::string& p_bytes) {
     m_owners.push_back(std::make_unique<TestProcess>());
     if (!zor_system_test::offerWithXclip(*m_owners.back(), p_display, p_target, offerFile(p_bytes))) {
       ADD_FAILURE() << "xclip did not take the clipboard of " << p_display;
@@ -228,12 +218,12 @@ class ViewerClipboard : public ViewerRoad {
     }
     return clipboardOwner(p_display);
   }
-  Window clipboardOwner(const std::string &p_display) {
-    Display *display = p_display == serverDisplay() ? m_serverConnection : m_viewerDesktop.connection();
+  Window clipboardOwner(const std::string& p_display) {
+    Display* display = p_display == serverDisplay() ? m_serverConnection : m_viewerDesktop.connection();
     return XGetSelectionOwner(display, XInternAtom(display, "CLIPBOARD", False));
   }
 
-  static std::string paste(const std::string &p_display, const std::string &p_target) {
+  static std::string paste(const std::string& p_display, const std::string& p_target) {
     std::vector<std::string> argv = {"xclip", "-selection", "clipboard", "-o"};
     if (!p_target.empty()) {
       argv.insert(argv.end(), {"-t", p_target});
@@ -241,8 +231,8 @@ class ViewerClipboard : public ViewerRoad {
     return zor_system_test::readXClientOutput(argv, p_display);
   }
   // Pastes until p_accept takes what came, at most p_seconds; the last paste.
-  static std::string pasteUntil(const std::string &p_display, const std::string &p_target,
-                                const std::function<bool(const std::string &)> &p_accept, double p_seconds = 20.0) {
+  static std::string pasteUntil(const std::string& p_display, const std::string& p_target,
+                                const std::function<bool(const std::string&)>& p_accept, double p_seconds = 20.0) {
     std::string pasted;
     (void)zor_road::pollFor(
         [&] {
@@ -256,13 +246,13 @@ class ViewerClipboard : public ViewerRoad {
         p_seconds);
     return pasted;
   }
-  static std::string pasteText(const std::string &p_display, const std::string &p_expected) {
-    return pasteUntil(p_display, "", [&](const std::string &p_pasted) { return p_pasted == p_expected; });
+  static std::string pasteText(const std::string& p_display, const std::string& p_expected) {
+    return pasteUntil(p_display, "", [&](const std::string& p_pasted) { return p_pasted == p_expected; });
   }
 
-  std::vector<std::string> recordOf(const std::string &p_class) const {
+  std::vector<std::string> recordOf(const std::string& p_class) const {
     std::vector<std::string> lines;
-    for (const std::string &line : recordLines()) {
+    for (const std::string& line : recordLines()) {
       if (isClass(line, p_class)) {
         lines.push_back(line);
       }
@@ -273,7 +263,7 @@ class ViewerClipboard : public ViewerRoad {
   // The record's text updates, in the order the server read them.
   std::vector<std::string> textUpdates() const {
     std::vector<std::string> lines;
-    for (const std::string &line : recordOf(kDataUpdate)) {
+    for (const std::string& line : recordOf(kDataUpdate)) {
       if (fieldOf(line, "dataType") == "STRING") {
         lines.push_back(line);
       }
@@ -282,7 +272,7 @@ class ViewerClipboard : public ViewerRoad {
   }
 
   // An xdotool command on the viewer's desktop; its exit status.
-  int xdotool(const std::string &p_arguments) {
+  int xdotool(const std::string& p_arguments) {
     int status = -1;
     (void)runOnDisplay(viewerDisplay(), "timeout 20 xdotool " + p_arguments + " 2>&1", &status);
     return status;
@@ -294,15 +284,14 @@ class ViewerClipboard : public ViewerRoad {
                    std::to_string(kClientTop + static_cast<int>(p_y)) + " sleep 0.2 click 1");
   }
 
-  // Text, a picture and a file list copied on p_from paste on p_to; the files
-  // arrive below p_toCache with their bytes, owner-only; the copying side keeps
-  // its own clipboard.
-  void pictureAndFiles(const std::string &p_from, const std::string &p_to, const std::string &p_toCache,
-                       const std::string &p_treeParent) {
+  // A picture and a file list copied on p_from paste on p_to; the files arrive below
+  // p_toCache with their bytes, owner-only; the copying side keeps its own clipboard.
+  void pictureAndFiles(const std::string& p_from, const std::string& p_to, const std::string& p_toCache,
+                       const std::string& p_treeParent) {
     const std::vector<uint8_t> rgba = patternRgba(7, 5);
     const Window pictureOwner = copy(p_from, "image/png", encodePng(rgba, 7, 5));
     std::vector<uint8_t> pasted;
-    (void)pasteUntil(p_to, "image/png", [&](const std::string &p_png) {
+    (void)pasteUntil(p_to, "image/png", [&](const std::string& p_png) {
       pasted = decodePng(p_png, 7, 5);
       return !pasted.empty();
     });
@@ -314,7 +303,7 @@ class ViewerClipboard : public ViewerRoad {
     const Window listOwner = copy(p_from, "text/uri-list", tree.uriList());
     const std::string cache = "file://" + p_toCache;
     const std::string suffix = "/my%20dir\r\n";
-    const std::string uris = pasteUntil(p_to, "text/uri-list", [&](const std::string &p_pasted) {
+    const std::string uris = pasteUntil(p_to, "text/uri-list", [&](const std::string& p_pasted) {
       return p_pasted.size() > cache.size() + suffix.size() && p_pasted.compare(0, cache.size(), cache) == 0 &&
              p_pasted.compare(p_pasted.size() - suffix.size(), suffix.size(), suffix) == 0;
     });
@@ -322,7 +311,7 @@ class ViewerClipboard : public ViewerRoad {
     const std::string batch = uris.substr(cache.size(), uris.size() - cache.size() - suffix.size());
     ASSERT_EQ(batch.find('/'), std::string::npos) << uris;
     const std::string arrived = p_toCache + batch + "/";
-    for (const auto &[relative, bytes] : tree.m_files) {
+    for (const auto& [relative, bytes] : tree.m_files) {
       SCOPED_TRACE(relative);
       EXPECT_EQ(modeOf(arrived + relative), 0600);
       EXPECT_TRUE(readWholeFile(arrived + relative) == bytes) << readWholeFile(arrived + relative).size();
@@ -332,22 +321,21 @@ class ViewerClipboard : public ViewerRoad {
 
   bool m_hadLocale = false;
   std::string m_locale;
-  Display *m_serverConnection = nullptr;
+  Display* m_serverConnection = nullptr;
   unsigned long m_window = 0;
   std::vector<std::unique_ptr<TestProcess>> m_owners;
 };
 
-// How long a copy that came back would take at most to show: the other side's
-// item is a few messages on loopback.
+// How long a copy that came back would take at most to show: the other side's item is a few
+// messages on loopback.
 constexpr auto kEchoWindow = 3s;
 
 TEST_F(ViewerClipboard, TextGoesBothWaysAndNoCopyComesBack) {
   connect();
   const size_t itemsBefore = recordOf(kItemBegin).size();
 
-  // From the viewer's desktop: the server pastes it, and its update does not
-  // re-set the viewer's.
-  const std::string fromViewer = "h\xc3\xa9llo \xe2\x9c\x93 from the viewer";
+  // From the viewer's desktop: the server pastes it, and its update does not re-set the viewer's.
+  const std::string fromViewer = "h\u00e9llo \u2713 from the viewer";
   const Window viewerOwner = copy(viewerDisplay(), "", fromViewer);
   EXPECT_EQ(pasteText(serverDisplay(), fromViewer), fromViewer) << logs();
   std::this_thread::sleep_for(kEchoWindow);
@@ -355,23 +343,20 @@ TEST_F(ViewerClipboard, TextGoesBothWaysAndNoCopyComesBack) {
   EXPECT_EQ(recordOf(kItemBegin).size(), itemsBefore + 1) << recordText();
 
   // From the server's desktop: the viewer pastes it and sends nothing back.
-  const std::string fromServer =
-      "gr\xc3\xbc\xc3\x9f"
-      "e from the server";
+  const std::string fromServer = "gr\u00fc\u00dfe from the server";
   const Window serverOwner = copy(serverDisplay(), "", fromServer);
   EXPECT_EQ(pasteText(viewerDisplay(), fromServer), fromServer) << logs();
   std::this_thread::sleep_for(kEchoWindow);
   EXPECT_EQ(clipboardOwner(serverDisplay()), serverOwner);
   EXPECT_EQ(recordOf(kItemBegin).size(), itemsBefore + 1) << recordText();
 
-  // Up to 256 bytes with the terminating zero a text goes as it is, above that
-  // packed.
+  // Up to 256 bytes with the terminating zero a text goes as it is, above that packed.
   struct SizeCase {
     size_t characters;
-    const char *compression;
-    const char *size;
+    const char* compression;
+    const char* size;
   };
-  for (const SizeCase &c : {SizeCase{255, "", "256"}, SizeCase{256, "zip", "257"}}) {
+  for (const SizeCase& c : {SizeCase{255, "", "256"}, SizeCase{256, "zip", "257"}}) {
     SCOPED_TRACE(c.characters);
     std::string text;
     for (size_t i = 0; i < c.characters; ++i) {
@@ -400,14 +385,13 @@ TEST_F(ViewerClipboard, APictureAndAFileListGoFromTheServersDesktopToTheViewers)
                   m_directory + "/copied");
 }
 
-// The server dies after the beginning and the text of its item, before the
-// item's end. Once the viewer is connected to a new server, from its host page,
-// what its desktop copies reaches it.
+// The server dies after the beginning and the text of its item, before the item's end. Once the
+// viewer is connected to a new server, from its host page, what its desktop copies reaches it.
 TEST_F(ViewerClipboard, AfterAServerDiedInTheMiddleOfAnItemTheNextOneGetsTheCopies) {
   GTEST_SKIP() << "a click into the host page's text box does not reach it yet: the GUI "
                   "engine's press takes the hit test of the last turn";
   const std::string record = recordPath();
-  m_options.decorateTransport = [record](zor::IServerTransport *p_transport) -> zor::IServerTransport * {
+  m_options.decorateTransport = [record](zor::IServerTransport* p_transport) -> zor::IServerTransport* {
     return new DiesBeforeItemEnd(new zor_road::ReceivedMessageRecorder(p_transport, record), "cut off");
   };
   connect();
@@ -454,14 +438,13 @@ TEST_F(ViewerClipboard, AfterAServerDiedInTheMiddleOfAnItemTheNextOneGetsTheCopi
   EXPECT_EQ(recordOf(kItemBegin).size(), itemsBefore + 1) << recordText();
 }
 
-// "Type the Clipboard's Text" from the Input menu: a text of 81 characters
-// types nothing, one of 80 types each of its characters into the probe, pressed
-// then released.
+// "Type the Clipboard's Text" from the Input menu: a text of 81 characters types nothing, one of 80
+// types each of its characters into the probe, pressed then released.
 TEST_F(ViewerClipboard, TheInputMenuTypesAClipboardTextOfAtMost80Characters) {
   GTEST_SKIP() << "a click on the menu bar does not open the Input menu yet: "
                   "the GUI engine's press takes the hit test of the last turn";
   connect();
-  DesktopProbe &probe = m_serverDesktop.probe();
+  DesktopProbe& probe = m_serverDesktop.probe();
   const size_t from = probe.events().size();
   const std::string alphabet = "abcdefghijklmnopqrstuvwxyz0123456789";
   std::string text;
@@ -479,7 +462,7 @@ TEST_F(ViewerClipboard, TheInputMenuTypesAClipboardTextOfAtMost80Characters) {
     ASSERT_EQ(clickPage(input.m_x, itemY), 0);
   };
 
-  for (const std::string &copied : {tooLong, typed}) {
+  for (const std::string& copied : {tooLong, typed}) {
     const size_t updates = textUpdates().size();
     copy(viewerDisplay(), "", copied);
     // The copy has reached the viewer once it has reached the server.
@@ -497,7 +480,7 @@ TEST_F(ViewerClipboard, TheInputMenuTypesAClipboardTextOfAtMost80Characters) {
     expected.push_back(std::string("key release ") + c);
   }
   const std::vector<std::string> events = probe.waitForEvents(
-      [&](const std::vector<std::string> &p_events) { return p_events.size() >= expected.size(); }, 20s, from);
+      [&](const std::vector<std::string>& p_events) { return p_events.size() >= expected.size(); }, 20s, from);
   EXPECT_EQ(events, expected) << logs();
 }
 
