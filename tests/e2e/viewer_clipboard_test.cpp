@@ -139,7 +139,7 @@ std::string patterned(size_t p_size) {
 }
 
 // A directory "my dir" to copy, with a text file and, below "sub", a file of several transfer
-// pieces; the bytes of each, by their path from the directory's parent.
+// chunks; the bytes of each, by their path from the directory's parent.
 struct CopiedTree {
   std::string m_parent;
   std::map<std::string, std::string> m_files = {{"my dir/a.txt", "alpha\n"}, {"my dir/sub/b.bin", patterned(200000)}};
