@@ -21,29 +21,16 @@ using namespace zor;
 
 namespace {
 
-// One data update of the item: text up to 256 bytes (its terminating zero included) goes as it
-// is, everything else zip-compressed, with the size before compression.
+// One data update of the item, packed and described as the server's own are.
 void sendDataUpdate(IClientToServerRemoteConnection* p_connection, ClipboardDataTypeEnum p_type,
                     const String& p_customFormat, const void* p_data, size_t p_size) {
   Array<unsigned char> payload;
-  String compression;
-  if (!zor_packClipboardData(p_type, p_data, p_size, payload, compression)) {
-    ZOR_LOG_WARN("Unable to compress clipboard data of %llu bytes", static_cast<unsigned long long>(p_size));
-    return;
+  IDataUpdateClipboardRemoteMessage* dataUpdate =
+      zor_createClipboardDataUpdate(p_type, p_customFormat, p_data, p_size, payload);
+  if (dataUpdate != nullptr) {
+    (void)p_connection->sendMessageAsync(dataUpdate, &payload);
+    dataUpdate->release();
   }
-  const RefPtr<IDataUpdateClipboardRemoteMessage> dataUpdate =
-      RefPtr<IDataUpdateClipboardRemoteMessage>::adopt(zor_createObjectAs<IDataUpdateClipboardRemoteMessage>(
-          ZOR_DATA_UPDATE_CLIPBOARD_REMOTE_MESSAGE_CLASS_GUID));
-  ZOR_ASSERT(dataUpdate != NULL);
-  dataUpdate->setDataType(p_type);
-  if (p_customFormat.getLength() != 0) {
-    dataUpdate->setCustomDataFormat(p_customFormat);
-  }
-  if (compression.getLength() != 0) {
-    dataUpdate->setCompressionFormat(compression);
-  }
-  dataUpdate->setUncompressedSize(static_cast<uint32_t>(p_size));
-  (void)p_connection->sendMessageAsync(dataUpdate.get(), &payload);
 }
 
 void sendText(IClientToServerRemoteConnection* p_connection, IClipboardManager* p_manager) {

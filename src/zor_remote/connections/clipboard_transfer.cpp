@@ -147,15 +147,13 @@ bool_t zor_packClipboardData(ClipboardDataTypeEnum p_type, const void* p_data, s
   return zor_compressData(p_compression, p_data, p_size, p_payload, TRUE) != 0 ? TRUE : FALSE;
 }
 
-namespace {
-
-void sendDataUpdate(IServerToClientRemoteConnection* p_connection, ClipboardDataTypeEnum p_type,
-                    const String& p_customFormat, const void* p_data, size_t p_size) {
-  Array<unsigned char> payload;
+IDataUpdateClipboardRemoteMessage* zor_createClipboardDataUpdate(ClipboardDataTypeEnum p_type,
+                                                                 const String& p_customFormat, const void* p_data,
+                                                                 size_t p_size, Array<unsigned char>& p_payload) {
   String compression;
-  if (!zor_packClipboardData(p_type, p_data, p_size, payload, compression)) {
+  if (!zor_packClipboardData(p_type, p_data, p_size, p_payload, compression)) {
     ZOR_LOG_WARN("Unable to pack clipboard data of %llu bytes", static_cast<unsigned long long>(p_size));
-    return;
+    return nullptr;
   }
   auto* update = createMessage<IDataUpdateClipboardRemoteMessage>(ZOR_DATA_UPDATE_CLIPBOARD_REMOTE_MESSAGE_CLASS_GUID,
                                                                   "dataUpdate != NULL", ZOR_FUNCTION);
@@ -163,8 +161,20 @@ void sendDataUpdate(IServerToClientRemoteConnection* p_connection, ClipboardData
   update->setCustomDataFormat(p_customFormat);
   update->setCompressionFormat(compression);
   update->setUncompressedSize(static_cast<uint32_t>(p_size));
-  (void)p_connection->sendMessageAsync(update, &payload);
-  update->release();
+  return update;
+}
+
+namespace {
+
+void sendDataUpdate(IServerToClientRemoteConnection* p_connection, ClipboardDataTypeEnum p_type,
+                    const String& p_customFormat, const void* p_data, size_t p_size) {
+  Array<unsigned char> payload;
+  IDataUpdateClipboardRemoteMessage* update =
+      zor_createClipboardDataUpdate(p_type, p_customFormat, p_data, p_size, payload);
+  if (update != nullptr) {
+    (void)p_connection->sendMessageAsync(update, &payload);
+    update->release();
+  }
 }
 
 void sendFileList(IServerToClientRemoteConnection* p_connection, IClipboardManager* p_manager,

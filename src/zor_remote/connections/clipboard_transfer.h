@@ -29,6 +29,7 @@ namespace zor {
 
 class ExpectedFileItem;
 class IClipboardManager;
+class IDataUpdateClipboardRemoteMessage;
 
 constexpr uint32_t ZOR_CLIPBOARD_FETCH_TIMEOUT_MILLISECONDS = 30000;
 // How long a file list the server sent counts as the one a viewer may echo back, in nanoseconds.
@@ -87,6 +88,14 @@ void zor_captureClipboardUpdate(IServerToClientRemoteConnection* p_connection, I
 // other kind, goes "zip"-packed. The payload and the message's sizes are set.
 bool_t zor_packClipboardData(ClipboardDataTypeEnum p_type, const void* p_data, size_t p_size,
                              Array<unsigned char>& p_payload, String& p_compression);
+
+// The data update both ends send for one kind of content: p_size bytes at p_data packed by the
+// rule above into p_payload, and a new message (the caller's reference) naming the kind, the
+// custom format (empty for the other kinds), the packing and the size before it. Null, with the
+// reason logged, when the bytes cannot be packed.
+IDataUpdateClipboardRemoteMessage* zor_createClipboardDataUpdate(ClipboardDataTypeEnum p_type,
+                                                                 const String& p_customFormat, const void* p_data,
+                                                                 size_t p_size, Array<unsigned char>& p_payload);
 
 class FetchClipboardFileAsyncData;
 
