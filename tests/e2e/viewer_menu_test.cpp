@@ -197,22 +197,24 @@ class ViewerMenu : public ViewerRoad {
   }
 
   // Waits at most p_timeout for the client area's box p_box to match p_reference within 0.5 % of
-  // pixels differing by more than 8; the share last seen in p_share. What the box showed when it did
-  // not match is kept beside the run's files as p_keepName.
-  bool waitForArea(unsigned long p_window, const Area& p_box, const RgbPicture& p_reference,
-                   std::chrono::milliseconds p_timeout, const std::string& p_keepName, double& p_share) {
+  // pixels differing by more than 8. Empty when it did; else the share that differed last and where
+  // what the box showed is kept (the run's directory, as p_keepName).
+  std::string waitForArea(unsigned long p_window, const Area& p_box, const RgbPicture& p_reference,
+                          std::chrono::milliseconds p_timeout, const std::string& p_keepName) {
     const auto deadline = std::chrono::steady_clock::now() + p_timeout;
     RgbPicture shown;
+    double share = 1.0;
     do {
       shown = grabClient(p_window).crop(p_box.x, p_box.y, p_box.width, p_box.height);
-      p_share = differingShare(shown, p_reference);
-      if (p_share <= 0.005) {
-        return true;
+      share = differingShare(shown, p_reference);
+      if (share <= 0.005) {
+        return std::string();
       }
       std::this_thread::sleep_for(100ms);
     } while (std::chrono::steady_clock::now() < deadline);
-    writePicture(shown, m_directory + "/" + p_keepName);
-    return false;
+    const std::string kept = m_directory + "/" + p_keepName;
+    writePicture(shown, kept);
+    return "a share of " + std::to_string(share) + " differs; shown in " + kept;
   }
 
   // The record's lines from p_from on.
@@ -322,8 +324,7 @@ TEST_F(ViewerMenu, TheDisplayMenuShowsTheServersDisplaysDevicesAndAdapters) {
     EXPECT_FALSE(reference.empty()) << "no reference picture";
     const std::optional<Area> menu = openPath(window, kDisplayMenu, menuCase.path);
     ASSERT_TRUE(menu.has_value()) << m_viewer.logText();
-    double share = 1.0;
-    EXPECT_TRUE(waitForArea(window, *menu, reference, 10s, menuCase.reference, share)) << share;
+    EXPECT_EQ(waitForArea(window, *menu, reference, 10s, menuCase.reference), "");
     closeMenus(window);
   }
 }
@@ -441,8 +442,7 @@ TEST_F(ViewerMenu, MovingTheSecondDisplayChangesTheLayoutAndTheMenuFollows) {
   const RgbPicture picture = readReference("display_menu.png");
   const std::optional<Area> menu = openTop(window, kDisplayMenu);
   ASSERT_TRUE(menu.has_value());
-  double share = 1.0;
-  EXPECT_TRUE(waitForArea(window, *menu, picture, 10s, "display_menu_rebuilt.png", share)) << share;
+  EXPECT_EQ(waitForArea(window, *menu, picture, 10s, "display_menu_rebuilt.png"), "");
 }
 
 // ---- The page's own entries ----
@@ -546,9 +546,8 @@ TEST_F(ViewerMenu, TheStreamingInputAndHelpEntriesReachTheServer) {
                                 .crop(static_cast<int>(title.m_x), static_cast<int>(title.m_y),
                                       static_cast<int>(title.m_width), static_cast<int>(title.m_height));
   ASSERT_FALSE(design.empty());
-  double share = 1.0;
   const Area titleArea{static_cast<int>(title.m_x), static_cast<int>(title.m_y), design.width, design.height};
-  EXPECT_TRUE(waitForArea(window, titleArea, design, 20s, "host_page.png", share)) << share << "\n" << m_viewer.logText();
+  EXPECT_EQ(waitForArea(window, titleArea, design, 20s, "host_page.png"), "") << m_viewer.logText();
 }
 
 }  // namespace viewer_menu_test
