@@ -1,7 +1,8 @@
 // The built viewer (VYXVIEWER_PATH) started as a person starts it, for the end-to-end tests and
 // the viewer's road benchmark: a copy of the program in a private directory with its GUI files
 // and the OpenAL link beside it, run as an ordinary user when the run is root's, with a private
-// XDG_CONFIG_HOME and OpenAL Soft on its null back end; its window found with
+// XDG_CONFIG_HOME and OpenAL Soft on its null back end (or writing what it plays to a WAVE file,
+// when a case asks); its window found with
 // `xdotool search --sync` (bounded), the program ended by its process id.
 //
 // A plain class without a test framework: each step answers what failed, empty on success.
@@ -126,6 +127,26 @@ class ViewerLauncher {
     return std::string();
   }
 
+  // From the next start on, OpenAL Soft plays into the WAVE file at p_path, in real time, as
+  // 16-bit stereo at 48000 Hz: its configuration names the wave-file back end in place of the null
+  // one. The file is made the viewer's user's, in a directory that user can reach (below root()).
+  std::string playIntoWaveFile(const std::string& p_path) {
+    std::ofstream config(m_config + "/alsoft.conf", std::ios::trunc);
+    config << "[general]\ndrivers = wave\nfrequency = 48000\nchannels = stereo\nsample-type = int16\n"
+           << "[wave]\nfile = " << p_path << "\n";
+    if (!config.good()) {
+      return "the OpenAL configuration is not written";
+    }
+    if (!std::ofstream(p_path, std::ios::trunc).good()) {
+      return "no file " + p_path;
+    }
+    if (geteuid() == 0 && chown(p_path.c_str(), kViewerUser, kViewerUser) != 0) {
+      return "the WAVE file is not the viewer user's";
+    }
+    m_audioDriver = "wave";
+    return std::string();
+  }
+
   // A file the viewer's user may read, copied into the private directory; its path there.
   std::string share(const std::string& p_path, const std::string& p_name) {
     const std::string copyPath = m_root + "/" + p_name;
@@ -157,7 +178,7 @@ class ViewerLauncher {
         _exit(122);
       }
       setenv("XDG_CONFIG_HOME", m_config.c_str(), 1);
-      setenv("ALSOFT_DRIVERS", "null", 1);
+      setenv("ALSOFT_DRIVERS", m_audioDriver.c_str(), 1);
       unsetenv("WAYLAND_DISPLAY");
       setenv("DISPLAY", p_display.c_str(), 1);
       std::vector<char*> argv;
@@ -304,6 +325,8 @@ class ViewerLauncher {
   std::string m_program;
   // The display of the last start.
   std::string m_display;
+  // The OpenAL Soft back end the viewer plays on.
+  std::string m_audioDriver = "null";
   pid_t m_pid = -1;
 };
 

@@ -266,8 +266,9 @@ constexpr float formY(const vyx_layout::Box& p_box) {
 }
 
 TEST_F(ViewerRemoteDesktop, AnAlwaysTrustedCertificateIsStoredAndNotAskedAgain) {
-  GTEST_SKIP() << "a click on the certificate form in the program's window does not reach its widget yet: the GUI engine's press takes the hit test of the last turn";
   ASSERT_FALSE(readDesign("trust_cert.png").empty());
+  // The second run is the server's second viewer.
+  m_options.connections = 2;
   startServer();
   unsigned long window = startViewerConnected({}, false);
   ASSERT_NE(window, 0u);
@@ -294,7 +295,8 @@ TEST_F(ViewerRemoteDesktop, AnAlwaysTrustedCertificateIsStoredAndNotAskedAgain) 
 }
 
 TEST_F(ViewerRemoteDesktop, CancellingTheQuestionGivesTheHostPageWithInternalError) {
-  GTEST_SKIP() << "a click on the certificate form in the program's window does not reach its widget yet: the GUI engine's press takes the hit test of the last turn";
+  // One viewer for each of the two ways out of the question.
+  m_options.connections = 2;
   startServer();
   for (const vyx_layout::Box* button : {&vyx_layout::kCancelButton, &vyx_layout::kFormExitButton}) {
     SCOPED_TRACE(button == &vyx_layout::kCancelButton ? "CancelButton" : "the form's exit button");
@@ -348,7 +350,6 @@ TEST_F(ViewerRemoteDesktop, ClosingTheWindowWhileTheQuestionIsUpEndsTheViewer) {
 // ---- Credentials ----
 
 TEST_F(ViewerRemoteDesktop, SystemCredentialsAreAskedForAndAWrongPasswordAsksAgain) {
-  GTEST_SKIP() << "a click into a text box of the credentials page does not reach it yet: the GUI engine's press takes the hit test of the last turn";
   admitAnn("Pw-51a0-right");
   startServer();
   const unsigned long window = startViewerConnected();
@@ -508,7 +509,6 @@ TEST_F(ViewerRemoteDesktop, AnUnknownMonitorFallsBackToThePrimaryOne) {
 // The about form, asked for from the Help menu of a window smaller than the form: it sits at the
 // client area's top left at its own size, and its exit button takes it away.
 TEST_F(ViewerRemoteDesktop, TheAboutFormSitsAtTheTopLeftOfASmallWindow) {
-  GTEST_SKIP() << "a click on the menu bar does not open the Help menu yet: the GUI engine's press takes the hit test of the last turn";
   unsigned long window = 0;
   ASSERT_TRUE(connectAndLocate(window).has_value()) << m_viewer.logText() << serverLog();
   XResizeWindow(m_viewerDesktop.connection(), window, 500 + kDecorationWidth, 500 + kDecorationHeight);
@@ -635,7 +635,6 @@ TEST_F(ViewerRemoteDesktop, KeysAndButtonsReachTheServersDesktop) {
 // ---- The remote pointer ----
 
 TEST_F(ViewerRemoteDesktop, TheRemotePointersShapeShowsOverThePicture) {
-  GTEST_SKIP() << "away from the picture the pointer's place is checked only when a remote position arrives, so it does not show after 500 ms yet";
   unsigned long window = 0;
   const std::optional<PictureLocation> location = connectAndLocate(window);
   ASSERT_TRUE(location.has_value()) << m_viewer.logText() << serverLog();

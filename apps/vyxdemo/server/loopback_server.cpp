@@ -111,7 +111,8 @@ class ServedPeer {
 
   // The secure set-up, the negotiation and the connection's start. kLoopbackServed, or the step
   // that failed.
-  int start(zor::ISystemDisplay* p_display, zor::IDisplayHandler* p_handler, ConnectionEnd* p_end) {
+  int start(zor::ISystemDisplay* p_display, zor::IDisplayHandler* p_handler, zor::IAudioGrabber* p_grabber,
+            ConnectionEnd* p_end) {
     m_transport =
         dynamic_cast<zor::IServerTransport*>(zor_createObjectFromName(zor::String(m_options.transport.c_str())));
     if (m_transport != nullptr && m_options.decorateTransport) {
@@ -134,6 +135,7 @@ class ServedPeer {
     zor::ServerRemoteSettings settings;
     settings.m_display = loopbackDisplaySettings(m_options);
     settings.m_input.m_channelEnabled = 1;
+    settings.m_audio = loopbackAudioSettings(m_options);
     settings.m_security.m_authenticationMethod = static_cast<uint32_t>(zor::AuthenticationMethodEnum::NONE);
     settings.m_clipboard.m_channelEnabled = m_options.clipboard ? 1 : 0;
     settings.m_file.m_channelEnabled = m_options.clipboard ? 1 : 0;
@@ -147,7 +149,7 @@ class ServedPeer {
     }
     m_connection->setServerSettings(settings);
     m_connection->setEventStatus(&noteConnectionStatus);
-    if (!m_connection->start(m_transport, FALSE, p_end, FALSE, p_display, nullptr, p_handler)) {
+    if (!m_connection->start(m_transport, FALSE, p_end, FALSE, p_display, p_grabber, p_handler)) {
       m_connection->release();
       m_connection = nullptr;
       return drop(kLoopbackConnectionNotStarted, "the connection did not start");
@@ -211,6 +213,36 @@ zor::DisplayServerRemoteSettings loopbackDisplaySettings(const LoopbackServerOpt
   display.m_dynamicQualityMax = 95;
   display.m_channelEnabled = 1;
   return display;
+}
+
+zor::AudioServerRemoteSettings loopbackAudioSettings(const LoopbackServerOptions& p_options) {
+  zor::AudioServerRemoteSettings audio;
+  audio.m_channelEnabled = p_options.audio != nullptr ? 1 : 0;
+  audio.m_unnamedText2 = "ogg";
+  // The encoder's quality, and the tracks a viewer may hold unacknowledged: a few, so that the
+  // viewer's acknowledgements pace the sound without a gap while one is on its way back.
+  audio.m_unnamedByte2 = 60;
+  audio.m_unnamedByte3 = 4;
+  return audio;
+}
+
+int startLoopbackAudio(const LoopbackServerOptions& p_options, zor::ApplicationData* p_appData,
+                       zor::IAudioGrabber*& p_grabber) {
+  p_grabber = nullptr;
+  if (p_options.audio == nullptr) {
+    return kLoopbackServed;
+  }
+  p_appData->m_libOggVorbisInitializeFunction = p_options.audio;
+  if (!p_appData->libOggVorbisInitialize()) {
+    return kLoopbackNoAudio;
+  }
+  p_grabber = zor_createObjectAs<zor::IAudioGrabber>(zor::String("AudioGrabber"));
+  // The grabber keeps trying to open the capture on its own thread: a sound server that comes up
+  // late is still heard.
+  if (p_grabber == nullptr || !p_grabber->start()) {
+    return kLoopbackNoAudio;
+  }
+  return kLoopbackServed;
 }
 
 int startLoopbackDisplay(const LoopbackServerOptions& p_options, zor::ISystemDisplay*& p_display,
@@ -300,11 +332,19 @@ int serveLoopback(const LoopbackServerOptions& p_options, int p_reportFd, int p_
   if (started != kLoopbackServed) {
     return started;
   }
+  zor::IAudioGrabber* grabber = nullptr;
+  const int audio = startLoopbackAudio(p_options, appData, grabber);
+  if (audio != kLoopbackServed) {
+    return audio;
+  }
   zor::TCPServerSocket* listener = createLoopbackListener(p_options);
   const int listening = listenAndReport(*listener, 16, p_reportFd);
   int ends[2] = {-1, -1};
   if (listening != kLoopbackServed || pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) {
     listener->release();
+    if (grabber != nullptr) {
+      grabber->release();
+    }
     return listening != kLoopbackServed ? listening : kLoopbackNoListener;
   }
   ConnectionEnd end;
@@ -325,7 +365,7 @@ int serveLoopback(const LoopbackServerOptions& p_options, int p_reportFd, int p_
     // What an earlier connection's end left must not end this one.
     (void)drain(ends[0]);
     ServedPeer peer(p_options, accepted);
-    const int peerResult = peer.start(display, handler, &end);
+    const int peerResult = peer.start(display, handler, grabber, &end);
     // A viewer that refused the certificate or the proposal, or went away during them, is the
     // viewer's failure, not the server's: it is let go and the server goes on.
     const bool peerFailed = peerResult == kLoopbackNoSecureTransport || peerResult == kLoopbackNoNegotiation;
@@ -340,6 +380,9 @@ int serveLoopback(const LoopbackServerOptions& p_options, int p_reportFd, int p_
     (void)waitForStop(p_stopFd, -1);
   }
   listener->release();
+  if (grabber != nullptr) {
+    grabber->release();
+  }
   handler->release();
   display->release();
   close(ends[0]);

@@ -1,7 +1,7 @@
 // The framework's server side on one X display, as the end-to-end tests and the demo start it:
 // the display handler with the Xlib capture, a self-signed certificate, a secure transport
 // listening on the loopback address, the server's half of the transport negotiation and a server
-// connection, for one viewer after another.
+// connection, for one viewer after another; on request also the sound the machine plays.
 //
 // Run it in a process of its own: it sets up the application data and the modules itself.
 #pragma once
@@ -18,6 +18,7 @@
 #include "zor_common/transport/tcp_server_socket.h"
 
 namespace zor {
+class IAudioGrabber;
 class IDisplayHandler;
 }
 
@@ -43,6 +44,12 @@ struct LoopbackServerOptions {
   // The clipboard and file channels, the server's clipboard manager on the display (its cache below
   // "server-home/" of the directory), and the viewer told that it owns the session.
   bool clipboard = false;
+  // With the Ogg Vorbis module's entry point (zor::libOggVorbisInitialize, a module this library
+  // leaves to the program that wants sound): the audio channel, its tracks in Ogg Vorbis, fed by
+  // one audio grabber on the PulseAudio capture of the sound server the environment names
+  // (PULSE_SERVER, else the user's own); a test starts one of its own with a null sink before the
+  // server. Null leaves the sound out.
+  zor::ModuleInitialize_FUNC audio = nullptr;
   // The one address the listener binds; empty binds every interface.
   std::string bindAddress = "127.0.0.1";
   // A PAM configuration directory (with its trailing "/") whose "login" service checks the
@@ -73,6 +80,7 @@ enum LoopbackServerStatus : int {
   kLoopbackNoConnection = 20,
   kLoopbackConnectionNotStarted = 21,
   kLoopbackNoHome = 22,
+  kLoopbackNoAudio = 23,
 };
 
 // A new application data, installed, logging to p_log, with the modules a server and a viewer
@@ -82,6 +90,15 @@ zor::ApplicationData* startLoopbackModules(FILE* p_log);
 // The display settings of every connection: the Xlib capture at the options' rate, the options'
 // codec for every kind of update.
 zor::DisplayServerRemoteSettings loopbackDisplaySettings(const LoopbackServerOptions& p_options);
+
+// The audio settings of every connection: the channel on when the options have audio, Ogg Vorbis
+// tracks and the number of them a viewer may leave unacknowledged.
+zor::AudioServerRemoteSettings loopbackAudioSettings(const LoopbackServerOptions& p_options);
+
+// With the options' audio: the Ogg Vorbis module initialised and a started audio grabber, as a new
+// object of the caller's; null without audio. kLoopbackServed, or kLoopbackNoAudio when one failed.
+int startLoopbackAudio(const LoopbackServerOptions& p_options, zor::ApplicationData* p_appData,
+                       zor::IAudioGrabber*& p_grabber);
 
 // The display the options name, its display handler, and the self-signed certificate in the
 // options' directory. kLoopbackServed, or the status that tells which failed.

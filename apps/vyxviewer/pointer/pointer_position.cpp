@@ -74,6 +74,31 @@ zor::bool_t updatePointerImageVisibility(Viewer& p_viewer, IRectElement2D<float>
   return p_image->isVisible(TRUE);
 }
 
+// Moves the image so that the cursor's hot spot lies on p_position of the remote screen.
+void placePointerImage(Viewer& p_viewer, IRectElement2D<float>* p_image, const Vector2<int32_t>& p_position) {
+  const Vector2<double> scale = pointerDesktopScreenScale(p_viewer);
+  double displayScaling = 1.0;
+  if (p_viewer.m_window != nullptr) {
+    LockGuard<RecursiveMutex> lock(p_viewer.m_windowMutex);
+    displayScaling = p_viewer.m_window->getDisplayScaling();
+  }
+  Vector2<int> hotSpot(0, 0);
+  {
+    LockGuard<RecursiveMutex> lock(p_viewer.m_pointerCursorMutex);
+    if (p_viewer.m_lastPointerCursor != nullptr) {
+      hotSpot = p_viewer.m_lastPointerCursor->getHotSpot();
+    }
+  }
+  const float x = float((double(p_position.x) - hotSpot.x) * scale.x / displayScaling);
+  const float y = float((double(p_position.y) - hotSpot.y) * scale.y / displayScaling);
+  // A picture not measured yet, or a display scaling of 0, puts the image nowhere.
+  if (std::isfinite(x) && std::isfinite(y)) {
+    ExtRect<float>& boundary = p_image->getMutableBoundary();
+    boundary.x = x;
+    boundary.y = y;
+  }
+}
+
 void acknowledgePosition(Viewer& p_viewer) {
   const RefPtr<IPointerPositionAckDisplayRemoteMessage> pointerPositionAck =
       RefPtr<IPointerPositionAckDisplayRemoteMessage>::adopt(zor_createObjectAs<IPointerPositionAckDisplayRemoteMessage>(
@@ -125,30 +150,12 @@ void asyncUpdatePointerPosition(AsyncData* p_asyncData, TaskQueue* p_taskQueue) 
   }
   const UpdatePointerPositionAsyncData* data = static_cast<const UpdatePointerPositionAsyncData*>(p_asyncData);
   if (data->m_known) {
-    const Vector2<double> scale = pointerDesktopScreenScale(*viewer);
-    double displayScaling = 1.0;
-    if (viewer->m_window != nullptr) {
-      LockGuard<RecursiveMutex> lock(viewer->m_windowMutex);
-      displayScaling = viewer->m_window->getDisplayScaling();
-    }
-    Vector2<int> hotSpot(0, 0);
-    {
-      LockGuard<RecursiveMutex> lock(viewer->m_pointerCursorMutex);
-      if (viewer->m_lastPointerCursor != nullptr) {
-        hotSpot = viewer->m_lastPointerCursor->getHotSpot();
-      }
-    }
+    viewer->m_remotePointerPosition = Vector2<int32_t>(data->m_x, data->m_y);
+    viewer->m_remotePointerPositionKnown = TRUE;
     LockGuard<RecursiveMutex> lock(viewer->m_guiMutex);
     IRectElement2D<float>* image = findPointerImage(*viewer);
     if (image != nullptr && updatePointerImageVisibility(*viewer, image)) {
-      const float x = float((double(data->m_x) - hotSpot.x) * scale.x / displayScaling);
-      const float y = float((double(data->m_y) - hotSpot.y) * scale.y / displayScaling);
-      // A picture not measured yet, or a display scaling of 0, puts the image nowhere.
-      if (std::isfinite(x) && std::isfinite(y)) {
-        ExtRect<float>& boundary = image->getMutableBoundary();
-        boundary.x = x;
-        boundary.y = y;
-      }
+      placePointerImage(*viewer, image, viewer->m_remotePointerPosition);
     }
   }
   acknowledgePosition(*viewer);
@@ -161,6 +168,33 @@ void clientEventTimer(IWindow* p_window, int32_t, int32_t, int32_t, int32_t, int
     return;
   }
   viewer->m_pointerOverDesktop = isPointerOverDesktopScreen(*viewer) && p_window->isPointerOnWindow() ? TRUE : FALSE;
+  // A remote pointer at rest sends no positions, and the image must neither wait for one to show
+  // once the local pointer has been away long enough nor stay over the screen once it is back: the
+  // timer keeps both rules as well.
+  if (viewer->m_relativeMouse || !viewer->m_remotePointerPositionKnown) {
+    return;
+  }
+  const int64_t now = zor_getCurrentTime();
+  if (viewer->m_pointerOverDesktop) {
+    viewer->m_pointerAwayTimerRunning = FALSE;
+  } else if (!viewer->m_pointerAwayTimerRunning) {
+    viewer->m_pointerAwayTimerRunning = TRUE;
+    viewer->m_pointerAwaySince = now;
+    return;
+  } else if (now - viewer->m_pointerAwaySince <= kPointerAwayDelay) {
+    return;
+  }
+  const zor::bool_t show = viewer->m_pointerOverDesktop ? FALSE : TRUE;
+  LockGuard<RecursiveMutex> lock(viewer->m_guiMutex);
+  IRectElement2D<float>* image = findPointerImage(*viewer);
+  if (image == nullptr || image->isVisible(TRUE) == show) {
+    return;
+  }
+  if (show) {
+    placePointerImage(*viewer, image, viewer->m_remotePointerPosition);
+  }
+  image->setVisible(show);
+  askRedraw(*viewer);
 }
 
 }  // namespace vyx

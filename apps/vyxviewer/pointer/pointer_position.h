@@ -33,7 +33,8 @@ zor::bool_t connectionEventReceivePointerPosition(zor::IClientToServerRemoteConn
 // Shows, hides and moves the pointer image, then acknowledges the position.
 void asyncUpdatePointerPosition(zor::AsyncData* p_asyncData, zor::TaskQueue* p_taskQueue);
 
-// The window's timer handler: notes whether the local pointer is over the remote screen.
+// The window's timer handler: notes whether the local pointer is over the remote screen, and
+// shows or hides the pointer image by the same rules as a position does, at the last position.
 void clientEventTimer(zor::IWindow* p_window, int32_t p_left, int32_t p_middle, int32_t p_right, int32_t p_x,
                       int32_t p_y);
 

@@ -257,6 +257,11 @@ class Viewer {
   // The pointer image waits 500 ms after the local pointer left the remote screen (nanoseconds).
   zor::bool_t m_pointerAwayTimerRunning = FALSE;
   int64_t m_pointerAwaySince = 0;
+  // The server's last pointer position, in remote pixels of the shown monitor, kept so that the
+  // timer can show the image where the remote pointer rests when no new position comes; main
+  // thread only.
+  zor::Vector2<int32_t> m_remotePointerPosition;
+  zor::bool_t m_remotePointerPositionKnown = FALSE;
   // Window pixels per remote pixel of the shown picture: null takes the display folder's measure
   // (getDesktopScreenScale); a test puts a scale of its own here.
   zor::Vector2<double> (*m_desktopScreenScaleSource)(Viewer& p_viewer) = nullptr;

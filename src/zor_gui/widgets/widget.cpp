@@ -553,12 +553,15 @@ T displayScaleOf(IElement2D<T>* p_element) {
   return scale > 0 ? scale : static_cast<T>(1);
 }
 
-// p_element's laid-out rectangle on the page, in units of its own scale p_scale.
+// p_element's laid-out rectangle on the page, in units of its own scale p_scale: its drawn extent,
+// in its own coordinates, through its transform to the page. (The solved rectangle lies in the
+// parent's coordinates; the transform already moves by it, so through the transform it would
+// count the element's place twice.)
 template <typename T>
 Rect<T> placedRect(IElement2D<T>* p_element, T p_scale) {
   const Element2DReserved<T>* reserved = p_element->getElement2DReserved();
   Rect<T> bounds;
-  reserved->getSolvedRect().transformIntoBoundingRect(reserved->getElementMatrix(), bounds);
+  reserved->getSecondaryRect().transformIntoBoundingRect(reserved->getElementMatrix(), bounds);
   return Rect<T>(bounds.x / p_scale, bounds.y / p_scale, bounds.width / p_scale, bounds.height / p_scale);
 }
 

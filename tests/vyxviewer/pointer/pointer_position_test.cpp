@@ -154,11 +154,13 @@ TEST_F(PointerPositionTest, ThePointerImageShowsAfterHalfASecondAwayFromTheScree
   receivePosition(14, 11);
   EXPECT_EQ(pointerImagePlace(), "14,11");
 
-  ASSERT_NO_FATAL_FAILURE(localPointerOverScreen(true));
+  // Back over the screen: hidden at once, by the timer that notes it.
   m_viewer->m_redrawFlag.exchange(0);
-  receivePosition(15, 11);
+  ASSERT_NO_FATAL_FAILURE(localPointerOverScreen(true));
   EXPECT_EQ(pointerImagePlace(), "hidden");
   EXPECT_EQ(m_viewer->m_redrawFlag.get(), 1u);
+  receivePosition(15, 11);
+  EXPECT_EQ(pointerImagePlace(), "hidden");
 
   // Away again: the half second counts from the new leave.
   ASSERT_NO_FATAL_FAILURE(localPointerOverScreen(false));
@@ -170,6 +172,32 @@ TEST_F(PointerPositionTest, ThePointerImageShowsAfterHalfASecondAwayFromTheScree
   receivePosition(18, 11);
   EXPECT_EQ(pointerImagePlace(), "18,11");
   EXPECT_EQ(pointerAcks().size(), 9u);
+}
+
+// A remote pointer at rest sends no more positions: the window's timer shows the image where it
+// rests once the local pointer has been away for the half second, and hides it once the pointer is
+// back, without a position or an acknowledgement.
+TEST_F(PointerPositionTest, TheTimerShowsTheImageOfAPointerAtRest) {
+  ASSERT_NO_FATAL_FAILURE(localPointerOverScreen(true));
+  receivePosition(30, 40);
+  EXPECT_EQ(pointerImagePlace(), "hidden");
+  ASSERT_NO_FATAL_FAILURE(localPointerOverScreen(false));
+  advanceClock(500000000);
+  ASSERT_NO_FATAL_FAILURE(localPointerOverScreen(false));
+  EXPECT_EQ(pointerImagePlace(), "hidden");
+  m_viewer->m_redrawFlag.exchange(0);
+  advanceClock(1);
+  ASSERT_NO_FATAL_FAILURE(localPointerOverScreen(false));
+  EXPECT_EQ(pointerImagePlace(), "30,40");
+  EXPECT_EQ(m_viewer->m_redrawFlag.get(), 1u);
+  EXPECT_EQ(pointerAcks().size(), 1u);
+
+  // Back over the screen, the timer hides it again, with no position either.
+  m_viewer->m_redrawFlag.exchange(0);
+  ASSERT_NO_FATAL_FAILURE(localPointerOverScreen(true));
+  EXPECT_EQ(pointerImagePlace(), "hidden");
+  EXPECT_EQ(m_viewer->m_redrawFlag.get(), 1u);
+  EXPECT_EQ(pointerAcks().size(), 1u);
 }
 
 TEST_F(PointerPositionTest, InRelativeMouseModeThePointerImageAlwaysShows) {

@@ -232,6 +232,17 @@ TEST(PopupPlacement, APopupGoesWhereItsSideHasTheRoomAndIsSqueezedToTheScreenWhe
 
 class WidgetPopupTest : public GuiTest {
  protected:
+  // As a layout leaves an element at p_rect of the page: the rectangle in its parent's numbers,
+  // its drawn extent in its own, and its transform moving it to its place.
+  static void layOut(IElement2D<float>* p_element, const Rect<float>& p_rect) {
+    Element2DReserved<float>* reserved = p_element->getElement2DReserved();
+    reserved->setSolvedRect(p_rect);
+    reserved->setSecondaryRect(Rect<float>(0, 0, p_rect.width, p_rect.height));
+    Matrix3x3<float> moved;
+    moved.setTranslationRotationScale(Vector2<float>(p_rect.x, p_rect.y), 0, Vector2<float>(1, 1));
+    reserved->setElementMatrix(moved);
+    reserved->setDisplayScaling(1);
+  }
   void SetUp() override {
     GuiTest::SetUp();
     zor_core_test::getOperationCalls().clear();
@@ -243,9 +254,7 @@ class WidgetPopupTest : public GuiTest {
     m_look = std::make_unique<Look<>>(std::initializer_list<const char*>{"Normal", "MouseOn"});
     m_look->wear(anchorWidget);
     m_anchor = anchorWidget;
-    Element2DReserved<float>* anchor = m_anchor->getElement2DReserved();
-    anchor->setSolvedRect(Rect<float>(150, 10, 50, 20));
-    anchor->setDisplayScaling(1);
+    layOut(m_anchor, Rect<float>(150, 10, 50, 20));
     m_menu = new PopupMenuFake();
     m_menu->getMutableBoundary().width = 10;
     m_menu->getMutableBoundary().height = 8;
@@ -297,8 +306,7 @@ TEST_F(WidgetPopupTest, APopupOpensAboveTheOutermostWidgetAndIsPlacedInsideTheSc
   EXPECT_EQ(text(anchor->getSelectedAspectAction()), "MouseOn");
 
   // Measured at 100 x 80 when first shown, on a screen whose right edge is 20 past the anchor.
-  shown->getElement2DReserved()->setSolvedRect(Rect<float>(200, 10, 100, 80));
-  shown->getElement2DReserved()->setDisplayScaling(1);
+  layOut(shown, Rect<float>(200, 10, 100, 80));
   m_owner->updatePopupMenuBoxPosition(Rect<int>(0, 0, 220, 400));
   EXPECT_TRUE(shown->isVisible(TRUE));
   const ExtRect<float>& placed = shown->getBoundary();

@@ -1,0 +1,333 @@
+// The server machine's sound in the built viewer, nothing of it faked: a PulseAudio server of the
+// test's own with a null sink, paplay playing a 1 kHz tone into it, the loopback server capturing
+// it with its audio grabber, and the viewer playing what it receives through OpenAL Soft into a
+// WAVE file. The tone must come out of that file at its pitch, each track the server sends must
+// be acknowledged once, and a viewer started without sound must be sent no track at all.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "e2e/viewer_road.h"
+#include "lib_modules/zor_lib_oggvorbis/ogg_vorbis_module.h"
+#include "zor_common/remote/i_audio_remote_messages.h"
+#include "zor_common/support/pulse_audio_daemon.h"
+#include "zor_common/wrappers/w_server_transport.h"
+
+ZOR_TEST_SUPPRESS_PULSE_AUDIO_RACES()
+
+namespace viewer_sound_test {
+
+using namespace viewer_road;
+using namespace std::chrono_literals;
+
+// In the server child: each track update the server sends, one line "<stream>/<track> <asks>",
+// where <asks> is 1 when it asks for an acknowledgement.
+class SentTrackRecorder : public zor::WServerTransport {
+ public:
+  SentTrackRecorder(zor::IServerTransport* p_inner, std::string p_path) : m_path(std::move(p_path)) {
+    m_interfaceObject = p_inner;
+  }
+  zor::bool_t sendMessageObject(uint32_t p_stream, zor::IObject* p_object, uint64_t p_payloadSize,
+                                const void* p_payload, zor::bool_t p_flush) override {
+    auto* track = dynamic_cast<zor::ITrackUpdateAudioRemoteMessage*>(p_object);
+    if (track != nullptr) {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      std::ofstream(m_path, std::ios::app) << track->getAudioStreamID() << "/" << track->getAudioTrackID() << " "
+                                           << (track->isAckRequested() ? 1 : 0) << "\n";
+    }
+    return zor::WServerTransport::sendMessageObject(p_stream, p_object, p_payloadSize, p_payload, p_flush);
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::string m_path;
+};
+
+// The first channel of a WAVE file, from -1 to 1, as far as it is written: the writer is still
+// running (or was killed), so the data chunk runs to the end of the file whatever its header says.
+struct WaveSound {
+  uint32_t rate = 0;
+  std::vector<float> left;
+  std::string problem;
+};
+
+inline uint32_t littleEndian(const std::string& p_bytes, size_t p_at, size_t p_size) {
+  uint32_t value = 0;
+  for (size_t i = 0; i < p_size; ++i) {
+    value |= static_cast<uint32_t>(static_cast<uint8_t>(p_bytes[p_at + i])) << (8 * i);
+  }
+  return value;
+}
+
+WaveSound readWave(const std::string& p_path) {
+  WaveSound sound;
+  const std::string bytes = readWholeFile(p_path);
+  if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) {
+    sound.problem = "not a WAVE file (" + std::to_string(bytes.size()) + " bytes)";
+    return sound;
+  }
+  uint32_t channels = 0;
+  uint32_t bits = 0;
+  bool floating = false;
+  for (size_t at = 12; at + 8 <= bytes.size();) {
+    const std::string id = bytes.substr(at, 4);
+    const uint32_t size = littleEndian(bytes, at + 4, 4);
+    if (id == "fmt " && at + 8 + 16 <= bytes.size()) {
+      uint32_t tag = littleEndian(bytes, at + 8, 2);
+      channels = littleEndian(bytes, at + 10, 2);
+      sound.rate = littleEndian(bytes, at + 12, 4);
+      bits = littleEndian(bytes, at + 22, 2);
+      // The extensible form names the sample type in the first two bytes of its sub-format.
+      if (tag == 0xfffe && size >= 40 && at + 8 + 26 <= bytes.size()) {
+        tag = littleEndian(bytes, at + 8 + 24, 2);
+      }
+      floating = tag == 3;
+    } else if (id == "data") {
+      const size_t frameBytes = static_cast<size_t>(channels) * bits / 8;
+      if (channels == 0 || !((bits == 16 && !floating) || (bits == 32 && floating))) {
+        sound.problem = "samples of " + std::to_string(bits) + " bits in " + std::to_string(channels) + " channels";
+        return sound;
+      }
+      for (size_t frame = at + 8; frame + frameBytes <= bytes.size(); frame += frameBytes) {
+        if (floating) {
+          float value = 0;
+          std::memcpy(&value, bytes.data() + frame, sizeof(value));
+          sound.left.push_back(value);
+        } else {
+          sound.left.push_back(static_cast<int16_t>(littleEndian(bytes, frame, 2)) / 32768.0f);
+        }
+      }
+      return sound;
+    }
+    at += 8 + size + (size & 1);
+  }
+  sound.problem = "no data chunk";
+  return sound;
+}
+
+// What the sound holds of a tone: the seconds of its 10 ms blocks that are not silent, and the
+// frequency of its zero crossings within each run of such blocks, from the run's first crossing to
+// its last, so that the silence between two tracks moves nothing. A crossing counts once the
+// signal has gone past a tenth of full scale on the other side: the codec's faint noise where a
+// track begins or ends crosses zero often without being the tone.
+struct ToneFigures {
+  double audibleSeconds = 0;
+  double frequency = 0;
+};
+
+ToneFigures measureTone(const WaveSound& p_sound) {
+  ToneFigures figures;
+  if (p_sound.rate == 0) {
+    return figures;
+  }
+  const size_t block = p_sound.rate / 100;
+  const size_t blocks = p_sound.left.size() / block;
+  uint64_t audible = 0;
+  uint64_t halfPeriods = 0;
+  uint64_t span = 0;
+  for (size_t first = 0; first < blocks;) {
+    auto isAudible = [&](size_t p_block) {
+      double sum = 0;
+      for (size_t i = p_block * block; i < (p_block + 1) * block; ++i) {
+        sum += static_cast<double>(p_sound.left[i]) * p_sound.left[i];
+      }
+      return std::sqrt(sum / static_cast<double>(block)) >= 0.02;
+    };
+    if (!isAudible(first)) {
+      ++first;
+      continue;
+    }
+    size_t end = first + 1;
+    while (end < blocks && isAudible(end)) {
+      ++end;
+    }
+    audible += (end - first) * block;
+    int side = 0;
+    int64_t firstCrossing = -1;
+    int64_t lastCrossing = -1;
+    uint64_t crossings = 0;
+    for (size_t i = first * block; i < end * block; ++i) {
+      const int now = p_sound.left[i] > 0.1f ? 1 : (p_sound.left[i] < -0.1f ? -1 : 0);
+      if (now != 0 && side != 0 && now != side) {
+        firstCrossing = firstCrossing < 0 ? static_cast<int64_t>(i) : firstCrossing;
+        lastCrossing = static_cast<int64_t>(i);
+        ++crossings;
+      }
+      side = now != 0 ? now : side;
+    }
+    if (crossings > 1) {
+      halfPeriods += crossings - 1;
+      span += static_cast<uint64_t>(lastCrossing - firstCrossing);
+    }
+    first = end;
+  }
+  figures.audibleSeconds = static_cast<double>(audible) / p_sound.rate;
+  figures.frequency = span != 0 ? static_cast<double>(halfPeriods) / 2.0 * p_sound.rate / span : 0.0;
+  return figures;
+}
+
+// Asks p_done every 100 ms until it holds or p_timeout passed; its last answer.
+bool waitUntil(const std::function<bool()>& p_done, std::chrono::milliseconds p_timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + p_timeout;
+  while (!p_done()) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      return false;
+    }
+    std::this_thread::sleep_for(100ms);
+  }
+  return true;
+}
+
+class ViewerSound : public ViewerRoad {
+ protected:
+  void SetUp() override {
+    ViewerRoad::SetUp();
+    if (HasFatalFailure()) {
+      return;
+    }
+    // The sound server comes first: the server child, forked next, captures from the one it names.
+    m_pulse = std::make_unique<zor_test_support::PulseAudioDaemon>();
+    ASSERT_TRUE(m_pulse->isRunning()) << m_pulse->log();
+    m_tone = m_pulse->directory() + "/tone.wav";
+    ASSERT_TRUE(zor_test_support::writeToneFile(m_tone, 1000.0, 60.0));
+    m_options.audio = &zor::libOggVorbisInitialize;
+    const std::string record = recordPath();
+    const std::string sent = sentPath();
+    m_options.decorateTransport = [record, sent](zor::IServerTransport* p_transport) -> zor::IServerTransport* {
+      return new SentTrackRecorder(new zor_road::ReceivedMessageRecorder(p_transport, record), sent);
+    };
+    m_wave = m_viewer.root() + "/viewer.wav";
+    ASSERT_EQ(m_viewer.playIntoWaveFile(m_wave), "");
+  }
+  void TearDown() override {
+    m_player.reset();
+    // The server goes before its sound server, so that its capture never waits for one that left.
+    ViewerRoad::TearDown();
+    m_pulse.reset();
+  }
+
+  std::string sentPath() const { return m_directory + "/sent-tracks.txt"; }
+
+  // The tracks sent so far, "<stream>/<track>" each, and whether each asked for its answer.
+  std::map<std::string, bool> sentTracks() const {
+    std::map<std::string, bool> tracks;
+    for (const std::string& line : linesOf(readWholeFile(sentPath()))) {
+      const size_t space = line.find(' ');
+      tracks[line.substr(0, space)] = space != std::string::npos && line.substr(space + 1) == "1";
+    }
+    return tracks;
+  }
+  // The acknowledgements the server received, "<stream>/<track>" each, with how often each came;
+  // a line that does not read as one counts under its own text.
+  std::map<std::string, int> acknowledgedTracks() const {
+    std::map<std::string, int> acks;
+    for (const std::string& line : recordLines()) {
+      if (line.rfind("@2 ", 0) != 0) {
+        continue;
+      }
+      std::smatch match;
+      static const std::regex fields(R"(^@2 @1=(\d+) @10=(\d+)$)");
+      ++acks[std::regex_match(line, match, fields) ? std::string(match[1]) + "/" + std::string(match[2]) : line];
+    }
+    return acks;
+  }
+
+  void startTone() {
+    m_player = std::make_unique<zor_test_support::PlayerProcess>(m_tone);
+    ASSERT_TRUE(m_player->isRunning());
+  }
+
+  // The viewer connected: the server holds the viewer's first frame acknowledgement.
+  void waitForViewer() {
+    const std::vector<std::string> lines = waitForRecord(
+        [](const std::vector<std::string>& p_lines) {
+          return std::any_of(p_lines.begin(), p_lines.end(),
+                             [](const std::string& p_line) { return p_line.rfind("@302 ", 0) == 0; });
+        },
+        30s);
+    ASSERT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& p_line) { return p_line.rfind("@302 ", 0) == 0; }))
+        << m_viewer.logText() << serverLog();
+  }
+
+  std::unique_ptr<zor_test_support::PulseAudioDaemon> m_pulse;
+  std::unique_ptr<zor_test_support::PlayerProcess> m_player;
+  std::string m_tone;
+  std::string m_wave;
+};
+
+TEST_F(ViewerSound, AToneInTheServersSinkPlaysInTheViewerAndEachTrackIsAcknowledgedOnce) {
+  startServer();
+  ASSERT_NE(startViewerConnected(), 0u);
+  waitForViewer();
+  startTone();
+
+  ToneFigures heard;
+  WaveSound sound;
+  const auto deadline = std::chrono::steady_clock::now() + 60s;
+  while (heard.audibleSeconds < 2.0 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(200ms);
+    sound = readWave(m_wave);
+    heard = measureTone(sound);
+  }
+  m_player->stop();
+  ASSERT_EQ(sound.problem, "");
+  ASSERT_GE(heard.audibleSeconds, 2.0) << "of " << sound.left.size() << " frames\n"
+                                       << m_viewer.logText() << serverLog();
+  EXPECT_EQ(sound.rate, 48000u);
+  EXPECT_NEAR(heard.frequency, 1000.0, 20.0);
+
+  // Once the tone is over the tracks on their way are played and answered too.
+  std::map<std::string, bool> sent;
+  std::map<std::string, int> acks;
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        sent = sentTracks();
+        acks = acknowledgedTracks();
+        return !sent.empty() && acks.size() >= sent.size();
+      },
+      15s))
+      << sent.size() << " tracks sent, " << acks.size() << " acknowledged\n"
+      << serverLog();
+  std::this_thread::sleep_for(500ms);
+  sent = sentTracks();
+  acks = acknowledgedTracks();
+  std::map<std::string, int> expected;
+  for (const auto& [track, asks] : sent) {
+    EXPECT_TRUE(asks) << track << " was sent without asking for its acknowledgement";
+    expected[track] = 1;
+  }
+  EXPECT_EQ(acks, expected);
+}
+
+TEST_F(ViewerSound, AViewerStartedWithoutSoundIsSentNoTrack) {
+  startServer();
+  ASSERT_NE(startViewerConnected({"--audio-disable"}), 0u);
+  waitForViewer();
+  // The server's capture is reading the sink while the tone plays into it.
+  ASSERT_TRUE(
+      waitUntil([] { return !runCommand("timeout 5 pactl list short source-outputs 2>/dev/null").empty(); }, 10s))
+      << "the server does not capture\n"
+      << serverLog();
+  startTone();
+  std::this_thread::sleep_for(4s);
+  EXPECT_TRUE(sentTracks().empty()) << readWholeFile(sentPath()) << m_viewer.logText();
+  EXPECT_TRUE(acknowledgedTracks().empty());
+  const ToneFigures heard = measureTone(readWave(m_wave));
+  EXPECT_EQ(heard.audibleSeconds, 0.0);
+}
+
+}  // namespace viewer_sound_test
