@@ -126,8 +126,9 @@ bool isPopupBorder(const RgbPicture& p_picture, int p_x, int p_y) {
   return std::equal(kPopupBorder, kPopupBorder + 3, p_picture.at(p_x, p_y));
 }
 
-// The first menu whose left border lies at or right of column p_fromX of the client area: a column and
-// a row of the border's colour, each at least 40 long, meeting at its top left.
+// The first menu whose left border lies at or right of column p_fromX of the client area: a row and
+// two columns of the border's colour, each at least 40 long, from its top corners. A submenu's left
+// border is its parent's right one.
 std::optional<Area> findPopup(const RgbPicture& p_client, int p_fromX) {
   constexpr int kShortest = 40;
   for (int x = std::max(p_fromX, 0); x + kShortest < p_client.width; ++x) {
@@ -135,18 +136,26 @@ std::optional<Area> findPopup(const RgbPicture& p_client, int p_fromX) {
       if (!isPopupBorder(p_client, x, y)) {
         continue;
       }
-      int bottom = y;
-      while (bottom + 1 < p_client.height && isPopupBorder(p_client, x, bottom + 1)) {
-        ++bottom;
-      }
       int right = x;
       while (right + 1 < p_client.width && isPopupBorder(p_client, right + 1, y)) {
         ++right;
       }
-      if (bottom - y >= kShortest && right - x >= kShortest) {
+      if (right - x < kShortest) {
+        continue;
+      }
+      // The shorter of the two side borders: the other may go on as a neighbour's.
+      int left = y;
+      while (left + 1 < p_client.height && isPopupBorder(p_client, x, left + 1)) {
+        ++left;
+      }
+      int bottom = y;
+      while (bottom + 1 < p_client.height && isPopupBorder(p_client, right, bottom + 1)) {
+        ++bottom;
+      }
+      bottom = std::min(left, bottom);
+      if (bottom - y >= kShortest) {
         return Area{x, y, right - x + 1, bottom - y + 1};
       }
-      y = bottom;
     }
   }
   return std::nullopt;
@@ -256,7 +265,7 @@ class ViewerMenu : public ViewerRoad {
     if (choose(p_window, p_menu, p_row) != 0) {
       return std::nullopt;
     }
-    return waitForPopup(p_window, p_menu.x + p_menu.width);
+    return waitForPopup(p_window, p_menu.x + p_menu.width - 1);
   }
 
   int choose(unsigned long p_window, const Area& p_menu, const Row& p_row) {
@@ -275,9 +284,9 @@ class ViewerMenu : public ViewerRoad {
     return menu;
   }
 
-  // Every menu closed, as a person closes them with Escape.
+  // Every menu closed, as a person closes them: a click on the bar beside its entries.
   void closeMenus(unsigned long p_window) {
-    ASSERT_EQ(xdotool("key --window " + std::to_string(p_window) + " Escape"), 0);
+    ASSERT_EQ(click(p_window, 4 * vyx_layout::kMenuBarItemWidth + 200, vyx_layout::kMenuBarHeight / 2), 0);
     const auto deadline = std::chrono::steady_clock::now() + 10s;
     while (findPopup(grabClient(p_window), 0).has_value() && std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(100ms);
@@ -516,7 +525,7 @@ TEST_F(ViewerMenu, TheStreamingInputAndHelpEntriesReachTheServer) {
     EXPECT_EQ(codecsAfter(at), streamingCase.codecsAgain) << recordText();
   }
 
-  // Ctrl+Alt+Del: one keyboard event that names it.
+  // Ctrl+Alt+Del: one keyboard event that names it, with both its flags set.
   {
     const size_t from = recordLines().size();
     const std::optional<Area> menu = openTop(window, kInputMenu);
@@ -525,7 +534,10 @@ TEST_F(ViewerMenu, TheStreamingInputAndHelpEntriesReachTheServer) {
     auto events = [&] {
       size_t count = 0;
       for (const std::string& line : recordFrom(from)) {
-        count += classOf(line) == "@1" && fieldOf(line, "@1") == "CtrlAltDel" ? 1 : 0;
+        count +=
+            fieldOf(line, "@1") == "\"CtrlAltDel\"" && fieldOf(line, "@10") == "TRUE" && fieldOf(line, "@30") == "TRUE"
+                ? 1
+                : 0;
       }
       return count;
     };
