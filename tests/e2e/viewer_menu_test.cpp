@@ -90,6 +90,18 @@ std::string fieldOf(const std::string& p_line, const std::string& p_key) {
   return p_line.substr(from, p_line.find(' ', from) - from);
 }
 
+// Waits at most p_timeout for p_done, looking again every 50 ms: each look reads files that grow.
+bool waitUntil(const std::function<bool()>& p_done, std::chrono::milliseconds p_timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + p_timeout;
+  while (!p_done()) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      return false;
+    }
+    std::this_thread::sleep_for(50ms);
+  }
+  return true;
+}
+
 // The class of a record line: its first word.
 std::string classOf(const std::string& p_line) { return p_line.substr(0, p_line.find(' ')); }
 
@@ -387,7 +399,7 @@ std::optional<DisplayRect> recordedRect(const std::string& p_line, const std::st
 TEST_F(ViewerMenu, MovingTheSecondDisplayChangesTheLayoutAndTheMenuFollows) {
   const unsigned long window = connect();
   ASSERT_NE(window, 0u);
-  ASSERT_TRUE(zor_road::pollFor([&] { return !sentLayouts().empty(); }, 10.0)) << serverLog();
+  ASSERT_TRUE(waitUntil([&] { return !sentLayouts().empty(); }, 10s)) << serverLog();
   const std::string reported = sentLayouts().front();
   const std::string primary = fieldOf(reported, "primary");
   const std::optional<DisplayRect> reference = sentRect(reported, primary);
@@ -415,7 +427,7 @@ TEST_F(ViewerMenu, MovingTheSecondDisplayChangesTheLayoutAndTheMenuFollows) {
     // The change, then the request for the layout it made.
     std::vector<std::string> lines;
     size_t change = 0;
-    const bool asked = zor_road::pollFor(
+    const bool asked = waitUntil(
         [&] {
           lines = recordFrom(from);
           change = lines.size();
@@ -429,21 +441,21 @@ TEST_F(ViewerMenu, MovingTheSecondDisplayChangesTheLayoutAndTheMenuFollows) {
               lines.begin() + static_cast<std::ptrdiff_t>(std::min(change, lines.size())), lines.end(),
               [](const std::string& p_line) { return classOf(p_line) == "LayoutGetDisplayRequestRemoteMessage"; });
         },
-        10.0);
+        10s);
     ASSERT_LT(change, lines.size()) << "no layout change recorded\n" << recordText() << m_viewer.logText();
     EXPECT_TRUE(asked) << "no layout asked for after the change\n" << recordText();
     EXPECT_EQ(recordedRect(lines[change], zor_road::scripted::kSecondDisplay), move.expected) << lines[change];
     EXPECT_EQ(recordedRect(lines[change], primary), reference) << lines[change];
 
     // The server reports the moved display, and the viewer takes the layout in.
-    EXPECT_TRUE(zor_road::pollFor(
+    EXPECT_TRUE(waitUntil(
         [&] {
           const std::vector<std::string> sent = sentLayouts();
           return sent.size() > sentFrom && sentRect(sent.back(), zor_road::scripted::kSecondDisplay) == move.expected;
         },
-        10.0))
+        10s))
         << readWholeFile(sentPath()) << serverLog();
-    EXPECT_TRUE(zor_road::pollFor([&] { return countOf(m_viewer.logText(), "Connect to monitor ") > taken; }, 10.0))
+    EXPECT_TRUE(waitUntil([&] { return countOf(m_viewer.logText(), "Connect to monitor ") > taken; }, 10s))
         << m_viewer.logText();
     closeMenus(window);
   }
@@ -506,12 +518,12 @@ TEST_F(ViewerMenu, TheStreamingInputAndHelpEntriesReachTheServer) {
         return classOf(p_line) == "FrameCodecsDisplayRequestRemoteMessage";
       });
     };
-    (void)zor_road::pollFor(
+    (void)waitUntil(
         [&] {
           lines = recordFrom(from);
           return settingsAt() < lines.size() && (!streamingCase.codecsAgain || codecsAfter(settingsAt()));
         },
-        10.0);
+        10s);
     const size_t at = settingsAt();
     ASSERT_LT(at, lines.size()) << "no streaming settings sent\n" << recordText();
     EXPECT_EQ(fieldOf(lines[at], "settings.streamingMode"), streamingCase.mode) << lines[at];
@@ -541,7 +553,7 @@ TEST_F(ViewerMenu, TheStreamingInputAndHelpEntriesReachTheServer) {
       }
       return count;
     };
-    EXPECT_TRUE(zor_road::pollFor([&] { return events() > 0; }, 10.0)) << recordText();
+    EXPECT_TRUE(waitUntil([&] { return events() > 0; }, 10s)) << recordText();
     std::this_thread::sleep_for(1s);
     EXPECT_EQ(events(), 1u) << recordText();
   }
