@@ -316,6 +316,9 @@ int serveLoopback(const LoopbackServerOptions& p_options, int p_reportFd, int p_
   if (appData == nullptr) {
     return kLoopbackNoModules;
   }
+  if (p_options.registerClasses) {
+    p_options.registerClasses();
+  }
   if (p_options.clipboard) {
     const std::string home = p_options.directory + "/server-home/";
     if (mkdir(home.c_str(), 0700) != 0) {

@@ -59,6 +59,9 @@ struct LoopbackServerOptions {
   // server is stopped.
   uint32_t connections = 1;
   ServerTransportDecorator decorateTransport;
+  // Run in the server's process once its modules are up and before the display handler chooses
+  // its layout manager: a test registers classes of its own there. Empty, it does nothing.
+  std::function<void()> registerClasses;
 };
 
 // Exit statuses of serveLoopback, each naming the step that failed.
