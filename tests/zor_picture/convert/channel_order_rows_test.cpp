@@ -134,7 +134,7 @@ TEST(ChannelOrderRows, EveryLevelWritesThePixelRoadsBytesForEveryPair) {
         const Frame frame{source, destination, width, height, seed % 7, (seed / 7) % 5, seed % 3, seed % 5, false};
         expectEveryLevelLikeThePixelRoad(frame, seed++);
       }
-      // Premultiplying keeps the pixel road where the source has alpha, and changes nothing where not.
+      // Premultiplying mends the moved rows where the source has alpha, and changes nothing where not.
       expectEveryLevelLikeThePixelRoad(Frame{source, destination, 37, 3, 3, 1, 0, 0, true}, seed++);
     }
   }
@@ -145,7 +145,9 @@ TEST(ChannelOrderRows, AWideFrameMatchesThePixelRoad) {
   const Frame pairs[] = {{F::RGB_24, F::BGRA_32, 1023, 3, 1, 0, 0, 0, false},
                          {F::RGBA_32, F::BGRA_32, 1023, 3, 0, 4, 0, 0, false},
                          {F::BGRA_32, F::RGBA_32, 1021, 2, 12, 0, 4, 0, false},
-                         {F::BGRX_32, F::RGB_24, 1022, 2, 0, 3, 0, 0, false}};
+                         {F::BGRX_32, F::RGB_24, 1022, 2, 0, 3, 0, 0, false},
+                         {F::RGBA_32, F::BGRA_32, 1023, 3, 8, 4, 4, 0, true},
+                         {F::ABGR_32, F::ARGB_32, 1021, 2, 0, 0, 0, 4, true}};
   uint32_t seed = 7;
   for (const Frame& frame : pairs) expectEveryLevelLikeThePixelRoad(frame, seed++);
 }
