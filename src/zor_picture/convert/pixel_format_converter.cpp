@@ -600,19 +600,37 @@ unsigned int alphaByteOf(const PixelFormatDescriptor& p_descriptor) { return 3 -
 // Premultiplies the colours of rows already in their 32-bit layout, with the pixel road's rounding;
 // an opaque pixel keeps its bytes, as the road would write them again.
 void premultiplyRows(const channel_order::Rows& p_rows, unsigned int p_alphaByte) {
+  // Four pixels are looked at together: an opaque run, the common case, costs one comparison.
+  uint8_t alphaBytes[16] = {};
+  for (unsigned int i = 0; i < 4; ++i) {
+    alphaBytes[4 * i + p_alphaByte] = 0xFF;
+  }
+  uint64_t alphaMask[2];
+  memcpy(alphaMask, alphaBytes, sizeof(alphaMask));
   uint8_t* row = p_rows.destination;
   for (uint32_t y = 0; y < p_rows.height; ++y, row += p_rows.destinationPitch) {
     uint8_t* pixel = row;
-    for (uint32_t x = 0; x < p_rows.width; ++x, pixel += 4) {
-      const uint32_t alpha = pixel[p_alphaByte];
-      if (alpha == 255) {
-        continue;
-      }
-      for (unsigned int i = 0; i < 4; ++i) {
-        if (i != p_alphaByte) {
-          pixel[i] = static_cast<uint8_t>((pixel[i] * alpha + 127) / 255);
+    uint32_t x = 0;
+    while (x < p_rows.width) {
+      if (x + 4 <= p_rows.width) {
+        uint64_t words[2];
+        memcpy(words, pixel, sizeof(words));
+        if ((words[0] & alphaMask[0]) == alphaMask[0] && (words[1] & alphaMask[1]) == alphaMask[1]) {
+          x += 4;
+          pixel += 16;
+          continue;
         }
       }
+      const uint32_t alpha = pixel[p_alphaByte];
+      if (alpha != 255) {
+        for (unsigned int i = 0; i < 4; ++i) {
+          if (i != p_alphaByte) {
+            pixel[i] = static_cast<uint8_t>((pixel[i] * alpha + 127) / 255);
+          }
+        }
+      }
+      ++x;
+      pixel += 4;
     }
   }
 }

@@ -152,6 +152,38 @@ TEST(ChannelOrderRows, AWideFrameMatchesThePixelRoad) {
   for (const Frame& frame : pairs) expectEveryLevelLikeThePixelRoad(frame, seed++);
 }
 
+// A screen is opaque but for a few pixels: premultiplying must mend exactly those, wherever they
+// fall in a run of opaque ones, alone or side by side.
+TEST(ChannelOrderRows, AnOpaqueFrameWithFewTranslucentPixelsMatchesThePixelRoad) {
+  const Frame pairs[] = {{F::RGBA_32, F::BGRA_32, 1023, 4, 8, 4, 4, 0, true},
+                         {F::ARGB_32, F::BGRA_32, 61, 3, 0, 12, 0, 8, true},
+                         {F::BGRA_32, F::ABGR_32, 37, 2, 4, 0, 0, 0, true}};
+  uint32_t seed = 40;
+  for (const Frame& frame : pairs) {
+    Bytes source = randomBytes(frame.sourceSize(), seed);
+    const size_t alphaByte = frame.sourceFormat == F::ARGB_32 ? 0 : 3;
+    for (uint32_t y = 0; y < frame.height; ++y) {
+      for (uint32_t x = 0; x < frame.width; ++x) {
+        uint8_t& alpha = source[frame.sourceOffset + static_cast<size_t>(y) * frame.sourcePitch() + 4 * x + alphaByte];
+        // Translucent alone, in pairs and at a row's end; 0 and 254 among the values.
+        const uint32_t index = x + y * frame.width;
+        alpha = index % 29 == 0 || index % 29 == 1 || x + 1 == frame.width ? static_cast<uint8_t>(index % 255) : 255;
+      }
+    }
+    const Bytes initial = randomBytes(frame.destinationSize(), ~seed);
+    Bytes expected;
+    {
+      PixelRoad road;
+      expected = convertFrame(frame, source, initial);
+    }
+    for (KernelLevelEnum level : availableLevels()) {
+      ForcedLevel forced(level);
+      ASSERT_EQ(convertFrame(frame, source, initial), expected) << levelName(level) << " " << frame.describe();
+    }
+    ++seed;
+  }
+}
+
 // The kernels take signed steps: walked bottom-up, each row is the pixel road's row.
 TEST(ChannelOrderRows, BottomUpRowsAreThePixelRoadsRows) {
   const uint32_t width = 45;
