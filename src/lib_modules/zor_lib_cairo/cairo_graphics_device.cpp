@@ -302,7 +302,8 @@ void CairoGraphicsDevice::endFrameRendering(bool_t p_present) {
       // painting the whole back buffer, so what it held before never shows.
       cairo_surface_t* back = surfaces->m_backBuffer;
       cairo_surface_t* front = surfaces->m_frontBuffer;
-      bool_t exchanged = back != nullptr && cairo_image_surface_get_format(back) == cairo_image_surface_get_format(front) &&
+      bool_t exchanged = back != nullptr &&
+                         cairo_image_surface_get_format(back) == cairo_image_surface_get_format(front) &&
                          cairo_image_surface_get_width(back) == cairo_image_surface_get_width(front) &&
                          cairo_image_surface_get_height(back) == cairo_image_surface_get_height(front);
       if (exchanged) {
