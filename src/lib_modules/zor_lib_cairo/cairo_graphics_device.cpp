@@ -1,6 +1,7 @@
 #include "lib_modules/zor_lib_cairo/cairo_graphics_device.h"
 
 #include <cmath>
+#include <utility>
 
 #include "lib_modules/zor_lib_cairo/cairo_drawables.h"
 #include "lib_modules/zor_lib_cairo/cairo_image_texture_2d.h"
@@ -297,8 +298,26 @@ void CairoGraphicsDevice::endFrameRendering(bool_t p_present) {
       cairo_surface_flush(drawn);
     }
     if (m_presentingContext != nullptr && surfaces->m_frontBuffer != nullptr) {
-      cairo_paint(m_presentingContext);
-      cairo_surface_flush(surfaces->m_frontBuffer);
+      // Buffers of one shape trade places rather than copy every pixel: each frame starts by
+      // painting the whole back buffer, so what it held before never shows.
+      cairo_surface_t* back = surfaces->m_backBuffer;
+      cairo_surface_t* front = surfaces->m_frontBuffer;
+      bool_t exchanged = back != nullptr &&
+                         cairo_image_surface_get_format(back) == cairo_image_surface_get_format(front) &&
+                         cairo_image_surface_get_width(back) == cairo_image_surface_get_width(front) &&
+                         cairo_image_surface_get_height(back) == cairo_image_surface_get_height(front);
+      if (exchanged) {
+        std::swap(surfaces->m_frontBuffer, surfaces->m_backBuffer);
+        exchanged = makeContexts(ZOR_FUNCTION, surfaces->m_frontBuffer, surfaces->m_backBuffer);
+        if (!exchanged) {
+          std::swap(surfaces->m_frontBuffer, surfaces->m_backBuffer);
+          (void)makeContexts(ZOR_FUNCTION, surfaces->m_frontBuffer, surfaces->m_backBuffer);
+        }
+      }
+      if (!exchanged && m_presentingContext != nullptr) {
+        cairo_paint(m_presentingContext);
+        cairo_surface_flush(surfaces->m_frontBuffer);
+      }
     }
   }
   if (window && surfaces->m_frontBuffer != nullptr) {

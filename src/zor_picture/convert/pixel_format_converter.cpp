@@ -588,6 +588,53 @@ bool blocksOverlap(const uint8_t* p_source, size_t p_sourceBytes, const uint8_t*
   return source < destination + p_destinationBytes && destination < source + p_sourceBytes;
 }
 
+// A 32-bit layout whose alpha is one whole byte of the pixel.
+bool hasAlphaByte(const PixelFormatDescriptor& p_descriptor) {
+  return p_descriptor.m_bitsPerPixel == 32 && p_descriptor.m_bits[3] == 8 && p_descriptor.m_shifts[3] % 8 == 0 &&
+         p_descriptor.m_shifts[3] <= 24;
+}
+
+// The place of that byte in the pixel: the packed word is stored with its top byte first.
+unsigned int alphaByteOf(const PixelFormatDescriptor& p_descriptor) { return 3 - p_descriptor.m_shifts[3] / 8; }
+
+// Premultiplies the colours of rows already in their 32-bit layout, with the pixel road's rounding;
+// an opaque pixel keeps its bytes, as the road would write them again.
+void premultiplyRows(const channel_order::Rows& p_rows, unsigned int p_alphaByte) {
+  // Four pixels are looked at together: an opaque run, the common case, costs one comparison.
+  uint8_t alphaBytes[16] = {};
+  for (unsigned int i = 0; i < 4; ++i) {
+    alphaBytes[4 * i + p_alphaByte] = 0xFF;
+  }
+  uint64_t alphaMask[2];
+  memcpy(alphaMask, alphaBytes, sizeof(alphaMask));
+  uint8_t* row = p_rows.destination;
+  for (uint32_t y = 0; y < p_rows.height; ++y, row += p_rows.destinationPitch) {
+    uint8_t* pixel = row;
+    uint32_t x = 0;
+    while (x < p_rows.width) {
+      if (x + 4 <= p_rows.width) {
+        uint64_t words[2];
+        memcpy(words, pixel, sizeof(words));
+        if ((words[0] & alphaMask[0]) == alphaMask[0] && (words[1] & alphaMask[1]) == alphaMask[1]) {
+          x += 4;
+          pixel += 16;
+          continue;
+        }
+      }
+      const uint32_t alpha = pixel[p_alphaByte];
+      if (alpha != 255) {
+        for (unsigned int i = 0; i < 4; ++i) {
+          if (i != p_alphaByte) {
+            pixel[i] = static_cast<uint8_t>((pixel[i] * alpha + 127) / 255);
+          }
+        }
+      }
+      ++x;
+      pixel += 4;
+    }
+  }
+}
+
 // Packed 8-bit RGB to or from one of the four 4:2:0 layouts, over the two images' common area. The
 // YUV frame lies in the image layout (its own pitch for Y, half of it for separate chroma planes, all
 // of it for an interleaved one), and both buffers are checked to hold what the routine touches.
@@ -796,9 +843,11 @@ bool_t zor_convertPixelFormat(const PixelSourceDescription& p_source, size_t p_s
   uint8_t* destinationRow = static_cast<uint8_t*>(p_destination.m_data) + p_destinationOffset;
 
   // The 8-bit pairs that only move bytes go a whole row at a time. Premultiplying changes the
-  // colours only where the source has alpha; there the pixel road stays.
+  // colours only where the source has alpha, and there only of the pixels that are not opaque, which
+  // a pass over the moved rows mends; a remote screen is opaque throughout.
   channel_order::ByteMap byteMap;
-  if (channel_order::areRowsEnabled() && !(encoder.m_premultiply && sourceDescriptor.m_bits[3] != 0) &&
+  const bool premultiplied = encoder.m_premultiply && sourceDescriptor.m_bits[3] != 0;
+  if (channel_order::areRowsEnabled() && (!premultiplied || hasAlphaByte(destinationDescriptor)) &&
       channel_order::findByteMap(p_source.m_format, p_destination.m_format, byteMap)) {
     const size_t sourceBytes = static_cast<size_t>(height - 1) * p_source.m_pitch +
                                getRowBytes(width, sourceDescriptor.m_bitsPerPixel);
@@ -813,6 +862,9 @@ bool_t zor_convertPixelFormat(const PixelSourceDescription& p_source, size_t p_s
       rows.width = width;
       rows.height = height;
       channel_order::convertRows(byteMap, rows);
+      if (premultiplied) {
+        premultiplyRows(rows, alphaByteOf(destinationDescriptor));
+      }
       return TRUE;
     }
   }

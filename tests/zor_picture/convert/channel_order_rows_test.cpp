@@ -134,7 +134,7 @@ TEST(ChannelOrderRows, EveryLevelWritesThePixelRoadsBytesForEveryPair) {
         const Frame frame{source, destination, width, height, seed % 7, (seed / 7) % 5, seed % 3, seed % 5, false};
         expectEveryLevelLikeThePixelRoad(frame, seed++);
       }
-      // Premultiplying keeps the pixel road where the source has alpha, and changes nothing where not.
+      // Premultiplying mends the moved rows where the source has alpha, and changes nothing where not.
       expectEveryLevelLikeThePixelRoad(Frame{source, destination, 37, 3, 3, 1, 0, 0, true}, seed++);
     }
   }
@@ -145,9 +145,43 @@ TEST(ChannelOrderRows, AWideFrameMatchesThePixelRoad) {
   const Frame pairs[] = {{F::RGB_24, F::BGRA_32, 1023, 3, 1, 0, 0, 0, false},
                          {F::RGBA_32, F::BGRA_32, 1023, 3, 0, 4, 0, 0, false},
                          {F::BGRA_32, F::RGBA_32, 1021, 2, 12, 0, 4, 0, false},
-                         {F::BGRX_32, F::RGB_24, 1022, 2, 0, 3, 0, 0, false}};
+                         {F::BGRX_32, F::RGB_24, 1022, 2, 0, 3, 0, 0, false},
+                         {F::RGBA_32, F::BGRA_32, 1023, 3, 8, 4, 4, 0, true},
+                         {F::ABGR_32, F::ARGB_32, 1021, 2, 0, 0, 0, 4, true}};
   uint32_t seed = 7;
   for (const Frame& frame : pairs) expectEveryLevelLikeThePixelRoad(frame, seed++);
+}
+
+// A screen is opaque but for a few pixels: premultiplying must mend exactly those, wherever they
+// fall in a run of opaque ones, alone or side by side.
+TEST(ChannelOrderRows, AnOpaqueFrameWithFewTranslucentPixelsMatchesThePixelRoad) {
+  const Frame pairs[] = {{F::RGBA_32, F::BGRA_32, 1023, 4, 8, 4, 4, 0, true},
+                         {F::ARGB_32, F::BGRA_32, 61, 3, 0, 12, 0, 8, true},
+                         {F::BGRA_32, F::ABGR_32, 37, 2, 4, 0, 0, 0, true}};
+  uint32_t seed = 40;
+  for (const Frame& frame : pairs) {
+    Bytes source = randomBytes(frame.sourceSize(), seed);
+    const size_t alphaByte = frame.sourceFormat == F::ARGB_32 ? 0 : 3;
+    for (uint32_t y = 0; y < frame.height; ++y) {
+      for (uint32_t x = 0; x < frame.width; ++x) {
+        uint8_t& alpha = source[frame.sourceOffset + static_cast<size_t>(y) * frame.sourcePitch() + 4 * x + alphaByte];
+        // Translucent alone, in pairs and at a row's end; 0 and 254 among the values.
+        const uint32_t index = x + y * frame.width;
+        alpha = index % 29 == 0 || index % 29 == 1 || x + 1 == frame.width ? static_cast<uint8_t>(index % 255) : 255;
+      }
+    }
+    const Bytes initial = randomBytes(frame.destinationSize(), ~seed);
+    Bytes expected;
+    {
+      PixelRoad road;
+      expected = convertFrame(frame, source, initial);
+    }
+    for (KernelLevelEnum level : availableLevels()) {
+      ForcedLevel forced(level);
+      ASSERT_EQ(convertFrame(frame, source, initial), expected) << levelName(level) << " " << frame.describe();
+    }
+    ++seed;
+  }
 }
 
 // The kernels take signed steps: walked bottom-up, each row is the pixel road's row.
