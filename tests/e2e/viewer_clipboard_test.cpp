@@ -388,8 +388,6 @@ TEST_F(ViewerClipboard, APictureAndAFileListGoFromTheServersDesktopToTheViewers)
 // The server dies after the beginning and the text of its item, before the item's end. Once the
 // viewer is connected to a new server, from its host page, what its desktop copies reaches it.
 TEST_F(ViewerClipboard, AfterAServerDiedInTheMiddleOfAnItemTheNextOneGetsTheCopies) {
-  GTEST_SKIP() << "a click into the host page's text box does not reach it yet: the GUI "
-                  "engine's press takes the hit test of the last turn";
   const std::string record = recordPath();
   m_options.decorateTransport = [record](zor::IServerTransport* p_transport) -> zor::IServerTransport* {
     return new DiesBeforeItemEnd(new zor_road::ReceivedMessageRecorder(p_transport, record), "cut off");
@@ -441,8 +439,6 @@ TEST_F(ViewerClipboard, AfterAServerDiedInTheMiddleOfAnItemTheNextOneGetsTheCopi
 // "Type the Clipboard's Text" from the Input menu: a text of 81 characters types nothing, one of 80
 // types each of its characters into the probe, pressed then released.
 TEST_F(ViewerClipboard, TheInputMenuTypesAClipboardTextOfAtMost80Characters) {
-  GTEST_SKIP() << "a click on the menu bar does not open the Input menu yet: "
-                  "the GUI engine's press takes the hit test of the last turn";
   connect();
   DesktopProbe& probe = m_serverDesktop.probe();
   const size_t from = probe.events().size();
