@@ -50,6 +50,14 @@ void setText(IElement2D<float>* p_root, const char* p_name, uint32_t p_index, co
   }
 }
 
+// The box takes the keys as the page comes: a person who lands on the page (after a dropped
+// connection as well) types or commits with Return without a click into it first.
+void giveFocus(IElement2D<float>* p_root, const char* p_name, uint32_t p_index) {
+  if (ITextBoxWidget<float>* box = findWidget<ITextBoxWidget<float>>(p_root, p_name, p_index)) {
+    box->setOutOfFocus(FALSE, TRUE);
+  }
+}
+
 // An error label shows the connection's last-error text and hides while there is none.
 void setErrorLabel(IElement2D<float>* p_root, const char* p_name, const String& p_error) {
   if (ITextBoxWidget<float>* label = findWidget<ITextBoxWidget<float>>(p_root, p_name, 0)) {
@@ -163,6 +171,7 @@ void selectGuiPage(Viewer& p_viewer, uint32_t p_index) {
       if (p_index == kHostPage) {
         setText(root, "TextBox", 0, p_viewer.m_remoteHost);
         setErrorLabel(root, "ConnectionErrorLabel", error);
+        giveFocus(root, "TextBox", 0);
       } else {
         setText(root, "TextBox", 0, p_viewer.m_remoteUsername);
         setText(root, "TextBox", 1, p_viewer.m_remotePassword);
