@@ -6,6 +6,7 @@
 #include "apps/vyxviewer/connection/about_form.h"
 #include "apps/vyxviewer/connection/certificate_question.h"
 #include "apps/vyxviewer/connection/connection_start.h"
+#include "apps/vyxviewer/input/keyboard_input.h"
 #include "apps/vyxviewer/menus/streaming_settings.h"
 #include "zor_common/base/log.h"
 #include "zor_common/base/ref_ptr.h"
@@ -205,6 +206,8 @@ bool_t connectionEventStatus(IClientToServerRemoteConnection* p_connection, uint
         viewer->m_remotePassword = String();
       }
       selectGuiPage(*viewer, kHostPage);
+      // Keys held when the line went were let go on the host page, where nothing is forwarded.
+      forgetRecordedKeys(*viewer);
       {
         LockGuard<RecursiveMutex> lock(viewer->m_connectedMonitorMutex);
         if (viewer->m_connectedMonitor != nullptr) {
