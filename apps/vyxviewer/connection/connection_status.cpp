@@ -157,6 +157,10 @@ void asyncShowCurrentGuiPage(AsyncData*, TaskQueue*) {
   if (viewer->m_guiEngine2D != nullptr) {
     viewer->m_guiEngine2D->setCurrentGuiPage(viewer->m_currentGuiPage);
   }
+  // A turn draws before it runs its tasks: the redraw the selection asked for may already have
+  // drawn the page before this one, and nothing else may come to draw again (no frame arrives
+  // once the connection has ended).
+  viewer->m_redrawFlag.exchange(1);
 }
 
 void selectGuiPage(Viewer& p_viewer, uint32_t p_index) {

@@ -166,6 +166,7 @@ TEST_F(StatusPagesTest, EachStatusShowsItsPageOnItsBackground) {
   for (const auto& c : cases) {
     SCOPED_TRACE("status " + std::to_string(c.m_status));
     vyx::selectGuiPage(*m_viewer, vyx::kWaitPage);
+    runTasks();
     m_viewer->m_backgroundColor = kUnset;
     m_viewer->m_remoteUsername = String("ann");
     m_viewer->m_remotePassword = String("secret");
@@ -385,6 +386,27 @@ TEST_F(StatusPagesTest, AfterADisconnectionReturnConnectsAgainToTheShownHost) {
   vyx::stopConnectionStart(*m_viewer);
   RefPtr<zor::IClientToServerRemoteConnection> connection = m_viewer->connection();
   EXPECT_NE(connection.get(), m_connection) << "no new attempt";
+}
+
+// A page selected on a connection's thread while the main loop turns: a turn draws before it runs
+// its tasks, so the drawing the selection asked for may show the page before; once the engine has
+// taken the new page a drawing is asked for again. Without it the window kept the running page's
+// last picture after the connection ended, as nothing else comes to draw.
+TEST_F(StatusPagesTest, ThePageAStatusSelectsIsDrawnOnceTheEngineHasIt) {
+  vyx::selectGuiPage(*m_viewer, vyx::kRunningPage);
+  runTasks();
+  m_viewer->m_redrawFlag.exchange(0);
+  std::thread connectionThread([&] { EXPECT_TRUE(vyx::connectionEventStatus(m_connection, 1)); });
+  connectionThread.join();
+  // The turn: it draws, the engine still on the running page, and clears the redraw it served;
+  // then it runs its tasks.
+  ASSERT_EQ(m_viewer->m_redrawFlag.get(), 1u);
+  EXPECT_TRUE(engineShows(3));
+  turnEngine();
+  m_viewer->m_redrawFlag.exchange(0);
+  runTasks();
+  EXPECT_TRUE(engineShows(0));
+  EXPECT_EQ(m_viewer->m_redrawFlag.get(), 1u);
 }
 
 // The handlers are the engine's: a click on the connect button as a person makes it.
