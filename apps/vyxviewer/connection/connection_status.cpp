@@ -6,6 +6,7 @@
 #include "apps/vyxviewer/connection/about_form.h"
 #include "apps/vyxviewer/connection/certificate_question.h"
 #include "apps/vyxviewer/connection/connection_start.h"
+#include "apps/vyxviewer/input/keyboard_input.h"
 #include "apps/vyxviewer/menus/streaming_settings.h"
 #include "zor_common/base/log.h"
 #include "zor_common/base/ref_ptr.h"
@@ -47,6 +48,14 @@ String textOf(ITextBoxWidget<float>* p_box) {
 void setText(IElement2D<float>* p_root, const char* p_name, uint32_t p_index, const String& p_text) {
   if (ITextBoxWidget<float>* box = findWidget<ITextBoxWidget<float>>(p_root, p_name, p_index)) {
     box->setText(p_text);
+  }
+}
+
+// The box takes the keys as the page comes: a person who lands on the page (after a dropped
+// connection as well) types or commits with Return without a click into it first.
+void giveFocus(IElement2D<float>* p_root, const char* p_name, uint32_t p_index) {
+  if (ITextBoxWidget<float>* box = findWidget<ITextBoxWidget<float>>(p_root, p_name, p_index)) {
+    box->setOutOfFocus(FALSE, TRUE);
   }
 }
 
@@ -167,6 +176,7 @@ void selectGuiPage(Viewer& p_viewer, uint32_t p_index) {
       if (p_index == kHostPage) {
         setText(root, "TextBox", 0, p_viewer.m_remoteHost);
         setErrorLabel(root, "ConnectionErrorLabel", error);
+        giveFocus(root, "TextBox", 0);
       } else {
         setText(root, "TextBox", 0, p_viewer.m_remoteUsername);
         setText(root, "TextBox", 1, p_viewer.m_remotePassword);
@@ -200,6 +210,8 @@ bool_t connectionEventStatus(IClientToServerRemoteConnection* p_connection, uint
         viewer->m_remotePassword = String();
       }
       selectGuiPage(*viewer, kHostPage);
+      // Keys held when the line went were let go on the host page, where nothing is forwarded.
+      forgetRecordedKeys(*viewer);
       {
         LockGuard<RecursiveMutex> lock(viewer->m_connectedMonitorMutex);
         if (viewer->m_connectedMonitor != nullptr) {

@@ -29,11 +29,13 @@ constexpr uint32_t kWaitPage = 2;
 constexpr uint32_t kRunningPage = 3;
 
 // Makes page p_index current and fills its widgets: the host page gets the host text and the
-// connection's last-error text (hidden when empty), the credentials page the user name, the
-// password and the same error text. Any thread: the GUI engine and the compositor, which belong
-// to the main thread, take the page in a task of the main loop (asyncShowCurrentGuiPage).
+// connection's last-error text (hidden when empty), and its host box the keyboard, so that Return
+// commits it at once; the credentials page the user name, the password and the same error text.
+// Any thread: the GUI engine and the compositor, which belong to the main thread, take the page in
+// a task of the main loop (asyncShowCurrentGuiPage).
 void selectGuiPage(Viewer& p_viewer, uint32_t p_index);
-// Hands the current page to the GUI engine and the screen rectangle to the compositor.
+// Hands the current page to the GUI engine and the screen rectangle to the compositor, and asks
+// for the page to be drawn.
 void asyncShowCurrentGuiPage(zor::AsyncData* p_data, zor::TaskQueue* p_taskQueue);
 
 // The connection's status callback: 1 disconnected or the start failed (the host page), 2 the

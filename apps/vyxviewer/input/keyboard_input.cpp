@@ -183,6 +183,11 @@ void pollModifierKeys(Viewer& p_viewer) {
   }
 }
 
+void forgetRecordedKeys(Viewer& p_viewer) {
+  LockGuard<Mutex> lock(p_viewer.m_keyStatesMutex);
+  memset(p_viewer.m_keyStates, 0, sizeof(p_viewer.m_keyStates));
+}
+
 uint32_t keyboardFunc(void* p_viewer) {
   Viewer* viewer = static_cast<Viewer*>(p_viewer);
   for (;;) {

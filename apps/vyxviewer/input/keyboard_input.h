@@ -29,6 +29,11 @@ void clientEventKeyUp(zor::IWindow* p_window, uint32_t p_character, zor::SystemK
 // while input is forwarded.
 void pollModifierKeys(Viewer& p_viewer);
 
+// Forgets every key recorded down. The record stands for what the server of the connection has
+// been sent; once that connection has ended, the next connection's server holds none of those
+// keys, and a press recorded as still down would never be sent to it.
+void forgetRecordedKeys(Viewer& p_viewer);
+
 // The keyboard thread's function; its argument is the Viewer. Polls after each signal of the
 // keyboard thread's event and returns 1 once the keyboard quit flag is set.
 uint32_t keyboardFunc(void* p_viewer);

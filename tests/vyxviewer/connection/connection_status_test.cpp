@@ -365,6 +365,51 @@ TEST_F(StatusPagesTest, TheConnectButtonStartsAnAttemptWithTheHostText) {
   }
 }
 
+// After a dropped connection the host page comes back with the host it was connected to, and
+// Return typed into the window (no click first) connects again: the host box has the keys.
+TEST_F(StatusPagesTest, AfterADisconnectionReturnConnectsAgainToTheShownHost) {
+  m_viewer->m_remoteHost = String("ftp://h");
+  ASSERT_TRUE(vyx::connectionEventStatus(m_connection, 4));
+  runTasks();
+  ASSERT_TRUE(vyx::connectionEventStatus(m_connection, 1));
+  runTasks();
+  for (int i = 0; i < 3; ++i) {
+    turnEngine();
+  }
+  ASSERT_TRUE(engineShows(0));
+  m_window->getEventKeyDown()(m_window, 13, zor::SystemKeyEnum::RETURN);
+  turnEngine();
+  m_window->getEventKeyUp()(m_window, 13, zor::SystemKeyEnum::RETURN);
+  turnEngine();
+  EXPECT_EQ(currentPage(*m_viewer), 2);
+  EXPECT_EQ(std::string(m_viewer->m_remoteHost.getData()), "ftp://h");
+  runTasks();
+  vyx::stopConnectionStart(*m_viewer);
+  RefPtr<zor::IClientToServerRemoteConnection> connection = m_viewer->connection();
+  EXPECT_NE(connection.get(), m_connection) << "no new attempt";
+}
+
+// A page selected on a connection's thread while the main loop turns: a turn draws before it runs
+// its tasks, so the drawing the selection asked for may show the page before; once the engine has
+// taken the new page a drawing is asked for again. Without it the window kept the running page's
+// last picture after the connection ended, as nothing else comes to draw.
+TEST_F(StatusPagesTest, ThePageAStatusSelectsIsDrawnOnceTheEngineHasIt) {
+  vyx::selectGuiPage(*m_viewer, vyx::kRunningPage);
+  runTasks();
+  m_viewer->m_redrawFlag.exchange(0);
+  std::thread connectionThread([&] { EXPECT_TRUE(vyx::connectionEventStatus(m_connection, 1)); });
+  connectionThread.join();
+  // The turn: it draws, the engine still on the running page, and clears the redraw it served;
+  // then it runs its tasks.
+  ASSERT_EQ(m_viewer->m_redrawFlag.get(), 1u);
+  EXPECT_TRUE(engineShows(3));
+  turnEngine();
+  m_viewer->m_redrawFlag.exchange(0);
+  runTasks();
+  EXPECT_TRUE(engineShows(0));
+  EXPECT_EQ(m_viewer->m_redrawFlag.get(), 1u);
+}
+
 // The handlers are the engine's: a click on the connect button as a person makes it.
 TEST_F(StatusPagesTest, AClickOnTheConnectButtonThroughTheWindowLeavesForTheWaitPage) {
   vyx::selectGuiPage(*m_viewer, vyx::kHostPage);

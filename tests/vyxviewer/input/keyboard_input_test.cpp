@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "apps/vyxviewer/connection/connection_status.h"
 #include "apps/vyxviewer/input/keyboard_input.h"
 #include "vyxviewer/input/input_fixture.h"
 #include "zor_common/gui/i_screen_gui_engine.h"
@@ -215,6 +216,27 @@ TEST_F(KeyboardInputTest, ShiftAndALetterArriveAsLeftShiftAroundTheCapital) {
   release('A', SystemKeyEnum::A);
   release(0, SystemKeyEnum::SHIFT);
   EXPECT_EQ(takeKeys(), (Lines{"+LShift", "+'A'", "-'A'", "-LShift"}));
+}
+
+// A Shift held when the connection ends is let go on the host page, where no key is forwarded;
+// the next connection's server never had it down, so the next press is sent to it.
+TEST_F(KeyboardInputTest, AModifierHeldWhenTheConnectionEndsIsSentAgainToTheNextServer) {
+  hold({SystemKeyEnum::LSHIFT});
+  press(0, SystemKeyEnum::SHIFT);
+  EXPECT_EQ(takeKeys(), Lines{"+LShift"});
+  ASSERT_TRUE(vyx::connectionEventStatus(m_connection, 1));
+  ASSERT_NE(m_viewer->m_currentGuiPage, m_page);
+  hold({});
+  release(0, SystemKeyEnum::SHIFT);
+  EXPECT_EQ(takeKeys(), Lines{});
+
+  // The next connection shows the running page again.
+  m_viewer->m_currentGuiPage = m_page;
+  hold({SystemKeyEnum::LSHIFT});
+  press(0, SystemKeyEnum::SHIFT);
+  hold({});
+  release(0, SystemKeyEnum::SHIFT);
+  EXPECT_EQ(takeKeys(), (Lines{"+LShift", "-LShift"}));
 }
 
 // The keyboard thread as start-up runs it: woken, it polls the display and sends the change, and

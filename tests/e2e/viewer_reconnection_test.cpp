@@ -1,0 +1,373 @@
+// The viewer's connection dropped and made again, round after round, while the server's desktop
+// keeps changing (frames), its pointer keeps changing shape and place (cursors and positions to
+// acknowledge) and modifier keys go down and up in the viewer's window: each round the host page
+// comes back, Return in its host box connects again and the remote picture shows again; at the
+// end the window's close ends the viewer with status 0 and nothing from the sanitizers.
+// The test framework before Xlib, whose macros (None, Bool) would rename its declarations.
+#include <gtest/gtest.h>
+
+#include <X11/cursorfont.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <thread>
+
+#include "e2e/viewer_road.h"
+#include "zor_common/transport/socket.h"
+#include "zor_common/wrappers/w_server_transport.h"
+
+namespace viewer_reconnection {
+
+using namespace viewer_road;
+
+constexpr int kRounds = 20;
+
+// Stands in for a network that loses the line: once the trigger file appears, the connection
+// that sees it first (the one being served; unlinking it is the claim) has its socket shut down,
+// so that both ends see their connection end. Checked on every message either way, which a
+// changing desktop keeps flowing.
+class ConnectionDropper : public zor::WServerTransport {
+ public:
+  ConnectionDropper(zor::IServerTransport* p_inner, std::string p_trigger) : m_trigger(std::move(p_trigger)) {
+    m_interfaceObject = p_inner;
+  }
+  zor::bool_t initializeSecure(zor::Socket* p_socket, const zor::String& p_certificateFile,
+                               const zor::String& p_keyFile) override {
+    m_socket.store(p_socket);
+    return zor::WServerTransport::initializeSecure(p_socket, p_certificateFile, p_keyFile);
+  }
+  zor::bool_t sendMessageObject(uint32_t p_stream, zor::IObject* p_object, uint64_t p_payloadSize,
+                                const void* p_payload, zor::bool_t p_flush) override {
+    dropWhenAsked();
+    return zor::WServerTransport::sendMessageObject(p_stream, p_object, p_payloadSize, p_payload, p_flush);
+  }
+  zor::IObject* receiveMessageObject(zor::DataMessage*& p_message, zor::bool_t& p_error,
+                                     const zor::AllowedClasses& p_allowed) override {
+    dropWhenAsked();
+    return zor::WServerTransport::receiveMessageObject(p_message, p_error, p_allowed);
+  }
+
+ private:
+  void dropWhenAsked() {
+    zor::Socket* socket = m_socket.load();
+    if (socket != nullptr && !m_dropped.load() && unlink(m_trigger.c_str()) == 0) {
+      m_dropped.store(true);
+      socket->shutdown();
+    }
+  }
+  std::string m_trigger;
+  std::atomic<zor::Socket*> m_socket{nullptr};
+  std::atomic<bool> m_dropped{false};
+};
+
+// What keeps the server's desktop busy, on a connection of its own from a thread of its own: a
+// rectangle of a new colour every few milliseconds (kept off the cells the locator reads first),
+// the probe's window given another cursor of the cursor font, and the pointer moved.
+class DesktopActivity {
+ public:
+  DesktopActivity() = default;
+  ~DesktopActivity() { stop(); }
+  DesktopActivity(const DesktopActivity&) = delete;
+  DesktopActivity& operator=(const DesktopActivity&) = delete;
+
+  bool start(const std::string& p_display, unsigned long p_window) {
+    m_display = XOpenDisplay(p_display.c_str());
+    if (m_display == nullptr) {
+      return false;
+    }
+    m_window = p_window;
+    m_thread = std::thread([this] { run(); });
+    return true;
+  }
+  void stop() {
+    m_stop.store(true);
+    if (m_thread.joinable()) {
+      m_thread.join();
+    }
+    if (m_display != nullptr) {
+      XCloseDisplay(m_display);
+      m_display = nullptr;
+    }
+  }
+
+ private:
+  void run() {
+    const unsigned int shapes[] = {XC_crosshair, XC_hand2, XC_watch, XC_xterm, XC_fleur};
+    std::vector<Cursor> cursors;
+    for (unsigned int shape : shapes) {
+      cursors.push_back(XCreateFontCursor(m_display, shape));
+    }
+    GC gc = XCreateGC(m_display, m_window, 0, nullptr);
+    for (unsigned long tick = 0; !m_stop.load(); ++tick) {
+      XSetForeground(m_display, gc, (tick * 0x0b1d37ul) & 0xfffffful);
+      XFillRectangle(m_display, m_window, gc, 440 + static_cast<int>(tick % 8) * 10, 300, 160, 96);
+      if (tick % 3 == 0) {
+        XDefineCursor(m_display, m_window, cursors[(tick / 3) % cursors.size()]);
+        XWarpPointer(m_display, None, DefaultRootWindow(m_display), 0, 0, 0, 0, 480 + static_cast<int>(tick % 2) * 60,
+                     340);
+      }
+      XSync(m_display, False);
+      std::this_thread::sleep_for(40ms);
+    }
+    XFreeGC(m_display, gc);
+    for (Cursor cursor : cursors) {
+      XFreeCursor(m_display, cursor);
+    }
+    XSync(m_display, False);
+  }
+
+  Display* m_display = nullptr;
+  unsigned long m_window = 0;
+  std::atomic<bool> m_stop{false};
+  std::thread m_thread;
+};
+
+class ViewerReconnection : public ViewerRoad {
+ protected:
+  void SetUp() override {
+    ViewerRoad::SetUp();
+    const std::string record = recordPath();
+    const std::string trigger = triggerPath();
+    m_options.decorateTransport = [record, trigger](zor::IServerTransport* p_transport) -> zor::IServerTransport* {
+      return new ConnectionDropper(new zor_road::ReceivedMessageRecorder(p_transport, record), trigger);
+    };
+    // One viewer after another, for as long as the case runs.
+    m_options.connections = 0;
+  }
+  void TearDown() override {
+    m_activity.stop();
+    ViewerRoad::TearDown();
+  }
+
+  std::string triggerPath() const { return m_directory + "/drop-connection"; }
+  std::string stderrPath() const { return m_directory + "/viewer-stderr.txt"; }
+
+  // The viewer started as startViewerConnected starts it, its standard error (where the sanitizers
+  // report) into a file of the case's.
+  unsigned long startViewerKeepingItsErrors() {
+    const int file = open(stderrPath().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    EXPECT_GE(file, 0);
+    fflush(stderr);
+    const int saved = dup(2);
+    (void)dup2(file, 2);
+    const std::string started = m_viewer.start(
+        {"--software-rendering", "--host", hostArgument(), "--security-self-signed-certificates", m_certificate},
+        m_viewerDesktop.display());
+    (void)dup2(saved, 2);
+    close(saved);
+    close(file);
+    EXPECT_EQ(started, "");
+    const unsigned long window = m_viewer.findWindow(m_viewerDesktop.display());
+    EXPECT_NE(window, 0u) << m_viewer.logText();
+    return window;
+  }
+
+  int xdotool(const std::string& p_arguments) {
+    int status = -1;
+    (void)runOnDisplay(m_viewerDesktop.display(), "timeout 20 xdotool " + p_arguments + " 2>&1", &status);
+    return status;
+  }
+
+  // What the server received on one connection: the count of each message class, and the keys
+  // in order, each as its name and "down" or "up".
+  struct Received {
+    std::map<std::string, size_t> counts;
+    std::vector<std::string> keys;
+  };
+  // The record split at each connection's negotiation request, connection by connection.
+  std::vector<Received> receivedPerConnection() const {
+    static const std::regex key(R"re(^@101 @1="(\w+)" @10=(TRUE|FALSE))re");
+    std::vector<Received> connections;
+    for (const std::string& line : recordLines()) {
+      const std::string name = line.substr(0, line.find(' '));
+      if (name == "transportrequest") {
+        connections.emplace_back();
+        continue;
+      }
+      if (connections.empty()) {
+        continue;
+      }
+      ++connections.back().counts[name];
+      std::smatch match;
+      if (std::regex_search(line, match, key)) {
+        connections.back().keys.push_back(std::string(match[1]) + (match[2] == "TRUE" ? " down" : " up"));
+      }
+    }
+    return connections;
+  }
+  // Waits at most p_timeout for connection p_index to have answered a frame.
+  bool waitForFrameAnswer(size_t p_index, std::chrono::milliseconds p_timeout) const {
+    const auto deadline = std::chrono::steady_clock::now() + p_timeout;
+    while (true) {
+      const std::vector<Received> connections = receivedPerConnection();
+      if (p_index < connections.size() && connections[p_index].counts.count("@302") != 0) {
+        return true;
+      }
+      if (std::chrono::steady_clock::now() >= deadline) {
+        return false;
+      }
+      std::this_thread::sleep_for(20ms);
+    }
+  }
+  // Whether p_keys holds p_wanted in that order, other keys between them allowed.
+  static bool holdsInOrder(const std::vector<std::string>& p_keys, const std::vector<std::string>& p_wanted) {
+    auto at = p_keys.begin();
+    for (const std::string& wanted : p_wanted) {
+      at = std::find(at, p_keys.end(), wanted);
+      if (at == p_keys.end()) {
+        return false;
+      }
+      ++at;
+    }
+    return true;
+  }
+  // Waits at most p_timeout for connection p_index to have received p_wanted in that order; the
+  // keys it received.
+  std::vector<std::string> waitForKeys(size_t p_index, const std::vector<std::string>& p_wanted,
+                                       std::chrono::milliseconds p_timeout) const {
+    const auto deadline = std::chrono::steady_clock::now() + p_timeout;
+    std::vector<std::string> keys;
+    while (true) {
+      const std::vector<Received> connections = receivedPerConnection();
+      keys = p_index < connections.size() ? connections[p_index].keys : std::vector<std::string>();
+      if (holdsInOrder(keys, p_wanted) || std::chrono::steady_clock::now() >= deadline) {
+        return keys;
+      }
+      std::this_thread::sleep_for(20ms);
+    }
+  }
+
+  // The host page in the window: a strip left of its widgets shows nothing but the page's light
+  // background, where the running page shows the remote picture. A small grab, so that the wait
+  // looks often.
+  bool showsHostPage(unsigned long p_window) {
+    const RgbPicture strip = grabDrawable(m_viewerDesktop.connection(), p_window, 11, 133, 200, 300);
+    if (strip.empty()) {
+      return false;
+    }
+    size_t light = 0;
+    for (size_t i = 0; i + 2 < strip.rgb.size(); i += 3) {
+      light += std::abs(strip.rgb[i] - 193) <= 8 && std::abs(strip.rgb[i + 1] - 207) <= 8 &&
+                       std::abs(strip.rgb[i + 2] - 253) <= 8
+                   ? 1
+                   : 0;
+    }
+    return light * 100 >= strip.rgb.size() / 3 * 95;
+  }
+
+  bool waitForHostPage(unsigned long p_window, std::chrono::milliseconds p_timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + p_timeout;
+    do {
+      if (showsHostPage(p_window)) {
+        return true;
+      }
+      std::this_thread::sleep_for(20ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
+  }
+
+  // What the viewer and the sanitizers said, for a failure's message.
+  std::string viewerOutput() const {
+    return "--- log\n" + m_viewer.logText() + "--- stderr\n" + zor_road::tailOf(stderrPath(), 80) + "--- server\n" +
+           serverLog(30);
+  }
+
+  DesktopActivity m_activity;
+};
+
+TEST_F(ViewerReconnection, TwentyDroppedConnectionsAreMadeAgainWhileTheDesktopChanges) {
+  startServer();
+  ASSERT_TRUE(m_activity.start(m_serverDesktop.display(), m_serverDesktop.probe().window()));
+  const unsigned long window = startViewerKeepingItsErrors();
+  ASSERT_NE(window, 0u);
+  const std::string id = std::to_string(window);
+  ASSERT_EQ(xdotool("windowfocus --sync " + id), 0);
+
+  const auto soakDeadline = std::chrono::steady_clock::now() + 90s;
+  for (int round = 0; round <= kRounds; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    // The running page shows the last connection's picture until a frame of this one comes: the
+    // picture is looked for once this connection has answered a frame.
+    ASSERT_TRUE(waitForFrameAnswer(static_cast<size_t>(round), round == 0 ? 30s : 15s)) << viewerOutput();
+    ASSERT_TRUE(waitForRemotePicture(window, 10s).has_value()) << viewerOutput();
+    ASSERT_EQ(receivedPerConnection().size(), static_cast<size_t>(round + 1)) << recordText();
+    if (round == kRounds) {
+      break;
+    }
+    ASSERT_LT(std::chrono::steady_clock::now(), soakDeadline) << "the rounds take too long";
+
+    // The modifiers, each held long enough for the display to report it, reach this connection's
+    // server in order.
+    ASSERT_EQ(xdotool("keydown Shift_L sleep 0.05 keydown Control_L sleep 0.05 keyup Control_L keyup Shift_L "
+                      "keydown Alt_L sleep 0.05 keyup Alt_L"),
+              0);
+    const std::vector<std::string> sequence = {"LShift down", "LControl down", "LControl up",
+                                               "LShift up",   "LMenu down",    "LMenu up"};
+    const std::vector<std::string> keys = waitForKeys(static_cast<size_t>(round), sequence, 5s);
+    ASSERT_TRUE(holdsInOrder(keys, sequence)) << testing::PrintToString(keys) << "\n" << viewerOutput();
+
+    // The line goes while modifiers are going down and up.
+    std::thread heldAcrossTheDrop([this] {
+      (void)xdotool(
+          "keydown Control_L sleep 0.05 keydown Shift_L sleep 0.05 keyup Shift_L keyup Control_L "
+          "keydown Alt_L sleep 0.05 keyup Alt_L");
+    });
+    std::this_thread::sleep_for(80ms);
+    std::ofstream(triggerPath()) << "drop\n";
+    const bool hostPage = waitForHostPage(window, 10s);
+    heldAcrossTheDrop.join();
+    ASSERT_TRUE(hostPage) << viewerOutput();
+    ASSERT_EQ(access(triggerPath().c_str(), F_OK), -1) << "the server did not drop the connection";
+
+    // The host box has the input on the host page: Return commits the host it still shows.
+    ASSERT_EQ(xdotool("key Return"), 0);
+  }
+
+  // Every connection was answered: frames, cursors and positions acknowledged on each (the last
+  // one's answers waited for, as it has only just shown the picture).
+  const char* const answers[] = {"@302", "@304", "@306"};
+  auto answered = [&](const Received& p_connection) {
+    return std::all_of(std::begin(answers), std::end(answers),
+                       [&](const char* p_answer) { return p_connection.counts.count(p_answer) != 0; });
+  };
+  std::vector<Received> connections = receivedPerConnection();
+  const auto answersDeadline = std::chrono::steady_clock::now() + 10s;
+  while (!connections.empty() && !answered(connections.back()) && std::chrono::steady_clock::now() < answersDeadline) {
+    std::this_thread::sleep_for(50ms);
+    connections = receivedPerConnection();
+  }
+  ASSERT_EQ(connections.size(), static_cast<size_t>(kRounds + 1));
+  for (size_t i = 0; i < connections.size(); ++i) {
+    EXPECT_TRUE(answered(connections[i]))
+        << "connection " << i << " received " << testing::PrintToString(connections[i].counts);
+  }
+  m_activity.stop();
+
+  // As the window manager's close button asks.
+  Display* display = m_viewerDesktop.connection();
+  XEvent event = {};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = CurrentTime;
+  event.xclient.data.l[1] = 2;
+  XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  XFlush(display);
+  EXPECT_EQ(m_viewer.waitForExit(20s), 0) << viewerOutput();
+
+  const std::string errors = readWholeFile(stderrPath());
+  const std::string output = readWholeFile(m_viewer.root() + "/stdout.txt");
+  const std::string log = m_viewer.logText();
+  for (const char* report : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"}) {
+    EXPECT_EQ(errors.find(report), std::string::npos) << errors;
+    EXPECT_EQ(output.find(report), std::string::npos) << output;
+    EXPECT_EQ(log.find(report), std::string::npos) << log;
+  }
+}
+
+}  // namespace viewer_reconnection
