@@ -596,14 +596,14 @@ TEST_F(ViewerRemoteDesktop, KeysAndButtonsReachTheServersDesktop) {
     EXPECT_EQ(events[1].rfind("button release 1 ", 0), 0u) << events[1];
   }
 
-  // A press on the menu bar released over the picture sends nothing; the wheel click after it
-  // is all that arrives.
+  // A press on the menu bar (right of its last menu, where it opens none) released over the
+  // picture sends nothing; the wheel click after it is all that arrives.
   {
     int x = 0;
     int y = 0;
     windowPoint(*location, 640, 360, x, y);
     const size_t from = probe.events().size();
-    const std::string menuBar = std::to_string(kClientLeft + 300) + " " + std::to_string(kClientTop + 11);
+    const std::string menuBar = std::to_string(kClientLeft + 700) + " " + std::to_string(kClientTop + 11);
     ASSERT_EQ(xdotool("mousemove --window " + id + " " + menuBar + " mousedown 1 mousemove --window " + id + " " +
                       std::to_string(x) + " " + std::to_string(y) + " mouseup 1 click 4 click 5"),
               0);
