@@ -387,7 +387,18 @@ TEST_F(ViewerRemoteDesktop, SystemCredentialsAreAskedForAndAWrongPasswordAsksAga
   ASSERT_TRUE(clickInto(vyx_layout::kUserNameTextBox));
   ASSERT_EQ(xdotool("type --delay 20 ann"), 0);
   ASSERT_TRUE(clickInto(vyx_layout::kPasswordTextBox));
-  const RgbPicture typedUser = boxOf(vyx_layout::kUserNameTextBox);
+  // The user box as it stays once the click has taken the focus away from it (its caret gone): on
+  // a busy machine the window may not have drawn that yet.
+  RgbPicture typedUser = boxOf(vyx_layout::kUserNameTextBox);
+  for (const auto settled = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < settled;) {
+    std::this_thread::sleep_for(300ms);
+    RgbPicture again = boxOf(vyx_layout::kUserNameTextBox);
+    const bool same = differingShare(again, typedUser) == 0.0;
+    typedUser = std::move(again);
+    if (same) {
+      break;
+    }
+  }
   EXPECT_GT(differingShare(typedUser, emptyUser), 0.005) << "the user name is not shown";
   ASSERT_EQ(xdotool("type --delay 20 Pw-9e2f-wrong"), 0);
   ASSERT_EQ(xdotool("key Return"), 0);
