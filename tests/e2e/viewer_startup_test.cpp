@@ -431,7 +431,8 @@ TEST_F(ViewerDeviceFallBack, LogsEachFallBackAndRunsOn) {
         << logText();
     EXPECT_EQ(deviceChoiceMessages(), c.m_choice) << logText();
     closeThroughTheWindowManager(window);
-    EXPECT_EQ(waitForExit(std::chrono::seconds(10)), 0) << logText();
+    // A GPU device in software releases slowly under the sanitizers on a busy machine.
+    EXPECT_EQ(waitForExit(std::chrono::seconds(30)), 0) << logText();
     EXPECT_NE(logText().find("Application window has been closed"), std::string::npos) << logText();
   }
 }
