@@ -482,9 +482,9 @@ bool_t ScreenGuiEngine::solvePhysics(int64_t, int64_t) {
   const bool_t deep = engines().m_currentPage->getClassTemplateTypeEnum() == VariableTypeEnum::ZOR_VARIABLE_DOUBLE;
   IObject* blocking = deep ? solveWidgets<double>() : solveWidgets<float>();
   zor_replaceHeld(level.m_blockingFormWindow, blocking);
-  // This step and a press replace the hit test, both on the thread that pumps the window's events,
-  // where the application reads it too. The page is tested in its own numbers: the tester finds
-  // nothing on a page of the other type.
+  // This step and a press replace the hit test; both run on the main thread, which is also where
+  // the application reads it. The page is tested in its own numbers: the tester finds nothing on
+  // a page of the other type.
   const GuiEngineLevel& held = engines();
   const Vector2<float>& pointer = level.m_pointerPosition;
   HitTestEvent* hit = deep ? held.m_testerEngine->performHitTestToSceneDouble(Vector2<double>(pointer.x, pointer.y))
