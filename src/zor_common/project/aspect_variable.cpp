@@ -57,7 +57,7 @@ VariableReference* AspectVariable::getVariableReferenceByPath(const String& p_pa
 }
 
 bool_t AspectVariable::setDescriptor(VariableDescriptor* p_descriptor) {
-  // Reference the incoming declaration before dropping the old: both may be the same object.
+  // Hold the new declaration first: it can be the one already held.
   if (p_descriptor != nullptr) {
     p_descriptor->addRef();
   }

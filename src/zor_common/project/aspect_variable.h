@@ -1,7 +1,6 @@
-// One named setting of a look, typed by a declaration it shares with the template it came from,
-// while the setting itself is its own. It is kept by pointer in maps keyed by its name, hence
-// reference counted. On disk only the key and the setting are stored; whoever owns it attaches
-// the declaration again once it is read.
+// A named value of one look. Its type comes from a declaration shared with the template, the value
+// is its own. Maps keyed by the name hold it by pointer, so it counts references. A file keeps only
+// the name and the value; the owner attaches the declaration again after reading.
 #pragma once
 
 #include "zor_common/base/ref_counted_data.h"
@@ -56,14 +55,13 @@ class AspectVariable : public RefCountedData {
   virtual void setName(const String& p_name) { m_name = p_name; }
   // No reference added.
   virtual VariableDescriptor* getDescriptor() const { return m_descriptor; }
-  // Swaps in p_descriptor (may be null), keeping a reference of its own and letting the previous
-  // one go; the current setting is not compared with it. Answers TRUE.
+  // Takes p_descriptor (null allowed) with a hold of its own and drops the former one; the value
+  // already set is left unchecked. Answers TRUE.
   virtual bool_t setDescriptor(VariableDescriptor* p_descriptor);
   // No reference added.
   virtual VariableValue* getValue() const { return m_value; }
-  // Refused (FALSE; the caller still owns p_value) while no declaration is attached, for null, or
-  // when p_value's type is not the declared one. Accepted, it owns p_value's reference and lets the
-  // previous setting go.
+  // FALSE, p_value staying the caller's, without a declaration, for null, or for a type other than
+  // the declared one; otherwise the variable keeps p_value's hold and drops the value it had.
   virtual bool_t setValue(VariableValue* p_value);
 
  private:

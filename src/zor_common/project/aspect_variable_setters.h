@@ -1,5 +1,5 @@
-// The typed setters of a look's settings, a row each, in the order they are declared. Each row
-// names the setter's suffix, what it takes, what is stored and how the stored value is made:
+// One row per typed setter of a look's values. A row gives the setter's suffix, its parameter, the
+// stored type and the way the stored value is built:
 // PLAIN through zor_createVariableValue, BOOLEAN through zor_createBooleanVariableValue, OWNED
 // where the value keeps its own object rather than a borrowed one. K(p_argument, suffix,
 // parameter, type, form) is called per row; an operation list hands its X in as p_argument.

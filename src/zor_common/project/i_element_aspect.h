@@ -1,8 +1,7 @@
-// One of the several looks of an element. Three names (feature, state, action) identify it; it
-// keeps the GUIDs of the child nodes that render it and the settings of that look, whose types come
-// from declarations the element holds for all its looks together. Choosing a look by its three
-// names copies these settings into those children. Its operation list extends IObject's; the
-// typed setters appear as aspect_variable_setters.h orders them.
+// A single look of an element, named by a feature, a state and an action. It lists which children
+// draw it and carries its own values, typed by declarations the element keeps once for every look;
+// picking the look pushes those values into the listed children. Its operations add to IObject's,
+// with the typed setters in the order of aspect_variable_setters.h.
 #pragma once
 
 #include <cstdint>

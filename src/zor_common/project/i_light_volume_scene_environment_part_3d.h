@@ -1,7 +1,6 @@
-// ILightVolumeSceneEnvironmentPart3D<T>: tints a 3D scene from a volume texture. Each fragment's
-// world position is carried into texture space by the matrix and its x and z select a texel, whose
-// colour scales the fragment's and whose alpha sets how much fog it gets. The operation list
-// extends ISceneEnvironmentPart3D's.
+// Colours a 3D scene through a volume texture: the matrix maps a world point to the texture, x and
+// z pick the texel, its colour multiplies the pixel's and its alpha is the fog amount there. Its
+// operations follow those of the environment base it extends.
 #pragma once
 
 #include "zor_common/math/matrix4x4.h"
@@ -15,9 +14,8 @@ namespace zor {
 
 typedef ObjectReserved LightVolumeSceneEnvironmentPart3DReserved;
 
-// getTextureAttribute leaves the reference count of the attribute as it is. Setting one
-// takes the new reference first and then drops the old, so setting the attribute already held is
-// safe, and null empties it. The transform is the identity until set.
+// The texture getter adds no reference. The setter holds the new texture before it lets the old one
+// go (so handing back the one it holds is harmless); null clears it. The matrix starts as identity.
 #define ZOR_LIGHT_VOLUME_SCENE_ENVIRONMENT_PART_3D_OPERATIONS(X)                                         \
   X(PLAIN, IGraphicsAttribute*, getTextureAttribute, (), (), const)                                     \
   X(PLAIN, void, setTextureAttribute, (IGraphicsAttribute * p_attribute), (p_attribute), )              \
