@@ -74,8 +74,10 @@ zor::bool_t updatePointerImageVisibility(Viewer& p_viewer, IRectElement2D<float>
   return p_image->isVisible(TRUE);
 }
 
-// Moves the image so that the cursor's hot spot lies on p_position of the remote screen.
-void placePointerImage(Viewer& p_viewer, IRectElement2D<float>* p_image, const Vector2<int32_t>& p_position) {
+// Where the image's corner goes for the cursor's hot spot to lie on p_position of the remote
+// screen. Asked before the GUI lock is taken: the cursor's lock is taken before that one
+// elsewhere.
+Vector2<float> pointerImageCorner(Viewer& p_viewer, const Vector2<int32_t>& p_position) {
   const Vector2<double> scale = pointerDesktopScreenScale(p_viewer);
   double displayScaling = 1.0;
   if (p_viewer.m_window != nullptr) {
@@ -89,13 +91,16 @@ void placePointerImage(Viewer& p_viewer, IRectElement2D<float>* p_image, const V
       hotSpot = p_viewer.m_lastPointerCursor->getHotSpot();
     }
   }
-  const float x = float((double(p_position.x) - hotSpot.x) * scale.x / displayScaling);
-  const float y = float((double(p_position.y) - hotSpot.y) * scale.y / displayScaling);
+  return Vector2<float>(float((double(p_position.x) - hotSpot.x) * scale.x / displayScaling),
+                        float((double(p_position.y) - hotSpot.y) * scale.y / displayScaling));
+}
+
+void placePointerImage(IRectElement2D<float>* p_image, const Vector2<float>& p_corner) {
   // A picture not measured yet, or a display scaling of 0, puts the image nowhere.
-  if (std::isfinite(x) && std::isfinite(y)) {
+  if (std::isfinite(p_corner.x) && std::isfinite(p_corner.y)) {
     ExtRect<float>& boundary = p_image->getMutableBoundary();
-    boundary.x = x;
-    boundary.y = y;
+    boundary.x = p_corner.x;
+    boundary.y = p_corner.y;
   }
 }
 
@@ -152,10 +157,11 @@ void asyncUpdatePointerPosition(AsyncData* p_asyncData, TaskQueue* p_taskQueue) 
   if (data->m_known) {
     viewer->m_remotePointerPosition = Vector2<int32_t>(data->m_x, data->m_y);
     viewer->m_remotePointerPositionKnown = TRUE;
+    const Vector2<float> corner = pointerImageCorner(*viewer, viewer->m_remotePointerPosition);
     LockGuard<RecursiveMutex> lock(viewer->m_guiMutex);
     IRectElement2D<float>* image = findPointerImage(*viewer);
     if (image != nullptr && updatePointerImageVisibility(*viewer, image)) {
-      placePointerImage(*viewer, image, viewer->m_remotePointerPosition);
+      placePointerImage(image, corner);
     }
   }
   acknowledgePosition(*viewer);
@@ -185,13 +191,14 @@ void clientEventTimer(IWindow* p_window, int32_t, int32_t, int32_t, int32_t, int
     return;
   }
   const zor::bool_t show = viewer->m_pointerOverDesktop ? FALSE : TRUE;
+  const Vector2<float> corner = pointerImageCorner(*viewer, viewer->m_remotePointerPosition);
   LockGuard<RecursiveMutex> lock(viewer->m_guiMutex);
   IRectElement2D<float>* image = findPointerImage(*viewer);
   if (image == nullptr || image->isVisible(TRUE) == show) {
     return;
   }
   if (show) {
-    placePointerImage(*viewer, image, viewer->m_remotePointerPosition);
+    placePointerImage(image, corner);
   }
   image->setVisible(show);
   askRedraw(*viewer);
