@@ -108,10 +108,14 @@ function(zor_apply_test_compile_settings name)
   target_compile_definitions(${name} PRIVATE ZOR_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data" _REENTRANT)
 endfunction()
 
-# zor_add_test_program(<name> SOURCES ... DEPENDS ...)
-# One GoogleTest program per module, its cases discovered by CTest.
+# zor_add_test_program(<name> SOURCES ... DEPENDS ... [PROCESSORS <n>])
+# One GoogleTest program per module, its cases discovered by CTest. PROCESSORS is how many of the
+# test run's jobs one case takes: a case that runs whole programs beside it counts as more than one.
 function(zor_add_test_program name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PROCESSORS" "SOURCES;DEPENDS" ${ARGN})
+  if(NOT ARG_PROCESSORS)
+    set(ARG_PROCESSORS 1)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   zor_apply_test_compile_settings(${name})
   # The test frameworks' headers are the largest part of every test file's parse. Only they are
@@ -146,7 +150,7 @@ function(zor_add_test_program name)
     list(JOIN gccOnly ":" gccOnly)
     set(filter TEST_FILTER "-${gccOnly}")
   endif()
-  gtest_discover_tests(${name} ${filter} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  gtest_discover_tests(${name} ${filter} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 PROCESSORS ${ARG_PROCESSORS})
 endfunction()
 
 # zor_add_plugin(<name> SOURCES ... [DEFINITIONS ...] [DEPENDS ...] [INCLUDES ...])

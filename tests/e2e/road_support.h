@@ -338,7 +338,8 @@ class RoadServerProcess {
   RoadServerProcess(const RoadServerProcess&) = delete;
   RoadServerProcess& operator=(const RoadServerProcess&) = delete;
 
-  // Forks the server child and waits at most ten seconds for its port. Call it before this
+  // Forks the server child and waits at most a minute for its port (a sanitized child on a busy
+  // machine can take many seconds to start its display). Call it before this
   // process starts any thread of its own: the child carries on from the fork with only the
   // calling thread.
   bool start(const RoadServerOptions& p_options) {
@@ -359,7 +360,7 @@ class RoadServerProcess {
     close(report[1]);
     close(stop[0]);
     m_stopFd = stop[1];
-    const std::string number = readReportLine(report[0], 10);
+    const std::string number = readReportLine(report[0], 60);
     if (number.empty()) {
       return false;
     }

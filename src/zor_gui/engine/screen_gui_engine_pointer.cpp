@@ -162,7 +162,9 @@ void ScreenGuiEngine::eventMouseDown(IWindow* p_window, int32_t p_left, int32_t 
     host->release();
     return;
   }
-  if (!isTextBox(widget) && !isMenuButton(widget) && !isInsidePopupChain(engine, widget) && !isFocusIgnored(widget)) {
+  // A text box takes the focus at the press as well: its caret is placed only once the frames after
+  // the press have measured its glyphs, and keys typed in the meantime are meant for it.
+  if (!isMenuButton(widget) && !isInsidePopupChain(engine, widget) && !isFocusIgnored(widget)) {
     widget->setOutOfFocus(FALSE, TRUE);
     raiseRedraw(engine);
   }

@@ -510,6 +510,18 @@ TEST_F(ScreenGuiEngineInputX11Test, AClickOnTheButtonRaisesItsClickOnce) {
   EXPECT_EQ(s_heard.m_clicks, std::vector<std::string>{"Connect"});
 }
 
+// Keys typed right after the click come in one batch with it, before any frame has placed the
+// box's caret: every one of them still reaches the box.
+TEST_F(ScreenGuiEngineInputX11Test, KeysTypedInTheBatchOfTheClickReachTheBox) {
+  ASSERT_TRUE(pointAt(centreX(kTextBox), centreY(kTextBox), "Password")) << "last hit: " << hitWidget();
+  XSetInputFocus(m_other, static_cast<::Window>(m_window->getOSWindow()), RevertToParent, CurrentTime);
+  XSync(m_other, False);
+  xdotool({"click", "1"});
+  xdotool({"type", "--delay", "5", "ann"});
+  ASSERT_TRUE(turnUntil([&] { return textOf(m_input->m_textBox) == "ann"; }))
+      << "text: \"" << textOf(m_input->m_textBox) << "\"";
+}
+
 TEST_F(ScreenGuiEngineInputX11Test, TypingIntoTheFocusedPasswordBoxGivesItsTextAndOneMaskEachCharacter) {
   ASSERT_TRUE(pointAt(centreX(kTextBox), centreY(kTextBox), "Password")) << "last hit: " << hitWidget();
   xdotool({"click", "1"});

@@ -216,15 +216,14 @@ TEST_F(PointerTest, APressHoldsTheElementItsEventsGoToOnceUntilTheRelease) {
 TEST_F(PointerTest, APressFocusesOrdinaryWidgetsAndClosesAPopupWhenItHitsNothing) {
   Button* plain = button("Plain");
   zor::ITextBoxWidget<float>* box = make<zor::ITextBoxWidget<float>>("Box");
-  IWidget<float>* widgets[] = {plain, box};
-  const bool stillOut[] = {false, true};
-  for (int i = 0; i < 2; ++i) {
-    SCOPED_TRACE(name(widgets[i]));
-    widgets[i]->setOutOfFocus(TRUE, TRUE);
-    hitOn(widgets[i]);
+  // The text box too: its caret waits for the frames after the press, its focus does not.
+  for (IWidget<float>* widget : {static_cast<IWidget<float>*>(plain), static_cast<IWidget<float>*>(box)}) {
+    SCOPED_TRACE(name(widget));
+    widget->setOutOfFocus(TRUE, TRUE);
+    hitOn(widget);
     down(1, 0, 0);
     up(1, 0, 0);
-    EXPECT_EQ(widgets[i]->isOutOfFocus() != FALSE, stillOut[i]);
+    EXPECT_FALSE(widget->isOutOfFocus());
   }
   takeLog();
   // A press on nothing closes the open popup and asks for a redraw.
