@@ -87,8 +87,10 @@ zor::bool_t connectionEventReceiveAudioTrack(IClientToServerRemoteConnection* p_
     return FALSE;
   }
 
+  // A stream that could not be made is tried again with the next track: the model alone would
+  // say it exists, and every later track would be acknowledged without being played.
   const uint32_t model = static_cast<uint32_t>(p_track->getModel());
-  if (model != viewer->m_audioStreamModel) {
+  if (model != viewer->m_audioStreamModel || viewer->m_audioPlaybackStream == 0) {
     // The context hands the tracks still queued on the old stream to processQueueBuffer as it
     // deletes it, so each of them is acknowledged once.
     if (viewer->m_audioPlaybackStream != 0) {
@@ -98,6 +100,9 @@ zor::bool_t connectionEventReceiveAudioTrack(IClientToServerRemoteConnection* p_
     viewer->m_audioPlaybackStream = context->createSoundPlaybackStreamForDeviceSpeakers(
         viewer->m_audioRenderingSlot, 1.0f, 1.0f, TRUE, Vector3<float>(0.0f, 0.0f, 0.0f), p_track->getModel(),
         AudioChannelTypeEnum::NONE, AudioChannelTypeEnum::NONE, nullptr, &processQueueBuffer);
+    if (viewer->m_audioPlaybackStream == 0) {
+      ZOR_LOG_WARN("Unable to create sound playback stream");
+    }
   }
 
   TrackAckData* trackAckData = new TrackAckData();

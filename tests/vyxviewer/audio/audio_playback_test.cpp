@@ -227,6 +227,24 @@ TEST_F(AudioPlaybackTest, EveryPushedTrackIsAcknowledgedOnceAndAMonoTrackRecreat
   });
 }
 
+// A stream that could not be made (its rendering slot unknown) is made with the next track once it
+// can be: that track is played and acknowledged when it has been, the first one at once.
+TEST_F(AudioPlaybackTest, AStreamThatCouldNotBeMadeIsMadeWithTheNextTrack) {
+  runInChild([](vyx::Viewer& p_viewer, AudioConnection& p_connection) {
+    const uint32_t slot = p_viewer.m_audioRenderingSlot;
+    p_viewer.m_audioRenderingSlot = slot + 1000;
+    EXPECT_TRUE(receive(p_connection, 4, 1, tone(AudioModelEnum::STEREO, 2, 200)));
+    EXPECT_EQ(p_viewer.m_audioPlaybackStream, 0u);
+    EXPECT_EQ(p_connection.acks(), std::vector<std::string>{"4/1"});
+
+    p_viewer.m_audioRenderingSlot = slot;
+    EXPECT_TRUE(receive(p_connection, 4, 2, tone(AudioModelEnum::STEREO, 2, 200)));
+    EXPECT_NE(p_viewer.m_audioPlaybackStream, 0u);
+    EXPECT_TRUE(waitFor(10000, [&] { return p_connection.acks().size() >= 2; }));
+    EXPECT_EQ(p_connection.acks(), (std::vector<std::string>{"4/1", "4/2"}));
+  });
+}
+
 // Tracks still playing when their connection ends are acknowledged to nobody: neither to it nor
 // to the connection that replaced it, which hears of its own tracks only.
 TEST_F(AudioPlaybackTest, AfterAReconnectionNoTrackOfTheOldConnectionIsAcknowledged) {
