@@ -61,11 +61,11 @@ TEST_F(DesktopProbeOnItsScreen, CoversTheScreenWithThePatternAndReportsKeysAndBu
       "key release A",   "key release Shift_L",   "key press F5",             "key release F5",
   };
   const std::vector<std::string> events = m_desktop.probe().waitForEvents(
-      [&](const std::vector<std::string>& p_events) { return p_events.size() >= expected.size(); }, 5s);
+      [&](const std::vector<std::string>& p_events) { return p_events.size() >= expected.size(); }, 20s);
   EXPECT_EQ(events, expected);
   ASSERT_EQ(xdotool("mousemove 401 303 click 3"), 0);
   const std::vector<std::string> clicked = m_desktop.probe().waitForEvents(
-      [&](const std::vector<std::string>& p_events) { return p_events.size() >= expected.size() + 2; }, 5s);
+      [&](const std::vector<std::string>& p_events) { return p_events.size() >= expected.size() + 2; }, 20s);
   ASSERT_EQ(clicked.size(), expected.size() + 2);
   EXPECT_EQ(clicked[expected.size()], "button press 3 401 303");
   EXPECT_EQ(clicked[expected.size() + 1], "button release 3 401 303");

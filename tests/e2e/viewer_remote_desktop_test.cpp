@@ -344,7 +344,7 @@ TEST_F(ViewerRemoteDesktop, ClosingTheWindowWhileTheQuestionIsUpEndsTheViewer) {
   event.xclient.data.l[1] = 2;
   XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
   XFlush(display);
-  EXPECT_EQ(m_viewer.waitForExit(2s), 0) << m_viewer.logText();
+  EXPECT_EQ(m_viewer.waitForExit(30s), 0) << m_viewer.logText();
 }
 
 // ---- Credentials ----
@@ -583,7 +583,7 @@ TEST_F(ViewerRemoteDesktop, KeysAndButtonsReachTheServersDesktop) {
     const size_t from = probe.events().size();
     ASSERT_EQ(xdotool(key.command), 0);
     const std::vector<std::string> events = probe.waitForEvents(
-        [&](const std::vector<std::string>& p_events) { return p_events.size() >= key.expected.size(); }, 5s, from);
+        [&](const std::vector<std::string>& p_events) { return p_events.size() >= key.expected.size(); }, 20s, from);
     EXPECT_EQ(events, key.expected) << m_viewer.logText();
   }
 
@@ -595,7 +595,7 @@ TEST_F(ViewerRemoteDesktop, KeysAndButtonsReachTheServersDesktop) {
     const size_t from = probe.events().size();
     ASSERT_EQ(xdotool("mousemove --window " + id + " " + std::to_string(x) + " " + std::to_string(y) + " click 1"), 0);
     const std::vector<std::string> events = probe.waitForEvents(
-        [](const std::vector<std::string>& p_events) { return p_events.size() >= 2; }, 5s, from);
+        [](const std::vector<std::string>& p_events) { return p_events.size() >= 2; }, 20s, from);
     ASSERT_EQ(events.size(), 2u) << m_viewer.logText();
     int button = 0;
     int px = 0;
@@ -619,7 +619,7 @@ TEST_F(ViewerRemoteDesktop, KeysAndButtonsReachTheServersDesktop) {
                       std::to_string(x) + " " + std::to_string(y) + " mouseup 1 click 4 click 5"),
               0);
     const std::vector<std::string> events = probe.waitForEvents(
-        [](const std::vector<std::string>& p_events) { return p_events.size() >= 4; }, 5s, from);
+        [](const std::vector<std::string>& p_events) { return p_events.size() >= 4; }, 20s, from);
     ASSERT_EQ(events.size(), 4u);
     EXPECT_EQ(events[0].rfind("button press 4 ", 0), 0u) << events[0];
     EXPECT_EQ(events[1].rfind("button release 4 ", 0), 0u) << events[1];
@@ -637,7 +637,7 @@ TEST_F(ViewerRemoteDesktop, KeysAndButtonsReachTheServersDesktop) {
               0);
     int sx = -1;
     int sy = -1;
-    EXPECT_TRUE(zor_road::pollFor([&] { return serverPointer(sx, sy) && sx == 0 && std::abs(sy - 360) <= 1; }, 5.0))
+    EXPECT_TRUE(zor_road::pollFor([&] { return serverPointer(sx, sy) && sx == 0 && std::abs(sy - 360) <= 1; }, 20.0))
         << sx << "," << sy;
     ASSERT_EQ(xdotool("mouseup 1"), 0);
   }

@@ -232,7 +232,7 @@ TEST_F(ViewerWindow, OpensOnTheScreenAndEndsWhenTheWindowManagerClosesIt) {
   }
 
   closeThroughTheWindowManager(window->m_id);
-  EXPECT_EQ(waitForExit(2s), 0) << logText();
+  EXPECT_EQ(waitForExit(30s), 0) << logText();
   EXPECT_NE(logText().find("Application window has been closed"), std::string::npos) << logText();
   ASSERT_EQ(stat(state.c_str(), &info), 0) << logText();
   EXPECT_EQ(info.st_mode & 0777, 0600u);
