@@ -108,13 +108,17 @@ function(zor_apply_test_compile_settings name)
   target_compile_definitions(${name} PRIVATE ZOR_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data" _REENTRANT)
 endfunction()
 
-# zor_add_test_program(<name> SOURCES ... DEPENDS ... [PROCESSORS <n>])
+# zor_add_test_program(<name> SOURCES ... DEPENDS ... [PROCESSORS <n>] [TIMEOUT <s>])
 # One GoogleTest program per module, its cases discovered by CTest. PROCESSORS is how many of the
 # test run's jobs one case takes: a case that runs whole programs beside it counts as more than one.
+# TIMEOUT bounds each case (120 s unless given).
 function(zor_add_test_program name)
-  cmake_parse_arguments(ARG "" "PROCESSORS" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PROCESSORS;TIMEOUT" "SOURCES;DEPENDS" ${ARGN})
   if(NOT ARG_PROCESSORS)
     set(ARG_PROCESSORS 1)
+  endif()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   zor_apply_test_compile_settings(${name})
@@ -150,7 +154,7 @@ function(zor_add_test_program name)
     list(JOIN gccOnly ":" gccOnly)
     set(filter TEST_FILTER "-${gccOnly}")
   endif()
-  gtest_discover_tests(${name} ${filter} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 PROCESSORS ${ARG_PROCESSORS})
+  gtest_discover_tests(${name} ${filter} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT} PROCESSORS ${ARG_PROCESSORS})
 endfunction()
 
 # zor_add_plugin(<name> SOURCES ... [DEFINITIONS ...] [DEPENDS ...] [INCLUDES ...])

@@ -280,8 +280,6 @@ class ViewerReconnection : public ViewerRoad {
 };
 
 TEST_F(ViewerReconnection, TwentyDroppedConnectionsAreMadeAgainWhileTheDesktopChanges) {
-  GTEST_SKIP() << "in an occasional round the modifiers pressed after a reconnection do not reach the new "
-                  "connection (a send on the ended one is logged instead); held back until that is mended";
   startServer();
   ASSERT_TRUE(m_activity.start(m_serverDesktop.display(), m_serverDesktop.probe().window()));
   const unsigned long window = startViewerKeepingItsErrors();
@@ -289,7 +287,8 @@ TEST_F(ViewerReconnection, TwentyDroppedConnectionsAreMadeAgainWhileTheDesktopCh
   const std::string id = std::to_string(window);
   ASSERT_EQ(xdotool("windowfocus --sync " + id), 0);
 
-  const auto soakDeadline = std::chrono::steady_clock::now() + 90s;
+  // A bound for a hung soak, not a speed: each round waits for what it checks.
+  const auto soakDeadline = std::chrono::steady_clock::now() + 240s;
   for (int round = 0; round <= kRounds; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     // The running page shows the last connection's picture until a frame of this one comes: the

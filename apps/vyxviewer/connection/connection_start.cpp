@@ -6,6 +6,7 @@
 #include "apps/vyxviewer/connection/server_address.h"
 #include "apps/vyxviewer/display/monitor_selection.h"
 #include "apps/vyxviewer/frames/main_loop.h"
+#include "apps/vyxviewer/input/keyboard_input.h"
 #include "apps/vyxviewer/pointer/pointer_cursor.h"
 #include "apps/vyxviewer/pointer/pointer_position.h"
 #include "apps/vyxviewer/process/viewer.h"
@@ -295,6 +296,10 @@ uint32_t runConnectionStart(void* p_argument) {
   }
   installViewerCallbacks(connection.get());
   resetClipboardExchange(viewer);
+  // A key the last connection saw go down may have come up while the running page was already
+  // going: its release was not forwarded, and left recorded it would keep the next press of that
+  // key from reaching the new server.
+  forgetRecordedKeys(viewer);
   if (viewer.m_clipboardManager != nullptr) {
     viewer.m_clipboardManager->setUserData(connection.get());
   }
