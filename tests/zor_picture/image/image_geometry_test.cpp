@@ -207,6 +207,24 @@ TEST_F(ImageGeometryTest, StretchOfAnRGBAFrameAndItsRefusals) {
   }
 }
 
+// A remote picture shown smaller: at ratios like these the resizer's filter weights need scaling
+// back to 1, and a plain colour stays that colour.
+TEST_F(ImageGeometryTest, LinearDownscalesAtEveryRatioKeepAPlainColour) {
+  std::vector<uint8_t> pixels;
+  for (int i = 0; i < 1280 * 2; ++i) {
+    pixels.insert(pixels.end(), {10, 20, 30, 255});
+  }
+  Image* source = makeImage(1280, 2, PixelFormatEnum::RGBA_32, pixels);
+  for (const uint32_t width : {819u, 830u, 1000u, 641u}) {
+    SCOPED_TRACE(width);
+    Image* target = makeImage(width, 1, PixelFormatEnum::RGBA_32);
+    EXPECT_TRUE(source->stretch(target, InterpolationEnum::LINEAR, SubsamplingEnum{}));
+    EXPECT_EQ(rowsOf(target), std::vector<uint8_t>(pixels.begin(), pixels.begin() + width * 4));
+    target->release();
+  }
+  source->release();
+}
+
 TEST_F(ImageGeometryTest, ChangeSizeCropsOrResamples) {
   std::vector<uint8_t> pixels;
   for (uint8_t i = 0; i < 24; ++i) {
