@@ -27,22 +27,7 @@ namespace viewer_clipboard_test {
 using namespace viewer_road;
 using zor_system_test::TestProcess;
 
-// The window's own decoration inside its X window: a border of 1, a title bar of 32.
-constexpr int kClientLeft = 1;
-constexpr int kClientTop = 33;
-
 // ---- The server's record ----
-
-// The value of p_field in a record line; empty when the line has none.
-std::string fieldOf(const std::string& p_line, const std::string& p_field) {
-  const std::string key = " " + p_field + "=";
-  const size_t at = p_line.find(key);
-  if (at == std::string::npos) {
-    return std::string();
-  }
-  const size_t from = at + key.size();
-  return p_line.substr(from, p_line.find(' ', from) - from);
-}
 
 bool isClass(const std::string& p_line, const std::string& p_class) {
   return p_line.compare(0, p_class.size() + 1, p_class + " ") == 0 || p_line == p_class;
@@ -196,10 +181,8 @@ class ViewerClipboard : public ViewerRoad {
 
   // The server, then the viewer connected and showing the remote picture on its running screen.
   void connect() {
-    startServer();
-    m_window = startViewerConnected();
-    ASSERT_NE(m_window, 0u);
-    ASSERT_TRUE(waitForRemotePicture(m_window, 30s).has_value()) << logs();
+    m_window = connectShowingPicture();
+    ASSERT_NE(m_window, 0u) << logs();
   }
 
   // A new file of the test's own holding p_bytes.
@@ -271,12 +254,6 @@ class ViewerClipboard : public ViewerRoad {
     return lines;
   }
 
-  // An xdotool command on the viewer's desktop; its exit status.
-  int xdotool(const std::string& p_arguments) {
-    int status = -1;
-    (void)runOnDisplay(viewerDisplay(), "timeout 20 xdotool " + p_arguments + " 2>&1", &status);
-    return status;
-  }
   // As a person clicks: the pointer rests over the page point before the press.
   int clickPage(float p_x, float p_y) {
     return xdotool("mousemove --window " + std::to_string(m_window) + " " +
@@ -389,9 +366,7 @@ TEST_F(ViewerClipboard, APictureAndAFileListGoFromTheServersDesktopToTheViewers)
 // viewer is connected to a new server, from its host page, what its desktop copies reaches it.
 TEST_F(ViewerClipboard, AfterAServerDiedInTheMiddleOfAnItemTheNextOneGetsTheCopies) {
   const std::string record = recordPath();
-  m_options.decorateTransport = [record](zor::IServerTransport* p_transport) -> zor::IServerTransport* {
-    return new DiesBeforeItemEnd(new zor_road::ReceivedMessageRecorder(p_transport, record), "cut off");
-  };
+  wrapRecorder<DiesBeforeItemEnd>("cut off");
   connect();
   const std::string cutOff = "cut off before its end";
   copy(serverDisplay(), "", cutOff);
