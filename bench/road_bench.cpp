@@ -35,14 +35,18 @@
 #include <qoi.h>
 
 #include "e2e/road_support.h"
+#include "road_bench_support.h"
 #include "zor_system/xvfb_server.h"
 
 namespace {
 
+using road_bench::markerColor;
+using road_bench::millisecondsBetween;
+using road_bench::percentile;
 using zor_road::Clock;
 
-constexpr uint32_t WIDTH = 1920;
-constexpr uint32_t HEIGHT = 1080;
+constexpr uint32_t WIDTH = road_bench::SCREEN_WIDTH;
+constexpr uint32_t HEIGHT = road_bench::SCREEN_HEIGHT;
 constexpr double ROAD_SECONDS = 6.0;
 constexpr int DIRECT_FRAMES = 40;
 constexpr int INPUT_SAMPLES = 40;
@@ -69,80 +73,13 @@ struct Figures {
 };
 Figures g_figures;
 
-double percentile(std::vector<double> p_values, double p_share) {
-  if (p_values.empty()) {
-    return 0.0;
-  }
-  std::sort(p_values.begin(), p_values.end());
-  const size_t index = std::min(p_values.size() - 1, static_cast<size_t>(p_share * (p_values.size() - 1) + 0.5));
-  return p_values[index];
-}
-
-double millisecondsBetween(Clock::time_point p_from, Clock::time_point p_to) {
-  return std::chrono::duration<double, std::milli>(p_to - p_from).count();
-}
-
-// The marker of change p_index in the top-left 32 x 32 block, a colour the pictures never have
-// there; it reads back as itself through the lossless road.
-unsigned long markerColor(uint32_t p_index) { return 0x800000ul | (p_index & 0x7ffff); }
-
-// The two screen-like pictures the changes alternate between, in pixmaps of the root's depth.
-struct Pictures {
-  Display* display = nullptr;
-  Pixmap pixmaps[2] = {0, 0};
-  GC gc = nullptr;
-
-  bool open(const std::string& p_display) {
-    display = XOpenDisplay(p_display.c_str());
-    if (display == nullptr) {
-      return false;
-    }
-    const Window root = DefaultRootWindow(display);
-    gc = XCreateGC(display, root, 0, nullptr);
-    for (int k = 0; k < 2; ++k) {
-      pixmaps[k] = XCreatePixmap(display, root, WIDTH, HEIGHT, DefaultDepth(display, DefaultScreen(display)));
-      for (uint32_t y = 0; y < HEIGHT; y += 12) {
-        for (uint32_t x = 0; x < WIDTH; x += 16) {
-          // Window-like flat areas with text-like strokes: what QOI sees on a desktop.
-          const bool stroke = ((x / 16 + y / 12 + k) % 7) == 0;
-          const unsigned long flat = (y < HEIGHT / 2) ? (k == 0 ? 0xe8e8e8ul : 0x2b3a55ul) : 0x1e6fd0ul + k * 0x101010ul;
-          XSetForeground(display, gc, stroke ? ((x * 7 + y * 3 + k * 99) & 0xffffff) : flat);
-          XFillRectangle(display, pixmaps[k], gc, static_cast<int>(x), static_cast<int>(y), stroke ? 9 : 16, 12);
-        }
-      }
-    }
-    XSync(display, False);
-    return true;
-  }
-  // Change p_index over the whole screen.
-  void show(uint32_t p_index) {
-    const Window root = DefaultRootWindow(display);
-    XCopyArea(display, pixmaps[p_index % 2], root, gc, 0, 0, WIDTH, HEIGHT, 0, 0);
-    XSetForeground(display, gc, markerColor(p_index));
-    XFillRectangle(display, root, gc, 0, 0, 32, 32);
-    XSync(display, False);
-  }
-  // Before the X server ends: Xlib ends the process on a connection the server dropped.
-  void close() {
-    if (display != nullptr) {
-      for (Pixmap pixmap : pixmaps) {
-        XFreePixmap(display, pixmap);
-      }
-      XFreeGC(display, gc);
-      XCloseDisplay(display);
-      display = nullptr;
-    }
-  }
-  ~Pictures() { close(); }
-};
-
 // One run of the road: Xvfb, the server child, the viewer; false when a part does not start. The
 // X server and the server child start before this process runs any thread of the framework, for
 // every road at once (prepare); the viewer connects when the road's turn comes.
 struct Road {
   std::string directory;
   zor_system_test::XvfbServer* xvfb = nullptr;
-  Pictures pictures;
+  road_bench::ScreenChanges pictures;
   zor_road::RoadServerOptions options;
   zor_road::RoadServerProcess server;
   FILE* log = nullptr;
@@ -403,7 +340,7 @@ void BM_DirectLoop(benchmark::State& p_state) {
   zor_system_test::XvfbServer::Options screen;
   screen.screen = "1920x1080x24";
   zor_system_test::XvfbServer xvfb(screen);
-  Pictures pictures;
+  road_bench::ScreenChanges pictures;
   DirectTls tls;
   if (std::system(command.c_str()) != 0 || xvfb.getDisplay().empty() || !pictures.open(xvfb.getDisplay()) ||
       !tls.open(directory + "/direct.crt", directory + "/direct.key")) {

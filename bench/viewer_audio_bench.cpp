@@ -31,6 +31,7 @@
 #include "apps/vyxviewer/audio/audio_playback.h"
 #include "apps/vyxviewer/process/viewer.h"
 #include "bench_core.h"
+#include "road_bench_support.h"
 #include "lib_modules/zor_lib_oggvorbis/ogg_vorbis_module.h"
 #include "lib_modules/zor_lib_openal/device/openal_audio_device.h"
 #include "lib_modules/zor_lib_openal/entry_points/openal_entry_points.h"
@@ -58,7 +59,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using road_bench::Clock;
+using road_bench::millisecondsBetween;
+using road_bench::percentile;
 
 constexpr uint32_t TRACK_MICROSECONDS = 350000;
 // What a half measures once its first acknowledgement is in, and how many tracks it leaves out.
@@ -69,19 +72,6 @@ constexpr auto CONNECT_BOUND = std::chrono::seconds(20);
 constexpr auto FIRST_ACK_BOUND = std::chrono::seconds(20);
 // A track sent later than this after its capture waited behind the channel's limit.
 constexpr double HELD_MS = 100.0;
-
-double millisecondsBetween(Clock::time_point p_from, Clock::time_point p_to) {
-  return std::chrono::duration<double, std::milli>(p_to - p_from).count();
-}
-
-double percentile(std::vector<double> p_values, double p_share) {
-  if (p_values.empty()) {
-    return 0.0;
-  }
-  std::sort(p_values.begin(), p_values.end());
-  const size_t index = std::min(p_values.size() - 1, static_cast<size_t>(p_share * (p_values.size() - 1) + 0.5));
-  return p_values[index];
-}
 
 // When the capture handed out each sound, and when each track left the server and its
 // acknowledgement came back, by track ID; cleared for each half (a connection numbers its tracks

@@ -28,14 +28,14 @@
 #include "e2e/road_support.h"
 #include "e2e/viewer_desktops.h"
 #include "e2e/viewer_launcher.h"
+#include "road_bench_support.h"
 #include "zor_common/wrappers/w_server_transport.h"
 
 namespace {
 
+using road_bench::millisecondsBetween;
+using road_bench::percentile;
 using zor_road::Clock;
-
-constexpr uint32_t WIDTH = 1920;
-constexpr uint32_t HEIGHT = 1080;
 constexpr double RATE_SECONDS = 6.0;
 constexpr int LATENCY_SAMPLES = 40;
 constexpr int KEY_SAMPLES = 30;
@@ -52,19 +52,6 @@ struct Figures {
   bool scenePrepared = false;
 };
 Figures g_figures;
-
-double percentile(std::vector<double> p_values, double p_share) {
-  if (p_values.empty()) {
-    return 0.0;
-  }
-  std::sort(p_values.begin(), p_values.end());
-  const size_t index = std::min(p_values.size() - 1, static_cast<size_t>(p_share * (p_values.size() - 1) + 0.5));
-  return p_values[index];
-}
-
-double millisecondsBetween(Clock::time_point p_from, Clock::time_point p_to) {
-  return std::chrono::duration<double, std::milli>(p_to - p_from).count();
-}
 
 int64_t nanosecondsOf(Clock::time_point p_time) {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(p_time.time_since_epoch()).count();
@@ -109,59 +96,9 @@ size_t countBetween(const std::vector<int64_t>& p_times, int64_t p_from, int64_t
                                            [&](int64_t p_time) { return p_time >= p_from && p_time < p_to; }));
 }
 
-// Two screen-like pictures the changes alternate between, copied into the probe's window over the
-// whole screen, with a marker block that makes each change differ from the one before.
-struct Changes {
-  Display* display = nullptr;
-  Window target = 0;
-  Pixmap pixmaps[2] = {0, 0};
-  GC gc = nullptr;
-
-  bool open(const std::string& p_display, Window p_target) {
-    display = XOpenDisplay(p_display.c_str());
-    if (display == nullptr) {
-      return false;
-    }
-    target = p_target;
-    const Window root = DefaultRootWindow(display);
-    gc = XCreateGC(display, root, 0, nullptr);
-    for (int k = 0; k < 2; ++k) {
-      pixmaps[k] = XCreatePixmap(display, root, WIDTH, HEIGHT, DefaultDepth(display, DefaultScreen(display)));
-      for (uint32_t y = 0; y < HEIGHT; y += 12) {
-        for (uint32_t x = 0; x < WIDTH; x += 16) {
-          // Window-like flat areas with text-like strokes: what QOI sees on a desktop.
-          const bool stroke = ((x / 16 + y / 12 + k) % 7) == 0;
-          const unsigned long flat = (y < HEIGHT / 2) ? (k == 0 ? 0xe8e8e8ul : 0x2b3a55ul) : 0x1e6fd0ul + k * 0x101010ul;
-          XSetForeground(display, gc, stroke ? ((x * 7 + y * 3 + k * 99) & 0xffffff) : flat);
-          XFillRectangle(display, pixmaps[k], gc, static_cast<int>(x), static_cast<int>(y), stroke ? 9 : 16, 12);
-        }
-      }
-    }
-    XSync(display, False);
-    return true;
-  }
-  void show(uint32_t p_index) {
-    XCopyArea(display, pixmaps[p_index % 2], target, gc, 0, 0, WIDTH, HEIGHT, 0, 0);
-    XSetForeground(display, gc, 0x800000ul | (p_index & 0x7ffff));
-    XFillRectangle(display, target, gc, 0, 0, 32, 32);
-    XSync(display, False);
-  }
-  void close() {
-    if (display != nullptr) {
-      for (Pixmap pixmap : pixmaps) {
-        XFreePixmap(display, pixmap);
-      }
-      XFreeGC(display, gc);
-      XCloseDisplay(display);
-      display = nullptr;
-    }
-  }
-  ~Changes() { close(); }
-};
-
 // Shows a change every 60th of a second for p_seconds; the times each run began and ended.
-void changeForSeconds(Changes& p_changes, double p_seconds, uint32_t& p_index, Clock::time_point& p_start,
-                      Clock::time_point& p_end) {
+void changeForSeconds(road_bench::ScreenChanges& p_changes, double p_seconds, uint32_t& p_index,
+                      Clock::time_point& p_start, Clock::time_point& p_end) {
   p_start = Clock::now();
   uint32_t shown = 0;
   while (millisecondsBetween(p_start, Clock::now()) < p_seconds * 1000.0) {
@@ -183,7 +120,7 @@ struct Scene {
   zor_road::RoadServerOptions roadOptions;
   zor_road::RoadServerProcess viewerServer;
   zor_road::RoadServerProcess roadServer;
-  Changes changes;
+  road_bench::ScreenChanges changes;
   uint32_t index = 0;
   std::string failed;
 

@@ -13,10 +13,10 @@
 #include <fstream>
 #include <map>
 #include <mutex>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "e2e/clipboard_support.h"
 #include "e2e/road_support.h"
 #include "zor_common/picture/i_image.h"
 #include "zor_common/reflection/class_guids_picture.h"
@@ -34,6 +34,8 @@
 namespace zor_clipboard_between_desktops_test {
 
 using namespace zor;
+using e2e_clipboard::CopiedTree;
+using e2e_clipboard::pasteUntil;
 using zor_road::pollFor;
 using zor_system_test::bgraPixels;
 
@@ -177,49 +179,20 @@ void recordFetch(IClientToServerRemoteConnection*, SendFileResponseStatusEnum p_
 
 // ---- Files ----
 
-std::string readFile(const std::string& p_path) {
-  std::ifstream in(p_path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using e2e_clipboard::readFileBytes;
 
 void writeFile(const std::string& p_path, const std::string& p_bytes, mode_t p_mode) {
   std::ofstream(p_path, std::ios::binary) << p_bytes;
   ASSERT_EQ(chmod(p_path.c_str(), p_mode), 0) << p_path;
 }
 
-int modeOf(const std::string& p_path) {
-  struct stat status;
-  return lstat(p_path.c_str(), &status) == 0 ? static_cast<int>(status.st_mode & 07777) : -1;
-}
-
-std::string patterned(size_t p_size) {
-  std::string bytes(p_size, '\0');
-  for (size_t i = 0; i < p_size; ++i) {
-    bytes[i] = static_cast<char>((i * 131u + (i >> 11)) & 0xff);
-  }
-  return bytes;
-}
-
-// A directory "my dir" to copy: a text file, and below "sub" a file of several file-transfer pieces
-// and mode 0640; what each entry must be when it arrives, relative to the directory's parent.
-struct CopiedTree {
-  std::string m_parent;
-  std::map<std::string, std::string> m_files = {{"my dir/a.txt", "alpha\n"}, {"my dir/sub/b.bin", patterned(200000)}};
-
-  void create(const std::string& p_parent) {
-    m_parent = p_parent;
-    ASSERT_EQ(mkdir(p_parent.c_str(), 0755), 0);
-    ASSERT_EQ(mkdir((p_parent + "/my dir").c_str(), 0755), 0);
-    ASSERT_EQ(mkdir((p_parent + "/my dir/sub").c_str(), 0755), 0);
-    writeFile(p_parent + "/my dir/a.txt", m_files["my dir/a.txt"], 0644);
-    writeFile(p_parent + "/my dir/sub/b.bin", m_files["my dir/sub/b.bin"], 0640);
-  }
-  std::string uriList() const { return "file://" + m_parent + "/my%20dir\r\n"; }
-};
+// The copied tree's larger file: a mode other than the text file's, which must not come along.
+constexpr mode_t kLargeFileMode = 0640;
 
 // ---- The two desktops ----
+
+// How long a paste waits for what the other desktop copied.
+constexpr double kPasteSeconds = 15.0;
 
 class ClipboardBetweenDesktops : public testing::Test {
  protected:
@@ -345,38 +318,14 @@ class ClipboardBetweenDesktops : public testing::Test {
     std::ofstream(path, std::ios::binary) << p_bytes;
     return path;
   }
-  // What xclip pastes from the CLIPBOARD of p_display under p_target (the text when empty).
-  static std::string paste(const std::string& p_display, const std::string& p_target) {
-    std::vector<std::string> argv = {"xclip", "-selection", "clipboard", "-o"};
-    if (!p_target.empty()) {
-      argv.insert(argv.end(), {"-t", p_target});
-    }
-    return zor_system_test::readXClientOutput(argv, p_display);
-  }
-  // Pastes until p_accept takes what came, at most p_seconds; the last paste.
-  static std::string pasteUntil(const std::string& p_display, const std::string& p_target,
-                                const std::function<bool(const std::string&)>& p_accept, double p_seconds = 15.0) {
-    std::string pasted;
-    (void)pollFor(
-        [&] {
-          pasted = paste(p_display, p_target);
-          if (p_accept(pasted)) {
-            return true;
-          }
-          usleep(100000);
-          return false;
-        },
-        p_seconds);
-    return pasted;
-  }
-
   // Text, an image and a file list copied with xclip on p_from paste with xclip on p_to; the files
   // arrive in the cache below p_toHome with their bytes, owner-only.
   void copyEachKind(const std::string& p_from, const std::string& p_to, const std::string& p_toHome) {
     const std::string text = "h\xc3\xa9llo \xe2\x9c\x93 from " + p_from;
     zor_system_test::TestProcess textOwner;
     ASSERT_TRUE(zor_system_test::offerWithXclip(textOwner, p_from, "", offerFile(text)));
-    EXPECT_EQ(pasteUntil(p_to, "", [&](const std::string& p_pasted) { return p_pasted == text; }), text) << logs();
+    EXPECT_EQ(pasteUntil(p_to, "", [&](const std::string& p_pasted) { return p_pasted == text; }, kPasteSeconds), text)
+        << logs();
 
     IImage* image = zor_createObject<IImage>();
     image->init(5, 3, 0, PixelFormatEnum::BGRA_32, ColorSpaceEnum::RGB, PixelFormatEnum::NONE, 0);
@@ -394,41 +343,35 @@ class ClipboardBetweenDesktops : public testing::Test {
         imageOwner, p_from, "image/png",
         offerFile(std::string(reinterpret_cast<const char*>(png.getData()), png.getSize()))));
     std::vector<uint8_t> pixels;
-    pasteUntil(p_to, "image/png", [&](const std::string& p_pasted) {
-      Array<unsigned char> bytes;
-      bytes.pushBackRange(reinterpret_cast<const unsigned char*>(p_pasted.data()), p_pasted.size());
-      IObject* decoded =
-          p_pasted.empty() ? nullptr : zor_importFromData(ZOR_IMAGE_CLASS_GUID, VariableTypeEnum(0), bytes, String("png"), nullptr);
-      if (decoded == nullptr) {
-        return false;
-      }
-      pixels = bgraPixels(static_cast<IImage*>(decoded));
-      decoded->release();
-      return true;
-    });
+    pasteUntil(
+        p_to, "image/png",
+        [&](const std::string& p_pasted) {
+          Array<unsigned char> bytes;
+          bytes.pushBackRange(reinterpret_cast<const unsigned char*>(p_pasted.data()), p_pasted.size());
+          IObject* decoded = p_pasted.empty() ? nullptr
+                                              : zor_importFromData(ZOR_IMAGE_CLASS_GUID, VariableTypeEnum(0), bytes,
+                                                                   String("png"), nullptr);
+          if (decoded == nullptr) {
+            return false;
+          }
+          pixels = bgraPixels(static_cast<IImage*>(decoded));
+          decoded->release();
+          return true;
+        },
+        kPasteSeconds);
     EXPECT_TRUE(pixels == expected) << pixels.size() << " bytes of pixels\n" << logs();
 
     CopiedTree tree;
-    tree.create(m_directory + "/copied-from-" + p_from.substr(1));
+    ASSERT_TRUE(tree.create(m_directory + "/copied-from-" + p_from.substr(1), kLargeFileMode));
     zor_system_test::TestProcess listOwner;
     ASSERT_TRUE(zor_system_test::offerWithXclip(listOwner, p_from, "text/uri-list", offerFile(tree.uriList())));
-    const std::string cache = "file://" + p_toHome + "private/clipboard/x11/";
-    const std::string suffix = "/my%20dir\r\n";
-    const std::string uris = pasteUntil(p_to, "text/uri-list", [&](const std::string& p_pasted) {
-      return p_pasted.size() > cache.size() + suffix.size() && p_pasted.compare(0, cache.size(), cache) == 0 &&
-             p_pasted.compare(p_pasted.size() - suffix.size(), suffix.size(), suffix) == 0;
-    });
-    ASSERT_EQ(uris.compare(0, cache.size(), cache), 0) << uris << "\n" << logs();
-    const std::string batch = uris.substr(cache.size(), uris.size() - cache.size() - suffix.size());
-    ASSERT_EQ(batch.find('/'), std::string::npos) << uris;
-    const std::string arrived = p_toHome + "private/clipboard/x11/" + batch + "/";
-    EXPECT_EQ(modeOf(arrived + "my dir"), 0700);
-    EXPECT_EQ(modeOf(arrived + "my dir/sub"), 0700);
-    for (const auto& [relative, bytes] : tree.m_files) {
-      SCOPED_TRACE(relative);
-      EXPECT_EQ(modeOf(arrived + relative), 0600);
-      EXPECT_TRUE(readFile(arrived + relative) == bytes) << readFile(arrived + relative).size();
-    }
+    std::string arrived;
+    ASSERT_NO_FATAL_FAILURE(
+        CopiedTree::pasteArrived(p_to, p_toHome + "private/clipboard/x11/", kPasteSeconds, arrived))
+        << logs();
+    EXPECT_EQ(e2e_clipboard::modeOf(arrived + "my dir"), 0700);
+    EXPECT_EQ(e2e_clipboard::modeOf(arrived + "my dir/sub"), 0700);
+    tree.expectArrived(arrived);
   }
 
   std::string m_directory;
@@ -479,7 +422,7 @@ TEST_F(ClipboardBetweenDesktops, PathsThatLeaveTheirDirectoryAreRefused) {
     sendMarker(connection, ZOR_ITEM_END_CLIPBOARD_REMOTE_MESSAGE_CLASS_GUID);
     const std::string refusal = "refused relativePath='" + relative + "'";
     EXPECT_TRUE(pollFor(
-        [&] { return readFile(m_directory + "/server.log").find(refusal) != std::string::npos; },
+        [&] { return readFileBytes(m_directory + "/server.log").find(refusal) != std::string::npos; },
         10.0))
         << logs();
   }
@@ -489,16 +432,14 @@ TEST_F(ClipboardBetweenDesktops, PathsThatLeaveTheirDirectoryAreRefused) {
 
   // The server offers one directory; the viewer asks for paths beside and above it.
   CopiedTree tree;
-  tree.create(m_directory + "/offered");
+  ASSERT_TRUE(tree.create(m_directory + "/offered", kLargeFileMode));
   zor_system_test::TestProcess listOwner;
   ASSERT_TRUE(zor_system_test::offerWithXclip(listOwner, m_serverDesktop->getDisplay(), "text/uri-list",
                                               offerFile(tree.uriList())));
   const std::string cache = "file://" + viewerHome() + "private/clipboard/x11/";
-  ASSERT_EQ(pasteUntil(m_viewerDesktop->getDisplay(), "text/uri-list",
-                       [&](const std::string& p_pasted) { return p_pasted.compare(0, cache.size(), cache) == 0; })
-                .compare(0, cache.size(), cache),
-            0)
-      << logs();
+  const auto cached = [&](const std::string& p_pasted) { return p_pasted.compare(0, cache.size(), cache) == 0; };
+  const std::string offered = pasteUntil(m_viewerDesktop->getDisplay(), "text/uri-list", cached, kPasteSeconds);
+  ASSERT_TRUE(cached(offered)) << offered << "\n" << logs();
   const std::string fetched = m_directory + "/fetched";
   ASSERT_EQ(mkdir(fetched.c_str(), 0700), 0);
   const std::vector<std::string> hostile = {"my dir/../server.key", "../server.key", m_directory + "/server.key",
@@ -528,7 +469,7 @@ TEST_F(ClipboardBetweenDesktops, PathsThatLeaveTheirDirectoryAreRefused) {
       },
       10.0));
   EXPECT_EQ(g_fetchOutcomes.back(), SendFileResponseStatusEnum::SUCCESS) << logs();
-  EXPECT_EQ(readFile(fetched + "/a.txt"), "alpha\n");
+  EXPECT_EQ(readFileBytes(fetched + "/a.txt"), "alpha\n");
 }
 
 }  // namespace zor_clipboard_between_desktops_test

@@ -11,9 +11,9 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <map>
 
 #include "apps/vyxviewer/resources/page_layout.h"
+#include "e2e/clipboard_support.h"
 #include "e2e/viewer_road.h"
 #include "zor_common/memory/heap.h"
 #include "zor_common/remote/i_input_clipboard_file_remote_messages.h"
@@ -25,24 +25,10 @@
 namespace viewer_clipboard_test {
 
 using namespace viewer_road;
+using e2e_clipboard::CopiedTree;
 using zor_system_test::TestProcess;
 
-// The window's own decoration inside its X window: a border of 1, a title bar of 32.
-constexpr int kClientLeft = 1;
-constexpr int kClientTop = 33;
-
 // ---- The server's record ----
-
-// The value of p_field in a record line; empty when the line has none.
-std::string fieldOf(const std::string& p_line, const std::string& p_field) {
-  const std::string key = " " + p_field + "=";
-  const size_t at = p_line.find(key);
-  if (at == std::string::npos) {
-    return std::string();
-  }
-  const size_t from = at + key.size();
-  return p_line.substr(from, p_line.find(' ', from) - from);
-}
 
 bool isClass(const std::string& p_line, const std::string& p_class) {
   return p_line.compare(0, p_class.size() + 1, p_class + " ") == 0 || p_line == p_class;
@@ -123,44 +109,8 @@ std::vector<uint8_t> decodePng(const std::string& p_png, int p_width, int p_heig
   return rgba;
 }
 
-// ---- Files ----
-
-int modeOf(const std::string& p_path) {
-  struct stat status;
-  return lstat(p_path.c_str(), &status) == 0 ? static_cast<int>(status.st_mode & 07777) : -1;
-}
-
-std::string patterned(size_t p_size) {
-  std::string bytes(p_size, '\0');
-  for (size_t i = 0; i < p_size; ++i) {
-    bytes[i] = static_cast<char>((i * 131u + (i >> 11)) & 0xff);
-  }
-  return bytes;
-}
-
-// A directory "my dir" to copy, with a text file and, below "sub", a file of several transfer
-// chunks; the bytes of each, by their path from the directory's parent.
-struct CopiedTree {
-  std::string m_parent;
-  std::map<std::string, std::string> m_files = {{"my dir/a.txt", "alpha\n"}, {"my dir/sub/b.bin", patterned(200000)}};
-
-  // Below p_parent, readable by the viewer's user as well.
-  bool create(const std::string& p_parent) {
-    m_parent = p_parent;
-    if (mkdir(p_parent.c_str(), 0755) != 0 || mkdir((p_parent + "/my dir").c_str(), 0755) != 0 ||
-        mkdir((p_parent + "/my dir/sub").c_str(), 0755) != 0) {
-      return false;
-    }
-    for (const auto& [relative, bytes] : m_files) {
-      std::ofstream(p_parent + "/" + relative, std::ios::binary) << bytes;
-      if (chmod((p_parent + "/" + relative).c_str(), 0644) != 0) {
-        return false;
-      }
-    }
-    return true;
-  }
-  std::string uriList() const { return "file://" + m_parent + "/my%20dir\r\n"; }
-};
+// How long a paste waits for what the other desktop copied.
+constexpr double kPasteSeconds = 20.0;
 
 // ---- The fixture ----
 
@@ -196,10 +146,8 @@ class ViewerClipboard : public ViewerRoad {
 
   // The server, then the viewer connected and showing the remote picture on its running screen.
   void connect() {
-    startServer();
-    m_window = startViewerConnected();
-    ASSERT_NE(m_window, 0u);
-    ASSERT_TRUE(waitForRemotePicture(m_window, 30s).has_value()) << logs();
+    m_window = connectShowingPicture();
+    ASSERT_NE(m_window, 0u) << logs();
   }
 
   // A new file of the test's own holding p_bytes.
@@ -223,31 +171,9 @@ class ViewerClipboard : public ViewerRoad {
     return XGetSelectionOwner(display, XInternAtom(display, "CLIPBOARD", False));
   }
 
-  static std::string paste(const std::string& p_display, const std::string& p_target) {
-    std::vector<std::string> argv = {"xclip", "-selection", "clipboard", "-o"};
-    if (!p_target.empty()) {
-      argv.insert(argv.end(), {"-t", p_target});
-    }
-    return zor_system_test::readXClientOutput(argv, p_display);
-  }
-  // Pastes until p_accept takes what came, at most p_seconds; the last paste.
-  static std::string pasteUntil(const std::string& p_display, const std::string& p_target,
-                                const std::function<bool(const std::string&)>& p_accept, double p_seconds = 20.0) {
-    std::string pasted;
-    (void)zor_road::pollFor(
-        [&] {
-          pasted = paste(p_display, p_target);
-          if (p_accept(pasted)) {
-            return true;
-          }
-          usleep(100000);
-          return false;
-        },
-        p_seconds);
-    return pasted;
-  }
   static std::string pasteText(const std::string& p_display, const std::string& p_expected) {
-    return pasteUntil(p_display, "", [&](const std::string& p_pasted) { return p_pasted == p_expected; });
+    return e2e_clipboard::pasteUntil(
+        p_display, "", [&](const std::string& p_pasted) { return p_pasted == p_expected; }, kPasteSeconds);
   }
 
   std::vector<std::string> recordOf(const std::string& p_class) const {
@@ -271,12 +197,6 @@ class ViewerClipboard : public ViewerRoad {
     return lines;
   }
 
-  // An xdotool command on the viewer's desktop; its exit status.
-  int xdotool(const std::string& p_arguments) {
-    int status = -1;
-    (void)runOnDisplay(viewerDisplay(), "timeout 20 xdotool " + p_arguments + " 2>&1", &status);
-    return status;
-  }
   // As a person clicks: the pointer rests over the page point before the press.
   int clickPage(float p_x, float p_y) {
     return xdotool("mousemove --window " + std::to_string(m_window) + " " +
@@ -291,31 +211,23 @@ class ViewerClipboard : public ViewerRoad {
     const std::vector<uint8_t> rgba = patternRgba(7, 5);
     const Window pictureOwner = copy(p_from, "image/png", encodePng(rgba, 7, 5));
     std::vector<uint8_t> pasted;
-    (void)pasteUntil(p_to, "image/png", [&](const std::string& p_png) {
-      pasted = decodePng(p_png, 7, 5);
-      return !pasted.empty();
-    });
+    (void)e2e_clipboard::pasteUntil(
+        p_to, "image/png",
+        [&](const std::string& p_png) {
+          pasted = decodePng(p_png, 7, 5);
+          return !pasted.empty();
+        },
+        kPasteSeconds);
     EXPECT_TRUE(pasted == rgba) << pasted.size() << " bytes of pixels\n" << logs();
     EXPECT_EQ(clipboardOwner(p_from), pictureOwner);
 
     CopiedTree tree;
-    ASSERT_TRUE(tree.create(p_treeParent));
+    // The viewer runs as another user, who reads every copied file.
+    ASSERT_TRUE(tree.create(p_treeParent, 0644));
     const Window listOwner = copy(p_from, "text/uri-list", tree.uriList());
-    const std::string cache = "file://" + p_toCache;
-    const std::string suffix = "/my%20dir\r\n";
-    const std::string uris = pasteUntil(p_to, "text/uri-list", [&](const std::string& p_pasted) {
-      return p_pasted.size() > cache.size() + suffix.size() && p_pasted.compare(0, cache.size(), cache) == 0 &&
-             p_pasted.compare(p_pasted.size() - suffix.size(), suffix.size(), suffix) == 0;
-    });
-    ASSERT_EQ(uris.compare(0, cache.size(), cache), 0) << uris << "\n" << logs();
-    const std::string batch = uris.substr(cache.size(), uris.size() - cache.size() - suffix.size());
-    ASSERT_EQ(batch.find('/'), std::string::npos) << uris;
-    const std::string arrived = p_toCache + batch + "/";
-    for (const auto& [relative, bytes] : tree.m_files) {
-      SCOPED_TRACE(relative);
-      EXPECT_EQ(modeOf(arrived + relative), 0600);
-      EXPECT_TRUE(readWholeFile(arrived + relative) == bytes) << readWholeFile(arrived + relative).size();
-    }
+    std::string arrived;
+    ASSERT_NO_FATAL_FAILURE(CopiedTree::pasteArrived(p_to, p_toCache, kPasteSeconds, arrived)) << logs();
+    tree.expectArrived(arrived);
     EXPECT_EQ(clipboardOwner(p_from), listOwner);
   }
 
@@ -389,9 +301,7 @@ TEST_F(ViewerClipboard, APictureAndAFileListGoFromTheServersDesktopToTheViewers)
 // viewer is connected to a new server, from its host page, what its desktop copies reaches it.
 TEST_F(ViewerClipboard, AfterAServerDiedInTheMiddleOfAnItemTheNextOneGetsTheCopies) {
   const std::string record = recordPath();
-  m_options.decorateTransport = [record](zor::IServerTransport* p_transport) -> zor::IServerTransport* {
-    return new DiesBeforeItemEnd(new zor_road::ReceivedMessageRecorder(p_transport, record), "cut off");
-  };
+  wrapRecorder<DiesBeforeItemEnd>("cut off");
   connect();
   const std::string cutOff = "cut off before its end";
   copy(serverDisplay(), "", cutOff);

@@ -79,6 +79,88 @@ inline std::string runOnDisplay(const std::string& p_display, const std::string&
   return runCommand("DISPLAY=" + p_display + " " + p_command, p_status);
 }
 
+// Copies a regular file; false when either side fails.
+inline bool copyFile(const std::string& p_from, const std::string& p_to) {
+  std::ifstream source(p_from, std::ios::binary);
+  std::ofstream target(p_to, std::ios::binary);
+  target << source.rdbuf();
+  return source.good() && target.good();
+}
+
+// The viewer's copy p_program as a child process, run from p_root as the viewer's user when the
+// run is root's, its standard output in p_root/stdout.txt, OpenAL Soft configured below p_config
+// on back end p_audioDriver, on p_display (no display at all when empty). The child dies with
+// this process. Its process id; -1 when there is no child.
+inline pid_t startViewerChild(const std::string& p_program, const std::string& p_root, const std::string& p_config,
+                              const std::string& p_audioDriver, const std::vector<std::string>& p_arguments,
+                              const std::string& p_display) {
+  const std::string output = p_root + "/stdout.txt";
+  const pid_t pid = fork();
+  if (pid == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (out < 0 || dup2(out, 1) < 0) {
+      _exit(123);
+    }
+    // The supplementary groups go too: root's group would still open group-readable trees.
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kViewerUser) != 0 || setuid(kViewerUser) != 0)) {
+      _exit(120);
+    }
+    // The working directory inherited from the test run may be out of that user's reach.
+    if (chdir(p_root.c_str()) != 0) {
+      _exit(122);
+    }
+    setenv("XDG_CONFIG_HOME", p_config.c_str(), 1);
+    setenv("ALSOFT_DRIVERS", p_audioDriver.c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+    if (p_display.empty()) {
+      unsetenv("DISPLAY");
+    } else {
+      setenv("DISPLAY", p_display.c_str(), 1);
+    }
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>("vyxviewer"));
+    for (const std::string& argument : p_arguments) {
+      argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    execv(p_program.c_str(), argv.data());
+    _exit(121);
+  }
+  return pid > 0 ? pid : -1;
+}
+
+// Kills the child p_pid, if any, and reaps it; p_pid is -1 after.
+inline void killChild(pid_t& p_pid) {
+  if (p_pid > 0) {
+    kill(p_pid, SIGKILL);
+    int status = 0;
+    waitpid(p_pid, &status, 0);
+    p_pid = -1;
+  }
+}
+
+// The exit status once the child p_pid ended within p_timeout; nothing when it did not (it is
+// then killed) or when a signal ended it. p_pid is -1 after, but for no child at all.
+inline std::optional<int> waitForChildExit(pid_t& p_pid, std::chrono::milliseconds p_timeout) {
+  if (p_pid <= 0) {
+    return std::nullopt;
+  }
+  const auto deadline = std::chrono::steady_clock::now() + p_timeout;
+  int status = 0;
+  while (true) {
+    if (waitpid(p_pid, &status, WNOHANG) == p_pid) {
+      p_pid = -1;
+      return WIFEXITED(status) ? std::optional<int>(WEXITSTATUS(status)) : std::nullopt;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) {
+      killChild(p_pid);
+      return std::nullopt;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
 class ViewerLauncher {
  public:
   ViewerLauncher() = default;
@@ -110,12 +192,12 @@ class ViewerLauncher {
       return "the configuration directory is not the viewer user's";
     }
     m_program = m_root + "/vyxviewer";
-    if (!copy(VYXVIEWER_PATH, m_program) || chmod(m_program.c_str(), 0755) != 0) {
+    if (!copyFile(VYXVIEWER_PATH, m_program) || chmod(m_program.c_str(), 0755) != 0) {
       return std::string("no copy of ") + VYXVIEWER_PATH;
     }
     for (const char* name : {"connect_host.zgp", "connect_usr_pwd.zgp", "connect_wait.zgp", "running_screen.zgp",
                              "trust_cert.zwg", "about.zwg"}) {
-      if (!copy(std::string(VYXVIEWER_DATA_DIR) + "/" + name, m_root + "/data/" + name)) {
+      if (!copyFile(std::string(VYXVIEWER_DATA_DIR) + "/" + name, m_root + "/data/" + name)) {
         return std::string("no copy of ") + name;
       }
     }
@@ -150,7 +232,7 @@ class ViewerLauncher {
   // A file the viewer's user may read, copied into the private directory; its path there.
   std::string share(const std::string& p_path, const std::string& p_name) {
     const std::string copyPath = m_root + "/" + p_name;
-    if (!copy(p_path, copyPath) || chmod(copyPath.c_str(), 0644) != 0) {
+    if (!copyFile(p_path, copyPath) || chmod(copyPath.c_str(), 0644) != 0) {
       return std::string();
     }
     return copyPath;
@@ -161,35 +243,8 @@ class ViewerLauncher {
     if (m_pid > 0) {
       return "the viewer runs already";
     }
-    const std::string output = m_root + "/stdout.txt";
     m_display = p_display;
-    m_pid = fork();
-    if (m_pid == 0) {
-      prctl(PR_SET_PDEATHSIG, SIGKILL);
-      const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-      if (out < 0 || dup2(out, 1) < 0) {
-        _exit(123);
-      }
-      // The supplementary groups go too: root's group would still open group-readable trees.
-      if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kViewerUser) != 0 || setuid(kViewerUser) != 0)) {
-        _exit(120);
-      }
-      if (chdir(m_root.c_str()) != 0) {
-        _exit(122);
-      }
-      setenv("XDG_CONFIG_HOME", m_config.c_str(), 1);
-      setenv("ALSOFT_DRIVERS", m_audioDriver.c_str(), 1);
-      unsetenv("WAYLAND_DISPLAY");
-      setenv("DISPLAY", p_display.c_str(), 1);
-      std::vector<char*> argv;
-      argv.push_back(const_cast<char*>("vyxviewer"));
-      for (const std::string& argument : p_arguments) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-      }
-      argv.push_back(nullptr);
-      execv(m_program.c_str(), argv.data());
-      _exit(121);
-    }
+    m_pid = startViewerChild(m_program, m_root, m_config, m_audioDriver, p_arguments, p_display);
     return m_pid > 0 ? std::string() : "no fork";
   }
 
@@ -209,30 +264,16 @@ class ViewerLauncher {
     if (m_pid <= 0) {
       return std::nullopt;
     }
-    const auto deadline = std::chrono::steady_clock::now() + p_timeout;
-    int status = 0;
-    while (true) {
-      if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
-        m_pid = -1;
-        waitForNoWindow();
-        return WIFEXITED(status) ? std::optional<int>(WEXITSTATUS(status)) : std::nullopt;
-      }
-      if (std::chrono::steady_clock::now() >= deadline) {
-        stop();
-        return std::nullopt;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    const std::optional<int> status = waitForChildExit(m_pid, p_timeout);
+    waitForNoWindow();
+    return status;
   }
 
   // Kills the viewer, then waits at most five seconds for its window to go, so that the next
   // viewer's search cannot find this one's.
   void stop() {
     if (m_pid > 0) {
-      kill(m_pid, SIGKILL);
-      int status = 0;
-      waitpid(m_pid, &status, 0);
-      m_pid = -1;
+      killChild(m_pid);
       waitForNoWindow();
     }
   }
@@ -311,13 +352,6 @@ class ViewerLauncher {
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-  }
-
-  static bool copy(const std::string& p_from, const std::string& p_to) {
-    std::ifstream source(p_from, std::ios::binary);
-    std::ofstream target(p_to, std::ios::binary);
-    target << source.rdbuf();
-    return source.good() && target.good();
   }
 
   std::string m_root;

@@ -13,7 +13,6 @@
 #include "apps/vyxviewer/resources/page_layout.h"
 #include "e2e/scripted_layout_manager.h"
 #include "e2e/viewer_road.h"
-#include "zor_common/memory/heap.h"
 #include "zor_common/remote/i_display_remote_messages.h"
 #include "zor_common/wrappers/w_server_transport.h"
 #include "zor_picture/io/image_libraries.h"
@@ -21,27 +20,6 @@
 namespace viewer_menu_test {
 
 using namespace viewer_road;
-
-// The window's own decoration inside its X window: a border of 1 around, a title bar of 32.
-constexpr int kClientLeft = 1;
-constexpr int kClientTop = 33;
-
-// A reference picture from the test data; empty when unreadable.
-RgbPicture readReference(const std::string& p_name) {
-  const std::string path = std::string(ZOR_TEST_DATA_DIR) + "/vyxviewer/" + p_name;
-  int width = 0;
-  int height = 0;
-  int channels = 0;
-  unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 3);
-  RgbPicture picture;
-  if (pixels != nullptr) {
-    picture.width = width;
-    picture.height = height;
-    picture.rgb.assign(pixels, pixels + static_cast<size_t>(width) * height * 3);
-    zor_free(pixels);
-  }
-  return picture;
-}
 
 void writePicture(const RgbPicture& p_picture, const std::string& p_path) {
   if (!p_picture.empty()) {
@@ -78,29 +56,6 @@ class SentLayoutRecorder : public zor::WServerTransport {
   std::mutex m_mutex;
   std::string m_path;
 };
-
-// The record's word p_key=value of p_line; empty when absent.
-std::string fieldOf(const std::string& p_line, const std::string& p_key) {
-  const std::string word = " " + p_key + "=";
-  const size_t at = p_line.find(word);
-  if (at == std::string::npos) {
-    return std::string();
-  }
-  const size_t from = at + word.size();
-  return p_line.substr(from, p_line.find(' ', from) - from);
-}
-
-// Waits at most p_timeout for p_done, looking again every 50 ms: each look reads files that grow.
-bool waitUntil(const std::function<bool()>& p_done, std::chrono::milliseconds p_timeout) {
-  const auto deadline = std::chrono::steady_clock::now() + p_timeout;
-  while (!p_done()) {
-    if (std::chrono::steady_clock::now() >= deadline) {
-      return false;
-    }
-    std::this_thread::sleep_for(50ms);
-  }
-  return true;
-}
 
 // The class of a record line: its first word.
 std::string classOf(const std::string& p_line) { return p_line.substr(0, p_line.find(' ')); }
@@ -177,33 +132,13 @@ class ViewerMenu : public ViewerRoad {
  protected:
   void SetUp() override {
     ViewerRoad::SetUp();
-    const std::string record = recordPath();
-    const std::string sent = sentPath();
-    m_options.decorateTransport = [record, sent](zor::IServerTransport* p_transport) -> zor::IServerTransport* {
-      return new SentLayoutRecorder(new zor_road::ReceivedMessageRecorder(p_transport, record), sent);
-    };
+    wrapRecorder<SentLayoutRecorder>(sentPath());
     m_options.registerClasses = &zor_road::registerScriptedLayoutManager;
   }
 
   std::string sentPath() const { return m_directory + "/sent.txt"; }
   std::vector<std::string> sentLayouts() const { return linesOf(readWholeFile(sentPath())); }
 
-  // The viewer connected and showing the primary display's picture; its window.
-  unsigned long connect() {
-    startServer();
-    const unsigned long window = startViewerConnected();
-    if (window != 0 && !waitForRemotePicture(window, 30s).has_value()) {
-      ADD_FAILURE() << "no remote picture\n" << m_viewer.logText() << serverLog();
-      return 0;
-    }
-    return window;
-  }
-
-  int xdotool(const std::string& p_arguments) {
-    int status = -1;
-    (void)runOnDisplay(m_viewerDesktop.display(), "timeout 20 xdotool " + p_arguments + " 2>&1", &status);
-    return status;
-  }
 
   // The pointer brought to rest at the client point (p_x, p_y), as a person's hand comes to rest
   // before a click; p_seconds of rest.
@@ -337,11 +272,11 @@ TEST_F(ViewerMenu, TheDisplayMenuShowsTheServersDisplaysDevicesAndAdapters) {
       {"display_menu_devices.png", {kSecondDisplayRow, kDevicesRow}},
       {"display_menu_adapters.png", {kAdaptersRow}},
   };
-  const unsigned long window = connect();
+  const unsigned long window = connectShowingPicture();
   ASSERT_NE(window, 0u);
   for (const MenuCase& menuCase : cases) {
     SCOPED_TRACE(menuCase.reference);
-    const RgbPicture reference = readReference(menuCase.reference);
+    const RgbPicture reference = readViewerPicture(menuCase.reference);
     EXPECT_FALSE(reference.empty()) << "no reference picture";
     const std::optional<Area> menu = openPath(window, kDisplayMenu, menuCase.path);
     ASSERT_TRUE(menu.has_value()) << m_viewer.logText();
@@ -397,7 +332,7 @@ std::optional<DisplayRect> recordedRect(const std::string& p_line, const std::st
 // server then reports, and the menu built again from that layout: the next choice finds its display
 // through the rebuilt menu.
 TEST_F(ViewerMenu, MovingTheSecondDisplayChangesTheLayoutAndTheMenuFollows) {
-  const unsigned long window = connect();
+  const unsigned long window = connectShowingPicture();
   ASSERT_NE(window, 0u);
   ASSERT_TRUE(waitUntil([&] { return !sentLayouts().empty(); }, 10s)) << serverLog();
   const std::string reported = sentLayouts().front();
@@ -460,7 +395,7 @@ TEST_F(ViewerMenu, MovingTheSecondDisplayChangesTheLayoutAndTheMenuFollows) {
     closeMenus(window);
   }
   // The menu built from the moved layout looks as the first one did.
-  const RgbPicture picture = readReference("display_menu.png");
+  const RgbPicture picture = readViewerPicture("display_menu.png");
   const std::optional<Area> menu = openTop(window, kDisplayMenu);
   ASSERT_TRUE(menu.has_value());
   EXPECT_EQ(waitForArea(window, *menu, picture, 10s, "display_menu_rebuilt.png"), "");
@@ -481,7 +416,7 @@ constexpr Row kDisconnectRow{1, 0, kPageMenuRow};
 // quality level does not. Ctrl+Alt+Del goes as one keyboard event; "Disconnect" ends the connection
 // and gives the host page.
 TEST_F(ViewerMenu, TheStreamingInputAndHelpEntriesReachTheServer) {
-  const unsigned long window = connect();
+  const unsigned long window = connectShowingPicture();
   ASSERT_NE(window, 0u);
 
   struct StreamingCase {
@@ -566,7 +501,7 @@ TEST_F(ViewerMenu, TheStreamingInputAndHelpEntriesReachTheServer) {
   XResizeWindow(m_viewerDesktop.connection(), window, kPageWidth + kDecorationWidth, kPageHeight + kDecorationHeight);
   XSync(m_viewerDesktop.connection(), False);
   const vyx_layout::Box& title = vyx_layout::kHostTitle;
-  const RgbPicture design = readReference("connect_host_fresh.png")
+  const RgbPicture design = readViewerPicture("connect_host_fresh.png")
                                 .crop(static_cast<int>(title.m_x), static_cast<int>(title.m_y),
                                       static_cast<int>(title.m_width), static_cast<int>(title.m_height));
   ASSERT_FALSE(design.empty());

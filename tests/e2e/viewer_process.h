@@ -8,13 +8,8 @@
 #pragma once
 
 #include <dirent.h>
-#include <fcntl.h>
-#include <grp.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/prctl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -23,14 +18,16 @@
 #include <fstream>
 #include <optional>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "e2e/viewer_launcher.h"
+
 namespace viewer_e2e {
 
-constexpr uid_t kNobody = 65534;
+using viewer_road::copyFile;
+constexpr uid_t kNobody = viewer_road::kViewerUser;
 
 // The component modules after the core, in the order the viewer brings them up.
 inline const std::vector<std::string>& componentModules() {
@@ -40,29 +37,8 @@ inline const std::vector<std::string>& componentModules() {
   return s_names;
 }
 
-// Copies a regular file; false when either side fails.
-inline bool copyFile(const std::string& p_from, const std::string& p_to) {
-  std::ifstream source(p_from, std::ios::binary);
-  std::ofstream copy(p_to, std::ios::binary);
-  copy << source.rdbuf();
-  return source.good() && copy.good();
-}
-
-inline std::string readFile(const std::string& p_path) {
-  std::ifstream in(p_path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-inline std::vector<std::string> splitLines(const std::string& p_text) {
-  std::vector<std::string> lines;
-  std::istringstream in(p_text);
-  for (std::string line; std::getline(in, line);) {
-    lines.push_back(line);
-  }
-  return lines;
-}
+inline std::string readFile(const std::string& p_path) { return viewer_road::readWholeFile(p_path); }
+inline std::vector<std::string> splitLines(const std::string& p_text) { return viewer_road::linesOf(p_text); }
 
 class ViewerProcess : public testing::Test {
  protected:
@@ -121,66 +97,14 @@ class ViewerProcess : public testing::Test {
   // Starts the viewer with p_arguments on p_display (none when empty).
   void startViewer(const std::vector<std::string>& p_arguments, const std::string& p_display = std::string()) {
     ASSERT_EQ(m_pid, -1);
-    const std::string output = m_root + "/stdout.txt";
-    m_pid = fork();
-    if (m_pid == 0) {
-      // A test that dies takes the viewer with it.
-      prctl(PR_SET_PDEATHSIG, SIGKILL);
-      const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-      if (out < 0 || dup2(out, 1) < 0) {
-        _exit(123);
-      }
-      // The supplementary groups go too: root's group would still open group-readable trees.
-      if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
-        _exit(120);
-      }
-      // The working directory inherited from the test run may be out of that user's reach.
-      if (chdir(m_root.c_str()) != 0) {
-        _exit(122);
-      }
-      setenv("XDG_CONFIG_HOME", m_config.c_str(), 1);
-      setenv("ALSOFT_DRIVERS", "null", 1);
-      unsetenv("WAYLAND_DISPLAY");
-      if (p_display.empty()) {
-        unsetenv("DISPLAY");
-      } else {
-        setenv("DISPLAY", p_display.c_str(), 1);
-      }
-      std::vector<char*> argv;
-      argv.push_back(const_cast<char*>("vyxviewer"));
-      for (const std::string& argument : p_arguments) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-      }
-      argv.push_back(nullptr);
-      execv(m_viewer.c_str(), argv.data());
-      _exit(121);
-    }
+    m_pid = viewer_road::startViewerChild(m_viewer, m_root, m_config, "null", p_arguments, p_display);
     ASSERT_GT(m_pid, 0);
   }
 
   // The exit status once the viewer ended within p_timeout; nothing when it did not (it is then
   // killed) or when a signal ended it.
   std::optional<int> waitForExit(std::chrono::milliseconds p_timeout) {
-    if (m_pid <= 0) {
-      return std::nullopt;
-    }
-    const auto deadline = std::chrono::steady_clock::now() + p_timeout;
-    int status = 0;
-    while (true) {
-      const pid_t done = waitpid(m_pid, &status, WNOHANG);
-      if (done == m_pid) {
-        m_pid = -1;
-        if (WIFEXITED(status)) {
-          return WEXITSTATUS(status);
-        }
-        return std::nullopt;
-      }
-      if (std::chrono::steady_clock::now() >= deadline) {
-        stopViewer();
-        return std::nullopt;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    return viewer_road::waitForChildExit(m_pid, p_timeout);
   }
 
   // Runs the viewer to its end, at most 30 s.
@@ -190,14 +114,7 @@ class ViewerProcess : public testing::Test {
     return waitForExit(std::chrono::seconds(30));
   }
 
-  void stopViewer() {
-    if (m_pid > 0) {
-      kill(m_pid, SIGKILL);
-      int status = 0;
-      waitpid(m_pid, &status, 0);
-      m_pid = -1;
-    }
-  }
+  void stopViewer() { viewer_road::killChild(m_pid); }
 
   std::string standardOutput() { return readFile(m_root + "/stdout.txt"); }
 

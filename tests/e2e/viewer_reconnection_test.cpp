@@ -130,11 +130,7 @@ class ViewerReconnection : public ViewerRoad {
  protected:
   void SetUp() override {
     ViewerRoad::SetUp();
-    const std::string record = recordPath();
-    const std::string trigger = triggerPath();
-    m_options.decorateTransport = [record, trigger](zor::IServerTransport* p_transport) -> zor::IServerTransport* {
-      return new ConnectionDropper(new zor_road::ReceivedMessageRecorder(p_transport, record), trigger);
-    };
+    wrapRecorder<ConnectionDropper>(triggerPath());
     // One viewer after another, for as long as the case runs.
     m_options.connections = 0;
   }
@@ -164,12 +160,6 @@ class ViewerReconnection : public ViewerRoad {
     const unsigned long window = m_viewer.findWindow(m_viewerDesktop.display());
     EXPECT_NE(window, 0u) << m_viewer.logText();
     return window;
-  }
-
-  int xdotool(const std::string& p_arguments) {
-    int status = -1;
-    (void)runOnDisplay(m_viewerDesktop.display(), "timeout 20 xdotool " + p_arguments + " 2>&1", &status);
-    return status;
   }
 
   // What the server received on one connection: the count of each message class, and the keys
@@ -348,17 +338,7 @@ TEST_F(ViewerReconnection, TwentyDroppedConnectionsAreMadeAgainWhileTheDesktopCh
   }
   m_activity.stop();
 
-  // As the window manager's close button asks.
-  Display* display = m_viewerDesktop.connection();
-  XEvent event = {};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = window;
-  event.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = CurrentTime;
-  event.xclient.data.l[1] = 2;
-  XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
-  XFlush(display);
+  closeAsWindowManager(window);
   EXPECT_EQ(m_viewer.waitForExit(20s), 0) << viewerOutput();
 
   const std::string errors = readWholeFile(stderrPath());

@@ -15,39 +15,18 @@
 
 #include "apps/vyxviewer/resources/page_layout.h"
 #include "e2e/viewer_road.h"
-#include "zor_common/memory/heap.h"
 #include "zor_common/remote/i_display_remote_messages.h"
 #include "zor_common/wrappers/w_server_transport.h"
-#include "zor_picture/io/image_libraries.h"
 
 namespace {
 
 using namespace viewer_road;
 
-// The window's own decoration inside its X window: a border of 1 around, a title bar of 32.
-constexpr int kClientLeft = 1;
-constexpr int kClientTop = 33;
+// The decoration's share of the window's outer size.
 constexpr int kDecorationWidth = 2;
 constexpr int kDecorationHeight = 34;
 constexpr int kPageWidth = static_cast<int>(vyx_layout::kScreenWidth);
 constexpr int kPageHeight = static_cast<int>(vyx_layout::kScreenHeight);
-
-// A page design's picture from the test data; empty when unreadable.
-RgbPicture readDesign(const std::string& p_name) {
-  const std::string path = std::string(ZOR_TEST_DATA_DIR) + "/vyxviewer/" + p_name;
-  int width = 0;
-  int height = 0;
-  int channels = 0;
-  unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 3);
-  RgbPicture picture;
-  if (pixels != nullptr) {
-    picture.width = width;
-    picture.height = height;
-    picture.rgb.assign(pixels, pixels + static_cast<size_t>(width) * height * 3);
-    zor_free(pixels);
-  }
-  return picture;
-}
 
 // Counts what the server sends that the viewer must answer, one line each in its file: a frame
 // asking for its acknowledgement ("@301"), a cursor ("@303"), a pointer position ("@305").
@@ -78,11 +57,7 @@ class ViewerRemoteDesktop : public ViewerRoad {
  protected:
   void SetUp() override {
     ViewerRoad::SetUp();
-    const std::string record = recordPath();
-    const std::string sent = sentPath();
-    m_options.decorateTransport = [record, sent](zor::IServerTransport* p_transport) -> zor::IServerTransport* {
-      return new SentMessageCounter(new zor_road::ReceivedMessageRecorder(p_transport, record), sent);
-    };
+    wrapRecorder<SentMessageCounter>(sentPath());
     m_serverConnection = XOpenDisplay(m_serverDesktop.display().c_str());
     ASSERT_NE(m_serverConnection, nullptr);
   }
@@ -108,13 +83,6 @@ class ViewerRemoteDesktop : public ViewerRoad {
       count += line.substr(0, line.find(' ')) == p_name ? 1 : 0;
     }
     return count;
-  }
-
-  // An xdotool command on the viewer's desktop; its exit status.
-  int xdotool(const std::string& p_arguments) {
-    int status = -1;
-    (void)runOnDisplay(m_viewerDesktop.display(), "timeout 20 xdotool " + p_arguments + " 2>&1", &status);
-    return status;
   }
 
   // The server's pointer, as the server's X server has it.
@@ -218,7 +186,7 @@ constexpr vyx_layout::Box kCertDetails{vyx_layout::kFormLeft + vyx_layout::kForm
 // as the design draws it, its details aside, and for those details to be written in its text box.
 bool waitForTrustForm(const std::function<RgbPicture()>& p_grab, std::chrono::milliseconds p_timeout,
                       double* p_share = nullptr) {
-  static const RgbPicture design = readDesign("trust_cert.png");
+  static const RgbPicture design = readViewerPicture("trust_cert.png");
   const int x = static_cast<int>(kFormBox.m_x);
   const int y = static_cast<int>(kFormBox.m_y);
   const int width = static_cast<int>(kFormBox.m_width);
@@ -266,7 +234,7 @@ constexpr float formY(const vyx_layout::Box& p_box) {
 }
 
 TEST_F(ViewerRemoteDesktop, AnAlwaysTrustedCertificateIsStoredAndNotAskedAgain) {
-  ASSERT_FALSE(readDesign("trust_cert.png").empty());
+  ASSERT_FALSE(readViewerPicture("trust_cert.png").empty());
   // The second run is the server's second viewer.
   m_options.connections = 2;
   startServer();
@@ -313,7 +281,7 @@ TEST_F(ViewerRemoteDesktop, CancellingTheQuestionGivesTheHostPageWithInternalErr
                 0);
     }
     // The host page with a message in its error label.
-    const RgbPicture host = readDesign("connect_host_fresh.png");
+    const RgbPicture host = readViewerPicture("connect_host_fresh.png");
     EXPECT_TRUE(waitForDesignArea(window, host, vyx_layout::kHostTitle, 20s)) << m_viewer.logText();
     const RgbPicture label = grabViewer(window).crop(
         kClientLeft + int(vyx_layout::kHostErrorLabel.m_x), kClientTop + int(vyx_layout::kHostErrorLabel.m_y),
@@ -333,17 +301,7 @@ TEST_F(ViewerRemoteDesktop, ClosingTheWindowWhileTheQuestionIsUpEndsTheViewer) {
   ASSERT_NE(window, 0u);
   resizeToDesign(window);
   ASSERT_TRUE(waitForTrustForm([&] { return grabViewer(window); }, 20s)) << m_viewer.logText();
-  // As the window manager's close button asks.
-  Display* display = m_viewerDesktop.connection();
-  XEvent event = {};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = window;
-  event.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = CurrentTime;
-  event.xclient.data.l[1] = 2;
-  XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
-  XFlush(display);
+  closeAsWindowManager(window);
   EXPECT_EQ(m_viewer.waitForExit(30s), 0) << m_viewer.logText();
 }
 
@@ -355,7 +313,7 @@ TEST_F(ViewerRemoteDesktop, SystemCredentialsAreAskedForAndAWrongPasswordAsksAga
   const unsigned long window = startViewerConnected();
   ASSERT_NE(window, 0u);
   resizeToDesign(window);
-  const RgbPicture design = readDesign("connect_usr_pwd.png");
+  const RgbPicture design = readViewerPicture("connect_usr_pwd.png");
   ASSERT_TRUE(waitForDesignArea(window, design, vyx_layout::kCredentialsTitle, 20s)) << m_viewer.logText();
   auto boxOf = [&](const vyx_layout::Box& p_box) {
     return grabViewer(window).crop(kClientLeft + int(p_box.m_x), kClientTop + int(p_box.m_y), int(p_box.m_width),
@@ -531,7 +489,7 @@ TEST_F(ViewerRemoteDesktop, TheAboutFormSitsAtTheTopLeftOfASmallWindow) {
   ASSERT_EQ(clickPage(window, help.m_x, vyx_layout::kMenuBarHeight + vyx_layout::kMenuItemHeight / 2.0f), 0);
 
   // The design shows the form in the middle of its page; the window shows the same form at (0, 0).
-  const RgbPicture design = readDesign("about.png")
+  const RgbPicture design = readViewerPicture("about.png")
                                 .crop(static_cast<int>(vyx_layout::kFormLeft), static_cast<int>(vyx_layout::kFormTop),
                                       500, 500);
   ASSERT_FALSE(design.empty());

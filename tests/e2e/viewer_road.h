@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "e2e/desktop_probe.h"
@@ -19,6 +21,8 @@
 #include "e2e/road_support.h"
 #include "e2e/viewer_desktops.h"
 #include "e2e/viewer_launcher.h"
+#include "zor_common/memory/heap.h"
+#include "zor_picture/io/image_libraries.h"
 
 namespace viewer_road {
 
@@ -38,6 +42,52 @@ inline std::string expectedTransportRequestLine() {
          " fecRaid5=NONE fecReedSolomon=NONE fec=FALSE sendDatagramSize=2920 recvDatagramSize=2920"
          " sendMinDatagramSize=1024 sendMaxDatagramSize=16777216 recvMinDatagramSize=1024"
          " recvMaxDatagramSize=16777216";
+}
+
+// The window's own decoration inside its X window: a border of 1 around, a title bar of 32.
+constexpr int kClientLeft = 1;
+constexpr int kClientTop = 33;
+
+// A picture of the test data's viewer folder as RGB rows; empty when unreadable.
+inline RgbPicture readViewerPicture(const std::string& p_name) {
+  const std::string path = std::string(ZOR_TEST_DATA_DIR) + "/vyxviewer/" + p_name;
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 3);
+  RgbPicture picture;
+  if (pixels != nullptr) {
+    picture.width = width;
+    picture.height = height;
+    picture.rgb.assign(pixels, pixels + static_cast<size_t>(width) * height * 3);
+    zor_free(pixels);
+  }
+  return picture;
+}
+
+// The record's word p_key=value of p_line; empty when absent.
+inline std::string fieldOf(const std::string& p_line, const std::string& p_key) {
+  const std::string word = " " + p_key + "=";
+  const size_t at = p_line.find(word);
+  if (at == std::string::npos) {
+    return std::string();
+  }
+  const size_t from = at + word.size();
+  return p_line.substr(from, p_line.find(' ', from) - from);
+}
+
+// Asks p_done every p_pause until it holds or p_timeout passed; its last answer. Each look
+// usually reads files that grow, hence a pause longer than a poll's.
+inline bool waitUntil(const std::function<bool()>& p_done, std::chrono::milliseconds p_timeout,
+                      std::chrono::milliseconds p_pause = std::chrono::milliseconds(50)) {
+  const auto deadline = std::chrono::steady_clock::now() + p_timeout;
+  while (!p_done()) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      return false;
+    }
+    std::this_thread::sleep_for(p_pause);
+  }
+  return true;
 }
 
 class ViewerRoad : public testing::Test {
@@ -74,6 +124,16 @@ class ViewerRoad : public testing::Test {
     ASSERT_FALSE(m_certificate.empty());
   }
 
+  // The recorder wrapped in a transport of the case's own, TTransport(recorder, p_argument), in
+  // the server child.
+  template <typename TTransport>
+  void wrapRecorder(const std::string& p_argument) {
+    const std::string record = recordPath();
+    m_options.decorateTransport = [record, p_argument](zor::IServerTransport* p_transport) -> zor::IServerTransport* {
+      return new TTransport(new zor_road::ReceivedMessageRecorder(p_transport, record), p_argument);
+    };
+  }
+
   std::string hostArgument() const { return "127.0.0.1:" + std::to_string(m_server.port()); }
 
   // The viewer on its desktop, connecting to the server, with p_extra after the usual arguments;
@@ -93,6 +153,39 @@ class ViewerRoad : public testing::Test {
     const unsigned long window = m_viewer.findWindow(m_viewerDesktop.display());
     EXPECT_NE(window, 0u) << m_viewer.logText();
     return window;
+  }
+
+  // The server, then the viewer connected and showing the remote picture; its window, 0 with the
+  // failure added when the picture did not show.
+  unsigned long connectShowingPicture() {
+    startServer();
+    const unsigned long window = startViewerConnected();
+    if (window != 0 && !waitForRemotePicture(window, 30s).has_value()) {
+      ADD_FAILURE() << "no remote picture\n" << m_viewer.logText() << serverLog();
+      return 0;
+    }
+    return window;
+  }
+
+  // An xdotool command on the viewer's desktop; its exit status.
+  int xdotool(const std::string& p_arguments) {
+    int status = -1;
+    (void)runOnDisplay(m_viewerDesktop.display(), "timeout 20 xdotool " + p_arguments + " 2>&1", &status);
+    return status;
+  }
+
+  // Asks p_window to close as the window manager's close button does.
+  void closeAsWindowManager(unsigned long p_window) {
+    Display* display = m_viewerDesktop.connection();
+    XEvent event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = p_window;
+    event.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = CurrentTime;
+    event.xclient.data.l[1] = 2;
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(display);
   }
 
   std::string recordPath() const { return m_directory + "/record.txt"; }

@@ -179,18 +179,6 @@ ToneFigures measureTone(const WaveSound& p_sound) {
   return figures;
 }
 
-// Asks p_done every 100 ms until it holds or p_timeout passed; its last answer.
-bool waitUntil(const std::function<bool()>& p_done, std::chrono::milliseconds p_timeout) {
-  const auto deadline = std::chrono::steady_clock::now() + p_timeout;
-  while (!p_done()) {
-    if (std::chrono::steady_clock::now() >= deadline) {
-      return false;
-    }
-    std::this_thread::sleep_for(100ms);
-  }
-  return true;
-}
-
 class ViewerSound : public ViewerRoad {
  protected:
   void SetUp() override {
@@ -204,11 +192,7 @@ class ViewerSound : public ViewerRoad {
     m_tone = m_pulse->directory() + "/tone.wav";
     ASSERT_TRUE(zor_test_support::writeToneFile(m_tone, 1000.0, 60.0));
     m_options.audio = &zor::libOggVorbisInitialize;
-    const std::string record = recordPath();
-    const std::string sent = sentPath();
-    m_options.decorateTransport = [record, sent](zor::IServerTransport* p_transport) -> zor::IServerTransport* {
-      return new SentTrackRecorder(new zor_road::ReceivedMessageRecorder(p_transport, record), sent);
-    };
+    wrapRecorder<SentTrackRecorder>(sentPath());
     m_wave = m_viewer.root() + "/viewer.wav";
     ASSERT_EQ(m_viewer.playIntoWaveFile(m_wave), "");
   }
@@ -299,7 +283,7 @@ TEST_F(ViewerSound, AToneInTheServersSinkPlaysInTheViewerAndEachTrackIsAcknowled
         acks = acknowledgedTracks();
         return !sent.empty() && acks.size() >= sent.size();
       },
-      15s))
+      15s, 100ms))
       << sent.size() << " tracks sent, " << acks.size() << " acknowledged\n"
       << serverLog();
   std::this_thread::sleep_for(500ms);
@@ -318,8 +302,8 @@ TEST_F(ViewerSound, AViewerStartedWithoutSoundIsSentNoTrack) {
   ASSERT_NE(startViewerConnected({"--audio-disable"}), 0u);
   waitForViewer();
   // The server's capture is reading the sink while the tone plays into it.
-  ASSERT_TRUE(
-      waitUntil([] { return !runCommand("timeout 5 pactl list short source-outputs 2>/dev/null").empty(); }, 10s))
+  ASSERT_TRUE(waitUntil([] { return !runCommand("timeout 5 pactl list short source-outputs 2>/dev/null").empty(); },
+                        10s, 100ms))
       << "the server does not capture\n"
       << serverLog();
   startTone();

@@ -21,25 +21,14 @@ using namespace zor;
 
 namespace {
 
-// One data update of the item, packed and described as the server's own are.
-void sendDataUpdate(IClientToServerRemoteConnection* p_connection, ClipboardDataTypeEnum p_type,
-                    const String& p_customFormat, const void* p_data, size_t p_size) {
-  Array<unsigned char> payload;
-  IDataUpdateClipboardRemoteMessage* dataUpdate =
-      zor_createClipboardDataUpdate(p_type, p_customFormat, p_data, p_size, payload);
-  if (dataUpdate != nullptr) {
-    (void)p_connection->sendMessageAsync(dataUpdate, &payload);
-    dataUpdate->release();
-  }
-}
-
 void sendText(IClientToServerRemoteConnection* p_connection, IClipboardManager* p_manager) {
   String text;
   if (!p_manager->getStringFromClipboard(text)) {
     return;
   }
   // The text with its terminating zero.
-  sendDataUpdate(p_connection, ClipboardDataTypeEnum::STRING, String(), text.getData(), text.getLength() + 1);
+  zor_sendClipboardDataUpdate(p_connection, ClipboardDataTypeEnum::STRING, String(),
+                              text.getData(), text.getLength() + 1);
 }
 
 void sendImage(IClientToServerRemoteConnection* p_connection, IClipboardManager* p_manager) {
@@ -58,7 +47,7 @@ void sendImage(IClientToServerRemoteConnection* p_connection, IClipboardManager*
     ZOR_LOG_WARN("Unable to serialize clipboard image");
     return;
   }
-  sendDataUpdate(p_connection, ClipboardDataTypeEnum::IMAGE, String(), saved.getData(), saved.getSize());
+  zor_sendClipboardDataUpdate(p_connection, ClipboardDataTypeEnum::IMAGE, String(), saved.getData(), saved.getSize());
 }
 
 void sendCustomData(IClientToServerRemoteConnection* p_connection, IClipboardManager* p_manager) {
@@ -76,7 +65,7 @@ void sendCustomData(IClientToServerRemoteConnection* p_connection, IClipboardMan
       continue;
     }
     if (data.getSize() != 0) {
-      sendDataUpdate(p_connection, ClipboardDataTypeEnum::CUSTOM, *it, data.getData(), data.getSize());
+      zor_sendClipboardDataUpdate(p_connection, ClipboardDataTypeEnum::CUSTOM, *it, data.getData(), data.getSize());
     }
   }
 }
@@ -118,7 +107,8 @@ void sendFileList(Viewer& p_viewer, IClientToServerRemoteConnection* p_connectio
     ZOR_LOG_WARN("Unable to serialize clipboard file list");
     return;
   }
-  sendDataUpdate(p_connection, ClipboardDataTypeEnum::FILE_LIST, String(), document.getData(), document.getSize());
+  zor_sendClipboardDataUpdate(p_connection, ClipboardDataTypeEnum::FILE_LIST, String(),
+                              document.getData(), document.getSize());
 }
 
 template <typename I>

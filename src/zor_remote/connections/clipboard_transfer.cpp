@@ -166,17 +166,6 @@ IDataUpdateClipboardRemoteMessage* zor_createClipboardDataUpdate(ClipboardDataTy
 
 namespace {
 
-void sendDataUpdate(IServerToClientRemoteConnection* p_connection, ClipboardDataTypeEnum p_type,
-                    const String& p_customFormat, const void* p_data, size_t p_size) {
-  Array<unsigned char> payload;
-  IDataUpdateClipboardRemoteMessage* update =
-      zor_createClipboardDataUpdate(p_type, p_customFormat, p_data, p_size, payload);
-  if (update != nullptr) {
-    (void)p_connection->sendMessageAsync(update, &payload);
-    update->release();
-  }
-}
-
 void sendFileList(IServerToClientRemoteConnection* p_connection, IClipboardManager* p_manager,
                   ClipboardCaptureState& p_state) {
   List<ClipboardFileDescriptor> files;
@@ -199,7 +188,8 @@ void sendFileList(IServerToClientRemoteConnection* p_connection, IClipboardManag
   const String signature = zor_buildClipboardFileListSignature(files);
   logSignature("Remote clipboard capture signature:\n", signature);
   p_state.recordSentSignature(signature, static_cast<uint64_t>(zor_getCurrentTime()));
-  sendDataUpdate(p_connection, ClipboardDataTypeEnum::FILE_LIST, String(), document.getData(), document.getSize());
+  zor_sendClipboardDataUpdate(p_connection, ClipboardDataTypeEnum::FILE_LIST, String(),
+                              document.getData(), document.getSize());
 }
 
 }  // namespace
@@ -221,7 +211,8 @@ void zor_sendClipboardUpdate(IServerToClientRemoteConnection* p_connection, ICli
     String text;
     if (p_manager->getStringFromClipboard(text)) {
       // The text with its terminating zero.
-      sendDataUpdate(p_connection, ClipboardDataTypeEnum::STRING, String(), text.getData(), text.getLength() + 1);
+      zor_sendClipboardDataUpdate(p_connection, ClipboardDataTypeEnum::STRING, String(),
+                                  text.getData(), text.getLength() + 1);
     }
   }
   if (p_manager->isImageAvailableFromClipboard()) {
@@ -233,7 +224,8 @@ void zor_sendClipboardUpdate(IServerToClientRemoteConnection* p_connection, ICli
       if (!zor_saveToData(image, saved, String("zmg"), FALSE, String())) {
         ZOR_LOG_WARN("Unable to serialize clipboard image");
       } else {
-        sendDataUpdate(p_connection, ClipboardDataTypeEnum::IMAGE, String(), saved.getData(), saved.getSize());
+        zor_sendClipboardDataUpdate(p_connection, ClipboardDataTypeEnum::IMAGE, String(),
+                                    saved.getData(), saved.getSize());
       }
     }
     if (image != nullptr) {
@@ -250,7 +242,7 @@ void zor_sendClipboardUpdate(IServerToClientRemoteConnection* p_connection, ICli
       if (!p_manager->getCustomDataFromClipboard(*it, data)) {
         ZOR_LOG_WARN("Unable to get custom clipboard data with format:%s", it->getData());
       } else if (data.getSize() != 0) {
-        sendDataUpdate(p_connection, ClipboardDataTypeEnum::CUSTOM, *it, data.getData(), data.getSize());
+        zor_sendClipboardDataUpdate(p_connection, ClipboardDataTypeEnum::CUSTOM, *it, data.getData(), data.getSize());
       }
     }
   }

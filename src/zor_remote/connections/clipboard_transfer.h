@@ -17,6 +17,7 @@
 #include "zor_common/containers/array.h"
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/containers/list.h"
+#include "zor_common/remote/i_input_clipboard_file_remote_messages.h"
 #include "zor_common/remote/i_remote_connection.h"
 #include "zor_common/remote/remote_enums.h"
 #include "zor_common/system/clipboard_file_descriptor.h"
@@ -29,7 +30,6 @@ namespace zor {
 
 class ExpectedFileItem;
 class IClipboardManager;
-class IDataUpdateClipboardRemoteMessage;
 
 constexpr uint32_t ZOR_CLIPBOARD_FETCH_TIMEOUT_MILLISECONDS = 30000;
 // How long a file list the server sent counts as the one a viewer may echo back, in nanoseconds.
@@ -96,6 +96,20 @@ bool_t zor_packClipboardData(ClipboardDataTypeEnum p_type, const void* p_data, s
 IDataUpdateClipboardRemoteMessage* zor_createClipboardDataUpdate(ClipboardDataTypeEnum p_type,
                                                                  const String& p_customFormat, const void* p_data,
                                                                  size_t p_size, Array<unsigned char>& p_payload);
+
+// Packs and sends one data update on the connection of either end; both name the same send on
+// their own interface, hence the template. An update that cannot be packed is logged and not sent.
+template <typename TConnection>
+void zor_sendClipboardDataUpdate(TConnection* p_connection, ClipboardDataTypeEnum p_type, const String& p_customFormat,
+                                 const void* p_data, size_t p_size) {
+  Array<unsigned char> payload;
+  IDataUpdateClipboardRemoteMessage* update =
+      zor_createClipboardDataUpdate(p_type, p_customFormat, p_data, p_size, payload);
+  if (update != nullptr) {
+    (void)p_connection->sendMessageAsync(update, &payload);
+    update->release();
+  }
+}
 
 class FetchClipboardFileAsyncData;
 
