@@ -29,7 +29,8 @@ zor::bool_t buildFormLooks(ResourcesDocument& p_document, FormLooks& p_looks) {
       p_document.textureMaterial("FormWindowSkinMaterial", p_document.texture("FormWindowSkinTexture", &drawFormWindowSkin));
   // Every state of every window button draws its own cell of the grid.
   zor::IMaterial* buttons = p_document.textureMaterial(
-      "WindowButtonSkinMaterial", p_document.texture("WindowButtonSkinTexture", &drawWindowButtonSkin), TRUE);
+      "WindowButtonSkinMaterial", p_document.texture("WindowButtonSkinTexture", &drawWindowButtonSkin),
+      ResourcesDocument::MaterialImage::DRAWINGS_CELL);
   zor::IMaterial* check = p_document.textureMaterial("CheckMarkSkinMaterial",
                                                      p_document.texture("CheckMarkSkinTexture", &drawCheckMarkSkin));
   if (colour == nullptr || frame == nullptr || buttons == nullptr || check == nullptr) {

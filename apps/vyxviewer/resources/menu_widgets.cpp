@@ -71,7 +71,9 @@ zor::bool_t buildMenuLooks(ResourcesDocument& p_document, MenuLooks& p_looks) {
   p_looks.m_icons = p_document.texture("GenericIcons16x16Texture", &drawIconAtlas);
   p_looks.m_grayIcons =
       p_looks.m_icons != nullptr ? p_document.grayTexture("GenericIcons16x16GrayTexture", p_looks.m_icons) : nullptr;
-  zor::IMaterial* icons = p_document.textureMaterial("GenericIcons16x16Material", p_looks.m_icons);
+  // An item's icon is drawn from the atlas its look names, the grey one for a disabled item.
+  zor::IMaterial* icons = p_document.textureMaterial("GenericIcons16x16Material", p_looks.m_icons,
+                                                     ResourcesDocument::MaterialImage::DRAWINGS_TEXTURE_AND_CELL);
   zor::IMaterial* signs = p_document.textureMaterial("MenuSignSkinMaterial",
                                                      p_document.texture("MenuSignSkinTexture", &drawMenuSignSkin));
   zor::ITemplate2D<float>* hBar = nullptr;

@@ -121,7 +121,7 @@ zor::IImageTexture2D* ResourcesDocument::grayTexture(const char* p_name, const z
 }
 
 zor::IMaterial* ResourcesDocument::textureMaterial(const char* p_name, const zor::IImageTexture2D* p_texture,
-                                                   zor::bool_t p_cellPerDrawing) {
+                                                   MaterialImage p_image) {
   if (zor::IResource* kept = find("Materials", p_name)) {
     return dynamic_cast<zor::IMaterial*>(kept);
   }
@@ -138,8 +138,11 @@ zor::IMaterial* ResourcesDocument::textureMaterial(const char* p_name, const zor
     return nullptr;
   }
   node->getMutableTexture().staticValue.setGUID(p_texture->getGUID());
-  if (p_cellPerDrawing) {
+  if (p_image != MaterialImage::WHOLE_TEXTURE) {
     node->getMutableSubImageID().attributeSlot = 0;
+  }
+  if (p_image == MaterialImage::DRAWINGS_TEXTURE_AND_CELL) {
+    node->getMutableTexture().attributeSlot = 0;
   }
   const zor::GUID_t nodeGUID = node->getGUID();
   (void)material->getMutableNodes(FALSE)->pushBack(nodeGUID, node, nullptr);

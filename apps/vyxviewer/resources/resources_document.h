@@ -37,10 +37,14 @@ class ResourcesDocument {
   zor::IImageTexture2D* texture(const char* p_name, zor::bool_t (*p_draw)(zor::IImageTexture2D*));
   // A texture drawn as the grey copy of p_source.
   zor::IImageTexture2D* grayTexture(const char* p_name, const zor::IImageTexture2D* p_source);
-  // A material that draws p_texture, filed as p_name; with p_cellPerDrawing, one cell of the
-  // texture's atlas, the one each drawing names in its first sub-image slot.
+  // What a texture material draws: its texture whole; the cell of its atlas that each drawing names
+  // in its first sub-image slot; or the texture and the cell each drawing names in its first slots
+  // (an icon drawing names its colour or its grey atlas), p_texture standing for the texture in the
+  // file.
+  enum class MaterialImage { WHOLE_TEXTURE, DRAWINGS_CELL, DRAWINGS_TEXTURE_AND_CELL };
+  // A material that draws p_texture as p_image says, filed as p_name.
   zor::IMaterial* textureMaterial(const char* p_name, const zor::IImageTexture2D* p_texture,
-                                  zor::bool_t p_cellPerDrawing = FALSE);
+                                  MaterialImage p_image = MaterialImage::WHOLE_TEXTURE);
   // A material whose colour is its uniform "color", the colour the looks set on their drawings.
   zor::IMaterial* colourMaterial(const char* p_name);
   // Files p_made (the builder's new template, whose reference this takes) as p_name; null when the
