@@ -1,19 +1,23 @@
 // The menu box and the menu item: the menu look a new box has and a clear gives back, their keys,
-// the widget each kind of item makes, what a dirty item copies into its button, the popup state a
-// box keeps and the submenu flag of an item, and a page of drop-down menus read untrusted with
-// every level of its items. Identity, copies and the four round trips of filled objects are the
-// module walk's.
+// the widget each kind of item makes, what a dirty item copies into its button, the icons a menu or
+// tree item's button shows through its real look, the popup state a box keeps and the submenu flag
+// of an item, and a page of drop-down menus read untrusted with every level of its items. Identity,
+// copies and the four round trips of filled objects are the module walk's.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "zor_common/application/object_factory_slots_graphics.h"
+#include "zor_common/graphics/device/i_drawing_attribute.h"
+#include "zor_common/graphics/materials/i_material.h"
 #include "zor_common/gui/i_gui_page.h"
 #include "zor_common/gui/i_menu_box_widget.h"
 #include "zor_common/gui/i_menu_item.h"
 #include "zor_common/gui/i_tree_item.h"
 #include "zor_common/project/element_classes.h"
+#include "zor_common/project/i_multi_aspect_element_2d.h"
 #include "zor_common/reflection/class_guids_gui.h"
 #include "zor_common/reflection/class_guids_project.h"
 #include "zor_common/runtime/data_file.h"
@@ -21,6 +25,7 @@
 #include "zor_common/wrappers/w_separator_widget.h"
 #include "zor_core/core_test_support.h"
 #include "zor_core/every_class_checks.h"
+#include "zor_gui/aspect_templates/aspect_templates.h"
 #include "zor_gui/lists/menu_box_fill.h"
 #include "zor_gui/support/recording_look.h"
 #include "zor_gui/widgets/widget_engine_state.h"
@@ -249,6 +254,91 @@ TEST_F(MenuBoxTest, ADirtyItemGivesItsButtonTheShortcutTextAndAParentItemThePare
     button->release();
     item->release();
   }
+}
+
+const GUID_t ICONS = zor_makeGUID("5d6e7f80-91a2-4b3c-8d4e-5f60718293a4");
+const GUID_t GRAY_ICONS = zor_makeGUID("6e7f8091-a2b3-4c4d-9e5f-60718293a4b5");
+
+// The texture and cell that the icon place of p_look draws in its aspect p_action-Normal-Normal,
+// as "icons/48" or "gray/48"; "-" for a place without them. The aspect is made current first:
+// only the current one shows the values written into its variables.
+std::string iconOf(IMultiAspectElement2D<float>* p_look, const std::string& p_prefix, const char* p_action) {
+  for (int round = 0; round < 2; ++round) {
+    (void)p_look->setSelectedAspectFeature(String("Normal"));
+    (void)p_look->setSelectedAspectState(String("Normal"));
+    (void)p_look->setSelectedAspectAction(String(p_action));
+  }
+  const std::string name = p_prefix + "_IconRect_" + p_action + "-Normal-Normal";
+  IElement* node = p_look->findByNameAndIndex(String(name.c_str()), IElement::ANY_INDEX, TRUE);
+  if (node == nullptr) {
+    return "no node";
+  }
+  auto* drawing = dynamic_cast<IDrawingAttribute*>(node->getGraphicsAttribute(0));
+  if (drawing == nullptr || drawing->getTextureSlots().getSize() == 0 || drawing->getSubImageIDSlots().getSize() == 0) {
+    return "-";
+  }
+  const GUID_t& texture = drawing->getTextureSlots()[0].getGUID();
+  const char* shown = texture == ICONS ? "icons" : texture == GRAY_ICONS ? "gray" : "other";
+  return std::string(shown) + "/" + std::to_string(drawing->getSubImageIDSlots()[0]);
+}
+
+// A menu entry and a tree entry on the button they make, bound to their real look: the icon and
+// its gray twin reach the icon place of the aspects that show them, and a later change of the cell
+// alone reaches them too.
+TEST_F(MenuBoxTest, AnItemsIconsReachTheIconPlacesOfItsRealLook) {
+  struct Case {
+    const char* m_name;
+    std::function<ITreeItem<float>*()> m_item;
+    std::function<ITemplate2D<float>*(IMaterial*)> m_look;
+    std::string m_prefix;
+  };
+  const Case cases[] = {
+      {"menu item", [] { return zor_createObject<IMenuItem<float>>(); },
+       [](IMaterial* p_material) {
+         return guiCreateMenuItemAspectTemplate(p_material, p_material, p_material, p_material);
+       },
+       "MenuItemAspect"},
+      {"tree item", [] { return zor_createObject<ITreeItem<float>>(); },
+       [](IMaterial* p_material) {
+         return guiCreateSingleRowTreeItemAspectTemplate(p_material, p_material, p_material, p_material, FALSE);
+       },
+       "SingleRowTreeViewItemAspect"},
+  };
+  IMaterial* material = zor_createObject<IMaterial>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    ITemplate2D<float>* look = c.m_look(material);
+    ASSERT_NE(look, nullptr);
+    ITreeItem<float>* item = c.m_item();
+    item->setText(String("Set Single Monitor"));
+    item->setIconImageGUIDRef(ICONS);
+    item->setIconImageSubDataID(48);
+    item->setIconGrayImageGUIDRef(GRAY_ICONS);
+    item->setIconGrayImageSubDataID(48);
+    IElement2D<float>* made = item->createInstanceElementToMatchItem();
+    auto* button = dynamic_cast<IButtonWidget<float>*>(made);
+    ASSERT_NE(button, nullptr);
+    button->getMutableReference().refObject(look, look->getGUID());
+    button->getMutableReference().setDirty(FALSE);
+    button->setUnfoldedAspect(dynamic_cast<IElement2D<float>*>(look->getContent(FALSE)));
+    button->updateUnfoldedAspect();
+    auto* shown = dynamic_cast<IMultiAspectElement2D<float>*>(button->getUnfoldedAspect());
+    ASSERT_NE(shown, nullptr);
+
+    EXPECT_TRUE(item->updateInstanceElementToMatchItem(button));
+    EXPECT_EQ(iconOf(shown, c.m_prefix, "Normal"), "icons/48");
+    EXPECT_EQ(iconOf(shown, c.m_prefix, "MouseOn"), "icons/48") << "no image of its own";
+    EXPECT_EQ(iconOf(shown, c.m_prefix, "Gray"), "gray/48");
+
+    item->setIconImageSubDataID(49);
+    EXPECT_TRUE(item->updateInstanceElementToMatchItem(button));
+    EXPECT_EQ(iconOf(shown, c.m_prefix, "Normal"), "icons/49");
+    EXPECT_EQ(iconOf(shown, c.m_prefix, "Gray"), "gray/48");
+    made->release();
+    item->release();
+    look->release();
+  }
+  material->release();
 }
 
 TEST_F(MenuBoxTest, OnASeparatorWidgetOnlyTheTreeItemsUpdateRuns) {
