@@ -10,10 +10,8 @@
 
 #include "apps/vyxviewer/resources/page_layout.h"
 #include "e2e/viewer_road.h"
-#include "zor_common/memory/heap.h"
 #include "zor_common/wrappers/w_server_transport.h"
 #include "zor_core/transport/transport_proposal.h"
-#include "zor_picture/io/image_libraries.h"
 
 namespace {
 
@@ -117,18 +115,7 @@ class ViewerFailedStart : public ViewerRoad {
   RgbPicture freshErrorLabel() { return freshArea(vyx_layout::kHostErrorLabel); }
   // The rectangle p_box of the fresh host page's design.
   RgbPicture freshArea(const vyx_layout::Box& p_box) {
-    const std::string path = std::string(ZOR_TEST_DATA_DIR) + "/vyxviewer/connect_host_fresh.png";
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 3);
-    RgbPicture page;
-    if (pixels != nullptr) {
-      page.width = width;
-      page.height = height;
-      page.rgb.assign(pixels, pixels + static_cast<size_t>(width) * height * 3);
-      zor_free(pixels);
-    }
+    const RgbPicture page = readViewerPicture("connect_host_fresh.png");
     return page.crop(static_cast<int>(p_box.m_x), static_cast<int>(p_box.m_y), static_cast<int>(p_box.m_width),
                      static_cast<int>(p_box.m_height));
   }
