@@ -39,9 +39,11 @@ bool_t findKeyByName(const String& p_name, SystemKeyEnum& p_key) {
 }
 
 // The modifier state among Shift, Mod1 and Mod5 whose level of the key gives the keysym; 0 when
-// none does.
+// none does. Only the key types and symbols are fetched: the translation reads nothing else, and
+// the whole keyboard (names, geometry, compatibility map) costs several round trips to a server
+// that is busy serving the screen's capture, on the road of every typed character.
 unsigned int requiredState(Display* p_display, KeyCode p_keycode, KeySym p_keysym) {
-  XkbDescPtr description = XkbGetKeyboard(p_display, XkbAllComponentsMask, XkbUseCoreKbd);
+  XkbDescPtr description = XkbGetMap(p_display, XkbKeyTypesMask | XkbKeySymsMask, XkbUseCoreKbd);
   if (description == nullptr) {
     return 0;
   }
