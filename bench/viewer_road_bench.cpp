@@ -5,14 +5,19 @@
 // process, the same loopback server, the same frames): both are counted by the server, as the
 // frame acknowledgements it receives. Figures: acknowledged frames per second of each, the
 // viewer's change-to-acknowledgement median (a change drawn into the probe's window until the
-// server holds its frame's acknowledgement), and the median from an `xdotool key` on the viewer's
-// desktop until the probe reports the key.
+// server holds its frame's acknowledgement), and the median from a key that `xdotool key` types on
+// the viewer's desktop until the probe reports it. The key's time is taken when the viewer's X
+// server hands the key out (this process listens to the viewer window's keys over a connection of
+// its own) and the report's when the probe's file changes, so that neither the time xdotool takes
+// to start and to end nor a polling interval of the bench counts in the figure.
 //
 // A viewer that acknowledges no frame within 20 s gets no figures, and one whose keys do not reach
 // the probe no key figure: the run says so. The server road's viewer is measured either way.
 #include <X11/Xlib.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -180,6 +185,96 @@ struct Scene {
 
 Scene* g_scene = nullptr;
 
+Clock::time_point deadlineAfter(double p_seconds) {
+  return Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(p_seconds));
+}
+
+// The milliseconds left until p_deadline, for poll(2); 0 once it passed.
+int millisecondsLeft(Clock::time_point p_deadline) {
+  const double left = millisecondsBetween(Clock::now(), p_deadline);
+  return left <= 0.0 ? 0 : static_cast<int>(left) + 1;
+}
+
+// This process's own connection to the viewer's desktop, told of each key press its window gets:
+// the X server hands the press to the viewer and to it alike.
+struct KeyWatch {
+  Display* display = nullptr;
+
+  bool open(const std::string& p_display, unsigned long p_window) {
+    display = XOpenDisplay(p_display.c_str());
+    if (display == nullptr) {
+      return false;
+    }
+    XSelectInput(display, p_window, KeyPressMask);
+    XSync(display, False);
+    return true;
+  }
+  void drain() {
+    while (XPending(display) > 0) {
+      XEvent event;
+      XNextEvent(display, &event);
+    }
+  }
+  // Waits at most p_seconds for the next key press; the time it came.
+  bool waitForPress(double p_seconds, Clock::time_point& p_time) {
+    const Clock::time_point deadline = deadlineAfter(p_seconds);
+    for (;;) {
+      while (XPending(display) > 0) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == KeyPress) {
+          p_time = Clock::now();
+          return true;
+        }
+      }
+      const int left = millisecondsLeft(deadline);
+      pollfd ready = {ConnectionNumber(display), POLLIN, 0};
+      if (left == 0 || poll(&ready, 1, left) <= 0) {
+        return false;
+      }
+    }
+  }
+  ~KeyWatch() {
+    if (display != nullptr) {
+      XCloseDisplay(display);
+    }
+  }
+};
+
+// Waits at most p_seconds until the probe has reported p_line after its p_from-th event, woken by
+// each change of its file; the time the line was seen.
+bool waitForProbeLine(const viewer_road::DesktopProbe& p_probe, const std::string& p_path, size_t p_from,
+                      const std::string& p_line, double p_seconds, Clock::time_point& p_time) {
+  const int changes = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+  if (changes < 0 || inotify_add_watch(changes, p_path.c_str(), IN_MODIFY) < 0) {
+    if (changes >= 0) {
+      close(changes);
+    }
+    return false;
+  }
+  const Clock::time_point deadline = deadlineAfter(p_seconds);
+  bool found = false;
+  for (;;) {
+    // Looked at after the watch is set, so a line written before it is found here.
+    const std::vector<std::string> events = p_probe.events(p_from);
+    if (std::find(events.begin(), events.end(), p_line) != events.end()) {
+      p_time = Clock::now();
+      found = true;
+      break;
+    }
+    const int left = millisecondsLeft(deadline);
+    pollfd ready = {changes, POLLIN, 0};
+    if (left == 0 || poll(&ready, 1, left) < 0) {
+      break;
+    }
+    char buffer[4096];
+    while (read(changes, buffer, sizeof(buffer)) > 0) {
+    }
+  }
+  close(changes);
+  return found;
+}
+
 // Waits at most p_seconds for an acknowledgement after p_after in p_path; its time.
 bool waitForAcknowledgement(const std::string& p_path, int64_t p_after, double p_seconds, int64_t& p_time) {
   return zor_road::pollFor(
@@ -258,20 +353,26 @@ void BM_ViewerRoad(benchmark::State& p_state) {
     const std::string display = scene.viewerDesktop.display();
     (void)viewer_road::runOnDisplay(display, "timeout 10 xdotool windowactivate --sync " + std::to_string(window) +
                                                  " >/dev/null 2>&1");
-    for (int sample = 0; sample < KEY_SAMPLES; ++sample) {
+    KeyWatch watch;
+    const bool watching = watch.open(display, window);
+    for (int sample = 0; watching && sample < KEY_SAMPLES; ++sample) {
+      watch.drain();
       const size_t from = scene.serverDesktop.probe().events().size();
-      const auto sent = Clock::now();
-      (void)viewer_road::runOnDisplay(display, "timeout 10 xdotool key a >/dev/null 2>&1");
-      const std::vector<std::string> events = scene.serverDesktop.probe().waitForEvents(
-          [](const std::vector<std::string>& p_events) {
-            return std::find(p_events.begin(), p_events.end(), "key press a") != p_events.end();
-          },
-          std::chrono::seconds(2), from);
-      if (std::find(events.begin(), events.end(), "key press a") == events.end()) {
+      const std::string command = "DISPLAY=" + display + " timeout 10 xdotool key a >/dev/null 2>&1";
+      FILE* xdotool = popen(command.c_str(), "r");
+      Clock::time_point pressed;
+      Clock::time_point reported;
+      const bool reached = xdotool != nullptr && watch.waitForPress(10.0, pressed) &&
+                           waitForProbeLine(scene.serverDesktop.probe(), scene.directory + "/probe.txt", from,
+                                            "key press a", 2.0, reported);
+      if (xdotool != nullptr) {
+        (void)pclose(xdotool);
+      }
+      if (!reached) {
         // A viewer that sends no keys yet sends none of the others either.
         break;
       }
-      keys.push_back(millisecondsBetween(sent, Clock::now()));
+      keys.push_back(millisecondsBetween(pressed, reported));
     }
     g_figures.keySamples = keys.size();
     g_figures.keyMedianMs = percentile(keys, 0.5);

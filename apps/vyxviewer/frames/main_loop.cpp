@@ -33,6 +33,7 @@
 #include "zor_common/text/text_conversion.h"
 #include "zor_common/zor_threading/lock_guard.h"
 #include "zor_remote/pipelines/frame_decode_stage.h"
+#include "zor_system/display/display_input_wake.h"
 
 namespace vyx {
 
@@ -41,7 +42,8 @@ using namespace zor;
 namespace {
 
 constexpr int64_t kMetricsPeriod = 1000000000LL;
-// The longest idle wait of a turn: about thirty turns a second while nothing arrives.
+// The longest idle wait of a turn: about thirty turns a second while nothing arrives. A frame, a
+// task or the display's input ends it at once.
 constexpr uint32_t kIdleWaitMilliseconds = 33;
 
 void releaseFrame(ReceivedFrame& p_record) {
@@ -433,6 +435,9 @@ void startMainLoopTiming(Viewer& p_viewer) {
   p_viewer.m_presentedFrames = 0;
   p_viewer.m_lastMetricsTime = now;
   p_viewer.m_previousIterationTime = now;
+  // Keys and pointer events are read by the loop's own pump, so a wait that only frames and tasks
+  // end would hold them until its time-out.
+  (void)zor_startDisplayInputWake(p_viewer.m_systemDisplay, &p_viewer.m_mainLoopEvent);
 }
 
 zor::bool_t iterateMainLoop(Viewer& p_viewer) {
@@ -504,7 +509,7 @@ zor::bool_t iterateMainLoop(Viewer& p_viewer) {
   }
   (void)p_viewer.m_taskQueue.flushAll(0);
   if (queueEmpty) {
-    (void)p_viewer.m_mainLoopEvent.tryWait(kIdleWaitMilliseconds);
+    (void)zor_waitWithDisplayInput(p_viewer.m_systemDisplay, p_viewer.m_mainLoopEvent, kIdleWaitMilliseconds);
   }
   return TRUE;
 }

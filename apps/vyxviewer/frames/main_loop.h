@@ -31,7 +31,8 @@ constexpr uint32_t kMaxCompositionSide = 8192;
 
 // One turn of the viewer on the main thread; FALSE ends the program.
 zor::bool_t iterateMainLoop(Viewer& p_viewer);
-// Sets the main loop's timing values from the current time, just before the loop starts.
+// Sets the main loop's timing values from the current time, just before the loop starts, and has
+// the display's input end the loop's idle waits from then on.
 void startMainLoopTiming(Viewer& p_viewer);
 
 // The caption and frame-rate log line of one second's report.

@@ -39,23 +39,18 @@ bool_t findKeyByName(const String& p_name, SystemKeyEnum& p_key) {
 }
 
 // The modifier state among Shift, Mod1 and Mod5 whose level of the key gives the keysym; 0 when
-// none does.
+// none does. The keyboard map is the one Xlib keeps for the connection, which also gave the key
+// code: asking the server for the map again would cost a round trip, on every typed character, to
+// a server that is busy with the screen's capture.
 unsigned int requiredState(Display* p_display, KeyCode p_keycode, KeySym p_keysym) {
-  XkbDescPtr description = XkbGetKeyboard(p_display, XkbAllComponentsMask, XkbUseCoreKbd);
-  if (description == nullptr) {
-    return 0;
-  }
-  unsigned int found = 0;
   for (unsigned int state : {ShiftMask, Mod1Mask, Mod5Mask}) {
     unsigned int consumed = 0;
     KeySym result = NoSymbol;
-    if (XkbTranslateKeyCode(description, p_keycode, state, &consumed, &result) && result == p_keysym) {
-      found = state;
-      break;
+    if (XkbLookupKeySym(p_display, p_keycode, state, &consumed, &result) && result == p_keysym) {
+      return state;
     }
   }
-  XkbFreeKeyboard(description, 0, True);
-  return found;
+  return 0;
 }
 
 bool_t isDown(const char* p_keymap, Display* p_display, SystemKeyEnum p_key) {

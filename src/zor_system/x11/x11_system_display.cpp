@@ -119,6 +119,7 @@ void X11SystemDisplayLevel::init_This() {
 }
 
 void X11SystemDisplayLevel::release_This() {
+  m_inputWatch.stop();
   if (m_display != nullptr) {
     if (m_systemCursor != 0) {
       XFreeCursor(m_display, m_systemCursor);
@@ -203,6 +204,15 @@ bool_t X11SystemDisplay::start(const String& p_name, bool_t) {
     ZOR_LOG_WARN("XRandR extension not available");
   }
   return TRUE;
+}
+
+bool_t X11SystemDisplay::watchInput(Event* p_wake) {
+  X11SystemDisplayLevel& level = getLevel();
+  if (level.m_display == nullptr) {
+    ZOR_LOG_WARN("Cannot watch the input of a display that is not started");
+    return FALSE;
+  }
+  return level.m_inputWatch.start(level.m_display, p_wake);
 }
 
 bool_t X11SystemDisplay::handleEvents() {

@@ -27,6 +27,7 @@
 #include "zor_core/object/object_level.h"
 #include "zor_system/display/system_display.h"
 #include "zor_system/x11/x11_input_injection.h"
+#include "zor_system/x11/x11_input_watch.h"
 
 namespace zor {
 
@@ -60,6 +61,8 @@ struct X11SystemDisplayLevel : StatelessLevelSteps {
   // By X window id; the map holds no references.
   HashMap<unsigned long, IWindow*> m_trackedWindows;
   RWLock m_trackedWindowsLock;
+  // Started by the loop that pumps the events, stopped before the connection closes.
+  X11InputWatch m_inputWatch;
 };
 
 class X11SystemDisplay : public ObjectLevelT<X11SystemDisplay, SystemDisplay, X11SystemDisplayLevel> {
@@ -108,6 +111,14 @@ class X11SystemDisplay : public ObjectLevelT<X11SystemDisplay, SystemDisplay, X1
   uint64_t getMonitorsGeneration() const;
   uintptr_t getOSDisplay() const override { return reinterpret_cast<uintptr_t>(getLevel().m_display); }
   SystemDisplayTypeEnum getSystemDisplayType() const override { return SystemDisplayTypeEnum::X11; }
+  // Has data on the connection end the waits on p_wake made through waitWithInput, from now until
+  // the display is released; FALSE, with a WARN, when the display is not started or the watch
+  // cannot start. See X11InputWatch.
+  bool_t watchInput(Event* p_wake);
+  bool_t waitWithInput(uint32_t p_milliseconds) { return getLevel().m_inputWatch.wait(p_milliseconds); }
+  bool_t isWatchingInput(const Event* p_wake) const {
+    return getLevel().m_inputWatch.isStarted() && getLevel().m_inputWatch.getWake() == p_wake ? TRUE : FALSE;
+  }
 
  private:
   bool_t isStarted() const;
