@@ -33,7 +33,7 @@
 #include "zor_common/text/text_conversion.h"
 #include "zor_common/zor_threading/lock_guard.h"
 #include "zor_remote/pipelines/frame_decode_stage.h"
-#include "zor_system/display/display_input_wake.h"
+#include "zor_system/x11/display_input_wake.h"
 
 namespace vyx {
 

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "zor_common/zor_threading/event.h"
-#include "zor_system/display/display_input_wake.h"
+#include "zor_system/x11/display_input_wake.h"
 #include "zor_system/system_test_support.h"
 #include "zor_system/x11_test_display.h"
 

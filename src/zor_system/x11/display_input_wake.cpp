@@ -1,4 +1,4 @@
-#include "zor_system/display/display_input_wake.h"
+#include "zor_system/x11/display_input_wake.h"
 
 #include "zor_common/base/log.h"
 #include "zor_system/x11/x11_system_display.h"
