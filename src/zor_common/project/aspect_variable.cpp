@@ -57,7 +57,7 @@ VariableReference* AspectVariable::getVariableReferenceByPath(const String& p_pa
 }
 
 bool_t AspectVariable::setDescriptor(VariableDescriptor* p_descriptor) {
-  // Hold the new declaration first: it can be the one already held.
+  // addRef before release: p_descriptor may be the current one.
   if (p_descriptor != nullptr) {
     p_descriptor->addRef();
   }
@@ -134,8 +134,7 @@ bool_t AspectVariable::writeSerialized_This(ISerializer* p_serializer, bool_t p_
     return TRUE;
   }
   if (m_value == nullptr) {
-    // Without a setting, binary output still writes an untyped entry so the layout stays fixed;
-    // text output simply omits it.
+    // Binary keeps a placeholder so offsets don't shift; text formats skip it.
     if (!p_serializer->isBinary()) {
       return TRUE;
     }

@@ -1,6 +1,5 @@
-// A named value of one look. Its type comes from a declaration shared with the template, the value
-// is its own. Maps keyed by the name hold it by pointer, so it counts references. A file keeps only
-// the name and the value; the owner attaches the declaration again after reading.
+// Counted so the name-keyed maps can share it. Only name and value are saved; the descriptor is
+// re-bound by whoever owns it once loading is done.
 #pragma once
 
 #include "zor_common/base/ref_counted_data.h"

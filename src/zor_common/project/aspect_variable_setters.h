@@ -1,9 +1,6 @@
-// One row per typed setter of a look's values. A row gives the setter's suffix, its parameter, the
-// stored type and the way the stored value is built:
-// PLAIN through zor_createVariableValue, BOOLEAN through zor_createBooleanVariableValue, OWNED
-// where the value keeps its own object rather than a borrowed one. K(p_argument, suffix,
-// parameter, type, form) is called per row; an operation list hands its X in as p_argument.
-// RectSize and BoxSize are left out because no declaration uses them.
+// X-macro table: (suffix, parameter, stored type, how the value is made). PLAIN and BOOLEAN go
+// through the matching zor_create*VariableValue; OWNED values copy their object. No declaration
+// uses RectSize or BoxSize, so they have no row.
 #pragma once
 
 #include "zor_common/base/guid.h"

@@ -1,7 +1,5 @@
-// A single look of an element, named by a feature, a state and an action. It lists which children
-// draw it and carries its own values, typed by declarations the element keeps once for every look;
-// picking the look pushes those values into the listed children. Its operations add to IObject's,
-// with the typed setters in the order of aspect_variable_setters.h.
+// Looks are keyed by feature/state/action. Selecting one copies its values to the children it
+// names; descriptors live on the element, not here. Setter order: see aspect_variable_setters.h.
 #pragma once
 
 #include <cstdint>

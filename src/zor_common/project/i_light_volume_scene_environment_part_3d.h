@@ -1,6 +1,5 @@
-// Colours a 3D scene through a volume texture: the matrix maps a world point to the texture, x and
-// z pick the texel, its colour multiplies the pixel's and its alpha is the fog amount there. Its
-// operations follow those of the environment base it extends.
+// Fog and tint from a 3D texture: the matrix takes world coordinates into texture space, x/z
+// address the texel, rgb tints the pixel, alpha gives the fog.
 #pragma once
 
 #include "zor_common/math/matrix4x4.h"
@@ -14,8 +13,8 @@ namespace zor {
 
 typedef ObjectReserved LightVolumeSceneEnvironmentPart3DReserved;
 
-// The texture getter adds no reference. The setter holds the new texture before it lets the old one
-// go (so handing back the one it holds is harmless); null clears it. The matrix starts as identity.
+// getTexture is borrowed. setTexture(current) is safe (addRef before release); null clears.
+// Matrix defaults to identity.
 #define ZOR_LIGHT_VOLUME_SCENE_ENVIRONMENT_PART_3D_OPERATIONS(X)                                         \
   X(PLAIN, IGraphicsAttribute*, getTextureAttribute, (), (), const)                                     \
   X(PLAIN, void, setTextureAttribute, (IGraphicsAttribute * p_attribute), (p_attribute), )              \
