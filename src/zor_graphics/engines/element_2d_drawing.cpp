@@ -1,5 +1,7 @@
 #include "zor_graphics/engines/element_2d_drawing.h"
 
+#include "zor_common/application/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_graphics.h"
 #include "zor_common/graphics/device/i_device_path_buffer.h"
 #include "zor_common/object/cached_cast.h"
 #include "zor_common/project/i_arc_element_2d.h"
@@ -28,6 +30,8 @@
 #include "zor_common/shape2d/rectangle.h"
 #include "zor_common/shape2d/spline2d.h"
 #include "zor_graphics/attributes/drawing_attribute.h"
+#include "zor_graphics/attributes/material_graphics_attribute.h"
+#include "zor_graphics/engines/graphics_engine.h"
 
 namespace zor {
 
@@ -249,22 +253,18 @@ const Rect<float>& zor_getComputedRect(const IElement2D<float>* p_element) {
 }
 
 const char* zor_getElement2DRoleName(Element2DRoleEnum p_role) {
-  switch (p_role) {
-    case Element2DRoleEnum::FILL:
-      return "fill";
-    case Element2DRoleEnum::STROKE:
-      return "stroke";
-    case Element2DRoleEnum::CURSOR:
-      return "cursor";
-    case Element2DRoleEnum::SELECTION:
-      return "selection";
-  }
-  return "";
+  static const char* const s_names[] = {"fill", "stroke", "cursor", "selection"};
+  const uint32_t index = static_cast<uint32_t>(p_role);
+  return index < sizeof(s_names) / sizeof(s_names[0]) ? s_names[index] : "";
 }
 
 Element2DAttributes zor_getElement2DAttributes(IElement2D<float>* p_element, Element2DReserved<float>* p_reserved) {
   Element2DAttributes attributes;
-  attributes.m_slots = p_element->getGraphicsAttributes();
+  const IArrayOfObjects* slots = p_element->getGraphicsAttributes();
+  if (slots != nullptr) {
+    attributes.m_count = slots->getSize();
+    attributes.m_slots = attributes.m_count != 0 ? slots->getData() : nullptr;
+  }
   attributes.m_displayScaling = static_cast<double>(p_reserved->getDisplayScaling());
   return attributes;
 }
@@ -275,18 +275,35 @@ IDrawingAttribute* zor_prepareElement2DAttribute(const Element2DDrawing& p_drawi
   // and an element's slots never hold more than its class keeps, so a role's index in the array is
   // what the element's getGraphicsAttribute answers, without its search for the slots per role.
   const uint32_t index = static_cast<uint32_t>(p_role);
-  IGraphicsAttribute* attribute =
-      p_attributes.m_slots != nullptr && index < p_attributes.m_slots->getSize()
-          ? zor_cachedCast<IGraphicsAttribute>(p_attributes.m_slots->getData()[index])
-          : nullptr;
-  if (attribute == nullptr || !isExactly(attribute, ZOR_DRAWING_ATTRIBUTE_CLASS_GUID)) {
+  IObject* slot = p_attributes.m_slots != nullptr && index < p_attributes.m_count ? p_attributes.m_slots[index] : nullptr;
+  if (slot == nullptr) {
     return nullptr;
   }
-  IDrawingAttribute* drawing = asExactly<IDrawingAttribute>(attribute);
-  if (!p_drawing.m_engine->updateMaterialAssociatedToAttribute(drawing, zor_getElement2DRoleName(p_role))) {
+  // This module's own drawing attribute, which nearly every slot holds, is told by one cast that
+  // also reaches its display scaling; any other class is found by its class GUID.
+  DrawingAttribute* own = zor_cachedCast<DrawingAttribute>(slot);
+  IDrawingAttribute* drawing = own;
+  if (own == nullptr) {
+    IGraphicsAttribute* attribute = zor_cachedCast<IGraphicsAttribute>(slot);
+    if (attribute == nullptr || !isExactly(attribute, ZOR_DRAWING_ATTRIBUTE_CLASS_GUID)) {
+      return nullptr;
+    }
+    drawing = asExactly<IDrawingAttribute>(attribute);
+  }
+  const char* name = zor_getElement2DRoleName(p_role);
+  const bool_t updated =
+      own != nullptr && p_drawing.m_level != nullptr
+          ? p_drawing.m_level->updateOwnMaterialAttribute(
+                own, static_cast<const ObjectLevelStateT<MaterialGraphicsAttributeLevel>&>(*own).getLevelState(), name)
+          : p_drawing.m_engine->updateMaterialAssociatedToAttribute(drawing, name);
+  if (!updated) {
     return nullptr;
   }
-  zor_setDrawingAttributeDisplayScaling(drawing, p_attributes.m_displayScaling);
+  if (own != nullptr) {
+    own->setDisplayScaling(p_attributes.m_displayScaling);
+  } else {
+    zor_setDrawingAttributeDisplayScaling(drawing, p_attributes.m_displayScaling);
+  }
   return drawing;
 }
 

@@ -19,6 +19,8 @@
 
 namespace zor {
 
+struct GraphicsEngineLevel;
+
 // The roles of a 2D element's graphics attributes, by index; the names are also the engines'
 // names for them in their messages.
 enum class Element2DRoleEnum : uint32_t { FILL = 0, STROKE = 1, CURSOR = 2, SELECTION = 3 };
@@ -35,6 +37,9 @@ enum class Element2DPlacementEnum { CROP_RECT, COMPUTED_RECT };
 struct Element2DDrawing {
   // The engine as its outermost object, which brings the attributes up to date.
   IGraphicsEngine* m_engine = nullptr;
+  // The engine's own level when nothing stands in front of it, whose update is then called without
+  // the hops through the interface; null otherwise.
+  GraphicsEngineLevel* m_level = nullptr;
   IGraphicsContext* m_context = nullptr;
   // The pointer question of this drawing, passed to every text command; may be null.
   const PointerFeedbackQuery* m_query = nullptr;
@@ -42,9 +47,10 @@ struct Element2DDrawing {
 };
 
 // What every role of one element is prepared from, reached once per element: its attribute slots
-// and its display scaling.
+// (read as the array they are; preparing a role changes none of them) and its display scaling.
 struct Element2DAttributes {
-  const IArrayOfObjects* m_slots = nullptr;
+  IObject* const* m_slots = nullptr;
+  uint64_t m_count = 0;
   double m_displayScaling = 1.0;
 };
 Element2DAttributes zor_getElement2DAttributes(IElement2D<float>* p_element, Element2DReserved<float>* p_reserved);

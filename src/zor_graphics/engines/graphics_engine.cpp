@@ -1,5 +1,9 @@
 #include "zor_graphics/engines/graphics_engine.h"
 
+#include <typeinfo>
+
+#include "zor_common/application/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_graphics.h"
 #include "zor_common/base/log.h"
 #include "zor_common/collections/i_hash_map_of_objects.h"
 #include "zor_common/collections/i_list_of_objects.h"
@@ -14,11 +18,15 @@
 #include "zor_common/graphics/materials/i_texture.h"
 #include "zor_common/graphics/materials/i_uniform_buffer.h"
 #include "zor_common/graphics/materials/i_uniform_buffer_descriptor.h"
+#include "zor_common/object/cached_cast.h"
 #include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/resources/i_dynamic_resource.h"
 #include "zor_common/resources/i_resource.h"
 #include "zor_common/resources/i_resources_category.h"
 #include "zor_common/text/string.h"
+#include "zor_graphics/attributes/drawing_attribute.h"
+#include "zor_graphics/attributes/material_graphics_attribute.h"
+#include "zor_graphics/attributes/mesh_graphics_attribute.h"
 
 namespace zor {
 
@@ -61,6 +69,23 @@ void releaseDevice(IDeviceTexture** p_deviceTexture, IDeviceTexture* p_replaceme
   *p_deviceTexture = p_replacement;
 }
 
+// The material state of an attribute of one of this module's own attribute classes, none of which
+// overrides the operations that read it, so it is read in place instead of through the interface;
+// null for an attribute of any other class (a wrapper among them), which takes the interface.
+const MaterialGraphicsAttributeLevel* ownAttributeState(IMaterialGraphicsAttribute* p_attribute) {
+  struct OwnClass {
+    bool operator()(const IMaterialGraphicsAttribute* p_object) const {
+      const std::type_info& type = typeid(*p_object);
+      return type == typeid(DrawingAttribute) || type == typeid(MaterialGraphicsAttribute) ||
+             type == typeid(MeshGraphicsAttribute);
+    }
+  };
+  const ObjectLevelStateT<MaterialGraphicsAttributeLevel>* state =
+      zor_cachedCast<const ObjectLevelStateT<MaterialGraphicsAttributeLevel>>(
+          static_cast<const IMaterialGraphicsAttribute*>(p_attribute), OwnClass());
+  return state != nullptr ? &state->getLevelState() : nullptr;
+}
+
 }  // namespace
 
 void GraphicsEngineLevel::init_This() {
@@ -71,9 +96,16 @@ void GraphicsEngineLevel::init_This() {
   m_keptTexturesCategories = nullptr;
   m_keptMaterialsCategories = nullptr;
   m_graphicsContext = nullptr;
+  for (IObject*& checked : m_checkedMaterials) {
+    checked = nullptr;
+  }
+  m_checkedMaterialCount = 0;
+  m_drawingPasses = 0;
 }
 
 void GraphicsEngineLevel::release_This() {
+  forgetCheckedMaterials();
+  m_drawingPasses = 0;
   zor_replaceHeld(m_graphicsContext, static_cast<IGraphicsContext*>(nullptr));
   setResourcesHandler(nullptr);
   zor_replaceHeld(m_currentScene, static_cast<IScene*>(nullptr));
@@ -108,6 +140,65 @@ void GraphicsEngineLevel::takeCategories(IListOfObjects*& p_list, IListOfObjects
   }
   p_list = p_kept;
   p_kept = nullptr;
+}
+
+void GraphicsEngineLevel::beginDrawingPass() { ++m_drawingPasses; }
+
+void GraphicsEngineLevel::endDrawingPass() {
+  if (m_drawingPasses != 0 && --m_drawingPasses == 0) {
+    forgetCheckedMaterials();
+  }
+}
+
+uint32_t GraphicsEngineLevel::checkedMaterialSlot(const IObject* p_object) {
+  static_assert(CHECKED_MATERIAL_SLOTS == 64, "the slot is the top six bits of the mixed address");
+  const uint64_t bits = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p_object));
+  return static_cast<uint32_t>((bits * 0x9E3779B97F4A7C15ull) >> 58);
+}
+
+bool_t GraphicsEngineLevel::isCheckedMaterial(const IObject* p_object) const {
+  if (p_object == nullptr) {
+    return FALSE;
+  }
+  for (uint32_t slot = checkedMaterialSlot(p_object);; slot = (slot + 1) % CHECKED_MATERIAL_SLOTS) {
+    const IObject* checked = m_checkedMaterials[slot];
+    if (checked == p_object) {
+      return TRUE;
+    }
+    if (checked == nullptr) {
+      return FALSE;
+    }
+  }
+}
+
+void GraphicsEngineLevel::rememberCheckedMaterial(IObject* p_object) {
+  if (m_checkedMaterialCount >= CHECKED_MATERIAL_LIMIT) {
+    return;
+  }
+  uint32_t slot = checkedMaterialSlot(p_object);
+  while (m_checkedMaterials[slot] != nullptr) {
+    if (m_checkedMaterials[slot] == p_object) {
+      return;
+    }
+    slot = (slot + 1) % CHECKED_MATERIAL_SLOTS;
+  }
+  p_object->addRef();
+  m_checkedMaterials[slot] = p_object;
+  ++m_checkedMaterialCount;
+}
+
+void GraphicsEngineLevel::forgetCheckedMaterials() {
+  if (m_checkedMaterialCount == 0) {
+    return;
+  }
+  for (IObject*& checked : m_checkedMaterials) {
+    if (checked != nullptr) {
+      IObject* object = checked;
+      checked = nullptr;
+      object->release();
+    }
+  }
+  m_checkedMaterialCount = 0;
 }
 
 VariableTypeEnum GraphicsEngineLevel::checkCurrentScene(const GraphicsEngineSceneCheck& p_check,
@@ -444,6 +535,25 @@ bool_t GraphicsEngineLevel::updateTextureAssociatedToAttribute(ITextureGraphicsA
 bool_t GraphicsEngineLevel::updateMaterialAssociatedToAttribute(IMaterialGraphicsAttribute* p_attribute,
                                                                  const char* p_name) {
   ZOR_ASSERT(p_attribute != NULL);
+  if (m_checkedMaterialCount != 0) {
+    const MaterialGraphicsAttributeLevel* state = ownAttributeState(p_attribute);
+    if (state != nullptr && updateAttributeOfCheckedMaterial(p_attribute, *state)) {
+      return TRUE;
+    }
+  }
+  return updateMaterialFully(p_attribute, p_name);
+}
+
+bool_t GraphicsEngineLevel::updateOwnMaterialAttribute(IMaterialGraphicsAttribute* p_attribute,
+                                                       const MaterialGraphicsAttributeLevel& p_state,
+                                                       const char* p_name) {
+  if (m_checkedMaterialCount != 0 && updateAttributeOfCheckedMaterial(p_attribute, p_state)) {
+    return TRUE;
+  }
+  return updateMaterialFully(p_attribute, p_name);
+}
+
+bool_t GraphicsEngineLevel::updateMaterialFully(IMaterialGraphicsAttribute* p_attribute, const char* p_name) {
   if (!updateTextureSlots(p_attribute, p_name)) {
     return FALSE;
   }
@@ -453,11 +563,15 @@ bool_t GraphicsEngineLevel::updateMaterialAssociatedToAttribute(IMaterialGraphic
   if (!resolve) {
     // The bound object came in as a resource, so a material's interface is reached without a
     // run-time search, which every attribute of every frame would otherwise pay.
+    bool_t modified = FALSE;
     if (bound->findClassGUID(ZOR_MATERIAL_CLASS_GUID) &&
-        !refreshChangedMaterialTextures(static_cast<IMaterial*>(static_cast<IResource*>(bound)))) {
+        !refreshChangedMaterialTextures(static_cast<IMaterial*>(static_cast<IResource*>(bound)), &modified)) {
       return FALSE;
     }
     resolve = checkBoundMaterial(reference) == BoundState::STALE ? TRUE : FALSE;
+    if (!resolve && !modified && m_drawingPasses != 0 && reference.getObject() == bound) {
+      rememberCheckedMaterial(bound);
+    }
   }
   if (resolve) {
     if (!resolveMaterialReference(p_attribute, p_name)) {
@@ -468,6 +582,19 @@ bool_t GraphicsEngineLevel::updateMaterialAssociatedToAttribute(IMaterialGraphic
     }
   }
   updateMaterialUniforms(p_attribute);
+  return TRUE;
+}
+
+bool_t GraphicsEngineLevel::updateAttributeOfCheckedMaterial(IMaterialGraphicsAttribute* p_attribute,
+                                                              const MaterialGraphicsAttributeLevel& p_state) {
+  if (p_state.m_textureSlots.getSize() != 0 || p_state.m_material.isDirty() ||
+      !isCheckedMaterial(p_state.m_material.getObject())) {
+    return FALSE;
+  }
+  if (p_state.m_materialUniforms != nullptr && p_state.m_deviceMaterial != nullptr &&
+      p_state.m_materialUniforms->isDirty()) {
+    updateMaterialUniforms(p_attribute);
+  }
   return TRUE;
 }
 
@@ -503,10 +630,13 @@ bool_t GraphicsEngineLevel::updateTextureSlots(IMaterialGraphicsAttribute* p_att
   return TRUE;
 }
 
-bool_t GraphicsEngineLevel::refreshChangedMaterialTextures(IMaterial* p_material) {
+bool_t GraphicsEngineLevel::refreshChangedMaterialTextures(IMaterial* p_material, bool_t* p_modified) {
   bool_t deletePending = FALSE;
   if (p_material == nullptr || !isMaterialTextureModified(p_material, &deletePending)) {
     return TRUE;
+  }
+  if (p_modified != nullptr) {
+    *p_modified = TRUE;
   }
   IHashMapOfObjects<IObject*>* map = m_resourcesHandler != nullptr ? m_resourcesHandler->getDeviceMaterials() : nullptr;
   IHashMapOfObjects<IObject*>::iterator it2;
@@ -592,7 +722,7 @@ bool_t GraphicsEngineLevel::resolveMaterialReference(IMaterialGraphicsAttribute*
         }
         removeFromMap(map, material);
       } else if (device != nullptr && !device->isDirty()) {
-        ok = refreshChangedMaterialTextures(material);
+        ok = refreshChangedMaterialTextures(material, nullptr);
       } else if (device != nullptr) {
         material->relocateMaterialNodes();
         updateTexturesAssociatedToMaterial(material);

@@ -42,6 +42,7 @@ namespace zor {
 
 class IDeviceTexture;
 class IListOfObjects;
+struct MaterialGraphicsAttributeLevel;
 class IResource;
 class ITexture;
 
@@ -109,6 +110,10 @@ struct GraphicsEngineLevel : TransientLevelSteps {
   bool_t isMaterialTextureModified(IMaterial* p_material, bool_t* p_deletePending) const;
   void updateTexturesAssociatedToMaterial(IMaterial* p_material);
   bool_t updateMaterialAssociatedToAttribute(IMaterialGraphicsAttribute* p_attribute, const char* p_name);
+  // The same for an attribute of one of this module's own attribute classes whose material state
+  // the caller has already reached: p_state is p_attribute's.
+  bool_t updateOwnMaterialAttribute(IMaterialGraphicsAttribute* p_attribute,
+                                    const MaterialGraphicsAttributeLevel& p_state, const char* p_name);
   bool_t updateTextureAssociatedToAttribute(ITextureGraphicsAttribute* p_attribute, const char* p_name);
   bool_t beginIteration();
   void endIteration();
@@ -122,6 +127,12 @@ struct GraphicsEngineLevel : TransientLevelSteps {
   // The current scene's number type (float or double) when p_check lets it be drawn; NONE after a
   // refusal, logged (p_what names the scene in the unsupported-type message).
   VariableTypeEnum checkCurrentScene(const GraphicsEngineSceneCheck& p_check, const char* p_what) const;
+  // A drawing walk of the derived engines (they may nest). Inside one, a material object that an
+  // attribute's update found bound and with nothing to do is not looked at again for the other
+  // attributes bound to it: nothing else runs during the walk that could change it, and the next
+  // walk looks at it afresh, so a change made between two drawings still reaches the device.
+  void beginDrawingPass();
+  void endDrawingPass();
 
   // One reference held by each link; the category lists are read only inside an iteration. Between
   // iterations the last ones are kept aside, so the next iteration takes them again instead of a
@@ -139,6 +150,25 @@ struct GraphicsEngineLevel : TransientLevelSteps {
   [[no_unique_address]] SequenceChecker m_sequence;
 
  private:
+  // The material objects found with nothing to do in the current walk, one reference held on each
+  // until it ends (so no address is reused meanwhile): an open-addressed table, filled no further
+  // than three quarters, whose objects beyond that are simply looked at for every attribute.
+  static constexpr uint32_t CHECKED_MATERIAL_SLOTS = 64;
+  static constexpr uint32_t CHECKED_MATERIAL_LIMIT = CHECKED_MATERIAL_SLOTS / 4 * 3;
+  IObject* m_checkedMaterials[CHECKED_MATERIAL_SLOTS] = {};
+  uint32_t m_checkedMaterialCount = 0;
+  uint32_t m_drawingPasses = 0;
+  static uint32_t checkedMaterialSlot(const IObject* p_object);
+  bool_t isCheckedMaterial(const IObject* p_object) const;
+  void rememberCheckedMaterial(IObject* p_object);
+  void forgetCheckedMaterials();
+  // The update of an attribute whose material was already found with nothing to do in this walk:
+  // false when the attribute itself asks for more (texture slots, a dirty reference), left to the
+  // full update.
+  bool_t updateAttributeOfCheckedMaterial(IMaterialGraphicsAttribute* p_attribute,
+                                          const MaterialGraphicsAttributeLevel& p_state);
+  bool_t updateMaterialFully(IMaterialGraphicsAttribute* p_attribute, const char* p_name);
+
   enum class BoundState { KEPT, STALE };
   // The texture of a reference: p_deviceTexture null for a material's texture node, whose device
   // texture lives in the handler's map only (the message then names no attribute).
@@ -152,7 +182,8 @@ struct GraphicsEngineLevel : TransientLevelSteps {
   IDeviceTexture* deviceTextureOf(ITexture* p_texture);
   // The material steps of updateMaterialAssociatedToAttribute.
   bool_t updateTextureSlots(IMaterialGraphicsAttribute* p_attribute, const char* p_name);
-  bool_t refreshChangedMaterialTextures(IMaterial* p_material);
+  // *p_modified (when given) tells whether a node's texture was found changed.
+  bool_t refreshChangedMaterialTextures(IMaterial* p_material, bool_t* p_modified);
   bool_t resolveMaterialReference(IMaterialGraphicsAttribute* p_attribute, const char* p_name);
   BoundState checkBoundMaterial(ObjectGUIDReference& p_reference);
   void updateMaterialUniforms(IMaterialGraphicsAttribute* p_attribute);
@@ -225,6 +256,18 @@ class GraphicsEngineT : public WrapperLevelT<GraphicsEngineT<I>, WObjectT<I, IOb
     I* outer = dynamic_cast<I*>(this->getTLIObject());
     return outer != nullptr ? outer : const_cast<I*>(static_cast<const I*>(this));
   }
+};
+
+// One drawing walk of an engine, from construction to destruction.
+class GraphicsEngineDrawingPass {
+ public:
+  explicit GraphicsEngineDrawingPass(GraphicsEngineLevel& p_level) : m_level(p_level) { m_level.beginDrawingPass(); }
+  ~GraphicsEngineDrawingPass() { m_level.endDrawingPass(); }
+  GraphicsEngineDrawingPass(const GraphicsEngineDrawingPass&) = delete;
+  GraphicsEngineDrawingPass& operator=(const GraphicsEngineDrawingPass&) = delete;
+
+ private:
+  GraphicsEngineLevel& m_level;
 };
 
 class GraphicsEngine final : public GraphicsEngineT<IGraphicsEngine> {

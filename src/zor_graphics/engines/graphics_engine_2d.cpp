@@ -67,8 +67,10 @@ bool_t GraphicsEngine2D::drawScene() {
   IScene* scene = base().m_currentScene;
   if (type == FLOAT_SCENE) {
     const Array<UnfoldedElement2DMetadata<float>>& entries = *entriesOf<float>(scene);
+    GraphicsEngineDrawingPass pass(base());
     Element2DDrawing drawing;
     drawing.m_engine = outer;
+    drawing.m_level = outer == static_cast<IGraphicsEngine2D*>(this) ? &base() : nullptr;
     drawing.m_context = base().m_graphicsContext;
     drawing.m_query = query;
     drawing.m_placement = Element2DPlacementEnum::CROP_RECT;

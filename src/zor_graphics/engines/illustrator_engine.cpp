@@ -110,8 +110,10 @@ bool_t IllustratorEngine::drawCanvas() {
     ICanvas<float>* canvas = dynamic_cast<ICanvas<float>*>(scene);
     const Array<UnfoldedCanvasElementMetadata<float>>* entries =
         canvas != nullptr ? &canvas->getCanvasReserved()->getUnfoldedCanvasMetadata()->m_unfoldedElements : nullptr;
+    GraphicsEngineDrawingPass pass(IllustratorBase::getLevel());
     Element2DDrawing drawing;
     drawing.m_engine = outer;
+    drawing.m_level = outer == static_cast<IIllustratorEngine*>(this) ? &IllustratorBase::getLevel() : nullptr;
     drawing.m_context = context;
     drawing.m_query = query;
     drawing.m_placement = Element2DPlacementEnum::COMPUTED_RECT;

@@ -10,6 +10,7 @@
 
 #include "zor_common/engine/i_compositor_engine.h"
 #include "zor_common/graphics/device/i_illustrator_engine.h"
+#include "zor_common/graphics/materials/i_uniform_buffer.h"
 #include "zor_common/memory/heap_counts.h"
 #include "zor_common/project/canvas_reserved.h"
 #include "zor_common/project/i_canvas.h"
@@ -23,6 +24,7 @@
 #include "zor_common/application/object_factory_slots_project.h"
 #include "zor_common/records/text_page.h"
 #include "zor_common/shape2d/circle.h"
+#include "zor_common/variant/variable_factories.h"
 #include "zor_graphics/engines/engine_test_fixture.h"
 
 namespace zor_graphics_engines_test {
@@ -326,6 +328,106 @@ TEST_F(IllustratorTest, AnElementHiddenForAFrameDrawsItsDynamicContentAgainWhenS
     }
   }
   EXPECT_EQ(dynamic->m_unpacks, 2);
+}
+
+// A page whose six attributes all name one material, drawn until nothing is left to do, then
+// changed: the change reaches the device at the next drawing, whether a new iteration begins first
+// or the page is drawn again within the same one, and whichever attribute of the material it is.
+TEST_F(IllustratorTest, AChangeAfterAWarmDrawingReachesTheDeviceAtTheNextDrawing) {
+  struct Page {
+    IImageTexture2D* m_texture = nullptr;
+    IMaterial* m_material = nullptr;
+    std::vector<IDrawingAttribute*> m_attributes;  // fill and stroke of each rectangle in turn
+  };
+  struct Case {
+    const char* m_name;
+    std::function<void(IllustratorTest&, Page&)> m_change;
+    std::function<void(IllustratorTest&, Page&, size_t)> m_check;  // given where the drawing's calls begin
+  };
+  const Case cases[] = {
+      {"a texture of the material changed", [](IllustratorTest&, Page& p) { p.m_texture->setDirty(TRUE); },
+       [](IllustratorTest& t, Page& p, size_t from) {
+         EXPECT_EQ(t.countSince(from, "updateImageTexture2D"), 1u);
+         EXPECT_FALSE(p.m_texture->isDirty());
+       }},
+      {"a texture of the material pending deletion", [](IllustratorTest&, Page& p) { p.m_texture->setDeletePending(); },
+       [](IllustratorTest& t, Page&, size_t from) { EXPECT_EQ(t.countSince(from, "updateDeviceMaterial"), 1u); }},
+      {"the uniforms of the last attribute changed",
+       [](IllustratorTest&, Page& p) { p.m_attributes.back()->getMaterialUniforms(FALSE)->setDirty(TRUE); },
+       [](IllustratorTest& t, Page& p, size_t from) {
+         EXPECT_EQ(t.countSince(from, "updateDeviceUniformBuffer"), 1u);
+         EXPECT_FALSE(p.m_attributes.back()->getMaterialUniforms(FALSE)->isDirty());
+       }},
+      {"an attribute names another material",
+       [](IllustratorTest& t, Page& p) {
+         p.m_attributes[3]->getMutableMaterial().setGUID(t.addMaterial(GUID_t())->getGUID());
+       },
+       [](IllustratorTest& t, Page& p, size_t from) {
+         EXPECT_EQ(t.countSince(from, "createDeviceMaterial"), 1u);
+         EXPECT_NE(p.m_attributes[3]->getMaterial().getObject(), static_cast<IObject*>(p.m_material));
+         EXPECT_NE(p.m_attributes[3]->getDeviceMaterial(FALSE), p.m_attributes[2]->getDeviceMaterial(FALSE));
+         EXPECT_EQ(p.m_attributes[4]->getDeviceMaterial(FALSE), p.m_attributes[2]->getDeviceMaterial(FALSE));
+       }},
+      {"the material pending deletion", [](IllustratorTest&, Page& p) { p.m_material->setDeletePending(); },
+       [](IllustratorTest& t, Page& p, size_t) {
+         for (IDrawingAttribute* attribute : p.m_attributes) {
+           EXPECT_EQ(attribute->getMaterial().getObject(), nullptr);
+         }
+         EXPECT_EQ(t.sizeOf(t.deviceMaterials()), 0u);
+       }},
+  };
+  for (const bool newIteration : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.m_name) + (newIteration ? ", in a new iteration" : ", in the same iteration"));
+      TearDown();
+      SetUp();
+      Page page;
+      page.m_texture = addTexture();
+      page.m_material = addMaterial(page.m_texture->getGUID());
+      for (int i = 0; i < 3; ++i) {
+        IRectElement2D<float>* rect = add<IRectElement2D<float>>("rect", float(i * 20), 0, 10, 10);
+        page.m_attributes.push_back(attach(rect, 0, page.m_material->getGUID()));
+        page.m_attributes.push_back(attach(rect, 1, page.m_material->getGUID()));
+      }
+      EXPECT_TRUE(
+          page.m_attributes.back()->insertMaterialUniform(0, zor_createVariableValue<float>(String("alpha"), 1.5f)));
+      const char* const updates[] = {"updateImageTexture2D", "updateDeviceMaterial", "updateDeviceUniformBuffer",
+                                     "createDeviceMaterial"};
+      size_t from = 0;
+      if (newIteration) {
+        frame();
+        from = m_device->m_calls.size();
+        frame();
+        for (const char* update : updates) {
+          EXPECT_EQ(countSince(from, update), 0u) << update;
+        }
+        from = m_device->m_calls.size();
+        c.m_change(*this, page);
+        (void)logOfFrame();
+      } else {
+        ASSERT_TRUE(m_compositor->beginIteration());
+        ASSERT_TRUE(m_compositor->updateTransforms());
+        ASSERT_TRUE(m_illustrator->beginIteration());
+        IDraw2DRenderingLayer* layer = m_context->beginDraw2DRenderingLayer(nullptr, Draw2DEnvironment());
+        ASSERT_NE(layer, nullptr);
+        for (int i = 0; i < 2; ++i) {
+          from = m_device->m_calls.size();
+          EXPECT_TRUE(m_illustrator->drawCanvas());
+        }
+        for (const char* update : updates) {
+          EXPECT_EQ(countSince(from, update), 0u) << update;
+        }
+        from = m_device->m_calls.size();
+        c.m_change(*this, page);
+        EXPECT_TRUE(m_illustrator->drawCanvas());
+        m_context->endDraw2DRenderingLayer();
+        layer->release();
+        m_illustrator->endIteration();
+        m_compositor->endIteration();
+      }
+      c.m_check(*this, page, from);
+    }
+  }
 }
 
 // Once the maps and the layer's buffer have grown, drawing a page costs the heap exactly what the
