@@ -46,10 +46,13 @@ void CompositorEngineLevel::init_This() {
   m_logicalToPixelScaling = 1.0;
   m_pixelToOversizedScaling = 1.0;
   m_frameScalings = FALSE;
+  m_frameParts = FALSE;
 }
 
 void CompositorEngineLevel::release_This() {
   SceneEngineState::release_This();
+  m_floatParts.clear();
+  m_doubleParts.clear();
   m_sceneTransform = Matrix3x3<double>();
 }
 
@@ -167,6 +170,13 @@ bool_t CompositorEngine::updateCanvasTransforms(ICanvas<T>* p_canvas) {
                          static_cast<T>(sceneRect.width) / scaling, static_cast<T>(sceneRect.height) / scaling);
   const IArrayOfObjects* order = root->getUnfoldedDrawOrder();
   holdFrameScalings();
+  // A frame laid out from inside another's layout keeps no parts: the outer frame's turns go on.
+  CompositorEngineLevel& level = getLevel();
+  const bool_t keepsParts = outerRecords == nullptr && !level.m_frameParts ? TRUE : FALSE;
+  if (keepsParts) {
+    level.template partsCache<T>().beginFrame();
+    level.m_frameParts = TRUE;
+  }
   for (uint64_t i = 0; i < order->getSize(); ++i) {
     IObject* elementObject = order->getData()[i];
     ZOR_ASSERT(elementObject != NULL);
@@ -176,6 +186,10 @@ bool_t CompositorEngine::updateCanvasTransforms(ICanvas<T>* p_canvas) {
     }
   }
   releaseFrameScalings();
+  if (keepsParts) {
+    level.m_frameParts = FALSE;
+    level.template partsCache<T>().endFrame();
+  }
   return TRUE;
 }
 

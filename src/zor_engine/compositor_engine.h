@@ -21,6 +21,7 @@
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
+#include "zor_engine/compositor_element_parts.h"
 #include "zor_engine/frame/scene_engine_state.h"
 #include "zor_engine/frame/unfolded_records.h"
 
@@ -49,12 +50,26 @@ struct CompositorEngineLevel : SceneEngineState {
   UnfoldedRecordsRefill<UnfoldedCanvasElementMetadata<float>>* m_floatRecords = nullptr;
   UnfoldedRecordsRefill<UnfoldedCanvasElementMetadata<double>>* m_doubleRecords = nullptr;
 
+  // The parts of the elements the frame's layout passes, kept from frame to frame; used while
+  // m_frameParts is set, by the outermost frame's layout only.
+  bool_t m_frameParts = FALSE;
+  CompositorElementPartsCache<float> m_floatParts;
+  CompositorElementPartsCache<double> m_doubleParts;
+
   template <typename T>
   UnfoldedRecordsRefill<UnfoldedCanvasElementMetadata<T>>*& frameRecords() {
     if constexpr (std::is_same_v<T, float>) {
       return m_floatRecords;
     } else {
       return m_doubleRecords;
+    }
+  }
+  template <typename T>
+  CompositorElementPartsCache<T>& partsCache() {
+    if constexpr (std::is_same_v<T, float>) {
+      return m_floatParts;
+    } else {
+      return m_doubleParts;
     }
   }
 };

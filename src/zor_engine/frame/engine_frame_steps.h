@@ -117,7 +117,7 @@ template <typename T, int Dimension, typename Relocate, typename OwnStep>
 void zor_updateInstanceElementReference(typename EngineSceneElements<T, Dimension>::Element* p_element,
                                         Relocate&& p_relocate, OwnStep&& p_ownStep) {
   typedef EngineSceneElements<T, Dimension> Elements;
-  typedef typename Elements::Element Element;
+  typedef typename Elements::Element SceneElement;
   typename Elements::Instance* instance = zor_cachedCast<typename Elements::Instance>(p_element);
   if (instance != nullptr) {
     ObjectGUIDReference& reference = instance->getMutableReference();
@@ -144,7 +144,7 @@ void zor_updateInstanceElementReference(typename EngineSceneElements<T, Dimensio
         instance->setUnfoldedAspect(nullptr);
       } else if (instance->getUnfoldedAspect() == nullptr || found->isDirty()) {
         IElement* content = found->getContent(FALSE);
-        Element* typedContent = zor_cachedCast<Element>(content);
+        SceneElement* typedContent = zor_cachedCast<SceneElement>(content);
         if (content == nullptr) {
           const GUID_t guid = found->getGUID();
           ZOR_LOG_WARN("Template with guid:" ZOR_GUID_FORMAT
@@ -159,7 +159,7 @@ void zor_updateInstanceElementReference(typename EngineSceneElements<T, Dimensio
         }
       }
     }
-    Element* aspect = instance->getUnfoldedAspect();
+    SceneElement* aspect = instance->getUnfoldedAspect();
     if (aspect != nullptr && !p_element->isHidden(FALSE)) {
       zor_updateInstanceElementReference<T, Dimension>(aspect, p_relocate, p_ownStep);
     }
@@ -168,7 +168,7 @@ void zor_updateInstanceElementReference(typename EngineSceneElements<T, Dimensio
     const Array<ObjectGUIDReference>* aspects = multi->getCurrentAspectElementLayers();
     if (aspects != nullptr) {
       for (size_t i = 0; i < aspects->getSize(); ++i) {
-        Element* aspect = nullptr;
+        SceneElement* aspect = nullptr;
         if (zor_isShownSceneElement((*aspects)[i].getObject(), aspect)) {
           zor_updateInstanceElementReference<T, Dimension>(aspect, p_relocate, p_ownStep);
         }
@@ -177,7 +177,7 @@ void zor_updateInstanceElementReference(typename EngineSceneElements<T, Dimensio
     return;
   }
   p_ownStep(p_element);
-  Element* target = zor_findShortcutTargetElement(p_element);
+  SceneElement* target = zor_findShortcutTargetElement(p_element);
   if (target != nullptr) {
     zor_updateInstanceElementReference<T, Dimension>(target, p_relocate, p_ownStep);
   }
@@ -185,7 +185,7 @@ void zor_updateInstanceElementReference(typename EngineSceneElements<T, Dimensio
   if (nodes != nullptr) {
     for (IListOfObjects::iterator it = nodes->begin(); it != nodes->end(); ++it) {
       ZOR_ASSERT(*it != NULL);
-      Element* child = nullptr;
+      SceneElement* child = nullptr;
       if (zor_isShownSceneElement(*it, child)) {
         zor_updateInstanceElementReference<T, Dimension>(child, p_relocate, p_ownStep);
       }
