@@ -80,12 +80,18 @@ T scaledPixel(T p_value, T p_scale, bool_t& p_mended) {
   return pixelValue(p_scale * p_value, p_mended);
 }
 
+// A pixel value (within the 32-bit range) truncated toward zero through a 64-bit integer.
+template <typename T>
+T truncatedPixel(T p_value) {
+  return static_cast<T>(static_cast<int64_t>(p_value));
+}
+
 template <typename T>
 void truncated(Rect<T>& p_rect) {
-  p_rect.x = std::trunc(p_rect.x);
-  p_rect.y = std::trunc(p_rect.y);
-  p_rect.width = std::trunc(p_rect.width);
-  p_rect.height = std::trunc(p_rect.height);
+  p_rect.x = truncatedPixel(p_rect.x);
+  p_rect.y = truncatedPixel(p_rect.y);
+  p_rect.width = truncatedPixel(p_rect.width);
+  p_rect.height = truncatedPixel(p_rect.height);
 }
 
 template <typename T>
@@ -198,7 +204,6 @@ struct CompositorElementLayout {
   // FALSE lays the element out as if it had no child nodes (its shortcut target's and aspects'
   // are still walked).
   bool_t m_ownNodes = TRUE;
-  const GUID_t* m_class = nullptr;
   bool_t m_clip = FALSE;
   bool_t m_integerPixels = FALSE;
   bool_t m_scalesWidth = FALSE;
@@ -363,7 +368,6 @@ struct CompositorElementLayout {
   // The element's class and what the layout reads of the element more than once, read once when
   // it begins.
   void readElement() {
-    m_class = m_parts.m_class;
     if (const Element2DLevel<T>* fields = m_parts.m_fields2D) {
       m_clip = fields->m_clipContent;
       m_integerPixels = fields->m_integerPixels;
@@ -378,7 +382,7 @@ struct CompositorElementLayout {
     m_scalesHeight = m_element->isDisplayScalingHeight();
     m_offset = m_element->getOffsetRect();
   }
-  bool_t is(const GUID_t& p_class) const { return *m_class == p_class ? TRUE : FALSE; }
+  bool_t is(CompositorElementKind p_kind) const { return m_parts.m_kind == p_kind ? TRUE : FALSE; }
 
   // A neighbour named by a constraint reference, laid out first when its turn has not come yet.
   IElement2D<T>* neighbour(ObjectGUIDReference& p_reference, ITreeNodeListOfObjects* p_treeParent,
@@ -428,16 +432,15 @@ struct CompositorElementLayout {
     if (context == nullptr) {
       return size;
     }
-    IElement2D<T>* element = m_element;
-    if (is(ZOR_LINE_ELEMENT_2D_CLASS_GUID) || is(ZOR_RECT_ELEMENT_2D_CLASS_GUID)) {
-      const ILineElement2D<T>* line = zor_cachedCast<const ILineElement2D<T>>(element);
-      const IRectElement2D<T>* rect = zor_cachedCast<const IRectElement2D<T>>(element);
+    if (is(CompositorElementKind::LINE) || is(CompositorElementKind::RECT)) {
+      const ILineElement2D<T>* line = m_parts.m_line;
+      const IRectElement2D<T>* rect = m_parts.m_rect;
       const Rect<T>* crop = line != nullptr ? &line->getCropRect() : rect != nullptr ? &rect->getCropRect() : nullptr;
       if (crop != nullptr) {
         size = RectSize<T>(crop->width, crop->height);
       }
-    } else if (is(ZOR_TEXT_ELEMENT_2D_CLASS_GUID)) {
-      const ITextElement2D<T>* text = zor_cachedCast<const ITextElement2D<T>>(element);
+    } else if (is(CompositorElementKind::TEXT)) {
+      const ITextElement2D<T>* text = m_parts.m_text;
       if (text != nullptr) {
         FontDescription font = text->getFont();
         font.m_size = static_cast<float>(font.m_size * m_scale);
@@ -484,7 +487,7 @@ struct CompositorElementLayout {
     if (m_scalesHeight) {
       child.height += offset.height / m_scale;
     }
-    if (is(ZOR_FRAMED_RECT_ELEMENT_2D_CLASS_GUID) && !isStretchToBoundary()) {
+    if (is(CompositorElementKind::FRAMED_RECT) && !isStretchToBoundary()) {
       const IFramedRectElement2D<T>* frame = zor_cachedCast<const IFramedRectElement2D<T>>(m_element);
       if (frame != nullptr) {
         // The inner area: the insets between the outer and the inner frame, solved in pixels. The
@@ -512,13 +515,11 @@ struct CompositorElementLayout {
     return child;
   }
 
-  // The docking layout element's companion, when p_element, of class p_class, is one (that class
+  // The docking layout element's companion, when p_element is one (p_isDocking: of that class
   // exactly).
-  static DockingLayoutElement2DReserved<T>* dockingCompanion(IElement2D<T>* p_element, const GUID_t& p_class,
+  static DockingLayoutElement2DReserved<T>* dockingCompanion(IElement2D<T>* p_element, bool_t p_isDocking,
                                                             IDockingLayoutElement2D<T>*& p_docking) {
-    p_docking = p_class == ZOR_DOCKING_LAYOUT_ELEMENT_2D_CLASS_GUID
-                    ? zor_cachedCast<IDockingLayoutElement2D<T>>(p_element)
-                    : nullptr;
+    p_docking = p_isDocking ? zor_cachedCast<IDockingLayoutElement2D<T>>(p_element) : nullptr;
     return p_docking != nullptr ? p_docking->getDockingLayoutElement2DReserved() : nullptr;
   }
 
@@ -631,15 +632,17 @@ struct CompositorElementLayout {
     }
     // Docking separators: a docking element's own, and the parent's for the element's anchors.
     IDockingLayoutElement2D<T>* docking = nullptr;
-    if (DockingLayoutElement2DReserved<T>* own = dockingCompanion(element, *m_class, docking)) {
+    if (DockingLayoutElement2DReserved<T>* own = dockingCompanion(element, is(CompositorElementKind::DOCKING_LAYOUT), docking)) {
       resolveSeparators(docking, own);
     }
     T thickness = T(0);
     DockingLayoutElement2DReserved<T>* parentSeparators =
         m_parent == nullptr ? nullptr
         : m_outer != nullptr && m_outer->m_element == m_parent
-            ? dockingCompanion(m_parent, *m_outer->m_class, docking)
-            : dockingCompanion(m_parent, m_parent->getClassGUID(), docking);
+            ? dockingCompanion(m_parent, m_outer->is(CompositorElementKind::DOCKING_LAYOUT), docking)
+            : dockingCompanion(m_parent,
+                               zor_compositorElementKind(m_parent->getClassGUID()) == CompositorElementKind::DOCKING_LAYOUT,
+                               docking);
     if (parentSeparators != nullptr) {
       thickness = docking->getThickness();
     }
@@ -672,8 +675,8 @@ struct CompositorElementLayout {
     pivot.x = scaledPixel(pivot.x, s, m_mended);
     pivot.y = scaledPixel(pivot.y, s, m_mended);
     if (m_integerPixels) {
-      pivot.x = std::trunc(pivot.x);
-      pivot.y = std::trunc(pivot.y);
+      pivot.x = truncatedPixel(pivot.x);
+      pivot.y = truncatedPixel(pivot.y);
     }
     setSolvedOrigin(pivot);
     // Local matrix.
@@ -713,20 +716,16 @@ struct CompositorElementLayout {
   // The drawn extent of the element and the sizing of its own geometry; TRUE when that scaled or
   // moved the local matrix.
   bool_t shape(Matrix3x3<T>& p_local, const Rect<T>& p_pixels, const Rect<T>& p_solved) {
-    IElement2D<T>* element = m_element;
     bool_t changed = FALSE;
     const bool_t stretch = isStretchToBoundary();
     Rect<T> bounds = getSecondaryRect();
-    const GUID_t& guid = *m_class;
-    if (guid == ZOR_LINE_ELEMENT_2D_CLASS_GUID || guid == ZOR_RECT_ELEMENT_2D_CLASS_GUID ||
-        guid == ZOR_TEXT_ELEMENT_2D_CLASS_GUID) {
+    const CompositorElementKind kind = m_parts.m_kind;
+    if (kind == CompositorElementKind::LINE || kind == CompositorElementKind::RECT ||
+        kind == CompositorElementKind::TEXT) {
       // The class is exact: only its own interface is asked for.
-      const ILineElement2D<T>* line =
-          guid == ZOR_LINE_ELEMENT_2D_CLASS_GUID ? zor_cachedCast<const ILineElement2D<T>>(element) : nullptr;
-      const IRectElement2D<T>* rect =
-          guid == ZOR_RECT_ELEMENT_2D_CLASS_GUID ? zor_cachedCast<const IRectElement2D<T>>(element) : nullptr;
-      const ITextElement2D<T>* text =
-          guid == ZOR_TEXT_ELEMENT_2D_CLASS_GUID ? zor_cachedCast<const ITextElement2D<T>>(element) : nullptr;
+      const ILineElement2D<T>* line = m_parts.m_line;
+      const IRectElement2D<T>* rect = m_parts.m_rect;
+      const ITextElement2D<T>* text = m_parts.m_text;
       const Rect<T> crop = line != nullptr   ? line->getCropRect()
                            : rect != nullptr ? rect->getCropRect()
                            : text != nullptr ? text->getCropRect()
@@ -745,12 +744,9 @@ struct CompositorElementLayout {
         p_local.translateAffine(Vector2<T>(-crop.x, -crop.y));
         changed = TRUE;
       }
-    } else if (guid == ZOR_FRAMED_RECT_ELEMENT_2D_CLASS_GUID) {
+    } else if (kind == CompositorElementKind::FRAMED_RECT) {
       bounds = p_pixels;
-    } else if (guid == ZOR_RECTANGLE_ELEMENT_2D_CLASS_GUID || guid == ZOR_ELLIPSE_ELEMENT_2D_CLASS_GUID ||
-               guid == ZOR_ARC_ELEMENT_2D_CLASS_GUID || guid == ZOR_CIRCLE_ELEMENT_2D_CLASS_GUID ||
-               guid == ZOR_SPLINE_ELEMENT_2D_CLASS_GUID || guid == ZOR_PATH_ELEMENT_2D_CLASS_GUID ||
-               guid == ZOR_GRAPH_ELEMENT_2D_CLASS_GUID) {
+    } else if (kind == CompositorElementKind::SIZED_SHAPE) {
       const Rect<T>& offset = m_offset;
       bounds = Rect<T>(p_solved.x + offset.x, p_solved.y + offset.y, p_solved.width + offset.width,
                        p_solved.height + offset.height);
@@ -759,7 +755,7 @@ struct CompositorElementLayout {
         bounds.height = p_pixels.height;
       }
       changed = sizeShape(p_local, p_pixels, stretch);
-    } else if (zor_cachedCast<IShapeElement2D<T>>(element) != nullptr) {
+    } else if (m_parts.m_shape) {
       bounds = p_pixels;
     } else {
       bounds.width = p_pixels.width;
@@ -985,7 +981,7 @@ struct CompositorElementLayout {
       targetReserved->setSolvedRect(getSolvedRect());
       targetReserved->setContentMatrix(getContentMatrix());
       walkChildren(target, children,
-                   is(ZOR_CLIENT_AREA_ELEMENT_2D_CLASS_GUID)
+                   is(CompositorElementKind::CLIENT_AREA)
                        ? zor_cachedCast<IClientAreaElement2D<T>>(element)
                        : nullptr);
     }
