@@ -89,6 +89,8 @@ struct CompositorElementParts {
   IInstanceElement2D<T>* m_instance = nullptr;
   IMultiAspectElement2D<T>* m_multiAspect = nullptr;
   IContainerViewElement2D<T>* m_containerView = nullptr;
+  // Whether the element's class chain names the container view class.
+  bool_t m_containerViewClass = FALSE;
   CompositorElementKind m_kind = CompositorElementKind::PLAIN;
   // Whether the element is a shape element of any class.
   bool_t m_shape = FALSE;
@@ -120,11 +122,18 @@ struct CompositorElementParts {
       parts.m_fields = &level->getLevel();
     }
     parts.m_instance = zor_cachedCast<IInstanceElement2D<T>>(p_element);
-    parts.m_multiAspect = parts.m_instance == nullptr ? zor_cachedCast<IMultiAspectElement2D<T>>(p_element) : nullptr;
-    parts.m_containerView = parts.m_instance == nullptr && parts.m_multiAspect == nullptr
-                                ? zor_cachedCast<IContainerViewElement2D<T>>(p_element)
-                                : nullptr;
+    parts.m_multiAspect = zor_cachedCast<IMultiAspectElement2D<T>>(p_element);
+    parts.m_containerView = zor_cachedCast<IContainerViewElement2D<T>>(p_element);
+    parts.m_containerViewClass = p_element->findClassGUID(ZOR_CONTAINER_VIEW_ELEMENT_2D_CLASS_GUID);
     return parts;
+  }
+
+  bool_t namesShortcutTarget() const {
+    return (m_fields != nullptr ? m_fields->m_shortcutDepartureTargetName
+                                : m_element->getShortcutDepartureTargetName())
+                       .getLength() != 0
+               ? TRUE
+               : FALSE;
   }
 
   // Whether these are still the parts of p_element (see above); the entry's pointers are compared,

@@ -55,6 +55,10 @@ struct CompositorEngineLevel : SceneEngineState {
   bool_t m_frameParts = FALSE;
   CompositorElementPartsCache<float> m_floatParts;
   CompositorElementPartsCache<double> m_doubleParts;
+  // The same for the instance walk of beginIteration, which passes the elements in its own order.
+  bool_t m_beginParts = FALSE;
+  CompositorElementPartsCache<float> m_floatBeginParts;
+  CompositorElementPartsCache<double> m_doubleBeginParts;
 
   template <typename T>
   UnfoldedRecordsRefill<UnfoldedCanvasElementMetadata<T>>*& frameRecords() {
@@ -70,6 +74,14 @@ struct CompositorEngineLevel : SceneEngineState {
       return m_floatParts;
     } else {
       return m_doubleParts;
+    }
+  }
+  template <typename T>
+  CompositorElementPartsCache<T>& beginPartsCache() {
+    if constexpr (std::is_same_v<T, float>) {
+      return m_floatBeginParts;
+    } else {
+      return m_doubleBeginParts;
     }
   }
 };

@@ -269,13 +269,7 @@ struct CompositorElementLayout {
     return m_parts.m_fields != nullptr ? m_parts.m_fields->m_relevantForContentRect
                                        : m_element->isRelevantForContentRect();
   }
-  bool_t namesShortcutTarget() const {
-    return (m_parts.m_fields != nullptr ? m_parts.m_fields->m_shortcutDepartureTargetName
-                                        : m_element->getShortcutDepartureTargetName())
-                       .getLength() != 0
-               ? TRUE
-               : FALSE;
-  }
+  bool_t namesShortcutTarget() const { return m_parts.namesShortcutTarget(); }
 
   // ---- The layout's results: in the 2D level when there is one, else through the companion ----
 
