@@ -8,10 +8,9 @@
 // life, so a frame's layout keeps them from one frame to the next in a flat array in layout order.
 // The array holds no reference (the page's elements go when the page lets them go), so an entry
 // is taken only once the element laid out in that turn shows it is the same: the same address and
-// dynamic class, the same companion, and its boundary and name found where the entry's levels
-// hold them. These few calls stand for the many the layout would make; any other entry is found
-// afresh. An element of another implementation has no levels here and is read through its
-// interface.
+// dynamic class, the same companion, and its boundary and name found where the entry's levels hold
+// them. These few calls stand for the many the layout would make; any other entry is found afresh.
+// An element of another implementation has no levels here and is read through its interface.
 #pragma once
 
 #include <cstddef>
@@ -112,11 +111,13 @@ struct CompositorElementParts {
     parts.m_line = parts.m_kind == CompositorElementKind::LINE ? zor_cachedCast<ILineElement2D<T>>(p_element) : nullptr;
     parts.m_rect = parts.m_kind == CompositorElementKind::RECT ? zor_cachedCast<IRectElement2D<T>>(p_element) : nullptr;
     parts.m_text = parts.m_kind == CompositorElementKind::TEXT ? zor_cachedCast<ITextElement2D<T>>(p_element) : nullptr;
-    Element2D<T>* level2D = zor_cachedCast<Element2D<T>>(p_element->findInterfaceObjectByClassGUID(ZOR_ELEMENT_2D_CLASS_GUID));
+    Element2D<T>* level2D =
+        zor_cachedCast<Element2D<T>>(p_element->findInterfaceObjectByClassGUID(ZOR_ELEMENT_2D_CLASS_GUID));
     Element* level = zor_cachedCast<Element>(p_element->findInterfaceObjectByClassGUID(ZOR_ELEMENT_CLASS_GUID));
     // Both levels, and the companion the interface hands out being the 2D level's own, or neither.
     if (level2D != nullptr && level != nullptr && level2D->getElement2DReserved() == parts.m_reserved &&
         &p_element->getBoundary() == &level2D->getLevel().m_boundary &&
+        &parts.m_reserved->getSolvedRect() == &level2D->getLevel().m_solvedRect &&
         &p_element->getName() == &level->getLevel().m_name) {
       parts.m_fields2D = &level2D->getLevel();
       parts.m_fields = &level->getLevel();
@@ -168,9 +169,9 @@ class CompositorElementPartsCache {
     m_next = 0;
   }
 
-  // The parts of the element laid out in the frame's next turn, copied: a turn's own layout may
-  // add entries behind it.
-  CompositorElementParts<T> next(IElement2D<T>* p_element) {
+  // The parts of the element laid out in the frame's next turn. The entry moves when a later turn
+  // adds one: it is to be copied before the turn goes on.
+  const CompositorElementParts<T>& next(IElement2D<T>* p_element) {
     if (m_next == m_parts.getSize()) {
       m_parts.pushBack(CompositorElementParts<T>());
     }

@@ -323,12 +323,17 @@ struct CompositorElementLayout {
                fields->m_vLoop};
     } else {
       const EffectiveElementFlags& parent = *p_parent;
-      flags.m_processHidden = parent.m_processHidden || fields->m_hidingApplied ? TRUE : FALSE;
-      flags.m_visible = parent.m_visible && visible ? TRUE : FALSE;
-      flags.m_collision = parent.m_collision && fields->m_collision ? TRUE : FALSE;
-      flags.m_enabled = parent.m_enabled && fields->m_enabled ? TRUE : FALSE;
-      flags.m_hLoop = parent.m_hLoop && fields->m_hLoop ? TRUE : FALSE;
-      flags.m_vLoop = parent.m_vLoop && fields->m_vLoop ? TRUE : FALSE;
+      // Each a truth value of 0 or 1, without a branch.
+      const auto both = [](bool_t p_left, bool_t p_right) {
+        return static_cast<bool_t>(static_cast<bool_t>(p_left != 0) & static_cast<bool_t>(p_right != 0));
+      };
+      flags.m_processHidden = static_cast<bool_t>(static_cast<bool_t>(parent.m_processHidden != 0) |
+                                                  static_cast<bool_t>(fields->m_hidingApplied != 0));
+      flags.m_visible = both(parent.m_visible, visible);
+      flags.m_collision = both(parent.m_collision, fields->m_collision);
+      flags.m_enabled = both(parent.m_enabled, fields->m_enabled);
+      flags.m_hLoop = both(parent.m_hLoop, fields->m_hLoop);
+      flags.m_vLoop = both(parent.m_vLoop, fields->m_vLoop);
     }
     fields->m_stateFlag3 = flags.m_processHidden;
     fields->m_stateFlag2 = flags.m_visible;
@@ -626,7 +631,8 @@ struct CompositorElementLayout {
     }
     // Docking separators: a docking element's own, and the parent's for the element's anchors.
     IDockingLayoutElement2D<T>* docking = nullptr;
-    if (DockingLayoutElement2DReserved<T>* own = dockingCompanion(element, is(CompositorElementKind::DOCKING_LAYOUT), docking)) {
+    if (DockingLayoutElement2DReserved<T>* own =
+            dockingCompanion(element, is(CompositorElementKind::DOCKING_LAYOUT), docking)) {
       resolveSeparators(docking, own);
     }
     T thickness = T(0);
@@ -634,9 +640,9 @@ struct CompositorElementLayout {
         m_parent == nullptr ? nullptr
         : m_outer != nullptr && m_outer->m_element == m_parent
             ? dockingCompanion(m_parent, m_outer->is(CompositorElementKind::DOCKING_LAYOUT), docking)
-            : dockingCompanion(m_parent,
-                               zor_compositorElementKind(m_parent->getClassGUID()) == CompositorElementKind::DOCKING_LAYOUT,
-                               docking);
+            : dockingCompanion(
+                  m_parent, zor_compositorElementKind(m_parent->getClassGUID()) == CompositorElementKind::DOCKING_LAYOUT,
+                  docking);
     if (parentSeparators != nullptr) {
       thickness = docking->getThickness();
     }
@@ -1073,12 +1079,14 @@ void CompositorElementLayout<T>::run(CompositorEngine* p_engine, ICanvasReserved
                                      bool_t p_noRecords, bool_t p_skipUpdatedFlag, bool_t p_ownNodes,
                                      const CompositorElementLayout* p_outer) {
   CompositorEngineLevel& level = p_engine->getLevel();
-  const CompositorElementParts<T> parts = level.m_frameParts && level.template frameRecords<T>() != nullptr
-                                              ? level.template partsCache<T>().next(p_element)
-                                              : CompositorElementParts<T>::of(p_element);
-  CompositorElementLayout<T> layout{p_engine,          p_canvas,         p_element, p_parent, p_parentRect, p_noRecords,
-                                    p_skipUpdatedFlag, parts.m_reserved, T(1)};
-  layout.m_parts = parts;
+  CompositorElementLayout<T> layout{p_engine,          p_canvas, p_element, p_parent, p_parentRect, p_noRecords,
+                                    p_skipUpdatedFlag, nullptr,  T(1)};
+  if (level.m_frameParts && level.template frameRecords<T>() != nullptr) {
+    layout.m_parts = level.template partsCache<T>().next(p_element);
+  } else {
+    layout.m_parts = CompositorElementParts<T>::of(p_element);
+  }
+  layout.m_reserved = layout.m_parts.m_reserved;
   layout.m_ownNodes = p_ownNodes;
   layout.m_outer = p_outer;
   layout.readElement();

@@ -223,7 +223,9 @@ void zor_updateInstanceElementReference(typename EngineSceneElements<T, Dimensio
   typedef EngineElementClass<T, Dimension> Class;
   zor_updateInstanceElementReference<T, Dimension>(
       p_element, p_relocate,
-      [&p_ownStep](typename EngineSceneElements<T, Dimension>::Element* p_walked, const Class&) { p_ownStep(p_walked); },
+      [&p_ownStep](typename EngineSceneElements<T, Dimension>::Element* p_walked, const Class&) {
+        p_ownStep(p_walked);
+      },
       [](typename EngineSceneElements<T, Dimension>::Element* p_walked) { return Class::of(p_walked); });
 }
 
