@@ -636,13 +636,13 @@ struct CompositorElementLayout {
       resolveSeparators(docking, own);
     }
     T thickness = T(0);
+    const bool_t dockingParent =
+        m_parent == nullptr                                     ? FALSE
+        : m_outer != nullptr && m_outer->m_element == m_parent ? m_outer->is(CompositorElementKind::DOCKING_LAYOUT)
+        : zor_compositorElementKind(m_parent->getClassGUID()) == CompositorElementKind::DOCKING_LAYOUT ? TRUE
+                                                                                                        : FALSE;
     DockingLayoutElement2DReserved<T>* parentSeparators =
-        m_parent == nullptr ? nullptr
-        : m_outer != nullptr && m_outer->m_element == m_parent
-            ? dockingCompanion(m_parent, m_outer->is(CompositorElementKind::DOCKING_LAYOUT), docking)
-            : dockingCompanion(
-                  m_parent, zor_compositorElementKind(m_parent->getClassGUID()) == CompositorElementKind::DOCKING_LAYOUT,
-                  docking);
+        dockingParent ? dockingCompanion(m_parent, TRUE, docking) : nullptr;
     if (parentSeparators != nullptr) {
       thickness = docking->getThickness();
     }
