@@ -29,14 +29,6 @@ bool_t isShownElement(IObject* p_node, IElement2D<T>*& p_element) {
   return zor_isShownSceneElement(p_node, p_element);
 }
 
-// A container view, asked of the class once (the walk passes every element).
-template <typename T>
-IContainerViewElement2D<T>* asContainerView(IElement2D<T>* p_element) {
-  return zor_cachedCast<IContainerViewElement2D<T>>(p_element, [](IElement2D<T>* p_object) {
-    return p_object->findClassGUID(ZOR_CONTAINER_VIEW_ELEMENT_2D_CLASS_GUID);
-  });
-}
-
 }  // namespace
 
 void CompositorEngineLevel::init_This() {
@@ -46,10 +38,16 @@ void CompositorEngineLevel::init_This() {
   m_logicalToPixelScaling = 1.0;
   m_pixelToOversizedScaling = 1.0;
   m_frameScalings = FALSE;
+  m_frameParts = FALSE;
+  m_beginParts = FALSE;
 }
 
 void CompositorEngineLevel::release_This() {
   SceneEngineState::release_This();
+  m_floatParts.clear();
+  m_doubleParts.clear();
+  m_floatBeginParts.clear();
+  m_doubleBeginParts.clear();
   m_sceneTransform = Matrix3x3<double>();
 }
 
@@ -79,20 +77,32 @@ bool_t CompositorEngine::beginSceneIteration(ICanvas<T>* p_canvas) {
     ZOR_LOG_WARN("Current scene is not a canvas. Cannot do anything.");
     return FALSE;
   }
-  return getLevel().beginWith(p_canvas->getMutableRoot(FALSE), [this](IElement2D<T>* p_child) {
+  CompositorEngineLevel& level = getLevel();
+  const bool_t keepsParts = !level.m_beginParts;
+  if (keepsParts) {
+    level.template beginPartsCache<T>().beginFrame();
+    level.m_beginParts = TRUE;
+  }
+  const bool_t begun = level.beginWith(p_canvas->getMutableRoot(FALSE), [this](IElement2D<T>* p_child) {
     updateInstanceElementReference<T>(p_child, nullptr);
   });
+  if (keepsParts) {
+    level.m_beginParts = FALSE;
+    level.template beginPartsCache<T>().endFrame();
+  }
+  return begun;
 }
 
 template <typename T>
 void CompositorEngine::updateInstanceElementReference(IElement2D<T>* p_element, IElement2D<T>* p_parent) {
   (void)p_parent;
   ICompositorEngine* outer = outermost();
+  CompositorEngineLevel& level = getLevel();
   zor_updateInstanceElementReference<T, 2>(
       p_element, [outer](ObjectGUIDReference* p_reference) { return outer->relocateTemplateReference(p_reference); },
-      [outer](IElement2D<T>* p_walked) {
+      [outer](IElement2D<T>*, const CompositorElementParts<T>& p_parts) {
         // A container view's items bind their own templates, once after each change of the list.
-        IContainerViewElement2D<T>* container = asContainerView(p_walked);
+        IContainerViewElement2D<T>* container = p_parts.m_containerViewClass ? p_parts.m_containerView : nullptr;
         if (container == nullptr) {
           return;
         }
@@ -108,6 +118,11 @@ void CompositorEngine::updateInstanceElementReference(IElement2D<T>* p_element, 
           }
           items->setDirty(FALSE);
         }
+      },
+      // Within beginIteration's walk the parts are kept from frame to frame in the walk's order.
+      [&level](IElement2D<T>* p_walked) {
+        return level.m_beginParts ? level.template beginPartsCache<T>().next(p_walked)
+                                  : CompositorElementParts<T>::of(p_walked);
       });
 }
 
@@ -167,6 +182,13 @@ bool_t CompositorEngine::updateCanvasTransforms(ICanvas<T>* p_canvas) {
                          static_cast<T>(sceneRect.width) / scaling, static_cast<T>(sceneRect.height) / scaling);
   const IArrayOfObjects* order = root->getUnfoldedDrawOrder();
   holdFrameScalings();
+  // A frame laid out from inside another's layout keeps no parts: the outer frame's turns go on.
+  CompositorEngineLevel& level = getLevel();
+  const bool_t keepsParts = outerRecords == nullptr && !level.m_frameParts ? TRUE : FALSE;
+  if (keepsParts) {
+    level.template partsCache<T>().beginFrame();
+    level.m_frameParts = TRUE;
+  }
   for (uint64_t i = 0; i < order->getSize(); ++i) {
     IObject* elementObject = order->getData()[i];
     ZOR_ASSERT(elementObject != NULL);
@@ -176,6 +198,10 @@ bool_t CompositorEngine::updateCanvasTransforms(ICanvas<T>* p_canvas) {
     }
   }
   releaseFrameScalings();
+  if (keepsParts) {
+    level.m_frameParts = FALSE;
+    level.template partsCache<T>().endFrame();
+  }
   return TRUE;
 }
 

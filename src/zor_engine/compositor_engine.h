@@ -21,6 +21,7 @@
 #include "zor_core/object/object_identity.h"
 #include "zor_core/object/object_level.h"
 #include "zor_core/object/wrapper_level.h"
+#include "zor_engine/compositor_element_parts.h"
 #include "zor_engine/frame/scene_engine_state.h"
 #include "zor_engine/frame/unfolded_records.h"
 
@@ -49,12 +50,38 @@ struct CompositorEngineLevel : SceneEngineState {
   UnfoldedRecordsRefill<UnfoldedCanvasElementMetadata<float>>* m_floatRecords = nullptr;
   UnfoldedRecordsRefill<UnfoldedCanvasElementMetadata<double>>* m_doubleRecords = nullptr;
 
+  // The parts of the elements the frame's layout passes, kept from frame to frame; used while
+  // m_frameParts is set, by the outermost frame's layout only.
+  bool_t m_frameParts = FALSE;
+  CompositorElementPartsCache<float> m_floatParts;
+  CompositorElementPartsCache<double> m_doubleParts;
+  // The same for the instance walk of beginIteration, which passes the elements in its own order.
+  bool_t m_beginParts = FALSE;
+  CompositorElementPartsCache<float> m_floatBeginParts;
+  CompositorElementPartsCache<double> m_doubleBeginParts;
+
   template <typename T>
   UnfoldedRecordsRefill<UnfoldedCanvasElementMetadata<T>>*& frameRecords() {
     if constexpr (std::is_same_v<T, float>) {
       return m_floatRecords;
     } else {
       return m_doubleRecords;
+    }
+  }
+  template <typename T>
+  CompositorElementPartsCache<T>& partsCache() {
+    if constexpr (std::is_same_v<T, float>) {
+      return m_floatParts;
+    } else {
+      return m_doubleParts;
+    }
+  }
+  template <typename T>
+  CompositorElementPartsCache<T>& beginPartsCache() {
+    if constexpr (std::is_same_v<T, float>) {
+      return m_floatBeginParts;
+    } else {
+      return m_doubleBeginParts;
     }
   }
 };

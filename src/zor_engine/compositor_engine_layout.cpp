@@ -34,6 +34,7 @@
 #include "zor_common/variant/object_guid_reference.h"
 #include "zor_common/project/unfolded_element_flags.h"
 #include "zor_engine/compositor_docking.h"
+#include "zor_engine/compositor_element_parts.h"
 #include "zor_engine/compositor_engine.h"
 #include "zor_engine/frame/engine_fit_to_resource.h"
 #include "zor_common/object/cached_cast.h"
@@ -79,12 +80,18 @@ T scaledPixel(T p_value, T p_scale, bool_t& p_mended) {
   return pixelValue(p_scale * p_value, p_mended);
 }
 
+// A pixel value (within the 32-bit range) truncated toward zero through a 64-bit integer.
+template <typename T>
+T truncatedPixel(T p_value) {
+  return static_cast<T>(static_cast<int64_t>(p_value));
+}
+
 template <typename T>
 void truncated(Rect<T>& p_rect) {
-  p_rect.x = std::trunc(p_rect.x);
-  p_rect.y = std::trunc(p_rect.y);
-  p_rect.width = std::trunc(p_rect.width);
-  p_rect.height = std::trunc(p_rect.height);
+  p_rect.x = truncatedPixel(p_rect.x);
+  p_rect.y = truncatedPixel(p_rect.y);
+  p_rect.width = truncatedPixel(p_rect.width);
+  p_rect.height = truncatedPixel(p_rect.height);
 }
 
 template <typename T>
@@ -197,7 +204,6 @@ struct CompositorElementLayout {
   // FALSE lays the element out as if it had no child nodes (its shortcut target's and aspects'
   // are still walked).
   bool_t m_ownNodes = TRUE;
-  const GUID_t* m_class = nullptr;
   bool_t m_clip = FALSE;
   bool_t m_integerPixels = FALSE;
   bool_t m_scalesWidth = FALSE;
@@ -209,11 +215,133 @@ struct CompositorElementLayout {
   EffectiveElementFlags m_flags = EffectiveElementFlags();
   // The canvas's unfolded records, asked for once per walk.
   Array<Record<T>>* m_records = nullptr;
+  CompositorElementParts<T> m_parts = CompositorElementParts<T>();
 
   // The parent's companion, taken from the parent's layout when the walk came from it.
   Element2DReserved<T>* parentReserved() const {
     return m_outer != nullptr && m_outer->m_element == m_parent ? m_outer->m_reserved
                                                                  : m_parent->getElement2DReserved();
+  }
+  // The parent's 2D level, when the walk came from the parent's layout and the parent has one.
+  Element2DLevel<T>* parentFields2D() const {
+    return m_outer != nullptr && m_outer->m_element == m_parent ? m_outer->m_parts.m_fields2D : nullptr;
+  }
+
+  // ---- The element's fields, in its levels when it has them, else through its interface ----
+
+  const ExtRect<T>& boundary() const {
+    return m_parts.m_fields2D != nullptr ? m_parts.m_fields2D->m_boundary : m_element->getBoundary();
+  }
+  const Transform2D<T>& transform() const {
+    return m_parts.m_fields2D != nullptr ? m_parts.m_fields2D->m_transform : m_element->getTransform();
+  }
+  bool_t isStretchToBoundary() const {
+    return m_parts.m_fields2D != nullptr ? m_parts.m_fields2D->m_stretchToBoundary : m_element->isStretchToBoundary();
+  }
+  bool_t isParentTransform() const {
+    return m_parts.m_fields2D != nullptr ? m_parts.m_fields2D->m_parentTransform : m_element->isParentTransform();
+  }
+  bool_t fitsToResource() const {
+    const FitToResourceEnum width = m_parts.m_fields2D != nullptr ? m_parts.m_fields2D->m_fitToResourceWidth
+                                                                  : m_element->getFitToResourceWidth();
+    const FitToResourceEnum height = m_parts.m_fields2D != nullptr ? m_parts.m_fields2D->m_fitToResourceHeight
+                                                                   : m_element->getFitToResourceHeight();
+    return width == FitToResourceEnum::IMAGE || height == FitToResourceEnum::IMAGE ? TRUE : FALSE;
+  }
+  bool_t isTransformUpdated() const {
+    return m_parts.m_fields2D != nullptr ? m_parts.m_fields2D->m_transformUpdated : m_element->isTransformUpdated();
+  }
+  void setTransformUpdated(bool_t p_value) {
+    if (m_parts.m_fields2D != nullptr) {
+      m_parts.m_fields2D->m_transformUpdated = p_value;
+    } else {
+      m_element->setTransformUpdated(p_value);
+    }
+  }
+  void setTransformChanged() {
+    if (m_parts.m_fields != nullptr) {
+      m_parts.m_fields->m_transformChanged = TRUE;
+    } else {
+      m_element->setTransformChanged(TRUE);
+    }
+  }
+  bool_t isRelevantForContentRect() const {
+    return m_parts.m_fields != nullptr ? m_parts.m_fields->m_relevantForContentRect
+                                       : m_element->isRelevantForContentRect();
+  }
+  bool_t namesShortcutTarget() const { return m_parts.namesShortcutTarget(); }
+
+  // ---- The layout's results: in the 2D level when there is one, else through the companion ----
+
+#define ZOR_COMPOSITOR_RESULT(p_type, p_name, p_member)                                                 \
+  const p_type& get##p_name() const {                                                                 \
+    return m_parts.m_fields2D != nullptr ? m_parts.m_fields2D->p_member : m_reserved->get##p_name(); \
+  }                                                                                                   \
+  void set##p_name(const p_type& p_value) {                                                           \
+    if (m_parts.m_fields2D != nullptr) {                                                              \
+      m_parts.m_fields2D->p_member = p_value;                                                         \
+    } else {                                                                                          \
+      m_reserved->set##p_name(p_value);                                                               \
+    }                                                                                                 \
+  }
+  ZOR_COMPOSITOR_RESULT(Matrix3x3<T>, ContentMatrix, m_contentMatrix)
+  ZOR_COMPOSITOR_RESULT(Rect<T>, ParentRect, m_parentRect)
+  ZOR_COMPOSITOR_RESULT(Rect<T>, SolvedRect, m_solvedRect)
+  ZOR_COMPOSITOR_RESULT(Vector2<T>, SolvedOrigin, m_solvedOrigin)
+  ZOR_COMPOSITOR_RESULT(Rect<T>, ContentRect, m_contentRect)
+  ZOR_COMPOSITOR_RESULT(Rect<T>, ChildrenBoundingRect, m_childrenBoundingRect)
+  ZOR_COMPOSITOR_RESULT(Rect<T>, SecondaryRect, m_secondaryRect)
+  ZOR_COMPOSITOR_RESULT(Matrix3x3<T>, ElementMatrix, m_elementMatrix)
+  ZOR_COMPOSITOR_RESULT(T, DisplayScaling, m_displayScaling)
+#undef ZOR_COMPOSITOR_RESULT
+
+  // The parent's content matrix and children bounds, in its level when the walk came from it.
+  const Matrix3x3<T>& parentContentMatrix() const {
+    Element2DLevel<T>* fields = parentFields2D();
+    if (fields != nullptr) {
+      return fields->m_contentMatrix;
+    }
+    Element2DReserved<T>* reserved = parentReserved();
+    if (reserved == nullptr) {
+      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "parentElement2DReserved != NULL");
+    }
+    return reserved->getContentMatrix();
+  }
+
+  // The effective flags under the parent's (null: none), written into the element's level.
+  EffectiveElementFlags setEffectiveFlags(const EffectiveElementFlags* p_parent) {
+    ElementLevel* fields = m_parts.m_fields;
+    if (fields == nullptr) {
+      return zor_setEffectiveElementFlags(m_element, p_parent, FALSE);
+    }
+    // The element's own visibility test with strict false, as isVisible(FALSE) makes it.
+    const bool_t visible =
+        !fields->m_unfoldedAspect && fields->m_hidingApplied && fields->m_hidden ? FALSE : fields->m_visible;
+    EffectiveElementFlags flags;
+    if (p_parent == nullptr) {
+      flags = {fields->m_hidingApplied, visible, fields->m_collision, fields->m_enabled, fields->m_hLoop,
+               fields->m_vLoop};
+    } else {
+      const EffectiveElementFlags& parent = *p_parent;
+      // Each a truth value of 0 or 1, without a branch.
+      const auto both = [](bool_t p_left, bool_t p_right) {
+        return static_cast<bool_t>(static_cast<bool_t>(p_left != 0) & static_cast<bool_t>(p_right != 0));
+      };
+      flags.m_processHidden = static_cast<bool_t>(static_cast<bool_t>(parent.m_processHidden != 0) |
+                                                  static_cast<bool_t>(fields->m_hidingApplied != 0));
+      flags.m_visible = both(parent.m_visible, visible);
+      flags.m_collision = both(parent.m_collision, fields->m_collision);
+      flags.m_enabled = both(parent.m_enabled, fields->m_enabled);
+      flags.m_hLoop = both(parent.m_hLoop, fields->m_hLoop);
+      flags.m_vLoop = both(parent.m_vLoop, fields->m_vLoop);
+    }
+    fields->m_stateFlag3 = flags.m_processHidden;
+    fields->m_stateFlag2 = flags.m_visible;
+    fields->m_hitTestable = flags.m_collision;
+    fields->m_stateFlag1 = flags.m_enabled;
+    fields->m_stateFlag6 = flags.m_hLoop;
+    fields->m_stateFlag7 = flags.m_vLoop;
+    return flags;
   }
 
   Array<Record<T>>& records() {
@@ -239,14 +367,21 @@ struct CompositorElementLayout {
   // The element's class and what the layout reads of the element more than once, read once when
   // it begins.
   void readElement() {
-    m_class = &m_element->getClassGUID();
+    if (const Element2DLevel<T>* fields = m_parts.m_fields2D) {
+      m_clip = fields->m_clipContent;
+      m_integerPixels = fields->m_integerPixels;
+      m_scalesWidth = fields->m_displayScalingWidth;
+      m_scalesHeight = fields->m_displayScalingHeight;
+      m_offset = fields->m_offsetRect;
+      return;
+    }
     m_clip = m_element->isClipContent();
     m_integerPixels = m_element->isIntegerPixels();
     m_scalesWidth = m_element->isDisplayScalingWidth();
     m_scalesHeight = m_element->isDisplayScalingHeight();
     m_offset = m_element->getOffsetRect();
   }
-  bool_t is(const GUID_t& p_class) const { return *m_class == p_class ? TRUE : FALSE; }
+  bool_t is(CompositorElementKind p_kind) const { return m_parts.m_kind == p_kind ? TRUE : FALSE; }
 
   // A neighbour named by a constraint reference, laid out first when its turn has not come yet.
   IElement2D<T>* neighbour(ObjectGUIDReference& p_reference, ITreeNodeListOfObjects* p_treeParent,
@@ -296,16 +431,15 @@ struct CompositorElementLayout {
     if (context == nullptr) {
       return size;
     }
-    IElement2D<T>* element = m_element;
-    if (is(ZOR_LINE_ELEMENT_2D_CLASS_GUID) || is(ZOR_RECT_ELEMENT_2D_CLASS_GUID)) {
-      const ILineElement2D<T>* line = zor_cachedCast<const ILineElement2D<T>>(element);
-      const IRectElement2D<T>* rect = zor_cachedCast<const IRectElement2D<T>>(element);
+    if (is(CompositorElementKind::LINE) || is(CompositorElementKind::RECT)) {
+      const ILineElement2D<T>* line = m_parts.m_line;
+      const IRectElement2D<T>* rect = m_parts.m_rect;
       const Rect<T>* crop = line != nullptr ? &line->getCropRect() : rect != nullptr ? &rect->getCropRect() : nullptr;
       if (crop != nullptr) {
         size = RectSize<T>(crop->width, crop->height);
       }
-    } else if (is(ZOR_TEXT_ELEMENT_2D_CLASS_GUID)) {
-      const ITextElement2D<T>* text = zor_cachedCast<const ITextElement2D<T>>(element);
+    } else if (is(CompositorElementKind::TEXT)) {
+      const ITextElement2D<T>* text = m_parts.m_text;
       if (text != nullptr) {
         FontDescription font = text->getFont();
         font.m_size = static_cast<float>(font.m_size * m_scale);
@@ -316,7 +450,7 @@ struct CompositorElementLayout {
         }
       }
     }
-    const Rect<T>& content = m_reserved->getContentRect();
+    const Rect<T>& content = getContentRect();
     size.width = size.width > content.width ? size.width : content.width;
     size.height = size.height > content.height ? size.height : content.height;
     return size;
@@ -343,7 +477,7 @@ struct CompositorElementLayout {
 
   // The rectangle the children are laid out in, in the element's logical units.
   Rect<T> childRect() {
-    const Rect<T>& solved = m_reserved->getSolvedRect();
+    const Rect<T>& solved = getSolvedRect();
     const Rect<T>& offset = m_offset;
     Rect<T> child(0, 0, solved.width, solved.height);
     if (m_scalesWidth) {
@@ -352,7 +486,7 @@ struct CompositorElementLayout {
     if (m_scalesHeight) {
       child.height += offset.height / m_scale;
     }
-    if (is(ZOR_FRAMED_RECT_ELEMENT_2D_CLASS_GUID) && !m_element->isStretchToBoundary()) {
+    if (is(CompositorElementKind::FRAMED_RECT) && !isStretchToBoundary()) {
       const IFramedRectElement2D<T>* frame = zor_cachedCast<const IFramedRectElement2D<T>>(m_element);
       if (frame != nullptr) {
         // The inner area: the insets between the outer and the inner frame, solved in pixels. The
@@ -380,13 +514,11 @@ struct CompositorElementLayout {
     return child;
   }
 
-  // The docking layout element's companion, when p_element, of class p_class, is one (that class
+  // The docking layout element's companion, when p_element is one (p_isDocking: of that class
   // exactly).
-  static DockingLayoutElement2DReserved<T>* dockingCompanion(IElement2D<T>* p_element, const GUID_t& p_class,
+  static DockingLayoutElement2DReserved<T>* dockingCompanion(IElement2D<T>* p_element, bool_t p_isDocking,
                                                             IDockingLayoutElement2D<T>*& p_docking) {
-    p_docking = p_class == ZOR_DOCKING_LAYOUT_ELEMENT_2D_CLASS_GUID
-                    ? zor_cachedCast<IDockingLayoutElement2D<T>>(p_element)
-                    : nullptr;
+    p_docking = p_isDocking ? zor_cachedCast<IDockingLayoutElement2D<T>>(p_element) : nullptr;
     return p_docking != nullptr ? p_docking->getDockingLayoutElement2DReserved() : nullptr;
   }
 
@@ -443,17 +575,19 @@ struct CompositorElementLayout {
 
   void compute() {
     IElement2D<T>* element = m_element;
-    Element2DReserved<T>* reserved = m_reserved;
     if (!m_skipUpdatedFlag) {
-      element->setTransformUpdated(TRUE);
+      setTransformUpdated(TRUE);
     }
     // The image's size, measured in pixels, taken into the element's own geometry; a circle fitted
     // both ways takes its radius from the width.
     const CompositorEngineLevel& engine = m_engine->getLevel();
-    zor_fitElementToResource(element, engine.m_graphicsContext, engine.m_illustratorEngine, CircleFitEnum::WIDTH_FIRST);
+    if (fitsToResource()) {
+      zor_fitElementToResource(element, engine.m_graphicsContext, engine.m_illustratorEngine,
+                               CircleFitEnum::WIDTH_FIRST);
+    }
     // Neighbours.
-    const ExtRect<T>& boundary = element->getBoundary();
-    const Rect<T> oldSolved = reserved->getSolvedRect();
+    const ExtRect<T>& boundary = this->boundary();
+    const Rect<T> oldSolved = getSolvedRect();
     Rect<T> previous(0, 0, 0, 0);
     Rect<T> next(m_parentRect.width, m_parentRect.height, 0, 0);
     // The tree parent (a reference taken and given back) only for an element placed by a neighbour.
@@ -497,15 +631,18 @@ struct CompositorElementLayout {
     }
     // Docking separators: a docking element's own, and the parent's for the element's anchors.
     IDockingLayoutElement2D<T>* docking = nullptr;
-    if (DockingLayoutElement2DReserved<T>* own = dockingCompanion(element, *m_class, docking)) {
+    if (DockingLayoutElement2DReserved<T>* own =
+            dockingCompanion(element, is(CompositorElementKind::DOCKING_LAYOUT), docking)) {
       resolveSeparators(docking, own);
     }
     T thickness = T(0);
+    const bool_t dockingParent =
+        m_parent == nullptr                                     ? FALSE
+        : m_outer != nullptr && m_outer->m_element == m_parent ? m_outer->is(CompositorElementKind::DOCKING_LAYOUT)
+        : zor_compositorElementKind(m_parent->getClassGUID()) == CompositorElementKind::DOCKING_LAYOUT ? TRUE
+                                                                                                        : FALSE;
     DockingLayoutElement2DReserved<T>* parentSeparators =
-        m_parent == nullptr ? nullptr
-        : m_outer != nullptr && m_outer->m_element == m_parent
-            ? dockingCompanion(m_parent, *m_outer->m_class, docking)
-            : dockingCompanion(m_parent, m_parent->getClassGUID(), docking);
+        dockingParent ? dockingCompanion(m_parent, TRUE, docking) : nullptr;
     if (parentSeparators != nullptr) {
       thickness = docking->getThickness();
     }
@@ -521,15 +658,15 @@ struct CompositorElementLayout {
                              parentSeparators != nullptr ? &parentSeparators->getHSeparatorPositions() : nullptr,
                              parentSeparators != nullptr ? &parentSeparators->getVSeparatorPositions() : nullptr,
                              thickness);
-    reserved->setSolvedRect(solved);
+    setSolvedRect(solved);
     if (parentSeparators != nullptr) {
       recordSeparatorUses(parentSeparators, boundary, solved);
     }
     // Pixels.
-    reserved->setParentRect(m_parentRect);
+    setParentRect(m_parentRect);
     if (solved.x != oldSolved.x || solved.y != oldSolved.y || solved.width != oldSolved.width ||
         solved.height != oldSolved.height) {
-      element->setTransformChanged(TRUE);
+      setTransformChanged();
     }
     const T s = m_scale;
     const Rect<T> pixels = pixelRect(solved);
@@ -538,12 +675,12 @@ struct CompositorElementLayout {
     pivot.x = scaledPixel(pivot.x, s, m_mended);
     pivot.y = scaledPixel(pivot.y, s, m_mended);
     if (m_integerPixels) {
-      pivot.x = std::trunc(pivot.x);
-      pivot.y = std::trunc(pivot.y);
+      pivot.x = truncatedPixel(pivot.x);
+      pivot.y = truncatedPixel(pivot.y);
     }
-    reserved->setSolvedOrigin(pivot);
+    setSolvedOrigin(pivot);
     // Local matrix.
-    const Transform2D<T>& transform = element->getTransform();
+    const Transform2D<T>& transform = this->transform();
     // base × T(position) × T(pixels) × T(parent's offset) × rotation × scale × T(−pivot): the three
     // translations add up to one, and with the rotation and scale it is written at once; only
     // the pivot's translation and a base matrix of the element's own take a product.
@@ -555,23 +692,19 @@ struct CompositorElementLayout {
       local = transform.baseMatrix * local;
     }
     local.translateAffine(Vector2<T>(-pivot.x, -pivot.y));
-    const bool_t chained = m_parent != nullptr && element->isParentTransform() ? TRUE : FALSE;
+    const bool_t chained = m_parent != nullptr && isParentTransform() ? TRUE : FALSE;
     if (chained) {
-      Element2DReserved<T>* parentReserved = this->parentReserved();
-      if (parentReserved == nullptr) {
-        zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "parentElement2DReserved != NULL");
-      }
-      reserved->setContentMatrix(parentReserved->getContentMatrix() * local);
+      setContentMatrix(parentContentMatrix() * local);
     } else {
-      reserved->setContentMatrix(local);
+      setContentMatrix(local);
     }
     // The element matrix is the content matrix unless the shape scaled or moved the local one.
     if (!shape(local, pixels, solved)) {
-      reserved->setElementMatrix(reserved->getContentMatrix());
+      setElementMatrix(getContentMatrix());
     } else if (chained) {
-      reserved->setElementMatrix(parentReserved()->getContentMatrix() * local);
+      setElementMatrix(parentContentMatrix() * local);
     } else {
-      reserved->setElementMatrix(local);
+      setElementMatrix(local);
     }
     if (m_mended) {
       ZOR_LOG_WARN("Element 2D:%p has a number that is not finite or beyond the 32-bit range in its layout. "
@@ -583,20 +716,16 @@ struct CompositorElementLayout {
   // The drawn extent of the element and the sizing of its own geometry; TRUE when that scaled or
   // moved the local matrix.
   bool_t shape(Matrix3x3<T>& p_local, const Rect<T>& p_pixels, const Rect<T>& p_solved) {
-    IElement2D<T>* element = m_element;
     bool_t changed = FALSE;
-    const bool_t stretch = element->isStretchToBoundary();
-    Rect<T> bounds = m_reserved->getSecondaryRect();
-    const GUID_t& guid = *m_class;
-    if (guid == ZOR_LINE_ELEMENT_2D_CLASS_GUID || guid == ZOR_RECT_ELEMENT_2D_CLASS_GUID ||
-        guid == ZOR_TEXT_ELEMENT_2D_CLASS_GUID) {
+    const bool_t stretch = isStretchToBoundary();
+    Rect<T> bounds = getSecondaryRect();
+    const CompositorElementKind kind = m_parts.m_kind;
+    if (kind == CompositorElementKind::LINE || kind == CompositorElementKind::RECT ||
+        kind == CompositorElementKind::TEXT) {
       // The class is exact: only its own interface is asked for.
-      const ILineElement2D<T>* line =
-          guid == ZOR_LINE_ELEMENT_2D_CLASS_GUID ? zor_cachedCast<const ILineElement2D<T>>(element) : nullptr;
-      const IRectElement2D<T>* rect =
-          guid == ZOR_RECT_ELEMENT_2D_CLASS_GUID ? zor_cachedCast<const IRectElement2D<T>>(element) : nullptr;
-      const ITextElement2D<T>* text =
-          guid == ZOR_TEXT_ELEMENT_2D_CLASS_GUID ? zor_cachedCast<const ITextElement2D<T>>(element) : nullptr;
+      const ILineElement2D<T>* line = m_parts.m_line;
+      const IRectElement2D<T>* rect = m_parts.m_rect;
+      const ITextElement2D<T>* text = m_parts.m_text;
       const Rect<T> crop = line != nullptr   ? line->getCropRect()
                            : rect != nullptr ? rect->getCropRect()
                            : text != nullptr ? text->getCropRect()
@@ -615,12 +744,9 @@ struct CompositorElementLayout {
         p_local.translateAffine(Vector2<T>(-crop.x, -crop.y));
         changed = TRUE;
       }
-    } else if (guid == ZOR_FRAMED_RECT_ELEMENT_2D_CLASS_GUID) {
+    } else if (kind == CompositorElementKind::FRAMED_RECT) {
       bounds = p_pixels;
-    } else if (guid == ZOR_RECTANGLE_ELEMENT_2D_CLASS_GUID || guid == ZOR_ELLIPSE_ELEMENT_2D_CLASS_GUID ||
-               guid == ZOR_ARC_ELEMENT_2D_CLASS_GUID || guid == ZOR_CIRCLE_ELEMENT_2D_CLASS_GUID ||
-               guid == ZOR_SPLINE_ELEMENT_2D_CLASS_GUID || guid == ZOR_PATH_ELEMENT_2D_CLASS_GUID ||
-               guid == ZOR_GRAPH_ELEMENT_2D_CLASS_GUID) {
+    } else if (kind == CompositorElementKind::SIZED_SHAPE) {
       const Rect<T>& offset = m_offset;
       bounds = Rect<T>(p_solved.x + offset.x, p_solved.y + offset.y, p_solved.width + offset.width,
                        p_solved.height + offset.height);
@@ -629,13 +755,13 @@ struct CompositorElementLayout {
         bounds.height = p_pixels.height;
       }
       changed = sizeShape(p_local, p_pixels, stretch);
-    } else if (zor_cachedCast<IShapeElement2D<T>>(element) != nullptr) {
+    } else if (m_parts.m_shape) {
       bounds = p_pixels;
     } else {
       bounds.width = p_pixels.width;
       bounds.height = p_pixels.height;
     }
-    m_reserved->setSecondaryRect(bounds);
+    setSecondaryRect(bounds);
     return changed;
   }
 
@@ -719,8 +845,8 @@ struct CompositorElementLayout {
     if (m_clip && !m_noRecords) {
       appendRecord<T>(m_engine, records(), Record<T>::END_CLIP, m_element, nullptr);
     }
-    if (p_copyContent && m_reserved->getChildrenBoundingRect().width != T(-1)) {
-      m_reserved->setContentRect(m_reserved->getChildrenBoundingRect());
+    if (p_copyContent && getChildrenBoundingRect().width != T(-1)) {
+      setContentRect(getChildrenBoundingRect());
     }
   }
 
@@ -739,7 +865,7 @@ struct CompositorElementLayout {
     Vector2<T> extent(0, 0);
     const T displayScale = static_cast<T>(displayScaling());
     if (p_clientArea != nullptr) {
-      const Rect<T>& solved = m_reserved->getSolvedRect();
+      const Rect<T>& solved = getSolvedRect();
       storeClientAreaSize<T>(m_element, "containerSizeOnScreen",
                              Vector2<T>(m_scalesWidth ? solved.width * m_scale : solved.width,
                                         m_scalesHeight ? solved.height * m_scale : solved.height));
@@ -786,18 +912,23 @@ struct CompositorElementLayout {
 
   void walk() {
     IElement2D<T>* element = m_element;
-    Element2DReserved<T>* reserved = m_reserved;
-    if (m_parent != nullptr && element->isRelevantForContentRect()) {
-      Element2DReserved<T>* parentReserved = this->parentReserved();
-      Rect<T> bounds = parentReserved->getChildrenBoundingRect();
+    if (m_parent != nullptr && isRelevantForContentRect()) {
+      Element2DLevel<T>* parentFields = parentFields2D();
+      Element2DReserved<T>* parentReserved = parentFields == nullptr ? this->parentReserved() : nullptr;
+      Rect<T> bounds =
+          parentFields != nullptr ? parentFields->m_childrenBoundingRect : parentReserved->getChildrenBoundingRect();
       if (bounds.width == T(-1)) {
-        bounds = reserved->getSolvedRect();
+        bounds = getSolvedRect();
       } else {
-        bounds.boundingRect(reserved->getSolvedRect());
+        bounds.boundingRect(getSolvedRect());
       }
-      parentReserved->setChildrenBoundingRect(bounds);
+      if (parentFields != nullptr) {
+        parentFields->m_childrenBoundingRect = bounds;
+      } else {
+        parentReserved->setChildrenBoundingRect(bounds);
+      }
     }
-    reserved->setChildrenBoundingRect(Rect<T>(0, 0, -1, 0));
+    setChildrenBoundingRect(Rect<T>(0, 0, -1, 0));
     // The children's rectangle, worked out when first needed: most elements have no children.
     // Nothing before that first use moves the element, but a container view's pass may, so
     // there it is taken at once.
@@ -811,12 +942,12 @@ struct CompositorElementLayout {
       return childrenRect;
     };
 
-    if (IInstanceElement2D<T>* instance = zor_cachedCast<IInstanceElement2D<T>>(element)) {
+    if (IInstanceElement2D<T>* instance = m_parts.m_instance) {
       IElement2D<T>* aspect = instance->getUnfoldedAspect();
       if (aspect != nullptr && !aspect->isHidden(FALSE)) {
         layOut(aspect, children());
       }
-    } else if (IMultiAspectElement2D<T>* multi = zor_cachedCast<IMultiAspectElement2D<T>>(element)) {
+    } else if (IMultiAspectElement2D<T>* multi = m_parts.m_multiAspect) {
       const Array<ObjectGUIDReference>* aspects = multi->getCurrentAspectElementLayers();
       if (aspects == nullptr) {
         finish(FALSE);
@@ -838,19 +969,19 @@ struct CompositorElementLayout {
       }
       finish(TRUE);
       return;
-    } else if (zor_cachedCast<IContainerViewElement2D<T>>(element) != nullptr) {
+    } else if (m_parts.m_containerView != nullptr) {
       (void)children();
       walkContainerView();
     }
-    IElement2D<T>* target = zor_findShortcutTargetElement(element);
+    IElement2D<T>* target = namesShortcutTarget() ? zor_cachedCast<IElement2D<T>>(element->findByShortcut()) : nullptr;
     if (target != nullptr) {
       Element2DReserved<T>* targetReserved = target->getElement2DReserved();
-      targetReserved->setSecondaryRect(reserved->getSecondaryRect());
-      targetReserved->setElementMatrix(reserved->getElementMatrix());
-      targetReserved->setSolvedRect(reserved->getSolvedRect());
-      targetReserved->setContentMatrix(reserved->getContentMatrix());
+      targetReserved->setSecondaryRect(getSecondaryRect());
+      targetReserved->setElementMatrix(getElementMatrix());
+      targetReserved->setSolvedRect(getSolvedRect());
+      targetReserved->setContentMatrix(getContentMatrix());
       walkChildren(target, children,
-                   is(ZOR_CLIENT_AREA_ELEMENT_2D_CLASS_GUID)
+                   is(CompositorElementKind::CLIENT_AREA)
                        ? zor_cachedCast<IClientAreaElement2D<T>>(element)
                        : nullptr);
     }
@@ -898,7 +1029,7 @@ struct CompositorElementLayout {
   }
 
   void walkContainerView() {
-    IContainerViewElement2D<T>* container = zor_cachedCast<IContainerViewElement2D<T>>(m_element);
+    IContainerViewElement2D<T>* container = m_parts.m_containerView;
     static const String s_itemsContainer("ContainerViewElement2DItemsContainer");
     IElement2D<T>* items =
         zor_cachedCast<IElement2D<T>>(m_element->findByNameAndIndex(s_itemsContainer, 0, FALSE));
@@ -911,7 +1042,7 @@ struct CompositorElementLayout {
     if (!items->isTransformUpdated()) {
       run(m_engine, m_canvas, items, m_element, childRect(), TRUE, TRUE, FALSE, this);
     }
-    container->unfoldElementsOnScreen(m_canvas, m_reserved->getSolvedRect(), items, m_engine,
+    container->unfoldElementsOnScreen(m_canvas, getSolvedRect(), items, m_engine,
                                       &CompositorEngine::updateInstanceElementReferenceCallback<T>,
                                       &CompositorEngine::updateElementTransformCallback<T>);
     IHashMapOfObjects<GUID_t>* unfolded = container->getUnfoldedElements(FALSE);
@@ -947,29 +1078,36 @@ void CompositorElementLayout<T>::run(CompositorEngine* p_engine, ICanvasReserved
                                      IElement2D<T>* p_element, IElement2D<T>* p_parent, const Rect<T>& p_parentRect,
                                      bool_t p_noRecords, bool_t p_skipUpdatedFlag, bool_t p_ownNodes,
                                      const CompositorElementLayout* p_outer) {
+  CompositorEngineLevel& level = p_engine->getLevel();
   CompositorElementLayout<T> layout{p_engine,          p_canvas, p_element, p_parent, p_parentRect, p_noRecords,
-                                    p_skipUpdatedFlag, p_element->getElement2DReserved(), T(1)};
+                                    p_skipUpdatedFlag, nullptr,  T(1)};
+  if (level.m_frameParts && level.template frameRecords<T>() != nullptr) {
+    layout.m_parts = level.template partsCache<T>().next(p_element);
+  } else {
+    layout.m_parts = CompositorElementParts<T>::of(p_element);
+  }
+  layout.m_reserved = layout.m_parts.m_reserved;
   layout.m_ownNodes = p_ownNodes;
   layout.m_outer = p_outer;
   layout.readElement();
   if (p_outer != nullptr) {
     layout.m_records = p_outer->m_records;
-    layout.m_flags = zor_setEffectiveElementFlags(p_element, &p_outer->m_flags, FALSE);
+    layout.m_flags = layout.setEffectiveFlags(&p_outer->m_flags);
   } else if (p_parent != nullptr) {
     const EffectiveElementFlags parentFlags = EffectiveElementFlags::of(p_parent->getElementReserved());
-    layout.m_flags = zor_setEffectiveElementFlags(p_element, &parentFlags, FALSE);
+    layout.m_flags = layout.setEffectiveFlags(&parentFlags);
   } else {
-    layout.m_flags = zor_setEffectiveElementFlags(p_element, static_cast<const EffectiveElementFlags*>(nullptr), FALSE);
+    layout.m_flags = layout.setEffectiveFlags(nullptr);
   }
   layout.m_scale = layout.m_flags.m_processHidden ? T(1) : static_cast<T>(layout.displayScaling());
-  layout.m_reserved->setDisplayScaling(layout.m_scale);
+  layout.setDisplayScaling(layout.m_scale);
   if (!p_noRecords) {
     if (layout.m_clip) {
       appendRecord<T>(p_engine, layout.records(), Record<T>::BEGIN_CLIP, p_element, nullptr);
     }
     appendRecord<T>(p_engine, layout.records(), Record<T>::DRAW, p_element, p_parent);
   }
-  if (!p_element->isTransformUpdated()) {
+  if (!layout.isTransformUpdated()) {
     layout.compute();
   }
   layout.walk();

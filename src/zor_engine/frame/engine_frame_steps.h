@@ -108,17 +108,38 @@ IResource* zor_relocateEngineTemplateReference(IResourcesHandler* p_handler, Eng
 // its unpacked content, every resource is made clean, the ones pending deletion are removed.
 void zor_releaseUnusedEngineTemplates(IResourcesHandler* p_handler, const HashSet<GUID_t>& p_inUse);
 
+// What the instance walk asks of an element's class: the element as an instance and as a
+// multi-aspect element (null when it is not one), and whether it names a shortcut target.
+template <typename T, int Dimension>
+struct EngineElementClass {
+  typedef EngineSceneElements<T, Dimension> Elements;
+
+  typename Elements::Element* m_element;
+  typename Elements::Instance* m_instance;
+  typename Elements::MultiAspect* m_multiAspect;
+
+  static EngineElementClass of(typename Elements::Element* p_element) {
+    return {p_element, zor_cachedCast<typename Elements::Instance>(p_element),
+            zor_cachedCast<typename Elements::MultiAspect>(p_element)};
+  }
+  bool_t namesShortcutTarget() const {
+    return m_element->getShortcutDepartureTargetName().getLength() != 0 ? TRUE : FALSE;
+  }
+};
+
 // The instance walk of beginIteration: resolves the element's template reference through
 // p_relocate (the engine's own relocateTemplateReference), rebuilding its unfolded aspect when
 // the template changed, and goes on into the aspect, a multi-aspect element's aspects (and no
-// further), then p_ownStep(element) — the engine's own step, if any — the shortcut target and the
-// children that are not hidden.
-template <typename T, int Dimension, typename Relocate, typename OwnStep>
+// further), then p_ownStep(element, its class) — the engine's own step, if any — the shortcut
+// target and the children that are not hidden. p_classOf(element) tells the element's class as
+// EngineElementClass does (an engine may keep it from an earlier frame).
+template <typename T, int Dimension, typename Relocate, typename OwnStep, typename ClassOf>
 void zor_updateInstanceElementReference(typename EngineSceneElements<T, Dimension>::Element* p_element,
-                                        Relocate&& p_relocate, OwnStep&& p_ownStep) {
+                                        Relocate&& p_relocate, OwnStep&& p_ownStep, ClassOf&& p_classOf) {
   typedef EngineSceneElements<T, Dimension> Elements;
-  typedef typename Elements::Element Element;
-  typename Elements::Instance* instance = zor_cachedCast<typename Elements::Instance>(p_element);
+  typedef typename Elements::Element SceneElement;
+  const auto elementClass = p_classOf(p_element);
+  typename Elements::Instance* instance = elementClass.m_instance;
   if (instance != nullptr) {
     ObjectGUIDReference& reference = instance->getMutableReference();
     const bool_t wasDirty = reference.isDirty();
@@ -144,7 +165,7 @@ void zor_updateInstanceElementReference(typename EngineSceneElements<T, Dimensio
         instance->setUnfoldedAspect(nullptr);
       } else if (instance->getUnfoldedAspect() == nullptr || found->isDirty()) {
         IElement* content = found->getContent(FALSE);
-        Element* typedContent = zor_cachedCast<Element>(content);
+        SceneElement* typedContent = zor_cachedCast<SceneElement>(content);
         if (content == nullptr) {
           const GUID_t guid = found->getGUID();
           ZOR_LOG_WARN("Template with guid:" ZOR_GUID_FORMAT
@@ -159,38 +180,53 @@ void zor_updateInstanceElementReference(typename EngineSceneElements<T, Dimensio
         }
       }
     }
-    Element* aspect = instance->getUnfoldedAspect();
+    SceneElement* aspect = instance->getUnfoldedAspect();
     if (aspect != nullptr && !p_element->isHidden(FALSE)) {
-      zor_updateInstanceElementReference<T, Dimension>(aspect, p_relocate, p_ownStep);
+      zor_updateInstanceElementReference<T, Dimension>(aspect, p_relocate, p_ownStep, p_classOf);
     }
   }
-  if (typename Elements::MultiAspect* multi = zor_cachedCast<typename Elements::MultiAspect>(p_element)) {
+  if (typename Elements::MultiAspect* multi = elementClass.m_multiAspect) {
     const Array<ObjectGUIDReference>* aspects = multi->getCurrentAspectElementLayers();
     if (aspects != nullptr) {
       for (size_t i = 0; i < aspects->getSize(); ++i) {
-        Element* aspect = nullptr;
+        SceneElement* aspect = nullptr;
         if (zor_isShownSceneElement((*aspects)[i].getObject(), aspect)) {
-          zor_updateInstanceElementReference<T, Dimension>(aspect, p_relocate, p_ownStep);
+          zor_updateInstanceElementReference<T, Dimension>(aspect, p_relocate, p_ownStep, p_classOf);
         }
       }
     }
     return;
   }
-  p_ownStep(p_element);
-  Element* target = zor_findShortcutTargetElement(p_element);
+  p_ownStep(p_element, elementClass);
+  SceneElement* target =
+      elementClass.namesShortcutTarget() ? zor_cachedCast<SceneElement>(p_element->findByShortcut()) : nullptr;
   if (target != nullptr) {
-    zor_updateInstanceElementReference<T, Dimension>(target, p_relocate, p_ownStep);
+    zor_updateInstanceElementReference<T, Dimension>(target, p_relocate, p_ownStep, p_classOf);
   }
   IListOfObjects* nodes = p_element->getNodes();
   if (nodes != nullptr) {
     for (IListOfObjects::iterator it = nodes->begin(); it != nodes->end(); ++it) {
       ZOR_ASSERT(*it != NULL);
-      Element* child = nullptr;
+      SceneElement* child = nullptr;
       if (zor_isShownSceneElement(*it, child)) {
-        zor_updateInstanceElementReference<T, Dimension>(child, p_relocate, p_ownStep);
+        zor_updateInstanceElementReference<T, Dimension>(child, p_relocate, p_ownStep, p_classOf);
       }
     }
   }
+}
+
+// The same with the element's class asked of the element each time and an own step that takes
+// the element alone.
+template <typename T, int Dimension, typename Relocate, typename OwnStep>
+void zor_updateInstanceElementReference(typename EngineSceneElements<T, Dimension>::Element* p_element,
+                                        Relocate&& p_relocate, OwnStep&& p_ownStep) {
+  typedef EngineElementClass<T, Dimension> Class;
+  zor_updateInstanceElementReference<T, Dimension>(
+      p_element, p_relocate,
+      [&p_ownStep](typename EngineSceneElements<T, Dimension>::Element* p_walked, const Class&) {
+        p_ownStep(p_walked);
+      },
+      [](typename EngineSceneElements<T, Dimension>::Element* p_walked) { return Class::of(p_walked); });
 }
 
 }  // namespace zor

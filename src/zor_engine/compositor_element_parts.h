@@ -1,0 +1,190 @@
+// The parts of an element that the compositor's layout reads and writes: the project's 2D level
+// (the anchored boundary, transform, layout flags and the run-time results), the element level
+// (the visibility sources and the effective flags) and the element's class and casts. Through the
+// element's interface each field is a forwarding call per wrapper level (a drawing or instance
+// element passes two or three), so the layout finds the two levels once and works on them in place.
+//
+// Which objects hold the levels, the class and the casts stay what they are for the element's
+// life, so a frame's layout keeps them from one frame to the next in a flat array in layout order.
+// The array holds no reference (the page's elements go when the page lets them go), so an entry
+// is taken only once the element laid out in that turn shows it is the same: the same address and
+// dynamic class, the same companion, and its boundary and name found where the entry's levels hold
+// them. These few calls stand for the many the layout would make; any other entry is found afresh.
+// An element of another implementation has no levels here and is read through its interface.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <typeinfo>
+
+#include "zor_common/base/guid.h"
+#include "zor_common/containers/array.h"
+#include "zor_common/object/cached_cast.h"
+#include "zor_common/project/i_container_view_element_2d.h"
+#include "zor_common/project/i_element_2d.h"
+#include "zor_common/project/i_instance_element_2d.h"
+#include "zor_common/project/i_line_element_2d.h"
+#include "zor_common/project/i_multi_aspect_element_2d.h"
+#include "zor_common/project/i_rect_element_2d.h"
+#include "zor_common/project/i_shape_element_2d.h"
+#include "zor_common/project/i_text_element_2d.h"
+#include "zor_common/reflection/class_guids_project.h"
+#include "zor_project/element/element.h"
+#include "zor_project/levels/element_2d.h"
+
+namespace zor {
+
+// The classes the layout treats apart, by exact class; PLAIN for every other.
+enum class CompositorElementKind : uint8_t {
+  PLAIN = 0,
+  LINE,
+  RECT,
+  TEXT,
+  FRAMED_RECT,
+  // Rectangle, circle, ellipse, arc, spline, path and graph: sized to the pixel rectangle.
+  SIZED_SHAPE,
+  DOCKING_LAYOUT,
+  CLIENT_AREA,
+};
+
+inline CompositorElementKind zor_compositorElementKind(const GUID_t& p_class) {
+  if (p_class == ZOR_LINE_ELEMENT_2D_CLASS_GUID) {
+    return CompositorElementKind::LINE;
+  }
+  if (p_class == ZOR_RECT_ELEMENT_2D_CLASS_GUID) {
+    return CompositorElementKind::RECT;
+  }
+  if (p_class == ZOR_TEXT_ELEMENT_2D_CLASS_GUID) {
+    return CompositorElementKind::TEXT;
+  }
+  if (p_class == ZOR_FRAMED_RECT_ELEMENT_2D_CLASS_GUID) {
+    return CompositorElementKind::FRAMED_RECT;
+  }
+  if (p_class == ZOR_RECTANGLE_ELEMENT_2D_CLASS_GUID || p_class == ZOR_ELLIPSE_ELEMENT_2D_CLASS_GUID ||
+      p_class == ZOR_ARC_ELEMENT_2D_CLASS_GUID || p_class == ZOR_CIRCLE_ELEMENT_2D_CLASS_GUID ||
+      p_class == ZOR_SPLINE_ELEMENT_2D_CLASS_GUID || p_class == ZOR_PATH_ELEMENT_2D_CLASS_GUID ||
+      p_class == ZOR_GRAPH_ELEMENT_2D_CLASS_GUID) {
+    return CompositorElementKind::SIZED_SHAPE;
+  }
+  if (p_class == ZOR_DOCKING_LAYOUT_ELEMENT_2D_CLASS_GUID) {
+    return CompositorElementKind::DOCKING_LAYOUT;
+  }
+  if (p_class == ZOR_CLIENT_AREA_ELEMENT_2D_CLASS_GUID) {
+    return CompositorElementKind::CLIENT_AREA;
+  }
+  return CompositorElementKind::PLAIN;
+}
+
+template <typename T>
+struct CompositorElementParts {
+  // No reference held.
+  IElement2D<T>* m_element = nullptr;
+  const std::type_info* m_type = nullptr;
+  // Null for an element that does not stand on the project's levels.
+  Element2DLevel<T>* m_fields2D = nullptr;
+  ElementLevel* m_fields = nullptr;
+  Element2DReserved<T>* m_reserved = nullptr;
+  const GUID_t* m_class = nullptr;
+  IInstanceElement2D<T>* m_instance = nullptr;
+  IMultiAspectElement2D<T>* m_multiAspect = nullptr;
+  IContainerViewElement2D<T>* m_containerView = nullptr;
+  // Whether the element's class chain names the container view class.
+  bool_t m_containerViewClass = FALSE;
+  CompositorElementKind m_kind = CompositorElementKind::PLAIN;
+  // Whether the element is a shape element of any class.
+  bool_t m_shape = FALSE;
+  // The element as its exact class's interface, for the three kinds whose crop rectangle the
+  // layout reads.
+  const ILineElement2D<T>* m_line = nullptr;
+  const IRectElement2D<T>* m_rect = nullptr;
+  const ITextElement2D<T>* m_text = nullptr;
+
+  // The parts of p_element, found through its interface (no reference taken).
+  static CompositorElementParts of(IElement2D<T>* p_element) {
+    CompositorElementParts parts;
+    parts.m_element = p_element;
+    parts.m_type = &typeid(*p_element);
+    parts.m_reserved = p_element->getElement2DReserved();
+    parts.m_class = &p_element->getClassGUID();
+    parts.m_kind = zor_compositorElementKind(*parts.m_class);
+    parts.m_shape = zor_cachedCast<IShapeElement2D<T>>(p_element) != nullptr ? TRUE : FALSE;
+    parts.m_line = parts.m_kind == CompositorElementKind::LINE ? zor_cachedCast<ILineElement2D<T>>(p_element) : nullptr;
+    parts.m_rect = parts.m_kind == CompositorElementKind::RECT ? zor_cachedCast<IRectElement2D<T>>(p_element) : nullptr;
+    parts.m_text = parts.m_kind == CompositorElementKind::TEXT ? zor_cachedCast<ITextElement2D<T>>(p_element) : nullptr;
+    Element2D<T>* level2D =
+        zor_cachedCast<Element2D<T>>(p_element->findInterfaceObjectByClassGUID(ZOR_ELEMENT_2D_CLASS_GUID));
+    Element* level = zor_cachedCast<Element>(p_element->findInterfaceObjectByClassGUID(ZOR_ELEMENT_CLASS_GUID));
+    // Both levels, and the companion the interface hands out being the 2D level's own, or neither.
+    if (level2D != nullptr && level != nullptr && level2D->getElement2DReserved() == parts.m_reserved &&
+        &p_element->getBoundary() == &level2D->getLevel().m_boundary &&
+        &parts.m_reserved->getSolvedRect() == &level2D->getLevel().m_solvedRect &&
+        &p_element->getName() == &level->getLevel().m_name) {
+      parts.m_fields2D = &level2D->getLevel();
+      parts.m_fields = &level->getLevel();
+    }
+    parts.m_instance = zor_cachedCast<IInstanceElement2D<T>>(p_element);
+    parts.m_multiAspect = zor_cachedCast<IMultiAspectElement2D<T>>(p_element);
+    parts.m_containerView = zor_cachedCast<IContainerViewElement2D<T>>(p_element);
+    parts.m_containerViewClass = p_element->findClassGUID(ZOR_CONTAINER_VIEW_ELEMENT_2D_CLASS_GUID);
+    return parts;
+  }
+
+  bool_t namesShortcutTarget() const {
+    return (m_fields != nullptr ? m_fields->m_shortcutDepartureTargetName
+                                : m_element->getShortcutDepartureTargetName())
+                       .getLength() != 0
+               ? TRUE
+               : FALSE;
+  }
+
+  // Whether these are still the parts of p_element (see above); the entry's pointers are compared,
+  // never followed, until it is.
+  bool_t areOf(IElement2D<T>* p_element) const {
+    if (m_element != p_element || *m_type != typeid(*p_element) || m_reserved != p_element->getElement2DReserved()) {
+      return FALSE;
+    }
+    return m_fields2D == nullptr || (&p_element->getBoundary() == &m_fields2D->m_boundary &&
+                                     &p_element->getName() == &m_fields->m_name)
+               ? TRUE
+               : FALSE;
+  }
+};
+
+// The parts of the elements one frame's layout passes, in the order it passes them.
+template <typename T>
+class CompositorElementPartsCache {
+ public:
+  CompositorElementPartsCache() {
+    (void)m_parts.setAllocationModel(ArrayBase::ALLOC_CONDITION_GROW_ONLY, ArrayBase::ALLOC_STEP_POWER_OF_TWO);
+  }
+  CompositorElementPartsCache(const CompositorElementPartsCache&) = delete;
+  CompositorElementPartsCache& operator=(const CompositorElementPartsCache&) = delete;
+
+  // A frame's layout begins: its turns are counted from the first entry again.
+  void beginFrame() { m_next = 0; }
+  // And ends: the entries it did not reach are dropped.
+  void endFrame() { (void)m_parts.resize(m_next); }
+  void clear() {
+    (void)m_parts.resize(0);
+    m_next = 0;
+  }
+
+  // The parts of the element laid out in the frame's next turn. The entry moves when a later turn
+  // adds one: it is to be copied before the turn goes on.
+  const CompositorElementParts<T>& next(IElement2D<T>* p_element) {
+    if (m_next == m_parts.getSize()) {
+      m_parts.pushBack(CompositorElementParts<T>());
+    }
+    CompositorElementParts<T>& entry = m_parts[m_next++];
+    if (!entry.areOf(p_element)) {
+      entry = CompositorElementParts<T>::of(p_element);
+    }
+    return entry;
+  }
+
+ private:
+  Array<CompositorElementParts<T>> m_parts;
+  size_t m_next = 0;
+};
+
+}  // namespace zor

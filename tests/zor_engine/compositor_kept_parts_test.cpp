@@ -1,0 +1,98 @@
+// The layout keeps what it finds of each element it passes (where its fields live, its class) from
+// one frame to the next, in the order it passes them. After warm frames, an element changed in
+// place, or another element put in its turn (of another class, or of the same class and perhaps at
+// the same address as the one that went), is laid out from its own fields, and the kept parts hold
+// no element of the page alive.
+#include <gtest/gtest.h>
+
+#include "compositor_test_fixture.h"
+#include "zor_common/project/i_rect_element_2d.h"
+#include "zor_common/project/i_text_element_2d.h"
+
+namespace zor_compositor_test {
+
+namespace {
+
+enum class ChangeEnum { BOUNDARY_IN_PLACE, ANOTHER_CLASS, SAME_CLASS_ANEW };
+
+}  // namespace
+
+TEST_F(CompositorTest, AChangeAfterWarmFramesIsLaidOutFromTheElementsOwnFields) {
+  struct Case {
+    const char* m_name;
+    ChangeEnum m_change;
+  };
+  for (const Case& c : {Case{"boundary changed in place", ChangeEnum::BOUNDARY_IN_PLACE},
+                        Case{"another class in its turn", ChangeEnum::ANOTHER_CLASS},
+                        Case{"the same class made anew", ChangeEnum::SAME_CLASS_ANEW}}) {
+    SCOPED_TRACE(c.m_name);
+    root()->clearNodes();
+    IElement2D<float>* panel = add<IElement2D<float>>(root(), "panel");
+    place(panel, 100, 50, 400, 300);
+    IElement2D<float>* child = add<IRectElement2D<float>>(panel, "child");
+    place(child, 10, 20, 30, 40);
+    IElement2D<float>* after = add<IElement2D<float>>(panel, "after");
+    place(after, 1, 2, 3, 4);
+    for (int i = 0; i < 2; ++i) {
+      (void)logOfFrame();
+    }
+    ASSERT_EQ(child->getElement2DReserved()->getSolvedRect(), Rect<float>(10, 20, 30, 40));
+
+    IElement2D<float>* laidOut = child;
+    if (c.m_change == ChangeEnum::BOUNDARY_IN_PLACE) {
+      place(child, 15, 25, 35, 45);
+    } else {
+      // The turn's element goes (the page held it alone) and another takes its place in the walk.
+      EXPECT_TRUE(panel->remove(child));
+      EXPECT_TRUE(panel->remove(after));
+      if (c.m_change == ChangeEnum::ANOTHER_CLASS) {
+        laidOut = add<ITextElement2D<float>>(panel, "child");
+      } else {
+        laidOut = add<IRectElement2D<float>>(panel, "child");
+      }
+      EXPECT_TRUE(panel->pushBack(after));
+      place(laidOut, 15, 25, 35, 45);
+      laidOut->setClipContent(TRUE);
+    }
+    (void)logOfFrame();
+
+    Element2DReserved<float>* reserved = laidOut->getElement2DReserved();
+    EXPECT_EQ(reserved->getSolvedRect(), Rect<float>(15, 25, 35, 45));
+    // The content matrix chains the panel's translation and the element's own.
+    EXPECT_FLOAT_EQ(reserved->getContentMatrix().v[6], 115.0F);
+    EXPECT_FLOAT_EQ(reserved->getContentMatrix().v[7], 75.0F);
+    EXPECT_FLOAT_EQ(reserved->getSecondaryRect().width, 35.0F);
+    EXPECT_EQ(after->getElement2DReserved()->getSolvedRect(), Rect<float>(1, 2, 3, 4));
+    typedef UnfoldedCanvasElementMetadata<float> R;
+    const bool_t clipped = c.m_change != ChangeEnum::BOUNDARY_IN_PLACE ? TRUE : FALSE;
+    std::vector<RecordView> expected = {{R::DRAW, panel, nullptr}};
+    if (clipped) {
+      expected.push_back({R::BEGIN_CLIP, laidOut, nullptr});
+    }
+    expected.push_back({R::DRAW, laidOut, panel});
+    if (clipped) {
+      expected.push_back({R::END_CLIP, laidOut, nullptr});
+    }
+    expected.push_back({R::DRAW, after, panel});
+    EXPECT_EQ(records(), expected);
+  }
+}
+
+TEST_F(CompositorTest, TheKeptPartsHoldNoElementOfThePage) {
+  IElement2D<float>* panel = add<IElement2D<float>>(root(), "panel");
+  IElement2D<float>* child = add<IRectElement2D<float>>(panel, "child");
+  (void)logOfFrame();
+  (void)logOfFrame();
+  ASSERT_NE(child, nullptr);
+  panel->addRef();
+  m_canvas->getCanvasReserved()->clearUnfoldedCanvasMetadata();
+  root()->clearNodes();
+  // Only the test's own reference is left.
+  EXPECT_EQ(panel->getRefCount(), 0u);
+  panel->release();
+  // The next frame, over an empty page, lays nothing out.
+  (void)logOfFrame();
+  EXPECT_TRUE(records().empty());
+}
+
+}  // namespace zor_compositor_test
