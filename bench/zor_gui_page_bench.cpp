@@ -180,7 +180,8 @@ class PageSteps {
     const float x = p_rect.x, y = p_rect.y, w = p_rect.width, h = p_rect.height;
     const float sx = p_cell.x, sy = p_cell.y, sw = p_cell.width, sh = p_cell.height;
     if (p_middle) {
-      piece(BUTTONS, Rect<float>(sx + b, sy + b, sw - 2 * b, sh - 2 * b), Rect<float>(x + b, y + b, w - 2 * b, h - 2 * b));
+      piece(BUTTONS, Rect<float>(sx + b, sy + b, sw - 2 * b, sh - 2 * b),
+            Rect<float>(x + b, y + b, w - 2 * b, h - 2 * b));
     }
     piece(BUTTONS, Rect<float>(sx, sy, b, b), Rect<float>(x, y, b, b));
     piece(BUTTONS, Rect<float>(sx + b, sy, sw - 2 * b, b), Rect<float>(x + b, y, w - 2 * b, b));
@@ -243,7 +244,8 @@ class PageSteps {
     greyFill(tree);
     for (int i = 0; i < 2; ++i) {
       clip(Rect<float>(tree.x, tree.y + 24.0f * static_cast<float>(i), tree.width, 24));
-      piece(EXPANDERS, Rect<float>(30, 0, 10, 10), Rect<float>(tree.x + 3, tree.y + 7 + 24.0f * static_cast<float>(i), 10, 10));
+      piece(EXPANDERS, Rect<float>(30, 0, 10, 10),
+            Rect<float>(tree.x + 3, tree.y + 7 + 24.0f * static_cast<float>(i), 10, 10));
       unclip();
     }
     unclip();
@@ -263,8 +265,9 @@ class PageSteps {
     piece(BUTTONS, Rect<float>(3, 0, 9, 3), Rect<float>(box.x + 3, top, 9, 3));
     piece(BUTTONS, Rect<float>(3, 0, 26, 3), Rect<float>(box.x + 13, top, box.width - 16, 3));
     piece(BUTTONS, Rect<float>(29, 0, 3, 3), Rect<float>(box.x + box.width - 3, top, 3, 3));
-    piece(BUTTONS, Rect<float>(0, 3, 3, 18), Rect<float>(box.x, top + 3, 3, box.y + box.height - top - 6));
-    piece(BUTTONS, Rect<float>(29, 3, 3, 18), Rect<float>(box.x + box.width - 3, top + 3, 3, box.y + box.height - top - 6));
+    const float side = box.y + box.height - top - 6;
+    piece(BUTTONS, Rect<float>(0, 3, 3, 18), Rect<float>(box.x, top + 3, 3, side));
+    piece(BUTTONS, Rect<float>(29, 3, 3, 18), Rect<float>(box.x + box.width - 3, top + 3, 3, side));
     piece(BUTTONS, Rect<float>(0, 21, 3, 3), Rect<float>(box.x, box.y + box.height - 3, 3, 3));
     piece(BUTTONS, Rect<float>(3, 21, 26, 3), Rect<float>(box.x + 3, box.y + box.height - 3, box.width - 6, 3));
     piece(BUTTONS, Rect<float>(29, 21, 3, 3), Rect<float>(box.x + box.width - 3, box.y + box.height - 3, 3, 3));

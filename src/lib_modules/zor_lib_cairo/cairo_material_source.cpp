@@ -68,13 +68,15 @@ void setGradient(cairo_t* p_context, const cairo_matrix_t* p_matrix, IDrawingAtt
   const IPatternTexture2DMaterialNode* node = zor_cachedCast<const IPatternTexture2DMaterialNode>(p_node);
   cairo_pattern_t* pattern = nullptr;
   if (p_node->getClassGUID() == ZOR_LINEAR_PATTERN_TEXTURE_2D_MATERIAL_NODE_CLASS_GUID) {
-    const ILinearPatternTexture2DMaterialNode* linear = zor_cachedCast<const ILinearPatternTexture2DMaterialNode>(p_node);
+    const ILinearPatternTexture2DMaterialNode* linear =
+        zor_cachedCast<const ILinearPatternTexture2DMaterialNode>(p_node);
     if (linear != nullptr) {
       pattern = cairo_pattern_create_linear(linear->getStartPoint().x, linear->getStartPoint().y,
                                             linear->getEndPoint().x, linear->getEndPoint().y);
     }
   } else if (p_node->getClassGUID() == ZOR_RADIAL_PATTERN_TEXTURE_2D_MATERIAL_NODE_CLASS_GUID) {
-    const IRadialPatternTexture2DMaterialNode* radial = zor_cachedCast<const IRadialPatternTexture2DMaterialNode>(p_node);
+    const IRadialPatternTexture2DMaterialNode* radial =
+        zor_cachedCast<const IRadialPatternTexture2DMaterialNode>(p_node);
     if (radial != nullptr) {
       const Circle<float>& start = radial->getStartCircle();
       const Circle<float>& end = radial->getEndCircle();
