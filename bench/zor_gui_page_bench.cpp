@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "bench_core.h"
 #include "bench_pairs.h"
@@ -137,46 +138,201 @@ void pageFrames(benchmark::State& p_state) {
   }
 }
 
-// What the page draws, as the direct loop paints it: the framed widgets (a nine-part frame of the
-// buttons' first cell, 3 units a side, round a light grey inside), the flat faces, the client
-// pages' rectangles and the texts.
-struct Framed {
-  Rect<float> m_rect;
-  bool m_grey;
-};
-const Framed FRAMED[] = {
-    {DefaultLooksPage::kPictureBox, true},       {DefaultLooksPage::kListView, false},
-    {DefaultLooksPage::kTreeView, true},         {DefaultLooksPage::kMenuBar, true},
-    {DefaultLooksPage::kFrameBox, true},         {DefaultLooksPage::kTabStrip, true},
-    {DefaultLooksPage::kScrollClientArea, true}, {DefaultLooksPage::kFormWindow, true},
-};
-struct Text {
+// What the page draws, as the direct loop paints it: every piece of a frame the looks cut from a
+// texture, every flat face, the text box's outline, every text, and the clips the engine draws
+// them through, in the engine's order, so that both halves paint the same pixels the same number
+// of times. The list is made once; the loop only replays it.
+enum class Op { PIECE, FILL, OUTLINE, CLIP, UNCLIP, TEXT };
+enum Texture { BUTTONS, CHECKS, EXPANDERS, TEXTURE_COUNT };
+struct Step {
+  Op m_op;
+  Rect<float> m_rect;    // where: the piece, the face, the outline or the clip; a text's pen
+  Rect<float> m_source;  // a piece's cell part in its texture
+  Texture m_texture;
+  float m_rgb[3];
   const char* m_text;
-  float m_x;
-  float m_y;
 };
-const Text TEXTS[] = {{"ButtonGeneric", 18, 29}, {"Remember", 142, 29}, {"host:5900", 283, 30},
-                      {"ListItem1", 126, 71},    {"ListItem2", 126, 95}, {"ListItem3", 126, 119},
-                      {"ListItem4", 126, 143},   {"ListItem5", 126, 167}};
+
+class PageSteps {
+ public:
+  std::vector<Step> m_steps;
+
+  void piece(Texture p_texture, const Rect<float>& p_source, const Rect<float>& p_rect) {
+    m_steps.push_back(Step{Op::PIECE, p_rect, p_source, p_texture, {0, 0, 0}, nullptr});
+  }
+  void fill(const Rect<float>& p_rect, float p_r, float p_g, float p_b) {
+    m_steps.push_back(Step{Op::FILL, p_rect, Rect<float>(), BUTTONS, {p_r, p_g, p_b}, nullptr});
+  }
+  void outline(const Rect<float>& p_rect) {
+    m_steps.push_back(Step{Op::OUTLINE, p_rect, Rect<float>(), BUTTONS, {0, 0, 0}, nullptr});
+  }
+  void clip(const Rect<float>& p_rect) {
+    m_steps.push_back(Step{Op::CLIP, p_rect, Rect<float>(), BUTTONS, {0, 0, 0}, nullptr});
+  }
+  void unclip() { m_steps.push_back(Step{Op::UNCLIP, Rect<float>(), Rect<float>(), BUTTONS, {0, 0, 0}, nullptr}); }
+  void text(const char* p_text, float p_x, float p_y) {
+    m_steps.push_back(Step{Op::TEXT, Rect<float>(p_x, p_y, 0, 0), Rect<float>(), BUTTONS, {0, 0, 0}, p_text});
+  }
+  // The nine-part frame of the buttons' cell at p_cell over p_rect, 3 units a side, with or without
+  // its middle, which is drawn first as the looks do.
+  void nine(const Rect<float>& p_cell, const Rect<float>& p_rect, bool p_middle) {
+    const float b = 3;
+    const float x = p_rect.x, y = p_rect.y, w = p_rect.width, h = p_rect.height;
+    const float sx = p_cell.x, sy = p_cell.y, sw = p_cell.width, sh = p_cell.height;
+    if (p_middle) {
+      piece(BUTTONS, Rect<float>(sx + b, sy + b, sw - 2 * b, sh - 2 * b),
+            Rect<float>(x + b, y + b, w - 2 * b, h - 2 * b));
+    }
+    piece(BUTTONS, Rect<float>(sx, sy, b, b), Rect<float>(x, y, b, b));
+    piece(BUTTONS, Rect<float>(sx + b, sy, sw - 2 * b, b), Rect<float>(x + b, y, w - 2 * b, b));
+    piece(BUTTONS, Rect<float>(sx + sw - b, sy, b, b), Rect<float>(x + w - b, y, b, b));
+    piece(BUTTONS, Rect<float>(sx, sy + b, b, sh - 2 * b), Rect<float>(x, y + b, b, h - 2 * b));
+    piece(BUTTONS, Rect<float>(sx + sw - b, sy + b, b, sh - 2 * b), Rect<float>(x + w - b, y + b, b, h - 2 * b));
+    piece(BUTTONS, Rect<float>(sx, sy + sh - b, b, b), Rect<float>(x, y + h - b, b, b));
+    piece(BUTTONS, Rect<float>(sx + b, sy + sh - b, sw - 2 * b, b), Rect<float>(x + b, y + h - b, w - 2 * b, b));
+    piece(BUTTONS, Rect<float>(sx + sw - b, sy + sh - b, b, b), Rect<float>(x + w - b, y + h - b, b, b));
+  }
+
+  PageSteps() {
+    using P = DefaultLooksPage;
+    const Rect<float>& cell = P::kButtonCell;
+    const Rect<float> checkedCell(cell.x, cell.y + cell.height, cell.width, cell.height);
+    auto inside = [](const Rect<float>& p_rect, float p_by) {
+      return Rect<float>(p_rect.x + p_by, p_rect.y + p_by, p_rect.width - 2 * p_by, p_rect.height - 2 * p_by);
+    };
+    const float grey[3] = {0.878f, 0.875f, 0.89f};
+    auto greyFill = [&](const Rect<float>& p_rect) { fill(p_rect, grey[0], grey[1], grey[2]); };
+
+    nine(cell, P::kRegularButton, true);
+    clip(P::kRegularButton);
+    text("ButtonGeneric", 18, 29);
+    unclip();
+
+    clip(P::kCheckButton);
+    piece(CHECKS, P::kCheckCell, Rect<float>(P::kCheckButton.x, P::kCheckButton.y + 2, 16, 16));
+    text("Remember", 142, 29);
+    unclip();
+
+    outline(P::kTextBox);
+    fill(inside(P::kTextBox, 1), 1, 1, 1);
+    clip(Rect<float>(P::kTextBox.x + 3, P::kTextBox.y + 2, P::kTextBox.width - 6, P::kTextBox.height - 3));
+    fill(Rect<float>(281, 14, 30, 20), 0.6f, 0.8f, 1.0f);
+    text("host:5900", 283, 30);
+    unclip();
+
+    clip(P::kPictureBox);
+    greyFill(inside(P::kPictureBox, 3));
+    nine(cell, P::kPictureBox, false);
+    unclip();
+
+    const Rect<float> list = inside(P::kListView, 3);
+    clip(list);
+    fill(list, 1, 1, 1);
+    static const char* const ITEMS[] = {"ListItem1", "ListItem2", "ListItem3", "ListItem4", "ListItem5"};
+    for (int i = 0; i < 5; ++i) {
+      const Rect<float> row(list.x, list.y + 24.0f * static_cast<float>(i), list.width, 24);
+      clip(row);
+      fill(row, 1, 1, 1);
+      text(ITEMS[i], 126, 71 + 24.0f * static_cast<float>(i));
+      unclip();
+    }
+    unclip();
+    nine(cell, P::kListView, false);
+
+    const Rect<float> tree = inside(P::kTreeView, 3);
+    clip(tree);
+    greyFill(tree);
+    for (int i = 0; i < 2; ++i) {
+      clip(Rect<float>(tree.x, tree.y + 24.0f * static_cast<float>(i), tree.width, 24));
+      piece(EXPANDERS, Rect<float>(30, 0, 10, 10),
+            Rect<float>(tree.x + 3, tree.y + 7 + 24.0f * static_cast<float>(i), 10, 10));
+      unclip();
+    }
+    unclip();
+    nine(cell, P::kTreeView, false);
+
+    const Rect<float> bar = inside(P::kMenuBar, 3);
+    clip(bar);
+    greyFill(bar);
+    unclip();
+    nine(cell, P::kMenuBar, false);
+
+    // The frame box's frame starts below its title's middle and leaves a gap in its top edge.
+    const Rect<float>& box = P::kFrameBox;
+    greyFill(box);
+    const float top = box.y + 6;
+    piece(BUTTONS, Rect<float>(0, 0, 3, 3), Rect<float>(box.x, top, 3, 3));
+    piece(BUTTONS, Rect<float>(3, 0, 9, 3), Rect<float>(box.x + 3, top, 9, 3));
+    piece(BUTTONS, Rect<float>(3, 0, 26, 3), Rect<float>(box.x + 13, top, box.width - 16, 3));
+    piece(BUTTONS, Rect<float>(29, 0, 3, 3), Rect<float>(box.x + box.width - 3, top, 3, 3));
+    const float side = box.y + box.height - top - 6;
+    piece(BUTTONS, Rect<float>(0, 3, 3, 18), Rect<float>(box.x, top + 3, 3, side));
+    piece(BUTTONS, Rect<float>(29, 3, 3, 18), Rect<float>(box.x + box.width - 3, top + 3, 3, side));
+    piece(BUTTONS, Rect<float>(0, 21, 3, 3), Rect<float>(box.x, box.y + box.height - 3, 3, 3));
+    piece(BUTTONS, Rect<float>(3, 21, 26, 3), Rect<float>(box.x + 3, box.y + box.height - 3, box.width - 6, 3));
+    piece(BUTTONS, Rect<float>(29, 21, 3, 3), Rect<float>(box.x + box.width - 3, box.y + box.height - 3, 3, 3));
+
+    // The tab strip: the page's frame and colour under a row of tabs, the current one raised.
+    const Rect<float>& tabs = P::kTabStrip;
+    const Rect<float> page(tabs.x, tabs.y + 28, tabs.width, tabs.height - 28);
+    clip(tabs);
+    nine(cell, page, false);
+    clip(inside(page, 3));
+    fill(inside(page, 3), 0.8f, 0.2f, 0.2f);
+    unclip();
+    unclip();
+    clip(Rect<float>(tabs.x, tabs.y, tabs.width, 30));
+    nine(cell, Rect<float>(218, 176, 76, 27), true);
+    clip(Rect<float>(221, 179, 70, 27));
+    text("Page2", 228, 196);
+    unclip();
+    nine(checkedCell, Rect<float>(140, 174, 80, 31), true);
+    clip(Rect<float>(143, 177, 74, 27));
+    text("Page1", 149, 195);
+    unclip();
+    unclip();
+
+    const Rect<float>& area = P::kScrollClientArea;
+    clip(area);
+    nine(cell, area, false);
+    greyFill(inside(area, 3));
+    clip(inside(area, 3));
+    fill(inside(area, 3), 0.3f, 0.6f, 0.3f);
+    unclip();
+    unclip();
+
+    // The form window: its title bar's nine parts, then its frame and face.
+    const Rect<float>& form = P::kFormWindow;
+    nine(Rect<float>(0, 0, 32, 28), Rect<float>(form.x, form.y, form.width, 28), true);
+    greyFill(inside(form, 3));
+    nine(cell, form, false);
+  }
+};
 
 void cairoFrames(benchmark::State& p_state) {
   installModules();
-  const zor_gui_test::PlaceholderAtlas atlas = zor_gui_test::buttonAtlas(DefaultLooksPage::kButtonCell);
+  const zor_gui_test::PlaceholderAtlas atlases[TEXTURE_COUNT] = {
+      zor_gui_test::buttonAtlas(DefaultLooksPage::kButtonCell), zor_gui_test::buttonAtlas(DefaultLooksPage::kCheckCell),
+      zor_gui_test::expanderAtlas()};
   cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, WIDTH, HEIGHT);
-  cairo_surface_t* texture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, atlas.m_width, atlas.m_height);
-  unsigned char* data = cairo_image_surface_get_data(texture);
-  const int stride = cairo_image_surface_get_stride(texture);
-  for (int y = 0; y < atlas.m_height; ++y) {
-    for (int x = 0; x < atlas.m_width; ++x) {
-      const uint8_t* in = &atlas.m_rgba[(static_cast<size_t>(y) * atlas.m_width + x) * 4];
-      uint8_t* out = data + y * stride + x * 4;
-      out[0] = static_cast<uint8_t>(in[2] * in[3] / 255);
-      out[1] = static_cast<uint8_t>(in[1] * in[3] / 255);
-      out[2] = static_cast<uint8_t>(in[0] * in[3] / 255);
-      out[3] = in[3];
+  cairo_surface_t* textures[TEXTURE_COUNT];
+  for (int t = 0; t < TEXTURE_COUNT; ++t) {
+    const zor_gui_test::PlaceholderAtlas& atlas = atlases[t];
+    textures[t] = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, atlas.m_width, atlas.m_height);
+    unsigned char* data = cairo_image_surface_get_data(textures[t]);
+    const int stride = cairo_image_surface_get_stride(textures[t]);
+    for (int y = 0; y < atlas.m_height; ++y) {
+      for (int x = 0; x < atlas.m_width; ++x) {
+        const uint8_t* in = &atlas.m_rgba[(static_cast<size_t>(y) * atlas.m_width + x) * 4];
+        uint8_t* out = data + y * stride + x * 4;
+        out[0] = static_cast<uint8_t>(in[2] * in[3] / 255);
+        out[1] = static_cast<uint8_t>(in[1] * in[3] / 255);
+        out[2] = static_cast<uint8_t>(in[0] * in[3] / 255);
+        out[3] = in[3];
+      }
     }
+    cairo_surface_mark_dirty(textures[t]);
   }
-  cairo_surface_mark_dirty(texture);
   cairo_t* cr = cairo_create(target);
   const FontDescription font(String("Liberation Sans"), 10, FALSE, FALSE, FALSE, FALSE);
   FontFace ftFace = extern_createFontFaceFromDescription(font);
@@ -184,72 +340,65 @@ void cairoFrames(benchmark::State& p_state) {
     abort();
   }
   cairo_font_face_t* face = cairo_ft_font_face_create_for_ft_face(static_cast<FT_Face>(ftFace), 0);
-  const Rect<float>& cell = DefaultLooksPage::kButtonCell;
-  // One piece of the cell (p_sx, p_sy, p_sw, p_sh) stretched over (p_x, p_y, p_w, p_h).
-  auto piece = [&](double p_sx, double p_sy, double p_sw, double p_sh, double p_x, double p_y, double p_w,
-                   double p_h) {
-    if (p_w <= 0 || p_h <= 0) {
-      return;
-    }
-    cairo_save(cr);
-    cairo_rectangle(cr, p_x, p_y, p_w, p_h);
-    cairo_clip(cr);
-    cairo_translate(cr, p_x, p_y);
-    cairo_scale(cr, p_w / p_sw, p_h / p_sh);
-    cairo_set_source_surface(cr, texture, -p_sx, -p_sy);
-    cairo_paint(cr);
-    cairo_restore(cr);
-  };
-  auto nine = [&](const Rect<float>& p_rect, bool p_middle) {
-    const double b = 3;
-    const double x = p_rect.x, y = p_rect.y, w = p_rect.width, h = p_rect.height;
-    const double sx = cell.x, sy = cell.y, sw = cell.width, sh = cell.height;
-    piece(sx, sy, b, b, x, y, b, b);
-    piece(sx + b, sy, sw - 2 * b, b, x + b, y, w - 2 * b, b);
-    piece(sx + sw - b, sy, b, b, x + w - b, y, b, b);
-    piece(sx, sy + b, b, sh - 2 * b, x, y + b, b, h - 2 * b);
-    if (p_middle) {
-      piece(sx + b, sy + b, sw - 2 * b, sh - 2 * b, x + b, y + b, w - 2 * b, h - 2 * b);
-    }
-    piece(sx + sw - b, sy + b, b, sh - 2 * b, x + w - b, y + b, b, h - 2 * b);
-    piece(sx, sy + sh - b, b, b, x, y + h - b, b, b);
-    piece(sx + b, sy + sh - b, sw - 2 * b, b, x + b, y + h - b, w - 2 * b, b);
-    piece(sx + sw - b, sy + sh - b, b, b, x + w - b, y + h - b, b, b);
-  };
-  auto fill = [&](const Rect<float>& p_rect, double p_r, double p_g, double p_b) {
-    cairo_rectangle(cr, p_rect.x, p_rect.y, p_rect.width, p_rect.height);
-    cairo_set_source_rgba(cr, p_r, p_g, p_b, 1);
-    cairo_fill(cr);
-  };
+  const PageSteps page;
   for (auto _ : p_state) {
     cairo_set_source_rgba(cr, 1, 1, 1, 1);
     cairo_paint(cr);
-    for (const Framed& framed : FRAMED) {
-      const Rect<float>& r = framed.m_rect;
-      fill(Rect<float>(r.x + 3, r.y + 3, r.width - 6, r.height - 6), framed.m_grey ? 0.878 : 1.0, 0.875, 0.89);
-      nine(r, false);
-    }
-    nine(DefaultLooksPage::kRegularButton, true);
-    piece(0, 0, 16, 16, DefaultLooksPage::kCheckButton.x, DefaultLooksPage::kCheckButton.y + 2, 16, 16);
-    fill(DefaultLooksPage::kTextBox, 1, 1, 1);
-    fill(Rect<float>(281, 14, 30, 20), 0.6, 0.8, 1.0);
-    const Rect<float>& tabs = DefaultLooksPage::kTabStrip;
-    fill(Rect<float>(tabs.x + 3, tabs.y + 3, tabs.width - 6, tabs.height - 6), 0.8, 0.2, 0.2);
-    const Rect<float>& area = DefaultLooksPage::kScrollClientArea;
-    fill(Rect<float>(area.x + 3, area.y + 3, area.width - 6, area.height - 6), 0.3, 0.6, 0.3);
     cairo_set_font_face(cr, face);
     cairo_set_font_size(cr, font.m_size * 96.0 / 72.0);
-    cairo_set_source_rgba(cr, 0, 0, 0, 1);
-    for (const Text& text : TEXTS) {
-      cairo_move_to(cr, text.m_x, text.m_y);
-      cairo_show_text(cr, text.m_text);
+    for (const Step& step : page.m_steps) {
+      const Rect<float>& r = step.m_rect;
+      switch (step.m_op) {
+        case Op::PIECE: {
+          if (r.width <= 0 || r.height <= 0) {
+            break;
+          }
+          // The cell part stretched over the piece.
+          const Rect<float>& s = step.m_source;
+          cairo_save(cr);
+          cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+          cairo_clip(cr);
+          cairo_translate(cr, r.x, r.y);
+          cairo_scale(cr, r.width / s.width, r.height / s.height);
+          cairo_set_source_surface(cr, textures[step.m_texture], -s.x, -s.y);
+          cairo_paint(cr);
+          cairo_restore(cr);
+          break;
+        }
+        case Op::FILL:
+          cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+          cairo_set_source_rgba(cr, step.m_rgb[0], step.m_rgb[1], step.m_rgb[2], 1);
+          cairo_fill(cr);
+          break;
+        case Op::OUTLINE:
+          cairo_rectangle(cr, r.x + 0.5, r.y + 0.5, r.width - 1, r.height - 1);
+          cairo_set_source_rgba(cr, 0, 0, 0, 1);
+          cairo_set_line_width(cr, 1);
+          cairo_stroke(cr);
+          break;
+        case Op::CLIP:
+          cairo_save(cr);
+          cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+          cairo_clip(cr);
+          break;
+        case Op::UNCLIP:
+          cairo_restore(cr);
+          break;
+        case Op::TEXT:
+          cairo_set_source_rgba(cr, 0, 0, 0, 1);
+          cairo_move_to(cr, r.x, r.y);
+          cairo_show_text(cr, step.m_text);
+          break;
+      }
     }
     cairo_surface_flush(target);
   }
   cairo_font_face_destroy(face);
   extern_deleteFontFace(ftFace);
   cairo_destroy(cr);
-  cairo_surface_destroy(texture);
+  for (cairo_surface_t* texture : textures) {
+    cairo_surface_destroy(texture);
+  }
   cairo_surface_destroy(target);
 }
 

@@ -191,7 +191,7 @@ void CairoGraphicsDevice::cmdDraw2DPathBuffer(IDeviceCommandBuffer2D* p_buffer, 
   p_buffer->getMutableDrawCommands().pushBack(command);
 }
 
-void CairoGraphicsDevice::drawRecord(DeviceDraw2DCommand* p_command, const Matrix3x3<float>& p_matrix) {
+bool_t CairoGraphicsDevice::drawRecord(DeviceDraw2DCommand* p_command, const Matrix3x3<float>& p_matrix) {
   cairo_t* cr = m_renderingContext;
   const cairo_matrix_t matrix = toCairo(p_matrix);
   IDrawingAttribute* fill = nullptr;
@@ -213,15 +213,22 @@ void CairoGraphicsDevice::drawRecord(DeviceDraw2DCommand* p_command, const Matri
       // A buffer deleted since it was recorded has no outline left to draw.
       if (pathBuffer->m_fillOutline == nullptr) {
         ZOR_LOG_WARN("Cairo draw 2D path command:0x%p has NULL path buffer", static_cast<void*>(p_command));
-        return;
+        return FALSE;
       }
     }
   }
-  cairo_set_matrix(cr, &matrix);
+  // The line width is a number the stroke reads under the identity matrix, whatever the matrix now.
   setupStroke(cr, stroke);
   if (stroke == nullptr && !hasMaterial(fill)) {
     ZOR_LOG_DEBUG("Device draw 2D command:0x%p has NULL material, nothing to draw", static_cast<void*>(p_command));
-    return;
+    return TRUE;
+  }
+  // Most commands are rectangles under a scale and a move: their corner and sides are mapped here
+  // as cairo maps them (the same products and sums), so the matrix stays the identity the paint
+  // passes need and the path is the same to the bit.
+  const bool_t aligned = !line && pathBuffer == nullptr && matrix.xy == 0 && matrix.yx == 0;
+  if (!aligned) {
+    cairo_set_matrix(cr, &matrix);
   }
   if (line) {
     const CairoDraw2DLineCommand* l = static_cast<const CairoDraw2DLineCommand*>(p_command);
@@ -243,9 +250,16 @@ void CairoGraphicsDevice::drawRecord(DeviceDraw2DCommand* p_command, const Matri
   } else {
     const Rect<float>& r = static_cast<const CairoDraw2DRectCommand*>(p_command)->m_drawnRect;
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    if (aligned) {
+      cairo_rectangle(cr, matrix.xx * r.x + matrix.x0, matrix.yy * r.y + matrix.y0, matrix.xx * r.width,
+                      matrix.yy * r.height);
+    } else {
+      cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    }
   }
-  cairo_identity_matrix(cr);
+  if (!aligned) {
+    cairo_identity_matrix(cr);
+  }
   cairo_path_t* kept = nullptr;
   const bool_t stroked = hasMaterial(stroke);
   if (hasMaterial(fill)) {
@@ -257,7 +271,6 @@ void CairoGraphicsDevice::drawRecord(DeviceDraw2DCommand* p_command, const Matri
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_fill(cr);
   }
-  cairo_identity_matrix(cr);
   if (stroked && pathBuffer != nullptr && pathBuffer->m_strokeOutline != nullptr) {
     // A graph strokes its curve alone, not the base line that closes its fill.
     cairo_set_matrix(cr, &matrix);
@@ -277,7 +290,7 @@ void CairoGraphicsDevice::drawRecord(DeviceDraw2DCommand* p_command, const Matri
   if (kept != nullptr) {
     cairo_path_destroy(kept);
   }
-  cairo_set_matrix(cr, &matrix);
+  return TRUE;
 }
 
 void CairoGraphicsDevice::execCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer) {
@@ -308,6 +321,10 @@ void CairoGraphicsDevice::execCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer) 
   // The clips this execution saved: a restore without a save of its own is dropped, since cairo
   // would stay in its error state for every later frame, and what is left is restored at the end.
   uint32_t saved = 0;
+  // Between commands the matrix is the identity; the last record's is set once at the end, as the
+  // context is left after the buffer.
+  cairo_matrix_t lastRecord;
+  bool_t keepLastRecord = FALSE;
   const List<DeviceDraw2DCommand*>& commands = buffer->getDrawCommands();
   for (List<DeviceDraw2DCommand*>::const_iterator it = commands.beginConst(); it != commands.endConst(); ++it) {
     DeviceDraw2DCommand* command = *it;
@@ -324,6 +341,7 @@ void CairoGraphicsDevice::execCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer) 
         cairo_rectangle(cr, clip.x, clip.y, clip.width, clip.height);
         cairo_clip(cr);
         cairo_identity_matrix(cr);
+        keepLastRecord = FALSE;
         break;
       }
       case DeviceDraw2DCommandKindEnum::RESTORE_CLIP_RECT:
@@ -331,14 +349,19 @@ void CairoGraphicsDevice::execCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer) 
           cairo_restore(cr);
           --saved;
         }
+        keepLastRecord = FALSE;
         break;
       case DeviceDraw2DCommandKindEnum::LINE:
       case DeviceDraw2DCommandKindEnum::RECT:
       case DeviceDraw2DCommandKindEnum::PATH_BUFFER:
-        drawRecord(command, m);
+        if (drawRecord(command, m)) {
+          lastRecord = matrix;
+          keepLastRecord = TRUE;
+        }
         break;
       case DeviceDraw2DCommandKindEnum::TEXT:
         drawText(static_cast<const CairoDraw2DTextCommand*>(command), m);
+        keepLastRecord = FALSE;
         break;
       default:
         ZOR_LOG_WARN("Cairo draw 2D command:0x%p has ID:0x%X that is not supported", static_cast<void*>(command),
@@ -348,6 +371,9 @@ void CairoGraphicsDevice::execCommandBuffer2D(IDeviceCommandBuffer2D* p_buffer) 
   }
   for (; saved > 0; --saved) {
     cairo_restore(cr);
+  }
+  if (keepLastRecord) {
+    cairo_set_matrix(cr, &lastRecord);
   }
 }
 

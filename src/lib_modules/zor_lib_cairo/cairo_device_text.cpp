@@ -8,6 +8,7 @@
 #include "lib_modules/zor_lib_cairo/cairo_material_source.h"
 #include "lib_modules/zor_lib_cairo/cairo_text_command.h"
 #include "zor_common/base/log.h"
+#include "zor_common/object/cached_cast.h"
 
 namespace zor {
 
@@ -35,7 +36,7 @@ IDeviceImageTexture2D* makeGlyphTexture(void* p_device, GlyphBitmapInfo* p_bitma
 }
 
 void recordGlyphImage(void* p_command, uint32_t, const DeviceGlyph& p_glyph, const Rect<float>& p_quad) {
-  const CairoImageTexture2D* texture = dynamic_cast<const CairoImageTexture2D*>(p_glyph.m_texture);
+  const CairoImageTexture2D* texture = zor_cachedCast<const CairoImageTexture2D>(p_glyph.m_texture);
   if (texture == nullptr || texture->getSurface() == nullptr) {
     return;
   }
@@ -43,7 +44,7 @@ void recordGlyphImage(void* p_command, uint32_t, const DeviceGlyph& p_glyph, con
                                                                   Vector2<float>(p_quad.x, p_quad.y));
 }
 
-CairoFontFace* asCairoFace(IDeviceFontFace* p_face) { return dynamic_cast<CairoFontFace*>(p_face); }
+CairoFontFace* asCairoFace(IDeviceFontFace* p_face) { return zor_cachedCast<CairoFontFace>(p_face); }
 
 }  // namespace
 
@@ -258,11 +259,13 @@ void CairoGraphicsDevice::drawText(const CairoDraw2DTextCommand* p_command, cons
     cairo_new_path(cr);
   }
   if (hasMaterial(fill) && p_command->m_glyphImages.getSize() > 0) {
+    // A source set in device space stays where it was set whatever the matrix does after, so the
+    // glyphs of one command share it.
+    cairo_identity_matrix(cr);
+    zor_setCairoMaterial(cr, &matrix, fill, originX, originY);
+    cairo_set_matrix(cr, &matrix);
     for (size_t i = 0; i < p_command->m_glyphImages.getSize(); ++i) {
       const CairoGlyphImage& image = p_command->m_glyphImages[i];
-      cairo_identity_matrix(cr);
-      zor_setCairoMaterial(cr, &matrix, fill, originX, originY);
-      cairo_set_matrix(cr, &matrix);
       cairo_mask_surface(cr, image.m_surface, image.m_position.x, image.m_position.y);
     }
   }

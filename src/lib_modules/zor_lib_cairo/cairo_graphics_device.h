@@ -181,7 +181,8 @@ class CairoGraphicsDevice : public GraphicsDeviceT<CairoGraphicsDevice, CairoGra
                       const Matrix3x3<float>& p_transform, bool_t p_restore);
   // Draws one line or rectangle record under p_matrix; one without a material to draw with is
   // logged and skipped.
-  void drawRecord(DeviceDraw2DCommand* p_command, const Matrix3x3<float>& p_matrix);
+  // False when nothing of the command was set up: the context's matrix is left as it was.
+  bool_t drawRecord(DeviceDraw2DCommand* p_command, const Matrix3x3<float>& p_matrix);
   // Paints one text command under p_matrix: selections, runs, glyph images, then the caret.
   void drawText(const CairoDraw2DTextCommand* p_command, const Matrix3x3<float>& p_matrix);
   // The text command checks; the command as this device's, or null.

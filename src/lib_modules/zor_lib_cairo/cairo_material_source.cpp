@@ -14,6 +14,7 @@
 #include "zor_common/graphics/materials/i_color_rgba_material_node.h"
 #include "zor_common/graphics/materials/i_material.h"
 #include "zor_common/graphics/materials/i_uniform_buffer.h"
+#include "zor_common/object/cached_cast.h"
 #include "zor_common/reflection/class_guids_graphics.h"
 #include "zor_common/shape2d/circle.h"
 #include "zor_common/variant/variable_value.h"
@@ -64,16 +65,18 @@ T sampled(const SamplerControl<T>& p_control, const Array<S>& p_slots, T p_missi
 
 void setGradient(cairo_t* p_context, const cairo_matrix_t* p_matrix, IDrawingAttribute* p_attribute, IObject* p_node,
                  float p_x, float p_y) {
-  const IPatternTexture2DMaterialNode* node = dynamic_cast<const IPatternTexture2DMaterialNode*>(p_node);
+  const IPatternTexture2DMaterialNode* node = zor_cachedCast<const IPatternTexture2DMaterialNode>(p_node);
   cairo_pattern_t* pattern = nullptr;
   if (p_node->getClassGUID() == ZOR_LINEAR_PATTERN_TEXTURE_2D_MATERIAL_NODE_CLASS_GUID) {
-    const ILinearPatternTexture2DMaterialNode* linear = dynamic_cast<const ILinearPatternTexture2DMaterialNode*>(p_node);
+    const ILinearPatternTexture2DMaterialNode* linear =
+        zor_cachedCast<const ILinearPatternTexture2DMaterialNode>(p_node);
     if (linear != nullptr) {
       pattern = cairo_pattern_create_linear(linear->getStartPoint().x, linear->getStartPoint().y,
                                             linear->getEndPoint().x, linear->getEndPoint().y);
     }
   } else if (p_node->getClassGUID() == ZOR_RADIAL_PATTERN_TEXTURE_2D_MATERIAL_NODE_CLASS_GUID) {
-    const IRadialPatternTexture2DMaterialNode* radial = dynamic_cast<const IRadialPatternTexture2DMaterialNode*>(p_node);
+    const IRadialPatternTexture2DMaterialNode* radial =
+        zor_cachedCast<const IRadialPatternTexture2DMaterialNode>(p_node);
     if (radial != nullptr) {
       const Circle<float>& start = radial->getStartCircle();
       const Circle<float>& end = radial->getEndCircle();
@@ -116,19 +119,19 @@ void setGradient(cairo_t* p_context, const cairo_matrix_t* p_matrix, IDrawingAtt
 
 void setImage(cairo_t* p_context, const cairo_matrix_t* p_matrix, IDrawingAttribute* p_attribute,
               IDeviceMaterial* p_deviceMaterial, IObject* p_object, float p_x, float p_y) {
-  const IImageTexture2DMaterialNode* node = dynamic_cast<const IImageTexture2DMaterialNode*>(p_object);
+  const IImageTexture2DMaterialNode* node = zor_cachedCast<const IImageTexture2DMaterialNode>(p_object);
   if (node == nullptr) {
     return;
   }
   IDeviceImageTexture2D* texture = nullptr;
   const SamplerControl<ObjectGUIDReference>& control = node->getTexture();
   if (control.attributeSlot == SamplerControlLevel::NO_SLOT) {
-    const CairoMaterial* material = dynamic_cast<const CairoMaterial*>(p_deviceMaterial);
+    const CairoMaterial* material = zor_cachedCast<const CairoMaterial>(p_deviceMaterial);
     texture = material != nullptr ? material->getStaticTexture() : nullptr;
   } else {
     const Array<IDeviceTexture*>& slots = p_attribute->getDeviceTextures();
     if (control.attributeSlot < slots.getSize()) {
-      texture = dynamic_cast<IDeviceImageTexture2D*>(slots[control.attributeSlot]);
+      texture = zor_cachedCast<IDeviceImageTexture2D>(slots[control.attributeSlot]);
     }
   }
   if (texture == nullptr) {
@@ -142,7 +145,7 @@ void setImage(cairo_t* p_context, const cairo_matrix_t* p_matrix, IDrawingAttrib
     const uint32_t subImage =
         sampled<uint32_t>(node->getSubImageID(), p_attribute->getSubImageIDSlots(), SamplerControlLevel::NO_SLOT);
     if (subImage != SamplerControlLevel::NO_SLOT && subImage < atlas->getSize()) {
-      texture = dynamic_cast<IDeviceImageTexture2D*>(atlas->get(subImage));
+      texture = zor_cachedCast<IDeviceImageTexture2D>(atlas->get(subImage));
       if (texture == nullptr) {
         ZOR_LOG_DEBUG("Image texture 2D is NULL, cannot process cairo fragment material node:0x%p",
                       static_cast<const void*>(node));
@@ -151,7 +154,7 @@ void setImage(cairo_t* p_context, const cairo_matrix_t* p_matrix, IDrawingAttrib
       }
     }
   }
-  const CairoImageTexture2D* chosen = dynamic_cast<const CairoImageTexture2D*>(texture);
+  const CairoImageTexture2D* chosen = zor_cachedCast<const CairoImageTexture2D>(texture);
   if (chosen == nullptr || chosen->getSurface() == nullptr) {
     cairo_set_source_rgba(p_context, 0, 0, 0, 1);
     return;
@@ -201,7 +204,7 @@ void zor_setCairoMaterial(cairo_t* p_context, const cairo_matrix_t* p_matrix, ID
     return;
   }
   if (node->getClassGUID() == ZOR_COLOR_RGBA_MATERIAL_NODE_CLASS_GUID) {
-    const IColorRGBAMaterialNode* colourNode = dynamic_cast<const IColorRGBAMaterialNode*>(node);
+    const IColorRGBAMaterialNode* colourNode = zor_cachedCast<const IColorRGBAMaterialNode>(node);
     if (colourNode == nullptr) {
       return;
     }

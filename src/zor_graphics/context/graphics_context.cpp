@@ -94,6 +94,7 @@ void GraphicsContextLevel::init_This() {
   m_current2DLayer = nullptr;
   m_current3DLayer = nullptr;
   m_fonts = nullptr;
+  forgetRecentFontFaces();
   m_colorMaterial = nullptr;
   m_colorDeviceMaterial = nullptr;
   m_device = nullptr;
@@ -107,6 +108,7 @@ void GraphicsContextLevel::release_This() {
   zor_replaceHeld<IDeviceDrawable>(m_drawable, nullptr);
   zor_replaceHeld<IDraw2DRenderingLayer>(m_current2DLayer, nullptr);
   zor_replaceHeld<IDraw3DRenderingLayer>(m_current3DLayer, nullptr);
+  forgetRecentFontFaces();
   zor_replaceHeld<IHashMapOfObjects<String>>(m_fonts, nullptr);
   zor_replaceHeld<IMaterial>(m_colorMaterial, nullptr);
   zor_replaceHeld<IDeviceMaterial>(m_colorDeviceMaterial, nullptr);
@@ -119,6 +121,29 @@ void GraphicsContextLevel::release_This() {
   m_endFrameCallbacks.clear();
   m_initialized = FALSE;
   m_renderingStarted = FALSE;
+}
+
+IDeviceFontFace* GraphicsContextLevel::findRecentFontFace(const FontDescription& p_font) const {
+  for (const RecentFontFace& recent : m_recentFonts) {
+    if (recent.m_face != nullptr && recent.m_font == p_font) {
+      return recent.m_face;
+    }
+  }
+  return nullptr;
+}
+
+void GraphicsContextLevel::rememberFontFace(const FontDescription& p_font, IDeviceFontFace* p_face) {
+  RecentFontFace& recent = m_recentFonts[m_nextRecentFont];
+  recent.m_font = p_font;
+  recent.m_face = p_face;
+  m_nextRecentFont = (m_nextRecentFont + 1) % RECENT_FONT_COUNT;
+}
+
+void GraphicsContextLevel::forgetRecentFontFaces() {
+  for (RecentFontFace& recent : m_recentFonts) {
+    recent.m_face = nullptr;
+  }
+  m_nextRecentFont = 0;
 }
 
 bool_t GraphicsContext::hasCapability(uint32_t p_id) const {
@@ -397,26 +422,29 @@ IDeviceFontFace* GraphicsContext::updateFontFaceForRendering(const String& p_tex
                                                              uint32_t p_extraCharacter) {
   GraphicsContextLevel& level = getLevel();
   ZOR_CONTEXT_CHECK_DEVICE();
-  String key;
-  p_font.getDescriptionKey(key);
-  if (level.m_fonts == nullptr) {
-    level.m_fonts = zor_createObject<IHashMapOfObjects<String>>();
+  IDeviceFontFace* face = level.findRecentFontFace(p_font);
+  if (face == nullptr) {
+    String key;
+    p_font.getDescriptionKey(key);
     if (level.m_fonts == nullptr) {
-      zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "m_fonts != NULL");
+      level.m_fonts = zor_createObject<IHashMapOfObjects<String>>();
+      if (level.m_fonts == nullptr) {
+        zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "m_fonts != NULL");
+      }
     }
-  }
-  IDeviceFontFace* face = nullptr;
-  auto found = level.m_fonts->find(key);
-  if (found != level.m_fonts->end()) {
-    face = static_cast<IDeviceFontFace*>(found->m_second);
-  } else {
-    face = m_device->createDeviceFontFace(p_font);
-    if (face == nullptr) {
-      ZOR_LOG_WARN("Unable to create device font from description");
-      return nullptr;
+    auto found = level.m_fonts->find(key);
+    if (found != level.m_fonts->end()) {
+      face = static_cast<IDeviceFontFace*>(found->m_second);
+    } else {
+      face = m_device->createDeviceFontFace(p_font);
+      if (face == nullptr) {
+        ZOR_LOG_WARN("Unable to create device font from description");
+        return nullptr;
+      }
+      (void)level.m_fonts->pushBack(key, face, nullptr);
+      face->release();
     }
-    (void)level.m_fonts->pushBack(key, face, nullptr);
-    face->release();
+    level.rememberFontFace(p_font, face);
   }
   face->setUsed(TRUE);
   bool seen[256] = {};
@@ -966,6 +994,9 @@ void GraphicsContext::endFrameRendering(bool_t p_present) {
       } else {
         unused.pushBack(it->m_first);
       }
+    }
+    if (!unused.isEmpty()) {
+      level.forgetRecentFontFaces();
     }
     for (auto it = unused.begin(); it != unused.end(); ++it) {
       (void)level.m_fonts->remove(*it);

@@ -17,6 +17,7 @@
 #include "zor_common/graphics/device/i_graphics_context.h"
 #include "zor_common/graphics/device/i_graphics_device.h"
 #include "zor_common/graphics/materials/i_material.h"
+#include "zor_common/records/font_description.h"
 #include "zor_common/reflection/class_guids_graphics.h"
 #include "zor_core/object/object.h"
 #include "zor_core/object/object_identity.h"
@@ -52,6 +53,19 @@ struct GraphicsContextLevel : TransientLevelSteps {
   IDraw3DRenderingLayer* m_current3DLayer = nullptr;
   // The device font faces under their description keys, made on first use.
   IHashMapOfObjects<String>* m_fonts = nullptr;
+  // The faces looked up last, by description: texts drawn every frame find theirs without making
+  // the map's key. Each entry is one of the map's faces, not held again, so every removal from the
+  // map forgets them all.
+  struct RecentFontFace {
+    FontDescription m_font;
+    IDeviceFontFace* m_face = nullptr;
+  };
+  static constexpr size_t RECENT_FONT_COUNT = 8;
+  RecentFontFace m_recentFonts[RECENT_FONT_COUNT];
+  size_t m_nextRecentFont = 0;
+  IDeviceFontFace* findRecentFontFace(const FontDescription& p_font) const;
+  void rememberFontFace(const FontDescription& p_font, IDeviceFontFace* p_face);
+  void forgetRecentFontFaces();
   // The material every colour command draws with: one colour taken from its uniform buffer.
   IMaterial* m_colorMaterial = nullptr;
   IDeviceMaterial* m_colorDeviceMaterial = nullptr;

@@ -153,6 +153,49 @@ TEST_F(ContextColourAndFontsTest, AFaceUsedInEveryFrameIsMadeOnceAndOneUnusedFor
   EXPECT_EQ(m_device->count("createDeviceFontFace"), 3u);
 }
 
+// More descriptions than the context remembers by value, each differing from the first in one
+// field: every one keeps its own face, asked again in another order, whichever were looked up last.
+TEST_F(ContextColourAndFontsTest, EachDescriptionFindsItsOwnFaceAgainWhateverWasLookedUpBetween) {
+  const String sans("Sans");
+  const std::vector<FontDescription> fonts = {
+      FontDescription(sans, 10, FALSE, FALSE, FALSE, FALSE),
+      FontDescription(String("Serif"), 10, FALSE, FALSE, FALSE, FALSE),
+      FontDescription(sans, 11, FALSE, FALSE, FALSE, FALSE),
+      FontDescription(sans, 10.5f, FALSE, FALSE, FALSE, FALSE),
+      FontDescription(sans, 10, TRUE, FALSE, FALSE, FALSE),
+      FontDescription(sans, 10, FALSE, TRUE, FALSE, FALSE),
+      FontDescription(sans, 10, FALSE, FALSE, TRUE, FALSE),
+      FontDescription(sans, 10, FALSE, FALSE, FALSE, TRUE),
+      FontDescription(sans, 12, TRUE, TRUE, FALSE, FALSE),
+      FontDescription(String("Mono"), 9, FALSE, FALSE, FALSE, FALSE),
+  };
+  auto faceFor = [&](const FontDescription& p_font) -> const void* {
+    Rect<float> extents;
+    EXPECT_TRUE(measure("a", p_font, extents));
+    for (size_t i = m_device->m_calls.size(); i > 0; --i) {
+      if (m_device->m_calls[i - 1] == "updateDeviceFontFaceUsedGlyphs") {
+        return m_device->m_arguments[i - 1].m_objects[0];
+      }
+    }
+    return nullptr;
+  };
+  std::vector<const void*> faces;
+  for (const FontDescription& font : fonts) {
+    faces.push_back(faceFor(font));
+  }
+  EXPECT_EQ(m_device->count("createDeviceFontFace"), fonts.size());
+  for (size_t i = 0; i < faces.size(); ++i) {
+    for (size_t j = i + 1; j < faces.size(); ++j) {
+      EXPECT_NE(faces[i], faces[j]) << "fonts " << i << " and " << j;
+    }
+  }
+  for (size_t i = fonts.size(); i > 0; --i) {
+    FontDescription copy = fonts[i - 1];
+    EXPECT_EQ(faceFor(copy), faces[i - 1]) << "font " << i - 1;
+  }
+  EXPECT_EQ(m_device->count("createDeviceFontFace"), fonts.size());
+}
+
 TEST_F(ContextColourAndFontsTest, TheGlyphSetAlwaysHoldsSpaceAndFullStop) {
   const FontDescription font;
   struct Case {
