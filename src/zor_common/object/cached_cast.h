@@ -36,14 +36,16 @@ To* zor_cachedCast(From* p_object, ClassCheck p_classCheck = ClassCheck()) {
     std::ptrdiff_t m_toTarget = 0;
     bool m_target = false;
   };
-  constexpr std::size_t kKnownCount = 16;
-  thread_local Known t_known[kKnownCount];
+  constexpr unsigned kKnownBits = 5;
+  thread_local Known t_known[std::size_t(1) << kKnownBits];
   const std::type_info* type = &typeid(*p_object);
   const char* const at = reinterpret_cast<const char*>(p_object);
   const std::ptrdiff_t fromComplete = at - static_cast<const char*>(dynamic_cast<const void*>(p_object));
-  const std::size_t slot =
-      (reinterpret_cast<std::uintptr_t>(type) / alignof(std::type_info) + static_cast<std::size_t>(fromComplete)) %
-      kKnownCount;
+  // The type records of one program lie a few words apart: a multiplicative hash spreads them
+  // over the table where their plain address would crowd a few slots.
+  const std::uint64_t key = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(type)) ^
+                            (static_cast<std::uint64_t>(fromComplete) << 32);
+  const std::size_t slot = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> (64 - kKnownBits));
   Known& known = t_known[slot];
   if (known.m_type != type || known.m_fromComplete != fromComplete) {
     To* target = p_classCheck(p_object) ? dynamic_cast<To*>(p_object) : nullptr;
