@@ -253,13 +253,22 @@ struct ContainerViewElement2DLevel {
   // Beside the unfolded list, the size each of its items is placed at and whether it is placed at
   // all, so that a layout pass finds the items on screen without asking every item. Current while
   // m_unfoldedSizesCurrent is set (an unfolding clears it) and the items' stamp is
-  // m_unfoldedSizesStamp.
+  // m_unfoldedSizesStamp. With each size, the heights of the placed items before it added up, and
+  // beside the array their sum, how many are placed and whether no placed height is negative or
+  // NaN: the rows then go down in that order, and a pass finds the first one on screen by halving.
   struct UnfoldedItemSize {
     T m_width;
     T m_height;
+    T m_top;
     bool_t m_placed;
   };
+  struct UnfoldedSizesSum {
+    T m_height = T(0);
+    uint64_t m_placed = 0;
+    bool_t m_ordered = FALSE;
+  };
   Array<UnfoldedItemSize> m_unfoldedSizes;
+  UnfoldedSizesSum m_unfoldedSizesSum;
   uint64_t m_unfoldedSizesStamp = 0;
   bool_t m_unfoldedSizesCurrent = FALSE;
   // The tree as the last unfolding found it: the entries of the item list in their order, the
