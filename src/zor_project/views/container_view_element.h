@@ -281,8 +281,9 @@ struct ContainerViewElement2DLevel {
   // of the plain class (known to mark its changes), linked to the item it is shown under, and
   // nothing was refused with a WARN (which every unfolding repeats). The items are not held: any
   // change that could free one marks its parent first, and a new item at a freed one's address
-  // has a count past every stamp. The next order is built beside the kept one and the two are
-  // swapped, so their storage stays.
+  // has a count past every stamp. A child list changed behind its item (through getNodes), which
+  // marks nothing and leaves the links wrong, is not seen. The next order is built beside the kept
+  // one and the two are swapped, so their storage stays.
   Array<IObject*> m_keptTopEntries;
   Array<IViewItem<T>*> m_keptUnfolded;
   Array<uint32_t> m_keptSpans;

@@ -67,9 +67,9 @@ struct ViewItemSteps {
   // A count raised whenever an item's boundary, its unfolded size, its hidden or opened flag, its
   // tree depth or its children may have changed: by their setters and mutable getters, by a
   // child pushed, removed, copied in or cleared, and by a read, a copy, a clear or a path that
-  // reaches into an item. What a container keeps of its items (the array of their sizes, the
-  // unfolded order of its tree) is current while the count is the one it was made at. The raise
-  // answers the count it set.
+  // reaches into an item. The array of sizes a container keeps beside its items is current while
+  // the count is the one it was made at; the order it unfolds its tree in follows the counts each
+  // item keeps of its shape (ViewItemLevel::stampShape). The raise answers the count it set.
   static uint64_t stamp();
   static uint64_t raiseStamp();
   // The head of a path that selects descendant items: "nodes[" pattern "]" or
