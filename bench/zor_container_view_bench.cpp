@@ -3,11 +3,12 @@
 // flattened into the unfolded list, against a pre-order walk over the same tree held as a plain
 // array of nodes writing each shown node and its depth: once with the tree unchanged since the
 // last unfolding (the list marked for a rebuild all the same), once after a leaf was folded or
-// unfolded, which sends the unfolding through the items again. And a steady-state layout pass over 10,000
-// rows of 20 with 30 on screen, scrolled by one row a pass with no look change, against a loop
-// over a plain array of the heights that finds the rows on screen and writes their 30 placements;
-// the pass also looks each element up by its item's GUID and moves it through its interface. The
-// layout half also counts the framework allocator's blocks of ten further passes.
+// unfolded, which sends the unfolding through the subtree that holds it again. And a steady-state
+// layout pass over 10,000 rows of 20 with 30 on screen, scrolled by one row a pass with no look
+// change, against a loop over a plain array of the heights that finds the rows on screen and
+// writes their 30 placements; the pass also looks each element up by its item's GUID and moves it
+// through its interface. The layout half also counts the framework allocator's blocks of ten
+// further passes.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -55,7 +56,7 @@ zor::IViewItem<float>* newItem(uint32_t p_index) {
 struct TreeFixture {
   zor::IContainerViewElement2D<float>* m_container;
   // The last leaf made: folding or unfolding it changes no shown item, yet tells every container
-  // that its tree may have changed.
+  // showing it that its subtree may have changed.
   zor::IViewItem<float>* m_leaf = nullptr;
 
   TreeFixture() {
@@ -95,7 +96,7 @@ TreeFixture& treeFixture() {
 }
 
 // With p_folding, a leaf is folded or unfolded before each unfolding, which sends it through the
-// items again.
+// subtree that holds the leaf again.
 void unfoldRepeatedly(benchmark::State& p_state, bool p_folding) {
   TreeFixture& fixture = treeFixture();
   zor::IContainerViewElement2D<float>* container = fixture.m_container;

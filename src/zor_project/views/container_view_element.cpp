@@ -99,6 +99,9 @@ void ContainerViewElement2DLevel<T>::release_This() {
   m_unfoldedSizesCurrent = FALSE;
   m_keptTopEntries.clear();
   m_keptUnfolded.clear();
+  m_keptSpans.clear();
+  m_nextUnfolded.clear();
+  m_nextSpans.clear();
   m_keptTreeCurrent = FALSE;
   RecordFieldTable::init(*this);
   m_tempContainerSizeOnScreen = RectSize<T>();
@@ -581,29 +584,51 @@ void ContainerViewElement2D<T>::unfoldViewItems(IViewItem<T>* p_item, uint32_t& 
   }
   const bool_t indented = level.m_treeViewMode == TreeViewModeEnum::INDENTATION ? TRUE : FALSE;
   const bool_t itself = unfoldsItself(top);
-  if (itself && keptTreeHolds(indented)) {
-    // Nothing read from the items: the kept order, compared with the list's when refilled.
-    const uint64_t count = level.m_keptUnfolded.getSize();
-    IViewItem<T>* const* kept = level.m_keptUnfolded.getData();
+  if (itself) {
+    // The next order, from the kept one where it still fits; then the list refilled from it,
+    // compared with the list's when refilled in place.
+    const bool_t fromKept = keptTreeFits(indented);
+    // With no subtree changed, the kept order is the next one as it stands.
+    const bool_t unchanged = fromKept && keptTreeUnchanged();
+    const bool_t keep = unchanged || buildNextTree(indented, fromKept);
+    const Array<IViewItem<T>*>& order = unchanged ? level.m_keptUnfolded : level.m_nextUnfolded;
+    const uint64_t count = order.getSize();
+    IViewItem<T>* const* next = order.getData();
     const RefillView& view = refillView();
     uint64_t same = 0;
     if (inPlace) {
       const uint64_t common = std::min(count, view.m_size);
-      while (same < common && view.m_data[same] == static_cast<IObject*>(kept[same])) {
+      while (same < common && view.m_data[same] == static_cast<IObject*>(next[same])) {
         ++same;
       }
       level.m_unfoldedPlaces = same;
     }
     for (uint64_t i = same; i < count; ++i) {
-      appendUnfolded(kept[i]);
+      appendUnfolded(next[i]);
+    }
+    level.m_keptTreeCurrent = FALSE;
+    if (keep && !unchanged) {
+      level.m_keptUnfolded.swap(level.m_nextUnfolded);
+      level.m_keptSpans.swap(level.m_nextSpans);
+      if (!fromKept) {
+        level.m_keptTopEntries.setOverridePosition(0);
+        const auto end = level.m_viewItems->endConst();
+        for (auto it = level.m_viewItems->beginConst(); it != end; ++it) {
+          level.m_keptTopEntries.pushBack(*it);
+        }
+      }
+    }
+    if (keep) {
+      // Taken after the walk, whose depth writes mark the items they change.
+      level.m_keptTreeStamp = ViewItemSteps::stamp();
+      level.m_keptTreeIndented = indented;
+      level.m_keptTreeCurrent = TRUE;
     }
   } else {
-    level.m_keptTreeRefused = FALSE;
     const auto end = level.m_viewItems->endConst();
     for (auto it = level.m_viewItems->beginConst(); it != end; ++it) {
       IViewItem<T>* item = ContainerViewSteps::asItem<T>(*it, "Unfolding view items");
       if (item == nullptr) {
-        level.m_keptTreeRefused = TRUE;
         continue;
       }
       item->setTreeDepth(p_depth);
@@ -611,9 +636,6 @@ void ContainerViewElement2D<T>::unfoldViewItems(IViewItem<T>* p_item, uint32_t& 
       if (indented && item->isOpened()) {
         unfoldChildren(top, itself, item, p_depth);
       }
-    }
-    if (itself) {
-      keepTree(indented);
     }
   }
   if (inPlace) {
@@ -662,13 +684,12 @@ void ContainerViewElement2D<T>::appendUnfolded(IViewItem<T>* p_item) {
 }
 
 template <typename T>
-bool_t ContainerViewElement2D<T>::keptTreeHolds(bool_t p_indented) const {
+bool_t ContainerViewElement2D<T>::keptTreeFits(bool_t p_indented) const {
   const Level& level = this->getLevel();
-  if (!level.m_keptTreeCurrent || level.m_keptTreeIndented != p_indented ||
-      level.m_keptTreeStamp != ViewItemSteps::stamp()) {
+  if (!level.m_keptTreeCurrent || level.m_keptTreeIndented != p_indented) {
     return FALSE;
   }
-  // The item list raises no stamp: its entries are compared with the kept ones.
+  // The item list marks nothing: its entries are compared with the kept ones.
   const uint64_t count = level.m_keptTopEntries.getSize();
   IObject* const* kept = level.m_keptTopEntries.getData();
   uint64_t i = 0;
@@ -682,32 +703,116 @@ bool_t ContainerViewElement2D<T>::keptTreeHolds(bool_t p_indented) const {
 }
 
 template <typename T>
-void ContainerViewElement2D<T>::keepTree(bool_t p_indented) {
-  Level& level = this->getLevel();
-  level.m_keptTreeCurrent = FALSE;
-  if (level.m_keptTreeRefused) {
-    return;
-  }
-  const uint64_t count = level.m_unfoldedPlaces == Level::NOT_REFILLING ? level.m_unfoldedViewItems->getSize()
-                                                                        : level.m_unfoldedPlaces;
-  IObject* const* items = level.m_unfoldedViewItems->getData();
-  (void)level.m_keptUnfolded.resize(count);
-  IViewItem<T>** kept = level.m_keptUnfolded.getData();
-  for (uint64_t i = 0; i < count; ++i) {
-    if (typeid(*items[i]) != typeid(ViewItem<T>)) {
-      return;
+bool_t ContainerViewElement2D<T>::keptTreeUnchanged() const {
+  const Level& level = this->getLevel();
+  const uint64_t count = level.m_keptUnfolded.getSize();
+  for (uint64_t at = 0; at < count; at += level.m_keptSpans[at]) {
+    if (static_cast<const ViewItem<T>*>(level.m_keptUnfolded[at])->getSubtreeStamp() > level.m_keptTreeStamp) {
+      return FALSE;
     }
-    kept[i] = static_cast<IViewItem<T>*>(items[i]);
   }
-  level.m_keptTopEntries.clear();
+  return TRUE;
+}
+
+template <typename T>
+bool_t ContainerViewElement2D<T>::buildNextTree(bool_t p_indented, bool_t p_fromKept) {
+  Level& level = this->getLevel();
+  level.m_nextUnfolded.setOverridePosition(0);
+  level.m_nextSpans.setOverridePosition(0);
+  bool_t keep = TRUE;
+  if (p_fromKept) {
+    // The kept top entries are the list's, each at the head of its kept subtree.
+    const uint64_t count = level.m_keptUnfolded.getSize();
+    for (uint64_t at = 0; at < count; at += level.m_keptSpans[at]) {
+      refreshSubtree(at, nullptr, 0, p_indented, keep);
+    }
+    return keep;
+  }
   const auto end = level.m_viewItems->endConst();
   for (auto it = level.m_viewItems->beginConst(); it != end; ++it) {
-    level.m_keptTopEntries.pushBack(*it);
+    IViewItem<T>* item = ContainerViewSteps::asItem<T>(*it, "Unfolding view items");
+    if (item == nullptr) {
+      keep = FALSE;
+      continue;
+    }
+    walkSubtree(item, nullptr, 0, p_indented, keep);
   }
-  // Taken after the walk, whose depth writes raise the stamp.
-  level.m_keptTreeStamp = ViewItemSteps::stamp();
-  level.m_keptTreeIndented = p_indented;
-  level.m_keptTreeCurrent = TRUE;
+  return keep;
+}
+
+template <typename T>
+void ContainerViewElement2D<T>::walkSubtree(IViewItem<T>* p_item, const IViewItem<T>* p_parent, uint32_t p_depth,
+                                            bool_t p_descend, bool_t& p_keep) {
+  Level& level = this->getLevel();
+  if (p_keep && typeid(*p_item) != typeid(ViewItem<T>)) {
+    p_keep = FALSE;
+  }
+  // An item whose link names another parent would not tell this one of its changes.
+  if (p_keep && p_parent != nullptr) {
+    ITreeNodeListOfObjects* linked = p_item->getParent(1);
+    if (linked != static_cast<const ITreeNodeListOfObjects*>(p_parent)) {
+      p_keep = FALSE;
+    }
+    if (linked != nullptr) {
+      linked->release();
+    }
+  }
+  p_item->setTreeDepth(p_depth);
+  const uint64_t start = level.m_nextUnfolded.getSize();
+  level.m_nextUnfolded.pushBack(p_item);
+  level.m_nextSpans.pushBack(1u);
+  if (!p_descend || !p_item->isOpened()) {
+    return;
+  }
+  const IListOfObjects* nodes = p_item->getNodes();
+  if (nodes == nullptr) {
+    return;
+  }
+  if (p_depth + 1 >= ContainerViewSteps::MAX_TREE_DEPTH) {
+    ZOR_LOG_WARN("View item %s is %u levels down: its children are not unfolded", p_item->getName().getData(),
+                 static_cast<unsigned int>(p_depth));
+    p_keep = FALSE;
+    return;
+  }
+  const auto end = nodes->endConst();
+  for (auto child = nodes->beginConst(); child != end; ++child) {
+    IViewItem<T>* childItem = ContainerViewSteps::asItem<T>(*child, "Unfolding view items");
+    if (childItem == nullptr) {
+      p_keep = FALSE;
+      continue;
+    }
+    walkSubtree(childItem, p_item, p_depth + 1, TRUE, p_keep);
+  }
+  level.m_nextSpans[start] = static_cast<uint32_t>(level.m_nextUnfolded.getSize() - start);
+}
+
+template <typename T>
+void ContainerViewElement2D<T>::refreshSubtree(uint64_t p_at, const IViewItem<T>* p_parent, uint32_t p_depth,
+                                               bool_t p_descend, bool_t& p_keep) {
+  Level& level = this->getLevel();
+  IViewItem<T>* item = level.m_keptUnfolded[p_at];
+  const uint32_t span = level.m_keptSpans[p_at];
+  // Only items of the plain class are kept.
+  const ViewItem<T>* plain = static_cast<const ViewItem<T>*>(item);
+  const uint64_t stamp = level.m_keptTreeStamp;
+  if (plain->getSubtreeStamp() <= stamp) {
+    level.m_nextUnfolded.pushBackRange(level.m_keptUnfolded.getData() + p_at, span);
+    level.m_nextSpans.pushBackRange(level.m_keptSpans.getData() + p_at, span);
+    return;
+  }
+  if (plain->getShapeStamp() > stamp) {
+    walkSubtree(item, p_parent, p_depth, p_descend, p_keep);
+    return;
+  }
+  // The item's own children, flag and depth are as kept: its shown children's subtrees follow it
+  // in the kept order, one after the other.
+  const uint64_t start = level.m_nextUnfolded.getSize();
+  level.m_nextUnfolded.pushBack(item);
+  level.m_nextSpans.pushBack(1u);
+  for (uint64_t child = p_at + 1; child < p_at + span; child += level.m_keptSpans[child]) {
+    refreshSubtree(child, item, p_depth + 1, p_descend, p_keep);
+  }
+  level.m_nextSpans[start] = static_cast<uint32_t>(level.m_nextUnfolded.getSize() - start);
 }
 
 template <typename T>
@@ -739,7 +844,6 @@ void ContainerViewElement2D<T>::unfoldChildren(IContainerViewElement2D<T>* p_top
   if (p_depth + 1 >= ContainerViewSteps::MAX_TREE_DEPTH) {
     ZOR_LOG_WARN("View item %s is %u levels down: its children are not unfolded", p_item->getName().getData(),
                  static_cast<unsigned int>(p_depth));
-    this->getLevel().m_keptTreeRefused = TRUE;
     return;
   }
   const auto end = nodes->endConst();
@@ -757,7 +861,6 @@ void ContainerViewElement2D<T>::unfoldChildren(IContainerViewElement2D<T>* p_top
   for (auto child = nodes->beginConst(); child != end; ++child) {
     IViewItem<T>* childItem = ContainerViewSteps::asItem<T>(*child, "Unfolding view items");
     if (childItem == nullptr) {
-      this->getLevel().m_keptTreeRefused = TRUE;
       continue;
     }
     ++p_depth;

@@ -253,29 +253,45 @@ struct ContainerViewElement2DLevel {
   // Beside the unfolded list, the size each of its items is placed at and whether it is placed at
   // all, so that a layout pass finds the items on screen without asking every item. Current while
   // m_unfoldedSizesCurrent is set (an unfolding clears it) and the items' stamp is
-  // m_unfoldedSizesStamp.
+  // m_unfoldedSizesStamp. With each size, the heights of the placed items before it added up, and
+  // beside the array their sum, how many are placed and whether no placed height is negative or
+  // NaN: the rows then go down in that order, and a pass finds the first one on screen by halving.
   struct UnfoldedItemSize {
     T m_width;
     T m_height;
+    T m_top;
     bool_t m_placed;
   };
+  struct UnfoldedSizesSum {
+    T m_height = T(0);
+    uint64_t m_placed = 0;
+    bool_t m_ordered = FALSE;
+  };
   Array<UnfoldedItemSize> m_unfoldedSizes;
+  UnfoldedSizesSum m_unfoldedSizesSum;
   uint64_t m_unfoldedSizesStamp = 0;
   bool_t m_unfoldedSizesCurrent = FALSE;
-  // The tree as the last full unfolding found it: the entries of the item list in their order and
-  // the unfolded order they gave, in the tree mode it was made for (indented or not). While the
-  // items' stamp is m_keptTreeStamp no item's children, opened flag or depth has changed, so an
-  // unfolding of the same entries is that order again and reads no item. Kept only when every
-  // item met is of the plain class (known to raise the stamp) and nothing was refused with a WARN
-  // (which every unfolding repeats). The items are not held: any change that could free one
-  // raises the stamp first.
+  // The tree as the last unfolding found it: the entries of the item list in their order, the
+  // unfolded order they gave and, beside each place, how many places its item and its shown
+  // descendants take, in the tree mode it was made for (indented or not), at the items' stamp
+  // m_keptTreeStamp. An item whose subtree count is not past that stamp has not changed since,
+  // nor has any descendant (each change marks the ancestors), so the next unfolding takes its
+  // places from the kept order without reading them; a subtree whose item's own shape changed is
+  // walked again; any other goes down to its children's places. Kept only when every item met is
+  // of the plain class (known to mark its changes), linked to the item it is shown under, and
+  // nothing was refused with a WARN (which every unfolding repeats). The items are not held: any
+  // change that could free one marks its parent first, and a new item at a freed one's address
+  // has a count past every stamp. A child list changed behind its item (through getNodes), which
+  // marks nothing and leaves the links wrong, is not seen. The next order is built beside the kept
+  // one and the two are swapped, so their storage stays.
   Array<IObject*> m_keptTopEntries;
   Array<IViewItem<T>*> m_keptUnfolded;
+  Array<uint32_t> m_keptSpans;
+  Array<IViewItem<T>*> m_nextUnfolded;
+  Array<uint32_t> m_nextSpans;
   uint64_t m_keptTreeStamp = 0;
   bool_t m_keptTreeIndented = FALSE;
   bool_t m_keptTreeCurrent = FALSE;
-  // Set by an unfolding that refused an entry or stopped at the depth bound.
-  bool_t m_keptTreeRefused = FALSE;
   // 0xFFFFFFFE until a layout measured an item.
   uint32_t m_measuredItemWidth = 0xFFFFFFFEu;
   RectSize<T> m_tempContainerSizeOnScreen;
@@ -445,10 +461,22 @@ class ContainerViewElement2D : public ContainerViewElement2DBase<T> {
   bool_t unfoldsItself(IContainerViewElement2D<T>* p_top) const;
   // Puts p_item at the next place of a list refilled in place, else at the end of the list.
   void appendUnfolded(IViewItem<T>* p_item);
-  // Whether the kept tree is the one the item list and its items now give in this tree mode.
-  bool_t keptTreeHolds(bool_t p_indented) const;
-  // The kept tree made from the unfolding just done, when every item it met may be kept.
-  void keepTree(bool_t p_indented);
+  // Whether the kept tree was made from the item list's entries as they are now, in this tree mode.
+  bool_t keptTreeFits(bool_t p_indented) const;
+  // Whether no kept top entry's subtree changed since the kept stamp.
+  bool_t keptTreeUnchanged() const;
+  // The next order from the item list: each entry's subtree from the kept one where it fits, else
+  // walked. FALSE when some item may not be kept.
+  bool_t buildNextTree(bool_t p_indented, bool_t p_fromKept);
+  // Appends p_item at p_depth and, when p_descend and it is opened, its shown descendants to the
+  // next order, reading every item. p_parent is the item it is shown under (null at the top).
+  void walkSubtree(IViewItem<T>* p_item, const IViewItem<T>* p_parent, uint32_t p_depth, bool_t p_descend,
+                   bool_t& p_keep);
+  // Appends the subtree of the kept place p_at: its places as they are when nothing in it changed
+  // since the kept stamp, its item walked again when its own shape changed, else its item and
+  // each of its shown children's subtrees in turn.
+  void refreshSubtree(uint64_t p_at, const IViewItem<T>* p_parent, uint32_t p_depth, bool_t p_descend,
+                      bool_t& p_keep);
 };
 
 extern template struct ContainerViewElement2DLevel<float>;

@@ -261,6 +261,7 @@ struct LayoutFields {
   RectSize<T>* m_maxSize;
   RectSize<T>* m_averageSize;
   Array<typename ContainerViewElement2DLevel<T>::UnfoldedItemSize>* m_sizes;
+  typename ContainerViewElement2DLevel<T>::UnfoldedSizesSum* m_sizesSum;
   uint64_t* m_sizesStamp;
   bool_t* m_sizesCurrent;
 };
@@ -734,6 +735,9 @@ void ContainerViewLayout<T>::refreshSizes() {
   // Only the items of the plain class are known to raise the stamp on every change of their
   // sizes; with any other item among them the array is made again on every pass.
   bool_t plain = TRUE;
+  T top = T(0);
+  uint64_t placed = 0;
+  bool_t ordered = TRUE;
   ItemPrefetch<T> prefetch;
   for (uint64_t i = 0; i < count; ++i) {
     if (i + ItemPrefetch<T>::AHEAD < count) {
@@ -741,12 +745,12 @@ void ContainerViewLayout<T>::refreshSizes() {
     }
     IViewItem<T>* item = static_cast<IViewItem<T>*>(items[i]);
     if (item == nullptr) {
-      out[i] = {T(0), T(0), FALSE};
+      out[i] = {T(0), T(0), top, FALSE};
       continue;
     }
     plain = plain && typeid(*items[i]) == typeid(ViewItem<T>);
     if (item->isHidden()) {
-      out[i] = {T(0), T(0), FALSE};
+      out[i] = {T(0), T(0), top, FALSE};
       continue;
     }
     const ItemBoundary<T>& boundary = item->getItemBoundary();
@@ -755,8 +759,12 @@ void ContainerViewLayout<T>::refreshSizes() {
                         boundary.m_minWidth, boundary.m_maxWidth);
     const T h = clampTo(boundary.m_addContentHeight ? item->getUnfoldedSize().height : boundary.m_fixedSize.height,
                         boundary.m_minHeight, boundary.m_maxHeight);
-    out[i] = {w, h, TRUE};
+    out[i] = {w, h, top, TRUE};
+    ordered = ordered && h >= T(0);
+    top = top + h;
+    ++placed;
   }
+  *m_fields.m_sizesSum = {top, placed, ordered};
   *m_fields.m_sizesStamp = stamp;
   *m_fields.m_sizesCurrent = plain;
 }
@@ -777,6 +785,45 @@ void ContainerViewLayout<T>::place(PlacedItems<T>& p_placed, T& p_finalY, size_t
   const auto* const sizes = m_fields.m_sizes->getData();
   const T width = m_rect.width;
   const T height = m_rect.height;
+  const auto& sum = *m_fields.m_sizesSum;
+  if (m_viewMode != ViewModeEnum::ICONS && sum.m_ordered) {
+    // Each row's place is the first row's plus the heights above it, which only grow down the
+    // list: the first row whose bottom reaches the top edge is found by halving, and the walk
+    // stops at the first row below the bottom edge.
+    const T y0 = y;
+    const auto reaches = [&](uint64_t p_index) {
+      return (y0 + sizes[p_index].m_top) + sizes[p_index].m_height >= T(0);
+    };
+    uint64_t low = 0;
+    uint64_t high = count;
+    while (low < high) {
+      const uint64_t middle = low + (high - low) / 2;
+      if (reaches(middle)) {
+        high = middle;
+      } else {
+        low = middle + 1;
+      }
+    }
+    // A rounding at the edge could leave a row before the one found that reaches it too.
+    while (low > 0 && reaches(low - 1)) {
+      --low;
+    }
+    for (uint64_t i = low; i < count; ++i) {
+      if (!sizes[i].m_placed) {
+        continue;
+      }
+      const T top = y0 + sizes[i].m_top;
+      if (!(top <= height)) {
+        break;
+      }
+      if (top + sizes[i].m_height >= T(0)) {
+        p_placed.push(static_cast<IViewItem<T>*>(items[i]), Rect<T>(x0, top, sizes[i].m_width, sizes[i].m_height));
+      }
+    }
+    p_sized += sum.m_placed;
+    p_finalY = y0 + sum.m_height;
+    return;
+  }
   if (m_viewMode != ViewModeEnum::ICONS) {
     // The rows on screen are gathered a batch at a time by a walk that calls nothing, so that the
     // running position stays in a register, and recorded after each batch.
@@ -1065,6 +1112,7 @@ void ContainerViewElement2D<T>::unfoldElementsOnScreen(ICanvasReserved<T>* p_can
       &level.m_tempMaxContainerSize,
       &level.m_tempAverageItemSize,
       &level.m_unfoldedSizes,
+      &level.m_unfoldedSizesSum,
       &level.m_unfoldedSizesStamp,
       &level.m_unfoldedSizesCurrent,
   };

@@ -35,7 +35,7 @@ std::atomic<uint64_t> g_stamp{0};
 
 uint64_t ViewItemSteps::stamp() { return g_stamp.load(std::memory_order_relaxed); }
 
-void ViewItemSteps::raiseStamp() { (void)g_stamp.fetch_add(1, std::memory_order_relaxed); }
+uint64_t ViewItemSteps::raiseStamp() { return g_stamp.fetch_add(1, std::memory_order_relaxed) + 1; }
 
 bool_t ViewItemSteps::parseSelector(const String& p_head, String& p_pattern, uint32_t& p_first, uint32_t& p_last) {
   Pair<unsigned int, unsigned int> range(kAnyIndex, kAnyIndex);

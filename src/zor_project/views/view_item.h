@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <typeinfo>
 
 #include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/application/object_factory_slots_project.h"
@@ -52,6 +53,12 @@
 #define ZOR_RECORD_ACCESSORS_GET_SET_STAMPED(p_getter, p_setter) ZOR_VIEW_GET_SET_STAMPED, p_getter, p_setter
 #define ZOR_VIEW_GET_SET_STAMPED(p_getter, p_setter, p_kind, p_member) \
   ZOR_VIEW_GET_SET_ON_CHANGE(zor::ViewItemSteps::raiseStamp();, p_getter, p_setter, p_kind, p_member)
+// GET_SET_SHAPED(getter, setter): as GET_SET_STAMPED, a change also marking the item's shape as
+// changed, for it and for its ancestors.
+#define ZOR_RECORD_ACCESSORS_GET_SET_SHAPED(p_getter, p_setter) ZOR_VIEW_GET_SET_SHAPED, p_getter, p_setter
+#define ZOR_VIEW_GET_SET_SHAPED(p_getter, p_setter, p_kind, p_member)                                          \
+  ZOR_VIEW_GET_SET_ON_CHANGE(static_cast<ZorOwner*>(this)->getOwnLevel().markShape(static_cast<ZorOwner*>(this));, \
+                             p_getter, p_setter, p_kind, p_member)
 
 namespace zor {
 
@@ -60,10 +67,11 @@ struct ViewItemSteps {
   // A count raised whenever an item's boundary, its unfolded size, its hidden or opened flag, its
   // tree depth or its children may have changed: by their setters and mutable getters, by a
   // child pushed, removed, copied in or cleared, and by a read, a copy, a clear or a path that
-  // reaches into an item. What a container keeps of its items (the array of their sizes, the
-  // unfolded order of its tree) is current while the count is the one it was made at.
+  // reaches into an item. The array of sizes a container keeps beside its items is current while
+  // the count is the one it was made at; the order it unfolds its tree in follows the counts each
+  // item keeps of its shape (ViewItemLevel::stampShape). The raise answers the count it set.
   static uint64_t stamp();
-  static void raiseStamp();
+  static uint64_t raiseStamp();
   // The head of a path that selects descendant items: "nodes[" pattern "]" or
   // "nodes[" pattern "," range "]", the range a decimal index n or "a..b" with either side
   // empty for an open end. FALSE for any other head. A bound that is no decimal number, or
@@ -106,8 +114,8 @@ struct ViewItemLevel : ViewAspectFields {
         GET_SET_STAMPED(getItemBoundary, setItemBoundary))                                                      \
   p_row(Boolean, m_enabled, "enabled", ATTRIBUTE, TRUE, GET_SET_CHANGED(isEnabled, setEnabled))                \
   p_row(Boolean, m_visible, "visible", ATTRIBUTE, TRUE, GET_SET_CHANGED(isVisible, setVisible))                \
-  p_row(Boolean, m_hidden, "hidden", ATTRIBUTE, FALSE, GET_SET_STAMPED(isHidden, setHidden))                     \
-  p_row(Boolean, m_opened, "opened", ATTRIBUTE, FALSE, GET_SET_STAMPED(isOpened, setOpened))                   \
+  p_row(Boolean, m_hidden, "hidden", ATTRIBUTE, FALSE, GET_SET_SHAPED(isHidden, setHidden))                      \
+  p_row(Boolean, m_opened, "opened", ATTRIBUTE, FALSE, GET_SET_SHAPED(isOpened, setOpened))                    \
   p_row(Boolean, m_alwaysOpened, "alwaysOpened", ATTRIBUTE, FALSE, GET_SET_CHANGED(isAlwaysOpened, setAlwaysOpened)) \
   p_row(Local<String>, m_selectedAspectFeature, "selectedAspectFeature", ELEMENT, String("Normal"),            \
         GET_SET_SELECTED(getSelectedAspectFeature, setSelectedAspectFeature))                                  \
@@ -115,17 +123,19 @@ struct ViewItemLevel : ViewAspectFields {
         GET_SET_SELECTED(getSelectedAspectState, setSelectedAspectState))                                      \
   p_row(Local<String>, m_selectedAspectAction, "selectedAspectAction", ELEMENT, String("Normal"),              \
         GET_SET_SELECTED(getSelectedAspectAction, setSelectedAspectAction))                                    \
-  p_row(Local<uint32_t>, m_treeDepth, "treeDepth", ELEMENT, 0u, GET_SET_STAMPED(getTreeDepth, setTreeDepth))
+  p_row(Local<uint32_t>, m_treeDepth, "treeDepth", ELEMENT, 0u, GET_SET_SHAPED(getTreeDepth, setTreeDepth))
   ZOR_RECORD_FIELDS(ViewItemLevel, ZOR_VIEW_ITEM_FIELDS)
 #undef ZOR_VIEW_ITEM_FIELDS
 
   void init_This() {
     RecordFieldTable::init(*this);
     initAspect();
-    ViewItemSteps::raiseStamp();
+    stampShape();
   }
+  // The level's steps have no object to reach the ancestors through: the item's operations that
+  // run them (clear, copy, read) mark its ancestors first.
   void release_This() {
-    ViewItemSteps::raiseStamp();
+    stampShape();
     m_name = String();
     m_column = String();
     m_itemBoundary = ItemBoundary<T>();
@@ -140,7 +150,7 @@ struct ViewItemLevel : ViewAspectFields {
   // The cells cloned, each variable with a value anew, the template reference as its assignment
   // takes it (its GUID only, unbound and dirty).
   void copy_This(const ViewItemLevel& p_src) {
-    ViewItemSteps::raiseStamp();
+    stampShape();
     RecordFieldTable::copy(*this, p_src);
     if (p_src.m_cells) {
       IObject* copy = p_src.m_cells->clone();
@@ -153,7 +163,7 @@ struct ViewItemLevel : ViewAspectFields {
     copyAspect(p_src);
   }
   bool_t readSerialized_This(IDeserializer* p_deserializer) {
-    ViewItemSteps::raiseStamp();
+    stampShape();
     if (!RecordFieldTable::read(*this, p_deserializer)) {
       return FALSE;
     }
@@ -198,11 +208,24 @@ struct ViewItemLevel : ViewAspectFields {
     return dynamic_cast<IViewItem<T>*>(p_object);
   }
 
+  // The item's shape (its children, opened and hidden flags and tree depth) as the items' stamp
+  // saw it change: m_shapeStamp the last change of this item's own, m_subtreeStamp the last of this
+  // item's or of any descendant linked to it through plain items. A container that kept its
+  // unfolding at some count walks again only the subtrees whose count is past it.
+  void stampShape() {
+    m_shapeStamp = ViewItemSteps::raiseStamp();
+    m_subtreeStamp = m_shapeStamp;
+  }
+  // stampShape, and the new count carried up p_node's parent links while they are plain items.
+  void markShape(const ITreeNodeListOfObjects* p_node);
+
   // One reference held; null until asked for, read or copied.
   RefPtr<IHashMapOfObjects<String>> m_cells;
   // Written by the container's layout; not a row, so neither copied nor stored.
   RectSize<T> m_unfoldedSize{T(), T()};
   T m_shortcutWidth = T();
+  uint64_t m_shapeStamp = 0;
+  uint64_t m_subtreeStamp = 0;
 };
 
 template <typename T>
@@ -235,42 +258,83 @@ class ViewItem
   // ---- Object services ----
   // Both read forms name the classes the item's lists hold first.
   bool_t readSerialized(IDeserializer* p_deserializer) override {
+    markShape();
     ViewItemSteps::nameHeldClasses(p_deserializer);
     return Aspect::readSerialized(p_deserializer);
   }
   bool_t readSerialized_Backwards(IDeserializer* p_deserializer) {
+    markShape();
     ViewItemSteps::nameHeldClasses(p_deserializer);
     return Aspect::readSerialized_Backwards(p_deserializer);
+  }
+  // A clear or a copy changes the item's shape: its ancestors are told while its link to its
+  // parent still stands (the clear drops it).
+  void clear() override {
+    markShape();
+    Aspect::clear();
+  }
+  void copyUnsafe(const IObject* p_src) override {
+    markShape();
+    Aspect::copyUnsafe(p_src);
   }
   VariableReference* getVariableReference(const String& p_path) override;
   VariableReference* getVariableReferenceByPath(const String& p_path) override;
   bool_t setVariableValue(const String& p_path, VariableValue* p_value) override;
   bool_t setVariableValueByPath(const String& p_path, VariableValue* p_value) override {
-    ViewItemSteps::raiseStamp();
+    markShape();
     return Helper::setVariableValueByPath(p_path, p_value);
   }
 
   // ---- The tree: its children are view items of this T ----
-  // Every change of the children raises the items' stamp.
+  // Every change of the children marks the item's shape, which raises the items' stamp.
   bool_t pushFront(ITreeNodeListOfObjects* p_node) override {
-    ViewItemSteps::raiseStamp();
+    markShape();
     return acceptsChild(p_node) && Helper::pushFront(p_node) ? TRUE : FALSE;
   }
   bool_t pushBack(ITreeNodeListOfObjects* p_node) override {
-    ViewItemSteps::raiseStamp();
+    markShape();
     return acceptsChild(p_node) && Helper::pushBack(p_node) ? TRUE : FALSE;
   }
   bool_t remove(ITreeNodeListOfObjects* p_node) override {
-    ViewItemSteps::raiseStamp();
+    markShape();
     return Helper::remove(p_node);
   }
   void setItems(const ITreeNodeListOfObjects* p_src, bool_t p_clone) override {
-    ViewItemSteps::raiseStamp();
+    markShape();
     Helper::setItems(p_src, p_clone);
   }
   void clearNodes() override {
-    ViewItemSteps::raiseStamp();
+    markShape();
     Helper::clearNodes();
+  }
+  // A link to a new parent while another still lists the item (a push without a remove) marks
+  // the other's shape too: its own list is unchanged, but the item's later changes no longer
+  // reach it, and a container that walks it again finds the link broken and keeps nothing of it.
+  // The old parent is only asked for when a new one is given: a null link is set while the parent
+  // may be going away.
+  void setParent(ITreeNodeListOfObjects* p_parent) override {
+    if (p_parent != nullptr) {
+      ITreeNodeListOfObjects* old = this->getParent(1);
+      if (old != nullptr) {
+        ViewItem<T>* oldItem = old != p_parent ? plainOf(old) : nullptr;
+        if (oldItem != nullptr) {
+          oldItem->markShape();
+        }
+        old->release();
+      }
+    }
+    Helper::setParent(p_parent);
+    markShape();
+  }
+
+  // ---- The shape marks, for the container's unfolding ----
+  uint64_t getShapeStamp() const { return this->getLevel().m_shapeStamp; }
+  uint64_t getSubtreeStamp() const { return this->getLevel().m_subtreeStamp; }
+  void markShape() { this->getLevel().markShape(this); }
+  void setSubtreeStamp(uint64_t p_stamp) { this->getLevel().m_subtreeStamp = p_stamp; }
+  // p_node as an item of this very class, else null.
+  static ViewItem<T>* plainOf(ITreeNodeListOfObjects* p_node) {
+    return p_node != nullptr && typeid(*p_node) == typeid(ViewItem<T>) ? dynamic_cast<ViewItem<T>*>(p_node) : nullptr;
   }
 
   // ---- Lookups ----
@@ -462,7 +526,7 @@ bool_t ViewItem<T>::setVariableValue(const String& p_path, VariableValue* p_valu
 template <typename T>
 VariableReference* ViewItem<T>::getVariableReferenceByPath(const String& p_path) {
   // What the reference is written through is not seen here.
-  ViewItemSteps::raiseStamp();
+  markShape();
   String root;
   String rest;
   String::getStringPathRoot(p_path, root, rest);
@@ -487,6 +551,29 @@ VariableReference* ViewItem<T>::getVariableReferenceByPath(const String& p_path)
       return new VariableReference(VariableTypeEnum::ZOR_VARIABLE_UINT8, &level.m_visible);
     default:
       return new VariableReference(VariableTypeEnum::ZOR_VARIABLE_UINT8, &level.m_hidden);
+  }
+}
+
+// A cycle of parent links (a tree edited behind its operations) ends the walk up after this many.
+constexpr uint32_t kMaxShapeLevels = 256;
+
+template <typename T>
+void ViewItemLevel<T>::markShape(const ITreeNodeListOfObjects* p_node) {
+  stampShape();
+  const uint64_t stamp = m_shapeStamp;
+  ITreeNodeListOfObjects* parent = p_node->getParent(1);
+  for (uint32_t up = 0; parent != nullptr && up < kMaxShapeLevels; ++up) {
+    ViewItem<T>* item = ViewItem<T>::plainOf(parent);
+    ITreeNodeListOfObjects* next = nullptr;
+    if (item != nullptr) {
+      item->setSubtreeStamp(stamp);
+      next = item->getParent(1);
+    }
+    parent->release();
+    parent = next;
+  }
+  if (parent != nullptr) {
+    parent->release();
   }
 }
 

@@ -664,14 +664,33 @@ Item* named(IContainerViewElement2D<float>* p_view, const char* p_name) {
   return item;
 }
 
-// The container keeps the tree's shape from one unfolding to the next: every kind of change made
-// between two unfoldings shows in the second, though none of them goes through the container.
+// The unfolding of a new container that shares p_view's item list, so keeps nothing yet.
+std::vector<std::string> unfoldedFromScratch(IContainerViewElement2D<float>* p_view) {
+  IContainerViewElement2D<float>* fresh = zor_createObject<IContainerViewElement2D<float>>();
+  fresh->setTreeViewMode(TreeViewModeEnum::INDENTATION);
+  fresh->setViewItems(p_view->getMutableViewItems(FALSE), TRUE);
+  fresh->getMutableViewItems(FALSE)->setDirty(TRUE);
+  uint32_t depth = 0;
+  fresh->unfoldViewItems(nullptr, depth);
+  std::vector<std::string> out = unfolded(fresh);
+  fresh->release();
+  return out;
+}
+
+// The container keeps the tree's shape from one unfolding to the next and walks again only the
+// subtrees a change touched: every kind of change made between two unfoldings shows in the second,
+// though none of them goes through the container, and the result is the one a container that kept
+// nothing gives. A second change after that unfolding shows in the next one too.
 TEST_F(ContainerViewTreeTest, TheKeptTreeFollowsEveryChangeOfTheTree) {
   typedef IContainerViewElement2D<float> View;
   struct Case {
     const char* m_label;
     void (*m_change)(View* p_view);
-    std::vector<std::string> m_unfolded;
+    std::vector<std::string> m_unfolded;  // empty: only compared with the fresh unfolding
+    void (*m_then)(View* p_view) = nullptr;
+    // Whether the container may keep the tree after the change: not when an item's link no
+    // longer names the parent it is shown under.
+    bool m_keeps = true;
   };
   const Case cases[] = {
       {"a child pushed to the back", [](View* v) { addTo(named(v, "A1"), "A1b"); },
@@ -709,9 +728,11 @@ TEST_F(ContainerViewTreeTest, TheKeptTreeFollowsEveryChangeOfTheTree) {
        {"A:0", "A1:1", "A1a:2", "Row3:2", "A2:1", "B:0"}},
       {"children cleared", [](View* v) { named(v, "A1")->clearNodes(); },
        {"A:0", "A1:1", "A2:1", "B:0"}},
+      // A copy into an item, of its children or of all of it, clears the item first, which drops
+      // its own link to its parent: the container keeps nothing then, and a further change shows.
       {"children copied from another item",
        [](View* v) { named(v, "A1")->setItems(named(v, "B"), TRUE); },
-       {"A:0", "A1:1", "Row3:2", "A2:1", "B:0"}},
+       {"A:0", "A1:1", "Row3:2", "A2:1", "B:0"}, [](View* v) { named(v, "A1")->setOpened(FALSE); }, false},
       {"an item folded", [](View* v) { named(v, "A1")->setOpened(FALSE); },
        {"A:0", "A1:1", "A2:1", "B:0"}},
       {"an item unfolded", [](View* v) { named(v, "B")->setOpened(TRUE); },
@@ -723,7 +744,7 @@ TEST_F(ContainerViewTreeTest, TheKeptTreeFollowsEveryChangeOfTheTree) {
          named(v, "A1")->copy(folded);
          folded->release();
        },
-       {"A:0", "F:1", "A2:1", "B:0"}},
+       {"A:0", "F:1", "A2:1", "B:0"}, [](View* v) { named(v, "F")->setOpened(TRUE); }, false},
       // A hidden item stays listed: the layout leaves it out.
       {"an item hidden", [](View* v) { named(v, "A1a")->setHidden(TRUE); },
        {"A:0", "A1:1", "A1a:2", "A2:1", "B:0"}},
@@ -742,6 +763,40 @@ TEST_F(ContainerViewTreeTest, TheKeptTreeFollowsEveryChangeOfTheTree) {
          subtree->release();
        },
        {"A:0", "A1:1", "A1a:2", "X:2", "X1:3", "A2:1", "B:0"}},
+      {"an item with shown descendants folded, then opened again", [](View* v) { named(v, "A")->setOpened(FALSE); },
+       {"A:0", "B:0"}, [](View* v) { named(v, "A")->setOpened(TRUE); }},
+      {"an item unfolded, then a child pushed under its opened child",
+       [](View* v) { named(v, "B")->setOpened(TRUE); }, {"A:0", "A1:1", "A1a:2", "A2:1", "B:0", "Row3:1"},
+       [](View* v) { addTo(named(v, "Row3"), "Row3a"); }},
+      {"a child pushed under a folded item, then the item opened", [](View* v) { addTo(named(v, "Row3"), "R1"); },
+       {"A:0", "A1:1", "A1a:2", "A2:1", "B:0"}, [](View* v) { named(v, "B")->setOpened(TRUE); }},
+      {"a grandchild unfolded, then its new child folded",
+       [](View* v) {
+         addTo(named(v, "A1a"), "G");
+         named(v, "A1a")->setOpened(TRUE);
+       },
+       {"A:0", "A1:1", "A1a:2", "G:3", "A2:1", "B:0"}, [](View* v) { named(v, "A1")->setOpened(FALSE); }},
+      // A clear drops that link as well.
+      {"an item cleared, then its parent folded", [](View* v) { named(v, "A1")->clear(); },
+       {"A:0", "Unnamed:1", "A2:1", "B:0"}, [](View* v) { named(v, "A")->setOpened(FALSE); }, false},
+      // The item is listed by both parents, linked to the last one only; its later change reaches
+      // that one alone.
+      {"an item pushed under a second parent that the first still lists, then folded",
+       [](View* v) { EXPECT_TRUE(named(v, "B")->pushBack(named(v, "A1"))); },
+       {"A:0", "A1:1", "A1a:2", "A2:1", "B:0"}, [](View* v) { named(v, "A1")->setOpened(FALSE); }, false},
+      // Another container showing a subtree at its top writes other depths into its items.
+      {"a subtree unfolded by another container at another depth",
+       [](View* v) {
+         View* other = zor_createObject<View>();
+         other->setTreeViewMode(TreeViewModeEnum::INDENTATION);
+         EXPECT_TRUE(other->getMutableViewItems(FALSE)->pushBack(named(v, "A1")));
+         other->getMutableViewItems(FALSE)->setDirty(TRUE);
+         uint32_t depth = 0;
+         other->unfoldViewItems(nullptr, depth);
+         EXPECT_EQ(unfolded(other), (std::vector<std::string>{"A1:0", "A1a:1"}));
+         other->release();
+       },
+       {"A:0", "A1:1", "A1a:2", "A2:1", "B:0"}, [](View* v) { named(v, "A2")->setTreeDepth(5); }},
   };
   for (const Case& c : cases) {
     TearDown();
@@ -751,7 +806,17 @@ TEST_F(ContainerViewTreeTest, TheKeptTreeFollowsEveryChangeOfTheTree) {
     // Unchanged, the kept tree gives the same list again.
     ASSERT_EQ(rebuild(TreeViewModeEnum::INDENTATION), before) << c.m_label;
     c.m_change(m_view);
-    EXPECT_EQ(rebuild(TreeViewModeEnum::INDENTATION), c.m_unfolded) << c.m_label;
+    const std::vector<std::string> changed = rebuild(TreeViewModeEnum::INDENTATION);
+    if (!c.m_unfolded.empty()) {
+      EXPECT_EQ(changed, c.m_unfolded) << c.m_label;
+    }
+    EXPECT_EQ(changed, unfoldedFromScratch(m_view)) << c.m_label;
+    EXPECT_EQ(levelOf(m_view).m_keptTreeCurrent == TRUE, c.m_keeps) << c.m_label;
+    if (c.m_then != nullptr) {
+      c.m_then(m_view);
+      const std::vector<std::string> then = rebuild(TreeViewModeEnum::INDENTATION);
+      EXPECT_EQ(then, unfoldedFromScratch(m_view)) << c.m_label << ", then";
+    }
   }
 }
 

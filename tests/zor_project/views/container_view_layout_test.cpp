@@ -407,6 +407,67 @@ TEST_F(ContainerViewLayoutTest, EveryChangeOfAnItemsSizeOrPlaceShowsInTheNextPas
   }
 }
 
+// The rows on screen are found from the heights above them, kept beside the sizes: scrolled
+// anywhere, with hidden rows, a height changed after a warm pass or a negative height (which
+// breaks their order, so the pass walks the rows from the top), the rows placed are the ones a
+// walk down the list from the top finds on screen, at the places it finds.
+TEST_F(ContainerViewLayoutTest, ScrolledRowsAreTheOnesAWalkFromTheTopFindsOnScreen) {
+  struct Case {
+    const char* m_what;
+    float m_offset;
+    // Item 2 grows by 11 after the warm pass.
+    bool m_growAfterWarmPass = false;
+    // Item 3 is -10 high.
+    bool m_negative = false;
+  };
+  const Case cases[] = {
+      {"at the top", 0},
+      {"half a row in", 37.5f},
+      {"far down", 200},
+      {"far down, a row above grown after a warm pass", 200, true},
+      {"past the end", 1000},
+      {"a negative height", 37.5f, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_what);
+    m_container->releaseViewItems();
+    m_container->setOffsetPosition(Vector2<float>(0, 0));
+    const std::vector<IViewItem<float>*> items = addItems(40, *m_rows, 50, 20);
+    std::vector<float> heights;
+    for (uint32_t i = 0; i < items.size(); ++i) {
+      heights.push_back(5.0f + static_cast<float>(i % 7) * 3.0f);
+      items[i]->getMutableItemBoundary().m_fixedSize.height = heights[i];
+    }
+    items[5]->setHidden(TRUE);
+    items[6]->setHidden(TRUE);
+    if (c.m_negative) {
+      items[3]->getMutableItemBoundary().m_minHeight = -50;
+      items[3]->getMutableItemBoundary().m_fixedSize.height = -10;
+      heights[3] = -10;
+    }
+    pass(Rect<float>(0, 0, 200, 100));
+    if (c.m_growAfterWarmPass) {
+      heights[2] += 11;
+      items[2]->getMutableItemBoundary().m_fixedSize.height = heights[2];
+    }
+    m_container->setOffsetPosition(Vector2<float>(0, c.m_offset));
+    pass(Rect<float>(0, 0, 200, 100));
+    std::vector<Placed> expected;
+    float y = -c.m_offset;
+    for (uint32_t i = 0; i < items.size(); ++i) {
+      if (i == 5 || i == 6) {
+        continue;
+      }
+      if (y + heights[i] >= 0 && y <= 100) {
+        expected.push_back({i, 0, y, 50, heights[i]});
+      }
+      y += heights[i];
+    }
+    EXPECT_EQ(placed(), expected);
+    EXPECT_EQ(size("tempMaxContainerSize").height, y + c.m_offset);
+  }
+}
+
 TEST_F(ContainerViewLayoutTest, ElementsOfAnotherTemplateAreNotRecycled) {
   std::vector<IViewItem<float>*> rows = addItems(5, *m_rows, 50, 20);
   std::vector<IViewItem<float>*> icons = addItems(5, *m_icons, 50, 20, 5);
