@@ -47,6 +47,15 @@ void fillFrameContainer(IElement* p_container, const String& p_root, const Strin
     skin::attachTiledImage(backgroundElement2D, p_imageBackgroundMaterial, p_function);
     skin::pushAndRelease(p_container, backgroundElement2D);
   }
+  // The captions take their x from the shown node before them. With the icon hidden that would be
+  // a background, which spans the container, and the caption would start past its right edge; a
+  // node of no size at the left edge stands before the icons so the caption falls back to it.
+  if (p_colorBackgroundMaterial != nullptr || p_imageBackgroundMaterial != nullptr) {
+    IElement2D<float>* start = skin::createChecked<IElement2D<float>>(p_function, "startElement2D != NULL");
+    start->setName(skin::nodeName(p_root, "_SelectedItemStart_", p_aspect));
+    start->setBoundary(skin::placedBox(Rect<float>(), X::LEFT, Y::TOP, W::WIDTH, H::HEIGHT));
+    skin::pushAndRelease(p_container, start);
+  }
   if (p_iconColorMaterial != nullptr) {
     IRectElement2D<float>* swatch =
         createSelectedIcon(skin::nodeName(p_root, "_SelectedItemIconColorRect_", p_aspect), p_function);

@@ -255,16 +255,23 @@ void ButtonWidget<T>::updateButtonAspect() {
   Level& level = this->getLevel();
   for (uint32_t i = 0; i < KIND_COUNT; ++i) {
     const ResourceID& shown = shownImage(static_cast<Kind>(i));
+    // An image is written once there is one, and its removal once after that.
+    const bool_t write = isSet(shown) || level.m_imageWritten[i];
     if (level.m_imagePending[i]) {
       level.m_imagePending[i] = FALSE;
-      (void)self->setAspectVariableValueGUID(keys().m_images[i], shown.m_guid);
+      if (write) {
+        (void)self->setAspectVariableValueGUID(keys().m_images[i], shown.m_guid);
+      }
+      level.m_imageWritten[i] = isSet(shown);
       if (i == 0) {
         (void)self->setAspectVariableValueBool(keys().m_iconVisible, isSet(shown));
       }
     }
     if (level.m_subImagePending[i]) {
       level.m_subImagePending[i] = FALSE;
-      (void)self->setAspectVariableValueUInt32(keys().m_subImages[i], shown.m_subDataID);
+      if (write) {
+        (void)self->setAspectVariableValueUInt32(keys().m_subImages[i], shown.m_subDataID);
+      }
     }
   }
 }

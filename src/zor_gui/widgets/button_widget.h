@@ -99,6 +99,9 @@ struct ButtonWidgetLevel {
   }
   void copy_This(const ButtonWidgetLevel& p_src) {
     RecordFieldTable::copy(*this, p_src);
+    for (uint32_t i = 0; i < IMAGE_COUNT; ++i) {
+      m_imageWritten[i] = FALSE;
+    }
     flagAllImages();
   }
   void flagAllImages() {
@@ -128,6 +131,9 @@ struct ButtonWidgetLevel {
 
   bool_t m_imagePending[IMAGE_COUNT] = {};
   bool_t m_subImagePending[IMAGE_COUNT] = {};
+  // Whether the look holds an image of ours for the kind: a look without an icon material has no
+  // drawing to take one, so a kind that never had an image is not written at all.
+  bool_t m_imageWritten[IMAGE_COUNT] = {};
 };
 
 template <typename T>

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "zor_common/engine/i_resources_handler.h"
 #include "zor_common/graphics/device/i_draw_2d_rendering_layer.h"
 #include "zor_common/graphics/graphics_interfaces.h"
 #include "zor_common/graphics/materials/i_base_color_material_stage.h"

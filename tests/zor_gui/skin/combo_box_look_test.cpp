@@ -49,6 +49,7 @@ TEST_F(ComboBoxLookTest, ABodyAndButtonFrameTheSelectedItemAndTheClientViewGrows
       "  ComboBoxAspect_FrameContainer_" + n + " RectElement2D{float} b=3,2,-20,-2 clip",
       "    ComboBoxAspect_ColorBackground_" + n + " RectElement2D{float} b=0,0,0,0 fill=color(255,255,255,255)",
       "    ComboBoxAspect_ImageBackground_" + n + " RectElement2D{float} b=0,0,0,0 hidden fill=tile(1,1)",
+      "    ComboBoxAspect_SelectedItemStart_" + n + " Element2D{float} b=0,0,0,0:0,0,0,0:65536x65536",
       "    ComboBoxAspect_SelectedItemIconColorRect_" + n + " RectElement2D{float} b=9,0,16,16:0,2,0,0:65536x65536 "
       "fill=color(255,255,255,255) stroke=color(0,0,0,255)",
       "    ComboBoxAspect_SelectedItemIconImageRect_" + n + " RectElement2D{float} b=9,0,16,16:0,2,0,0:65536x65536 "

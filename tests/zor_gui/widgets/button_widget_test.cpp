@@ -41,16 +41,12 @@ void expectNewButtonLook() {
   EXPECT_EQ(button->template value<float>("Text_X"), 6.0f);
   EXPECT_EQ(button->template value<float>("Icon_Width"), 16.0f);
   EXPECT_EQ(button->template value<float>("Icon_Height"), 16.0f);
-  EXPECT_TRUE(button->template value<GUID_t>("Icon_Image") == GUID_t());
   EXPECT_FALSE(button->template value<zor::bool_t>("Icon_Image_Visible"));
-  size_t subImages = 0;
+  // A look without an icon material has no drawing for the images: none is written.
   for (const zor_gui_test::LookCall& call : button->calls()) {
-    if (call.m_name.size() > 10 && call.m_name.compare(call.m_name.size() - 10, 10, "SubImageID") == 0) {
-      EXPECT_EQ(call.m_text, "4294967294") << call.m_name;
-      ++subImages;
-    }
+    EXPECT_TRUE(call.m_name.find("Image") == std::string::npos || call.m_name == "Icon_Image_Visible")
+        << call.m_name;
   }
-  EXPECT_EQ(subImages, 10u);
   EXPECT_EQ(button->getSelectedAspectState(), String("Normal"));
   button->release();
 }
@@ -129,6 +125,27 @@ TEST_F(ButtonWidgetTest, AStateWithoutAnImageShowsTheFirstOfItsChain) {
   EXPECT_TRUE(button->value<GUID_t>("Icon_Gray_Image") == ICON);
   EXPECT_EQ(button->value<uint32_t>("Icon_Gray_Image_SubImageID"), 1u);
   EXPECT_TRUE(button->value<zor::bool_t>("Icon_Image_Visible"));
+  button->release();
+}
+
+TEST_F(ButtonWidgetTest, AnImageTakenAwayIsClearedOnceAndThenNoLongerWritten) {
+  Button<float>* button = new Button<float>();
+  button->setIconMouseOnImageGUIDRef(MOUSE_ON);
+  button->updateUnfoldedAspect();
+  button->forget();
+  button->setIconMouseOnImageGUIDRef(GUID_t());
+  button->updateButtonAspect();
+  EXPECT_EQ(button->writes(),
+            (std::vector<std::string>{"GUID Icon_MouseOn_Image", "UInt32 Icon_MouseOn_Image_SubImageID=4294967294",
+                                      "GUID Icon_Selected_MouseOn_Image",
+                                      "UInt32 Icon_Selected_MouseOn_Image_SubImageID=4294967294"}));
+  EXPECT_TRUE(button->value<GUID_t>("Icon_MouseOn_Image") == GUID_t());
+  button->forget();
+  button->updateUnfoldedAspect();
+  for (const zor_gui_test::LookCall& call : button->calls()) {
+    EXPECT_TRUE(call.m_name.find("Image") == std::string::npos || call.m_name == "Icon_Image_Visible")
+        << call.m_name;
+  }
   button->release();
 }
 
