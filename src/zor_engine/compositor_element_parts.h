@@ -137,6 +137,14 @@ struct CompositorElementParts {
                : FALSE;
   }
 
+  // isHidden(FALSE) of the element, from its level when it has one.
+  bool_t isHidden() const {
+    if (m_fields == nullptr) {
+      return m_element->isHidden(FALSE);
+    }
+    return !m_fields->m_unfoldedAspect && m_fields->m_hidingApplied ? FALSE : m_fields->m_hidden;
+  }
+
   // Whether these are still the parts of p_element (see above); the entry's pointers are compared,
   // never followed, until it is.
   bool_t areOf(IElement2D<T>* p_element) const {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "compositor_test_fixture.h"
+#include "zor_common/project/i_instance_element_2d.h"
 #include "zor_common/project/i_rect_element_2d.h"
 #include "zor_common/project/i_text_element_2d.h"
 
@@ -76,6 +77,37 @@ TEST_F(CompositorTest, AChangeAfterWarmFramesIsLaidOutFromTheElementsOwnFields) 
     expected.push_back({R::DRAW, after, panel});
     EXPECT_EQ(records(), expected);
   }
+}
+
+// The begin walk tells a hidden element from its kept parts: hiding or showing it again after
+// warm frames decides at once whether the instance below it is bound.
+TEST_F(CompositorTest, HidingAPanelAfterWarmFramesStopsItsInstanceFromBeingBoundUntilItIsShown) {
+  ITemplate2D<float>* first = addTemplate("first");
+  ITemplate2D<float>* second = addTemplate("second");
+  IElement2D<float>* panel = add<IElement2D<float>>(root(), "panel");
+  IInstanceElement2D<float>* instance = add<IInstanceElement2D<float>>(panel, "instance");
+  instance->getMutableReference().setGUID(first->getGUID());
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(logOfFrame(), "");
+  }
+  ASSERT_EQ(instance->getReference().getObject(), first);
+
+  panel->setHidden(TRUE);
+  (void)logOfFrame();
+  instance->getMutableReference().setGUID(second->getGUID());
+  instance->getMutableReference().setDirty(TRUE);
+  (void)logOfFrame();
+  // Not walked: the reference still holds the first template, its change waiting.
+  EXPECT_EQ(instance->getReference().getObject(), first);
+  EXPECT_TRUE(instance->getReference().isDirty());
+  EXPECT_TRUE(records().empty());
+
+  panel->setHidden(FALSE);
+  (void)logOfFrame();
+  EXPECT_EQ(instance->getReference().getObject(), second);
+  EXPECT_FALSE(instance->getReference().isDirty());
+  ASSERT_GE(records().size(), 2u);
+  EXPECT_EQ(records()[1].m_element, instance);
 }
 
 TEST_F(CompositorTest, TheKeptPartsHoldNoElementOfThePage) {

@@ -125,20 +125,47 @@ struct EngineElementClass {
   bool_t namesShortcutTarget() const {
     return m_element->getShortcutDepartureTargetName().getLength() != 0 ? TRUE : FALSE;
   }
+  bool_t isHidden() const { return m_element->isHidden(FALSE); }
 };
+
+template <typename T, int Dimension, typename Relocate, typename OwnStep, typename ClassOf, typename Class>
+void zor_updateClassedInstanceElementReference(const Class& p_class, Relocate&& p_relocate, OwnStep&& p_ownStep,
+                                               ClassOf&& p_classOf);
 
 // The instance walk of beginIteration: resolves the element's template reference through
 // p_relocate (the engine's own relocateTemplateReference), rebuilding its unfolded aspect when
 // the template changed, and goes on into the aspect, a multi-aspect element's aspects (and no
 // further), then p_ownStep(element, its class) — the engine's own step, if any — the shortcut
 // target and the children that are not hidden. p_classOf(element) tells the element's class as
-// EngineElementClass does (an engine may keep it from an earlier frame).
+// EngineElementClass does (an engine may keep it from an earlier frame), and whether the element
+// is hidden: a child's class is asked for before its hidden test, which it then answers.
 template <typename T, int Dimension, typename Relocate, typename OwnStep, typename ClassOf>
 void zor_updateInstanceElementReference(typename EngineSceneElements<T, Dimension>::Element* p_element,
                                         Relocate&& p_relocate, OwnStep&& p_ownStep, ClassOf&& p_classOf) {
+  // The class is copied: what p_classOf hands out may move in a later turn.
+  const auto elementClass = p_classOf(p_element);
+  zor_updateClassedInstanceElementReference<T, Dimension>(elementClass, p_relocate, p_ownStep, p_classOf);
+}
+
+// The same for an element whose class p_class was already asked for.
+template <typename T, int Dimension, typename Relocate, typename OwnStep, typename ClassOf, typename Class>
+void zor_updateClassedInstanceElementReference(const Class& p_class, Relocate&& p_relocate, OwnStep&& p_ownStep,
+                                               ClassOf&& p_classOf) {
   typedef EngineSceneElements<T, Dimension> Elements;
   typedef typename Elements::Element SceneElement;
-  const auto elementClass = p_classOf(p_element);
+  const Class& elementClass = p_class;
+  SceneElement* const element = elementClass.m_element;
+  // A shown node's walk, its class asked for first.
+  const auto walkShown = [&](IObject* p_node) {
+    SceneElement* shown = zor_cachedCast<SceneElement>(p_node);
+    if (shown == nullptr) {
+      return;
+    }
+    const auto shownClass = p_classOf(shown);
+    if (!shownClass.isHidden()) {
+      zor_updateClassedInstanceElementReference<T, Dimension>(shownClass, p_relocate, p_ownStep, p_classOf);
+    }
+  };
   typename Elements::Instance* instance = elementClass.m_instance;
   if (instance != nullptr) {
     ObjectGUIDReference& reference = instance->getMutableReference();
@@ -181,7 +208,7 @@ void zor_updateInstanceElementReference(typename EngineSceneElements<T, Dimensio
       }
     }
     SceneElement* aspect = instance->getUnfoldedAspect();
-    if (aspect != nullptr && !p_element->isHidden(FALSE)) {
+    if (aspect != nullptr && !elementClass.isHidden()) {
       zor_updateInstanceElementReference<T, Dimension>(aspect, p_relocate, p_ownStep, p_classOf);
     }
   }
@@ -189,28 +216,22 @@ void zor_updateInstanceElementReference(typename EngineSceneElements<T, Dimensio
     const Array<ObjectGUIDReference>* aspects = multi->getCurrentAspectElementLayers();
     if (aspects != nullptr) {
       for (size_t i = 0; i < aspects->getSize(); ++i) {
-        SceneElement* aspect = nullptr;
-        if (zor_isShownSceneElement((*aspects)[i].getObject(), aspect)) {
-          zor_updateInstanceElementReference<T, Dimension>(aspect, p_relocate, p_ownStep, p_classOf);
-        }
+        walkShown((*aspects)[i].getObject());
       }
     }
     return;
   }
-  p_ownStep(p_element, elementClass);
+  p_ownStep(element, elementClass);
   SceneElement* target =
-      elementClass.namesShortcutTarget() ? zor_cachedCast<SceneElement>(p_element->findByShortcut()) : nullptr;
+      elementClass.namesShortcutTarget() ? zor_cachedCast<SceneElement>(element->findByShortcut()) : nullptr;
   if (target != nullptr) {
     zor_updateInstanceElementReference<T, Dimension>(target, p_relocate, p_ownStep, p_classOf);
   }
-  IListOfObjects* nodes = p_element->getNodes();
+  IListOfObjects* nodes = element->getNodes();
   if (nodes != nullptr) {
     for (IListOfObjects::iterator it = nodes->begin(); it != nodes->end(); ++it) {
       ZOR_ASSERT(*it != NULL);
-      SceneElement* child = nullptr;
-      if (zor_isShownSceneElement(*it, child)) {
-        zor_updateInstanceElementReference<T, Dimension>(child, p_relocate, p_ownStep, p_classOf);
-      }
+      walkShown(*it);
     }
   }
 }
