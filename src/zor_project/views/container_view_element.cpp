@@ -399,6 +399,18 @@ bool_t ContainerViewElement2D<T>::setVariableValueByPath(const String& p_path, V
 
 namespace {
 
+// Whether the children of p_item, p_depth levels down, are still within the deepest tree the
+// unfolding walks; logged when they are not.
+template <typename T>
+bool_t childrenWithinDepth(IViewItem<T>* p_item, uint32_t p_depth) {
+  if (p_depth + 1 >= ContainerViewSteps::MAX_TREE_DEPTH) {
+    ZOR_LOG_WARN("View item %s is %u levels down: its children are not unfolded", p_item->getName().getData(),
+                 static_cast<unsigned int>(p_depth));
+    return FALSE;
+  }
+  return TRUE;
+}
+
 // A level's list to change: made (and owned, not held by reference) on first use.
 IListOfObjects* mutableList(IListOfObjects*& p_list, bool_t& p_byReference, bool_t p_addRef) {
   if (p_list == nullptr) {
@@ -768,9 +780,7 @@ void ContainerViewElement2D<T>::walkSubtree(IViewItem<T>* p_item, const IViewIte
   if (nodes == nullptr) {
     return;
   }
-  if (p_depth + 1 >= ContainerViewSteps::MAX_TREE_DEPTH) {
-    ZOR_LOG_WARN("View item %s is %u levels down: its children are not unfolded", p_item->getName().getData(),
-                 static_cast<unsigned int>(p_depth));
+  if (!childrenWithinDepth(p_item, p_depth)) {
     p_keep = FALSE;
     return;
   }
@@ -841,9 +851,7 @@ void ContainerViewElement2D<T>::unfoldChildren(IContainerViewElement2D<T>* p_top
   if (nodes == nullptr) {
     return;
   }
-  if (p_depth + 1 >= ContainerViewSteps::MAX_TREE_DEPTH) {
-    ZOR_LOG_WARN("View item %s is %u levels down: its children are not unfolded", p_item->getName().getData(),
-                 static_cast<unsigned int>(p_depth));
+  if (!childrenWithinDepth(p_item, p_depth)) {
     return;
   }
   const auto end = nodes->endConst();

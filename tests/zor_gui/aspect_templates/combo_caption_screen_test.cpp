@@ -23,25 +23,9 @@ namespace zor_combo_caption_screen_test {
 using namespace zor;
 using zor_gui_test::Picture;
 
-zor_gui_test::PlaceholderAtlas flat(uint8_t p_r, uint8_t p_g, uint8_t p_b) {
-  zor_gui_test::PlaceholderAtlas atlas;
-  // As large as the largest cell the looks here cut.
-  atlas.m_width = 256;
-  atlas.m_height = 320;
-  atlas.m_rgba.resize(static_cast<size_t>(atlas.m_width) * atlas.m_height * 4);
-  for (size_t i = 0; i < atlas.m_rgba.size(); i += 4) {
-    atlas.m_rgba[i] = p_r;
-    atlas.m_rgba[i + 1] = p_g;
-    atlas.m_rgba[i + 2] = p_b;
-    atlas.m_rgba[i + 3] = 255;
-  }
-  return atlas;
-}
+using zor_gui_test::flat;
 
-const Rect<float> kCrop(0, 0, 24, 24);
-const Rect<float> kClient(3, 3, 18, 18);
-const Rect<float> kInner(3, 3, 18, 18);
-const Rect<float> kOuter(0, 0, 24, 24);
+using namespace zor_gui_test::sheet_cells;
 
 // Two combo boxes, one without an icon and one with a colour swatch, over a light background,
 // and a property view whose one row is a boolean set to true.

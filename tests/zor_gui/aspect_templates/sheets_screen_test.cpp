@@ -71,27 +71,9 @@ std::vector<RectSize<float>> rowSizes(IListOfObjects* p_items) {
   return sizes;
 }
 
-// A texture of one colour, the solid face of a frame, button or sign material.
-zor_gui_test::PlaceholderAtlas flat(uint8_t p_r, uint8_t p_g, uint8_t p_b) {
-  zor_gui_test::PlaceholderAtlas atlas;
-  // As large as the largest cell a look cuts (the windows' out-of-focus faces end at 264).
-  atlas.m_width = 256;
-  atlas.m_height = 320;
-  atlas.m_rgba.resize(static_cast<size_t>(atlas.m_width) * atlas.m_height * 4);
-  for (size_t i = 0; i < atlas.m_rgba.size(); i += 4) {
-    atlas.m_rgba[i] = p_r;
-    atlas.m_rgba[i + 1] = p_g;
-    atlas.m_rgba[i + 2] = p_b;
-    atlas.m_rgba[i + 3] = 255;
-  }
-  return atlas;
-}
+using zor_gui_test::flat;
 
-// The frame cells every framed look cuts from its material: a 24 × 24 cell with a 3-unit border.
-const Rect<float> kCrop(0, 0, 24, 24);
-const Rect<float> kClient(3, 3, 18, 18);
-const Rect<float> kInner(3, 3, 18, 18);
-const Rect<float> kOuter(0, 0, 24, 24);
+using namespace zor_gui_test::sheet_cells;
 
 // The first sheet: the scroll bars, the scroll client area, the three menu item kinds on a menu
 // bar and two menu boxes, the list view, the text box and both windows.

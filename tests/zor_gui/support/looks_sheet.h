@@ -36,6 +36,31 @@
 
 namespace zor_gui_test {
 
+// A texture of one colour, the solid face of a frame, button or sign material; as large as the
+// largest cell a look cuts (the windows' out-of-focus faces end at 264).
+inline PlaceholderAtlas flat(uint8_t p_r, uint8_t p_g, uint8_t p_b) {
+  PlaceholderAtlas atlas;
+  atlas.m_width = 256;
+  atlas.m_height = 320;
+  atlas.m_rgba.resize(static_cast<size_t>(atlas.m_width) * atlas.m_height * 4);
+  for (size_t i = 0; i < atlas.m_rgba.size(); i += 4) {
+    atlas.m_rgba[i] = p_r;
+    atlas.m_rgba[i + 1] = p_g;
+    atlas.m_rgba[i + 2] = p_b;
+    atlas.m_rgba[i + 3] = 255;
+  }
+  return atlas;
+}
+
+// The frame cells every framed look of a sheet cuts from its material: a 24 × 24 cell with a
+// 3-unit border.
+namespace sheet_cells {
+inline const zor::Rect<float> kCrop(0, 0, 24, 24);
+inline const zor::Rect<float> kClient(3, 3, 18, 18);
+inline const zor::Rect<float> kInner(3, 3, 18, 18);
+inline const zor::Rect<float> kOuter(0, 0, 24, 24);
+}  // namespace sheet_cells
+
 class LooksSheet {
  public:
   LooksSheet() = default;
