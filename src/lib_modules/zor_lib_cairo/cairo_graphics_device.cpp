@@ -10,7 +10,6 @@
 #include "zor_common/base/log.h"
 #include "zor_common/collections/i_array_of_objects.h"
 #include "zor_common/graphics/materials/i_image_texture_2d.h"
-#include "zor_common/object/cached_cast.h"
 #include "zor_common/picture/frame_codec_enums.h"
 #include "zor_common/picture/i_image.h"
 #include "zor_common/picture/pixel_format_descriptor.h"
@@ -42,7 +41,7 @@ void windowPixelSize(const IWindow* p_window, int& p_width, int& p_height) {
 }
 
 CairoImageTexture2D* asCairoTexture(IDeviceImageTexture2D* p_texture) {
-  return zor_cachedCast<CairoImageTexture2D>(p_texture);
+  return dynamic_cast<CairoImageTexture2D*>(p_texture);
 }
 
 }  // namespace

@@ -201,7 +201,7 @@ void storeTextFeedback(const IObject* p_object, const String& p_path, const Draw
   if (name.getLength() == 0) {
     return;
   }
-  const IElement* owner = zor_cachedCast<const IElement>(p_object);
+  const IElement* owner = dynamic_cast<const IElement*>(p_object);
   IListOfObjects* found =
       owner != nullptr ? owner->findElementsByNameAndIndexRange(name, range.m_first, range.m_second, TRUE, nullptr)
                        : nullptr;
@@ -214,7 +214,7 @@ void storeTextFeedback(const IObject* p_object, const String& p_path, const Draw
     if (entry == nullptr || !isExactly(entry, ZOR_TEXT_ELEMENT_2D_CLASS_GUID)) {
       continue;
     }
-    IElement* text = zor_cachedCast<IElement>(entry);
+    IElement* text = dynamic_cast<IElement*>(entry);
     if (text == nullptr) {
       continue;
     }

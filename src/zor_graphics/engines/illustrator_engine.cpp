@@ -2,7 +2,6 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/graphics/device/i_draw_2d_rendering_layer.h"
-#include "zor_common/object/cached_cast.h"
 #include "zor_common/project/canvas_reserved.h"
 #include "zor_common/project/i_canvas.h"
 #include "zor_common/project/i_text_element_2d.h"
@@ -38,7 +37,7 @@ void IllustratorEngineLevel::release_This() {
 Rect<float> zor_getCanvasClipRect(IElement2D<float>* p_element) {
   Rect<float> rect = zor_getComputedRect(p_element);
   if (p_element->getClassGUID() == ZOR_TEXT_ELEMENT_2D_CLASS_GUID) {
-    const ITextElement2D<float>* text = zor_cachedCast<const ITextElement2D<float>>(p_element);
+    const ITextElement2D<float>* text = dynamic_cast<const ITextElement2D<float>*>(p_element);
     if (text != nullptr) {
       const TextPage& page = text->getPage();
       const float left = static_cast<float>(page.m_marginLeft);
@@ -77,12 +76,12 @@ IDraw2DRenderingLayer* IllustratorEngine::renderCanvasIntoLayer(int64_t p_time) 
   environment.m_time = zor_getGraphicsEngineLayerTime(p_time);
   IScene* scene = IllustratorBase::getLevel().m_currentScene;
   if (type == FLOAT_CANVAS) {
-    ICanvas<float>* canvas = zor_cachedCast<ICanvas<float>>(scene);
+    ICanvas<float>* canvas = dynamic_cast<ICanvas<float>*>(scene);
     if (canvas != nullptr) {
       environment.m_transform = canvas->getCanvasReserved()->getUnfoldedCanvasMetadata()->m_transform;
     }
   } else {
-    ICanvas<double>* canvas = zor_cachedCast<ICanvas<double>>(scene);
+    ICanvas<double>* canvas = dynamic_cast<ICanvas<double>*>(scene);
     if (canvas != nullptr) {
       environment.m_transform = zor_getGraphicsEngineLayerTransform(
           canvas->getCanvasReserved()->getUnfoldedCanvasMetadata()->m_transform);
@@ -108,7 +107,7 @@ bool_t IllustratorEngine::drawCanvas() {
   PointerFeedbackQuery* query = outer->takePointerFeedbackQuery();
   IScene* scene = IllustratorBase::getLevel().m_currentScene;
   if (type == FLOAT_CANVAS) {
-    ICanvas<float>* canvas = zor_cachedCast<ICanvas<float>>(scene);
+    ICanvas<float>* canvas = dynamic_cast<ICanvas<float>*>(scene);
     const Array<UnfoldedCanvasElementMetadata<float>>* entries =
         canvas != nullptr ? &canvas->getCanvasReserved()->getUnfoldedCanvasMetadata()->m_unfoldedElements : nullptr;
     GraphicsEngineDrawingPass pass(IllustratorBase::getLevel());
@@ -135,7 +134,7 @@ bool_t IllustratorEngine::drawCanvas() {
     }
   } else {
     // No drawing is defined for double-precision elements: their list is only checked.
-    ICanvas<double>* canvas = zor_cachedCast<ICanvas<double>>(scene);
+    ICanvas<double>* canvas = dynamic_cast<ICanvas<double>*>(scene);
     if (canvas != nullptr) {
       checkEntries(canvas->getCanvasReserved()->getUnfoldedCanvasMetadata()->m_unfoldedElements);
     }
