@@ -138,11 +138,49 @@ void drawFramedRect(const Element2DDrawing& p_drawing, IElement2D<float>* p_elem
                                            framed->getFilledRect(), p_reserved->getElementMatrix(), fill, stroke);
 }
 
-// Writes one layout result into the field p_name of a text element; a field the element does not
-// have, or of another type, is left alone.
+// The text element's fields that receive the layout results, named once for the whole program:
+// each text command of each frame writes all of them, and making their names anew is most of that.
+enum class TextFeedbackField : uint32_t {
+  SOLVED_RECT,
+  SOLVED_TRANSFORM,
+  MAX_TEXT_WIDTH,
+  SCREEN_LINES,
+  TOTAL_LINES,
+  CURSOR_X_SCREEN,
+  CURSOR_Y_SCREEN,
+  CURSOR_X_RELATIVE,
+  CURSOR_Y_RELATIVE,
+  CURSOR_Y_LINES,
+  CURSOR_FEEDBACK,
+  POINTER_ON_CHAR,
+  POINTER_FEEDBACK,
+  COUNT
+};
+
+const String& textFeedbackFieldName(TextFeedbackField p_field) {
+  static const String s_names[static_cast<uint32_t>(TextFeedbackField::COUNT)] = {
+      String("tempSolvedRect"),
+      String("tempSolvedTransform"),
+      String("tempMaxTextWidth"),
+      String("tempScreenLines"),
+      String("tempTotalLines"),
+      String("tempCursorXPositionInScreenCoords"),
+      String("tempCursorYPositionInScreenCoords"),
+      String("tempCursorXPositionInRelativeCoords"),
+      String("tempCursorYPositionInRelativeCoords"),
+      String("tempCursorYPositionInLines"),
+      String("tempCursorFeedback"),
+      String("tempPointerOnCharInBytes"),
+      String("tempPointerFeedback")};
+  return s_names[static_cast<uint32_t>(p_field)];
+}
+
+// Writes one layout result into a field of a text element; a field the element does not have, or
+// of another type, is left alone. The names carry no node selector, so the element's own path
+// lookup is asked straight away, which is where its general lookup ends for such a name.
 template <typename F>
-void storeFeedback(IElement* p_text, const char* p_name, F p_change) {
-  VariableReference* reference = p_text->getVariableReference(String(p_name));
+void storeFeedback(IElement* p_text, TextFeedbackField p_field, F p_change) {
+  VariableReference* reference = p_text->getVariableReferenceByPath(textFeedbackFieldName(p_field));
   if (reference != nullptr) {
     (void)p_change(reference);
     reference->release();
@@ -158,7 +196,8 @@ void storeTextFeedback(const IObject* p_object, const String& p_path, const Draw
     return;
   }
   Pair<unsigned int, unsigned int> range;
-  const String name = p_path.parseBracketsStringAndIndexRange(String("nodes"), '[', ']', &range);
+  static const String s_nodes("nodes");
+  const String name = p_path.parseBracketsStringAndIndexRange(s_nodes, '[', ']', &range);
   if (name.getLength() == 0) {
     return;
   }
@@ -179,30 +218,30 @@ void storeTextFeedback(const IObject* p_object, const String& p_path, const Draw
     if (text == nullptr) {
       continue;
     }
-    storeFeedback(text, "tempSolvedRect", [&](VariableReference* r) { return r->changeValueRectFloat(f.m_textArea); });
-    storeFeedback(text, "tempSolvedTransform",
+    storeFeedback(text, TextFeedbackField::SOLVED_RECT, [&](VariableReference* r) { return r->changeValueRectFloat(f.m_textArea); });
+    storeFeedback(text, TextFeedbackField::SOLVED_TRANSFORM,
                   [&](VariableReference* r) { return r->changeValueMatrix3x3Float(f.m_transform); });
-    storeFeedback(text, "tempMaxTextWidth",
+    storeFeedback(text, TextFeedbackField::MAX_TEXT_WIDTH,
                   [&](VariableReference* r) { return r->changeValueUInt32(static_cast<uint32_t>(f.m_textWidth)); });
-    storeFeedback(text, "tempScreenLines",
+    storeFeedback(text, TextFeedbackField::SCREEN_LINES,
                   [&](VariableReference* r) { return r->changeValueUInt32(static_cast<uint32_t>(f.m_visibleLines)); });
-    storeFeedback(text, "tempTotalLines",
+    storeFeedback(text, TextFeedbackField::TOTAL_LINES,
                   [&](VariableReference* r) { return r->changeValueUInt32(static_cast<uint32_t>(f.m_lines)); });
-    storeFeedback(text, "tempCursorXPositionInScreenCoords",
+    storeFeedback(text, TextFeedbackField::CURSOR_X_SCREEN,
                   [&](VariableReference* r) { return r->changeValueFloat(f.m_cursorPosition.x); });
-    storeFeedback(text, "tempCursorYPositionInScreenCoords",
+    storeFeedback(text, TextFeedbackField::CURSOR_Y_SCREEN,
                   [&](VariableReference* r) { return r->changeValueFloat(f.m_cursorPosition.y); });
-    storeFeedback(text, "tempCursorXPositionInRelativeCoords",
+    storeFeedback(text, TextFeedbackField::CURSOR_X_RELATIVE,
                   [&](VariableReference* r) { return r->changeValueFloat(f.m_cursorRelativePosition.x); });
-    storeFeedback(text, "tempCursorYPositionInRelativeCoords",
+    storeFeedback(text, TextFeedbackField::CURSOR_Y_RELATIVE,
                   [&](VariableReference* r) { return r->changeValueFloat(f.m_cursorRelativePosition.y); });
-    storeFeedback(text, "tempCursorYPositionInLines",
+    storeFeedback(text, TextFeedbackField::CURSOR_Y_LINES,
                   [&](VariableReference* r) { return r->changeValueUInt32(static_cast<uint32_t>(f.m_cursorLine)); });
-    storeFeedback(text, "tempCursorFeedback", [&](VariableReference* r) { return r->changeValueBool(f.m_cursorFound); });
+    storeFeedback(text, TextFeedbackField::CURSOR_FEEDBACK, [&](VariableReference* r) { return r->changeValueBool(f.m_cursorFound); });
     // -2, no character, keeps its bits.
-    storeFeedback(text, "tempPointerOnCharInBytes",
+    storeFeedback(text, TextFeedbackField::POINTER_ON_CHAR,
                   [&](VariableReference* r) { return r->changeValueUInt32(static_cast<uint32_t>(f.m_pointerPosition)); });
-    storeFeedback(text, "tempPointerFeedback",
+    storeFeedback(text, TextFeedbackField::POINTER_FEEDBACK,
                   [&](VariableReference* r) { return r->changeValueBool(f.m_pointerQueryHandled); });
   }
   found->release();
