@@ -108,6 +108,15 @@ TEST_F(CompositorTest, HidingAPanelAfterWarmFramesStopsItsInstanceFromBeingBound
   EXPECT_FALSE(instance->getReference().isDirty());
   ASSERT_GE(records().size(), 2u);
   EXPECT_EQ(records()[1].m_element, instance);
+  // The template was clean when it was bound: the instance shows its content all the same.
+  ASSERT_NE(instance->getUnfoldedAspect(), nullptr);
+  EXPECT_STREQ(instance->getUnfoldedAspect()->getName().getData(), "second");
+
+  // Set to the template it already holds, the reference keeps the aspect it has.
+  IElement2D<float>* shown = instance->getUnfoldedAspect();
+  instance->getMutableReference().setGUID(second->getGUID());
+  (void)logOfFrame();
+  EXPECT_EQ(instance->getUnfoldedAspect(), shown);
 }
 
 TEST_F(CompositorTest, TheKeptPartsHoldNoElementOfThePage) {

@@ -170,6 +170,8 @@ void zor_updateClassedInstanceElementReference(const Class& p_class, Relocate&& 
   if (instance != nullptr) {
     ObjectGUIDReference& reference = instance->getMutableReference();
     const bool_t wasDirty = reference.isDirty();
+    // Compared, never followed: the reference may let it go while it is bound anew.
+    const IObject* const boundBefore = reference.getObject();
     IResource* resolved = p_relocate(&reference);
     if (resolved == nullptr) {
       if (wasDirty) {
@@ -190,7 +192,10 @@ void zor_updateClassedInstanceElementReference(const Class& p_class, Relocate&& 
         reference.refObject(nullptr, GUID_t());
         reference.setDirty(FALSE);
         instance->setUnfoldedAspect(nullptr);
-      } else if (instance->getUnfoldedAspect() == nullptr || found->isDirty()) {
+      } else if (instance->getUnfoldedAspect() == nullptr || found->isDirty() ||
+                 (wasDirty && static_cast<const IObject*>(resolved) != boundBefore)) {
+        // A reference pointed at another template shows that one's content, not the aspect made
+        // from the template it held before.
         IElement* content = found->getContent(FALSE);
         SceneElement* typedContent = zor_cachedCast<SceneElement>(content);
         if (content == nullptr) {
