@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,22 @@ std::vector<RectSize<float>> rowSizes(IListOfObjects* p_items) {
   return sizes;
 }
 
+// How many pixels of p_picture (p_width wide) in p_area are within kTolerance of p_colour.
+size_t pixelsOfColour(const Picture& p_picture, int p_width, const Rect<float>& p_area, const uint8_t (&p_colour)[3]) {
+  size_t count = 0;
+  for (int y = int(p_area.y); y < int(p_area.y + p_area.height); ++y) {
+    for (int x = int(p_area.x); x < int(p_area.x + p_area.width); ++x) {
+      const size_t at = (size_t(y) * size_t(p_width) + size_t(x)) * 3;
+      bool near = at + 2 < p_picture.size();
+      for (size_t c = 0; near && c < 3; ++c) {
+        near = std::abs(int(p_picture[at + c]) - int(p_colour[c])) <= kTolerance;
+      }
+      count += near ? 1 : 0;
+    }
+  }
+  return count;
+}
+
 using zor_gui_test::flat;
 
 using namespace zor_gui_test::sheet_cells;
@@ -87,8 +104,12 @@ class FirstSheet : public zor_gui_test::LooksSheet {
   static inline const Rect<float> kTextBox{230, 10, 180, 28};
   static inline const Rect<float> kListView{230, 50, 180, 110};
   static inline const Rect<float> kMenuBar{10, 175, 400, 24};
-  static inline const Rect<float> kMenuBox{10, 210, 190, 0};
-  static inline const Rect<float> kColorMenuBox{220, 210, 190, 0};
+  // Menu boxes take the size of their rows.
+  static inline const Vector2<float> kMenuBox{10, 210};
+  static inline const Vector2<float> kColorMenuBox{220, 210};
+  // Right of the first box's captions, left of the colour menu, down to below the third row.
+  static inline const Rect<float> kArrowArea{100, 210, 120, 100};
+  static constexpr uint8_t kSign[3] = {40, 120, 60};
   static inline const Rect<float> kFormWindow{426, 16, 200, 190};
   static inline const Rect<float> kFrameWindow{426, 240, 200, 190};
 
@@ -102,7 +123,7 @@ class FirstSheet : public zor_gui_test::LooksSheet {
     IMaterial* barFrame = textureMaterial(flat(120, 150, 200));
     IMaterial* track = textureMaterial(flat(214, 222, 236));
     IMaterial* slide = textureMaterial(flat(60, 90, 150));
-    IMaterial* sign = textureMaterial(flat(40, 120, 60));
+    IMaterial* sign = textureMaterial(flat(kSign[0], kSign[1], kSign[2]));
     IMaterial* windowButtons = textureMaterial(flat(200, 80, 70));
     IMaterial* minimizedFrame = textureMaterial(flat(150, 170, 150));
     IMaterial* maximizedFrame = textureMaterial(flat(170, 150, 190));
@@ -177,9 +198,9 @@ class FirstSheet : public zor_gui_test::LooksSheet {
                                              kMenuBar);
 
     // Three items: a plain one, a checked one and a parent of one item.
-    IMenuBoxWidget<float>* menu = place<IMenuBoxWidget<float>>(
+    IMenuBoxWidget<float>* menu = placeAt<IMenuBoxWidget<float>>(
         guiCreateMenuBoxWidgetTemplate(menuBoxLook, ColorRGBA<float>(1, 1, 1, 1), 12), kMenuBox);
-    IMenuBoxWidget<float>* colours = place<IMenuBoxWidget<float>>(
+    IMenuBoxWidget<float>* colours = placeAt<IMenuBoxWidget<float>>(
         guiCreateMenuBoxWidgetTemplate(menuBoxLook, ColorRGBA<float>(1, 1, 1, 1), 12), kColorMenuBox);
     if (failed() || menu == nullptr || colours == nullptr) {
       return false;
@@ -666,6 +687,10 @@ TEST_F(SheetsScreenTest, TheFirstSheetIsDrawnAsItsReferenceAndADisabledTextBoxCh
   for (const RectSize<float>& entry : entries) {
     EXPECT_GT(entry.width, 22.0f + 30.0f);
   }
+  // The "Recent" row's sub-menu arrow shows at the right of the first menu box, which neither the
+  // colour menu beside it nor the box's own vertical bar may cover while all rows fit. Right of the
+  // captions nothing else is drawn in the sign's colour.
+  EXPECT_GT(pixelsOfColour(drawn, FirstSheet::kWidth, FirstSheet::kArrowArea, FirstSheet::kSign), 30u);
   Picture expected;
   if (!reference("sheet1.png", drawn, expected)) {
     GTEST_SKIP() << "sheet1.png written";

@@ -23,6 +23,7 @@
 #include "zor_common/graphics/materials/i_uniform_buffer_descriptor.h"
 #include "zor_common/gui/i_gui_page.h"
 #include "zor_common/gui/i_widget.h"
+#include "zor_common/math/vector2.h"
 #include "zor_common/picture/i_image.h"
 #include "zor_common/project/i_rect_element_2d.h"
 #include "zor_common/project/i_template_2d.h"
@@ -172,6 +173,17 @@ class LooksSheet {
   // the page; held by the page.
   template <typename I>
   I* place(zor::ITemplate2D<float>* p_template, const zor::Rect<float>& p_place) {
+    I* widget = placeAt<I>(p_template, zor::Vector2<float>(p_place.x, p_place.y));
+    if (widget != nullptr) {
+      widget->getMutableBoundary().width = p_place.width;
+      widget->getMutableBoundary().height = p_place.height;
+    }
+    return widget;
+  }
+  // As place, but keeping the size values of the template's boundary: a widget sized by its
+  // content adds those values to its content's size, so a size given here would widen it.
+  template <typename I>
+  I* placeAt(zor::ITemplate2D<float>* p_template, const zor::Vector2<float>& p_origin) {
     if (p_template == nullptr) {
       return failure<I>();
     }
@@ -185,10 +197,8 @@ class LooksSheet {
       return failure<I>();
     }
     zor::ExtRect<float>& boundary = widget->getMutableBoundary();
-    boundary.x = p_place.x;
-    boundary.y = p_place.y;
-    boundary.width = p_place.width;
-    boundary.height = p_place.height;
+    boundary.x = p_origin.x;
+    boundary.y = p_origin.y;
     if (!m_page->getMutableRoot(FALSE)->pushBack(widget)) {
       m_failed = true;
     }
