@@ -1,4 +1,4 @@
-// X-macro table: (suffix, parameter, stored type, how the value is made). PLAIN and BOOLEAN go
+// X-macro table: (suffix, parameter, stored type, how each value is built). PLAIN and BOOLEAN go
 // through the matching zor_create*VariableValue; OWNED values copy their object. No declaration
 // uses RectSize or BoxSize, so they have no row.
 #pragma once

@@ -1,5 +1,5 @@
-// Looks are keyed by feature/state/action. Selecting one copies its values to the children it
-// names; descriptors live on the element, not here. Setter order: see aspect_variable_setters.h.
+// Looks are keyed by feature/state/action. Choosing one hands its settings down to the children
+// it names; descriptors live on the element, not here. Setter order: see aspect_variable_setters.h.
 #pragma once
 
 #include <cstdint>
