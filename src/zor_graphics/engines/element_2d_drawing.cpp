@@ -32,6 +32,7 @@
 #include "zor_graphics/attributes/drawing_attribute.h"
 #include "zor_graphics/attributes/material_graphics_attribute.h"
 #include "zor_graphics/engines/graphics_engine.h"
+#include "zor_project/drawing/text_element_2d.h"
 
 namespace zor {
 
@@ -138,49 +139,15 @@ void drawFramedRect(const Element2DDrawing& p_drawing, IElement2D<float>* p_elem
                                            framed->getFilledRect(), p_reserved->getElementMatrix(), fill, stroke);
 }
 
-// The text element's fields that receive the layout results, named once for the whole program:
-// each text command of each frame writes all of them, and making their names anew is most of that.
-enum class TextFeedbackField : uint32_t {
-  SOLVED_RECT,
-  SOLVED_TRANSFORM,
-  MAX_TEXT_WIDTH,
-  SCREEN_LINES,
-  TOTAL_LINES,
-  CURSOR_X_SCREEN,
-  CURSOR_Y_SCREEN,
-  CURSOR_X_RELATIVE,
-  CURSOR_Y_RELATIVE,
-  CURSOR_Y_LINES,
-  CURSOR_FEEDBACK,
-  POINTER_ON_CHAR,
-  POINTER_FEEDBACK,
-  COUNT
-};
-
-const String& textFeedbackFieldName(TextFeedbackField p_field) {
-  static const String s_names[static_cast<uint32_t>(TextFeedbackField::COUNT)] = {
-      String("tempSolvedRect"),
-      String("tempSolvedTransform"),
-      String("tempMaxTextWidth"),
-      String("tempScreenLines"),
-      String("tempTotalLines"),
-      String("tempCursorXPositionInScreenCoords"),
-      String("tempCursorYPositionInScreenCoords"),
-      String("tempCursorXPositionInRelativeCoords"),
-      String("tempCursorYPositionInRelativeCoords"),
-      String("tempCursorYPositionInLines"),
-      String("tempCursorFeedback"),
-      String("tempPointerOnCharInBytes"),
-      String("tempPointerFeedback")};
-  return s_names[static_cast<uint32_t>(p_field)];
-}
+typedef TextElement2DFields::RootEnum TextRoot;
 
 // Writes one layout result into a field of a text element; a field the element does not have, or
 // of another type, is left alone. The names carry no node selector, so the element's own path
 // lookup is asked straight away, which is where its general lookup ends for such a name.
 template <typename F>
-void storeFeedback(IElement* p_text, TextFeedbackField p_field, F p_change) {
-  VariableReference* reference = p_text->getVariableReferenceByPath(textFeedbackFieldName(p_field));
+void storeFeedback(IElement* p_text, TextRoot p_field, F p_change) {
+  // Each text command of each frame writes all of these fields: their names are made once.
+  VariableReference* reference = p_text->getVariableReferenceByPath(TextElement2DFields::rootName(p_field));
   if (reference != nullptr) {
     (void)p_change(reference);
     reference->release();
@@ -218,30 +185,32 @@ void storeTextFeedback(const IObject* p_object, const String& p_path, const Draw
     if (text == nullptr) {
       continue;
     }
-    storeFeedback(text, TextFeedbackField::SOLVED_RECT, [&](VariableReference* r) { return r->changeValueRectFloat(f.m_textArea); });
-    storeFeedback(text, TextFeedbackField::SOLVED_TRANSFORM,
+    storeFeedback(text, TextRoot::TEMP_SOLVED_RECT,
+                  [&](VariableReference* r) { return r->changeValueRectFloat(f.m_textArea); });
+    storeFeedback(text, TextRoot::TEMP_SOLVED_TRANSFORM,
                   [&](VariableReference* r) { return r->changeValueMatrix3x3Float(f.m_transform); });
-    storeFeedback(text, TextFeedbackField::MAX_TEXT_WIDTH,
+    storeFeedback(text, TextRoot::TEMP_MAX_TEXT_WIDTH,
                   [&](VariableReference* r) { return r->changeValueUInt32(static_cast<uint32_t>(f.m_textWidth)); });
-    storeFeedback(text, TextFeedbackField::SCREEN_LINES,
+    storeFeedback(text, TextRoot::TEMP_SCREEN_LINES,
                   [&](VariableReference* r) { return r->changeValueUInt32(static_cast<uint32_t>(f.m_visibleLines)); });
-    storeFeedback(text, TextFeedbackField::TOTAL_LINES,
+    storeFeedback(text, TextRoot::TEMP_TOTAL_LINES,
                   [&](VariableReference* r) { return r->changeValueUInt32(static_cast<uint32_t>(f.m_lines)); });
-    storeFeedback(text, TextFeedbackField::CURSOR_X_SCREEN,
+    storeFeedback(text, TextRoot::TEMP_CURSOR_X_SCREEN,
                   [&](VariableReference* r) { return r->changeValueFloat(f.m_cursorPosition.x); });
-    storeFeedback(text, TextFeedbackField::CURSOR_Y_SCREEN,
+    storeFeedback(text, TextRoot::TEMP_CURSOR_Y_SCREEN,
                   [&](VariableReference* r) { return r->changeValueFloat(f.m_cursorPosition.y); });
-    storeFeedback(text, TextFeedbackField::CURSOR_X_RELATIVE,
+    storeFeedback(text, TextRoot::TEMP_CURSOR_X_RELATIVE,
                   [&](VariableReference* r) { return r->changeValueFloat(f.m_cursorRelativePosition.x); });
-    storeFeedback(text, TextFeedbackField::CURSOR_Y_RELATIVE,
+    storeFeedback(text, TextRoot::TEMP_CURSOR_Y_RELATIVE,
                   [&](VariableReference* r) { return r->changeValueFloat(f.m_cursorRelativePosition.y); });
-    storeFeedback(text, TextFeedbackField::CURSOR_Y_LINES,
+    storeFeedback(text, TextRoot::TEMP_CURSOR_Y_LINES,
                   [&](VariableReference* r) { return r->changeValueUInt32(static_cast<uint32_t>(f.m_cursorLine)); });
-    storeFeedback(text, TextFeedbackField::CURSOR_FEEDBACK, [&](VariableReference* r) { return r->changeValueBool(f.m_cursorFound); });
+    storeFeedback(text, TextRoot::TEMP_CURSOR_FEEDBACK,
+                  [&](VariableReference* r) { return r->changeValueBool(f.m_cursorFound); });
     // -2, no character, keeps its bits.
-    storeFeedback(text, TextFeedbackField::POINTER_ON_CHAR,
+    storeFeedback(text, TextRoot::TEMP_POINTER_ON_CHAR,
                   [&](VariableReference* r) { return r->changeValueUInt32(static_cast<uint32_t>(f.m_pointerPosition)); });
-    storeFeedback(text, TextFeedbackField::POINTER_FEEDBACK,
+    storeFeedback(text, TextRoot::TEMP_POINTER_FEEDBACK,
                   [&](VariableReference* r) { return r->changeValueBool(f.m_pointerQueryHandled); });
   }
   found->release();

@@ -51,7 +51,7 @@ VariableReference* referLeaf(VariableTypeEnum p_type, void* p_field, const Strin
 
 }  // namespace
 
-TextElement2DFields::RootEnum TextElement2DFields::findRoot(const String& p_path, String& p_rest) {
+const String& TextElement2DFields::rootName(RootEnum p_root) {
   static const String s_roots[static_cast<uint32_t>(RootEnum::COUNT)] = {
       String("text"),
       String("indentation"),
@@ -76,10 +76,14 @@ TextElement2DFields::RootEnum TextElement2DFields::findRoot(const String& p_path
       String("graphicsAttributes[stroke]"),
       String("graphicsAttributes[cursor]"),
       String("graphicsAttributes[selection]")};
+  return s_roots[static_cast<uint32_t>(p_root)];
+}
+
+TextElement2DFields::RootEnum TextElement2DFields::findRoot(const String& p_path, String& p_rest) {
   String root;
   String::getStringPathRoot(p_path, root, p_rest);
   for (uint32_t i = 0; i < static_cast<uint32_t>(RootEnum::COUNT); ++i) {
-    if (root == s_roots[i]) {
+    if (root == rootName(static_cast<RootEnum>(i))) {
       return static_cast<RootEnum>(i);
     }
   }

@@ -72,6 +72,9 @@ struct TextElement2DFields {
 
   // p_path split at its first "." into a root, found exactly, and p_rest.
   static RootEnum findRoot(const String& p_path, String& p_rest);
+  // The path name of p_root (below COUNT), made once for the whole program: the engines that write
+  // the layout results back name the fields with it.
+  static const String& rootName(RootEnum p_root);
 
   // LEFT, CENTER, RIGHT and JUSTIFIED by name; any other name or value fails.
   static bool_t convertIndentationName(String& p_text, uint8_t& p_value, bool_t p_toValue);
