@@ -8,7 +8,6 @@ namespace zor {
 
 template <typename K>
 void TreeNodeHashMapOfObjectsLevel<K>::init_This() {
-  m_parent.set(nullptr, nullptr);
   m_nodes = nullptr;
   m_guidNodes.forget();
 }

@@ -54,7 +54,8 @@ class TreeNodeHashMapOfObjectsLevel : public TransientLevelSteps {
   TreeNodeHashMapOfObjectsLevel(const TreeNodeHashMapOfObjectsLevel&) = delete;
   TreeNodeHashMapOfObjectsLevel& operator=(const TreeNodeHashMapOfObjectsLevel&) = delete;
 
-  // No parent; both maps forgotten without being released (they were given back, or never made).
+  // Both maps forgotten without being released (they were given back, or never made). The parent
+  // link stays: a clear or a copy empties the node, not its place under its parent.
   void init_This();
   void release_This() { clearNodes(); }
   // Appends the source's children in their order through the top-level object's pushBack, so a

@@ -42,9 +42,9 @@ struct TreeNodeHashMultiMapOfObjectsLevel : TransientLevelSteps {
 
   ZOR_COLLECTION_IDENTITY(ITreeNodeHashMultiMapOfObjects<K>, ZOR_TREE_NODE_HASH_MULTI_MAP_OF_OBJECTS_CLASS_GUID, K)
 
-  // No parent; the child map and the index forgotten without being released.
+  // The child map and the index forgotten without being released. The parent link stays, as for
+  // every tree node: a clear or a copy empties the node, not its place under its parent.
   void init_This() {
-    m_parent.set(nullptr, nullptr);
     m_nodes = nullptr;
     m_guidNodes.forget();
   }

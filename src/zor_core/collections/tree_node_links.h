@@ -13,6 +13,11 @@
 // other; a set takes its own lock before a link's, and a link gives its lock back before it
 // enters or leaves a set.
 //
+// A link changes only from the parent's side (an insertion, a removal, clearNodes, the parent's
+// clear or destruction) or through setParent. The node's own clear, copies and reads leave it, so
+// a node emptied or refilled in place is still the child its parent lists, and walks towards the
+// root go on past it.
+//
 // A child of another implementation keeps its link where its own setParent puts it: a node
 // clears it through that setParent as the child leaves through the node's own operations, and
 // through its containers and its index when it is cleared.

@@ -41,10 +41,11 @@ class TreeNodeSequenceLevelT {
   TreeNodeSequenceLevelT(const TreeNodeSequenceLevelT&) = delete;
   TreeNodeSequenceLevelT& operator=(const TreeNodeSequenceLevelT&) = delete;
 
-  // No parent; the containers are forgotten, not released: this runs on a new node and after
-  // clearNodes, which released them.
+  // The containers are forgotten, not released: this runs on a new node and after clearNodes,
+  // which released them. The parent link is left alone: it is the parent's to set and to drop, and
+  // a node cleared, copied into or read while its parent lists it stays where it is in its tree.
+  // A new node starts without one through the link's own constructor.
   void init_This() {
-    m_parent.set(nullptr, nullptr);
     m_nodes = nullptr;
     m_guidNodes.forget();
   }

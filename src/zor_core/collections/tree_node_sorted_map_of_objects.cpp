@@ -8,7 +8,6 @@ namespace zor {
 
 template <typename K>
 void TreeNodeSortedMapOfObjectsLevel<K>::init_This() {
-  m_parent.set(nullptr, nullptr);
   if (m_nodes != nullptr) {
     m_nodes->setDepartureHook(nullptr, nullptr);
   }

@@ -35,7 +35,8 @@ template <typename K>
 struct TreeNodeSortedMapOfObjectsLevel : TransientLevelSteps {
   ZOR_COLLECTION_IDENTITY(ITreeNodeSortedMapOfObjects<K>, ZOR_TREE_NODE_SORTED_MAP_OF_OBJECTS_CLASS_GUID, K)
 
-  // No parent, and the child map forgotten, no longer telling this node about departures.
+  // The child map forgotten, no longer telling this node about departures. The parent link stays:
+  // a clear or a copy empties the node, not its place under its parent.
   void init_This();
   // The owner's clearNodes.
   void release_This();

@@ -1,10 +1,11 @@
-// How far the collection families' GUID services reach, the four data formats, and the parent
-// links of tree-node children that leave their node, checked once over every member of every
-// family.
+// How far the collection families' GUID services reach, the four data formats, the parent links
+// of tree-node children that leave their node, and the link of a node emptied or copied into in
+// place, checked once over every member of every family.
 #include "zor_core/collections/collection_families.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,74 @@ TYPED_TEST(TreeNodeFamilyTest, AChildThatLeavesItsNodeHasItsParentLinkCleared) {
   for (TypeParam* child : {a, b, c}) {
     EXPECT_EQ(child->getRefCount(), 0u);
     child->release();
+  }
+}
+
+// Emptying or refilling a node that has a parent keeps it where it is: the parent still lists it,
+// its link still names the parent (so walks towards the root go on past it), its old children
+// leave it, and a copy takes the source's children but not the source's own place.
+TYPED_TEST(TreeNodeFamilyTest, ANodeClearedOrCopiedIntoKeepsItsPlaceInItsTree) {
+  typedef Family<TypeParam> F;
+  struct Case {
+    const char* m_label;
+    void (*m_change)(TypeParam* p_node, TypeParam* p_source);
+    bool m_copies;  // the node then holds the source's children
+    bool m_shares;  // the very children of the source, not clones of them
+  };
+  const Case cases[] = {
+      {"clear", [](TypeParam* p_node, TypeParam*) { p_node->clear(); }, false, false},
+      {"copyUnsafe", [](TypeParam* p_node, TypeParam* p_source) { p_node->copyUnsafe(p_source); }, true, false},
+      {"copy", [](TypeParam* p_node, TypeParam* p_source) { p_node->copy(p_source); }, true, false},
+      {"setItems cloning", [](TypeParam* p_node, TypeParam* p_source) { p_node->setItems(p_source, TRUE); }, true,
+       false},
+      {"setItems sharing", [](TypeParam* p_node, TypeParam* p_source) { p_node->setItems(p_source, FALSE); }, true,
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_label);
+    TypeParam* old = this->makeItem("old");
+    TypeParam* node = TestFixture::makeWith({old});
+    TypeParam* sibling = this->makeItem("sibling");
+    TypeParam* parent = TestFixture::makeWith({sibling, node});
+    TypeParam* top = TestFixture::makeWith({parent});
+    TypeParam* fresh = this->makeItem("fresh");
+    TypeParam* source = TestFixture::makeWith({fresh});
+    TypeParam* elsewhere = TestFixture::makeWith({source});
+
+    c.m_change(node, source);
+
+    // In the family's own order, which for some keys is not the order of insertion.
+    std::vector<IObject*> listed = F::items(parent);
+    std::sort(listed.begin(), listed.end());
+    std::vector<IObject*> expected{sibling, node};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(TestFixture::parentOf(node), parent);
+    TypeParam* grandparent = node->getParent(2);
+    EXPECT_EQ(grandparent, top);
+    if (grandparent != nullptr) {
+      grandparent->release();
+    }
+    EXPECT_EQ(TestFixture::parentOf(old), nullptr);
+    EXPECT_EQ(old->getRefCount(), 0u);
+    EXPECT_EQ(TestFixture::parentOf(source), elsewhere);
+
+    const std::vector<IObject*> children = F::items(node);
+    if (c.m_copies) {
+      ASSERT_EQ(children.size(), 1u);
+      EXPECT_EQ(children[0] == fresh, c.m_shares);
+      EXPECT_EQ(children[0]->getGUID(), fresh->getGUID());
+      EXPECT_EQ(TestFixture::parentOf(static_cast<TypeParam*>(children[0])), node);
+    } else {
+      EXPECT_TRUE(children.empty());
+    }
+
+    // Taken out by its parent, the node loses its link as any child does.
+    parent->clearNodes();
+    EXPECT_EQ(TestFixture::parentOf(node), nullptr);
+    for (TypeParam* created : {elsewhere, source, fresh, top, parent, sibling, node, old}) {
+      created->release();
+    }
   }
 }
 

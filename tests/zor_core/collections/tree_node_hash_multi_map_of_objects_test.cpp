@@ -346,7 +346,7 @@ TEST_F(TreeNodeHashMultiMapOfObjectsTest, ClonesCopyTheSubtreeAndSharedCopiesRep
   EXPECT_EQ(a->getRefCount(), 3u);
 }
 
-TEST_F(TreeNodeHashMultiMapOfObjectsTest, ClearOnAChildDropsItsChildrenAndItsLinkWhileTheParentStillHoldsIt) {
+TEST_F(TreeNodeHashMultiMapOfObjectsTest, ClearOnAChildDropsItsChildrenAndKeepsItsLinkToTheParentThatHoldsIt) {
   IntNode* root = make();
   IntNode* a = make();
   IntNode* b = make();
@@ -355,7 +355,7 @@ TEST_F(TreeNodeHashMultiMapOfObjectsTest, ClearOnAChildDropsItsChildrenAndItsLin
   a->clear();
   EXPECT_EQ(a->getNodes(), nullptr);
   EXPECT_EQ(parentOf(b), nullptr);
-  EXPECT_EQ(parentOf(a), nullptr);
+  EXPECT_EQ(parentOf(a), root);
   EXPECT_EQ(root->findNodeByGUID(a->getGUID(), FALSE), a);
 }
 

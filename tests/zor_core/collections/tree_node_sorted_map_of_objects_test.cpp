@@ -131,10 +131,10 @@ TEST_F(TreeNodeSortedMapTest, ParentLevelsAndTheReferenceOfAParent) {
   EXPECT_EQ(parentOf(grandchild), child);
   EXPECT_EQ(child->findNode(1), grandchild);
 
-  // clear on a child drops its own link while its parent still holds it.
+  // clear on a child drops its children and keeps its own link, as its parent still holds it.
   EXPECT_TRUE(root->insert(2, child));
   child->clear();
-  EXPECT_EQ(child->getParent(1), nullptr);
+  EXPECT_EQ(parentOf(child), root);
   EXPECT_EQ(root->findNode(2), child);
   EXPECT_EQ(child->getNodes(), nullptr);
   EXPECT_EQ(grandchild->getParent(1), nullptr);

@@ -728,11 +728,11 @@ TEST_F(ContainerViewTreeTest, TheKeptTreeFollowsEveryChangeOfTheTree) {
        {"A:0", "A1:1", "A1a:2", "Row3:2", "A2:1", "B:0"}},
       {"children cleared", [](View* v) { named(v, "A1")->clearNodes(); },
        {"A:0", "A1:1", "A2:1", "B:0"}},
-      // A copy into an item, of its children or of all of it, clears the item first, which drops
-      // its own link to its parent: the container keeps nothing then, and a further change shows.
+      // A copy into an item, of its children or of all of it, keeps the item under its parent: the
+      // container keeps the tree, and a further change of the item still reaches it.
       {"children copied from another item",
        [](View* v) { named(v, "A1")->setItems(named(v, "B"), TRUE); },
-       {"A:0", "A1:1", "Row3:2", "A2:1", "B:0"}, [](View* v) { named(v, "A1")->setOpened(FALSE); }, false},
+       {"A:0", "A1:1", "Row3:2", "A2:1", "B:0"}, [](View* v) { named(v, "A1")->setOpened(FALSE); }},
       {"an item folded", [](View* v) { named(v, "A1")->setOpened(FALSE); },
        {"A:0", "A1:1", "A2:1", "B:0"}},
       {"an item unfolded", [](View* v) { named(v, "B")->setOpened(TRUE); },
@@ -744,7 +744,7 @@ TEST_F(ContainerViewTreeTest, TheKeptTreeFollowsEveryChangeOfTheTree) {
          named(v, "A1")->copy(folded);
          folded->release();
        },
-       {"A:0", "F:1", "A2:1", "B:0"}, [](View* v) { named(v, "F")->setOpened(TRUE); }, false},
+       {"A:0", "F:1", "A2:1", "B:0"}, [](View* v) { named(v, "F")->setOpened(TRUE); }},
       // A hidden item stays listed: the layout leaves it out.
       {"an item hidden", [](View* v) { named(v, "A1a")->setHidden(TRUE); },
        {"A:0", "A1:1", "A1a:2", "A2:1", "B:0"}},
@@ -776,9 +776,9 @@ TEST_F(ContainerViewTreeTest, TheKeptTreeFollowsEveryChangeOfTheTree) {
          named(v, "A1a")->setOpened(TRUE);
        },
        {"A:0", "A1:1", "A1a:2", "G:3", "A2:1", "B:0"}, [](View* v) { named(v, "A1")->setOpened(FALSE); }},
-      // A clear drops that link as well.
+      // So does a clear.
       {"an item cleared, then its parent folded", [](View* v) { named(v, "A1")->clear(); },
-       {"A:0", "Unnamed:1", "A2:1", "B:0"}, [](View* v) { named(v, "A")->setOpened(FALSE); }, false},
+       {"A:0", "Unnamed:1", "A2:1", "B:0"}, [](View* v) { named(v, "A")->setOpened(FALSE); }},
       // The item is listed by both parents, linked to the last one only; its later change reaches
       // that one alone.
       {"an item pushed under a second parent that the first still lists, then folded",
