@@ -267,8 +267,8 @@ class ViewItem
     ViewItemSteps::nameHeldClasses(p_deserializer);
     return Aspect::readSerialized_Backwards(p_deserializer);
   }
-  // A clear or a copy changes the item's shape: its ancestors are told while its link to its
-  // parent still stands (the clear drops it).
+  // A clear or a copy changes the item's shape: its ancestors are told through its link to its
+  // parent, which the clear and the copy leave in place.
   void clear() override {
     markShape();
     Aspect::clear();
