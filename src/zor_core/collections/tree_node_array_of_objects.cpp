@@ -4,6 +4,10 @@
 namespace zor {
 
 bool_t TreeNodeArrayOfObjectsLevel::pushBack(ITreeNodeArrayOfObjects* p_node) {
+  if (p_node != nullptr && m_parent.isSelfOrAncestor(getTLINode(), p_node)) {
+    ZOR_LOG_WARN("Unable to add a tree node under itself or under one of its descendants");
+    return FALSE;
+  }
   IArrayOfObjects* nodes = ensureNodes();
   if (p_node != nullptr) {
     p_node->setParent(getTLINode());

@@ -172,14 +172,7 @@ bool_t TreeNodeHashMapOfObjectsLevel<K>::isSelfOrAncestor(const Node* p_node) co
   if (static_cast<const IObject*>(p_node) == m_owner || p_node == getSelf()) {
     return TRUE;
   }
-  RefPtr<Node> ancestor = RefPtr<Node>::adopt(m_parent.getParent(1));
-  while (ancestor != nullptr) {
-    if (ancestor == p_node) {
-      return TRUE;
-    }
-    ancestor = RefPtr<Node>::adopt(ancestor->getParent(1));
-  }
-  return FALSE;
+  return m_parent.isSelfOrAncestor(getSelf(), p_node);
 }
 
 template <typename K>

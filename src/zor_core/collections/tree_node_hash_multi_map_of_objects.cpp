@@ -76,6 +76,10 @@ Array<IObject*>* TreeNodeHashMultiMapOfObjectsLevel<K>::insert(const K& p_key, N
     ZOR_LOG_WARN("Unable to file a child under a NaN key, it could never be found again");
     return nullptr;
   }
+  if (p_child != nullptr && m_parent.isSelfOrAncestor(asNode<K>(m_owner->getTLIObject()), p_child)) {
+    ZOR_LOG_WARN("Unable to add a tree node under itself or under one of its descendants");
+    return nullptr;
+  }
   if (!m_guidNodes.tryEnsure()) {
     zor_failAssertion(ZOR_MODULE_NAME, p_function, "m_guidNodes != NULL");
   }

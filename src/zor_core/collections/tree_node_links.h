@@ -27,6 +27,7 @@
 
 #include "zor_common/base/guid.h"
 #include "zor_common/base/log.h"
+#include "zor_common/base/ref_ptr.h"
 #include "zor_common/base/types.h"
 #include "zor_common/collections/i_hash_map_of_objects.h"
 #include "zor_common/containers/hash_set.h"
@@ -110,6 +111,22 @@ class TreeNodeParentLink {
       return m_parent;
     }
     return m_parent->getParent(p_levels - 1);
+  }
+  // Whether p_candidate is p_self or one of its ancestors. Put under p_self it would close a loop,
+  // which every downward walk (lookups, clones, serialization) would follow without end and whose
+  // nodes would hold each other alive.
+  bool_t isSelfOrAncestor(const Node* p_self, const Node* p_candidate) const {
+    if (p_candidate == p_self) {
+      return TRUE;
+    }
+    RefPtr<Node> ancestor = RefPtr<Node>::adopt(getParent(1));
+    while (ancestor != nullptr) {
+      if (ancestor.get() == p_candidate) {
+        return TRUE;
+      }
+      ancestor = RefPtr<Node>::adopt(ancestor->getParent(1));
+    }
+    return FALSE;
   }
   // The top of the tree with a reference added: the parent's getRoot, or p_self at a node without
   // a parent.

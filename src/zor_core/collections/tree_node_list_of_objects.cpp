@@ -9,6 +9,10 @@ const String& zor_getTreeNodesFieldName() {
 }
 
 bool_t TreeNodeListOfObjectsLevel::insert(ITreeNodeListOfObjects* p_node, bool_t p_front) {
+  if (p_node != nullptr && m_parent.isSelfOrAncestor(getTLINode(), p_node)) {
+    ZOR_LOG_WARN("Unable to add a tree node under itself or under one of its descendants");
+    return FALSE;
+  }
   IListOfObjects* nodes = ensureNodes();
   if (!(p_front ? nodes->pushFront(p_node) : nodes->pushBack(p_node))) {
     return FALSE;

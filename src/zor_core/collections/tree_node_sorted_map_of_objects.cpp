@@ -134,6 +134,10 @@ bool_t TreeNodeSortedMapOfObjects<K>::insert(const K& p_key, Node* p_node) {
     return FALSE;
   }
   TreeNodeSortedMapOfObjectsLevel<K>& level = this->getLevel();
+  if (level.m_parent.isSelfOrAncestor(getLinkTarget(), p_node)) {
+    ZOR_LOG_WARN("Unable to add a tree node under itself or under one of its descendants");
+    return FALSE;
+  }
   if (level.m_nodes == nullptr) {
     level.m_nodes = new SortedMapOfObjects<K>();
     level.m_nodes->setDepartureHook(&onChildLeaving, this);

@@ -234,4 +234,40 @@ TYPED_TEST(TreeNodeFamilyTest, ANodeClearedOrCopiedIntoKeepsItsPlaceInItsTree) {
   }
 }
 
+// A node put under itself or under one of its descendants would close a loop that downward walks
+// follow without end: every family refuses it and leaves the tree as it was.
+TYPED_TEST(TreeNodeFamilyTest, ANodeIsRefusedUnderItselfAndUnderItsDescendants) {
+  typedef Family<TypeParam> F;
+  TypeParam* leaf = this->makeItem("leaf");
+  TypeParam* mid = TestFixture::makeWith({leaf});
+  TypeParam* top = TestFixture::makeWith({mid});
+  struct Case {
+    const char* m_label;
+    TypeParam* m_under;
+    TypeParam* m_node;
+  };
+  const Case cases[] = {{"top under itself", top, top},   {"top under its child", mid, top},
+                        {"top under its grandchild", leaf, top}, {"mid under itself", mid, mid},
+                        {"mid under its child", leaf, mid}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_label);
+    EXPECT_FALSE(F::insert(c.m_under, 7, c.m_node));
+    EXPECT_EQ(F::items(top), std::vector<IObject*>{mid});
+    EXPECT_EQ(F::items(mid), std::vector<IObject*>{leaf});
+    EXPECT_TRUE(F::items(leaf).empty());
+    EXPECT_EQ(TestFixture::parentOf(top), nullptr);
+    EXPECT_EQ(TestFixture::parentOf(mid), top);
+    EXPECT_EQ(TestFixture::parentOf(leaf), mid);
+  }
+  // A node of another branch is still taken.
+  TypeParam* other = this->makeItem("other");
+  EXPECT_TRUE(F::insert(leaf, 7, other));
+  EXPECT_EQ(TestFixture::parentOf(other), leaf);
+  top->release();
+  for (TypeParam* created : {mid, leaf, other}) {
+    EXPECT_EQ(created->getRefCount(), 0u);
+    created->release();
+  }
+}
+
 }  // namespace collection_families
