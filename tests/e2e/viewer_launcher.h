@@ -87,6 +87,12 @@ inline bool copyFile(const std::string& p_from, const std::string& p_to) {
   return source.good() && target.good();
 }
 
+// The program at p_to: a second name for the same file where both lie on one file system (the
+// sanitized program is over a gigabyte, and each case would write it out anew), else a copy.
+inline bool placeProgram(const std::string& p_from, const std::string& p_to) {
+  return link(p_from.c_str(), p_to.c_str()) == 0 || copyFile(p_from, p_to);
+}
+
 // The viewer's copy p_program as a child process, run from p_root as the viewer's user when the
 // run is root's, its standard output in p_root/stdout.txt, OpenAL Soft configured below p_config
 // on back end p_audioDriver, on p_display (no display at all when empty). The child dies with
@@ -192,7 +198,7 @@ class ViewerLauncher {
       return "the configuration directory is not the viewer user's";
     }
     m_program = m_root + "/vyxviewer";
-    if (!copyFile(VYXVIEWER_PATH, m_program) || chmod(m_program.c_str(), 0755) != 0) {
+    if (!placeProgram(VYXVIEWER_PATH, m_program) || chmod(m_program.c_str(), 0755) != 0) {
       return std::string("no copy of ") + VYXVIEWER_PATH;
     }
     for (const char* name : {"connect_host.zgp", "connect_usr_pwd.zgp", "connect_wait.zgp", "running_screen.zgp",

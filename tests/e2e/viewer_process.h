@@ -27,6 +27,7 @@
 namespace viewer_e2e {
 
 using viewer_road::copyFile;
+using viewer_road::placeProgram;
 constexpr uid_t kNobody = viewer_road::kViewerUser;
 
 // The component modules after the core, in the order the viewer brings them up.
@@ -60,7 +61,7 @@ class ViewerProcess : public testing::Test {
       ASSERT_EQ(chown((m_config + "/alsoft.conf").c_str(), kNobody, kNobody), 0);
     }
     m_viewer = m_root + "/vyxviewer";
-    ASSERT_TRUE(copyFile(VYXVIEWER_PATH, m_viewer)) << "copying " << VYXVIEWER_PATH;
+    ASSERT_TRUE(placeProgram(VYXVIEWER_PATH, m_viewer)) << "copying " << VYXVIEWER_PATH;
     ASSERT_EQ(chmod(m_viewer.c_str(), 0755), 0);
   }
 
