@@ -93,12 +93,14 @@ struct CompositorElementParts {
   CompositorElementKind m_kind = CompositorElementKind::PLAIN;
   // Whether the element is a shape element of any class.
   bool_t m_shape = FALSE;
+  // Whether the companion is the project's own, whose previous-element link is the 2D level's
+  // field (set only with m_fields2D).
+  bool_t m_plainCompanion = FALSE;
   // The element as its exact class's interface, for the three kinds whose crop rectangle the
   // layout reads.
   const ILineElement2D<T>* m_line = nullptr;
   const IRectElement2D<T>* m_rect = nullptr;
   const ITextElement2D<T>* m_text = nullptr;
-
   // The parts of p_element, found through its interface (no reference taken).
   static CompositorElementParts of(IElement2D<T>* p_element) {
     CompositorElementParts parts;
@@ -121,6 +123,7 @@ struct CompositorElementParts {
         &p_element->getName() == &level->getLevel().m_name) {
       parts.m_fields2D = &level2D->getLevel();
       parts.m_fields = &level->getLevel();
+      parts.m_plainCompanion = typeid(*parts.m_reserved) == typeid(Element2DCompanion<T>) ? TRUE : FALSE;
     }
     parts.m_instance = zor_cachedCast<IInstanceElement2D<T>>(p_element);
     parts.m_multiAspect = zor_cachedCast<IMultiAspectElement2D<T>>(p_element);
@@ -136,6 +139,10 @@ struct CompositorElementParts {
                ? TRUE
                : FALSE;
   }
+
+  // The 2D level the end of the frame resets the element's previous-element link and updated flag
+  // in, or null where it asks the element and its companion.
+  Element2DLevel<T>* endFields() const { return m_plainCompanion ? m_fields2D : nullptr; }
 
   // isHidden(FALSE) of the element, from its level when it has one.
   bool_t isHidden() const {
@@ -156,6 +163,15 @@ struct CompositorElementParts {
                ? TRUE
                : FALSE;
   }
+};
+
+// A frame's draw record's element and the 2D level the end of the frame resets it in (null: none),
+// kept beside the records by the frame's layout.
+template <typename T>
+struct CompositorDrawnElement {
+  // No reference held: the record holds one while the entry is used.
+  IElement2D<T>* m_element = nullptr;
+  Element2DLevel<T>* m_fields2D = nullptr;
 };
 
 // The parts of the elements one frame's layout passes, in the order it passes them.

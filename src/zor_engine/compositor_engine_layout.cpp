@@ -100,17 +100,26 @@ bool_t isShown(IObject* p_node, IElement2D<T>*& p_element) {
 }
 
 // Within a frame's layout of the same canvas the record is written over the last frame's at its
-// place, keeping the references it already holds; outside one it is appended.
+// place, keeping the references it already holds, with the 2D level its element is reset in when
+// the frame ends (p_endFields, may be null) noted beside it; outside one it is appended.
 template <typename T>
 void appendRecord(CompositorEngine* p_engine, Array<Record<T>>& p_records, uint32_t p_type, IElement2D<T>* p_element,
-                  IElement2D<T>* p_parent) {
-  UnfoldedRecordsRefill<Record<T>>* refill = p_engine->getLevel().template frameRecords<T>();
+                  IElement2D<T>* p_parent, Element2DLevel<T>* p_endFields = nullptr) {
+  CompositorEngineLevel& level = p_engine->getLevel();
+  UnfoldedRecordsRefill<Record<T>>* refill = level.template frameRecords<T>();
   if (refill != nullptr && &refill->getRecords() == &p_records) {
+    const size_t index = refill->getCount();
     Record<T>& record = refill->next();
     record.m_type = p_type;
     zor_holdUnfoldedReference(record.m_element, p_element);
     zor_holdUnfoldedReference(record.m_parent, p_parent);
+    if (level.m_drawnRefill == refill) {
+      level.template drawnAt<T>(index) = {p_element, p_endFields};
+    }
     return;
+  }
+  if (level.m_drawnRecords == &p_records) {
+    level.m_drawnValid = FALSE;
   }
   Record<T> record;
   record.m_type = p_type;
@@ -1105,7 +1114,7 @@ void CompositorElementLayout<T>::run(CompositorEngine* p_engine, ICanvasReserved
     if (layout.m_clip) {
       appendRecord<T>(p_engine, layout.records(), Record<T>::BEGIN_CLIP, p_element, nullptr);
     }
-    appendRecord<T>(p_engine, layout.records(), Record<T>::DRAW, p_element, p_parent);
+    appendRecord<T>(p_engine, layout.records(), Record<T>::DRAW, p_element, p_parent, layout.m_parts.endFields());
   }
   if (!layout.isTransformUpdated()) {
     layout.compute();

@@ -119,6 +119,47 @@ TEST_F(CompositorTest, HidingAPanelAfterWarmFramesStopsItsInstanceFromBeingBound
   EXPECT_EQ(instance->getUnfoldedAspect(), shown);
 }
 
+// The end of the frame resets each drawn element's previous-element link and updated flag, in
+// place where the frame's layout noted the element's fields beside its record. After warm frames,
+// an element made anew in its turn is reset in its own fields, and a record appended after the
+// frame's layout (which leaves the entries behind the records) is reset all the same.
+TEST_F(CompositorTest, TheEndOfAFrameResetsTheElementsItsLayoutDrewAfterWarmFrames) {
+  for (const bool appendsAfterLayout : {false, true}) {
+    SCOPED_TRACE(appendsAfterLayout ? "a record appended after the layout" : "an element made anew in its turn");
+    root()->clearNodes();
+    IElement2D<float>* panel = add<IElement2D<float>>(root(), "panel");
+    place(panel, 100, 50, 400, 300);
+    IElement2D<float>* first = add<IRectElement2D<float>>(panel, "first");
+    IElement2D<float>* second = add<IRectElement2D<float>>(panel, "second");
+    for (int i = 0; i < 2; ++i) {
+      (void)logOfFrame();
+    }
+    EXPECT_TRUE(panel->remove(second));
+    second = add<IRectElement2D<float>>(panel, "second");
+    IElement2D<float>* extra = add<IElement2D<float>>(root(), "extra");
+    extra->setHidden(TRUE);
+    ASSERT_TRUE(frame());
+    ASSERT_TRUE(second->isTransformUpdated());
+    ASSERT_EQ(second->getElement2DReserved()->getPreviousElement(), first);
+    std::vector<IElement2D<float>*> drawn = {panel, first, second};
+    if (appendsAfterLayout) {
+      extra->setHidden(FALSE);
+      extra->getElement2DReserved()->setPreviousElement(panel);
+      implementation()->updateElementTransform<float>(m_canvas->getCanvasReserved(), extra, nullptr,
+                                                      Rect<float>(0, 0, 1600, 900), FALSE, FALSE);
+      ASSERT_TRUE(extra->isTransformUpdated());
+      drawn.push_back(extra);
+    }
+    ASSERT_EQ(records().size(), drawn.size());
+    m_engine->endIteration();
+    for (IElement2D<float>* element : drawn) {
+      SCOPED_TRACE(element->getName().getData());
+      EXPECT_FALSE(element->isTransformUpdated());
+      EXPECT_EQ(element->getElement2DReserved()->getPreviousElement(), nullptr);
+    }
+  }
+}
+
 TEST_F(CompositorTest, TheKeptPartsHoldNoElementOfThePage) {
   IElement2D<float>* panel = add<IElement2D<float>>(root(), "panel");
   IElement2D<float>* child = add<IRectElement2D<float>>(panel, "child");
