@@ -260,8 +260,11 @@ void CompositorEngine::endSceneIteration(ICanvas<T>* p_canvas) {
                                 : FALSE;
   const CompositorDrawnElement<T>* drawn =
       keptBeside ? const_cast<CompositorEngineLevel&>(level).template drawnElements<T>().getData() : nullptr;
-  for (size_t i = 0; i < records.getSize(); ++i) {
-    const UnfoldedCanvasElementMetadata<T>& unfoldedElement = records[i];
+  // The resets leave the list as it is: its size and storage are taken once.
+  const size_t count = records.getSize();
+  const UnfoldedCanvasElementMetadata<T>* data = records.getData();
+  for (size_t i = 0; i < count; ++i) {
+    const UnfoldedCanvasElementMetadata<T>& unfoldedElement = data[i];
     if (unfoldedElement.m_type != UnfoldedCanvasElementMetadata<T>::DRAW) {
       continue;
     }

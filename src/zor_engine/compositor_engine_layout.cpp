@@ -994,7 +994,9 @@ struct CompositorElementLayout {
                        ? zor_cachedCast<IClientAreaElement2D<T>>(element)
                        : nullptr);
     }
-    if (m_ownNodes) {
+    // An element whose level holds no draw order has none to give (most elements have no
+    // children): it is not asked for it.
+    if (m_ownNodes && (m_parts.m_fields == nullptr || m_parts.m_fields->m_drawOrder != nullptr)) {
       walkChildren(element, children, nullptr);
     }
     finish(TRUE);
