@@ -15,10 +15,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <typeinfo>
 
 #include "zor_common/base/guid.h"
 #include "zor_common/containers/array.h"
+#include "zor_common/layout/ext_rect.h"
+#include "zor_common/layout/rect.h"
+#include "zor_common/layout/transform2d.h"
+#include "zor_common/math/matrix3x3.h"
 #include "zor_common/object/cached_cast.h"
 #include "zor_common/project/i_container_view_element_2d.h"
 #include "zor_common/project/i_element_2d.h"
@@ -174,12 +179,71 @@ struct CompositorDrawnElement {
   Element2DLevel<T>* m_fields2D = nullptr;
 };
 
+// What one turn's solve wrote (the element's solved rectangle and origin, content and element
+// matrices and drawn extent), with every value it was worked out from, kept from frame to frame
+// beside that turn's parts. The solve is a function of those values alone, so a later frame that
+// finds each of them the same, byte for byte, writes the same results without solving again. Kept
+// only for a solve without neighbours, docking separators, a content size, a fit to a resource or
+// a shape's own geometry, that mended no number and logged nothing.
+template <typename T>
+struct CompositorKeptSolve {
+  bool_t m_valid = FALSE;
+  bool_t m_chained = FALSE;
+  bool_t m_stretch = FALSE;
+  bool_t m_integerPixels = FALSE;
+  bool_t m_scalesWidth = FALSE;
+  bool_t m_scalesHeight = FALSE;
+  T m_scale = T(0);
+  double m_pixelScale = 0.0;
+  // The boundary and the transform as the bytes they were.
+  unsigned char m_boundary[sizeof(ExtRect<T>)] = {};
+  unsigned char m_transform[sizeof(Transform2D<T>)] = {};
+  Rect<T> m_parentRect;
+  Rect<T> m_oldSolved;
+  Rect<T> m_oldSecondary;
+  Rect<T> m_offset;
+  Rect<T> m_crop;
+  // The parent's content matrix, for a chained element.
+  Matrix3x3<T> m_parentContent;
+  // The results.
+  Rect<T> m_solved;
+  Vector2<T> m_origin;
+  Matrix3x3<T> m_content;
+  Matrix3x3<T> m_elementMatrix;
+  Rect<T> m_secondary;
+
+  // The bits in which p_size bytes differ, or-ed together (0: the same bytes). Written out word by
+  // word, the comparisons of a turn add up without a branch or a call each.
+  static uint64_t differingBits(const void* p_kept, const void* p_now, size_t p_size) {
+    const unsigned char* kept = static_cast<const unsigned char*>(p_kept);
+    const unsigned char* now = static_cast<const unsigned char*>(p_now);
+    uint64_t bits = 0;
+    size_t i = 0;
+    for (; i + sizeof(uint64_t) <= p_size; i += sizeof(uint64_t)) {
+      uint64_t a;
+      uint64_t b;
+      std::memcpy(&a, kept + i, sizeof(a));
+      std::memcpy(&b, now + i, sizeof(b));
+      bits |= a ^ b;
+    }
+    for (; i < p_size; ++i) {
+      bits |= static_cast<uint64_t>(kept[i] ^ now[i]);
+    }
+    return bits;
+  }
+  template <typename V>
+  static uint64_t differingBits(const V& p_kept, const V& p_now) {
+    return differingBits(&p_kept, &p_now, sizeof(V));
+  }
+};
+
 // The parts of the elements one frame's layout passes, in the order it passes them.
 template <typename T>
 class CompositorElementPartsCache {
  public:
   CompositorElementPartsCache() {
     (void)m_parts.setAllocationModel(ArrayBase::ALLOC_CONDITION_GROW_ONLY, ArrayBase::ALLOC_STEP_POWER_OF_TWO);
+    (void)m_solves.setAllocationModel(ArrayBase::ALLOC_CONDITION_GROW_ONLY, ArrayBase::ALLOC_STEP_POWER_OF_TWO);
   }
   CompositorElementPartsCache(const CompositorElementPartsCache&) = delete;
   CompositorElementPartsCache& operator=(const CompositorElementPartsCache&) = delete;
@@ -187,9 +251,15 @@ class CompositorElementPartsCache {
   // A frame's layout begins: its turns are counted from the first entry again.
   void beginFrame() { m_next = 0; }
   // And ends: the entries it did not reach are dropped.
-  void endFrame() { (void)m_parts.resize(m_next); }
+  void endFrame() {
+    (void)m_parts.resize(m_next);
+    if (m_solves.getSize() > m_next) {
+      (void)m_solves.resize(m_next);
+    }
+  }
   void clear() {
     (void)m_parts.resize(0);
+    (void)m_solves.resize(0);
     m_next = 0;
   }
 
@@ -202,12 +272,28 @@ class CompositorElementPartsCache {
     CompositorElementParts<T>& entry = m_parts[m_next++];
     if (!entry.areOf(p_element)) {
       entry = CompositorElementParts<T>::of(p_element);
+      // What the turn kept was another element's.
+      if (m_next - 1 < m_solves.getSize()) {
+        m_solves[m_next - 1].m_valid = FALSE;
+      }
     }
     return entry;
+  }
+  // The turn next() gave last.
+  size_t lastTurn() const { return m_next - 1; }
+  // What the turn p_turn kept of its solve (m_valid FALSE: nothing yet). It moves when a later
+  // turn's is first asked for.
+  CompositorKeptSolve<T>& solveAt(size_t p_turn) {
+    if (p_turn >= m_solves.getSize()) {
+      (void)m_solves.resize(p_turn + 1);
+    }
+    return m_solves[p_turn];
   }
 
  private:
   Array<CompositorElementParts<T>> m_parts;
+  // Beside m_parts, as far as a turn asked for one.
+  Array<CompositorKeptSolve<T>> m_solves;
   size_t m_next = 0;
 };
 
