@@ -185,9 +185,18 @@ struct CompositorDrawnElement {
 // finds each of them the same, byte for byte, writes the same results without solving again. Kept
 // only for a solve without neighbours, docking separators, a content size, a fit to a resource or
 // a shape's own geometry, that mended no number and logged nothing.
+//
+// An element that changes from frame to frame would pay for the comparison and the copy every
+// frame and gain nothing: after a kept solve is found stale, the turn solves without keeping for
+// a number of frames that doubles with each stale find in a row (up to MAX_PAUSE), and is found
+// the same again within that many frames once it stops changing.
 template <typename T>
 struct CompositorKeptSolve {
+  static constexpr uint8_t MAX_PAUSE = 32;
   bool_t m_valid = FALSE;
+  // Frames still to solve without keeping, and the pause the last stale find set.
+  uint8_t m_pauseLeft = 0;
+  uint8_t m_pause = 0;
   bool_t m_chained = FALSE;
   bool_t m_stretch = FALSE;
   bool_t m_integerPixels = FALSE;
@@ -235,6 +244,27 @@ struct CompositorKeptSolve {
   static uint64_t differingBits(const V& p_kept, const V& p_now) {
     return differingBits(&p_kept, &p_now, sizeof(V));
   }
+
+  // The kept solve no longer holds: it is dropped, and the next ones wait.
+  void stale() {
+    m_valid = FALSE;
+    m_pause = m_pause == 0 ? 1 : m_pause >= MAX_PAUSE / 2 ? MAX_PAUSE : static_cast<uint8_t>(m_pause * 2);
+    m_pauseLeft = m_pause;
+  }
+  // Whether this frame's solve is to be kept; a frame of the pause passes.
+  bool_t keepsThisFrame() {
+    if (m_pauseLeft == 0) {
+      return TRUE;
+    }
+    --m_pauseLeft;
+    return FALSE;
+  }
+  // Another element took the turn: nothing of the last one's counts.
+  void forget() {
+    m_valid = FALSE;
+    m_pause = 0;
+    m_pauseLeft = 0;
+  }
 };
 
 // The parts of the elements one frame's layout passes, in the order it passes them.
@@ -274,7 +304,7 @@ class CompositorElementPartsCache {
       entry = CompositorElementParts<T>::of(p_element);
       // What the turn kept was another element's.
       if (m_next - 1 < m_solves.getSize()) {
-        m_solves[m_next - 1].m_valid = FALSE;
+        m_solves[m_next - 1].forget();
       }
     }
     return entry;

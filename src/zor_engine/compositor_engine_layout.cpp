@@ -598,15 +598,20 @@ struct CompositorElementLayout {
   }
 
   // The turn's kept solve, when every value it was worked out from is the same now: its results
-  // are written as the solve would write them. FALSE when it must solve.
+  // are written as the solve would write them. FALSE when it must solve; a kept solve found stale
+  // is dropped.
   bool_t takeKeptSolve(const ExtRect<T>& p_boundary, const Rect<T>& p_oldSolved, double p_pixelScale,
                        bool_t p_chained, const Rect<T>& p_crop) {
     typedef CompositorKeptSolve<T> K;
-    const K& kept = *keptSolve();
+    K& kept = *keptSolve();
     const Element2DLevel<T>& fields = *m_parts.m_fields2D;
-    if (!kept.m_valid || kept.m_chained != p_chained || kept.m_integerPixels != m_integerPixels ||
+    if (!kept.m_valid) {
+      return FALSE;
+    }
+    if (kept.m_chained != p_chained || kept.m_integerPixels != m_integerPixels ||
         kept.m_scalesWidth != m_scalesWidth || kept.m_scalesHeight != m_scalesHeight ||
         kept.m_stretch != fields.m_stretchToBoundary) {
+      kept.stale();
       return FALSE;
     }
     // Compared as bits: a value the same to the bit gives the same results.
@@ -621,8 +626,10 @@ struct CompositorElementLayout {
       differing |= K::differingBits(kept.m_parentContent, parentContentMatrix());
     }
     if (differing != 0) {
+      kept.stale();
       return FALSE;
     }
+    kept.m_pause = 0;
     setSolvedRect(kept.m_solved);
     setParentRect(m_parentRect);
     const Rect<T>& solved = kept.m_solved;
@@ -756,8 +763,11 @@ struct CompositorElementLayout {
             ? TRUE
             : FALSE;
     const bool_t chained = m_parent != nullptr && isParentTransform() ? TRUE : FALSE;
-    const Rect<T> crop = keepable ? cropRect() : Rect<T>();
-    if (keepable && takeKeptSolve(boundary, oldSolved, pixelScale, chained, crop)) {
+    CompositorKeptSolve<T>* const kept = keepable ? keptSolve() : nullptr;
+    // A turn in its pause neither compares nor keeps: its crop is not asked for.
+    const bool_t weighs = kept != nullptr && (kept->m_valid || kept->m_pauseLeft == 0) ? TRUE : FALSE;
+    const Rect<T> crop = weighs ? cropRect() : Rect<T>();
+    if (weighs && takeKeptSolve(boundary, oldSolved, pixelScale, chained, crop)) {
       return;
     }
     Rect<T> solved = oldSolved;
@@ -814,7 +824,7 @@ struct CompositorElementLayout {
     } else {
       setElementMatrix(local);
     }
-    if (keepable && solvedWhole && pivotSolved && !m_mended) {
+    if (kept != nullptr && solvedWhole && pivotSolved && !m_mended && kept->keepsThisFrame()) {
       keepSolve(boundary, oldSolved, oldSecondary, pixelScale, chained, crop);
     }
     if (m_mended) {
