@@ -4,7 +4,9 @@
 // elements held in a plain array in drawing order: each boundary solved with ExtRect::solveRect
 // against its parent's child rectangle, then the local matrix built with the same products and
 // multiplied by the parent's. The compositor's half also counts the framework allocator's blocks
-// of one warm frame.
+// of one warm frame. A second pair moves every element the page built itself (all but the rows'
+// contents) by one unit before each frame, in both halves, so nothing the compositor kept from the
+// last frame's solve can be written again as it was.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -69,6 +71,8 @@ struct FrameFixture {
   zor::ICompositorEngine* m_engine = nullptr;
   zor::ICanvas<float>* m_canvas = nullptr;
   std::vector<PlainElement> m_plain;
+  // The elements m_plain was taken from, in its order; null for the rows and their contents.
+  std::vector<zor::IElement2D<float>*> m_elementsOfPlain;
   size_t m_elements = 0;
 
   FrameFixture() {
@@ -121,6 +125,8 @@ struct FrameFixture {
       list->pushBack(item);
       item->release();
       // A row and its template's content, as the plain page holds them.
+      m_elementsOfPlain.push_back(nullptr);
+      m_elementsOfPlain.push_back(nullptr);
       PlainElement placed;
       placed.m_boundary.x = 0;
       placed.m_boundary.y = static_cast<float>(i) * ROW_HEIGHT;
@@ -140,6 +146,7 @@ struct FrameFixture {
 
   int plain(zor::IElement2D<float>* p_element, int p_parent) {
     m_plain.push_back({p_element->getBoundary(), p_element->getTransform(), p_parent});
+    m_elementsOfPlain.push_back(p_element);
     return static_cast<int>(m_plain.size()) - 1;
   }
 
@@ -167,14 +174,46 @@ void oursCompositorFrame(benchmark::State& p_state) {
   p_state.counters["records"] = static_cast<double>(fixture.m_elements);
 }
 
-void plainLayoutLoop(benchmark::State& p_state) {
+// Every element of the page built here placed p_shift units right of where it was built.
+void shiftPage(FrameFixture& p_fixture, float p_shift) {
+  for (size_t i = 0; i < p_fixture.m_plain.size(); ++i) {
+    if (p_fixture.m_elementsOfPlain[i] != nullptr) {
+      p_fixture.m_elementsOfPlain[i]->getMutableBoundary().x = p_fixture.m_plain[i].m_boundary.x + p_shift;
+    }
+  }
+}
+
+void oursCompositorFrameMoved(benchmark::State& p_state) {
   FrameFixture& fixture = frameFixture();
-  const std::vector<PlainElement>& elements = fixture.m_plain;
+  float shift = 0.0F;
+  for (auto _ : p_state) {
+    shift = shift == 0.0F ? 1.0F : 0.0F;
+    shiftPage(fixture, shift);
+    fixture.frame();
+    benchmark::ClobberMemory();
+  }
+  shiftPage(fixture, 0.0F);
+  fixture.frame();
+  p_state.counters["records"] = static_cast<double>(fixture.m_elements);
+}
+
+void plainLayout(benchmark::State& p_state, bool p_moved) {
+  FrameFixture& fixture = frameFixture();
+  std::vector<PlainElement> elements = fixture.m_plain;
+  float shift = 0.0F;
   std::vector<zor::Rect<float>> solved(elements.size());
   std::vector<zor::Matrix3x3<float>> world(elements.size());
   const zor::Rect<float> sceneRect(0, 0, 1920, 2400);
   const zor::Rect<float> none(0, 0, 0, 0);
   for (auto _ : p_state) {
+    if (p_moved) {
+      shift = shift == 0.0F ? 1.0F : 0.0F;
+      for (size_t i = 0; i < elements.size(); ++i) {
+        if (fixture.m_elementsOfPlain[i] != nullptr) {
+          elements[i].m_boundary.x = fixture.m_plain[i].m_boundary.x + shift;
+        }
+      }
+    }
     for (size_t i = 0; i < elements.size(); ++i) {
       const PlainElement& e = elements[i];
       const zor::Rect<float> parentRect =
@@ -198,9 +237,16 @@ void plainLayoutLoop(benchmark::State& p_state) {
   p_state.counters["elements"] = static_cast<double>(elements.size());
 }
 
+void plainLayoutLoop(benchmark::State& p_state) { plainLayout(p_state, false); }
+void plainLayoutLoopMoved(benchmark::State& p_state) { plainLayout(p_state, true); }
+
 const zor_bench::BenchPair FRAME("CompositorFrameOf500ElementsAgainstPlainSolveAndMatrixLoop", oursCompositorFrame,
                                  plainLayoutLoop, [](benchmark::internal::Benchmark* p_bench) {
                                    p_bench->Unit(benchmark::kMicrosecond);
                                  });
+
+const zor_bench::BenchPair MOVED("CompositorFrameOf500ElementsMovedEachFrameAgainstPlainSolveAndMatrixLoop",
+                                 oursCompositorFrameMoved, plainLayoutLoopMoved,
+                                 [](benchmark::internal::Benchmark* p_bench) { p_bench->Unit(benchmark::kMicrosecond); });
 
 }  // namespace

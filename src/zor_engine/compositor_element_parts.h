@@ -15,10 +15,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <typeinfo>
 
 #include "zor_common/base/guid.h"
 #include "zor_common/containers/array.h"
+#include "zor_common/layout/ext_rect.h"
+#include "zor_common/layout/rect.h"
+#include "zor_common/layout/transform2d.h"
+#include "zor_common/math/matrix3x3.h"
 #include "zor_common/object/cached_cast.h"
 #include "zor_common/project/i_container_view_element_2d.h"
 #include "zor_common/project/i_element_2d.h"
@@ -93,12 +98,14 @@ struct CompositorElementParts {
   CompositorElementKind m_kind = CompositorElementKind::PLAIN;
   // Whether the element is a shape element of any class.
   bool_t m_shape = FALSE;
+  // Whether the companion is the project's own, whose previous-element link is the 2D level's
+  // field (set only with m_fields2D).
+  bool_t m_plainCompanion = FALSE;
   // The element as its exact class's interface, for the three kinds whose crop rectangle the
   // layout reads.
   const ILineElement2D<T>* m_line = nullptr;
   const IRectElement2D<T>* m_rect = nullptr;
   const ITextElement2D<T>* m_text = nullptr;
-
   // The parts of p_element, found through its interface (no reference taken).
   static CompositorElementParts of(IElement2D<T>* p_element) {
     CompositorElementParts parts;
@@ -121,6 +128,7 @@ struct CompositorElementParts {
         &p_element->getName() == &level->getLevel().m_name) {
       parts.m_fields2D = &level2D->getLevel();
       parts.m_fields = &level->getLevel();
+      parts.m_plainCompanion = typeid(*parts.m_reserved) == typeid(Element2DCompanion<T>) ? TRUE : FALSE;
     }
     parts.m_instance = zor_cachedCast<IInstanceElement2D<T>>(p_element);
     parts.m_multiAspect = zor_cachedCast<IMultiAspectElement2D<T>>(p_element);
@@ -136,6 +144,10 @@ struct CompositorElementParts {
                ? TRUE
                : FALSE;
   }
+
+  // The 2D level the end of the frame resets the element's previous-element link and updated flag
+  // in, or null where it asks the element and its companion.
+  Element2DLevel<T>* endFields() const { return m_plainCompanion ? m_fields2D : nullptr; }
 
   // isHidden(FALSE) of the element, from its level when it has one.
   bool_t isHidden() const {
@@ -158,12 +170,110 @@ struct CompositorElementParts {
   }
 };
 
+// A frame's draw record's element and the 2D level the end of the frame resets it in (null: none),
+// kept beside the records by the frame's layout.
+template <typename T>
+struct CompositorDrawnElement {
+  // No reference held: the record holds one while the entry is used.
+  IElement2D<T>* m_element = nullptr;
+  Element2DLevel<T>* m_fields2D = nullptr;
+};
+
+// What one turn's solve wrote (the element's solved rectangle and origin, content and element
+// matrices and drawn extent), with every value it was worked out from, kept from frame to frame
+// beside that turn's parts. The solve is a function of those values alone, so a later frame that
+// finds each of them the same, byte for byte, writes the same results without solving again. Kept
+// only for a solve without neighbours, docking separators, a content size, a fit to a resource or
+// a shape's own geometry, that mended no number and logged nothing.
+//
+// An element that changes from frame to frame would pay for the comparison and the copy every
+// frame and gain nothing: after a kept solve is found stale, the turn solves without keeping for
+// a number of frames that doubles with each stale find in a row (up to MAX_PAUSE), and is found
+// the same again within that many frames once it stops changing.
+template <typename T>
+struct CompositorKeptSolve {
+  static constexpr uint8_t MAX_PAUSE = 32;
+  bool_t m_valid = FALSE;
+  // Frames still to solve without keeping, and the pause the last stale find set.
+  uint8_t m_pauseLeft = 0;
+  uint8_t m_pause = 0;
+  bool_t m_chained = FALSE;
+  bool_t m_stretch = FALSE;
+  bool_t m_integerPixels = FALSE;
+  bool_t m_scalesWidth = FALSE;
+  bool_t m_scalesHeight = FALSE;
+  T m_scale = T(0);
+  double m_pixelScale = 0.0;
+  // The boundary and the transform as the bytes they were.
+  unsigned char m_boundary[sizeof(ExtRect<T>)] = {};
+  unsigned char m_transform[sizeof(Transform2D<T>)] = {};
+  Rect<T> m_parentRect;
+  Rect<T> m_oldSolved;
+  Rect<T> m_oldSecondary;
+  Rect<T> m_offset;
+  Rect<T> m_crop;
+  // The parent's content matrix, for a chained element.
+  Matrix3x3<T> m_parentContent;
+  // The results.
+  Rect<T> m_solved;
+  Vector2<T> m_origin;
+  Matrix3x3<T> m_content;
+  Matrix3x3<T> m_elementMatrix;
+  Rect<T> m_secondary;
+
+  // The bits in which p_size bytes differ, or-ed together (0: the same bytes). Written out word by
+  // word, the comparisons of a turn add up without a branch or a call each.
+  static uint64_t differingBits(const void* p_kept, const void* p_now, size_t p_size) {
+    const unsigned char* kept = static_cast<const unsigned char*>(p_kept);
+    const unsigned char* now = static_cast<const unsigned char*>(p_now);
+    uint64_t bits = 0;
+    size_t i = 0;
+    for (; i + sizeof(uint64_t) <= p_size; i += sizeof(uint64_t)) {
+      uint64_t a;
+      uint64_t b;
+      std::memcpy(&a, kept + i, sizeof(a));
+      std::memcpy(&b, now + i, sizeof(b));
+      bits |= a ^ b;
+    }
+    for (; i < p_size; ++i) {
+      bits |= static_cast<uint64_t>(kept[i] ^ now[i]);
+    }
+    return bits;
+  }
+  template <typename V>
+  static uint64_t differingBits(const V& p_kept, const V& p_now) {
+    return differingBits(&p_kept, &p_now, sizeof(V));
+  }
+
+  // The kept solve no longer holds: it is dropped, and the next ones wait.
+  void stale() {
+    m_valid = FALSE;
+    m_pause = m_pause == 0 ? 1 : m_pause >= MAX_PAUSE / 2 ? MAX_PAUSE : static_cast<uint8_t>(m_pause * 2);
+    m_pauseLeft = m_pause;
+  }
+  // Whether this frame's solve is to be kept; a frame of the pause passes.
+  bool_t keepsThisFrame() {
+    if (m_pauseLeft == 0) {
+      return TRUE;
+    }
+    --m_pauseLeft;
+    return FALSE;
+  }
+  // Another element took the turn: nothing of the last one's counts.
+  void forget() {
+    m_valid = FALSE;
+    m_pause = 0;
+    m_pauseLeft = 0;
+  }
+};
+
 // The parts of the elements one frame's layout passes, in the order it passes them.
 template <typename T>
 class CompositorElementPartsCache {
  public:
   CompositorElementPartsCache() {
     (void)m_parts.setAllocationModel(ArrayBase::ALLOC_CONDITION_GROW_ONLY, ArrayBase::ALLOC_STEP_POWER_OF_TWO);
+    (void)m_solves.setAllocationModel(ArrayBase::ALLOC_CONDITION_GROW_ONLY, ArrayBase::ALLOC_STEP_POWER_OF_TWO);
   }
   CompositorElementPartsCache(const CompositorElementPartsCache&) = delete;
   CompositorElementPartsCache& operator=(const CompositorElementPartsCache&) = delete;
@@ -171,9 +281,15 @@ class CompositorElementPartsCache {
   // A frame's layout begins: its turns are counted from the first entry again.
   void beginFrame() { m_next = 0; }
   // And ends: the entries it did not reach are dropped.
-  void endFrame() { (void)m_parts.resize(m_next); }
+  void endFrame() {
+    (void)m_parts.resize(m_next);
+    if (m_solves.getSize() > m_next) {
+      (void)m_solves.resize(m_next);
+    }
+  }
   void clear() {
     (void)m_parts.resize(0);
+    (void)m_solves.resize(0);
     m_next = 0;
   }
 
@@ -186,12 +302,28 @@ class CompositorElementPartsCache {
     CompositorElementParts<T>& entry = m_parts[m_next++];
     if (!entry.areOf(p_element)) {
       entry = CompositorElementParts<T>::of(p_element);
+      // What the turn kept was another element's.
+      if (m_next - 1 < m_solves.getSize()) {
+        m_solves[m_next - 1].forget();
+      }
     }
     return entry;
+  }
+  // The turn next() gave last.
+  size_t lastTurn() const { return m_next - 1; }
+  // What the turn p_turn kept of its solve (m_valid FALSE: nothing yet). It moves when a later
+  // turn's is first asked for.
+  CompositorKeptSolve<T>& solveAt(size_t p_turn) {
+    if (p_turn >= m_solves.getSize()) {
+      (void)m_solves.resize(p_turn + 1);
+    }
+    return m_solves[p_turn];
   }
 
  private:
   Array<CompositorElementParts<T>> m_parts;
+  // Beside m_parts, as far as a turn asked for one.
+  Array<CompositorKeptSolve<T>> m_solves;
   size_t m_next = 0;
 };
 

@@ -40,6 +40,14 @@ void CompositorEngineLevel::init_This() {
   m_frameScalings = FALSE;
   m_frameParts = FALSE;
   m_beginParts = FALSE;
+  m_drawnRecords = nullptr;
+  m_drawnRefill = nullptr;
+  m_drawnData = nullptr;
+  m_drawnSize = 0;
+  m_drawnCount = 0;
+  m_drawnValid = FALSE;
+  (void)m_floatDrawn.setAllocationModel(ArrayBase::ALLOC_CONDITION_GROW_ONLY, ArrayBase::ALLOC_STEP_POWER_OF_TWO);
+  (void)m_doubleDrawn.setAllocationModel(ArrayBase::ALLOC_CONDITION_GROW_ONLY, ArrayBase::ALLOC_STEP_POWER_OF_TWO);
 }
 
 void CompositorEngineLevel::release_This() {
@@ -48,6 +56,11 @@ void CompositorEngineLevel::release_This() {
   m_doubleParts.clear();
   m_floatBeginParts.clear();
   m_doubleBeginParts.clear();
+  m_floatDrawn.clear();
+  m_doubleDrawn.clear();
+  m_drawnRecords = nullptr;
+  m_drawnRefill = nullptr;
+  m_drawnValid = FALSE;
   m_sceneTransform = Matrix3x3<double>();
 }
 
@@ -156,6 +169,27 @@ bool_t CompositorEngine::updateCanvasTransforms(ICanvas<T>* p_canvas) {
     ~FrameRecords() { m_slot = m_outer; }
   } frameRecordsScope{frameRecords, outerRecords};
   frameRecords = &records;
+  // The outermost frame's records are the ones the end of the frame resets through the entries
+  // kept beside them.
+  const bool_t outermost = outerRecords == nullptr ? TRUE : FALSE;
+  if (outermost) {
+    getLevel().m_drawnValid = FALSE;
+    getLevel().m_drawnRecords = &metadata->m_unfoldedElements;
+    getLevel().m_drawnRefill = &records;
+    getLevel().m_drawnData = getLevel().template drawnElements<T>().getData();
+    getLevel().m_drawnSize = getLevel().template drawnElements<T>().getSize();
+  }
+  struct DrawnRefill {
+    CompositorEngineLevel& m_level;
+    bool_t m_outermost;
+    ~DrawnRefill() {
+      if (m_outermost) {
+        m_level.m_drawnRefill = nullptr;
+        m_level.m_drawnData = nullptr;
+        m_level.m_drawnSize = 0;
+      }
+    }
+  } drawnRefillScope{getLevel(), outermost};
   const Rect<double>& sceneRect = getLevel().m_sceneRect;
   metadata->m_rect = Rect<T>(static_cast<T>(sceneRect.x), static_cast<T>(sceneRect.y),
                              static_cast<T>(sceneRect.width), static_cast<T>(sceneRect.height));
@@ -202,6 +236,12 @@ bool_t CompositorEngine::updateCanvasTransforms(ICanvas<T>* p_canvas) {
     level.m_frameParts = FALSE;
     level.template partsCache<T>().endFrame();
   }
+  if (outermost) {
+    // Those the refill releases when it returns have entries no longer.
+    level.m_drawnCount = records.getCount();
+    (void)level.template drawnElements<T>().resize(level.m_drawnCount);
+    level.m_drawnValid = TRUE;
+  }
   return TRUE;
 }
 
@@ -212,12 +252,32 @@ void CompositorEngine::endSceneIteration(ICanvas<T>* p_canvas) {
   }
   const UnfoldedCanvasMetadata<T>* metadata = p_canvas->getCanvasReserved()->getUnfoldedCanvasMetadata();
   const Array<UnfoldedCanvasElementMetadata<T>>& records = metadata->m_unfoldedElements;
-  for (size_t i = 0; i < records.getSize(); ++i) {
-    const UnfoldedCanvasElementMetadata<T>& unfoldedElement = records[i];
+  // The entries the last frame's layout kept beside these records, while they are as it left them.
+  const CompositorEngineLevel& level = getLevel();
+  const bool_t keptBeside = level.m_drawnValid && level.m_drawnRecords == &records &&
+                                    level.m_drawnCount == records.getSize()
+                                ? TRUE
+                                : FALSE;
+  const CompositorDrawnElement<T>* drawn =
+      keptBeside ? const_cast<CompositorEngineLevel&>(level).template drawnElements<T>().getData() : nullptr;
+  // The resets leave the list as it is: its size and storage are taken once.
+  const size_t count = records.getSize();
+  const UnfoldedCanvasElementMetadata<T>* data = records.getData();
+  for (size_t i = 0; i < count; ++i) {
+    const UnfoldedCanvasElementMetadata<T>& unfoldedElement = data[i];
     if (unfoldedElement.m_type != UnfoldedCanvasElementMetadata<T>::DRAW) {
       continue;
     }
     ZOR_ASSERT(unfoldedElement.m_element != NULL);
+    // The element's setters write these two fields of its 2D level: written in place.
+    Element2DLevel<T>* fields = drawn != nullptr && drawn[i].m_element == unfoldedElement.m_element
+                                    ? drawn[i].m_fields2D
+                                    : nullptr;
+    if (fields != nullptr) {
+      fields->m_previousElement = nullptr;
+      fields->m_transformUpdated = FALSE;
+      continue;
+    }
     unfoldedElement.m_element->getElement2DReserved()->setPreviousElement(nullptr);
     unfoldedElement.m_element->setTransformUpdated(FALSE);
   }

@@ -60,6 +60,40 @@ struct CompositorEngineLevel : SceneEngineState {
   CompositorElementPartsCache<float> m_floatBeginParts;
   CompositorElementPartsCache<double> m_doubleBeginParts;
 
+  // Beside the records of the last frame's layout (m_drawnRecords, compared only), one entry a
+  // record, written while the outermost frame's refill (m_drawnRefill) writes them: the end of the
+  // frame resets a draw record's element through its entry when the entries are of the records as
+  // that layout left them (m_drawnValid, m_drawnCount; a record appended elsewhere clears it) and
+  // the entry names the record's element.
+  const void* m_drawnRecords = nullptr;
+  const void* m_drawnRefill = nullptr;
+  size_t m_drawnCount = 0;
+  bool_t m_drawnValid = FALSE;
+  // While the refill writes: the entries' storage and size, found once.
+  void* m_drawnData = nullptr;
+  size_t m_drawnSize = 0;
+  Array<CompositorDrawnElement<float>> m_floatDrawn;
+  Array<CompositorDrawnElement<double>> m_doubleDrawn;
+
+  template <typename T>
+  Array<CompositorDrawnElement<T>>& drawnElements() {
+    if constexpr (std::is_same_v<T, float>) {
+      return m_floatDrawn;
+    } else {
+      return m_doubleDrawn;
+    }
+  }
+  // The entry beside the record at p_index, the entries grown to hold it.
+  template <typename T>
+  CompositorDrawnElement<T>& drawnAt(size_t p_index) {
+    if (p_index >= m_drawnSize) {
+      Array<CompositorDrawnElement<T>>& drawn = drawnElements<T>();
+      (void)drawn.resize(p_index + 1);
+      m_drawnData = drawn.getData();
+      m_drawnSize = drawn.getSize();
+    }
+    return static_cast<CompositorDrawnElement<T>*>(m_drawnData)[p_index];
+  }
   template <typename T>
   UnfoldedRecordsRefill<UnfoldedCanvasElementMetadata<T>>*& frameRecords() {
     if constexpr (std::is_same_v<T, float>) {

@@ -100,17 +100,26 @@ bool_t isShown(IObject* p_node, IElement2D<T>*& p_element) {
 }
 
 // Within a frame's layout of the same canvas the record is written over the last frame's at its
-// place, keeping the references it already holds; outside one it is appended.
+// place, keeping the references it already holds, with the 2D level its element is reset in when
+// the frame ends (p_endFields, may be null) noted beside it; outside one it is appended.
 template <typename T>
 void appendRecord(CompositorEngine* p_engine, Array<Record<T>>& p_records, uint32_t p_type, IElement2D<T>* p_element,
-                  IElement2D<T>* p_parent) {
-  UnfoldedRecordsRefill<Record<T>>* refill = p_engine->getLevel().template frameRecords<T>();
+                  IElement2D<T>* p_parent, Element2DLevel<T>* p_endFields = nullptr) {
+  CompositorEngineLevel& level = p_engine->getLevel();
+  UnfoldedRecordsRefill<Record<T>>* refill = level.template frameRecords<T>();
   if (refill != nullptr && &refill->getRecords() == &p_records) {
+    const size_t index = refill->getCount();
     Record<T>& record = refill->next();
     record.m_type = p_type;
     zor_holdUnfoldedReference(record.m_element, p_element);
     zor_holdUnfoldedReference(record.m_parent, p_parent);
+    if (level.m_drawnRefill == refill) {
+      level.template drawnAt<T>(index) = {p_element, p_endFields};
+    }
     return;
+  }
+  if (level.m_drawnRecords == &p_records) {
+    level.m_drawnValid = FALSE;
   }
   Record<T> record;
   record.m_type = p_type;
@@ -216,6 +225,21 @@ struct CompositorElementLayout {
   // The canvas's unfolded records, asked for once per walk.
   Array<Record<T>>* m_records = nullptr;
   CompositorElementParts<T> m_parts = CompositorElementParts<T>();
+  // The turn of the frame's kept parts this layout took (NO_TURN: none).
+  static constexpr size_t NO_TURN = ~static_cast<size_t>(0);
+  size_t m_turn = NO_TURN;
+
+  // What the turn kept of its solve, or null outside the frame's kept parts.
+  CompositorKeptSolve<T>* keptSolve() {
+    return m_turn != NO_TURN ? &m_engine->getLevel().template partsCache<T>().solveAt(m_turn) : nullptr;
+  }
+  // The crop rectangle of a line, rectangle or text element, which its drawn extent takes.
+  Rect<T> cropRect() const {
+    return m_parts.m_line != nullptr   ? m_parts.m_line->getCropRect()
+           : m_parts.m_rect != nullptr ? m_parts.m_rect->getCropRect()
+           : m_parts.m_text != nullptr ? m_parts.m_text->getCropRect()
+                                       : Rect<T>();
+  }
 
   // The parent's companion, taken from the parent's layout when the walk came from it.
   Element2DReserved<T>* parentReserved() const {
@@ -573,6 +597,83 @@ struct CompositorElementLayout {
     }
   }
 
+  // The turn's kept solve, when every value it was worked out from is the same now: its results
+  // are written as the solve would write them. FALSE when it must solve; a kept solve found stale
+  // is dropped.
+  bool_t takeKeptSolve(const ExtRect<T>& p_boundary, const Rect<T>& p_oldSolved, double p_pixelScale,
+                       bool_t p_chained, const Rect<T>& p_crop) {
+    typedef CompositorKeptSolve<T> K;
+    K& kept = *keptSolve();
+    const Element2DLevel<T>& fields = *m_parts.m_fields2D;
+    if (!kept.m_valid) {
+      return FALSE;
+    }
+    if (kept.m_chained != p_chained || kept.m_integerPixels != m_integerPixels ||
+        kept.m_scalesWidth != m_scalesWidth || kept.m_scalesHeight != m_scalesHeight ||
+        kept.m_stretch != fields.m_stretchToBoundary) {
+      kept.stale();
+      return FALSE;
+    }
+    // Compared as bits: a value the same to the bit gives the same results.
+    uint64_t differing = K::differingBits(kept.m_scale, m_scale) | K::differingBits(kept.m_pixelScale, p_pixelScale) |
+                         K::differingBits(kept.m_parentRect, m_parentRect) |
+                         K::differingBits(kept.m_oldSolved, p_oldSolved) | K::differingBits(kept.m_offset, m_offset) |
+                         K::differingBits(kept.m_crop, p_crop) |
+                         K::differingBits(kept.m_oldSecondary, fields.m_secondaryRect) |
+                         K::differingBits(kept.m_boundary, &p_boundary, sizeof(ExtRect<T>)) |
+                         K::differingBits(kept.m_transform, &fields.m_transform, sizeof(Transform2D<T>));
+    if (p_chained) {
+      differing |= K::differingBits(kept.m_parentContent, parentContentMatrix());
+    }
+    if (differing != 0) {
+      kept.stale();
+      return FALSE;
+    }
+    kept.m_pause = 0;
+    setSolvedRect(kept.m_solved);
+    setParentRect(m_parentRect);
+    const Rect<T>& solved = kept.m_solved;
+    if (solved.x != p_oldSolved.x || solved.y != p_oldSolved.y || solved.width != p_oldSolved.width ||
+        solved.height != p_oldSolved.height) {
+      setTransformChanged();
+    }
+    setSolvedOrigin(kept.m_origin);
+    setContentMatrix(kept.m_content);
+    setSecondaryRect(kept.m_secondary);
+    setElementMatrix(kept.m_elementMatrix);
+    return TRUE;
+  }
+
+  // Keeps the turn's solve with the values it was worked out from.
+  void keepSolve(const ExtRect<T>& p_boundary, const Rect<T>& p_oldSolved, const Rect<T>& p_oldSecondary,
+                 double p_pixelScale, bool_t p_chained, const Rect<T>& p_crop) {
+    CompositorKeptSolve<T>& kept = *keptSolve();
+    const Element2DLevel<T>& fields = *m_parts.m_fields2D;
+    kept.m_chained = p_chained;
+    kept.m_stretch = fields.m_stretchToBoundary;
+    kept.m_integerPixels = m_integerPixels;
+    kept.m_scalesWidth = m_scalesWidth;
+    kept.m_scalesHeight = m_scalesHeight;
+    kept.m_scale = m_scale;
+    kept.m_pixelScale = p_pixelScale;
+    std::memcpy(kept.m_boundary, &p_boundary, sizeof(ExtRect<T>));
+    std::memcpy(kept.m_transform, &fields.m_transform, sizeof(Transform2D<T>));
+    kept.m_parentRect = m_parentRect;
+    kept.m_oldSolved = p_oldSolved;
+    kept.m_oldSecondary = p_oldSecondary;
+    kept.m_offset = m_offset;
+    kept.m_crop = p_crop;
+    if (p_chained) {
+      kept.m_parentContent = parentContentMatrix();
+    }
+    kept.m_solved = fields.m_solvedRect;
+    kept.m_origin = fields.m_solvedOrigin;
+    kept.m_content = fields.m_contentMatrix;
+    kept.m_elementMatrix = fields.m_elementMatrix;
+    kept.m_secondary = fields.m_secondaryRect;
+    kept.m_valid = TRUE;
+  }
+
   void compute() {
     IElement2D<T>* element = m_element;
     if (!m_skipUpdatedFlag) {
@@ -653,11 +754,28 @@ struct CompositorElementLayout {
     if (pixelScalingMended) {
       ZOR_LOG_WARN("Logical to pixel and pixel to oversized scaling give 0. Using 1 instead");
     }
+    // The plain solve, which a turn keeps from frame to frame (see CompositorKeptSolve).
+    const bool_t keepable =
+        m_turn != NO_TURN && m_parts.m_fields2D != nullptr && !fitsToResource() && !byNeighbours &&
+                !is(CompositorElementKind::DOCKING_LAYOUT) && !is(CompositorElementKind::SIZED_SHAPE) &&
+                parentSeparators == nullptr && !contentSized(boundary.widthAnchor) &&
+                !contentSized(boundary.heightAnchor) && !pixelScalingMended
+            ? TRUE
+            : FALSE;
+    const bool_t chained = m_parent != nullptr && isParentTransform() ? TRUE : FALSE;
+    CompositorKeptSolve<T>* const kept = keepable ? keptSolve() : nullptr;
+    // A turn in its pause neither compares nor keeps: its crop is not asked for.
+    const bool_t weighs = kept != nullptr && (kept->m_valid || kept->m_pauseLeft == 0) ? TRUE : FALSE;
+    const Rect<T> crop = weighs ? cropRect() : Rect<T>();
+    if (weighs && takeKeptSolve(boundary, oldSolved, pixelScale, chained, crop)) {
+      return;
+    }
     Rect<T> solved = oldSolved;
-    (void)boundary.solveRect(solved, m_parentRect, previous, next, content, static_cast<double>(m_scale) / pixelScale,
-                             parentSeparators != nullptr ? &parentSeparators->getHSeparatorPositions() : nullptr,
-                             parentSeparators != nullptr ? &parentSeparators->getVSeparatorPositions() : nullptr,
-                             thickness);
+    const bool_t solvedWhole =
+        boundary.solveRect(solved, m_parentRect, previous, next, content, static_cast<double>(m_scale) / pixelScale,
+                           parentSeparators != nullptr ? &parentSeparators->getHSeparatorPositions() : nullptr,
+                           parentSeparators != nullptr ? &parentSeparators->getVSeparatorPositions() : nullptr,
+                           thickness);
     setSolvedRect(solved);
     if (parentSeparators != nullptr) {
       recordSeparatorUses(parentSeparators, boundary, solved);
@@ -671,7 +789,7 @@ struct CompositorElementLayout {
     const T s = m_scale;
     const Rect<T> pixels = pixelRect(solved);
     Vector2<T> pivot;
-    (void)boundary.origin.solveVector(pivot, Vector2<T>(0, 0), solved);
+    const bool_t pivotSolved = boundary.origin.solveVector(pivot, Vector2<T>(0, 0), solved);
     pivot.x = scaledPixel(pivot.x, s, m_mended);
     pivot.y = scaledPixel(pivot.y, s, m_mended);
     if (m_integerPixels) {
@@ -692,19 +810,22 @@ struct CompositorElementLayout {
       local = transform.baseMatrix * local;
     }
     local.translateAffine(Vector2<T>(-pivot.x, -pivot.y));
-    const bool_t chained = m_parent != nullptr && isParentTransform() ? TRUE : FALSE;
     if (chained) {
       setContentMatrix(parentContentMatrix() * local);
     } else {
       setContentMatrix(local);
     }
     // The element matrix is the content matrix unless the shape scaled or moved the local one.
+    const Rect<T> oldSecondary = getSecondaryRect();
     if (!shape(local, pixels, solved)) {
       setElementMatrix(getContentMatrix());
     } else if (chained) {
       setElementMatrix(parentContentMatrix() * local);
     } else {
       setElementMatrix(local);
+    }
+    if (kept != nullptr && solvedWhole && pivotSolved && !m_mended && kept->keepsThisFrame()) {
+      keepSolve(boundary, oldSolved, oldSecondary, pixelScale, chained, crop);
     }
     if (m_mended) {
       ZOR_LOG_WARN("Element 2D:%p has a number that is not finite or beyond the 32-bit range in its layout. "
@@ -985,7 +1106,9 @@ struct CompositorElementLayout {
                        ? zor_cachedCast<IClientAreaElement2D<T>>(element)
                        : nullptr);
     }
-    if (m_ownNodes) {
+    // An element whose level holds no draw order has none to give (most elements have no
+    // children): it is not asked for it.
+    if (m_ownNodes && (m_parts.m_fields == nullptr || m_parts.m_fields->m_drawOrder != nullptr)) {
       walkChildren(element, children, nullptr);
     }
     finish(TRUE);
@@ -1086,6 +1209,9 @@ void CompositorElementLayout<T>::run(CompositorEngine* p_engine, ICanvasReserved
   } else {
     layout.m_parts = CompositorElementParts<T>::of(p_element);
   }
+  if (level.m_frameParts && level.template frameRecords<T>() != nullptr) {
+    layout.m_turn = level.template partsCache<T>().lastTurn();
+  }
   layout.m_reserved = layout.m_parts.m_reserved;
   layout.m_ownNodes = p_ownNodes;
   layout.m_outer = p_outer;
@@ -1105,7 +1231,7 @@ void CompositorElementLayout<T>::run(CompositorEngine* p_engine, ICanvasReserved
     if (layout.m_clip) {
       appendRecord<T>(p_engine, layout.records(), Record<T>::BEGIN_CLIP, p_element, nullptr);
     }
-    appendRecord<T>(p_engine, layout.records(), Record<T>::DRAW, p_element, p_parent);
+    appendRecord<T>(p_engine, layout.records(), Record<T>::DRAW, p_element, p_parent, layout.m_parts.endFields());
   }
   if (!layout.isTransformUpdated()) {
     layout.compute();

@@ -5,7 +5,11 @@
 // no element of the page alive.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+
 #include "compositor_test_fixture.h"
+#include "zor_common/layout/layout_enums.h"
 #include "zor_common/project/i_instance_element_2d.h"
 #include "zor_common/project/i_rect_element_2d.h"
 #include "zor_common/project/i_text_element_2d.h"
@@ -15,6 +19,30 @@ namespace zor_compositor_test {
 namespace {
 
 enum class ChangeEnum { BOUNDARY_IN_PLACE, ANOTHER_CLASS, SAME_CLASS_ANEW };
+
+// What a layout wrote of an element, compared as bytes.
+struct Solved {
+  Rect<float> m_solved;
+  Rect<float> m_parentRect;
+  Vector2<float> m_origin;
+  Matrix3x3<float> m_content;
+  Matrix3x3<float> m_element;
+  Rect<float> m_secondary;
+
+  static Solved of(IElement2D<float>* p_element) {
+    Element2DReserved<float>* reserved = p_element->getElement2DReserved();
+    return {reserved->getSolvedRect(),   reserved->getParentRect(),   reserved->getSolvedOrigin(),
+            reserved->getContentMatrix(), reserved->getElementMatrix(), reserved->getSecondaryRect()};
+  }
+  bool operator==(const Solved& p_other) const {
+    return std::memcmp(&m_solved, &p_other.m_solved, sizeof(m_solved)) == 0 &&
+           std::memcmp(&m_parentRect, &p_other.m_parentRect, sizeof(m_parentRect)) == 0 &&
+           std::memcmp(&m_origin, &p_other.m_origin, sizeof(m_origin)) == 0 &&
+           std::memcmp(m_content.v, p_other.m_content.v, sizeof(m_content.v)) == 0 &&
+           std::memcmp(m_element.v, p_other.m_element.v, sizeof(m_element.v)) == 0 &&
+           std::memcmp(&m_secondary, &p_other.m_secondary, sizeof(m_secondary)) == 0;
+  }
+};
 
 }  // namespace
 
@@ -117,6 +145,142 @@ TEST_F(CompositorTest, HidingAPanelAfterWarmFramesStopsItsInstanceFromBeingBound
   instance->getMutableReference().setGUID(second->getGUID());
   (void)logOfFrame();
   EXPECT_EQ(instance->getUnfoldedAspect(), shown);
+}
+
+// The end of the frame resets each drawn element's previous-element link and updated flag, in
+// place where the frame's layout noted the element's fields beside its record. After warm frames,
+// an element made anew in its turn is reset in its own fields, and a record appended after the
+// frame's layout (which leaves the entries behind the records) is reset all the same.
+TEST_F(CompositorTest, TheEndOfAFrameResetsTheElementsItsLayoutDrewAfterWarmFrames) {
+  for (const bool appendsAfterLayout : {false, true}) {
+    SCOPED_TRACE(appendsAfterLayout ? "a record appended after the layout" : "an element made anew in its turn");
+    root()->clearNodes();
+    IElement2D<float>* panel = add<IElement2D<float>>(root(), "panel");
+    place(panel, 100, 50, 400, 300);
+    IElement2D<float>* first = add<IRectElement2D<float>>(panel, "first");
+    IElement2D<float>* second = add<IRectElement2D<float>>(panel, "second");
+    for (int i = 0; i < 2; ++i) {
+      (void)logOfFrame();
+    }
+    EXPECT_TRUE(panel->remove(second));
+    second = add<IRectElement2D<float>>(panel, "second");
+    IElement2D<float>* extra = add<IElement2D<float>>(root(), "extra");
+    extra->setHidden(TRUE);
+    ASSERT_TRUE(frame());
+    ASSERT_TRUE(second->isTransformUpdated());
+    ASSERT_EQ(second->getElement2DReserved()->getPreviousElement(), first);
+    std::vector<IElement2D<float>*> drawn = {panel, first, second};
+    if (appendsAfterLayout) {
+      extra->setHidden(FALSE);
+      extra->getElement2DReserved()->setPreviousElement(panel);
+      implementation()->updateElementTransform<float>(m_canvas->getCanvasReserved(), extra, nullptr,
+                                                      Rect<float>(0, 0, 1600, 900), FALSE, FALSE);
+      ASSERT_TRUE(extra->isTransformUpdated());
+      drawn.push_back(extra);
+    }
+    ASSERT_EQ(records().size(), drawn.size());
+    m_engine->endIteration();
+    for (IElement2D<float>* element : drawn) {
+      SCOPED_TRACE(element->getName().getData());
+      EXPECT_FALSE(element->isTransformUpdated());
+      EXPECT_EQ(element->getElement2DReserved()->getPreviousElement(), nullptr);
+    }
+  }
+}
+
+// A warm frame writes a turn's kept solve again only while everything it was solved from is the
+// same. After warm frames, each change below is laid out as a page made with it from the start
+// is: the same results, to the bit.
+TEST_F(CompositorTest, AChangeAfterWarmFramesIsSolvedAsAPageMadeWithIt) {
+  typedef std::function<void(IElement2D<float>*, IElement2D<float>*, ICompositorEngine*)> Change;
+  struct Case {
+    const char* m_name;
+    Change m_change;
+  };
+  const Case cases[] = {
+      {"the element's boundary", [](IElement2D<float>*, IElement2D<float>* p_child,
+                                    ICompositorEngine*) { place(p_child, 15, 25, 35, 45); }},
+      {"the element's pivot",
+       [](IElement2D<float>*, IElement2D<float>* p_child, ICompositorEngine*) {
+         p_child->getMutableBoundary().origin.x = 5;
+       }},
+      {"the element's anchor",
+       [](IElement2D<float>*, IElement2D<float>* p_child, ICompositorEngine*) {
+         p_child->getMutableBoundary().xAnchor = static_cast<uint8_t>(PositionXAnchorEnum::RIGHT);
+       }},
+      {"the parent's place", [](IElement2D<float>* p_panel, IElement2D<float>*,
+                                ICompositorEngine*) { place(p_panel, 130, 70, 400, 300); }},
+      {"the parent's size under a right anchor",
+       [](IElement2D<float>* p_panel, IElement2D<float>* p_child, ICompositorEngine*) {
+         p_child->getMutableBoundary().xAnchor = static_cast<uint8_t>(PositionXAnchorEnum::RIGHT);
+         place(p_panel, 100, 50, 420, 310);
+       }},
+      {"the element's transform",
+       [](IElement2D<float>*, IElement2D<float>* p_child, ICompositorEngine*) {
+         p_child->getMutableTransform().position = Vector2<float>(5, 7);
+         p_child->getMutableTransform().rotation = 0.25F;
+       }},
+      {"the parent's transform",
+       [](IElement2D<float>* p_panel, IElement2D<float>*, ICompositorEngine*) {
+         p_panel->getMutableTransform().scale = Vector2<float>(2, 3);
+       }},
+      {"not chained to the parent",
+       [](IElement2D<float>*, IElement2D<float>* p_child, ICompositorEngine*) { p_child->setParentTransform(FALSE); }},
+      {"the display scaling",
+       [](IElement2D<float>*, IElement2D<float>*, ICompositorEngine* p_engine) { p_engine->setDisplayScaling(1.5); }},
+      {"the offset rectangle",
+       [](IElement2D<float>*, IElement2D<float>* p_child, ICompositorEngine*) {
+         p_child->setOffsetRect(Rect<float>(1, 2, 3, 4));
+       }},
+      {"whole pixels no longer",
+       [](IElement2D<float>*, IElement2D<float>* p_child, ICompositorEngine* p_engine) {
+         p_engine->setDisplayScaling(1.5);
+         p_child->setIntegerPixels(FALSE);
+       }},
+      {"stretched to the boundary",
+       [](IElement2D<float>*, IElement2D<float>* p_child, ICompositorEngine*) { p_child->setStretchToBoundary(TRUE); }},
+  };
+  // The page: a panel holding a rectangle and a text element, each with a fractional boundary.
+  const auto makePage = [&](const Change* p_change, IElement2D<float>*& p_panel, IElement2D<float>*& p_rect,
+                            IElement2D<float>*& p_text) {
+    root()->clearNodes();
+    m_engine->setDisplayScaling(1.0);
+    p_panel = add<IElement2D<float>>(root(), "panel");
+    place(p_panel, 100, 50, 400, 300);
+    p_rect = add<IRectElement2D<float>>(p_panel, "rect");
+    place(p_rect, 10.5F, 20.25F, 30, 40);
+    p_text = add<ITextElement2D<float>>(p_panel, "text");
+    place(p_text, 50, 60.75F, 70, 20);
+    if (p_change != nullptr) {
+      (*p_change)(p_panel, p_rect, m_engine);
+      (*p_change)(p_panel, p_text, m_engine);
+    }
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    IElement2D<float>* panel = nullptr;
+    IElement2D<float>* rect = nullptr;
+    IElement2D<float>* text = nullptr;
+    makePage(nullptr, panel, rect, text);
+    for (int i = 0; i < 3; ++i) {
+      (void)logOfFrame();
+    }
+    const Solved before = Solved::of(rect);
+    c.m_change(panel, rect, m_engine);
+    c.m_change(panel, text, m_engine);
+    (void)logOfFrame();
+    const Solved warmPanel = Solved::of(panel);
+    const Solved warmRect = Solved::of(rect);
+    const Solved warmText = Solved::of(text);
+    EXPECT_FALSE(warmRect == before);
+
+    makePage(&c.m_change, panel, rect, text);
+    (void)logOfFrame();
+    EXPECT_TRUE(Solved::of(panel) == warmPanel);
+    EXPECT_TRUE(Solved::of(rect) == warmRect);
+    EXPECT_TRUE(Solved::of(text) == warmText);
+  }
+  m_engine->setDisplayScaling(1.0);
 }
 
 TEST_F(CompositorTest, TheKeptPartsHoldNoElementOfThePage) {

@@ -55,6 +55,8 @@ class UnfoldedRecordsRefill {
   }
 
   Array<Record>& getRecords() const { return m_records; }
+  // How many records the layout wrote so far.
+  size_t getCount() const { return m_count; }
 
   Record& next() {
     if (m_count == m_records.getSize()) {
