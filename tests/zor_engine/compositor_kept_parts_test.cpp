@@ -283,6 +283,25 @@ TEST_F(CompositorTest, AChangeAfterWarmFramesIsSolvedAsAPageMadeWithIt) {
   m_engine->setDisplayScaling(1.0);
 }
 
+// An element that changes frame after frame stops keeping its solve for a while; whatever the
+// frames it changes in, moving on, resting or changing once after a rest, each frame solves it
+// where it is then.
+TEST_F(CompositorTest, AnElementMovedOverManyFramesIsSolvedWhereItIsInEachOfThem) {
+  IElement2D<float>* panel = add<IElement2D<float>>(root(), "panel");
+  place(panel, 100, 50, 400, 300);
+  IElement2D<float>* rect = add<IRectElement2D<float>>(panel, "rect");
+  for (int frame = 0; frame < 140; ++frame) {
+    // Moving for 40 frames, resting, moving once at 100, resting, then at 120 and 121.
+    const float x = frame < 40 ? 10.0F + static_cast<float>(frame) : frame < 100 ? 49.0F : frame < 120 ? 60.0F
+                    : frame < 122 ? 61.0F + static_cast<float>(frame - 120) : 62.0F;
+    place(rect, x, 20, 30, 40);
+    (void)logOfFrame();
+    const Rect<float> solved = rect->getElement2DReserved()->getSolvedRect();
+    ASSERT_EQ(solved.x, x) << "frame " << frame;
+    ASSERT_EQ(solved.width, 30.0F) << "frame " << frame;
+  }
+}
+
 TEST_F(CompositorTest, TheKeptPartsHoldNoElementOfThePage) {
   IElement2D<float>* panel = add<IElement2D<float>>(root(), "panel");
   IElement2D<float>* child = add<IRectElement2D<float>>(panel, "child");
