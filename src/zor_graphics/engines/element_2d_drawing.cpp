@@ -32,6 +32,7 @@
 #include "zor_graphics/attributes/drawing_attribute.h"
 #include "zor_graphics/attributes/material_graphics_attribute.h"
 #include "zor_graphics/engines/graphics_engine.h"
+#include "zor_graphics/engines/graphics_engine_checked_material.h"
 #include "zor_project/drawing/text_element_2d.h"
 #include "zor_project/element/element.h"
 #include "zor_project/levels/element_2d.h"
@@ -266,12 +267,6 @@ void drawText(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, c
 
 const Rect<float>& zor_getComputedRect(const IElement2D<float>* p_element) {
   return p_element->getElement2DReserved()->getSecondaryRect();
-}
-
-const char* zor_getElement2DRoleName(Element2DRoleEnum p_role) {
-  static const char* const s_names[] = {"fill", "stroke", "cursor", "selection"};
-  const uint32_t index = static_cast<uint32_t>(p_role);
-  return index < sizeof(s_names) / sizeof(s_names[0]) ? s_names[index] : "";
 }
 
 Element2DAttributes zor_getElement2DAttributes(const Element2DParts& p_parts) {

@@ -28,7 +28,11 @@ struct Element2DLevel;
 // The roles of a 2D element's graphics attributes, by index; the names are also the engines'
 // names for them in their messages.
 enum class Element2DRoleEnum : uint32_t { FILL = 0, STROKE = 1, CURSOR = 2, SELECTION = 3 };
-const char* zor_getElement2DRoleName(Element2DRoleEnum p_role);
+inline const char* zor_getElement2DRoleName(Element2DRoleEnum p_role) {
+  static constexpr const char* NAMES[] = {"fill", "stroke", "cursor", "selection"};
+  const uint32_t index = static_cast<uint32_t>(p_role);
+  return index < sizeof(NAMES) / sizeof(NAMES[0]) ? NAMES[index] : "";
+}
 
 // The rectangle the compositor computed for drawing an element, in the space of the element's
 // world transform: (0, 0) and the element's size for a line or a rectangle, the "cropRect" moved
