@@ -115,7 +115,7 @@ struct GraphicsEngineLevel : TransientLevelSteps {
   // checked-material path are inline (graphics_engine_checked_material.h): that path is the one
   // nearly every attribute of a warm drawing takes.
   inline bool_t updateOwnMaterialAttribute(IMaterialGraphicsAttribute* p_attribute,
-                                    const MaterialGraphicsAttributeLevel& p_state, const char* p_name);
+                                           const MaterialGraphicsAttributeLevel& p_state, const char* p_name);
   bool_t updateTextureAssociatedToAttribute(ITextureGraphicsAttribute* p_attribute, const char* p_name);
   bool_t beginIteration();
   void endIteration();
