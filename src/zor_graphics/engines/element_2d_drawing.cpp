@@ -32,7 +32,10 @@
 #include "zor_graphics/attributes/drawing_attribute.h"
 #include "zor_graphics/attributes/material_graphics_attribute.h"
 #include "zor_graphics/engines/graphics_engine.h"
+#include "zor_graphics/engines/graphics_engine_checked_material.h"
 #include "zor_project/drawing/text_element_2d.h"
+#include "zor_project/element/element.h"
+#include "zor_project/levels/element_2d.h"
 
 namespace zor {
 
@@ -50,19 +53,26 @@ I* asExactly(B* p_object) {
   return static_cast<I*>(p_object);
 }
 
-// The rectangle an element is placed by: its own "cropRect", or the one the compositor computed.
-Rect<float> placedRect(const Element2DDrawing& p_drawing, Element2DReserved<float>* p_reserved,
-                       const Rect<float>& p_crop) {
-  return p_drawing.m_placement == Element2DPlacementEnum::COMPUTED_RECT ? p_reserved->getSecondaryRect() : p_crop;
+const Rect<float>& secondaryRectOf(const Element2DParts& p_parts) {
+  return p_parts.m_fields2D != nullptr ? p_parts.m_fields2D->m_secondaryRect : p_parts.m_reserved->getSecondaryRect();
 }
 
-void drawShape(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, Element2DReserved<float>* p_reserved) {
+const Matrix3x3<float>& elementMatrixOf(const Element2DParts& p_parts) {
+  return p_parts.m_fields2D != nullptr ? p_parts.m_fields2D->m_elementMatrix : p_parts.m_reserved->getElementMatrix();
+}
+
+// The rectangle an element is placed by: its own "cropRect", or the one the compositor computed.
+Rect<float> placedRect(const Element2DDrawing& p_drawing, const Element2DParts& p_parts, const Rect<float>& p_crop) {
+  return p_drawing.m_placement == Element2DPlacementEnum::COMPUTED_RECT ? secondaryRectOf(p_parts) : p_crop;
+}
+
+void drawShape(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, const Element2DParts& p_parts) {
   IShapeElement2D<float>* element = dynamic_cast<IShapeElement2D<float>*>(p_element);
   Shape2D<float>* shape = zor_getElement2DShape(p_element);
   if (element == nullptr || shape == nullptr) {
     return;
   }
-  const Element2DAttributes attributes = zor_getElement2DAttributes(p_element, p_reserved);
+  const Element2DAttributes attributes = zor_getElement2DAttributes(p_parts);
   IDrawingAttribute* fill = zor_prepareElement2DAttribute(p_drawing, attributes, Element2DRoleEnum::FILL);
   IDrawingAttribute* stroke = zor_prepareElement2DAttribute(p_drawing, attributes, Element2DRoleEnum::STROKE);
   if (fill == nullptr && stroke == nullptr) {
@@ -75,7 +85,7 @@ void drawShape(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, 
     Rect<float> box = zor_getShape2DBox(shape);
     if (p_drawing.m_placement == Element2DPlacementEnum::COMPUTED_RECT &&
         isExactly(p_element, ZOR_CIRCLE_ELEMENT_2D_CLASS_GUID)) {
-      box = p_reserved->getSecondaryRect();
+      box = secondaryRectOf(p_parts);
     }
     IDevicePathBuffer* buffer = p_drawing.m_context->createDevicePathBufferFromShape2D(shape, box);
     if (buffer != nullptr) {
@@ -84,59 +94,58 @@ void drawShape(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, 
     }
     p_element->setGraphicsUpdated(FALSE);
   }
-  p_drawing.m_context->cmdDraw2DPathBuffer(element->getDevicePathBuffer(FALSE), &p_reserved->getElementMatrix(), nullptr,
+  p_drawing.m_context->cmdDraw2DPathBuffer(element->getDevicePathBuffer(FALSE), &elementMatrixOf(p_parts), nullptr,
                                            fill, stroke);
 }
 
-void drawLine(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, Element2DReserved<float>* p_reserved) {
+void drawLine(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, const Element2DParts& p_parts) {
   ILineElement2D<float>* line = asExactly<ILineElement2D<float>>(p_element);
   IDrawingAttribute* stroke =
       line != nullptr
-          ? zor_prepareElement2DAttribute(p_drawing, zor_getElement2DAttributes(p_element, p_reserved),
-                                          Element2DRoleEnum::STROKE)
+          ? zor_prepareElement2DAttribute(p_drawing, zor_getElement2DAttributes(p_parts), Element2DRoleEnum::STROKE)
           : nullptr;
   if (stroke == nullptr) {
     return;
   }
   const Rect<float>& crop = line->getCropRect();
-  const Rect<float> ends = placedRect(p_drawing, p_reserved, crop);
+  const Rect<float> ends = placedRect(p_drawing, p_parts, crop);
   p_drawing.m_context->cmdDraw2DLine(crop, Vector2<float>(ends.x, ends.y),
                                      Vector2<float>(ends.x + ends.width, ends.y + ends.height), line->getSkew(),
-                                     line->isBezier(), &p_reserved->getElementMatrix(), nullptr, stroke);
+                                     line->isBezier(), &elementMatrixOf(p_parts), nullptr, stroke);
 }
 
-void drawRect(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, Element2DReserved<float>* p_reserved) {
+void drawRect(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, const Element2DParts& p_parts) {
   IRectElement2D<float>* rect = asExactly<IRectElement2D<float>>(p_element);
   if (rect == nullptr) {
     return;
   }
-  const Element2DAttributes attributes = zor_getElement2DAttributes(p_element, p_reserved);
+  const Element2DAttributes attributes = zor_getElement2DAttributes(p_parts);
   IDrawingAttribute* fill = zor_prepareElement2DAttribute(p_drawing, attributes, Element2DRoleEnum::FILL);
   IDrawingAttribute* stroke = zor_prepareElement2DAttribute(p_drawing, attributes, Element2DRoleEnum::STROKE);
   if (fill == nullptr && stroke == nullptr) {
     return;
   }
   const Rect<float>& crop = rect->getCropRect();
-  p_drawing.m_context->cmdDraw2DRect(crop, placedRect(p_drawing, p_reserved, crop), &p_reserved->getElementMatrix(),
+  p_drawing.m_context->cmdDraw2DRect(crop, placedRect(p_drawing, p_parts, crop), &elementMatrixOf(p_parts),
                                      nullptr, fill, stroke);
 }
 
-void drawFramedRect(const Element2DDrawing& p_drawing, IElement2D<float>* p_element,
-                    Element2DReserved<float>* p_reserved) {
+void drawFramedRect(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, const Element2DParts& p_parts) {
   IFramedRectElement2D<float>* framed = asExactly<IFramedRectElement2D<float>>(p_element);
   if (framed == nullptr) {
     return;
   }
-  const Element2DAttributes attributes = zor_getElement2DAttributes(p_element, p_reserved);
+  const Element2DAttributes attributes = zor_getElement2DAttributes(p_parts);
   IDrawingAttribute* fill = zor_prepareElement2DAttribute(p_drawing, attributes, Element2DRoleEnum::FILL);
   IDrawingAttribute* stroke = zor_prepareElement2DAttribute(p_drawing, attributes, Element2DRoleEnum::STROKE);
   if (fill == nullptr && stroke == nullptr) {
     return;
   }
-  p_drawing.m_context->cmdDraw2DFramedRect(p_reserved->getSecondaryRect(),
-                                           p_element->isStretchToBoundary(), framed->getCropRect(),
+  const bool_t stretch =
+      p_parts.m_fields2D != nullptr ? p_parts.m_fields2D->m_stretchToBoundary : p_element->isStretchToBoundary();
+  p_drawing.m_context->cmdDraw2DFramedRect(secondaryRectOf(p_parts), stretch, framed->getCropRect(),
                                            framed->getOverRect(), framed->getOuterRect(), framed->getInnerRect(),
-                                           framed->getFilledRect(), p_reserved->getElementMatrix(), fill, stroke);
+                                           framed->getFilledRect(), elementMatrixOf(p_parts), fill, stroke);
 }
 
 typedef TextElement2DFields::RootEnum TextRoot;
@@ -216,12 +225,12 @@ void storeTextFeedback(const IObject* p_object, const String& p_path, const Draw
   found->release();
 }
 
-void drawText(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, Element2DReserved<float>* p_reserved) {
+void drawText(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, const Element2DParts& p_parts) {
   ITextElement2D<float>* text = asExactly<ITextElement2D<float>>(p_element);
   if (text == nullptr) {
     return;
   }
-  const Element2DAttributes attributes = zor_getElement2DAttributes(p_element, p_reserved);
+  const Element2DAttributes attributes = zor_getElement2DAttributes(p_parts);
   IDrawingAttribute* fill = zor_prepareElement2DAttribute(p_drawing, attributes, Element2DRoleEnum::FILL);
   IDrawingAttribute* stroke = zor_prepareElement2DAttribute(p_drawing, attributes, Element2DRoleEnum::STROKE);
   IDrawingAttribute* cursor = zor_prepareElement2DAttribute(p_drawing, attributes, Element2DRoleEnum::CURSOR);
@@ -229,7 +238,7 @@ void drawText(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, E
   if (fill == nullptr && stroke == nullptr && cursor == nullptr && selection == nullptr) {
     return;
   }
-  const Rect<float> bounds = placedRect(p_drawing, p_reserved, text->getCropRect());
+  const Rect<float> bounds = placedRect(p_drawing, p_parts, text->getCropRect());
   const float scale = static_cast<float>(attributes.m_displayScaling);
   // The ancestor that receives the layout results; the text command holds it until it is composed.
   const String& feedbackPath = p_element->getGraphicsFeedbackPath();
@@ -245,11 +254,11 @@ void drawText(const Element2DDrawing& p_drawing, IElement2D<float>* p_element, E
   String* shared = text->getTextByRef();
   if (shared != nullptr) {
     p_drawing.m_context->cmdDraw2DTextByRef(shared, text->getIndentation(), text->getFont(), text->getPage(), bounds,
-                                            scale, &p_reserved->getElementMatrix(), nullptr, fill, stroke, cursor, selection,
+                                            scale, &elementMatrixOf(p_parts), nullptr, fill, stroke, cursor, selection,
                                             feedback, feedbackObject, feedbackPath, p_drawing.m_query);
   } else {
     p_drawing.m_context->cmdDraw2DText(text->getText(), text->getIndentation(), text->getFont(), text->getPage(),
-                                       bounds, scale, &p_reserved->getElementMatrix(), nullptr, fill, stroke, cursor, selection,
+                                       bounds, scale, &elementMatrixOf(p_parts), nullptr, fill, stroke, cursor, selection,
                                        feedback, feedbackObject, feedbackPath, p_drawing.m_query);
   }
 }
@@ -260,20 +269,16 @@ const Rect<float>& zor_getComputedRect(const IElement2D<float>* p_element) {
   return p_element->getElement2DReserved()->getSecondaryRect();
 }
 
-const char* zor_getElement2DRoleName(Element2DRoleEnum p_role) {
-  static const char* const s_names[] = {"fill", "stroke", "cursor", "selection"};
-  const uint32_t index = static_cast<uint32_t>(p_role);
-  return index < sizeof(s_names) / sizeof(s_names[0]) ? s_names[index] : "";
-}
-
-Element2DAttributes zor_getElement2DAttributes(IElement2D<float>* p_element, Element2DReserved<float>* p_reserved) {
+Element2DAttributes zor_getElement2DAttributes(const Element2DParts& p_parts) {
   Element2DAttributes attributes;
-  const IArrayOfObjects* slots = p_element->getGraphicsAttributes();
+  const IArrayOfObjects* slots =
+      p_parts.m_fields != nullptr ? p_parts.m_fields->m_graphicsAttributes : p_parts.m_element->getGraphicsAttributes();
   if (slots != nullptr) {
     attributes.m_count = slots->getSize();
     attributes.m_slots = attributes.m_count != 0 ? slots->getData() : nullptr;
   }
-  attributes.m_displayScaling = static_cast<double>(p_reserved->getDisplayScaling());
+  attributes.m_displayScaling = static_cast<double>(
+      p_parts.m_fields2D != nullptr ? p_parts.m_fields2D->m_displayScaling : p_parts.m_reserved->getDisplayScaling());
   return attributes;
 }
 
@@ -373,31 +378,102 @@ Shape2D<float>* zor_getElement2DShape(IElement2D<float>* p_element) {
   return nullptr;
 }
 
+Element2DParts zor_getElement2DParts(IElement2D<float>* p_element, bool_t p_inPlace) {
+  Element2DParts parts;
+  parts.m_element = p_element;
+  parts.m_flags = p_element->getElementReserved();
+  parts.m_reserved = p_element->getElement2DReserved();
+  parts.m_class = &p_element->getClassGUID();
+  if (!p_inPlace) {
+    return parts;
+  }
+  Element2D<float>* level2D =
+      zor_cachedCast<Element2D<float>>(p_element->findInterfaceObjectByClassGUID(ZOR_ELEMENT_2D_CLASS_GUID));
+  Element* level = zor_cachedCast<Element>(p_element->findInterfaceObjectByClassGUID(ZOR_ELEMENT_CLASS_GUID));
+  // The fields are read in place only when the element's own calls land on them: the companions
+  // it hands out are its levels' own, and its getters answer with these very fields.
+  if (level2D != nullptr && level != nullptr && level2D->getElement2DReserved() == parts.m_reserved &&
+      level->getElementReserved() == parts.m_flags &&
+      &parts.m_reserved->getSecondaryRect() == &level2D->getLevel().m_secondaryRect &&
+      &parts.m_reserved->getElementMatrix() == &level2D->getLevel().m_elementMatrix &&
+      &parts.m_reserved->getDisplayScaling() == &level2D->getLevel().m_displayScaling &&
+      &p_element->getBoundary() == &level2D->getLevel().m_boundary &&
+      &p_element->getName() == &level->getLevel().m_name) {
+    parts.m_fields2D = &level2D->getLevel();
+    parts.m_fields = &level->getLevel();
+  }
+  return parts;
+}
+
+Element2DPartsList::Element2DPartsList() {
+  // Frames draw lists of much the same length: the buffer is kept when one is shorter.
+  (void)m_parts.setAllocationModel(ArrayBase::ALLOC_CONDITION_GROW_ONLY, ArrayBase::ALLOC_STEP_POWER_OF_TWO);
+}
+
+bool_t Element2DPartsList::fit(size_t p_count) {
+  for (size_t i = p_count; i < m_parts.getSize(); ++i) {
+    IElement2D<float>* element = m_parts[i].m_element;
+    m_parts[i] = Element2DParts();
+    if (element != nullptr) {
+      element->release();
+    }
+  }
+  if (p_count < m_parts.getSize()) {
+    return m_parts.resize(p_count);
+  }
+  return p_count == m_parts.getSize() || m_parts.resize(p_count) ? TRUE : FALSE;
+}
+
+const Element2DParts& Element2DPartsList::at(size_t p_index, IElement2D<float>* p_element) {
+  Element2DParts& parts = m_parts[p_index];
+  if (parts.m_element != p_element) {
+    IElement2D<float>* previous = parts.m_element;
+    p_element->addRef();
+    parts = zor_getElement2DParts(p_element, TRUE);
+    if (previous != nullptr) {
+      previous->release();
+    }
+  }
+  return parts;
+}
+
+void Element2DPartsList::clear() {
+  (void)fit(0);
+}
+
 void zor_drawElement2D(const Element2DDrawing& p_drawing, IElement2D<float>* p_element) {
-  if (!UnfoldedElementFlags::isVisible(p_element)) {
+  zor_drawElement2D(p_drawing, zor_getElement2DParts(p_element, FALSE));
+}
+
+void zor_drawElement2D(const Element2DDrawing& p_drawing, const Element2DParts& p_parts) {
+  IElement2D<float>* element = p_parts.m_element;
+  const bool_t visible =
+      p_parts.m_fields != nullptr ? p_parts.m_fields->m_stateFlag2 : UnfoldedElementFlags::isVisible(p_parts.m_flags);
+  if (!visible) {
     return;
   }
-  // The element's companion and class are asked once: a page mixes classes, and each call through
-  // the element is a jump whose target changes from one element to the next.
-  Element2DReserved<float>* reserved = p_element->getElement2DReserved();
-  const GUID_t& guid = p_element->getClassGUID();
+  const GUID_t& guid = *p_parts.m_class;
   const bool_t canvas = p_drawing.m_placement == Element2DPlacementEnum::COMPUTED_RECT ? TRUE : FALSE;
   // None of the exact classes is a shape element, so they are told apart before the search of
   // the class chain that finds the shapes.
   if (guid == ZOR_LINE_ELEMENT_2D_CLASS_GUID) {
-    drawLine(p_drawing, p_element, reserved);
+    drawLine(p_drawing, element, p_parts);
   } else if (guid == ZOR_RECT_ELEMENT_2D_CLASS_GUID) {
-    drawRect(p_drawing, p_element, reserved);
+    drawRect(p_drawing, element, p_parts);
   } else if (guid == ZOR_FRAMED_RECT_ELEMENT_2D_CLASS_GUID) {
     if (canvas) {
-      drawFramedRect(p_drawing, p_element, reserved);
+      drawFramedRect(p_drawing, element, p_parts);
     }
   } else if (guid == ZOR_TEXT_ELEMENT_2D_CLASS_GUID) {
-    drawText(p_drawing, p_element, reserved);
-  } else if (p_element->findClassGUID(ZOR_SHAPE_ELEMENT_2D_CLASS_GUID)) {
-    drawShape(p_drawing, p_element, reserved);
+    drawText(p_drawing, element, p_parts);
+  } else if (element->findClassGUID(ZOR_SHAPE_ELEMENT_2D_CLASS_GUID)) {
+    drawShape(p_drawing, element, p_parts);
   }
-  p_element->setTransformChanged(FALSE);
+  if (p_parts.m_fields != nullptr) {
+    p_parts.m_fields->m_transformChanged = FALSE;
+  } else {
+    element->setTransformChanged(FALSE);
+  }
 }
 
 }  // namespace zor

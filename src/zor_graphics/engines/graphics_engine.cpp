@@ -27,6 +27,7 @@
 #include "zor_graphics/attributes/drawing_attribute.h"
 #include "zor_graphics/attributes/material_graphics_attribute.h"
 #include "zor_graphics/attributes/mesh_graphics_attribute.h"
+#include "zor_graphics/engines/graphics_engine_checked_material.h"
 
 namespace zor {
 
@@ -147,27 +148,6 @@ void GraphicsEngineLevel::beginDrawingPass() { ++m_drawingPasses; }
 void GraphicsEngineLevel::endDrawingPass() {
   if (m_drawingPasses != 0 && --m_drawingPasses == 0) {
     forgetCheckedMaterials();
-  }
-}
-
-uint32_t GraphicsEngineLevel::checkedMaterialSlot(const IObject* p_object) {
-  static_assert(CHECKED_MATERIAL_SLOTS == 64, "the slot is the top six bits of the mixed address");
-  const uint64_t bits = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p_object));
-  return static_cast<uint32_t>((bits * 0x9E3779B97F4A7C15ull) >> 58);
-}
-
-bool_t GraphicsEngineLevel::isCheckedMaterial(const IObject* p_object) const {
-  if (p_object == nullptr) {
-    return FALSE;
-  }
-  for (uint32_t slot = checkedMaterialSlot(p_object);; slot = (slot + 1) % CHECKED_MATERIAL_SLOTS) {
-    const IObject* checked = m_checkedMaterials[slot];
-    if (checked == p_object) {
-      return TRUE;
-    }
-    if (checked == nullptr) {
-      return FALSE;
-    }
   }
 }
 
@@ -544,15 +524,6 @@ bool_t GraphicsEngineLevel::updateMaterialAssociatedToAttribute(IMaterialGraphic
   return updateMaterialFully(p_attribute, p_name);
 }
 
-bool_t GraphicsEngineLevel::updateOwnMaterialAttribute(IMaterialGraphicsAttribute* p_attribute,
-                                                       const MaterialGraphicsAttributeLevel& p_state,
-                                                       const char* p_name) {
-  if (m_checkedMaterialCount != 0 && updateAttributeOfCheckedMaterial(p_attribute, p_state)) {
-    return TRUE;
-  }
-  return updateMaterialFully(p_attribute, p_name);
-}
-
 bool_t GraphicsEngineLevel::updateMaterialFully(IMaterialGraphicsAttribute* p_attribute, const char* p_name) {
   if (!updateTextureSlots(p_attribute, p_name)) {
     return FALSE;
@@ -582,19 +553,6 @@ bool_t GraphicsEngineLevel::updateMaterialFully(IMaterialGraphicsAttribute* p_at
     }
   }
   updateMaterialUniforms(p_attribute);
-  return TRUE;
-}
-
-bool_t GraphicsEngineLevel::updateAttributeOfCheckedMaterial(IMaterialGraphicsAttribute* p_attribute,
-                                                              const MaterialGraphicsAttributeLevel& p_state) {
-  if (p_state.m_textureSlots.getSize() != 0 || p_state.m_material.isDirty() ||
-      !isCheckedMaterial(p_state.m_material.getObject())) {
-    return FALSE;
-  }
-  if (p_state.m_materialUniforms != nullptr && p_state.m_deviceMaterial != nullptr &&
-      p_state.m_materialUniforms->isDirty()) {
-    updateMaterialUniforms(p_attribute);
-  }
   return TRUE;
 }
 

@@ -111,9 +111,11 @@ struct GraphicsEngineLevel : TransientLevelSteps {
   void updateTexturesAssociatedToMaterial(IMaterial* p_material);
   bool_t updateMaterialAssociatedToAttribute(IMaterialGraphicsAttribute* p_attribute, const char* p_name);
   // The same for an attribute of one of this module's own attribute classes whose material state
-  // the caller has already reached: p_state is p_attribute's.
-  bool_t updateOwnMaterialAttribute(IMaterialGraphicsAttribute* p_attribute,
-                                    const MaterialGraphicsAttributeLevel& p_state, const char* p_name);
+  // the caller has already reached: p_state is p_attribute's. It and the steps of its
+  // checked-material path are inline (graphics_engine_checked_material.h): that path is the one
+  // nearly every attribute of a warm drawing takes.
+  inline bool_t updateOwnMaterialAttribute(IMaterialGraphicsAttribute* p_attribute,
+                                           const MaterialGraphicsAttributeLevel& p_state, const char* p_name);
   bool_t updateTextureAssociatedToAttribute(ITextureGraphicsAttribute* p_attribute, const char* p_name);
   bool_t beginIteration();
   void endIteration();
@@ -158,15 +160,15 @@ struct GraphicsEngineLevel : TransientLevelSteps {
   IObject* m_checkedMaterials[CHECKED_MATERIAL_SLOTS] = {};
   uint32_t m_checkedMaterialCount = 0;
   uint32_t m_drawingPasses = 0;
-  static uint32_t checkedMaterialSlot(const IObject* p_object);
-  bool_t isCheckedMaterial(const IObject* p_object) const;
+  static inline uint32_t checkedMaterialSlot(const IObject* p_object);
+  inline bool_t isCheckedMaterial(const IObject* p_object) const;
   void rememberCheckedMaterial(IObject* p_object);
   void forgetCheckedMaterials();
   // The update of an attribute whose material was already found with nothing to do in this walk:
   // false when the attribute itself asks for more (texture slots, a dirty reference), left to the
   // full update.
-  bool_t updateAttributeOfCheckedMaterial(IMaterialGraphicsAttribute* p_attribute,
-                                          const MaterialGraphicsAttributeLevel& p_state);
+  inline bool_t updateAttributeOfCheckedMaterial(IMaterialGraphicsAttribute* p_attribute,
+                                                 const MaterialGraphicsAttributeLevel& p_state);
   bool_t updateMaterialFully(IMaterialGraphicsAttribute* p_attribute, const char* p_name);
 
   enum class BoundState { KEPT, STALE };

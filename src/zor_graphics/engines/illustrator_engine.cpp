@@ -32,6 +32,7 @@ void checkEntries(const Array<UnfoldedCanvasElementMetadata<T>>& p_entries) {
 void IllustratorEngineLevel::release_This() {
   delete m_pointerQuery;
   m_pointerQuery = nullptr;
+  m_parts.clear();
 }
 
 Rect<float> zor_getCanvasClipRect(IElement2D<float>* p_element) {
@@ -117,11 +118,18 @@ bool_t IllustratorEngine::drawCanvas() {
     drawing.m_context = context;
     drawing.m_query = query;
     drawing.m_placement = Element2DPlacementEnum::COMPUTED_RECT;
-    for (size_t i = 0; entries != nullptr && i < entries->getSize(); ++i) {
+    const size_t count = entries != nullptr ? entries->getSize() : 0;
+    Element2DPartsList& parts = getLevel().m_parts;
+    const bool_t kept = parts.fit(count);
+    for (size_t i = 0; i < count; ++i) {
       const UnfoldedCanvasElementMetadata<float>& unfoldedElement = (*entries)[i];
       ZOR_ASSERT(unfoldedElement.m_element != NULL);
       if (unfoldedElement.m_type <= 1) {
-        zor_drawElement2D(drawing, unfoldedElement.m_element);
+        if (kept) {
+          zor_drawElement2D(drawing, parts.at(i, unfoldedElement.m_element));
+        } else {
+          zor_drawElement2D(drawing, unfoldedElement.m_element);
+        }
         continue;
       }
       const Rect<float> clip = zor_getCanvasClipRect(unfoldedElement.m_element);

@@ -11,6 +11,7 @@
 #include "zor_common/graphics/values/graphics_records.h"
 #include "zor_common/layout/rect.h"
 #include "zor_common/project/i_element_2d.h"
+#include "zor_graphics/engines/element_2d_drawing.h"
 #include "zor_graphics/engines/graphics_engine.h"
 
 namespace zor {
@@ -27,6 +28,8 @@ struct IllustratorEngineLevel : TransientLevelSteps {
 
   // Owned; serves one drawCanvas.
   PointerFeedbackQuery* m_pointerQuery = nullptr;
+  // The parts of the last drawn list's entries, kept for the next drawing of the same page.
+  Element2DPartsList m_parts;
 };
 
 // The rectangle a clip entry of p_element clips to: the computed rectangle, narrowed by the page

@@ -430,6 +430,94 @@ TEST_F(IllustratorTest, AChangeAfterAWarmDrawingReachesTheDeviceAtTheNextDrawing
   }
 }
 
+// The engine keeps what it found of each entry's element from one drawing to the next: a page
+// drawn warm and then changed is drawn as it is now, and an element the page let go is not kept
+// alive by the engine past the next drawing.
+TEST_F(IllustratorTest, AWarmPageChangedIsDrawnAsItIsNow) {
+  struct Page {
+    IRectElement2D<float>* m_first = nullptr;  // fill and stroke
+    ILineElement2D<float>* m_line = nullptr;   // stroke
+    IRectElement2D<float>* m_last = nullptr;   // fill
+    GUID_t m_lineMaterial;
+  };
+  typedef std::vector<zor_graphics_test::ContextTestDevice::ShapeSeen> Shapes;
+  struct Case {
+    const char* m_name;
+    std::function<void(IllustratorTest&, Page&)> m_change;
+    std::function<void(IllustratorTest&, Page&, const Shapes&)> m_check;
+  };
+  const Case cases[] = {
+      {"the first element removed and a line added, so every entry holds another element",
+       [](IllustratorTest& t, Page& p) {
+         EXPECT_TRUE(t.m_canvas->getMutableRoot(FALSE)->remove(p.m_first));
+         ILineElement2D<float>* added = t.add<ILineElement2D<float>>("added", 0, 40, 30, 5);
+         t.attach(added, 1, t.addMaterial(GUID_t())->getGUID());
+       },
+       [](IllustratorTest&, Page& p, const Shapes& shapes) {
+         ASSERT_EQ(shapes.size(), 3u);
+         EXPECT_FALSE(shapes[0].m_fill.m_given);
+         EXPECT_EQ(shapes[0].m_stroke.m_material, p.m_lineMaterial);
+         EXPECT_TRUE(shapes[1].m_fill.m_given);
+         EXPECT_FALSE(shapes[2].m_fill.m_given);
+         EXPECT_NE(shapes[2].m_stroke.m_material, shapes[0].m_stroke.m_material);
+         EXPECT_EQ(shapes[2].m_rect, Rect<float>(0, 0, 30, 5));
+       }},
+      {"the first element's attributes replaced",
+       [](IllustratorTest& t, Page& p) {
+         p.m_first->clearGraphicsAttributes();
+         t.attach(p.m_first, 0, t.addMaterial(GUID_t())->getGUID());
+       },
+       [](IllustratorTest& t, Page&, const Shapes& shapes) {
+         ASSERT_EQ(shapes.size(), 3u);
+         EXPECT_NE(shapes[0].m_fill.m_material, t.m_material->getGUID());
+         EXPECT_FALSE(shapes[0].m_stroke.m_given);
+       }},
+      {"the first element hidden", [](IllustratorTest&, Page& p) { p.m_first->setVisible(FALSE); },
+       [](IllustratorTest&, Page&, const Shapes& shapes) {
+         ASSERT_EQ(shapes.size(), 2u);
+         EXPECT_FALSE(shapes[0].m_fill.m_given);
+       }},
+      {"the last element resized", [](IllustratorTest&, Page& p) { p.m_last->getMutableBoundary().width = 44; },
+       [](IllustratorTest&, Page&, const Shapes& shapes) {
+         ASSERT_EQ(shapes.size(), 3u);
+         EXPECT_EQ(shapes[2].m_rect, Rect<float>(0, 0, 44, 10));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    TearDown();
+    SetUp();
+    Page page;
+    page.m_first = add<IRectElement2D<float>>("first", 0, 0, 10, 10);
+    attach(page.m_first, 0);
+    attach(page.m_first, 1);
+    page.m_line = add<ILineElement2D<float>>("line", 20, 0, 10, 10);
+    page.m_lineMaterial = addMaterial(GUID_t())->getGUID();
+    attach(page.m_line, 1, page.m_lineMaterial);
+    page.m_last = add<IRectElement2D<float>>("last", 40, 0, 10, 10);
+    attach(page.m_last, 0);
+    frame();
+    frame();
+    c.m_change(*this, page);
+    const size_t from = m_device->m_shapes.size();
+    EXPECT_EQ(logOfFrame(), "");
+    c.m_check(*this, page, Shapes(m_device->m_shapes.begin() + static_cast<std::ptrdiff_t>(from),
+                                  m_device->m_shapes.end()));
+  }
+
+  // An element dropped from the page loses the engine's reference at the next drawing.
+  IRectElement2D<float>* kept = add<IRectElement2D<float>>("kept", 60, 0, 10, 10);
+  attach(kept, 0);
+  frame();
+  kept->addRef();
+  EXPECT_TRUE(m_canvas->getMutableRoot(FALSE)->remove(kept));
+  frame();
+  IRectElement2D<float>* alone = zor_createObject<IRectElement2D<float>>();
+  EXPECT_EQ(kept->getRefCount(), alone->getRefCount());
+  alone->release();
+  kept->release();
+}
+
 // Once the maps and the layer's buffer have grown, drawing a page costs the heap exactly what the
 // same commands cost recorded directly on the device.
 TEST_F(IllustratorTest, AWarmDrawingAllocatesNothingOfItsOwn) {
