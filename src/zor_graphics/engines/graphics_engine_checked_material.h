@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "zor_common/application/object_factory_slots_core.h"
+#include "zor_common/application/object_factory_slots_graphics.h"
 #include "zor_graphics/attributes/material_graphics_attribute.h"
 #include "zor_graphics/engines/graphics_engine.h"
 
