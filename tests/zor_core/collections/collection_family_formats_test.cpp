@@ -251,7 +251,8 @@ TYPED_TEST(TreeNodeFamilyTest, ANodeIsRefusedUnderItselfAndUnderItsDescendants) 
                         {"mid under its child", leaf, mid}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.m_label);
-    EXPECT_FALSE(F::insert(c.m_under, 7, c.m_node));
+    // Key 1: every family's second key, free under each of the three nodes.
+    EXPECT_FALSE(F::insert(c.m_under, 1, c.m_node));
     EXPECT_EQ(F::items(top), std::vector<IObject*>{mid});
     EXPECT_EQ(F::items(mid), std::vector<IObject*>{leaf});
     EXPECT_TRUE(F::items(leaf).empty());
@@ -261,7 +262,7 @@ TYPED_TEST(TreeNodeFamilyTest, ANodeIsRefusedUnderItselfAndUnderItsDescendants) 
   }
   // A node of another branch is still taken.
   TypeParam* other = this->makeItem("other");
-  EXPECT_TRUE(F::insert(leaf, 7, other));
+  EXPECT_TRUE(F::insert(leaf, 1, other));
   EXPECT_EQ(TestFixture::parentOf(other), leaf);
   top->release();
   for (TypeParam* created : {mid, leaf, other}) {
