@@ -36,6 +36,7 @@
 #include "zor_common/reflection/class_guids_project.h"
 #include "zor_project/element/element.h"
 #include "zor_project/levels/element_2d.h"
+#include "zor_project/levels/element_2d_fields.h"
 
 namespace zor {
 
@@ -118,16 +119,11 @@ struct CompositorElementParts {
     parts.m_line = parts.m_kind == CompositorElementKind::LINE ? zor_cachedCast<ILineElement2D<T>>(p_element) : nullptr;
     parts.m_rect = parts.m_kind == CompositorElementKind::RECT ? zor_cachedCast<IRectElement2D<T>>(p_element) : nullptr;
     parts.m_text = parts.m_kind == CompositorElementKind::TEXT ? zor_cachedCast<ITextElement2D<T>>(p_element) : nullptr;
-    Element2D<T>* level2D =
-        zor_cachedCast<Element2D<T>>(p_element->findInterfaceObjectByClassGUID(ZOR_ELEMENT_2D_CLASS_GUID));
-    Element* level = zor_cachedCast<Element>(p_element->findInterfaceObjectByClassGUID(ZOR_ELEMENT_CLASS_GUID));
-    // Both levels, and the companion the interface hands out being the 2D level's own, or neither.
-    if (level2D != nullptr && level != nullptr && level2D->getElement2DReserved() == parts.m_reserved &&
-        &p_element->getBoundary() == &level2D->getLevel().m_boundary &&
-        &parts.m_reserved->getSolvedRect() == &level2D->getLevel().m_solvedRect &&
-        &p_element->getName() == &level->getLevel().m_name) {
-      parts.m_fields2D = &level2D->getLevel();
-      parts.m_fields = &level->getLevel();
+    const Element2DFieldsInPlace<T> fields =
+        zor_findElement2DFieldsInPlace<T>(p_element, parts.m_reserved, p_element->getElementReserved());
+    if (fields.m_fields2D != nullptr) {
+      parts.m_fields2D = fields.m_fields2D;
+      parts.m_fields = fields.m_fields;
       parts.m_plainCompanion = typeid(*parts.m_reserved) == typeid(Element2DCompanion<T>) ? TRUE : FALSE;
     }
     parts.m_instance = zor_cachedCast<IInstanceElement2D<T>>(p_element);

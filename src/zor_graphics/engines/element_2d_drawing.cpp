@@ -36,6 +36,7 @@
 #include "zor_project/drawing/text_element_2d.h"
 #include "zor_project/element/element.h"
 #include "zor_project/levels/element_2d.h"
+#include "zor_project/levels/element_2d_fields.h"
 
 namespace zor {
 
@@ -387,21 +388,10 @@ Element2DParts zor_getElement2DParts(IElement2D<float>* p_element, bool_t p_inPl
   if (!p_inPlace) {
     return parts;
   }
-  Element2D<float>* level2D =
-      zor_cachedCast<Element2D<float>>(p_element->findInterfaceObjectByClassGUID(ZOR_ELEMENT_2D_CLASS_GUID));
-  Element* level = zor_cachedCast<Element>(p_element->findInterfaceObjectByClassGUID(ZOR_ELEMENT_CLASS_GUID));
-  // The fields are read in place only when the element's own calls land on them: the companions
-  // it hands out are its levels' own, and its getters answer with these very fields.
-  if (level2D != nullptr && level != nullptr && level2D->getElement2DReserved() == parts.m_reserved &&
-      level->getElementReserved() == parts.m_flags &&
-      &parts.m_reserved->getSecondaryRect() == &level2D->getLevel().m_secondaryRect &&
-      &parts.m_reserved->getElementMatrix() == &level2D->getLevel().m_elementMatrix &&
-      &parts.m_reserved->getDisplayScaling() == &level2D->getLevel().m_displayScaling &&
-      &p_element->getBoundary() == &level2D->getLevel().m_boundary &&
-      &p_element->getName() == &level->getLevel().m_name) {
-    parts.m_fields2D = &level2D->getLevel();
-    parts.m_fields = &level->getLevel();
-  }
+  const Element2DFieldsInPlace<float> fields =
+      zor_findElement2DFieldsInPlace<float>(p_element, parts.m_reserved, parts.m_flags);
+  parts.m_fields2D = fields.m_fields2D;
+  parts.m_fields = fields.m_fields;
   return parts;
 }
 
