@@ -7,6 +7,8 @@ packages=(
   # toolchain and test frameworks
   build-essential cmake ninja-build pkg-config git
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # the debugger a viewer test counts the main loop's turns with
+  gdb
   # clang and libFuzzer's runtime, for the clang and fuzz presets
   clang libclang-rt-14-dev
   # framework runtime

@@ -16,6 +16,7 @@
 #include "apps/vyxviewer/resources/page_layout.h"
 #include "e2e/viewer_road.h"
 #include "zor_common/remote/i_display_remote_messages.h"
+#include "zor_common/support/required_tool.h"
 #include "zor_common/wrappers/w_server_transport.h"
 
 namespace {
@@ -690,7 +691,7 @@ TEST_F(ViewerRemoteDesktop, MinimizedAndIdleItTurnsAtMost31TimesASecond) {
   int status = -1;
   (void)runCommand("gdb --version >/dev/null 2>&1", &status);
   if (status != 0) {
-    GTEST_SKIP() << "gdb is needed to count the main loop's turns";
+    ZOR_MISSING_TEST_TOOL("gdb", "it counts the main loop's turns, and gdb --version did not run");
   }
   startServer();
   const unsigned long window = startViewerConnected();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "zor_common/graphics/device/i_device_drawable.h"
+#include "zor_common/support/required_tool.h"
 #include "zor_lib_opengl/opengl_test_support.h"
 #include "zor_system/wayland/wayland_surface_window.h"
 #include "zor_system/wayland/weston_headless_server.h"
@@ -27,7 +28,7 @@ class OpenGLDeviceWayland : public zor_opengl_test::OpenGLTest {
     }
     m_server = std::make_unique<zor_wayland_test::WestonHeadlessServer>("zor-gl", std::vector<std::string>{"--use-pixman"});
     if (m_server->getState() == zor_wayland_test::WestonHeadlessServer::StateEnum::NOT_SPAWNED) {
-      GTEST_SKIP() << "weston could not be started";
+      ZOR_MISSING_TEST_TOOL("weston", "it could not be started");
     }
     ASSERT_EQ(m_server->getState(), zor_wayland_test::WestonHeadlessServer::StateEnum::LISTENING)
         << "weston did not open its socket within 10 s";

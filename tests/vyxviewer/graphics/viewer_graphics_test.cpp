@@ -41,6 +41,7 @@
 #include "zor_common/resources/i_resources_category.h"
 #include "zor_common/resources/i_resources_pack.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/support/required_tool.h"
 #include "zor_common/system/i_system_display.h"
 #include "zor_common/system/i_window.h"
 #include "zor_common/wrappers/w_graphics_device.h"
@@ -382,10 +383,10 @@ class DeviceChoice : public ViewerGraphicsTest, public testing::WithParamInterfa
 TEST_P(DeviceChoice, PicksTheDeviceWithItsFallBacksAndLogsEachStep) {
   const DeviceCase& c = GetParam();
   if ((c.m_modules & VULKAN) != 0 && !startVulkan()) {
-    GTEST_SKIP() << "no Vulkan on lavapipe here";
+    ZOR_MISSING_TEST_TOOL("lavapipe", "no Vulkan device could be started");
   }
   if ((c.m_modules & OPENGL) != 0 && !startOpenGL()) {
-    GTEST_SKIP() << "no OpenGL here";
+    ZOR_MISSING_TEST_TOOL("llvmpipe", "no OpenGL context could be started");
   }
   installHook();
   hook().m_gpuAnswers = c.m_gpuAnswers;

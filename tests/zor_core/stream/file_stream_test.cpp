@@ -21,6 +21,7 @@
 #include "zor_common/stream/i_input_stream_file.h"
 #include "zor_common/stream/i_io_stream_file.h"
 #include "zor_common/stream/i_output_stream_file.h"
+#include "zor_common/support/required_tool.h"
 #include "zor_common/text/string.h"
 #include "zor_core/stream/stream_test_support.h"
 
@@ -353,7 +354,7 @@ TEST_F(FileStreamTest, AWriteThatDoesNotReachTheFileIsNotCounted) {
   IOutputStreamFile* output = zor_createObject<IOutputStreamFile>();
   if (!output->open(String("/dev/full"))) {
     output->release();
-    GTEST_SKIP() << "no /dev/full";
+    ZOR_MISSING_TEST_TOOL("/dev/full", "the device cannot be opened");
   }
   const std::string block = pattern(BLOCK + 100);
   EXPECT_EQ(output->writeBytes(block.data(), 100), 100u);

@@ -82,8 +82,7 @@ class WidgetTemplatesTest : public zor_skin_test::SkinTest {
     }
     return found;
   }
-  // Every member built once with the given templates, the number box only where its class is
-  // registered.
+  // Every member built once with the given templates.
   std::vector<std::pair<std::string, Build>> everyMember() {
     const GUID_t image = zor_makeGUID("0b7c5cd1-8d0f-4f55-9c2f-2cbb6a0e41a1");
     const GUID_t gray = zor_makeGUID("5a1e3f26-4d51-4b8e-bb0c-7e90a57d2c13");
@@ -122,10 +121,8 @@ class WidgetTemplatesTest : public zor_skin_test::SkinTest {
         {"menuBox", [=, this] { return guiCreateMenuBoxWidgetTemplate(aspect(), paper, 12); }},
         {"menuBar", [=, this] { return guiCreateMenuBarWidgetTemplate(aspect(), item(), nullptr, popup()); }},
         {"iconsMenuBox", [=, this] { return guiCreateIconsMenuBoxWidgetTemplate(aspect(), paper, 200, 120); }},
+        {"numberBox", [=, this] { return guiCreateNumberBoxWidgetTemplate(aspect()); }},
     };
-    if (numberBoxRegistered()) {
-      members.push_back({"numberBox", [=, this] { return guiCreateNumberBoxWidgetTemplate(aspect()); }});
-    }
     return members;
   }
   // The items a widget holds, sub-items included.
@@ -278,9 +275,8 @@ TEST_F(WidgetTemplatesTest, EveryMemberWithoutItemsIsAWidgetOfItsClassNameAndMin
 }
 
 TEST_F(WidgetTemplatesTest, TheNumberBoxShowsZero) {
-  if (!numberBoxRegistered()) {
-    GTEST_SKIP() << "number box not registered";
-  }
+  // A lost registration would drop the number box from every table above without a word.
+  ASSERT_TRUE(numberBoxRegistered()) << "the number box's class is not registered";
   ITemplate2D<float>* made = guiCreateNumberBoxWidgetTemplate(aspect());
   expectCommonSteps(made, ZOR_NUMBER_BOX_WIDGET_CLASS_GUID, "NumberBoxGeneric", aspect()->getGUID());
   INumberBoxWidget<float>* box = contentAs<INumberBoxWidget<float>>(made);
@@ -610,6 +606,7 @@ TEST_F(WidgetTemplatesTest, EveryWidgetTemplateWritesTheSameBytesAfterItIsReadBa
   for (const auto& member : everyMember()) {
     SCOPED_TRACE(member.first);
     ITemplate2D<float>* original = member.second();
+    ASSERT_NE(original, nullptr);
     for (const zor_element_test::ObjectFormat& format : zor_element_test::OBJECT_FORMATS) {
       SCOPED_TRACE(format.m_label);
       const std::string written = zor_element_test::writeDocument(format.m_serializer, original);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "zor_common/language/parser_log_message.h"
+#include "zor_common/support/required_tool.h"
 #include "zor_language/parsing/ansi_c_test_support.h"
 
 extern char** environ;
@@ -95,7 +96,7 @@ class AnsiCGccCorpusTest : public AnsiCParserTest {};
 TEST_F(AnsiCGccCorpusTest, GccAndTheParserAcceptEveryProgram) {
   const ProgramRun version = runProgram({"gcc", "--version"});
   if (version.m_status != 0) {
-    GTEST_SKIP() << "gcc is not installed";
+    ZOR_MISSING_TEST_TOOL("gcc", "gcc --version did not run");
   }
   const std::vector<std::string> files = corpusFiles();
   ASSERT_FALSE(files.empty()) << corpusDirectory();

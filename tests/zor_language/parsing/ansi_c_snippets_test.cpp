@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "zor_common/language/parser_log_message.h"
+#include "zor_common/support/required_tool.h"
 #include "zor_language/parsing/ansi_c_parser.h"
 #include "zor_language/parsing/ansi_c_test_support.h"
 
@@ -183,7 +184,7 @@ TEST_F(AnsiCSnippetsTest, SnippetsGiveTheirGoldenTreesAndMessages) {
 // also parses without a message inside the declarations and function it needs.
 TEST_F(AnsiCSnippetsTest, GccAgreesWithTheMarkings) {
   if (std::system("gcc --version > /dev/null 2>&1") != 0) {
-    GTEST_SKIP() << "gcc is not installed";
+    ZOR_MISSING_TEST_TOOL("gcc", "gcc --version did not run");
   }
   std::string header;
   const std::vector<Snippet> snippets = loadSnippets(header);

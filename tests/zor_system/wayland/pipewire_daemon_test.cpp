@@ -23,6 +23,7 @@
 
 #include "zor_common/picture/i_image.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/support/required_tool.h"
 #include "zor_common/system/i_screen_data.h"
 #include "zor_system/system_test_support.h"
 #include "zor_system/wayland/runtime_directory_fixture.h"
@@ -228,7 +229,7 @@ class PipeWireDaemon : public zor_wayland_test::OwnRuntimeDirectoryTest {
                              "  { name = libpipewire-module-link-factory }\n"
                              "]\n";
     if (!m_daemon.start({"pipewire", "-c", config}, "")) {
-      GTEST_SKIP() << "pipewire could not be started";
+      ZOR_MISSING_TEST_TOOL("pipewire", "it could not be started");
     }
     const std::string socket = m_runtimeDir + "/pipewire-0";
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -236,7 +237,7 @@ class PipeWireDaemon : public zor_wayland_test::OwnRuntimeDirectoryTest {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     if (!std::filesystem::exists(socket)) {
-      GTEST_SKIP() << "pipewire did not open its socket within 10 s";
+      ZOR_MISSING_TEST_TOOL("pipewire", "it did not open its socket within 10 s");
     }
     m_display = zor_createObjectAs<WaylandSystemDisplay>(String("WaylandSystemDisplay"), FALSE);
     ASSERT_NE(m_display, nullptr);

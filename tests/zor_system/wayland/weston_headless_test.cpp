@@ -8,6 +8,7 @@
 #include <string>
 
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/support/required_tool.h"
 #include "zor_system/system_test_support.h"
 #include "zor_system/wayland/runtime_directory_fixture.h"
 #include "zor_system/wayland/wayland_system_display.h"
@@ -27,10 +28,10 @@ class WestonHeadless : public zor_wayland_test::OwnRuntimeDirectoryTest {
     unsetenv("VYX_VIRTUAL_WAYLAND");
     m_server = std::make_unique<zor_wayland_test::WestonHeadlessServer>("zor-weston");
     if (m_server->getState() == zor_wayland_test::WestonHeadlessServer::StateEnum::NOT_SPAWNED) {
-      GTEST_SKIP() << "weston could not be started";
+      ZOR_MISSING_TEST_TOOL("weston", "it could not be started");
     }
     if (m_server->getState() == zor_wayland_test::WestonHeadlessServer::StateEnum::NO_SOCKET) {
-      GTEST_SKIP() << "weston did not open its socket within 10 s";
+      ZOR_MISSING_TEST_TOOL("weston", "it did not open its socket within 10 s");
     }
   }
   void TearDown() override {
