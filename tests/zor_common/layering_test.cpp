@@ -1,7 +1,7 @@
 // Keeps every module a stack of folders and the modules a stack of their own: a file may include
 // its own folder, the folders its folder names in the table below and what those name in turn,
 // and the same for modules; nothing else. The table is the one place the test takes the layering
-// from; the README shows the same block.
+// from; docs/architecture.md shows the same block.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -680,7 +680,7 @@ TEST(Layering, TheSourceTreeFollowsTheTable) {
 }
 
 // A module or folder missing from the table would let its includes pass unchecked only where it
-// includes nothing, and a line left behind by a removed folder would make the README describe a
+// includes nothing, and a line left behind by a removed folder would make the docs describe a
 // folder that is not there.
 TEST(Layering, TheTableNamesExactlyTheModulesAndFolders) {
   const std::vector<std::string> problems = findUnlistedFolders(ZOR_SOURCE_DIR, kLayering);
@@ -709,11 +709,11 @@ TEST(Layering, AHeaderAndItsSourceShareAFolder) {
   EXPECT_EQ(findSourcesAwayFromTheirHeaders(tree.getRoot(), {}), expected);
 }
 
-TEST(Layering, TheReadmeShowsTheTable) {
-  std::ifstream in(fs::path(ZOR_SOURCE_DIR) / "README.md");
-  const std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_NE(readme.find(std::string("```text\n") + kLayering + "```\n"), std::string::npos)
-      << "README.md lacks the block:\n"
+TEST(Layering, TheArchitectureDocumentShowsTheTable) {
+  std::ifstream in(fs::path(ZOR_SOURCE_DIR) / "docs" / "architecture.md");
+  const std::string document((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(document.find(std::string("```text\n") + kLayering + "```\n"), std::string::npos)
+      << "docs/architecture.md lacks the block:\n"
       << kLayering;
 }
 
