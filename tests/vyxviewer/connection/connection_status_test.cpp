@@ -627,8 +627,8 @@ TEST_F(StatusPagesTest, TheFormsArePlacedInTheMiddleOfTheWindow) {
     SCOPED_TRACE(std::to_string(c.m_width) + "x" + std::to_string(c.m_height) + " at " +
                  std::to_string(c.m_displayScaling));
     SizedWindow window(c.m_width, c.m_height, c.m_displayScaling);
-    EXPECT_EQ(rectText(vyx::formWindowRect(&window, FALSE)), c.m_trust);
-    EXPECT_EQ(rectText(vyx::formWindowRect(&window, TRUE)), c.m_about);
+    EXPECT_EQ(rectText(vyx::formWindowRect(&window, FALSE, c.m_displayScaling)), c.m_trust);
+    EXPECT_EQ(rectText(vyx::formWindowRect(&window, TRUE, c.m_displayScaling)), c.m_about);
   }
   // A question in a small window: the form shown there.
   useWindow(400, 500);
