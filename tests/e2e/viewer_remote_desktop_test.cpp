@@ -392,12 +392,16 @@ TEST_F(ViewerRemoteDesktop, ShowsTheServersDesktopInAWindowFittedToIt) {
   // Fitted: the picture at its own size, as the window's inside has room for it.
   EXPECT_EQ(location->width, 1280);
   EXPECT_EQ(location->height, 720);
+  // The window is fitted by a chain of tasks after the picture first shows.
   int width = 0;
   int height = 0;
-  ASSERT_TRUE(windowSize(window, width, height));
-  EXPECT_GE(width, 1280 + kDecorationWidth);
-  EXPECT_GE(height, 720 + kDecorationHeight);
-  EXPECT_LE(width, 1280 + kDecorationWidth + 4);
+  EXPECT_TRUE(waitUntil(
+      [&] {
+        return windowSize(window, width, height) && width >= 1280 + kDecorationWidth &&
+               height >= 720 + kDecorationHeight && width <= 1280 + kDecorationWidth + 4;
+      },
+      10s, 100ms))
+      << width << "x" << height;
 
   // The picture equals the server's root.
   const RgbPicture root = grabWindow(m_serverConnection, DefaultRootWindow(m_serverConnection));
@@ -421,11 +425,10 @@ TEST_F(ViewerRemoteDesktop, ShowsTheServersDesktopInAWindowFittedToIt) {
   } while (share > 0.005 && std::chrono::steady_clock::now() < shown);
   EXPECT_LE(share, 0.005);
 
-  // The caption's figures.
-  const std::string name = runOnDisplay(m_viewerDesktop.display(), "xprop -id " + std::to_string(window) + " WM_NAME");
-  EXPECT_TRUE(std::regex_search(
-      name, std::regex(R"re(WM_NAME\(\w+\) = "VYX Viewer 2026\.1 \(Framerate: \d+ fps, Network Latency : \d+ ms\)")re")))
-      << name;
+  // The caption's figures, once the first second's count has come (later on a busy machine).
+  const std::regex figures(R"re(WM_NAME\(\w+\) = "VYX Viewer 2026\.1 \(Framerate: \d+ fps, Network Latency : \d+ ms\)")re");
+  const std::string name = waitForCaption(window, figures, 20s);
+  EXPECT_TRUE(std::regex_search(name, figures)) << name;
 
 }
 
