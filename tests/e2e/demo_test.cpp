@@ -164,9 +164,10 @@ TEST(Demo, WithoutADisplayItWritesTheViewersWindowShowingTheDemoDesktop) {
 }
 
 TEST(Demo, OnADisplayTypedKeysReachTheDemoDesktopAndClosingTheViewerEndsTheDemo) {
+  // A person's display at Xvfb's own default resolution (about 100 dpi, a scale factor of 1.04);
+  // the demo's private one, in the case before, runs at 96.
   zor_system_test::XvfbServer::Options screen;
   screen.screen = "1920x1200x24";
-  screen.dpi = 96;
   zor_system_test::XvfbServer xvfb(screen);
   ASSERT_FALSE(xvfb.getDisplay().empty());
   DemoRun demo;

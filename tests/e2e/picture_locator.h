@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e/desktop_probe.h"
@@ -211,6 +212,121 @@ inline std::optional<PictureLocation> locateRemotePicture(const RgbPicture& p_gr
   if (sampled == 0 || matching * 10 < sampled * 9) {
     return std::nullopt;
   }
+  return location;
+}
+
+// The resolutions the viewer's display is tested at: 96 dpi (scale factor 1), 100, 120, 144 and
+// 192 (factor 2), and 0 for Xvfb's own default without -dpi.
+inline const std::vector<int>& viewerDpis() {
+  static const std::vector<int> s_dpis = {96, 100, 120, 144, 192, 0};
+  return s_dpis;
+}
+
+// The bounding box of p_grab's pixels of p_rgb (white: the boxes of the connection pages' widgets
+// and of a form's text box), as x, y, width, height; nothing when there are none.
+inline std::optional<PictureLocation> colorBox(const RgbPicture& p_grab, unsigned long p_rgb) {
+  const auto box = [&]() -> std::optional<locator_detail::Box> {
+    locator_detail::Box found;
+    for (int y = 0; y < p_grab.height; ++y) {
+      for (int x = 0; x < p_grab.width; ++x) {
+        if (locator_detail::closeTo(p_grab.at(x, y), p_rgb, 2)) {
+          found.left = std::min(found.left, x);
+          found.top = std::min(found.top, y);
+          found.right = std::max(found.right, x);
+          found.bottom = std::max(found.bottom, y);
+          ++found.count;
+        }
+      }
+    }
+    return found.count > 0 ? std::optional<locator_detail::Box>(found) : std::nullopt;
+  }();
+  if (!box) {
+    return std::nullopt;
+  }
+  PictureLocation location;
+  location.x = box->left;
+  location.y = box->top;
+  location.width = box->right - box->left + 1;
+  location.height = box->bottom - box->top + 1;
+  return location;
+}
+
+constexpr unsigned long kWidgetWhite = 0xffffff;
+// The connection pages' error labels.
+constexpr unsigned long kErrorPink = 0xffdbdb;
+
+// What is wrong with the widgets of colour p_rgb in a window grab p_grab, whose bounding box is
+// p_width x p_height page units in the design: empty when they lie wholly inside the window, off
+// its edges, at least at their design's size and in its proportions (a box cut by an edge changes
+// them).
+inline std::string boxInside(const RgbPicture& p_grab, const std::optional<PictureLocation>& box, double p_width,
+                             double p_height) {
+  if (!box) {
+    return "no widget shows";
+  }
+  const std::string where = " (" + std::to_string(box->x) + ", " + std::to_string(box->y) + ") " +
+                            std::to_string(box->width) + "x" + std::to_string(box->height) + " in " +
+                            std::to_string(p_grab.width) + "x" + std::to_string(p_grab.height);
+  if (box->x <= 1 || box->y <= 1 || box->x + box->width >= p_grab.width - 1 ||
+      box->y + box->height >= p_grab.height - 1) {
+    return "the widgets reach the window's edge:" + where;
+  }
+  if (box->width + 2 < p_width || box->height + 2 < p_height) {
+    return "the widgets are smaller than designed:" + where;
+  }
+  const double ratio = double(box->width) / double(box->height);
+  if (std::abs(ratio - p_width / p_height) > 0.05 * p_width / p_height) {
+    return "the widgets are not in their design's proportions:" + where;
+  }
+  return std::string();
+}
+
+inline std::string widgetsInside(const RgbPicture& p_grab, unsigned long p_rgb, double p_width, double p_height) {
+  return boxInside(p_grab, colorBox(p_grab, p_rgb), p_width, p_height);
+}
+
+// The bounding box of the pixels of p_rgb joined to the first one down the grab's middle column;
+// one widget's box of that colour, apart from others of the same colour that its frame or the
+// background separate from it.
+inline std::optional<PictureLocation> middleColorBox(const RgbPicture& p_grab, unsigned long p_rgb) {
+  const int column = p_grab.width / 2;
+  int seed = -1;
+  for (int y = 0; y < p_grab.height && seed < 0; ++y) {
+    seed = locator_detail::closeTo(p_grab.at(column, y), p_rgb, 2) ? y : -1;
+  }
+  if (seed < 0) {
+    return std::nullopt;
+  }
+  std::vector<uint8_t> seen(static_cast<size_t>(p_grab.width) * p_grab.height, 0);
+  std::vector<std::pair<int, int>> todo = {{column, seed}};
+  seen[static_cast<size_t>(seed) * p_grab.width + column] = 1;
+  locator_detail::Box box;
+  while (!todo.empty()) {
+    const auto [x, y] = todo.back();
+    todo.pop_back();
+    box.left = std::min(box.left, x);
+    box.top = std::min(box.top, y);
+    box.right = std::max(box.right, x);
+    box.bottom = std::max(box.bottom, y);
+    const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (const auto& step : steps) {
+      const int nx = x + step[0];
+      const int ny = y + step[1];
+      if (nx < 0 || ny < 0 || nx >= p_grab.width || ny >= p_grab.height) {
+        continue;
+      }
+      uint8_t& mark = seen[static_cast<size_t>(ny) * p_grab.width + nx];
+      if (mark == 0 && locator_detail::closeTo(p_grab.at(nx, ny), p_rgb, 2)) {
+        mark = 1;
+        todo.emplace_back(nx, ny);
+      }
+    }
+  }
+  PictureLocation location;
+  location.x = box.left;
+  location.y = box.top;
+  location.width = box.right - box.left + 1;
+  location.height = box.bottom - box.top + 1;
   return location;
 }
 

@@ -1,7 +1,8 @@
 // The two desktops of a viewer's end-to-end run, each on an X server of its own (-displayfd,
 // -nolisten tcp): the server's, 1280 x 720 by default, which the loopback server captures and
-// plays input into, with the desktop probe on it; and the viewer's, 1920 x 1200 at 96 dpi (so the
-// window system's scaling is 1) with openbox managing the viewer's window.
+// plays input into, with the desktop probe on it; and the viewer's, 1920 x 1200 at 96 dpi unless a
+// case asks for another resolution (at 96 the window system's scaling is 1), with openbox managing
+// the viewer's window.
 //
 // Plain classes without a test framework, so a benchmark uses them too; every step answers what
 // failed (empty on success) and every wait is bounded. Only processes started here are ended, by
@@ -64,10 +65,11 @@ class ViewerDesktop {
   ViewerDesktop(const ViewerDesktop&) = delete;
   ViewerDesktop& operator=(const ViewerDesktop&) = delete;
 
-  std::string start(const std::string& p_screen = "1920x1200x24") {
+  // p_dpi 0 leaves Xvfb's own default resolution (about 100 dpi, a scale factor of 1.04).
+  std::string start(const std::string& p_screen = "1920x1200x24", int p_dpi = 96) {
     zor_system_test::XvfbServer::Options options;
     options.screen = p_screen;
-    options.dpi = 96;
+    options.dpi = p_dpi;
     m_xvfb = std::make_unique<zor_system_test::XvfbServer>(options);
     if (m_xvfb->getDisplay().empty()) {
       return "the viewer's Xvfb did not start";

@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -34,6 +35,20 @@ namespace viewer_road {
 constexpr uid_t kViewerUser = 65534;
 // What the viewer's window is called before a connection shows its figures.
 constexpr const char* kViewerCaption = "VYX Viewer 2026.1";
+
+// Asks p_done every p_pause until it holds or p_timeout passed; its last answer. Each look
+// usually reads files that grow, hence a pause longer than a poll's.
+inline bool waitUntil(const std::function<bool()>& p_done, std::chrono::milliseconds p_timeout,
+                      std::chrono::milliseconds p_pause = std::chrono::milliseconds(50)) {
+  const auto deadline = std::chrono::steady_clock::now() + p_timeout;
+  while (!p_done()) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      return false;
+    }
+    std::this_thread::sleep_for(p_pause);
+  }
+  return true;
+}
 
 inline std::string readWholeFile(const std::string& p_path) {
   std::ifstream in(p_path, std::ios::binary);

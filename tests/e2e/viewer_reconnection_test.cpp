@@ -16,6 +16,7 @@
 #include <regex>
 #include <thread>
 
+#include "apps/vyxviewer/resources/page_layout.h"
 #include "e2e/viewer_road.h"
 #include "zor_common/transport/socket.h"
 #include "zor_common/wrappers/w_server_transport.h"
@@ -350,5 +351,108 @@ TEST_F(ViewerReconnection, TwentyDroppedConnectionsAreMadeAgainWhileTheDesktopCh
     EXPECT_EQ(log.find(report), std::string::npos) << log;
   }
 }
+
+// The viewer on screens of other resolutions, Xvfb's default without -dpi among them, through one
+// connection and its end: the trust form's widgets inside the window and answered at the scale
+// they are drawn at; the remote desktop one remote pixel a pixel in a window fitted to it, inside
+// the screen, with the figures in its caption; and once the line drops, the host page with its
+// widgets and its error inside the window, and the window's plain name as its caption.
+class ViewerAtDpi : public ViewerReconnection, public testing::WithParamInterface<int> {
+ protected:
+  int viewerDpi() const override { return GetParam(); }
+
+  // p_window's outer rectangle on the screen.
+  bool screenRect(unsigned long p_window, int& p_x, int& p_y, int& p_width, int& p_height) {
+    Display* display = m_viewerDesktop.connection();
+    XWindowAttributes attributes;
+    Window child = 0;
+    return XGetWindowAttributes(display, p_window, &attributes) != 0 &&
+           XTranslateCoordinates(display, p_window, DefaultRootWindow(display), 0, 0, &p_x, &p_y, &child) != 0 &&
+           ((p_width = attributes.width), (p_height = attributes.height), true);
+  }
+};
+
+TEST_P(ViewerAtDpi, TheTrustFormTheRemoteDesktopAndTheHostPageFitTheWindow) {
+  startServer();
+  ASSERT_TRUE(m_activity.start(m_serverDesktop.display(), m_serverDesktop.probe().window()));
+  const unsigned long window = startViewer({"--software-rendering", "--host", hostArgument()});
+  ASSERT_NE(window, 0u);
+
+  // The trust form, in the middle of the window: the white inside of its certificate box (within
+  // the box's border of 2), which starts at the form's client area's top left.
+  const float formWhiteWidth = vyx_layout::kCertTextBox.m_width - 4.0f;
+  const float formWhiteHeight = vyx_layout::kCertTextBox.m_height - 4.0f;
+  std::string problem;
+  std::optional<PictureLocation> white;
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        const RgbPicture grab = grabViewer(window);
+        white = middleColorBox(grab, kWidgetWhite);
+        problem = boxInside(grab, white, formWhiteWidth, formWhiteHeight);
+        return problem.empty();
+      },
+      30s, 200ms))
+      << problem << "\n"
+      << viewerOutput();
+  // Its OK button at the scale the form is drawn at, from the form's client area's top left.
+  const double scale = white->width / formWhiteWidth;
+  const int okX = white->x + static_cast<int>(scale * (vyx_layout::kOkButton.m_x - 2.0f + vyx_layout::kOkButton.m_width / 2));
+  const int okY =
+      white->y + static_cast<int>(scale * (vyx_layout::kOkButton.m_y - 2.0f + vyx_layout::kOkButton.m_height / 2));
+  ASSERT_LT(okX, white->x + white->width);
+  ASSERT_EQ(xdotool("mousemove --window " + std::to_string(window) + " " + std::to_string(okX) + " " +
+                    std::to_string(okY) + " sleep 0.2 click 1"),
+            0);
+
+  // The remote desktop, 1:1, in a window fitted to it and inside the screen.
+  const std::optional<PictureLocation> location = waitForRemotePicture(window, 30s);
+  ASSERT_TRUE(location.has_value()) << viewerOutput();
+  EXPECT_EQ(location->width, 1280);
+  EXPECT_EQ(location->height, 720);
+  EXPECT_DOUBLE_EQ(location->scaleX, 1.0);
+  EXPECT_DOUBLE_EQ(location->scaleY, 1.0);
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  EXPECT_TRUE(waitUntil(
+      [&] {
+        return screenRect(window, x, y, width, height) && width >= 1280 + 2 && width <= 1280 + 2 + 4 &&
+               height >= 720 + 34 && height <= 720 + 2 * 34 + 2 * 22 + 4;
+      },
+      20s, 100ms))
+      << "(" << x << ", " << y << ") " << width << "x" << height << "\n"
+      << viewerOutput();
+  EXPECT_GE(x, 0);
+  EXPECT_GE(y, 0);
+  EXPECT_LE(x + width, 1920);
+  EXPECT_LE(y + height, 1200);
+  const std::regex figures(R"re(= "VYX Viewer 2026\.1 \(Framerate: \d+ fps, Network Latency : \d+ ms\)")re");
+  std::string name = waitForCaption(window, figures, 20s);
+  EXPECT_TRUE(std::regex_search(name, figures)) << name;
+
+  // The line drops: the host page, its widgets and its error inside the window, the plain caption.
+  std::ofstream(triggerPath()) << "drop\n";
+  EXPECT_TRUE(waitUntil(
+      [&] {
+        const RgbPicture grab = grabViewer(window);
+        problem = widgetsInside(grab, kWidgetWhite, 420, 112);
+        if (problem.empty()) {
+          problem = widgetsInside(grab, kErrorPink, 420, 28);
+        }
+        return problem.empty();
+      },
+      20s, 200ms))
+      << problem << "\n"
+      << viewerOutput();
+  const std::regex plain(R"re(= "VYX Viewer 2026\.1"$)re");
+  name = waitForCaption(window, plain, 20s);
+  EXPECT_TRUE(std::regex_search(name, plain)) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Resolutions, ViewerAtDpi, testing::ValuesIn(viewerDpis()),
+                         [](const testing::TestParamInfo<int>& p_info) {
+                           return p_info.param == 0 ? std::string("XvfbDefault") : std::to_string(p_info.param) + "dpi";
+                         });
 
 }  // namespace viewer_reconnection

@@ -284,14 +284,18 @@ TEST_F(ViewerRemoteDesktop, CancellingTheQuestionGivesTheHostPageWithInternalErr
     // The host page with a message in its error label.
     const RgbPicture host = readViewerPicture("connect_host_fresh.png");
     EXPECT_TRUE(waitForDesignArea(window, host, vyx_layout::kHostTitle, 20s)) << m_viewer.logText();
-    const RgbPicture label = grabViewer(window).crop(
-        kClientLeft + int(vyx_layout::kHostErrorLabel.m_x), kClientTop + int(vyx_layout::kHostErrorLabel.m_y),
-        int(vyx_layout::kHostErrorLabel.m_width), int(vyx_layout::kHostErrorLabel.m_height));
-    EXPECT_GT(differingShare(label, host.crop(int(vyx_layout::kHostErrorLabel.m_x),
-                                              int(vyx_layout::kHostErrorLabel.m_y),
-                                              int(vyx_layout::kHostErrorLabel.m_width),
-                                              int(vyx_layout::kHostErrorLabel.m_height))),
-              0.01);
+    const RgbPicture freshLabel =
+        host.crop(int(vyx_layout::kHostErrorLabel.m_x), int(vyx_layout::kHostErrorLabel.m_y),
+                  int(vyx_layout::kHostErrorLabel.m_width), int(vyx_layout::kHostErrorLabel.m_height));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+          const RgbPicture label = grabViewer(window).crop(
+              kClientLeft + int(vyx_layout::kHostErrorLabel.m_x), kClientTop + int(vyx_layout::kHostErrorLabel.m_y),
+              int(vyx_layout::kHostErrorLabel.m_width), int(vyx_layout::kHostErrorLabel.m_height));
+          return differingShare(label, freshLabel) > 0.01;
+        },
+        10s, 100ms))
+        << m_viewer.logText();
     m_viewer.stop();
   }
 }
@@ -393,12 +397,16 @@ TEST_F(ViewerRemoteDesktop, ShowsTheServersDesktopInAWindowFittedToIt) {
   // Fitted: the picture at its own size, as the window's inside has room for it.
   EXPECT_EQ(location->width, 1280);
   EXPECT_EQ(location->height, 720);
+  // The window is fitted by a chain of tasks after the picture first shows.
   int width = 0;
   int height = 0;
-  ASSERT_TRUE(windowSize(window, width, height));
-  EXPECT_GE(width, 1280 + kDecorationWidth);
-  EXPECT_GE(height, 720 + kDecorationHeight);
-  EXPECT_LE(width, 1280 + kDecorationWidth + 4);
+  EXPECT_TRUE(waitUntil(
+      [&] {
+        return windowSize(window, width, height) && width >= 1280 + kDecorationWidth &&
+               height >= 720 + kDecorationHeight && width <= 1280 + kDecorationWidth + 4;
+      },
+      10s, 100ms))
+      << width << "x" << height;
 
   // The picture equals the server's root.
   const RgbPicture root = grabWindow(m_serverConnection, DefaultRootWindow(m_serverConnection));
@@ -422,11 +430,10 @@ TEST_F(ViewerRemoteDesktop, ShowsTheServersDesktopInAWindowFittedToIt) {
   } while (share > 0.005 && std::chrono::steady_clock::now() < shown);
   EXPECT_LE(share, 0.005);
 
-  // The caption's figures.
-  const std::string name = runOnDisplay(m_viewerDesktop.display(), "xprop -id " + std::to_string(window) + " WM_NAME");
-  EXPECT_TRUE(std::regex_search(
-      name, std::regex(R"re(WM_NAME\(\w+\) = "VYX Viewer 2026\.1 \(Framerate: \d+ fps, Network Latency : \d+ ms\)")re")))
-      << name;
+  // The caption's figures, once the first second's count has come (later on a busy machine).
+  const std::regex figures(R"re(WM_NAME\(\w+\) = "VYX Viewer 2026\.1 \(Framerate: \d+ fps, Network Latency : \d+ ms\)")re");
+  const std::string name = waitForCaption(window, figures, 20s);
+  EXPECT_TRUE(std::regex_search(name, figures)) << name;
 
 }
 
@@ -483,7 +490,15 @@ TEST_F(ViewerRemoteDesktop, TheAboutFormSitsAtTheTopLeftOfASmallWindow) {
   ASSERT_TRUE(connectAndLocate(window).has_value()) << m_viewer.logText() << serverLog();
   XResizeWindow(m_viewerDesktop.connection(), window, 500 + kDecorationWidth, 500 + kDecorationHeight);
   XSync(m_viewerDesktop.connection(), False);
-  std::this_thread::sleep_for(500ms);
+  int width = 0;
+  int height = 0;
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        return windowSize(window, width, height) && width == 500 + kDecorationWidth &&
+               height == 500 + kDecorationHeight;
+      },
+      10s, 100ms))
+      << width << "x" << height;
   // "Help", then its first item, "About VYX Viewer".
   const vyx_layout::Point help = vyx_layout::menuBarItemCentre(3);
   ASSERT_EQ(clickPage(window, help.m_x, help.m_y), 0);
@@ -636,12 +651,17 @@ TEST_F(ViewerRemoteDesktop, TheRemotePointersShapeShowsOverThePicture) {
   EXPECT_TRUE(same) << m_viewer.logText();
 
   // Away from the picture, over the menu bar, the pointer's place shows on the picture after
-  // half a second.
+  // half a second (later on a busy machine).
   const RgbPicture before = grabViewer(window).crop(location->x, location->y, location->width, location->height);
   ASSERT_EQ(xdotool("mousemove --window " + std::to_string(window) + " 300 " + std::to_string(kClientTop + 11)), 0);
-  std::this_thread::sleep_for(700ms);
-  const RgbPicture after = grabViewer(window).crop(location->x, location->y, location->width, location->height);
-  EXPECT_GT(differingShare(after, before), 0.0) << m_viewer.logText();
+  EXPECT_TRUE(waitUntil(
+      [&] {
+        const RgbPicture after =
+            grabViewer(window).crop(location->x, location->y, location->width, location->height);
+        return differingShare(after, before) > 0.0;
+      },
+      10s, 100ms))
+      << m_viewer.logText();
 }
 
 // ---- A minimized window ----

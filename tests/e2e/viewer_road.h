@@ -76,20 +76,6 @@ inline std::string fieldOf(const std::string& p_line, const std::string& p_key) 
   return p_line.substr(from, p_line.find(' ', from) - from);
 }
 
-// Asks p_done every p_pause until it holds or p_timeout passed; its last answer. Each look
-// usually reads files that grow, hence a pause longer than a poll's.
-inline bool waitUntil(const std::function<bool()>& p_done, std::chrono::milliseconds p_timeout,
-                      std::chrono::milliseconds p_pause = std::chrono::milliseconds(50)) {
-  const auto deadline = std::chrono::steady_clock::now() + p_timeout;
-  while (!p_done()) {
-    if (std::chrono::steady_clock::now() >= deadline) {
-      return false;
-    }
-    std::this_thread::sleep_for(p_pause);
-  }
-  return true;
-}
-
 class ViewerRoad : public testing::Test {
  protected:
   void SetUp() override {
@@ -97,12 +83,15 @@ class ViewerRoad : public testing::Test {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     m_directory = pattern;
     ASSERT_EQ(m_serverDesktop.start(m_directory), "");
-    ASSERT_EQ(m_viewerDesktop.start(), "");
+    ASSERT_EQ(m_viewerDesktop.start("1920x1200x24", viewerDpi()), "");
     ASSERT_EQ(m_viewer.prepare(), "");
     m_options.display = m_serverDesktop.display();
     m_options.directory = m_directory;
     m_options.decorateTransport = zor_road::recordReceivedMessages(recordPath());
   }
+
+  // The resolution of the viewer's screen; 0 for Xvfb's default.
+  virtual int viewerDpi() const { return 96; }
 
   void TearDown() override {
     m_viewer.stop();
@@ -216,6 +205,24 @@ class ViewerRoad : public testing::Test {
 
   // The viewer's client area (inside openbox's frame) as the test's connection sees it.
   RgbPicture grabViewer(unsigned long p_window) { return grabWindow(m_viewerDesktop.connection(), p_window); }
+
+  // p_window's caption as the window manager reads it.
+  std::string caption(unsigned long p_window) {
+    std::string name = runOnDisplay(m_viewerDesktop.display(), "xprop -id " + std::to_string(p_window) + " WM_NAME");
+    name.erase(name.find_last_not_of("\r\n") + 1);
+    return name;
+  }
+  // Waits at most p_timeout for p_window's caption to match p_pattern; the caption last read.
+  std::string waitForCaption(unsigned long p_window, const std::regex& p_pattern, std::chrono::milliseconds p_timeout) {
+    std::string name;
+    (void)waitUntil(
+        [&] {
+          name = caption(p_window);
+          return std::regex_search(name, p_pattern);
+        },
+        p_timeout, std::chrono::milliseconds(100));
+    return name;
+  }
 
   // What `xwininfo -id` says of p_window: its inside width and height.
   bool windowSize(unsigned long p_window, int& p_width, int& p_height) {

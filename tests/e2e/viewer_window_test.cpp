@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/picture_locator.h"
 #include "e2e/viewer_desktops.h"
 #include "e2e/viewer_process.h"
 #include "zor_common/memory/heap.h"
@@ -82,9 +83,12 @@ class ViewerWindow : public viewer_e2e::ViewerProcess {
  protected:
   void SetUp() override {
     viewer_e2e::ViewerProcess::SetUp();
-    ASSERT_EQ(m_desktop.start(), "");
+    ASSERT_EQ(m_desktop.start("1920x1200x24", dpi()), "");
     m_display = m_desktop.connection();
   }
+
+  // The viewer's screen's resolution; 0 for Xvfb's default.
+  virtual int dpi() const { return 96; }
 
   void TearDown() override {
     stopViewer();
@@ -275,5 +279,55 @@ TEST_F(ViewerWindow, EndsWhenAFormWindowFileIsMissing) {
             "ERROR vyxviewer Unable to load form window from: data\\about.zwg. File doesn't exist or corrupted")
       << logText();
 }
+
+// The viewer on screens of other resolutions, Xvfb's default without -dpi among them: the window
+// takes 15 % in and 70 % of the screen in its pixels at every scale factor, inside the screen,
+// and the host page's widgets (their white boxes, 420 x 112 in the design: the title, the host
+// box and the hint) lie wholly inside it, at least at their design's size.
+class ViewerWindowAtDpi : public ViewerWindow, public testing::WithParamInterface<int> {
+ protected:
+  int dpi() const override { return GetParam(); }
+};
+
+TEST_P(ViewerWindowAtDpi, OpensInsideTheScreenWithTheHostPageInsideTheWindow) {
+  installBesideTheProgram();
+  startViewer({"--software-rendering"}, m_desktop.display());
+  const std::optional<WindowInfo> window = waitForWindow(60s);
+  ASSERT_TRUE(window.has_value()) << logText();
+  EXPECT_GE(window->m_x, 0);
+  EXPECT_GE(window->m_y, 0);
+  EXPECT_LE(window->m_x + window->m_width, 1920);
+  EXPECT_LE(window->m_y + window->m_height, 1200);
+  // The client area in pixels; the window's own decoration, which grows with the display scaling,
+  // lies around it.
+  const int clientX = 1920 * 15 / 100;
+  const int clientY = 1200 * 15 / 100;
+  const int clientWidth = 1920 * 70 / 100;
+  const int clientHeight = 1200 * 70 / 100;
+  EXPECT_LE(window->m_x, clientX);
+  EXPECT_GE(window->m_x, clientX - 4);
+  EXPECT_LE(window->m_y, clientY);
+  EXPECT_GE(window->m_y, clientY - 2 * kClientTop - 4);
+  EXPECT_GE(window->m_x + window->m_width, clientX + clientWidth);
+  EXPECT_LE(window->m_x + window->m_width, clientX + clientWidth + 4);
+  EXPECT_GE(window->m_y + window->m_height, clientY + clientHeight);
+  EXPECT_LE(window->m_y + window->m_height, clientY + clientHeight + 4);
+
+  std::string problem;
+  EXPECT_TRUE(viewer_road::waitUntil(
+      [&] {
+        problem = viewer_road::widgetsInside(viewer_road::grabWindow(m_display, window->m_id),
+                                             viewer_road::kWidgetWhite, 420, 112);
+        return problem.empty();
+      },
+      20s, 200ms))
+      << problem << "\n"
+      << logText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Resolutions, ViewerWindowAtDpi, testing::ValuesIn(viewer_road::viewerDpis()),
+                         [](const testing::TestParamInfo<int>& p_info) {
+                           return p_info.param == 0 ? std::string("XvfbDefault") : std::to_string(p_info.param) + "dpi";
+                         });
 
 }  // namespace

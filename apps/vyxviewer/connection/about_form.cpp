@@ -1,5 +1,6 @@
 #include "apps/vyxviewer/connection/about_form.h"
 
+#include "apps/vyxviewer/display/page_scaling.h"
 #include "apps/vyxviewer/process/viewer.h"
 #include "zor_common/base/log.h"
 #include "zor_common/base/ref_ptr.h"
@@ -21,18 +22,17 @@ IFormWindowWidget<float>* findAboutForm(IElement2D<float>* p_root) {
   return dynamic_cast<IFormWindowWidget<float>*>(p_root->findByNameAndIndex(String(kAboutFormWindowName), 0, TRUE));
 }
 
-constexpr float kFormWidth = 512.0f;
-constexpr float kFormHeight = 600.0f;
+constexpr float kFormWidth = kFormWindowWidth;
+constexpr float kFormHeight = kFormWindowHeight;
 
 }  // namespace
 
-Rect<float> formWindowRect(IWindow* p_window, bool_t p_keepSize) {
+Rect<float> formWindowRect(IWindow* p_window, bool_t p_keepSize, double p_displayScaling) {
   double scale = 1.0;
-  double displayScaling = 1.0;
+  double displayScaling = p_displayScaling;
   Rect<double> client;
   if (p_window != nullptr) {
     scale = p_window->getLogicalToPixelScaling() * p_window->getPixelToOversizedScaling();
-    displayScaling = p_window->getDisplayScaling();
     client = p_window->getClientRect();
   }
   if (!(displayScaling > 0.0)) {
@@ -63,9 +63,10 @@ void asyncOpenAboutFormWindow(AsyncData*, TaskQueue*) {
     return;
   }
   Rect<float> place;
+  const double scaling = pageDisplayScaling(*viewer);
   {
     LockGuard<RecursiveMutex> lock(viewer->m_windowMutex);
-    place = formWindowRect(viewer->m_window, TRUE);
+    place = formWindowRect(viewer->m_window, TRUE, scaling);
   }
   {
     LockGuard<RecursiveMutex> lock(viewer->m_guiMutex);

@@ -12,10 +12,10 @@ class IWindow;
 
 namespace vyx {
 
-// Where a 512 × 600 form sits in the middle of p_window's client area, in the page's units. The
-// trust form shrinks by the overflow on both sides where the area is smaller; the about form
-// (p_keepSize) keeps its size and is only held at 0.
-zor::Rect<float> formWindowRect(zor::IWindow* p_window, zor::bool_t p_keepSize);
+// Where a 512 × 600 form sits in the middle of p_window's client area, in the page's units at the
+// page's scale p_displayScaling (pageDisplayScaling). The trust form shrinks by the overflow on both
+// sides where the area is smaller; the about form (p_keepSize) keeps its size and is only held at 0.
+zor::Rect<float> formWindowRect(zor::IWindow* p_window, zor::bool_t p_keepSize, double p_displayScaling);
 
 // The name the about form goes by on a page.
 extern const char* const kAboutFormWindowName;

@@ -2,6 +2,7 @@
 
 #include "apps/vyxviewer/connection/about_form.h"
 #include "apps/vyxviewer/connection/connection_start.h"
+#include "apps/vyxviewer/display/page_scaling.h"
 #include "apps/vyxviewer/state/viewer_state.h"
 #include "zor_common/base/log.h"
 #include "zor_common/base/ref_ptr.h"
@@ -180,9 +181,10 @@ bool_t askAboutUnknownCertificate(Viewer& p_viewer, const String& p_fingerprint,
   openQuestion(p_viewer, number, p_fingerprint);
 
   Rect<float> place;
+  const double scaling = pageDisplayScaling(p_viewer);
   {
     LockGuard<RecursiveMutex> lock(p_viewer.m_windowMutex);
-    place = formWindowRect(p_viewer.m_window, FALSE);
+    place = formWindowRect(p_viewer.m_window, FALSE, scaling);
   }
   // The form is made here, outside any page; the main thread puts it on the current page and
   // takes it off again, so the page's tree changes only where the engine walks it.

@@ -6,6 +6,7 @@
 #include "apps/vyxviewer/connection/about_form.h"
 #include "apps/vyxviewer/connection/certificate_question.h"
 #include "apps/vyxviewer/connection/connection_start.h"
+#include "apps/vyxviewer/display/page_scaling.h"
 #include "apps/vyxviewer/input/keyboard_input.h"
 #include "apps/vyxviewer/menus/streaming_settings.h"
 #include "zor_common/base/log.h"
@@ -19,6 +20,7 @@
 #include "zor_common/reflection/class_guids_gui.h"
 #include "zor_common/remote/i_remote_connection.h"
 #include "zor_common/system/i_clipboard_manager.h"
+#include "zor_common/system/i_window.h"
 #include "zor_common/zor_threading/lock_guard.h"
 
 namespace vyx {
@@ -143,6 +145,22 @@ bool_t waitForCredentials(Viewer& p_viewer) {
   }
 }
 
+// Off the running page no connection's figures are current: the caption is the window's name
+// again.
+void restorePlainCaption(Viewer& p_viewer) {
+  {
+    LockGuard<RecursiveMutex> lock(p_viewer.m_guiMutex);
+    if (p_viewer.m_currentGuiPage == nullptr || p_viewer.m_currentGuiPage == p_viewer.m_guiPages[kRunningPage]) {
+      return;
+    }
+  }
+  LockGuard<RecursiveMutex> lock(p_viewer.m_windowMutex);
+  if (p_viewer.m_window != nullptr && p_viewer.m_window->getCaption() != String(kViewerCaption)) {
+    p_viewer.m_window->setCaption(String(kViewerCaption));
+    p_viewer.m_window->updateCaption();
+  }
+}
+
 }  // namespace
 
 void asyncShowCurrentGuiPage(AsyncData*, TaskQueue*) {
@@ -150,6 +168,9 @@ void asyncShowCurrentGuiPage(AsyncData*, TaskQueue*) {
   if (viewer == nullptr) {
     return;
   }
+  // Before the GUI mutex: the scale reads the window first.
+  applyPageScaling(*viewer);
+  restorePlainCaption(*viewer);
   LockGuard<RecursiveMutex> lock(viewer->m_guiMutex);
   if (viewer->m_compositorEngine != nullptr) {
     viewer->m_compositorEngine->setSceneRect(Rect<double>(0, 0, 1600, 900));

@@ -1,5 +1,7 @@
 #include "apps/vyxviewer/display/window_fitting.h"
 
+#include "apps/vyxviewer/display/page_scaling.h"
+
 #include "apps/vyxviewer/frames/main_loop.h"
 #include "apps/vyxviewer/frames/pointer_cursor_task.h"
 #include "zor_common/base/log.h"
@@ -146,21 +148,22 @@ void asyncResizeScreen(AsyncData* p_asyncData, TaskQueue* p_taskQueue) {
   }
   const Rect<int>& wanted = static_cast<const ResizeScreenAsyncData*>(p_asyncData)->m_rect;
   Rect<double> surface;
-  double logicalToPixel = 1.0;
+  double pixels = 1.0;
   double displayScaling = 1.0;
   bool_t hidden = FALSE;
   {
     LockGuard<RecursiveMutex> lock(viewer->m_windowMutex);
     if (viewer->m_window != nullptr) {
       surface = viewer->m_window->getSurfaceRect();
-      logicalToPixel = viewer->m_window->getLogicalToPixelScaling();
+      // The window's surface is in logical units; the area and the remote size are in pixels.
+      pixels = viewer->m_window->getLogicalToPixelScaling() * viewer->m_window->getPixelToOversizedScaling();
       displayScaling = viewer->m_window->getDisplayScaling();
       // As the main loop judges it: a minimized window, or one without a surface, is not drawn.
       hidden = viewer->m_window->isMinimized() || !(surface.width > 0.0) || !(surface.height > 0.0) ? TRUE : FALSE;
     }
   }
-  const double windowWidth = surface.width * logicalToPixel;
-  const double windowHeight = surface.height * logicalToPixel;
+  const double windowWidth = surface.width * pixels;
+  const double windowHeight = surface.height * pixels;
   bool_t areaFound = FALSE;
   double areaWidth = 0.0;
   double areaHeight = 0.0;
@@ -199,8 +202,8 @@ void asyncResizeScreen(AsyncData* p_asyncData, TaskQueue* p_taskQueue) {
     if (viewer->m_window != nullptr && !viewer->m_window->isMaximized()) {
       // The window's frame and the page's other widgets stay around the area.
       viewer->m_window->setRect(Rect<double>(surface.x, surface.y,
-                                             (wanted.width + windowWidth - areaWidth) / logicalToPixel,
-                                             (wanted.height + windowHeight - areaHeight) / logicalToPixel),
+                                             (wanted.width + windowWidth - areaWidth) / pixels,
+                                             (wanted.height + windowHeight - areaHeight) / pixels),
                                 FALSE);
     }
   }
@@ -222,14 +225,7 @@ void clientEventDisplayScalingChange(IWindow*) {
   if (viewer == nullptr) {
     return;
   }
-  if (viewer->m_compositorEngine != nullptr) {
-    LockGuard<RecursiveMutex> lock(viewer->m_windowMutex);
-    if (viewer->m_window != nullptr) {
-      viewer->m_compositorEngine->setDisplayScaling(viewer->m_window->getDisplayScaling());
-      viewer->m_compositorEngine->setLogicalToPixelScaling(viewer->m_window->getLogicalToPixelScaling());
-      viewer->m_compositorEngine->setPixelToOversizedScaling(viewer->m_window->getPixelToOversizedScaling());
-    }
-  }
+  applyPageScaling(*viewer);
   if (!isRunningPageShown(*viewer)) {
     return;
   }
@@ -247,7 +243,12 @@ void clientEventResize(IWindow* p_window) {
   // The loop wakes to draw the new size as it did before the pages were up.
   clientEventEarlyResize(p_window);
   Viewer* viewer = Viewer::current();
-  if (viewer == nullptr || !isRunningPageShown(*viewer)) {
+  if (viewer == nullptr) {
+    return;
+  }
+  // A connection page that fitted at the display scaling may no longer fit, or fit again.
+  applyPageScaling(*viewer);
+  if (!isRunningPageShown(*viewer)) {
     return;
   }
   if (viewer->m_guiEngine2D == nullptr || viewer->m_guiEngine2D->isInputFree()) {

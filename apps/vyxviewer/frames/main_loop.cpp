@@ -522,7 +522,13 @@ void asyncUpdateMetrics(AsyncData* p_asyncData, TaskQueue* p_taskQueue) {
   if (viewer == nullptr) {
     return;
   }
-  if (viewer->m_window != nullptr) {
+  // Figures counted before the connection ended must not come back once its page has gone.
+  zor::bool_t runningPage = FALSE;
+  {
+    LockGuard<RecursiveMutex> lock(viewer->m_guiMutex);
+    runningPage = viewer->m_currentGuiPage != nullptr && viewer->m_currentGuiPage == viewer->m_guiPages[3] ? TRUE : FALSE;
+  }
+  if (viewer->m_window != nullptr && runningPage) {
     LockGuard<RecursiveMutex> lock(viewer->m_windowMutex);
     viewer->m_window->setCaption(String::newFormatted("VYX Viewer 2026.1 (Framerate: %lld fps, Network Latency : %u ms)",
                                                       (long long)data->m_framerate, data->m_networkLatency));

@@ -58,6 +58,9 @@ namespace vyx {
 
 class VyxViewerState;
 
+// The window's caption while no connection's figures are shown in it.
+constexpr const char* kViewerCaption = "VYX Viewer 2026.1";
+
 // One decoded frame slice the connection handed over, waiting in m_receivedFrames for the main
 // loop. The record holds one reference on m_frame.
 struct ReceivedFrame {

@@ -4,6 +4,7 @@
 #include "apps/vyxviewer/connection/about_form.h"
 #include "apps/vyxviewer/connection/connection_start.h"
 #include "apps/vyxviewer/display/monitor_selection.h"
+#include "apps/vyxviewer/display/page_scaling.h"
 #include "apps/vyxviewer/display/window_fitting.h"
 #include "apps/vyxviewer/connection/connection_status.h"
 #include "apps/vyxviewer/frames/main_loop.h"
@@ -158,7 +159,7 @@ bool_t startWindowAndDevices(Viewer& p_viewer) {
   VIEWER_MAIN_ASSERT(p_viewer.m_window != nullptr, "window != NULL");
   IWindow* window = p_viewer.m_window;
   window->setName(String("VyxViewer"));
-  window->setCaption(String("VYX Viewer 2026.1"));
+  window->setCaption(String(kViewerCaption));
   window->setCustomDecoration(TRUE);
   window->setEventResize(&clientEventEarlyResize);
   window->setEventPaint(&clientEventPaint);
@@ -357,13 +358,9 @@ int startAndRun(Viewer& p_viewer, ApplicationData& p_appData, int p_argc, char**
     selectGuiPage(p_viewer, kHostPage);
   }
 
-  // 22. The compositor takes the window's scalings and a first screen rectangle.
-  {
-    LockGuard<RecursiveMutex> windowLock(p_viewer.m_windowMutex);
-    p_viewer.m_compositorEngine->setDisplayScaling(p_viewer.m_window->getDisplayScaling());
-    p_viewer.m_compositorEngine->setLogicalToPixelScaling(p_viewer.m_window->getLogicalToPixelScaling());
-    p_viewer.m_compositorEngine->setPixelToOversizedScaling(p_viewer.m_window->getPixelToOversizedScaling());
-  }
+  // 22. The compositor takes the window's scalings (the display scaling as the page fits it) and
+  // a first screen rectangle.
+  applyPageScaling(p_viewer);
   p_viewer.m_compositorEngine->setSceneRect(Rect<double>(0, 0, 1600, 900));
   {
     LockGuard<RecursiveMutex> guiLock(p_viewer.m_guiMutex);

@@ -309,13 +309,17 @@ void Window::placeOnMonitor(const ExtRect<double>& p_rect, const MonitorDisplay&
   if (!p_rect.solveRect(solved, parent, Rect<double>(), Rect<double>(), RectSize<double>(), 1.0, nullptr, nullptr, 0)) {
     return;
   }
+  // Solved inside the oversized monitor, the place is brought back to the monitor's pixels like
+  // the size: otherwise a share of the monitor's width lands that much further right.
+  if (p_monitor.m_oversized) {
+    solved.x *= factor;
+    solved.y *= factor;
+    solved.width *= factor;
+    solved.height *= factor;
+  }
   if (p_addPosition) {
     solved.x += p_monitor.m_rect.x;
     solved.y += p_monitor.m_rect.y;
-  }
-  if (p_monitor.m_oversized) {
-    solved.width *= factor;
-    solved.height *= factor;
   }
   Window::setRect(solved, TRUE);
 }

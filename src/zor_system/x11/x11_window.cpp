@@ -733,10 +733,10 @@ bool_t X11Window::computeDPIScaleFactor(ISystemDisplay* p_display, const Rect<do
 
 double X11Window::getDisplayScaling() const { return std::ceil(getDPIScaleFactor()); }
 
-double X11Window::getPixelToOversizedScaling() const {
-  const double factor = getDPIScaleFactor();
-  return std::ceil(factor) / factor;
-}
+// No compositor scales an X window down: its pixels are the screen's at every scale factor, and
+// the display scaling alone makes its contents larger. An oversized surface would be shown as it
+// is, larger than the window asked for by the same ratio.
+double X11Window::getPixelToOversizedScaling() const { return 1.0; }
 
 void X11Window::getWindowRect(X11Window* p_window, Rect<double>& p_rect) {
   ZOR_ASSERT(p_window != NULL);

@@ -13,6 +13,7 @@
 #include "apps/vyxviewer/connection/connection_start.h"
 #include "apps/vyxviewer/connection/connection_status.h"
 #include "apps/vyxviewer/connection/server_address.h"
+#include "apps/vyxviewer/frames/main_loop.h"
 #include "apps/vyxviewer/pages/viewer_pages.h"
 #include "apps/vyxviewer/resources/page_layout.h"
 #include "apps/vyxviewer/state/viewer_state.h"
@@ -194,6 +195,29 @@ TEST_F(StatusPagesTest, ADisconnectionForgetsTheShownMonitor) {
   EXPECT_NE(m_viewer->m_connectedMonitor, nullptr);
   EXPECT_TRUE(vyx::connectionEventStatus(m_connection, 1));
   EXPECT_EQ(m_viewer->m_connectedMonitor, nullptr);
+}
+
+// The running page's caption carries the connection's figures; when the connection ends the host
+// page comes with the window's plain name, and figures counted before the end, reported after
+// it, do not bring them back.
+TEST_F(StatusPagesTest, TheCaptionIsThePlainNameAgainWhenTheConnectionEnds) {
+  auto report = [&] {
+    zor::RefPtr<vyx::UpdateMetricsAsyncData> data =
+        zor::RefPtr<vyx::UpdateMetricsAsyncData>::adopt(new vyx::UpdateMetricsAsyncData());
+    data->m_framerate = 30;
+    data->m_networkLatency = 4;
+    vyx::asyncUpdateMetrics(data.get(), &m_viewer->m_taskQueue);
+  };
+  auto caption = [&] { return std::string(m_viewer->m_window->getCaption().getData()); };
+  EXPECT_TRUE(vyx::connectionEventStatus(m_connection, 4));
+  runTasks();
+  report();
+  EXPECT_EQ(caption(), "VYX Viewer 2026.1 (Framerate: 30 fps, Network Latency : 4 ms)");
+  EXPECT_TRUE(vyx::connectionEventStatus(m_connection, 1));
+  runTasks();
+  EXPECT_EQ(caption(), "VYX Viewer 2026.1");
+  report();
+  EXPECT_EQ(caption(), "VYX Viewer 2026.1");
 }
 
 // The host and credentials pages show the texts and the connection's last error; an empty error,
@@ -627,8 +651,8 @@ TEST_F(StatusPagesTest, TheFormsArePlacedInTheMiddleOfTheWindow) {
     SCOPED_TRACE(std::to_string(c.m_width) + "x" + std::to_string(c.m_height) + " at " +
                  std::to_string(c.m_displayScaling));
     SizedWindow window(c.m_width, c.m_height, c.m_displayScaling);
-    EXPECT_EQ(rectText(vyx::formWindowRect(&window, FALSE)), c.m_trust);
-    EXPECT_EQ(rectText(vyx::formWindowRect(&window, TRUE)), c.m_about);
+    EXPECT_EQ(rectText(vyx::formWindowRect(&window, FALSE, c.m_displayScaling)), c.m_trust);
+    EXPECT_EQ(rectText(vyx::formWindowRect(&window, TRUE, c.m_displayScaling)), c.m_about);
   }
   // A question in a small window: the form shown there.
   useWindow(400, 500);

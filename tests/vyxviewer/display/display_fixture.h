@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "apps/vyxviewer/display/monitor_selection.h"
+#include "apps/vyxviewer/display/page_scaling.h"
 #include "apps/vyxviewer/display/window_fitting.h"
 #include "apps/vyxviewer/process/viewer.h"
 #include "zor_common/application/object_factory_slots_core.h"
@@ -41,6 +42,8 @@ namespace vyx_display_test {
 class FakeWindow : public zor_core_test::RecordingFake<zor::IWindow> {
  public:
   const zor::Rect<double>& getSurfaceRect() const override { return m_surface; }
+  // No decoration: the client area is the surface.
+  const zor::Rect<double>& getClientRect() const override { return m_surface; }
   double getLogicalToPixelScaling() const override { return m_logicalToPixel; }
   double getDisplayScaling() const override { return m_displayScaling; }
   double getPixelToOversizedScaling() const override { return m_oversized; }

@@ -13,6 +13,8 @@
 #include "display_fixture.h"
 #include "zor_common/base/ref_ptr.h"
 #include "zor_common/engine/i_compositor_engine.h"
+#include "zor_common/layout/ext_rect.h"
+#include "zor_common/layout/ext_vector2.h"
 #include "zor_common/layout/layout_enums.h"
 
 namespace vyx_display_test {
@@ -104,6 +106,7 @@ TEST_F(WindowFittingTest, TheWindowIsResizedSoThatTheAreaShowsTheRemoteSize) {
     bool m_maximized;
     Rect<int> m_wanted;
     std::vector<Rect<double>> m_rects;
+    double m_oversized = 1;
   };
   const Case cases[] = {
       {"a page frame of 40 x 80", Rect<double>(30, 40, 1000, 700), 1, 1, Rect<float>(20, 60, 960, 620), false,
@@ -115,6 +118,9 @@ TEST_F(WindowFittingTest, TheWindowIsResizedSoThatTheAreaShowsTheRemoteSize) {
        Rect<int>(0, 0, 1920, 1080), {Rect<double>(30, 40, 980, 580)}},
       {"maximized", Rect<double>(0, 0, 1920, 1200), 1, 1, Rect<float>(20, 60, 1880, 1120), true,
        Rect<int>(0, 0, 1280, 720), {}},
+      // An oversized surface: its pixels are twice its logical units as well.
+      {"pixel to oversized 2", Rect<double>(30, 40, 500, 350), 1, 1, Rect<float>(20, 60, 960, 620), false,
+       Rect<int>(0, 0, 1920, 1080), {Rect<double>(30, 40, 980, 580)}, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.m_label);
@@ -122,6 +128,7 @@ TEST_F(WindowFittingTest, TheWindowIsResizedSoThatTheAreaShowsTheRemoteSize) {
     m_window->m_surface = c.m_surface;
     m_window->m_logicalToPixel = c.m_logicalToPixel;
     m_window->m_displayScaling = c.m_displayScaling;
+    m_window->m_oversized = c.m_oversized;
     m_window->m_maximized = c.m_maximized ? TRUE : FALSE;
     place(c.m_area, Rect<float>(c.m_area.x, c.m_area.y, 100, 100));
     m_area->forget();
@@ -212,6 +219,7 @@ TEST_F(WindowFittingTest, AScalingChangeOnTheRunningPageRefitsTheWindowToTheImag
   EXPECT_EQ(m_viewer->m_compositorEngine->getPixelToOversizedScaling(), 2);
   m_window->m_displayScaling = 1;
   m_window->m_logicalToPixel = 1;
+  m_window->m_oversized = 1;
   runTasks();
   ASSERT_EQ(m_window->m_rects.size(), 1u);
   EXPECT_EQ(text(m_window->m_rects[0]), text(Rect<double>(30, 40, 1960, 1160)));
@@ -234,7 +242,8 @@ TEST_F(WindowFittingTest, AScalingChangeOnTheRunningPageRefitsTheWindowToTheImag
     }
     m_window->m_displayScaling = 3;
     vyx::clientEventDisplayScalingChange(m_window);
-    EXPECT_EQ(m_viewer->m_compositorEngine->getDisplayScaling(), 3);
+    // The host page's scale is held where a form would not fit the window.
+    EXPECT_EQ(m_viewer->m_compositorEngine->getDisplayScaling(), off.m_hostPage ? vyx::pageDisplayScaling(*m_viewer) : 3);
     m_window->m_displayScaling = 1;
     runTasks();
     EXPECT_TRUE(m_window->m_rects.empty());
@@ -266,6 +275,47 @@ TEST_F(WindowFittingTest, TheStretchSettingChoosesHowThePictureFillsTheArea) {
     EXPECT_EQ(boundary.maxHeight, 65536.0f);
     EXPECT_EQ(m_area->value<bool_t>("HScrollBar_Hidden"), FALSE) << "the bars are shown afterwards";
   }
+}
+
+// The connection pages are drawn at the window's display scaling while their fixed widgets (here
+// the host page's column, 590 to 1010 across and 300 to 448 down) and a 512 x 600 form fit the
+// window's client area with room to spare; otherwise at the largest scale that fits, never below
+// 1. The running page fills the window and keeps the display scaling.
+TEST_F(WindowFittingTest, TheConnectionPagesAreScaledDownToFitTheWindow) {
+  IGuiPage<float>* host = zor_createObject<IGuiPage<float>>();
+  ASSERT_NE(host, nullptr);
+  IRectElement2D<float>* column = zor_createObject<IRectElement2D<float>>();
+  ASSERT_NE(column, nullptr);
+  column->setBoundary(ExtRect<float>(Rect<float>(590, 300, 420, 148), 0, 0, 0, 0, 0, 65536, 0, 65536,
+                                     ExtVector2<float>()));
+  ASSERT_TRUE(host->getMutableRoot(FALSE)->pushBack(column));
+  column->release();
+  m_viewer->m_guiPages[0] = host;
+  const struct {
+    const char* m_label;
+    bool m_running;
+    double m_displayScaling;
+    double m_width;
+    double m_height;
+    double m_expected;
+  } cases[] = {
+      {"96 dpi", false, 1, 1344, 840, 1},
+      {"scaled by 2, the column's width bounds it", false, 2, 1344, 840, 1344.0 / 1026.0},
+      {"scaled by 2 in a window that has room", false, 2, 2688, 1680, 2},
+      {"scaled by 2 in a small window", false, 2, 800, 500, 1},
+      {"scaled by 2 on 1920 x 1080, the form's height bounds it", false, 2, 1344, 756, 756.0 / 600.0},
+      {"the running page", true, 2, 1344, 840, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.m_label);
+    m_viewer->m_currentGuiPage = c.m_running ? m_viewer->m_guiPages[3] : host;
+    m_window->m_displayScaling = c.m_displayScaling;
+    m_window->m_surface = Rect<double>(0, 0, c.m_width, c.m_height);
+    EXPECT_NEAR(vyx::pageDisplayScaling(*m_viewer), c.m_expected, 1e-9);
+  }
+  m_viewer->m_currentGuiPage = m_viewer->m_guiPages[3];
+  m_viewer->m_guiPages[0] = nullptr;
+  host->release();
 }
 
 }  // namespace vyx_display_test

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "zor_system/display/system_display.h"
+#include "zor_common/layout/layout_enums.h"
 #include "zor_system/display/window.h"
 #include "zor_system/system_test_support.h"
 
@@ -341,6 +342,45 @@ TEST_F(WindowBase, TheMonitorUnderAPointUsesTheLayoutFactor) {
       EXPECT_EQ(String(c.m_name), monitor.m_name) << c.m_x;
       EXPECT_EQ(c.m_primary, primary == TRUE) << c.m_x;
     }
+  }
+}
+
+// A share of the monitor, as the viewer asks for its window (15 % in, 70 % of the size), is that
+// share of the monitor's pixels at every scale factor: an oversized monitor's layout is brought
+// back to pixels for the place as for the size. With internal scaling the window's units are the
+// monitor's logical ones.
+TEST_F(WindowBase, AShareOfTheMonitorIsThatShareOfItsPixelsAtEveryFactor) {
+  ExtRect<double> anchored;
+  static_cast<Rect<double>&>(anchored) = Rect<double>(15, 15, 70, 70);
+  anchored.xAnchor = static_cast<uint8_t>(PositionXAnchorEnum::PARENT_WIDTH_PERCENT);
+  anchored.yAnchor = static_cast<uint8_t>(PositionYAnchorEnum::PARENT_HEIGHT_PERCENT);
+  anchored.widthAnchor = static_cast<uint8_t>(SizeWidthAnchorEnum::PARENT_WIDTH_PERCENT);
+  anchored.heightAnchor = static_cast<uint8_t>(SizeHeightAnchorEnum::PARENT_HEIGHT_PERCENT);
+  anchored.maxWidth = 65536;
+  anchored.maxHeight = 65536;
+  const struct {
+    double m_scale;
+    bool m_oversized;
+    bool m_internal;
+    Rect<double> m_expected;
+  } cases[] = {
+      {1.0, false, false, Rect<double>(288, 180, 1344, 840)},  {1.04, true, false, Rect<double>(288, 180, 1344, 840)},
+      {1.25, true, false, Rect<double>(288, 180, 1344, 840)},  {1.5, true, false, Rect<double>(288, 180, 1344, 840)},
+      {2.0, false, false, Rect<double>(288, 180, 1344, 840)},  {1.5, false, true, Rect<double>(192, 120, 896, 560)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.m_scale);
+    m_display->m_monitors.clear();
+    m_display->addMonitor("CRTC1", Rect<int32_t>(0, 0, 1920, 1200), c.m_scale, c.m_oversized ? TRUE : FALSE,
+                          c.m_internal ? TRUE : FALSE);
+    m_display->m_primary = "CRTC1";
+    m_display->m_pointer = Vector2<double>(100, 100);
+    m_window->setExtRect(anchored, FALSE);
+    const Rect<double> surface = m_window->getSurfaceRect();
+    EXPECT_NEAR(c.m_expected.x, surface.x, 1e-6);
+    EXPECT_NEAR(c.m_expected.y, surface.y, 1e-6);
+    EXPECT_NEAR(c.m_expected.width, surface.width, 1e-6);
+    EXPECT_NEAR(c.m_expected.height, surface.height, 1e-6);
   }
 }
 

@@ -523,15 +523,17 @@ TEST_F(X11Monitors, TheMonitorListIsReadOnceUntilXRandRReportsAChange) {
   EXPECT_EQ(Rational<int32_t>(60003, 1000), changed.m_modes[1].m_refreshRates[0]);
 }
 
-TEST_F(X11Monitors, AWindowOnAMonitorAt150PercentIsOversizedByItsCeiling) {
+// Nothing scales an X window down, so at 150 % it keeps the size asked for, in the screen's
+// pixels; its contents are drawn at the factor's ceiling.
+TEST_F(X11Monitors, AWindowOnAMonitorAt150PercentKeepsItsSizeInPixels) {
   IWindow* window = startWindow();
   EXPECT_DOUBLE_EQ(1.5, window->getDPIScaleFactor());
   EXPECT_DOUBLE_EQ(2.0, window->getDisplayScaling());
-  EXPECT_DOUBLE_EQ(2.0 / 1.5, window->getPixelToOversizedScaling());
+  EXPECT_DOUBLE_EQ(1.0, window->getPixelToOversizedScaling());
   XWindowAttributes attributes;
   ASSERT_TRUE(XGetWindowAttributes(m_other, window->getOSWindow(), &attributes));
-  EXPECT_EQ(400, attributes.width);
-  EXPECT_EQ(266, attributes.height);
+  EXPECT_EQ(300, attributes.width);
+  EXPECT_EQ(200, attributes.height);
   EXPECT_EQ(300, window->getSurfaceRect().width);
   window->release();
 }

@@ -1,0 +1,25 @@
+// The scale the viewer's pages are drawn at. The window's display scaling (its DPI factor raised to
+// a whole number) is what the window system asks for; the connection pages place their widgets at
+// fixed spots of their design, and the form windows open in the middle of the window, so at a
+// large display scaling in a window of 70 % of the screen they would lie partly outside it. On
+// those pages the scale is lowered, never below 1, until the page's widgets and a form window fit
+// the window's client area. The running page fills the window whatever its size and keeps the
+// display scaling.
+#pragma once
+
+#include "apps/vyxviewer/process/viewer.h"
+
+namespace vyx {
+
+// The size of the viewer's form windows (trust and about), in page units.
+constexpr float kFormWindowWidth = 512.0f;
+constexpr float kFormWindowHeight = 600.0f;
+
+// The scale for the current page in the window as it is now. Takes the window mutex, then the GUI
+// mutex, one after the other.
+double pageDisplayScaling(Viewer& p_viewer);
+
+// Hands the compositor that scale and the window's two pixel scalings.
+void applyPageScaling(Viewer& p_viewer);
+
+}  // namespace vyx
