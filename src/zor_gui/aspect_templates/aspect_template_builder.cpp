@@ -91,11 +91,14 @@ String aspectNameOf(const AspectRow& p_row) {
   return name;
 }
 
-Rect<float> thinInset(const Rect<float>& p_rect) {
-  const float width = p_rect.width - 2.0f;
-  const float height = p_rect.height - 2.0f;
-  return Rect<float>(p_rect.x + 1.0f, p_rect.y + 1.0f, width > 0.0f ? width : 0.0f, height > 0.0f ? height : 0.0f);
+Rect<float> shrunk(const Rect<float>& p_rect, float p_units, float p_lessWidth, float p_lessHeight) {
+  const float width = p_rect.width - p_lessWidth;
+  const float height = p_rect.height - p_lessHeight;
+  return Rect<float>(p_rect.x + p_units, p_rect.y + p_units, width > 0.0f ? width : 0.0f,
+                     height > 0.0f ? height : 0.0f);
 }
+
+Rect<float> thinInset(const Rect<float>& p_rect) { return shrunk(p_rect, 1.0f, 2.0f, 2.0f); }
 
 bool_t requireParameter(const void* p_parameter, const char* p_function, const char* p_name) {
   if (p_parameter != nullptr) {

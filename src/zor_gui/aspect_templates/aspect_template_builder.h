@@ -141,8 +141,11 @@ void placeBesideBars(IElement2D<float>* p_layer, IScrollBarWidget<float>* const 
 // "Normal-Check-Parent" from the row's words.
 String aspectNameOf(const AspectRow& p_row);
 
-// p_rect shrunk by one unit on every side; a rectangle under 2 units wide or high gives a size of
-// 0, never a negative one.
+// p_rect moved p_units right and down and made p_lessWidth narrower and p_lessHeight lower; a
+// rectangle too small for that gives a size of 0, never a negative one.
+Rect<float> shrunk(const Rect<float>& p_rect, float p_units, float p_lessWidth, float p_lessHeight);
+
+// p_rect shrunk by one unit on every side.
 Rect<float> thinInset(const Rect<float>& p_rect);
 
 // A required template parameter: null logs a WARN under "gui" naming the builder and the

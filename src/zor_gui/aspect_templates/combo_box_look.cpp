@@ -148,12 +148,11 @@ zor::ITemplate2D<float>* guiCreateComboBoxAspectTemplate(
       nullptr,
       nullptr,
   };
-  const Rect<float>& o = p_outerRect;
   const Rect<float> rects[] = {p_cropRect,
                                p_clientRect,
                                p_innerRect,
                                p_outerRect,
-                               Rect<float>(o.x + 1.0f, o.y + 1.0f, o.width - 1.0f, o.height - 2.0f),
+                               aspect_templates::shrunk(p_outerRect, 1.0f, 1.0f, 2.0f),
                                buttonCell(p_buttonCellRect, 0.0f),
                                buttonCell(p_buttonCellRect, 1.0f),
                                buttonCell(p_buttonCellRect, 2.0f)};

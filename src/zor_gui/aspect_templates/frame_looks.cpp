@@ -34,10 +34,7 @@ enum : uint8_t { THIN = 0, GRAY = 1 };
 
 // p_rect shrunk by p_units on every side, never to a negative size.
 Rect<float> insetBy(const Rect<float>& p_rect, float p_units) {
-  const float width = p_rect.width - 2.0f * p_units;
-  const float height = p_rect.height - 2.0f * p_units;
-  return Rect<float>(p_rect.x + p_units, p_rect.y + p_units, width > 0.0f ? width : 0.0f,
-                     height > 0.0f ? height : 0.0f);
+  return aspect_templates::shrunk(p_rect, p_units, 2.0f * p_units, 2.0f * p_units);
 }
 
 // Every layer fills the root up to its next sibling.

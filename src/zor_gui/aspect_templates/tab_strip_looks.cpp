@@ -193,10 +193,9 @@ IElement2D<float>* createTabStripClientBoxAspect(const String& p_rootName, const
   containerElement2D->setName(skin::nodeName(p_rootName, "_Container_", p_aspectName));
   containerElement2D->setCropRect(skin::kWholeCrop);
   containerElement2D->setBoundary(full);
-  // The left and top margins are the client rectangle's own origin; the right and bottom ones are
-  // measured against the crop cell's far edges.
-  containerElement2D->setOffsetRect(Rect<float>(k.x, k.y, (k.x + k.width) - (c.x + c.width) - k.x,
-                                                (k.y + k.height) - (c.y + c.height) - k.y));
+  // The client rectangle lies in the crop cell, as the combo box's does: the container loses what
+  // the cell holds beside it, wherever the cell sits in the skin image.
+  containerElement2D->setOffsetRect(Rect<float>(k.x, k.y, k.width - c.width, k.height - c.height));
   containerElement2D->setStretchToBoundary(FALSE);
   containerElement2D->setClipContent(TRUE);
   skin::attachHitTest(containerElement2D, "ClientContainer", 3, ZOR_FUNCTION);
@@ -332,10 +331,9 @@ zor::ITemplate2D<float>* guiCreateTabPageItemAspectTemplate(
       &itemBoundary,
   };
   const Rect<float>& c = p_cropRect;
-  const Rect<float>& o = p_outerRect;
   const Rect<float> rects[] = {p_cropRect, p_innerRect, p_outerRect,
                                Rect<float>(c.x, c.y + c.height, c.width, c.height),
-                               Rect<float>(o.x + 2.0f, o.y + 2.0f, o.width - 4.0f, o.height - 4.0f)};
+                               aspect_templates::shrunk(p_outerRect, 2.0f, 4.0f, 4.0f)};
   IMaterial* const materials[] = {p_frameMaterial, p_selectedFrameMaterial, p_iconMaterial, p_textMaterial};
   const TabPageItemLook look = {p_exitButtonTemplate};
   return aspect_templates::buildAspectTemplate(

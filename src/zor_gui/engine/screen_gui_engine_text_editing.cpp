@@ -225,6 +225,31 @@ bool_t isBroughtIntoView(SystemKeyEnum p_key) {
   }
 }
 
+bool_t isShortcutLetter(SystemKeyEnum p_key) {
+  return p_key == SystemKeyEnum::A || p_key == SystemKeyEnum::C || p_key == SystemKeyEnum::V ? TRUE : FALSE;
+}
+
+// The letter of the shortcut a key event makes (A, C or V), or NONE. An event that carries its
+// letter's control code (Control+A is 1) is that shortcut by itself: the keys may well be up
+// again by the time the event is read, as when keys come from another program or a slow frame.
+// Any other key asks the display what is held.
+SystemKeyEnum shortcutOf(IWindow* p_window, uint32_t p_character, SystemKeyEnum p_key) {
+  const uint32_t key = static_cast<uint32_t>(p_key);
+  if (isShortcutLetter(p_key) && p_character == key - static_cast<uint32_t>(SystemKeyEnum::A) + 1) {
+    return p_key;
+  }
+  ISystemDisplay* display = p_window->getSystemDisplay();
+  if (display == nullptr || !display->isKeyDown(SystemKeyEnum::CONTROL)) {
+    return SystemKeyEnum::NONE;
+  }
+  for (SystemKeyEnum letter : {SystemKeyEnum::A, SystemKeyEnum::C, SystemKeyEnum::V}) {
+    if (display->isKeyDown(letter)) {
+      return letter;
+    }
+  }
+  return SystemKeyEnum::NONE;
+}
+
 }  // namespace
 
 bool_t ScreenGuiEngine::isTableKey(SystemKeyEnum p_key) {
@@ -335,21 +360,21 @@ void ScreenGuiEngine::applyShortcut(ScreenGuiEngine* p_engine, ITextBoxWidget<fl
                                     SystemKeyEnum p_key) {
   IWindow* window = p_engine->getLevel().m_screenWindow;
   ZOR_ASSERT(window != NULL);
-  ISystemDisplay* display = window->getSystemDisplay();
-  if (display == nullptr || !display->isKeyDown(SystemKeyEnum::CONTROL)) {
+  const SystemKeyEnum shortcut = shortcutOf(window, p_character, p_key);
+  if (shortcut == SystemKeyEnum::NONE) {
     return;
   }
   IWidget<float>* widget = p_box;
   const uint32_t key = static_cast<uint32_t>(p_key);
   const Behavior behavior = p_box->getBehavior();
   const String* text = p_box->getText();
-  if (display->isKeyDown(SystemKeyEnum::A)) {
+  if (shortcut == SystemKeyEnum::A) {
     if (text != nullptr) {
       p_box->setTextSelectionStartPositionInBytes(0);
       p_box->setTextSelectionEndPositionInBytes(static_cast<uint32_t>(text->getLength()));
       queueKeyRecord(p_engine, widget, p_character, key, FALSE, TRUE, 1, FALSE);
     }
-  } else if (display->isKeyDown(SystemKeyEnum::C)) {
+  } else if (shortcut == SystemKeyEnum::C) {
     // A password or a PIN never leaves the box.
     if (behavior == Behavior::PASSWORD || behavior == Behavior::PIN || text == nullptr) {
       return;
@@ -366,7 +391,7 @@ void ScreenGuiEngine::applyShortcut(ScreenGuiEngine* p_engine, ITextBoxWidget<fl
     const String copied(text->getData() + low, high - low);
     (void)window->clearClipboard();
     (void)window->setStringToClipboard(copied);
-  } else if (display->isKeyDown(SystemKeyEnum::V) && p_box->isEditable()) {
+  } else if (shortcut == SystemKeyEnum::V && p_box->isEditable()) {
     const bool_t plain =
         behavior == Behavior::SINGLELINE || behavior == Behavior::MULTILINE || behavior == Behavior::PASSWORD;
     if ((!plain && behavior != Behavior::NUMERIC) || text == nullptr) {

@@ -887,11 +887,18 @@ bool_t X11Window::handleEvent(X11Window* p_window, XEvent* p_event) {
         break;
       }
       KeySym keySym = 0;
-      XLookupString(&p_event->xkey, nullptr, 0, &keySym, nullptr);
+      char typed[8] = {};
+      const int typedLength = XLookupString(&p_event->xkey, typed, sizeof(typed), &keySym, nullptr);
       int32_t character = zor_convertX11KeySymToUnicode(static_cast<uint32_t>(keySym));
       const SystemKeyEnum key = zor_convertX11KeySymToSystemKey(static_cast<uint32_t>(keySym));
       if (character == -1 || key == SystemKeyEnum::DELETE) {
         character = 0;
+      }
+      // With Control held a letter types its control code (Control+A is 1), not the letter: a
+      // shortcut is no text, and the code tells Control was down when the key was, however late
+      // the event is read.
+      if ((p_event->xkey.state & ControlMask) != 0 && typedLength == 1 && static_cast<unsigned char>(typed[0]) < 32) {
+        character = static_cast<unsigned char>(typed[0]);
       }
       callback(top, static_cast<uint32_t>(character), key);
       break;

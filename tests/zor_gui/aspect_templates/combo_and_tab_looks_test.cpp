@@ -203,6 +203,17 @@ TEST_F(ComboAndTabLooksTest, TheComboBoxButtonCellsArrowAndBorders) {
     EXPECT_EQ(container->getBoundary().width, -17.0f - (kCrop.width - client.x - client.width));
   }
   made->release();
+
+  // An outer edge too low to lose two units gives the thin border a client of no height, not less.
+  ITemplate2D<float>* low =
+      guiCreateComboBoxAspectTemplate(kCrop, kClient, kInner, Rect<float>(1, 1, 28, 1), kButtonCell, kButtonInner,
+                                      kButtonOuter, material(0), material(1), material(2), nullptr, nullptr,
+                                      material(3), nullptr, nullptr);
+  IElement2D<float>* thin = dynamic_cast<IElement2D<float>*>(
+      byName(low->getContent(FALSE)).at("ComboBoxAspect_FrameContainer_Normal-Normal-ThinBorder"));
+  ASSERT_NE(thin, nullptr);
+  EXPECT_EQ(thin->getBoundary().height, -(kCrop.height - 2.0f));
+  low->release();
 }
 
 TEST_F(ComboAndTabLooksTest, ComboBoxVariablesReachTheCaptionsAndIconsTheirPathsName) {
@@ -258,7 +269,7 @@ TEST_F(ComboAndTabLooksTest, TheTabStripTreeAndItsPageIndex) {
       "    ContainerViewElement2DItemsContainer RectElement2D{float} b=2,1,0,0 min=8x8",
       "  TabStripClientBox Element2D{float} b=0,-2,0,0:0,6,8,8:65536x65536 min=8x8 clip",
       "    TabStripClientBox_FramedRect_Normal-Normal-Normal FramedRectElement2D{float} b=0,0,0,0 stroke=material",
-      "    TabStripClientBox_Container_Normal-Normal-Normal RectElement2D{float} b=0,0,0,0 off=3,4,-16,-30 clip "
+      "    TabStripClientBox_Container_Normal-Normal-Normal RectElement2D{float} b=0,0,0,0 off=3,4,-6,-10 clip "
       "hit=ClientContainer/3",
       "      TabStripClientBox_ColorBackground_Normal-Normal-Normal RectElement2D{float} b=0,0,0,0 "
       "fill=color(224,223,227,255)",
@@ -329,6 +340,15 @@ TEST_F(ComboAndTabLooksTest, TabFacesAndTheCloseButton) {
   });
   EXPECT_NE(zor_skin_test::find(closeless->getVariableDescriptors(), "Buttons_Exit_Hidden"), nullptr);
   closeless->release();
+
+  // An outer edge too small to lose 2 units a side gives the selected face an empty one.
+  ITemplate2D<float>* tiny = guiCreateTabPageItemAspectTemplate(kCrop, kInner, Rect<float>(1, 1, 3, 3), material(0),
+                                                                material(1), material(5), material(3), nullptr);
+  IFramedRectElement2D<float>* selected = dynamic_cast<IFramedRectElement2D<float>*>(
+      byName(tiny->getContent(FALSE)).at("TabPageItemAspect_FramedRect_Normal-Check-Normal"));
+  ASSERT_NE(selected, nullptr);
+  EXPECT_EQ(zor_skin_test::rect(selected->getOuterRect()), "13,63,0,0");
+  tiny->release();
 }
 
 TEST_F(ComboAndTabLooksTest, EveryCallMakesFreshObjectsThatReadBackEqualInEveryFormat) {

@@ -112,6 +112,11 @@ class FirstSheet : public zor_gui_test::LooksSheet {
   static constexpr uint8_t kSign[3] = {40, 120, 60};
   static inline const Rect<float> kFormWindow{426, 16, 200, 190};
   static inline const Rect<float> kFrameWindow{426, 240, 200, 190};
+  static constexpr uint8_t kWindowButton[3] = {200, 80, 70};
+  // The frame window's two buttons, 17 units wide each, abut left of its 5-unit right border:
+  // minimize, then close. Both are of the one colour, so they show as one band twice as wide.
+  static inline const Rect<float> kFrameButtons{426 + 200 - 39, 240 + 6, 34, 13};
+  static inline const Rect<float> kFrameLeftOfButtons{426 + 200 - 39 - 17, 240 + 6, 17, 13};
 
   bool build() {
     if (!startSheet()) {
@@ -124,7 +129,7 @@ class FirstSheet : public zor_gui_test::LooksSheet {
     IMaterial* track = textureMaterial(flat(214, 222, 236));
     IMaterial* slide = textureMaterial(flat(60, 90, 150));
     IMaterial* sign = textureMaterial(flat(kSign[0], kSign[1], kSign[2]));
-    IMaterial* windowButtons = textureMaterial(flat(200, 80, 70));
+    IMaterial* windowButtons = textureMaterial(flat(kWindowButton[0], kWindowButton[1], kWindowButton[2]));
     IMaterial* minimizedFrame = textureMaterial(flat(150, 170, 150));
     IMaterial* maximizedFrame = textureMaterial(flat(170, 150, 190));
     if (failed()) {
@@ -691,6 +696,9 @@ TEST_F(SheetsScreenTest, TheFirstSheetIsDrawnAsItsReferenceAndADisabledTextBoxCh
   // colour menu beside it nor the box's own vertical bar may cover while all rows fit. Right of the
   // captions nothing else is drawn in the sign's colour.
   EXPECT_GT(pixelsOfColour(drawn, FirstSheet::kWidth, FirstSheet::kArrowArea, FirstSheet::kSign), 30u);
+  // The frame window shows both its buttons, and nothing of theirs further left.
+  EXPECT_EQ(pixelsOfColour(drawn, FirstSheet::kWidth, FirstSheet::kFrameButtons, FirstSheet::kWindowButton), 34u * 13u);
+  EXPECT_EQ(pixelsOfColour(drawn, FirstSheet::kWidth, FirstSheet::kFrameLeftOfButtons, FirstSheet::kWindowButton), 0u);
   Picture expected;
   if (!reference("sheet1.png", drawn, expected)) {
     GTEST_SKIP() << "sheet1.png written";

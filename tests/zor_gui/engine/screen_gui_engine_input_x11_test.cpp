@@ -544,6 +544,45 @@ TEST_F(ScreenGuiEngineInputX11Test, TypingIntoTheFocusedPasswordBoxGivesItsTextA
   EXPECT_NE(darkColumnRuns(readWindow(), field), 4);
 }
 
+// xdotool lets go of a chord's keys at once, so the keyboard is up again before the window reads
+// the press: the shortcuts go by what the key event itself says.
+TEST_F(ScreenGuiEngineInputX11Test, ControlAAndCAndVSelectCopyAndPasteAndTypeNothing) {
+  m_input->m_textBox->setBehavior(TextBoxWidgetBehaviorEnum::SINGLELINE);
+  ASSERT_TRUE(pointAt(centreX(kTextBox), centreY(kTextBox), "Password")) << "last hit: " << hitWidget();
+  xdotool({"click", "1"});
+  ASSERT_TRUE(turnUntil([&] { return !s_heard.m_ups.empty() && m_input->m_textBox->isOutOfFocus() == FALSE; }));
+  XSetInputFocus(m_other, static_cast<::Window>(m_window->getOSWindow()), RevertToParent, CurrentTime);
+  XSync(m_other, False);
+  xdotool({"type", "--delay", "20", "abcdefgh"});
+  ASSERT_TRUE(turnUntil([&] { return textOf(m_input->m_textBox) == "abcdefgh"; }))
+      << "text: \"" << textOf(m_input->m_textBox) << "\"";
+
+  xdotool({"key", "ctrl+a"});
+  const ITextBoxWidget<float>* box = m_input->m_textBox;
+  ASSERT_TRUE(turnUntil([&] {
+    return box->getTextSelectionStartPositionInBytes() == 0 && box->getTextSelectionEndPositionInBytes() == 8;
+  })) << "selection " << box->getTextSelectionStartPositionInBytes() << " to "
+      << box->getTextSelectionEndPositionInBytes() << ", text: \"" << textOf(box) << "\"";
+  EXPECT_EQ(textOf(box), "abcdefgh");
+
+  xdotool({"key", "ctrl+c"});
+  const Atom clipboard = XInternAtom(m_other, "CLIPBOARD", False);
+  ASSERT_TRUE(turnUntil([&] {
+    return XGetSelectionOwner(m_other, clipboard) == static_cast<::Window>(m_window->getOSWindow());
+  })) << "the copy never took the clipboard";
+  EXPECT_EQ(textOf(box), "abcdefgh");
+
+  // The caret to the end, then the copy pasted there.
+  xdotool({"key", "Right"});
+  ASSERT_TRUE(turnUntil([&] {
+    return box->getCursorPositionInBytes() == 8 &&
+           box->getTextSelectionStartPositionInBytes() == box->getTextSelectionEndPositionInBytes();
+  }));
+  xdotool({"key", "ctrl+v"});
+  EXPECT_TRUE(turnUntil([&] { return textOf(box) == "abcdefghabcdefgh"; }))
+      << "text: \"" << textOf(box) << "\"";
+}
+
 TEST_F(ScreenGuiEngineInputX11Test, DraggingTheFormWindowsTitleMovesItAndThePageIsDrawnAsItsReference) {
   const Picture before = readWindow();
   const float pressX = kForm.x + 60;

@@ -311,6 +311,32 @@ TEST_F(KeysTest, KeysReachEveryWidgetButOnlyTheFocusedBoxEdits) {
   EXPECT_EQ(s_log, std::vector<std::string>({"Window KeyDown 114 82"}));
 }
 
+// The keys of a chord may be up again by the time its event is read: the control code the window
+// hands over makes the shortcut by itself, and is no character to type.
+TEST_F(KeysTest, AControlCodeMakesItsShortcutWithTheKeysUpAgain) {
+  zor::ITextBoxWidget<float>* box = placeBox(TextBoxWidgetBehaviorEnum::SINGLELINE);
+  type("abcdefgh");
+  turn();
+  m_window->m_copies = 0;
+  key(1, SystemKeyEnum::A);
+  EXPECT_EQ(text(box), "abcdefgh");
+  EXPECT_EQ(box->getTextSelectionStartPositionInBytes(), 0u);
+  EXPECT_EQ(box->getTextSelectionEndPositionInBytes(), 8u);
+  key(3, SystemKeyEnum::C);
+  EXPECT_EQ(m_window->m_copies, 1);
+  EXPECT_EQ(m_window->m_clipboard, "abcdefgh");
+  m_window->m_clipboard = "xy";
+  m_window->m_hasClipboard = TRUE;
+  key(22, SystemKeyEnum::V);
+  EXPECT_EQ(text(box), "xy");
+  // Another letter's code, or a letter's code under another key, is no shortcut.
+  turn();
+  key(1, SystemKeyEnum::B);
+  key(2, SystemKeyEnum::A);
+  EXPECT_EQ(text(box), "xy");
+  EXPECT_EQ(box->getTextSelectionStartPositionInBytes(), box->getTextSelectionEndPositionInBytes());
+}
+
 TEST_F(KeysTest, TheKeyTableIsIndexedByTheWholeValue) {
   zor::ITextBoxWidget<float>* box = placeBox(TextBoxWidgetBehaviorEnum::SINGLELINE, "ab");
   zor::ScreenGuiEngineLevel& level = m_screen->getLevel();
