@@ -586,8 +586,9 @@ TEST_F(SlowPresentTest, FramesBehindASlowPresentAreDroppedAndAnsweredNotQueued) 
   std::atomic<uint64_t> handedOver{0};
   const ColorRGBA<float> colours[3] = {kRed, kGreen, kBlue};
   const char* const shown[3] = {"255,0,0", "0,255,0", "0,0,255"};
+  std::atomic<bool> stop{false};
   std::thread connection([&] {
-    for (uint64_t id = 1; id <= kFrames; ++id) {
+    for (uint64_t id = 1; id <= kFrames && !stop.load(); ++id) {
       IUnpackedFrameData* frame = makeFrame(kScreenWidth, kScreenHeight, colours[id % 3]);
       receive(frame, id);
       frame->release();
@@ -595,6 +596,17 @@ TEST_F(SlowPresentTest, FramesBehindASlowPresentAreDroppedAndAnsweredNotQueued) 
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
   });
+  // A failed assertion leaves the case early: the connection thread ends first.
+  struct Join {
+    std::thread& m_thread;
+    std::atomic<bool>& m_stop;
+    ~Join() {
+      m_stop.store(true);
+      if (m_thread.joinable()) {
+        m_thread.join();
+      }
+    }
+  } join{connection, stop};
   size_t turns = 0;
   size_t answered = 0;
   size_t mostInOneTurn = 0;
@@ -614,7 +626,6 @@ TEST_F(SlowPresentTest, FramesBehindASlowPresentAreDroppedAndAnsweredNotQueued) 
     }
     answered = answers.size();
   }
-  connection.join();
   EXPECT_EQ(answered, kFrames);
   // The frames came faster than the presents: several went in one turn, and far fewer presents
   // were made than frames came.
