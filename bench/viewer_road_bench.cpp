@@ -2,11 +2,16 @@
 // connected over the secure WebSocket to the loopback server, which captures the server's desktop
 // at 60 screens a second and encodes "qoi"; the desktop probe's window there changes over the
 // whole screen every frame. Set beside the server road bench's own viewer connection (in this
-// process, the same loopback server, the same frames): both are counted by the server, as the
-// frame acknowledgements it receives. Figures: acknowledged frames per second of each, the
-// viewer's change-to-acknowledgement median (a change drawn into the probe's window until the
-// server holds its frame's acknowledgement), and the median from a key that `xdotool key` types on
-// the viewer's desktop until the probe reports it. The key's time is taken when the viewer's X
+// process, the same loopback server, the same frames), which acknowledges each frame as it is
+// delivered: both are counted by the server, as the frame acknowledgements it receives. Figures:
+// acknowledged frames per second of each, the change-to-acknowledgement median of each (a change
+// drawn into the probe's window until the server holds its frame's acknowledgement, which the
+// viewer sends once the frame is shown in its window), their ratio, and the median from a key
+// that `xdotool key` types on the viewer's desktop until the probe reports it. The machine's load
+// average is printed at the start and the end of the run.
+//
+// The viewer draws with the device it chooses itself (no --software-rendering): on a machine
+// without a GPU that is the software device, as for a user. The key's time is taken when the viewer's X
 // server hands the key out (this process listens to the viewer window's keys over a connection of
 // its own) and the report's when the probe's file changes, so that neither the time xdotool takes
 // to start and to end nor a polling interval of the bench counts in the figure.
@@ -50,6 +55,10 @@ struct Figures {
   double roadFps = 0.0;
   double ackMedianMs = 0.0;
   double ack95Ms = 0.0;
+  double roadAckMedianMs = 0.0;
+  double roadAck95Ms = 0.0;
+  std::string loadAtStart;
+  std::string loadAtEnd;
   double keyMedianMs = 0.0;
   size_t keySamples = 0;
   // Why the viewer's road was not measured; empty when it was.
@@ -99,6 +108,16 @@ std::vector<int64_t> acknowledgements(const std::string& p_path) {
 size_t countBetween(const std::vector<int64_t>& p_times, int64_t p_from, int64_t p_to) {
   return static_cast<size_t>(std::count_if(p_times.begin(), p_times.end(),
                                            [&](int64_t p_time) { return p_time >= p_from && p_time < p_to; }));
+}
+
+// The first three fields of /proc/loadavg: the load over 1, 5 and 15 minutes.
+std::string loadAverage() {
+  std::string text = viewer_road::readWholeFile("/proc/loadavg");
+  size_t at = 0;
+  for (int field = 0; field < 3 && at != std::string::npos; ++field) {
+    at = text.find(' ', at + 1);
+  }
+  return at == std::string::npos ? text : text.substr(0, at);
 }
 
 // Shows a change every 60th of a second for p_seconds; the times each run began and ended.
@@ -290,7 +309,24 @@ bool waitForAcknowledgement(const std::string& p_path, int64_t p_after, double p
       p_seconds);
 }
 
+// One change after a quiet spell, p_samples times: each change's frame is the first acknowledged in
+// p_acks after it. The latencies in milliseconds.
+std::vector<double> changeToAcknowledgement(Scene& p_scene, const std::string& p_acks, int p_samples) {
+  std::vector<double> latencies;
+  for (int sample = 0; sample < p_samples; ++sample) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    const auto drawn = Clock::now();
+    p_scene.changes.show(++p_scene.index);
+    int64_t time = 0;
+    if (waitForAcknowledgement(p_acks, nanosecondsOf(drawn), 2.0, time)) {
+      latencies.push_back(static_cast<double>(time - nanosecondsOf(drawn)) / 1e6);
+    }
+  }
+  return latencies;
+}
+
 void BM_ViewerRoad(benchmark::State& p_state) {
+  g_figures.loadAtStart = loadAverage();
   g_scene = new Scene();
   Scene& scene = *g_scene;
   if (!scene.prepare()) {
@@ -301,7 +337,7 @@ void BM_ViewerRoad(benchmark::State& p_state) {
   g_figures.scenePrepared = true;
   const std::string certificate = scene.viewer.share(scene.viewerOptions.directory + "/server.crt", "server.crt");
   const std::string started =
-      scene.viewer.start({"--software-rendering", "--host", "127.0.0.1:" + std::to_string(scene.viewerServer.port()),
+      scene.viewer.start({"--host", "127.0.0.1:" + std::to_string(scene.viewerServer.port()),
                           "--security-self-signed-certificates", certificate},
                          scene.viewerDesktop.display());
   const unsigned long window = started.empty() ? scene.viewer.findWindow(scene.viewerDesktop.display()) : 0;
@@ -335,16 +371,7 @@ void BM_ViewerRoad(benchmark::State& p_state) {
     g_figures.viewerFps = static_cast<double>(acknowledged) / (millisecondsBetween(start, end) / 1000.0);
 
     // One change after a quiet spell: its frame is the first acknowledged after it.
-    std::vector<double> latencies;
-    for (int sample = 0; sample < LATENCY_SAMPLES; ++sample) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(150));
-      const auto drawn = Clock::now();
-      scene.changes.show(++scene.index);
-      int64_t time = 0;
-      if (waitForAcknowledgement(scene.viewerAcks(), nanosecondsOf(drawn), 2.0, time)) {
-        latencies.push_back(static_cast<double>(time - nanosecondsOf(drawn)) / 1e6);
-      }
-    }
+    const std::vector<double> latencies = changeToAcknowledgement(scene, scene.viewerAcks(), LATENCY_SAMPLES);
     g_figures.ackMedianMs = percentile(latencies, 0.5);
     g_figures.ack95Ms = percentile(latencies, 0.95);
 
@@ -415,9 +442,14 @@ void BM_ServerRoadViewer(benchmark::State& p_state) {
         const size_t acknowledged =
             countBetween(acknowledgements(scene.roadAcks()), nanosecondsOf(start), nanosecondsOf(end));
         g_figures.roadFps = static_cast<double>(acknowledged) / (millisecondsBetween(start, end) / 1000.0);
+        // The same quiet-spell changes as the viewer's: its acknowledgement follows the delivery.
+        const std::vector<double> latencies = changeToAcknowledgement(scene, scene.roadAcks(), LATENCY_SAMPLES);
+        g_figures.roadAckMedianMs = percentile(latencies, 0.5);
+        g_figures.roadAck95Ms = percentile(latencies, 0.95);
         p_state.SetIterationTime(RATE_SECONDS);
       }
       p_state.counters["fps"] = g_figures.roadFps;
+      p_state.counters["ack_median_ms"] = g_figures.roadAckMedianMs;
     }
   }
   zor_setApplicationData(nullptr);
@@ -436,8 +468,12 @@ int main(int p_argc, char** p_argv) {
   benchmark::Shutdown();
   delete g_scene;
   g_scene = nullptr;
+  g_figures.loadAtEnd = loadAverage();
   const Figures& f = g_figures;
-  printf("server road's viewer on the same frames: %.1f acknowledged fps\n", f.roadFps);
+  printf("load average (1, 5, 15 min): %s at the start, %s at the end\n", f.loadAtStart.c_str(), f.loadAtEnd.c_str());
+  printf("server road's viewer on the same frames (acknowledged on delivery): %.1f acknowledged fps, "
+         "change-to-acknowledgement median %.1f ms, p95 %.1f ms\n",
+         f.roadFps, f.roadAckMedianMs, f.roadAck95Ms);
   if (!f.skipped.empty()) {
     printf("viewer road: not measured (%s)\n", f.skipped.c_str());
     return 0;
@@ -452,5 +488,7 @@ int main(int p_argc, char** p_argv) {
   printf("ratio viewer/server road fps: %.2f (targets: viewer >= 30 fps and >= 0.80 x server road; "
          "acknowledgement median < 80 ms; key median < 30 ms)\n",
          f.roadFps > 0.0 ? f.viewerFps / f.roadFps : 0.0);
+  printf("ratio viewer/server road change-to-acknowledgement median: %.2f (target: <= 1.40)\n",
+         f.roadAckMedianMs > 0.0 ? f.ackMedianMs / f.roadAckMedianMs : 0.0);
   return 0;
 }

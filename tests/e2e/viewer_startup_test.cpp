@@ -371,6 +371,18 @@ class ViewerDeviceFallBack : public viewer_e2e::ViewerProcess {
     return found;
   }
 
+  // The GPU devices' lines on a device that is no GPU, up to the name of what they refused.
+  std::vector<std::string> refusals() {
+    std::vector<std::string> found;
+    for (const std::string& message : logMessages()) {
+      const size_t at = message.find(" offers no GPU, only ");
+      if (at != std::string::npos) {
+        found.push_back(message.substr(0, message.find(" (", at)));
+      }
+    }
+    return found;
+  }
+
   viewer_road::ViewerDesktop m_desktop;
   // The test's own connection to the desktop, m_desktop's.
   Display* m_display = nullptr;
@@ -380,33 +392,42 @@ class ViewerDeviceFallBack : public viewer_e2e::ViewerProcess {
 };
 
 // Without a Vulkan driver the Vulkan device is made but its context fails; without a GL driver the
-// OpenGL device's context fails; without both the software device draws. Each time the fall-back
-// is logged and the viewer opens its window and runs on until the window manager closes it.
+// OpenGL device's context fails; without both the software device draws. This machine has no GPU:
+// Mesa's lavapipe (Vulkan) and llvmpipe (OpenGL) emulate one on the processor, slower than the
+// software device draws, and they refuse the viewer's own choice of GPU rendering, each in one
+// line; OpenGL that the user asks for takes llvmpipe. Each time the fall-back is logged and the
+// viewer opens its window and runs on until the window manager closes it.
 TEST_F(ViewerDeviceFallBack, LogsEachFallBackAndRunsOn) {
   installBesideTheProgram();
   const std::string noVulkanDriver = m_nothing + "/none.json";
+  const std::string gpu = "INFO vyxviewer Selected GPU rendering";
   const std::string tryOpenGL = "WARN vyxviewer Unable to initialize GPU graphics context. Try OpenGL";
+  const std::string tryVulkan = "WARN vyxviewer Unable to initialize GPU graphics context. Try Vulkan";
+  const std::string toSoftware =
+      "WARN vyxviewer Graphics context is unable to initalize with GPU graphics device. Fallback to software "
+      "graphics device";
+  const std::string lavapipe = "WARN lib_vulkan Vulkan offers no GPU, only a CPU emulation of one";
+  const std::string llvmpipe = "OpenGL offers no GPU, only a renderer that reports itself unaccelerated";
   const struct {
     const char* m_name;
     std::vector<std::string> m_arguments;
     std::vector<std::pair<std::string, std::string>> m_environment;
     std::vector<std::string> m_choice;
+    std::vector<std::string> m_refusals;
   } cases[] = {
-      {"no Vulkan driver",
-       {},
-       {{"VK_ICD_FILENAMES", noVulkanDriver}},
-       {"INFO vyxviewer Selected GPU rendering", tryOpenGL}},
+      {"no option, on this machine without a GPU", {}, {}, {gpu, tryOpenGL, toSoftware}, {lavapipe, llvmpipe}},
+      {"OpenGL asked for takes llvmpipe", {"--opengl"}, {}, {gpu}, {}},
+      {"no Vulkan driver", {}, {{"VK_ICD_FILENAMES", noVulkanDriver}}, {gpu, tryOpenGL, toSoftware}, {llvmpipe}},
       {"no GL driver, OpenGL preferred",
        {"--opengl"},
        {{"LIBGL_DRIVERS_PATH", m_nothing}},
-       {"INFO vyxviewer Selected GPU rendering",
-        "WARN vyxviewer Unable to initialize GPU graphics context. Try Vulkan"}},
+       {gpu, tryVulkan, toSoftware},
+       {lavapipe}},
       {"neither driver",
        {},
        {{"VK_ICD_FILENAMES", noVulkanDriver}, {"LIBGL_DRIVERS_PATH", m_nothing}},
-       {"INFO vyxviewer Selected GPU rendering", tryOpenGL,
-        "WARN vyxviewer Graphics context is unable to initalize with GPU graphics device. Fallback to software "
-        "graphics device"}},
+       {gpu, tryOpenGL, toSoftware},
+       {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.m_name);
@@ -430,6 +451,13 @@ TEST_F(ViewerDeviceFallBack, LogsEachFallBackAndRunsOn) {
         std::chrono::seconds(30)))
         << logText();
     EXPECT_EQ(deviceChoiceMessages(), c.m_choice) << logText();
+    std::vector<std::string> refused = refusals();
+    for (std::string& line : refused) {
+      // The OpenGL module's name in front stays out of the comparison.
+      const size_t at = line.find("OpenGL offers");
+      line = at != std::string::npos ? line.substr(at) : line;
+    }
+    EXPECT_EQ(refused, c.m_refusals) << logText();
     closeThroughTheWindowManager(window);
     // A GPU device in software releases slowly under the sanitizers on a busy machine.
     EXPECT_EQ(waitForExit(std::chrono::seconds(30)), 0) << logText();

@@ -18,6 +18,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 
 #include "lib_modules/zor_lib_opengl/opengl_config_choice.h"
 #include "lib_modules/zor_lib_opengl/opengl_window_drawable.h"
+#include "zor_common/graphics/values/graphics_device_options.h"
 #include "zor_common/graphics/device/i_device_drawable.h"
 #include "zor_lib_opengl/opengl_test_support.h"
 
@@ -135,6 +136,27 @@ TEST_F(OpenGLDeviceX11, MakesACompatibilityContextOfAtLeast43OnTheNearestConfig)
   });
   EXPECT_TRUE(contains(again, "OpenGLDevice has been already initialized")) << again;
   EXPECT_TRUE(contains(again, "Unable to initialize OpenGLDevice with NULL window")) << again;
+}
+
+// Asked for graphics hardware only, the device refuses llvmpipe, which GLX reports unaccelerated,
+// in one line that names it; asked for nothing, a device takes it on the same window.
+TEST_F(OpenGLDeviceX11, ForGraphicsHardwareOnlyAnUnacceleratedRendererIsRefusedInOneLine) {
+  startWindow(320, 240);
+  m_device = new OpenGLDevice();
+  GraphicsDeviceSettings hardwareOnly = viewerSettings();
+  hardwareOnly.m_option1 = GRAPHICS_DEVICE_OPTION_HARDWARE_ONLY;
+  bool_t initialized = TRUE;
+  std::string log = captureStdout([&] { initialized = m_device->initialize(m_window, hardwareOnly); });
+  EXPECT_FALSE(initialized);
+  const std::string refusal = "OpenGL offers no GPU, only a renderer that reports itself unaccelerated (llvmpipe";
+  EXPECT_TRUE(contains(log, refusal)) << log;
+  EXPECT_EQ(log.find(refusal), log.rfind(refusal)) << log;
+  m_device->release();
+  m_device = new OpenGLDevice();
+  log = captureStdout([&] { initialized = m_device->initialize(m_window, viewerSettings()); });
+  EXPECT_TRUE(initialized) << log;
+  EXPECT_FALSE(contains(log, refusal)) << log;
+  EXPECT_TRUE(m_device->prepareForRendering());
 }
 
 TEST_F(OpenGLDeviceX11, AClearedFrameReadsBackAndReachesTheWindowOnlyWhenPresented) {

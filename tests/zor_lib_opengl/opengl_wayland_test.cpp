@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "zor_common/graphics/device/i_device_drawable.h"
+#include "zor_common/graphics/values/graphics_device_options.h"
 #include "zor_common/support/required_tool.h"
 #include "zor_lib_opengl/opengl_test_support.h"
 #include "zor_system/wayland/wayland_surface_window.h"
@@ -74,6 +75,28 @@ TEST_F(OpenGLDeviceWayland, InitialisesOnTheSurfaceAndReadsBackAClearedFrame) {
   // The first swap of a surface waits for no frame callback.
   m_device->endFrameRendering(TRUE);
   drawable->release();
+}
+
+// Through EGL the renderer says it is software by its EGL device (EGL_MESA_device_software); asked
+// for graphics hardware only, the device refuses it in one line. Drivers without that query are
+// taken for hardware, so the refusal is expected only where Mesa's EGL answers it.
+TEST_F(OpenGLDeviceWayland, ForGraphicsHardwareOnlyASoftwareRendererIsRefusedWhereEGLTellsIt) {
+  m_device = new OpenGLDevice();
+  GraphicsDeviceSettings settings;
+  settings.m_doubleBuffering = TRUE;
+  settings.m_option1 = GRAPHICS_DEVICE_OPTION_HARDWARE_ONLY;
+  bool_t initialized = FALSE;
+  const std::string log =
+      zor_opengl_test::captureStdout([&] { initialized = m_device->initialize(m_window, settings); });
+  const std::string refusal = "OpenGL offers no GPU, only a renderer that reports itself unaccelerated (";
+  if (initialized) {
+    EXPECT_FALSE(zor_opengl_test::contains(log, refusal)) << log;
+    EXPECT_NE(m_device->getEGLContext(), EGL_NO_CONTEXT);
+  } else {
+    EXPECT_TRUE(zor_opengl_test::contains(log, refusal)) << log;
+    EXPECT_EQ(log.find(refusal), log.rfind(refusal)) << log;
+    EXPECT_EQ(m_device->getEGLContext(), EGL_NO_CONTEXT);
+  }
 }
 
 TEST_F(OpenGLDeviceWayland, WithoutTheBridgeLibraryAWaylandWindowIsRefused) {

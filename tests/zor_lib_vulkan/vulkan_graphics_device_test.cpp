@@ -9,6 +9,7 @@
 #include "lib_modules/zor_lib_vulkan/vulkan_buffer.h"
 #include "lib_modules/zor_lib_vulkan/vulkan_image_texture_2d.h"
 #include "zor_common/graphics/device/i_device_image_texture_2d.h"
+#include "zor_common/graphics/values/graphics_device_options.h"
 #include "zor_common/variant/variable_descriptor.h"
 
 #include "zor_lib_vulkan/vulkan_test_support.h"
@@ -101,6 +102,8 @@ struct Seam {
   PFN_vkGetPhysicalDeviceProperties m_properties = nullptr;
   PFN_vkEnumerateDeviceExtensionProperties m_extensions = nullptr;
   uint32_t m_vendorID = 0;
+  // Reported in place of the device's own type when not VK_PHYSICAL_DEVICE_TYPE_MAX_ENUM.
+  VkPhysicalDeviceType m_deviceType = VK_PHYSICAL_DEVICE_TYPE_MAX_ENUM;
   const char* m_droppedExtension = nullptr;
   const char* m_failingEntry = nullptr;
   PFN_vkCreateBuffer m_createBuffer = nullptr;
@@ -123,7 +126,12 @@ VkResult VKAPI_PTR failingCreateImage(VkDevice, const VkImageCreateInfo*, const 
 
 void VKAPI_PTR propertiesOfAnotherVendor(VkPhysicalDevice p_device, VkPhysicalDeviceProperties* p_properties) {
   s_seam.m_properties(p_device, p_properties);
-  p_properties->vendorID = s_seam.m_vendorID;
+  if (s_seam.m_vendorID != 0) {
+    p_properties->vendorID = s_seam.m_vendorID;
+  }
+  if (s_seam.m_deviceType != VK_PHYSICAL_DEVICE_TYPE_MAX_ENUM) {
+    p_properties->deviceType = s_seam.m_deviceType;
+  }
 }
 
 VkResult VKAPI_PTR extensionsWithoutOne(VkPhysicalDevice p_device, const char* p_layer, uint32_t* p_count,
@@ -154,7 +162,7 @@ void replaceEntries(VulkanDispatchTable& p_table, VulkanDispatchLevelEnum p_leve
   if (p_level == VulkanDispatchLevelEnum::INSTANCE) {
     s_seam.m_properties = p_table.vkGetPhysicalDeviceProperties;
     s_seam.m_extensions = p_table.vkEnumerateDeviceExtensionProperties;
-    if (s_seam.m_vendorID != 0) {
+    if (s_seam.m_vendorID != 0 || s_seam.m_deviceType != VK_PHYSICAL_DEVICE_TYPE_MAX_ENUM) {
       p_table.vkGetPhysicalDeviceProperties = &propertiesOfAnotherVendor;
     }
     if (s_seam.m_droppedExtension != nullptr) {
@@ -191,6 +199,36 @@ TEST_F(VulkanDeviceInit, TheVendorSetsTheTextureUpdateBlock) {
     m_device = nullptr;
   }
   EXPECT_EQ(zor_getVulkanVendorBlockSize(0), 1u);
+}
+
+// Asked for graphics hardware only, the device refuses lavapipe, a physical device of the CPU type,
+// in one line, and takes one that reports itself a GPU; asked for nothing, it takes lavapipe.
+TEST_F(VulkanDeviceInit, ForGraphicsHardwareOnlyADeviceOfTheCpuTypeIsRefusedInOneLine) {
+  GraphicsDeviceSettings hardwareOnly;
+  hardwareOnly.m_option1 = GRAPHICS_DEVICE_OPTION_HARDWARE_ONLY;
+  const std::string refusal = "Vulkan offers no GPU, only a CPU emulation of one (llvmpipe";
+  std::string log = captureStdout([&] { EXPECT_FALSE(initialize(hardwareOnly)); });
+  EXPECT_EQ(log.find(refusal), log.rfind(refusal)) << log;
+  EXPECT_TRUE(contains(log, refusal)) << log;
+  EXPECT_TRUE(contains(log, "refused for GPU rendering")) << log;
+  // The same device object, asked for nothing, starts on lavapipe.
+  ASSERT_TRUE(initialize());
+  m_device->release();
+  m_device = nullptr;
+
+  for (VkPhysicalDeviceType type : {VK_PHYSICAL_DEVICE_TYPE_INTEGRATED_GPU, VK_PHYSICAL_DEVICE_TYPE_DISCRETE_GPU,
+                                    VK_PHYSICAL_DEVICE_TYPE_VIRTUAL_GPU}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    s_seam = Seam();
+    s_seam.m_deviceType = type;
+    ASSERT_NE(newDevice(), nullptr);
+    m_device->setDispatchHook(&replaceEntries, nullptr);
+    log = captureStdout([&] { EXPECT_TRUE(m_device->initialize(m_window, hardwareOnly)); });
+    EXPECT_FALSE(contains(log, refusal)) << log;
+    m_device->release();
+    m_device = nullptr;
+  }
+  s_seam = Seam();
 }
 
 TEST_F(VulkanDeviceInit, AMissingDeviceExtensionOrAFailingCreationFailsAndLeavesNothing) {

@@ -75,34 +75,36 @@ IDeviceImageTexture2D* findCompositionDeviceTexture(Viewer& p_viewer) {
   return dynamic_cast<IDeviceImageTexture2D*>(found->m_second);
 }
 
-// Moves the records this turn presents from the queue to p_taken: every quality-update slice in
-// front, and the slices of at most one complete frame of the other layers. TRUE when the queue is
-// empty afterwards.
-zor::bool_t takeFrames(Viewer& p_viewer, List<ReceivedFrame>& p_taken) {
+// Moves the records this turn takes from the queue to p_taken: every complete frame waiting, with
+// the quality-update slices in front of, between and right behind them; the slices of a frame still
+// incomplete at the end stay queued. The turn shows the newest of the frames: the older ones,
+// undrawn, are dropped (their changes are still uploaded beneath the newer ones and they are
+// acknowledged), so that a present slower than the frames' arrival delays the picture by one turn
+// instead of by a queue that grows for as long as the connection lasts.
+void takeFrames(Viewer& p_viewer, List<ReceivedFrame>& p_taken) {
   LockGuard<RecursiveMutex> lock(p_viewer.m_receivedFramesMutex);
   List<ReceivedFrame>& queue = p_viewer.m_receivedFrames;
-  zor::bool_t completeFrameWaiting = FALSE;
+  // How many records, from the front, reach the last slice of the last complete frame.
+  uint64_t throughLastFrame = 0;
+  uint64_t position = 0;
   for (const ReceivedFrame& record : queue) {
+    ++position;
     if (!isQualityUpdate(record) && record.m_lastSlice) {
-      completeFrameWaiting = TRUE;
-      break;
+      throughLastFrame = position;
     }
   }
-  zor::bool_t frameTaken = FALSE;
+  uint64_t taken = 0;
+  const int64_t now = zor_getCurrentTime();
   while (!queue.isEmpty()) {
     ReceivedFrame& record = queue.front();
-    const zor::bool_t quality = isQualityUpdate(record);
-    if (!quality && (!completeFrameWaiting || frameTaken)) {
+    if (taken >= throughLastFrame && !isQualityUpdate(record)) {
       break;
     }
-    if (!quality && record.m_lastSlice) {
-      frameTaken = TRUE;
-    }
-    record.m_dequeueTime = zor_getCurrentTime();
+    record.m_dequeueTime = now;
     p_taken.pushBack(record);
     queue.popFront();
+    ++taken;
   }
-  return queue.isEmpty();
 }
 
 // The changed rectangles of p_diffmap in pixels, clipped to the frame; those left empty go.
@@ -167,35 +169,82 @@ zor::bool_t resizeComposition(Viewer& p_viewer, IDeviceImageTexture2D* p_device,
   return TRUE;
 }
 
-// Uploads the changed part of p_frame into the composition's device texture.
-void uploadFrame(Viewer& p_viewer, IDeviceImageTexture2D* p_device, const Rect<int>& p_composition,
-                 IUnpackedFrameData* p_frame) {
-  IGraphicsContext* context = p_viewer.m_graphicsContext;
-  Array<Rect<int>> dirty;
-  const Array<Rect<int>>* changed = nullptr;
+// The pixels a frame changes: the clipped rectangles of its difference map, the whole frame when it
+// has none. Empty when its map marks nothing.
+void changedArea(IUnpackedFrameData* p_frame, Array<Rect<int>>& p_out) {
   IDiffmap* diffmap = p_frame->getDiffmap(FALSE);
   if (diffmap != nullptr) {
-    dirtyRectangles(diffmap, p_frame->getWidth(), p_frame->getHeight(), dirty);
-    if (dirty.isEmpty()) {
-      // Nothing changed; an empty list would mean the whole frame to the device.
-      return;
-    }
-    changed = &dirty;
+    dirtyRectangles(diffmap, p_frame->getWidth(), p_frame->getHeight(), p_out);
+  } else {
+    p_out.pushBack(Rect<int>(0, 0, int(p_frame->getWidth()), int(p_frame->getHeight())));
   }
+}
+
+// p_from less p_cut, appended to p_out in at most four rectangles.
+void subtractRect(const Rect<int>& p_from, const Rect<int>& p_cut, Array<Rect<int>>& p_out) {
+  const int right = p_from.x + p_from.width;
+  const int bottom = p_from.y + p_from.height;
+  const int left = p_from.x > p_cut.x ? p_from.x : p_cut.x;
+  const int top = p_from.y > p_cut.y ? p_from.y : p_cut.y;
+  const int cutRight = p_cut.x + p_cut.width < right ? p_cut.x + p_cut.width : right;
+  const int cutBottom = p_cut.y + p_cut.height < bottom ? p_cut.y + p_cut.height : bottom;
+  if (left >= cutRight || top >= cutBottom) {
+    p_out.pushBack(p_from);
+    return;
+  }
+  if (p_from.y < top) {
+    p_out.pushBack(Rect<int>(p_from.x, p_from.y, p_from.width, top - p_from.y));
+  }
+  if (cutBottom < bottom) {
+    p_out.pushBack(Rect<int>(p_from.x, cutBottom, p_from.width, bottom - cutBottom));
+  }
+  if (p_from.x < left) {
+    p_out.pushBack(Rect<int>(p_from.x, top, left - p_from.x, cutBottom - top));
+  }
+  if (cutRight < right) {
+    p_out.pushBack(Rect<int>(cutRight, top, right - cutRight, cutBottom - top));
+  }
+}
+
+// More pieces than this and a frame is uploaded with its own rectangles: the subtraction only
+// saves work, the later frames overwrite what it would have left out.
+constexpr uint64_t kMaxUploadPieces = 256;
+
+// p_area less every rectangle of p_cover; FALSE, with p_area untouched, past kMaxUploadPieces.
+zor::bool_t subtractCover(Array<Rect<int>>& p_area, const Array<Rect<int>>& p_cover) {
+  Array<Rect<int>> remaining = p_area;
+  for (uint64_t c = 0; c < p_cover.getSize() && !remaining.isEmpty(); ++c) {
+    Array<Rect<int>> next;
+    for (uint64_t r = 0; r < remaining.getSize(); ++r) {
+      subtractRect(remaining[r], p_cover[c], next);
+    }
+    if (next.getSize() > kMaxUploadPieces) {
+      return FALSE;
+    }
+    remaining = next;
+  }
+  p_area = remaining;
+  return TRUE;
+}
+
+// Uploads p_changed (null: the whole frame) of p_frame into the composition's device texture.
+void uploadFrame(Viewer& p_viewer, IDeviceImageTexture2D* p_device, const Rect<int>& p_composition,
+                 IUnpackedFrameData* p_frame, const Array<Rect<int>>* p_changed) {
+  IGraphicsContext* context = p_viewer.m_graphicsContext;
   IImage* image = p_frame->getSystemMemory(FALSE, FALSE);
   if (image == nullptr) {
     ISharedTexture* shared = p_frame->getGPUMemory(FALSE);
     IDeviceImageTexture2D* source =
         shared != nullptr ? context->createDeviceImageTexture2DFromSharedTexture(shared) : nullptr;
     if (source != nullptr) {
-      (void)context->copyDeviceTexture2D(p_device, p_composition, changed, 0, 0, source);
+      (void)context->copyDeviceTexture2D(p_device, p_composition, p_changed, 0, 0, source);
       source->release();
       return;
     }
     image = p_frame->getSystemMemory(FALSE, TRUE);
   }
   if (image != nullptr) {
-    (void)context->updateDeviceTexture2DSubImage(p_device, p_composition, changed, 0, 0, image);
+    (void)context->updateDeviceTexture2DSubImage(p_device, p_composition, p_changed, 0, 0, image);
   }
 }
 
@@ -216,14 +265,63 @@ void countPresentedFrame(Viewer& p_viewer) {
   p_viewer.m_presentedFrames = 0;
 }
 
-// Uploads the taken records in order and lets their frames go. Without the composition's device
+// What of each taken record reaches the device: its changed area less what the records after it,
+// of the same size and so on the same composition, change again in this turn; none at all for a
+// record that later ones cover whole. Record i's rectangles are p_pieces[p_first[i]] onwards,
+// p_count[i] of them.
+struct VisibleAreas {
+  Array<Rect<int>> m_pieces;
+  Array<uint64_t> m_first;
+  Array<uint64_t> m_count;
+};
+
+void findVisibleAreas(List<ReceivedFrame>& p_taken, VisibleAreas& p_areas) {
+  const uint64_t count = p_taken.getSize();
+  Array<IUnpackedFrameData*> frames;
+  for (ReceivedFrame& record : p_taken) {
+    frames.pushBack(record.m_frame);
+  }
+  (void)p_areas.m_first.resize(count);
+  (void)p_areas.m_count.resize(count);
+  Array<Rect<int>> later;
+  for (uint64_t i = count; i-- > 0;) {
+    IUnpackedFrameData* frame = frames[i];
+    if (i + 1 < count && (frames[i + 1]->getWidth() != frame->getWidth() ||
+                          frames[i + 1]->getHeight() != frame->getHeight())) {
+      // A new size clears the composition between the two: nothing covers across it.
+      later.clear();
+    }
+    Array<Rect<int>> area;
+    changedArea(frame, area);
+    Array<Rect<int>> visible = area;
+    (void)subtractCover(visible, later);
+    p_areas.m_first[i] = p_areas.m_pieces.getSize();
+    p_areas.m_count[i] = visible.getSize();
+    for (uint64_t r = 0; r < visible.getSize(); ++r) {
+      p_areas.m_pieces.pushBack(visible[r]);
+    }
+    // Past the cap the earlier frames subtract less, never wrongly.
+    if (later.getSize() + area.getSize() <= kMaxUploadPieces) {
+      for (uint64_t r = 0; r < area.getSize(); ++r) {
+        later.pushBack(area[r]);
+      }
+    }
+  }
+}
+
+// Uploads the taken records in order and lets their frames go; TRUE when a complete frame of the
+// dynamic layers was among them, which the drawing then shows. Without the composition's device
 // texture the frames are dropped; they are still acknowledged.
-void uploadFrames(Viewer& p_viewer, IDeviceImageTexture2D* p_device, List<ReceivedFrame>& p_taken) {
+zor::bool_t uploadFrames(Viewer& p_viewer, IDeviceImageTexture2D* p_device, List<ReceivedFrame>& p_taken) {
   LockGuard<RecursiveMutex> lock(p_viewer.m_compositionImageMutex);
   Rect<int> composition;
+  VisibleAreas areas;
   if (p_device != nullptr) {
     composition = Rect<int>(0, 0, int(p_device->getWidth()), int(p_device->getHeight()));
+    findVisibleAreas(p_taken, areas);
   }
+  zor::bool_t presented = FALSE;
+  uint64_t index = 0;
   for (ReceivedFrame& record : p_taken) {
     if (p_device != nullptr) {
       IUnpackedFrameData* frame = record.m_frame;
@@ -233,15 +331,25 @@ void uploadFrames(Viewer& p_viewer, IDeviceImageTexture2D* p_device, List<Receiv
       if (int64_t(width) != composition.width || int64_t(height) != composition.height) {
         fits = resizeComposition(p_viewer, p_device, width, height, composition);
       }
-      if (fits) {
-        uploadFrame(p_viewer, p_device, composition, frame);
-        if (record.m_lastSlice && !isQualityUpdate(record)) {
-          countPresentedFrame(p_viewer);
+      if (fits && areas.m_count[index] != 0) {
+        Array<Rect<int>> changed;
+        for (uint64_t r = 0; r < areas.m_count[index]; ++r) {
+          changed.pushBack(areas.m_pieces[areas.m_first[index] + r]);
         }
+        // A frame without a map, all of it still visible, goes as the device's whole-frame upload.
+        const Rect<int>& first = changed[0];
+        const bool whole = frame->getDiffmap(FALSE) == nullptr && changed.getSize() == 1 && first.x == 0 &&
+                           first.y == 0 && first.width == int(width) && first.height == int(height);
+        uploadFrame(p_viewer, p_device, composition, frame, whole ? nullptr : &changed);
+      }
+      if (fits && record.m_lastSlice && !isQualityUpdate(record)) {
+        presented = TRUE;
       }
     }
     releaseFrame(record);
+    ++index;
   }
+  return presented;
 }
 
 // Draws the current page into the window; FALSE, after its WARN, when a step fails.
@@ -460,14 +568,13 @@ zor::bool_t iterateMainLoop(Viewer& p_viewer) {
   p_viewer.m_previousIterationTime = iterationTime;
 
   List<ReceivedFrame> taken;
-  zor::bool_t queueEmpty = TRUE;
   {
     LockGuard<RecursiveMutex> guiLock(p_viewer.m_guiMutex);
     IDeviceImageTexture2D* device = findCompositionDeviceTexture(p_viewer);
     if (device == nullptr) {
       p_viewer.m_redrawFlag.exchange(1);
     }
-    queueEmpty = takeFrames(p_viewer, taken);
+    takeFrames(p_viewer, taken);
     if (device != nullptr) {
       p_viewer.m_missingCompositionTextureWarned = FALSE;
     } else if (!taken.isEmpty() && !p_viewer.m_missingCompositionTextureWarned) {
@@ -475,7 +582,10 @@ zor::bool_t iterateMainLoop(Viewer& p_viewer) {
       ZOR_LOG_WARN("Composition image texture has no device texture; received frames are dropped");
       p_viewer.m_missingCompositionTextureWarned = TRUE;
     }
-    uploadFrames(p_viewer, device, taken);
+    if (uploadFrames(p_viewer, device, taken)) {
+      // One frame shown, however many were taken.
+      countPresentedFrame(p_viewer);
+    }
     if (!taken.isEmpty()) {
       p_viewer.m_redrawFlag.exchange(1);
     }
@@ -508,9 +618,10 @@ zor::bool_t iterateMainLoop(Viewer& p_viewer) {
     }
   }
   (void)p_viewer.m_taskQueue.flushAll(0);
-  if (queueEmpty) {
-    (void)zor_waitWithDisplayInput(p_viewer.m_systemDisplay, p_viewer.m_mainLoopEvent, kIdleWaitMilliseconds);
-  }
+  // Every complete frame was taken; what is left is the start of the next one. Each slice, task and
+  // the display's input signal the event, so one that came during the turn ends the wait at once
+  // and one that comes during the wait ends it when it comes.
+  (void)zor_waitWithDisplayInput(p_viewer.m_systemDisplay, p_viewer.m_mainLoopEvent, kIdleWaitMilliseconds);
   return TRUE;
 }
 

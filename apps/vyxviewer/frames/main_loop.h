@@ -1,9 +1,10 @@
 // The presenting half of the viewer: the frames the connection hands over are queued, and each
-// turn of the main loop takes whole frames, uploads their changed rectangles into the running
-// page's texture, draws the current page when something changed, acknowledges each completed
-// frame, reports frame rate and latency once a second, runs the queued tasks and, when nothing
-// waits, sleeps on the main-loop event for up to 33 ms. Beside it the handlers through which the
-// window and the GUI engine drive the loop.
+// turn of the main loop takes every whole frame waiting, uploads their changed rectangles into the
+// running page's texture (what a later frame of the turn changes again only once), draws the
+// current page, which shows the newest of them, when something changed, acknowledges each
+// completed frame, shown or dropped, reports frame rate and latency once a second, runs the queued
+// tasks and sleeps on the main-loop event for up to 33 ms, which every frame slice, task and input
+// ends. Beside it the handlers through which the window and the GUI engine drive the loop.
 #pragma once
 
 #include "apps/vyxviewer/process/viewer.h"

@@ -18,6 +18,7 @@
 #include "zor_common/graphics/materials/i_image_texture_2d.h"
 #include "zor_common/graphics/materials/i_image_texture_2d_material_node.h"
 #include "zor_common/graphics/materials/i_material.h"
+#include "zor_common/graphics/values/graphics_device_options.h"
 #include "zor_common/graphics/values/graphics_device_type_enum.h"
 #include "zor_common/graphics/values/graphics_functions.h"
 #include "zor_common/graphics/values/graphics_records.h"
@@ -79,6 +80,19 @@ GraphicsDeviceTypeEnum installDevice(Viewer& p_viewer, IGraphicsDevice* p_device
   return type;
 }
 
+// The settings for a device of p_type. A GPU device of the viewer's own choice must be graphics
+// hardware: a CPU emulation of a GPU (Mesa's lavapipe, llvmpipe) draws slower than the software
+// device, so it refuses, with its reason, and the choice goes on as after any refusal. OpenGL
+// that the user asked for (--opengl) takes whatever renderer OpenGL offers.
+GraphicsDeviceSettings settingsFor(const Viewer& p_viewer, GraphicsDeviceTypeEnum p_type) {
+  GraphicsDeviceSettings settings = viewerDeviceSettings();
+  const bool askedFor = p_type == GraphicsDeviceTypeEnum::OPENGL && p_viewer.m_preferOpenGL;
+  if (p_viewer.m_useGpuRendering && p_type != GraphicsDeviceTypeEnum::CAIRO && !askedFor) {
+    settings.m_option1 = GRAPHICS_DEVICE_OPTION_HARDWARE_ONLY;
+  }
+  return settings;
+}
+
 // The device choice and the context's initialisation on the window, with the fall-backs: the
 // other GPU type when the first one's context fails, then software.
 bool_t initializeGraphicsContext(Viewer& p_viewer) {
@@ -101,8 +115,7 @@ bool_t initializeGraphicsContext(Viewer& p_viewer) {
     return FALSE;
   }
   const GraphicsDeviceTypeEnum firstType = installDevice(p_viewer, device);
-  GraphicsDeviceSettings settings = viewerDeviceSettings();
-  if (p_viewer.m_graphicsContext->initialize(p_viewer.m_window, settings)) {
+  if (p_viewer.m_graphicsContext->initialize(p_viewer.m_window, settingsFor(p_viewer, firstType))) {
     return TRUE;
   }
   if (!p_viewer.m_useGpuRendering) {
@@ -116,8 +129,8 @@ bool_t initializeGraphicsContext(Viewer& p_viewer) {
                                                               : GraphicsDeviceTypeEnum::VULKAN};
   device = zor_graphics_createGPUGraphicsDevice(FALSE, secondType, 1, FALSE, FALSE, nullptr, 0, nullptr);
   if (device != nullptr) {
-    (void)installDevice(p_viewer, device);
-    if (p_viewer.m_graphicsContext->initialize(p_viewer.m_window, settings)) {
+    const GraphicsDeviceTypeEnum secondTypeGiven = installDevice(p_viewer, device);
+    if (p_viewer.m_graphicsContext->initialize(p_viewer.m_window, settingsFor(p_viewer, secondTypeGiven))) {
       return TRUE;
     }
   }
@@ -131,6 +144,7 @@ bool_t initializeGraphicsContext(Viewer& p_viewer) {
     return FALSE;
   }
   (void)installDevice(p_viewer, device);
+  GraphicsDeviceSettings settings = viewerDeviceSettings();
   settings.m_option2 = 0;
   if (!p_viewer.m_graphicsContext->initialize(p_viewer.m_window, settings)) {
     VIEWER_MAIN_ERROR("Graphics context is unable to initalize with software graphics device. Cannot proceed");

@@ -1,6 +1,9 @@
 #include "lib_modules/zor_lib_opengl/opengl_device.h"
 
+#include <EGL/eglext.h>
 #include <GL/glxext.h>
+
+#include <cstring>
 
 #include "lib_modules/zor_lib_opengl/opengl_config_choice.h"
 #include "lib_modules/zor_lib_opengl/opengl_image_texture_2d.h"
@@ -10,6 +13,7 @@
 #include "zor_common/base/log.h"
 #include "zor_common/graphics/device/gpu_path_data.h"
 #include "zor_common/graphics/device/i_device_storage_buffer.h"
+#include "zor_common/graphics/values/graphics_device_options.h"
 #include "zor_common/picture/frame_codec_enums.h"
 #include "zor_common/picture/i_image.h"
 #include "zor_common/reflection/class_guids_picture.h"
@@ -42,6 +46,71 @@ void logChosenConfig(const char* p_function, const char* p_api, const char* p_co
                  static_cast<unsigned int>(p_settings.m_stencilBits), p_config, p_chosen.m_depth, p_chosen.m_stencil,
                  p_chosen.m_alpha);
   }
+}
+
+// Whether the space-separated p_list names p_extension whole.
+bool_t hasExtension(const char* p_list, const char* p_extension) {
+  if (p_list == nullptr) {
+    return FALSE;
+  }
+  const size_t length = std::strlen(p_extension);
+  for (const char* at = std::strstr(p_list, p_extension); at != nullptr; at = std::strstr(at + 1, p_extension)) {
+    const bool before = at == p_list || at[-1] == ' ';
+    const bool after = at[length] == '\0' || at[length] == ' ';
+    if (before && after) {
+      return TRUE;
+    }
+  }
+  return FALSE;
+}
+
+// FALSE only when GLX's renderer query (GLX_MESA_query_renderer) reports the current context's
+// renderer unaccelerated, as Mesa's llvmpipe and softpipe do; a driver without the query is taken
+// for hardware.
+bool_t glxRendererAccelerated(Display* p_display, int p_screen) {
+  auto extensions = glxFunction<decltype(&::glXQueryExtensionsString)>("glXQueryExtensionsString");
+  if (extensions == nullptr || !hasExtension(extensions(p_display, p_screen), "GLX_MESA_query_renderer")) {
+    return TRUE;
+  }
+  auto query = glxFunction<PFNGLXQUERYCURRENTRENDERERINTEGERMESAPROC>("glXQueryCurrentRendererIntegerMESA");
+  unsigned int accelerated = 1;
+  if (query == nullptr || !query(GLX_RENDERER_ACCELERATED_MESA, &accelerated)) {
+    return TRUE;
+  }
+  return accelerated != 0 ? TRUE : FALSE;
+}
+
+// FALSE only when the display's EGL device says it is software (EGL_MESA_device_software, through
+// EGL_EXT_device_query); a driver without the query is taken for hardware.
+bool_t eglRendererAccelerated(const OpenGLModuleState& p_egl, EGLDisplay p_display) {
+  if (p_egl.eglGetProcAddress == nullptr) {
+    return TRUE;
+  }
+  auto queryDisplay =
+      reinterpret_cast<PFNEGLQUERYDISPLAYATTRIBEXTPROC>(p_egl.eglGetProcAddress("eglQueryDisplayAttribEXT"));
+  auto queryDevice =
+      reinterpret_cast<PFNEGLQUERYDEVICESTRINGEXTPROC>(p_egl.eglGetProcAddress("eglQueryDeviceStringEXT"));
+  EGLAttrib device = 0;
+  if (queryDisplay == nullptr || queryDevice == nullptr || !queryDisplay(p_display, EGL_DEVICE_EXT, &device) ||
+      device == 0) {
+    return TRUE;
+  }
+  const char* list = queryDevice(reinterpret_cast<EGLDeviceEXT>(device), EGL_EXTENSIONS);
+  return hasExtension(list, "EGL_MESA_device_software") ? FALSE : TRUE;
+}
+
+// With GRAPHICS_DEVICE_OPTION_HARDWARE_ONLY, an unaccelerated renderer is refused, with its one line.
+bool_t acceptedRenderer(const GraphicsDeviceSettings& p_settings, bool_t p_accelerated) {
+  if ((p_settings.m_option1 & GRAPHICS_DEVICE_OPTION_HARDWARE_ONLY) == 0 || p_accelerated) {
+    return TRUE;
+  }
+  const char* renderer = zor_gl().glGetString != nullptr
+                             ? reinterpret_cast<const char*>(zor_gl().glGetString(GL_RENDERER))
+                             : nullptr;
+  ZOR_LOG_WARN("OpenGL offers no GPU, only a renderer that reports itself unaccelerated (%s): refused for GPU "
+               "rendering",
+               renderer != nullptr ? renderer : "unnamed");
+  return FALSE;
 }
 
 void logDepthStencilBits(const char* p_function) {
@@ -215,7 +284,7 @@ bool_t OpenGLDevice::initializeGLX(IWindow* p_window) {
     ZOR_LOG_WARN("Unable to make the OpenGL GLX context current");
     return FALSE;
   }
-  if (!zor_openGLCheckVersion(4, 3)) {
+  if (!zor_openGLCheckVersion(4, 3) || !acceptedRenderer(settings, glxRendererAccelerated(display, screen))) {
     makeCurrent(display, None, nullptr);
     if (destroyContext != nullptr) {
       destroyContext(display, context);
@@ -352,7 +421,7 @@ bool_t OpenGLDevice::initializeEGL(IWindow* p_window) {
     destroySurface();
     return FALSE;
   }
-  if (!zor_openGLCheckVersion(4, 3)) {
+  if (!zor_openGLCheckVersion(4, 3) || !acceptedRenderer(settings, eglRendererAccelerated(egl, display))) {
     egl.eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     destroySurface();
     return FALSE;

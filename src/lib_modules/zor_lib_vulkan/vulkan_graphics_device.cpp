@@ -12,6 +12,7 @@
 #include "zor_common/graphics/device/gpu_path_data.h"
 #include "zor_common/graphics/device/i_device_image_texture_2d.h"
 #include "zor_common/graphics/device/i_device_storage_buffer.h"
+#include "zor_common/graphics/values/graphics_device_options.h"
 #include "zor_common/graphics/materials/i_uniform_buffer.h"
 #include "zor_common/math/matrix4x4.h"
 #include "zor_common/picture/i_image.h"
@@ -217,7 +218,9 @@ bool_t VulkanGraphicsDevice::initialize(IWindow* p_window, const GraphicsDeviceS
     ZOR_LOG_WARN("Component module libVulkan is not initialized");
     return FALSE;
   }
-  if (!createInstance() || !choosePhysicalDevice() || !chooseQueueFamilies(p_window) || !createLogicalDevice()) {
+  const bool_t hardwareOnly = (p_settings.m_option1 & GRAPHICS_DEVICE_OPTION_HARDWARE_ONLY) != 0 ? TRUE : FALSE;
+  if (!createInstance() || !choosePhysicalDevice(hardwareOnly) || !chooseQueueFamilies(p_window) ||
+      !createLogicalDevice()) {
     return FALSE;
   }
   state.m_settings = p_settings;
@@ -354,7 +357,7 @@ bool_t VulkanGraphicsDevice::createInstance() {
   return TRUE;
 }
 
-bool_t VulkanGraphicsDevice::choosePhysicalDevice() {
+bool_t VulkanGraphicsDevice::choosePhysicalDevice(bool_t p_hardwareOnly) {
   uint32_t count = 0;
   VkResult result = m_vk.vkEnumeratePhysicalDevices(m_instance, &count, nullptr);
   if (result != VK_SUCCESS) {
@@ -372,8 +375,24 @@ bool_t VulkanGraphicsDevice::choosePhysicalDevice() {
     ZOR_LOG_WARN("vkEnumeratePhysicalDevices returned error: 0x%X", static_cast<unsigned int>(result));
     return FALSE;
   }
-  // The first device the loader lists: no scoring.
-  m_physicalDevice = devices[0];
+  // The first device the loader lists, no scoring; for hardware only, the first that is not an
+  // emulation on the processor (Mesa's lavapipe, SwiftShader report the CPU type).
+  m_physicalDevice = VK_NULL_HANDLE;
+  for (uint32_t i = 0; i < count && m_physicalDevice == VK_NULL_HANDLE; ++i) {
+    VkPhysicalDeviceProperties properties = {};
+    m_vk.vkGetPhysicalDeviceProperties(devices[i], &properties);
+    if (!p_hardwareOnly || properties.deviceType != VK_PHYSICAL_DEVICE_TYPE_CPU) {
+      m_physicalDevice = devices[i];
+    }
+  }
+  if (m_physicalDevice == VK_NULL_HANDLE) {
+    VkPhysicalDeviceProperties first = {};
+    m_vk.vkGetPhysicalDeviceProperties(devices[0], &first);
+    first.deviceName[VK_MAX_PHYSICAL_DEVICE_NAME_SIZE - 1] = '\0';
+    ZOR_LOG_WARN("Vulkan offers no GPU, only a CPU emulation of one (%s%s): refused for GPU rendering", first.deviceName,
+                 count > 1 ? " and others of the CPU type" : "");
+    return FALSE;
+  }
   HashSet<String> names;
   const VkPhysicalDevice physical = m_physicalDevice;
   VulkanDispatchTable& vk = m_vk;

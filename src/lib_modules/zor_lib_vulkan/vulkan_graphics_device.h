@@ -338,7 +338,9 @@ class VulkanGraphicsDevice
 
  private:
   bool_t createInstance();
-  bool_t choosePhysicalDevice();
+  // The first physical device the loader lists; with p_hardwareOnly the first that is not of the
+  // CPU type (GRAPHICS_DEVICE_OPTION_HARDWARE_ONLY), FALSE after one line when there is none.
+  bool_t choosePhysicalDevice(bool_t p_hardwareOnly);
   bool_t chooseQueueFamilies(IWindow* p_window);
   bool_t createLogicalDevice();
   bool_t createLayouts();

@@ -4,6 +4,9 @@
 // too large, a page without the relative-mouse item).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -19,6 +22,7 @@
 #include "zor_common/gui/i_menu_item.h"
 #include "zor_common/remote/i_input_clipboard_file_remote_messages.h"
 #include "zor_common/stream/i_output_stream_file.h"
+#include "zor_common/wrappers/w_graphics_context.h"
 #include "zor_core/core_test_support.h"
 
 namespace vyx_frames_test {
@@ -51,28 +55,22 @@ class MainLoopTest : public ViewerScreenTest {
   }
 };
 
-TEST_F(MainLoopTest, TwoCompleteFramesArePresentedOnePerTurnAndTheSecondWithoutAWait) {
+TEST_F(MainLoopTest, ATurnShowsTheNewestOfTheWaitingFramesAndAnswersEveryOneOfThem) {
   receiveNew(kScreenWidth, kScreenHeight, kRed, 1);
   receiveNew(kScreenWidth, kScreenHeight, kGreen, 2);
+  receiveNew(kScreenWidth, kScreenHeight, kBlue, 3);
 
   ASSERT_TRUE(turn());
-  EXPECT_EQ(screenAt(drawn(), 10, 10), "255,0,0");
-  EXPECT_EQ(acks(), (std::vector<std::string>{"1/1/65535"}));
-  EXPECT_EQ(queued(), 1u);
-  // The turn did not wait: the signal of the frame callbacks is still there.
-  EXPECT_TRUE(m_viewer->m_mainLoopEvent.tryWait(0));
-
-  m_viewer->m_mainLoopEvent.signal();
-  ASSERT_TRUE(turn());
-  EXPECT_EQ(screenAt(drawn(), 10, 10), "0,255,0");
-  EXPECT_EQ(acks(), (std::vector<std::string>{"1/1/65535", "1/2/65535"}));
+  // The older two were dropped undrawn, and answered all the same, in their order.
+  EXPECT_EQ(screenAt(drawn(), 10, 10), "0,0,255");
+  EXPECT_EQ(acks(), (std::vector<std::string>{"1/1/65535", "1/2/65535", "1/3/65535"}));
   EXPECT_EQ(queued(), 0u);
-  // With the queue empty the turn waited and took the signal.
+  // The turn waited and took the frame callbacks' signal.
   EXPECT_FALSE(m_viewer->m_mainLoopEvent.tryWait(0));
 }
 
 // Each case: the queued records (layer, last slice) and what one turn leaves queued and answers.
-TEST_F(MainLoopTest, ATurnTakesTheQualityUpdatesInFrontAndAtMostOneWholeFrame) {
+TEST_F(MainLoopTest, ATurnTakesEveryWholeFrameWithTheQualityUpdatesAmongAndBehindThem) {
   const FrameLayerTypeEnum Q = FrameLayerTypeEnum::QUALITY_UPDATE;
   const FrameLayerTypeEnum D = FrameLayerTypeEnum::SMALL_DYNAMIC;
   struct Record {
@@ -87,10 +85,15 @@ TEST_F(MainLoopTest, ATurnTakesTheQualityUpdatesInFrontAndAtMostOneWholeFrame) {
   } cases[] = {
       {"an incomplete frame stays", {{D, false}, {D, false}}, 2, {}},
       {"quality updates in front of an incomplete frame go", {{Q, false}, {Q, true}, {D, false}}, 1, {"1/2/65535"}},
-      {"a frame of two slices goes whole", {{D, false}, {D, true}, {D, true}}, 1, {"1/2/65535"}},
-      {"quality updates right behind the frame go with it", {{D, true}, {Q, true}, {Q, true}, {D, true}}, 1,
-       {"1/1/65535", "1/2/65535", "1/3/65535"}},
-      {"a dynamic slice stops the quality updates behind it", {{D, true}, {D, false}, {Q, true}}, 2, {"1/1/65535"}},
+      {"frames of two slices and of one go whole", {{D, false}, {D, true}, {D, true}}, 0, {"1/2/65535", "1/3/65535"}},
+      {"quality updates between and right behind the frames go with them",
+       {{D, true}, {Q, true}, {D, true}, {Q, true}},
+       0,
+       {"1/1/65535", "1/2/65535", "1/3/65535", "1/4/65535"}},
+      {"the slices of the frame still incomplete stay, and the quality update behind them",
+       {{D, true}, {D, true}, {D, false}, {Q, true}},
+       2,
+       {"1/1/65535", "1/2/65535"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.m_name);
@@ -469,6 +472,166 @@ TEST_F(MainLoopTest, CallbacksFromThreeThreadsMeetTheTurningLoop) {
   }
   EXPECT_EQ(next[1], kFrames + 1);
   EXPECT_EQ(next[2], kFrames + 1);
+}
+
+// The window's context with its present made slow on purpose: each presented frame takes
+// m_presentDelay more. It counts the uploads into device textures and the presents.
+class SlowPresentContext : public WGraphicsContext {
+ public:
+  SlowPresentContext(IGraphicsContext* p_inner, std::chrono::milliseconds p_delay) : m_presentDelay(p_delay) {
+    p_inner->addRef();
+    m_interfaceObject = p_inner;
+  }
+  void endFrameRendering(bool_t p_present) override {
+    std::this_thread::sleep_for(m_presentDelay);
+    WGraphicsContext::endFrameRendering(p_present);
+    ++m_presents;
+  }
+  bool_t updateDeviceTexture2DSubImage(IDeviceImageTexture2D* p_texture, const Rect<int>& p_source,
+                                       const Array<Rect<int>>* p_changed, int32_t p_x, int32_t p_y,
+                                       IImage* p_image) override {
+    ++m_uploads;
+    return WGraphicsContext::updateDeviceTexture2DSubImage(p_texture, p_source, p_changed, p_x, p_y, p_image);
+  }
+
+  std::chrono::milliseconds m_presentDelay;
+  std::atomic<int> m_presents{0};
+  std::atomic<int> m_uploads{0};
+};
+
+class SlowPresentTest : public MainLoopTest {
+ protected:
+  void SetUp() override {
+    MainLoopTest::SetUp();
+    if (HasFatalFailure()) {
+      return;
+    }
+    m_slow = new SlowPresentContext(m_viewer->m_graphicsContext, std::chrono::milliseconds(20));
+    m_viewer->m_graphicsContext = m_slow;
+  }
+  void TearDown() override {
+    if (m_slow != nullptr) {
+      m_viewer->m_graphicsContext = m_cairoContext;
+      m_slow->release();
+    }
+    MainLoopTest::TearDown();
+  }
+
+  SlowPresentContext* m_slow = nullptr;
+};
+
+// What a later frame of the same turn changes again is not uploaded from an earlier one: frames
+// that each change the whole screen cost one upload a turn, however many wait.
+TEST_F(SlowPresentTest, AnEarlierFrameUploadsOnlyWhatTheLaterOnesOfItsTurnLeaveVisible) {
+  for (uint64_t id = 1; id <= 8; ++id) {
+    receiveNew(kScreenWidth, kScreenHeight, id == 8 ? kBlue : (id % 2 == 1 ? kRed : kGreen), id);
+  }
+  m_slow->m_uploads = 0;
+  ASSERT_TRUE(turn());
+  EXPECT_EQ(m_slow->m_uploads.load(), 1);
+  EXPECT_EQ(m_slow->m_presents.load(), 1);
+  EXPECT_EQ(acks().size(), 8u);
+  Picture picture = drawn();
+  EXPECT_EQ(screenAt(picture, 10, 10), "0,0,255");
+  EXPECT_EQ(screenAt(picture, 60, 44), "0,0,255");
+
+  // A whole red frame, then a green top-left block: the red goes up but for that block.
+  const std::vector<Rect<int>> topLeft = {Rect<int>(0, 0, 1, 1)};
+  receiveNew(kScreenWidth, kScreenHeight, kRed, 9);
+  IUnpackedFrameData* frame = makeFrame(kScreenWidth, kScreenHeight, kGreen, &topLeft);
+  receive(frame, 10);
+  frame->release();
+  m_slow->m_uploads = 0;
+  ASSERT_TRUE(turn());
+  EXPECT_EQ(m_slow->m_uploads.load(), 2);
+  picture = drawn();
+  EXPECT_EQ(screenAt(picture, 10, 10), "0,255,0");
+  EXPECT_EQ(screenAt(picture, 40, 40), "255,0,0");
+  EXPECT_EQ(screenAt(picture, 40, 10), "255,0,0");
+
+  // A blue bottom-right block, then a whole green frame: the block is covered and not uploaded.
+  const std::vector<Rect<int>> bottomRight = {Rect<int>(1, 1, 1, 1)};
+  frame = makeFrame(kScreenWidth, kScreenHeight, kBlue, &bottomRight);
+  receive(frame, 11);
+  frame->release();
+  receiveNew(kScreenWidth, kScreenHeight, kGreen, 12);
+  m_slow->m_uploads = 0;
+  ASSERT_TRUE(turn());
+  EXPECT_EQ(m_slow->m_uploads.load(), 1);
+  EXPECT_EQ(screenAt(drawn(), 40, 40), "0,255,0");
+
+  // Two blocks apart: both go up.
+  frame = makeFrame(kScreenWidth, kScreenHeight, kBlue, &bottomRight);
+  receive(frame, 13);
+  frame->release();
+  frame = makeFrame(kScreenWidth, kScreenHeight, kRed, &topLeft);
+  receive(frame, 14);
+  frame->release();
+  m_slow->m_uploads = 0;
+  ASSERT_TRUE(turn());
+  EXPECT_EQ(m_slow->m_uploads.load(), 2);
+  picture = drawn();
+  EXPECT_EQ(screenAt(picture, 10, 10), "255,0,0");
+  EXPECT_EQ(screenAt(picture, 40, 40), "0,0,255");
+  EXPECT_EQ(screenAt(picture, 40, 10), "0,255,0");
+  EXPECT_EQ(acks().size(), 14u);
+}
+
+// A connection thread hands over a whole-screen change every 2 ms while each present takes 20 ms:
+// a turn takes every frame handed over before it began, shows the newest of them and answers them
+// all. So nothing waits behind the slow present for more than the turn it arrives in, whatever
+// the machine's load does to the timing: the bound is a count, not a time.
+TEST_F(SlowPresentTest, FramesBehindASlowPresentAreDroppedAndAnsweredNotQueued) {
+  constexpr uint64_t kFrames = 150;
+  std::atomic<uint64_t> handedOver{0};
+  const ColorRGBA<float> colours[3] = {kRed, kGreen, kBlue};
+  const char* const shown[3] = {"255,0,0", "0,255,0", "0,0,255"};
+  std::atomic<bool> stop{false};
+  std::thread connection([&] {
+    for (uint64_t id = 1; id <= kFrames && !stop.load(); ++id) {
+      IUnpackedFrameData* frame = makeFrame(kScreenWidth, kScreenHeight, colours[id % 3]);
+      receive(frame, id);
+      frame->release();
+      handedOver.store(id);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  });
+  // A failed assertion leaves the case early: the connection thread ends first.
+  struct Join {
+    std::thread& m_thread;
+    std::atomic<bool>& m_stop;
+    ~Join() {
+      m_stop.store(true);
+      if (m_thread.joinable()) {
+        m_thread.join();
+      }
+    }
+  } join{connection, stop};
+  size_t turns = 0;
+  size_t answered = 0;
+  size_t mostInOneTurn = 0;
+  while (answered < kFrames && turns < 5000) {
+    const uint64_t before = handedOver.load();
+    ASSERT_TRUE(turn());
+    ++turns;
+    const std::vector<std::string> answers = acks();
+    // Every frame handed over before the turn is answered by its end.
+    ASSERT_GE(answers.size(), before) << "turn " << turns;
+    mostInOneTurn = std::max(mostInOneTurn, answers.size() - answered);
+    if (answers.size() > answered) {
+      // The newest frame answered is the one on the screen.
+      const uint64_t newest = answers.size();
+      EXPECT_EQ(answers.back(), "1/" + std::to_string(newest) + "/65535");
+      EXPECT_EQ(screenAt(drawn(), 10, 10), shown[newest % 3]) << "frame " << newest;
+    }
+    answered = answers.size();
+  }
+  EXPECT_EQ(answered, kFrames);
+  // The frames came faster than the presents: several went in one turn, and far fewer presents
+  // were made than frames came.
+  EXPECT_GT(mostInOneTurn, 1u);
+  EXPECT_LT(size_t(m_slow->m_presents.load()), kFrames);
+  EXPECT_EQ(queued(), 0u);
 }
 
 }  // namespace vyx_frames_test

@@ -33,6 +33,7 @@
 #include "zor_common/graphics/materials/i_image_texture_2d.h"
 #include "zor_common/graphics/materials/i_image_texture_2d_material_node.h"
 #include "zor_common/graphics/materials/i_material.h"
+#include "zor_common/graphics/values/graphics_device_options.h"
 #include "zor_common/graphics/values/graphics_functions.h"
 #include "zor_common/graphics/values/graphics_records.h"
 #include "zor_common/picture/i_image.h"
@@ -74,6 +75,7 @@ const char* const kLavapipeManifest = "/usr/share/vulkan/icd.d/lvp_icd.x86_64.js
 struct Initialization {
   IWindow* m_window = nullptr;
   GraphicsDeviceSettings m_settings;
+  GraphicsDeviceTypeEnum m_type = GraphicsDeviceTypeEnum::NONE;
 };
 std::vector<Initialization>& failedInitializations() {
   static std::vector<Initialization> s_initializations;
@@ -95,7 +97,7 @@ class FailingDevice : public WrapperLevelT<FailingDevice, WGraphicsDevice, Faili
   uint32_t getPreferredBlockWidth() const override { return 64; }
   uint32_t getPreferredBlockHeight() const override { return 48; }
   bool_t initialize(IWindow* p_window, const GraphicsDeviceSettings& p_settings) override {
-    failedInitializations().push_back({p_window, p_settings});
+    failedInitializations().push_back({p_window, p_settings, m_type});
     return FALSE;
   }
 
@@ -318,7 +320,8 @@ enum GpuModules : unsigned { NO_GPU = 0, VULKAN = 1, OPENGL = 2 };
 
 // One start of the device choice: the settings, the GPU modules up, the hook's answers, then the
 // factory calls made, the viewer's lines, the result, the device type the context ends with (-1
-// for none) and whether the GPU is still wanted afterwards.
+// for none), whether the GPU is still wanted afterwards and the devices' own lines on why they
+// refused (Mesa's lavapipe and llvmpipe, which this machine and CI have, are no GPU).
 struct DeviceCase {
   const char* m_name;
   bool m_useGpu;
@@ -331,6 +334,7 @@ struct DeviceCase {
   bool m_result;
   int m_type;
   bool m_gpuAfter;
+  std::vector<std::string> m_refusals = {};
 };
 
 void PrintTo(const DeviceCase& p_case, std::ostream* p_out) { *p_out << p_case.m_name; }
@@ -343,10 +347,19 @@ const std::string kGpuToSoftware =
     "WARN Graphics context is unable to initalize with GPU graphics device. Fallback to software graphics device";
 const std::string kSoftwareContextFails =
     "ERROR Graphics context is unable to initalize with software graphics device. Cannot proceed";
+const std::string kLavapipeRefused = "Vulkan offers no GPU, only a CPU emulation of one (llvmpipe";
+const std::string kLlvmpipeRefused = "OpenGL offers no GPU, only a renderer that reports itself unaccelerated (llvmpipe";
 
 const DeviceCase kDeviceCases[] = {
     {"SoftwareRendering", false, false, NO_GPU, {}, Answer::REAL, {"software"}, {kSoftware}, true, 10, false},
-    {"VulkanFirst", true, false, VULKAN, {Answer::REAL}, Answer::REAL, {"gpu 3,1 fallback flag"}, {kGpu}, true, 3, true},
+    // Vulkan comes first, but lavapipe is no GPU, nor is llvmpipe: the software device draws.
+    {"LavapipeAndLlvmpipeAreNoGpu", true, false, VULKAN | OPENGL, {Answer::REAL, Answer::REAL}, Answer::REAL,
+     {"gpu 3,1 fallback flag", "gpu 1", "software"}, {kGpu, kTryOpenGL, kGpuToSoftware}, true, 10, false,
+     {kLavapipeRefused, kLlvmpipeRefused}},
+    {"LavapipeIsNoGpu", true, false, VULKAN, {Answer::REAL, Answer::NONE}, Answer::REAL,
+     {"gpu 3,1 fallback flag", "gpu 1", "software"}, {kGpu, kTryOpenGL, kGpuToSoftware}, true, 10, false,
+     {kLavapipeRefused}},
+    // OpenGL asked for by the user takes what OpenGL offers.
     {"OpenGLPreferred", true, true, OPENGL, {Answer::REAL}, Answer::REAL, {"gpu 1,3 fallback flag"}, {kGpu}, true, 1,
      true},
     {"NoGpuDeviceFallsBackInTheFactory", true, false, NO_GPU, {Answer::REAL}, Answer::REAL, {"gpu 3,1 fallback flag"},
@@ -355,10 +368,13 @@ const DeviceCase kDeviceCases[] = {
      {"gpu 3,1 fallback flag"},
      {kGpu, "INFO Unable to create GPU graphics device. Fallback to software rendering", kSoftwareContextFails}, false,
      10, false},
-    {"VulkanContextFailsThenOpenGL", true, false, OPENGL, {Answer::FAILING_VULKAN, Answer::REAL}, Answer::REAL,
-     {"gpu 3,1 fallback flag", "gpu 1"}, {kGpu, kTryOpenGL}, true, 1, true},
-    {"OpenGLContextFailsThenVulkan", true, true, VULKAN, {Answer::FAILING_OPENGL, Answer::REAL}, Answer::REAL,
-     {"gpu 1,3 fallback flag", "gpu 3"}, {kGpu, kTryVulkan}, true, 3, true},
+    // The second device, of the viewer's own choice, must be a GPU as well.
+    {"VulkanContextFailsThenOpenGLOnLlvmpipe", true, false, OPENGL, {Answer::FAILING_VULKAN, Answer::REAL},
+     Answer::REAL, {"gpu 3,1 fallback flag", "gpu 1", "software"}, {kGpu, kTryOpenGL, kGpuToSoftware}, true, 10, false,
+     {kLlvmpipeRefused}},
+    {"OpenGLContextFailsThenVulkanOnLavapipe", true, true, VULKAN, {Answer::FAILING_OPENGL, Answer::REAL},
+     Answer::REAL, {"gpu 1,3 fallback flag", "gpu 3", "software"}, {kGpu, kTryVulkan, kGpuToSoftware}, true, 10, false,
+     {kLavapipeRefused}},
     {"BothGpuContextsFail", true, false, NO_GPU, {Answer::FAILING_VULKAN, Answer::FAILING_OPENGL}, Answer::REAL,
      {"gpu 3,1 fallback flag", "gpu 1", "software"}, {kGpu, kTryOpenGL, kGpuToSoftware}, true, 10, false},
     {"NoSecondGpuDevice", true, true, NO_GPU, {Answer::FAILING_OPENGL, Answer::NONE}, Answer::REAL,
@@ -401,6 +417,14 @@ TEST_P(DeviceChoice, PicksTheDeviceWithItsFallBacksAndLogsEachStep) {
   EXPECT_EQ(hook().m_calls, c.m_calls);
   EXPECT_EQ(viewerLines(log), c.m_lines) << log;
   EXPECT_EQ(m_viewer.m_useGpuRendering != FALSE, c.m_gpuAfter);
+  for (const std::string& refusal : c.m_refusals) {
+    // One line each.
+    size_t count = 0;
+    for (size_t at = log.find(refusal); at != std::string::npos; at = log.find(refusal, at + 1)) {
+      ++count;
+    }
+    EXPECT_EQ(count, 1u) << refusal << "\n" << log;
+  }
   if (c.m_type < 0) {
     EXPECT_EQ(device(), nullptr);
   } else {
@@ -411,8 +435,11 @@ TEST_P(DeviceChoice, PicksTheDeviceWithItsFallBacksAndLogsEachStep) {
     EXPECT_EQ(m_viewer.m_diffmapBlockHeight, device()->getPreferredBlockHeight());
   }
   // Every device was asked for the same window and settings: 32-bit colour without alpha, 32 depth
-  // and 8 stencil bits, double buffered, nothing else.
+  // and 8 stencil bits, double buffered; a GPU device of the viewer's own choice for graphics
+  // hardware only, OpenGL that the user asked for and the software device without that option.
   for (const Initialization& given : failedInitializations()) {
+    const bool askedFor = given.m_type == GraphicsDeviceTypeEnum::OPENGL && c.m_preferOpenGL;
+    const bool gpu = given.m_type != GraphicsDeviceTypeEnum::CAIRO;
     EXPECT_EQ(given.m_window, m_viewer.m_window);
     EXPECT_EQ(given.m_settings.m_colorFormat, PixelFormatEnum::BGRX_32);
     EXPECT_EQ(static_cast<int>(PixelFormatEnum::BGRX_32), 505);
@@ -420,7 +447,8 @@ TEST_P(DeviceChoice, PicksTheDeviceWithItsFallBacksAndLogsEachStep) {
     EXPECT_EQ(given.m_settings.m_stencilBits, 8);
     EXPECT_EQ(given.m_settings.m_doubleBuffering, TRUE);
     EXPECT_EQ(given.m_settings.m_stereo, FALSE);
-    EXPECT_EQ(given.m_settings.m_option1, 0);
+    EXPECT_EQ(given.m_settings.m_option1, gpu && !askedFor ? GRAPHICS_DEVICE_OPTION_HARDWARE_ONLY : 0)
+        << static_cast<int>(given.m_type);
     EXPECT_EQ(given.m_settings.m_verticalSync, FALSE);
     EXPECT_EQ(given.m_settings.m_option2, 0);
   }

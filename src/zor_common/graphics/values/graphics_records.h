@@ -22,14 +22,14 @@ class IDeviceImageTexture2D;
 class IDeviceLight;
 
 // What initialize asks of the window's surface. Every device and the graphics context keep a
-// whole copy; the two option bytes are carried along and read by no device.
+// whole copy; m_option1 holds the flags of graphics_device_options.h, m_option2 is read by none.
 struct GraphicsDeviceSettings {
   PixelFormatEnum m_colorFormat = PixelFormatEnum::BGRX_32;
   uint8_t m_depthBits = 32;
   uint8_t m_stencilBits = 8;
   bool_t m_doubleBuffering = FALSE;
   bool_t m_stereo = FALSE;
-  uint8_t m_option1 = 0;
+  uint8_t m_option1 = 0;  // GRAPHICS_DEVICE_OPTION_* flags
   bool_t m_verticalSync = FALSE;
   uint8_t m_option2 = 0;
 };
