@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "zor_common/compression/decompress_bound.h"
@@ -442,6 +443,114 @@ bool tgaHoldsPicture(const unsigned char* p_data, size_t p_size, zor::StatedPict
 // above 255. A maximum value above 65535 is held to the bound too: the library never takes the
 // last byte of the bytes for a digit, so a header that runs to the end gives it one digit fewer, a
 // value it accepts, and no pixel bytes.
+// One line of a Radiance header as the library reads it from p_position into p_token: up to a
+// line feed, the last byte of the bytes never part of it, at most 1023 bytes kept.
+struct HdrToken {
+  char m_text[1024];
+};
+
+const char* readHdrToken(const unsigned char* p_data, size_t p_size, size_t& p_position, HdrToken& p_token) {
+  size_t length = 0;
+  if (p_position < p_size) {
+    char c = static_cast<char>(p_data[p_position++]);
+    while (p_position < p_size && c != '\n') {
+      p_token.m_text[length++] = c;
+      if (length == sizeof(p_token.m_text) - 1) {
+        while (p_position < p_size && p_data[p_position++] != '\n') {
+        }
+        break;
+      }
+      c = static_cast<char>(p_data[p_position++]);
+    }
+  }
+  p_token.m_text[length] = 0;
+  return p_token.m_text;
+}
+
+// A Radiance picture as the library reads it: header lines up to an empty one, the size line,
+// then scanlines. It allocates the whole picture first, then reads each scanline as 4 bytes a
+// pixel (a width below 8 or from 32768, or a scanline that does not open run-length encoded, from
+// where every pixel of the picture is read so), or as its 4-byte opening and the 4 components in
+// runs of at most 127 repeated bytes or copies of at most 128. Pixels read past the end of the
+// bytes come from memory it never set. So the bytes must hold every plain pixel, and the
+// run-length encoding the scanlines as they walk.
+bool hdrHoldsPicture(const unsigned char* p_data, size_t p_size, zor::StatedPicture& p_stated) {
+  if (!startsWith(p_data, p_size, "#?RADIANCE\n", 11) && !startsWith(p_data, p_size, "#?RGBE\n", 7)) {
+    return true;
+  }
+  size_t position = 0;
+  HdrToken token;
+  (void)readHdrToken(p_data, p_size, position, token);
+  bool valid = false;
+  while (readHdrToken(p_data, p_size, position, token)[0] != 0) {
+    valid = valid || strcmp(token.m_text, "FORMAT=32-bit_rle_rgbe") == 0;
+  }
+  const char* size = readHdrToken(p_data, p_size, position, token);
+  if (!valid || strncmp(size, "-Y ", 3) != 0) {
+    return true;
+  }
+  char* end = nullptr;
+  const long height = strtol(size + 3, &end, 10);
+  while (*end == ' ') {
+    ++end;
+  }
+  if (strncmp(end, "+X ", 3) != 0) {
+    return true;
+  }
+  const long width = strtol(end + 3, nullptr, 10);
+  if (width <= 0 || height <= 0 || width > (1L << 24) || height > (1L << 24)) {
+    return true;
+  }
+  const uint64_t pixels = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
+  const auto refuse = [&] { return refuseStated(p_stated, "hdr", static_cast<uint64_t>(width), static_cast<uint64_t>(height)); };
+  if (width < 8 || width >= 32768) {
+    return fitsBytes(p_size - position, 4 * pixels) || refuse();
+  }
+  for (long row = 0; row < height; ++row) {
+    if (p_size - position < 4) {
+      return refuse();
+    }
+    const unsigned char* opening = p_data + position;
+    if (opening[0] != 2 || opening[1] != 2 || (opening[2] & 0x80) != 0) {
+      return fitsBytes(p_size - position, 4 * pixels) || refuse();
+    }
+    if ((uint32_t{opening[2]} << 8 | opening[3]) != static_cast<uint32_t>(width)) {
+      return true;
+    }
+    position += 4;
+    for (int component = 0; component < 4; ++component) {
+      long left = width;
+      while (left > 0) {
+        if (position >= p_size) {
+          return refuse();
+        }
+        unsigned count = p_data[position++];
+        if (count > 128) {
+          count -= 128;
+          if (position >= p_size) {
+            return refuse();
+          }
+          ++position;
+        } else {
+          // A copy of no bytes or past the scanline is refused as it is read.
+          if (count == 0 || count > static_cast<unsigned long>(left)) {
+            return true;
+          }
+          if (p_size - position < count) {
+            return refuse();
+          }
+          position += count;
+        }
+        if (count > static_cast<unsigned long>(left)) {
+          return true;
+        }
+        left -= static_cast<long>(count);
+      }
+    }
+  }
+  return true;
+}
+
 bool pnmHoldsPicture(const unsigned char* p_data, size_t p_size, zor::StatedPicture& p_stated) {
   if (p_size < 2 || p_data[0] != 'P' || (p_data[1] != '5' && p_data[1] != '6')) {
     return true;
@@ -726,6 +835,7 @@ zor::bool_t zor_hasBytesForStatedPicture(const unsigned char* p_data, size_t p_s
     return TRUE;
   }
   return checks::bmpHoldsPicture(p_data, p_size, p_stated) && checks::tgaHoldsPicture(p_data, p_size, p_stated) &&
+                 checks::hdrHoldsPicture(p_data, p_size, p_stated) &&
                  checks::pnmHoldsPicture(p_data, p_size, p_stated) &&
                  checks::jpegHoldsPicture(p_data, p_size, p_stated) &&
                  checks::pngHoldsPicture(p_data, p_size, p_stated)

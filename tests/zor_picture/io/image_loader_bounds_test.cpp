@@ -272,6 +272,15 @@ TEST_F(ImageLoaderBounds, HeadersStatingMoreThanTheBytesHoldAreRefused) {
        "Unable to load image (format:?\?\?) from data: 15 bytes cannot hold a 3x1 pnm image"},
       {"pgm header to the end, tabs between its fields", zor_image_io_test::toBytesOf("P5\t2\t1\t255"), "pnm",
        "Unable to load image (format:pnm) from data: 10 bytes cannot hold a 2x1 pnm image"},
+      // The size line runs to the end of the bytes, so no pixel follows it.
+      {"hdr size line to the end", zor_image_io_test::toBytesOf("#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 1 +X 1)\x80@ \x81"),
+       "hdr", "Unable to load image (format:hdr) from data: 49 bytes cannot hold a 1x1 hdr image"},
+      {"hdr of plain pixels a byte short", zor_image_io_test::toBytesOf("#?RGBE\nFORMAT=32-bit_rle_rgbe\n\n-Y 1 +X 2\n1234567"),
+       "???", "Unable to load image (format:?\?\?) from data: 48 bytes cannot hold a 2x1 hdr image"},
+      // One run-length scanline: each component in one run of 16 bytes, of a stated 16384.
+      {"hdr of one run-length scanline", zor_image_io_test::toBytesOf("#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 16384 +X 16\n") +
+                                             Bytes{2, 2, 0, 16, 144, 1, 144, 2, 144, 3, 144, 4},
+       "hdr", "Unable to load image (format:hdr) from data: 62 bytes cannot hold a 16x16384 hdr image"},
       {"jpeg without scan data", jpegStating(16384, 16384, 623), "jpg",
        "Unable to load image (format:jpg) from data: 623 bytes cannot hold a 16384x16384 jpeg image"},
   });
