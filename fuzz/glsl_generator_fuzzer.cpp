@@ -3,8 +3,17 @@
 // settings and with the path and bone data read from textures as the OpenGL device does. The
 // generator returns either way; a refusal leaves both texts as they were, and an accepted pair
 // pastes only identifiers where the material names things: function nodes, shader-program main
-// functions, and the uniform block's type, instance and members.
+// functions, and the uniform block's type, instance and members. glslangValidator compiles the
+// vertex text of a sample of the accepted pairs, and the fragment text where the material has
+// neither nodes nor a uniform block.
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -77,6 +86,55 @@ void checkPastedNames(const std::string& p_fragment) {
   }
 }
 
+// A directory of this process's own for the compiler's files, removed at its end.
+struct CompileDirectory {
+  CompileDirectory() {
+    char name[] = "/tmp/zor_glsl_generator_fuzzer_XXXXXX";
+    if (mkdtemp(name) != nullptr) {
+      m_path = name;
+    }
+  }
+  ~CompileDirectory() {
+    if (!m_path.empty()) {
+      rmdir(m_path.c_str());
+    }
+  }
+  std::string m_path;
+};
+
+// Whether glslangValidator compiles p_text to SPIR-V as a shader of the stage p_stage names
+// ("vert", "frag"); on a failure its messages and the text go to standard error.
+bool compiles(const std::string& p_text, const char* p_stage) {
+  static CompileDirectory s_directory;
+  if (s_directory.m_path.empty()) {
+    return true;
+  }
+  const std::string source = s_directory.m_path + "/shader." + p_stage;
+  const std::string output = s_directory.m_path + "/shader.spv";
+  const std::string log = s_directory.m_path + "/log.txt";
+  std::ofstream(source) << p_text;
+  const std::string command = "glslangValidator -V " + source + " -o " + output + " > " + log + " 2>&1";
+  const int status = std::system(command.c_str());
+  if (status != 0) {
+    std::ifstream in(log);
+    const std::string messages((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::fprintf(stderr, "%s shader does not compile:\n%s\n%s\n", p_stage, messages.c_str(), p_text.c_str());
+  }
+  std::remove(source.c_str());
+  std::remove(output.c_str());
+  std::remove(log.c_str());
+  return status == 0;
+}
+
+// The fragment text holds what the material's nodes and uniform block paste, which a material
+// may give in any shape (code of its own, operands of mismatched types); without those, what is
+// left of it comes from the layout and the settings alone.
+bool fragmentIsOfTheLayoutAlone(const zor::IMaterial* p_material) {
+  const zor::IHashMapOfObjects<zor::GUID_t>* nodes = p_material->getNodes();
+  return (nodes == nullptr || nodes->beginConst() == nodes->endConst()) &&
+         p_material->getUniformBufferDescriptor() == nullptr;
+}
+
 void generate(zor::IDeviceMaterial* p_deviceMaterial, const zor::IMaterial* p_material, uint32_t p_asTextures) {
   zor::IGLSLGenerator* generator = zor_createObject<zor::IGLSLGenerator>();
   ZOR_FUZZ_CHECK(generator != nullptr);
@@ -100,6 +158,14 @@ void generate(zor::IDeviceMaterial* p_deviceMaterial, const zor::IMaterial* p_ma
   }
   ZOR_FUZZ_CHECK(startsWith(vertexText, "kept#version 450\n") && startsWith(fragmentText, "kept#version 450\n"));
   checkPastedNames(fragmentText.substr(4));
+  // The compiler takes tens of milliseconds a text: a sample of what is accepted is compiled.
+  static uint64_t s_accepted = 0;
+  if (s_accepted++ % 8 == 0) {
+    ZOR_FUZZ_CHECK(compiles(vertexText.substr(4), "vert"));
+    if (fragmentIsOfTheLayoutAlone(p_material)) {
+      ZOR_FUZZ_CHECK(compiles(fragmentText.substr(4), "frag"));
+    }
+  }
   // Every function node's name is checked before anything is written, reached or not.
   const zor::IHashMapOfObjects<zor::GUID_t>* nodes = p_material->getNodes();
   if (nodes != nullptr) {

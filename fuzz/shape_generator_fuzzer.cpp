@@ -2,7 +2,8 @@
 // 4096 and any doubles) run through the shape generator of either instance. Whatever it makes
 // must hold together: every index below its hull's point count, no coordinate that is not a
 // number when every input coordinate was a moderate finite number, input points back exactly
-// from a perturbed tessellation, and a refused call leaves the output it was given as it was.
+// from a perturbed tessellation that covers the area of the exact outline within the order of
+// its perturbation, and a refused call leaves the output it was given as it was.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -157,6 +158,118 @@ class Run {
       }
     }
   }
+  // The points of each contour as the tessellator takes them: shifted by the polygon's origin.
+  std::vector<std::vector<Vector2<double>>> contours() const {
+    std::vector<std::vector<Vector2<double>>> out;
+    for (auto it = m_polygons.beginConst(); it != m_polygons.endConst(); ++it) {
+      const Polygon2D<T>& polygon = **it;
+      Vector2<T> offset(0, 0);
+      polygon.origin.solveVector(offset, Vector2<T>(0, 0), zor::Rect<T>(0, 0, polygon.width, polygon.height));
+      std::vector<Vector2<double>> points;
+      for (size_t i = 0; i < polygon.points.getSize(); ++i) {
+        const Vector2<T> p = polygon.points[i] - offset;
+        points.push_back(Vector2<double>(static_cast<double>(p.x), static_cast<double>(p.y)));
+      }
+      if (!points.empty()) {
+        out.push_back(points);
+      }
+    }
+    return out;
+  }
+
+  // The area the odd winding rule gives the contours, from the exact points: between two
+  // neighbouring abscissas of the vertices and the crossings no edge crosses another, so across
+  // such a slab the edges keep their order, and every second stretch between them is covered.
+  static double oddWindingArea(const std::vector<std::vector<Vector2<double>>>& p_contours) {
+    struct Edge {
+      Vector2<double> m_a;
+      Vector2<double> m_b;
+    };
+    std::vector<Edge> edges;
+    std::vector<double> xs;
+    for (const auto& contour : p_contours) {
+      for (size_t i = 0; i < contour.size(); ++i) {
+        const Vector2<double>& a = contour[i];
+        const Vector2<double>& b = contour[(i + 1) % contour.size()];
+        xs.push_back(a.x);
+        if (a.x != b.x) {
+          edges.push_back(a.x < b.x ? Edge{a, b} : Edge{b, a});
+        }
+      }
+    }
+    for (size_t i = 0; i < edges.size(); ++i) {
+      for (size_t j = i + 1; j < edges.size(); ++j) {
+        const Edge& e = edges[i];
+        const Edge& f = edges[j];
+        const double ex = e.m_b.x - e.m_a.x;
+        const double ey = e.m_b.y - e.m_a.y;
+        const double fx = f.m_b.x - f.m_a.x;
+        const double fy = f.m_b.y - f.m_a.y;
+        const double denominator = ex * fy - ey * fx;
+        if (denominator == 0) {
+          continue;
+        }
+        const double t = ((f.m_a.x - e.m_a.x) * fy - (f.m_a.y - e.m_a.y) * fx) / denominator;
+        if (t > 0 && t < 1) {
+          xs.push_back(e.m_a.x + t * ex);
+        }
+      }
+    }
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    double area = 0;
+    std::vector<double> cuts;
+    for (size_t k = 0; k + 1 < xs.size(); ++k) {
+      const double middle = (xs[k] + xs[k + 1]) / 2;
+      cuts.clear();
+      for (const Edge& e : edges) {
+        if (e.m_a.x < middle && middle < e.m_b.x) {
+          cuts.push_back(e.m_a.y + (e.m_b.y - e.m_a.y) * (middle - e.m_a.x) / (e.m_b.x - e.m_a.x));
+        }
+      }
+      std::sort(cuts.begin(), cuts.end());
+      for (size_t c = 0; c + 1 < cuts.size(); c += 2) {
+        area += (xs[k + 1] - xs[k]) * (cuts[c + 1] - cuts[c]);
+      }
+    }
+    return area;
+  }
+
+  // The displacement that parts repeated points for the sweep is of the order of 1e-9: the
+  // triangles cover the area of the exact outline within that order along its length (and, for
+  // float hulls, the rounding of crossings to float).
+  void checkArea(const PolygonHull2D<T>& p_hull) {
+    const std::vector<std::vector<Vector2<double>>> exact = contours();
+    size_t points = 0;
+    double length = 0;
+    double largest = 1;
+    for (const auto& contour : exact) {
+      points += contour.size();
+      for (size_t i = 0; i < contour.size(); ++i) {
+        const Vector2<double>& a = contour[i];
+        const Vector2<double>& b = contour[(i + 1) % contour.size()];
+        length += std::hypot(b.x - a.x, b.y - a.y);
+        largest = std::max({largest, std::fabs(a.x), std::fabs(a.y)});
+      }
+    }
+    if (points > 64 || !(largest <= MODERATE)) {
+      return;
+    }
+    double covered = 0;
+    for (size_t t = 0; t < p_hull.triangles.getSize(); ++t) {
+      const uint32_t* i = p_hull.triangles[t].indices;
+      const Vector2<T>& a = p_hull.points[i[0]];
+      const Vector2<T>& b = p_hull.points[i[1]];
+      const Vector2<T>& c = p_hull.points[i[2]];
+      covered += std::fabs((static_cast<double>(b.x) - a.x) * (static_cast<double>(c.y) - a.y) -
+                           (static_cast<double>(c.x) - a.x) * (static_cast<double>(b.y) - a.y)) /
+                 2;
+    }
+    const double rounding = sizeof(T) == sizeof(float) ? 1e-6 : 1e-12;
+    const double tolerance = length * (1e-7 + rounding * largest) + 1e-12 * largest * largest;
+    ZOR_FUZZ_CHECK(std::fabs(covered - oddWindingArea(exact)) <= tolerance);
+  }
+
   static bool before(const Vector2<T>& p_a, const Vector2<T>& p_b) {
     return p_a.x < p_b.x || (p_a.x == p_b.x && p_a.y < p_b.y);
   }
@@ -240,6 +353,7 @@ class Run {
     }
     if (!skip) {
       checkExactInputs(given, before);
+      checkArea(given);
     }
   }
 

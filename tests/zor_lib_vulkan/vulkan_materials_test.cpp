@@ -133,6 +133,22 @@ TEST_F(VulkanMaterials, AMaterialWhoseShadersDoNotCompileIsNotMade) {
   EXPECT_TRUE(contains(log, "Unable to compile")) << log;
 }
 
+// A layout the generator refuses gives no shader texts: the material is not made, as for any
+// shader that does not compile.
+TEST_F(VulkanMaterials, AMaterialWhoseLayoutTheGeneratorRefusesIsNotMade) {
+  prepare();
+  IMaterial* material = compositionMaterial();
+  IVertexAttributesLayout* layout = material->getMutableVertexAttributesLayout(FALSE);
+  layout->insertVertexAttribute(VertexAttributeFormatEnum::POSITION, VariableTypeEnum::ZOR_VARIABLE_VECTOR3_FLOAT, 0, 1);
+  layout->insertVertexAttribute(VertexAttributeFormatEnum::TANGENT, VariableTypeEnum::ZOR_VARIABLE_VECTOR3_FLOAT, 2, 1);
+  layout->insertVertexAttribute(VertexAttributeFormatEnum::TEXCOORD1, VariableTypeEnum::ZOR_VARIABLE_VECTOR2_FLOAT, 6, 1);
+  IDeviceMaterial* deviceMaterial = nullptr;
+  const std::string log = captureStdout([&] { deviceMaterial = m_device->createDeviceMaterial(material, nullptr); });
+  EXPECT_EQ(deviceMaterial, nullptr);
+  EXPECT_TRUE(contains(log, "Vertex attributes layout has TANGENT without BITANGENT")) << log;
+  EXPECT_TRUE(contains(log, "Unable to compile vertex shader")) << log;
+}
+
 TEST_F(VulkanMaterials, VertexInputIsTheMaterialLayoutOrTheTwentyEightByte2DVertex) {
   IMaterial* plain = compositionMaterial();
   IMaterial* empty = compositionMaterial();

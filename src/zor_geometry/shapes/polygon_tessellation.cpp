@@ -16,6 +16,7 @@ PolygonHull2D<T>* PolygonTessellation<T>::toHull2D(PolygonHull2D<T>* p_hull, con
   // The points as handed in, after the origin shift and before the perturbation, by input number.
   Array<Vector2<T>> inputPoints;
   Array<double> buffer;
+  Array<double> exact;
   uint64_t total = 0;
   for (auto it = p_polygons.beginConst(); it != p_polygons.endConst(); ++it) {
     total += (*it)->points.getSize();
@@ -35,10 +36,13 @@ PolygonHull2D<T>* PolygonTessellation<T>::toHull2D(PolygonHull2D<T>* p_hull, con
     Vector2<T> offset(0, 0);
     polygon.origin.solveVector(offset, Vector2<T>(0, 0), Rect<T>(0, 0, polygon.width, polygon.height));
     buffer.resize(2 * n);
+    exact.resize(2 * n);
     for (size_t i = 0; i < n; ++i) {
       const Vector2<T> p = polygon.points[i] - offset;
       double x = static_cast<double>(p.x);
       double y = static_cast<double>(p.y);
+      exact[2 * i] = x;
+      exact[2 * i + 1] = y;
       if (!p_skipPerturbation) {
         // A 7 × 7 grid of displacements of 1e-9: no two of the first 49 points of a polygon share
         // one, so points repeated within a polygon reach the sweep apart.
@@ -49,7 +53,7 @@ PolygonHull2D<T>* PolygonTessellation<T>::toHull2D(PolygonHull2D<T>* p_hull, con
       buffer[2 * i] = x;
       buffer[2 * i + 1] = y;
     }
-    tessellator.addContour(buffer.getData(), n);
+    tessellator.addContour(buffer.getData(), n, exact.getData());
   }
 
   TessellationOutput output;

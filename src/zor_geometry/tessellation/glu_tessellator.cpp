@@ -13,12 +13,29 @@ namespace zor {
 namespace {
 
 // The data GLU carries for each vertex: its input number (UNDEFINED for one made at a crossing),
-// its coordinates, and its output number once a triangle has used it.
+// the coordinates the sweep sees, where the vertex lies without the displacement those may carry,
+// and its output number once a triangle has used it.
 struct TessellatorVertex {
   double m_coordinates[3];
+  double m_exact[2];
   int32_t m_input;
   int32_t m_output;
 };
+
+// Where a crossing of the displaced edges lies on the undisplaced edge from p_from to p_to: the
+// point of that edge nearest to p_point. The sweep finds the crossing of two edges that are
+// nearly parallel (such as one traced there and back) far along them and well off both, by
+// thousands of times the displacement; moved onto the edge, the crossing keeps to the outline,
+// and the triangles through it cover no area the outline does not.
+void placeOnEdge(const double* p_point, const double* p_from, const double* p_to, double* p_placed) {
+  const double dx = p_to[0] - p_from[0];
+  const double dy = p_to[1] - p_from[1];
+  const double length = dx * dx + dy * dy;
+  double t = length > 0.0 ? ((p_point[0] - p_from[0]) * dx + (p_point[1] - p_from[1]) * dy) / length : 0.0;
+  t = t < 0.0 ? 0.0 : (t > 1.0 ? 1.0 : t);
+  p_placed[0] = p_from[0] + t * dx;
+  p_placed[1] = p_from[1] + t * dy;
+}
 
 // The state of one tessellation, reached from GLU's callbacks through their data pointer.
 struct TessellationRun {
@@ -27,7 +44,7 @@ struct TessellationRun {
   Array<TessellatorVertex*> m_made;
   // Handed to GLU in place of a vertex that could not be made, so that it never sees null; the
   // run has failed by then and its output is dropped.
-  TessellatorVertex m_spare{{0.0, 0.0, 0.0}, TessellationOutput::UNDEFINED, -1};
+  TessellatorVertex m_spare{{0.0, 0.0, 0.0}, {0.0, 0.0}, TessellationOutput::UNDEFINED, -1};
   int m_error = 0;
 
   ~TessellationRun() {
@@ -48,7 +65,7 @@ void GLAPIENTRY onVertex(void* p_vertex, void* p_run) {
   TessellationOutput& output = *run->m_output;
   if (vertex->m_output < 0) {
     vertex->m_output = static_cast<int32_t>(output.m_vertexIndices.getSize());
-    output.m_vertices.pushBackRange(vertex->m_coordinates, 2);
+    output.m_vertices.pushBackRange(vertex->m_exact, 2);
     output.m_vertexIndices.pushBack(vertex->m_input);
   }
   output.m_elements.pushBack(vertex->m_output);
@@ -68,11 +85,18 @@ void GLAPIENTRY onCombine(GLdouble p_coordinates[3], void* p_vertices[4], GLfloa
     }
   }
   TessellatorVertex* vertex = new (std::nothrow) TessellatorVertex{
-      {p_coordinates[0], p_coordinates[1], p_coordinates[2]}, TessellationOutput::UNDEFINED, -1};
+      {p_coordinates[0], p_coordinates[1], p_coordinates[2]}, {p_coordinates[0], p_coordinates[1]},
+      TessellationOutput::UNDEFINED, -1};
   if (vertex == nullptr) {
     run->m_error = GluTessellator::STATUS_OUT_OF_MEMORY;
     *p_result = &run->m_spare;
     return;
+  }
+  // A crossing names the two ends of each edge; its first edge places it.
+  const TessellatorVertex* from = static_cast<TessellatorVertex*>(p_vertices[0]);
+  const TessellatorVertex* to = static_cast<TessellatorVertex*>(p_vertices[1]);
+  if (from != nullptr && to != nullptr) {
+    placeOnEdge(p_coordinates, from->m_exact, to->m_exact, vertex->m_exact);
   }
   run->m_made.pushBack(vertex);
   *p_result = vertex;
@@ -90,7 +114,7 @@ typedef void(GLAPIENTRY* TessCallback_FUNC)();
 
 }  // namespace
 
-void GluTessellator::addContour(const double* p_coordinates, size_t p_count) {
+void GluTessellator::addContour(const double* p_coordinates, size_t p_count, const double* p_exact) {
   if (p_count == 0) {
     return;
   }
@@ -98,6 +122,7 @@ void GluTessellator::addContour(const double* p_coordinates, size_t p_count) {
     m_contourStarts.pushBack(0);
   }
   m_coordinates.pushBackRange(p_coordinates, 2 * p_count);
+  m_exact.pushBackRange(p_exact != nullptr ? p_exact : p_coordinates, 2 * p_count);
   m_contourStarts.pushBack(m_coordinates.getSize() / 2);
 }
 
@@ -143,7 +168,8 @@ bool GluTessellator::tessellate(TessellationOutput& p_output, int* p_status) {
     return false;
   }
   for (size_t i = 0; i < count; ++i) {
-    vertices[i] = TessellatorVertex{{coordinates[2 * i], coordinates[2 * i + 1], 0.0}, static_cast<int32_t>(i), -1};
+    vertices[i] = TessellatorVertex{
+        {coordinates[2 * i], coordinates[2 * i + 1], 0.0}, {m_exact[2 * i], m_exact[2 * i + 1]}, static_cast<int32_t>(i), -1};
   }
 
   GLUtesselator* tess = gluNewTess();

@@ -17,7 +17,8 @@ struct TessellationOutput {
   // The number a vertex that the tessellator made itself (at a crossing) has for its input.
   static constexpr int32_t UNDEFINED = -1;
 
-  // Two doubles (x, y) per output vertex.
+  // Two doubles (x, y) per output vertex, where it lies without the displacement of the points
+  // given to the sweep: an input vertex at its exact point, a crossing on an exact edge.
   Array<double> m_vertices;
   // Per output vertex its input number, or UNDEFINED.
   Array<int32_t> m_vertexIndices;
@@ -51,7 +52,9 @@ class GluTessellator {
 
   // Adds one closed contour of p_count points, two doubles each; its points take the next input
   // numbers, counted over every contour of the call. A contour without points adds nothing.
-  void addContour(const double* p_coordinates, size_t p_count);
+  // p_exact, when given, holds the same points without the small displacement that
+  // p_coordinates may carry to part repeated points for the sweep; the output lies on them.
+  void addContour(const double* p_coordinates, size_t p_count, const double* p_exact = nullptr);
 
   // Tessellates the contours added so far into p_output (emptied first); FALSE with the status
   // in *p_status when it cannot.
@@ -59,6 +62,7 @@ class GluTessellator {
 
  private:
   Array<double> m_coordinates;
+  Array<double> m_exact;
   // Where each contour starts in m_coordinates, in points; a last entry closes the last one.
   Array<size_t> m_contourStarts;
 };

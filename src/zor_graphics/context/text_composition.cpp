@@ -3,7 +3,9 @@
 // the context's), with the cursor, the selection and the pointer query answered on the way and
 // the feedback handed to the text's callback.
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "zor_common/base/log.h"
 #include "zor_common/containers/array.h"
@@ -100,6 +102,15 @@ class WordWidths {
 
 bool isLineBreak(char p_byte) { return p_byte == '\n' || p_byte == '\r'; }
 
+// The layout hands its positions and sizes on as 32-bit integers (the text width, the visible
+// lines, the pen's truncated coordinates), so an area side or corner must be a finite value
+// within their range.
+bool fitsLayout(float p_value) { return p_value >= -2147483648.0f && p_value < 2147483648.0f; }
+
+bool fitsLayout(const Rect<float>& p_area) {
+  return fitsLayout(p_area.x) && fitsLayout(p_area.y) && fitsLayout(p_area.width) && fitsLayout(p_area.height);
+}
+
 }  // namespace
 
 void GraphicsContext::composeText(IDeviceCommandBuffer2D* p_buffer, ComposedDraw2DTextCommand* p_command) {
@@ -111,6 +122,16 @@ void GraphicsContext::composeText(IDeviceCommandBuffer2D* p_buffer, ComposedDraw
     return;
   }
   const TextPage& page = command.m_page;
+  const Rect<float> area(command.m_rect.x + static_cast<float>(page.m_marginLeft),
+                         command.m_rect.y + static_cast<float>(page.m_marginTop),
+                         command.m_rect.width - static_cast<float>(page.m_marginLeft + page.m_marginRight),
+                         command.m_rect.height - static_cast<float>(page.m_marginTop + page.m_marginBottom));
+  if (!fitsLayout(area)) {
+    ZOR_LOG_WARN("Unable to lay out text in an area of %gx%g at (%g, %g): not a finite size the layout can hold",
+                 static_cast<double>(area.width), static_cast<double>(area.height), static_cast<double>(area.x),
+                 static_cast<double>(area.y));
+    return;
+  }
   const String& password = page.m_passwordDisplayCharacter;
   const bool_t passwordMode = page.m_pageType == TextPageTypeEnum::PASSWORD && password.getLength() != 0;
   const uint32_t displayCharacter =
@@ -138,10 +159,6 @@ void GraphicsContext::composeText(IDeviceCommandBuffer2D* p_buffer, ComposedDraw
   const float ascender = metrics.m_ascender;
   const float descender = std::fabs(metrics.m_descender);
   const float lineHeight = std::ceil((2.0f * descender + ascender) * 1.15f);
-  const Rect<float> area(command.m_rect.x + static_cast<float>(page.m_marginLeft),
-                         command.m_rect.y + static_cast<float>(page.m_marginTop),
-                         command.m_rect.width - static_cast<float>(page.m_marginLeft + page.m_marginRight),
-                         command.m_rect.height - static_cast<float>(page.m_marginTop + page.m_marginBottom));
   const float lineRatio = lineHeight > 0 ? area.height / lineHeight : 0.0f;
 
   Draw2DTextFeedback feedback;
@@ -431,8 +448,11 @@ void GraphicsContext::composeText(IDeviceCommandBuffer2D* p_buffer, ComposedDraw
         Vector2<float>(local.x - area.x, local.y - area.y + static_cast<float>(skipY) * lineHeight);
   }
   if (command.m_feedback != nullptr) {
-    feedback.m_textWidth = page.m_marginNewline ? static_cast<int32_t>(std::trunc(area.width))
-                                                : feedback.m_textWidth - static_cast<int32_t>(std::trunc(area.x));
+    // An area far to the left leaves a width past the range of the field: it is held at its end.
+    const int64_t reduced = static_cast<int64_t>(feedback.m_textWidth) - static_cast<int64_t>(std::trunc(area.x));
+    feedback.m_textWidth = page.m_marginNewline
+                               ? static_cast<int32_t>(std::trunc(area.width))
+                               : static_cast<int32_t>(std::clamp<int64_t>(reduced, INT32_MIN, INT32_MAX));
     command.m_feedback(command.m_feedbackObject, command.m_feedbackName, feedback);
   }
 }

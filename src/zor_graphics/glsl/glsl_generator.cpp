@@ -1,5 +1,7 @@
 #include "zor_graphics/glsl/glsl_generator.h"
 
+#include <cstring>
+
 #include "zor_common/base/log.h"
 #include "zor_common/base/pair.h"
 #include "zor_common/graphics/materials/i_texture.h"
@@ -228,6 +230,138 @@ void writeVertexInputs(GLSLConversion& p_conversion, String& p_text) {
   }
 }
 
+// The format's name as layouts store it ("POSITION").
+String formatName(VertexAttributeFormatEnum p_format) {
+  String name;
+  int16_t value = static_cast<int16_t>(p_format);
+  return zor_convertVertexAttributeFormatName(name, value, FALSE) ? name : String("CUSTOM");
+}
+
+// How many locations an input of the type takes: a column per location for the matrices, two
+// for the wide double vectors.
+uint64_t locationsOf(VariableTypeEnum p_type) {
+  const char* type = zor_getGLSLTypeName(p_type);
+  if (std::strcmp(type, "mat3") == 0 || std::strcmp(type, "mat4") == 0) {
+    return type[3] == '3' ? 3 : 4;
+  }
+  return std::strcmp(type, "dvec3") == 0 || std::strcmp(type, "dvec4") == 0 ? 2 : 1;
+}
+
+constexpr uint64_t LAST_INPUT_LOCATION = 4094 - 16;
+
+// What the vertex text reads of the attributes it names: the type each must have (null for an
+// input it only declares), and the attributes that must come with it.
+struct ReadAttribute {
+  VertexAttributeFormatEnum m_format;
+  const char* m_types[3];
+  VertexAttributeFormatEnum m_with[2];
+  unsigned int m_withCount;
+};
+
+const ReadAttribute READ_ATTRIBUTES[] = {
+    {VertexAttributeFormatEnum::POSITION, {"vec3"}, {}, 0},
+    {VertexAttributeFormatEnum::NORMAL, {"vec3"}, {}, 0},
+    {VertexAttributeFormatEnum::TANGENT, {"vec3"}, {VertexAttributeFormatEnum::BITANGENT}, 1},
+    {VertexAttributeFormatEnum::BITANGENT, {"vec3"}, {VertexAttributeFormatEnum::TANGENT}, 1},
+    {VertexAttributeFormatEnum::TEXCOORD1, {"vec2", "vec3", "vec4"}, {}, 0},
+    {VertexAttributeFormatEnum::TEXCOORD2, {"vec2", "vec3", "vec4"}, {}, 0},
+    {VertexAttributeFormatEnum::BONE_WEIGHT,
+     {"vec4"},
+     {VertexAttributeFormatEnum::BONE_INDEX, VertexAttributeFormatEnum::BONE_TOTAL},
+     2},
+    {VertexAttributeFormatEnum::BONE_INDEX,
+     {"uvec4"},
+     {VertexAttributeFormatEnum::BONE_WEIGHT, VertexAttributeFormatEnum::BONE_TOTAL},
+     2},
+    {VertexAttributeFormatEnum::BONE_TOTAL,
+     {"uint"},
+     {VertexAttributeFormatEnum::BONE_WEIGHT, VertexAttributeFormatEnum::BONE_INDEX},
+     2},
+};
+
+// Whether the vertex text the layout gives compiles as far as the layout decides it: each
+// attribute declared once, of a type a vertex input can have, on locations of its own; POSITION
+// and TEXCOORD1, which the text always reads; the tangent pair and the three bone attributes
+// together; each read attribute of the type the text reads it as. Otherwise a WARN naming the
+// attribute, before anything is written.
+bool_t acceptLayout(const IVertexAttributesLayout* p_layout) {
+  if (p_layout == nullptr || p_layout->getVertexAttributesDescriptors().isEmpty()) {
+    return TRUE;
+  }
+  const SortedMap<uint32_t, VertexAttributeInfo>& attributes = p_layout->getVertexAttributesDescriptors();
+  const VertexAttributeInfo* byFormat[static_cast<int>(VertexAttributeFormatEnum::BONE_TOTAL) + 2] = {};
+  uint64_t nextFree = 0;
+  for (SortedMap<uint32_t, VertexAttributeInfo>::const_iterator it = attributes.beginConst();
+       it != attributes.endConst(); ++it) {
+    const VertexAttributeInfo& info = it->m_value;
+    const String name = formatName(info.format);
+    const char* type = zor_getGLSLTypeName(info.type);
+    if (std::strcmp(type, "unknown") == 0 || std::strcmp(type, "bool") == 0) {
+      ZOR_LOG_WARN("Vertex attribute %s at location %u has a type no vertex input can have: no shaders are written",
+                   name.getData(), it->m_key);
+      return FALSE;
+    }
+    // Compilers hold a location in 12 bits (4095 and above are refused), and the material-input
+    // output of an attribute sits 16 locations past it.
+    if (uint64_t{it->m_key} + locationsOf(info.type) > LAST_INPUT_LOCATION + 1) {
+      ZOR_LOG_WARN("Vertex attribute %s at location %u is past the locations a shader can declare: no shaders are "
+                   "written",
+                   name.getData(), it->m_key);
+      return FALSE;
+    }
+    if (it->m_key < nextFree) {
+      ZOR_LOG_WARN("Vertex attribute %s at location %u overlaps the locations of the one before it: no shaders are "
+                   "written",
+                   name.getData(), it->m_key);
+      return FALSE;
+    }
+    nextFree = uint64_t{it->m_key} + locationsOf(info.type);
+    // Every format outside the table, CUSTOM among them, takes the one name "unknown".
+    const int32_t value = static_cast<int32_t>(info.format);
+    const int32_t slot = value >= 0 && value <= static_cast<int32_t>(VertexAttributeFormatEnum::BONE_TOTAL) ? value + 1 : 0;
+    if (byFormat[slot] != nullptr) {
+      ZOR_LOG_WARN("Vertex attribute %s is in the layout twice: no shaders are written", name.getData());
+      return FALSE;
+    }
+    byFormat[slot] = &info;
+  }
+  const auto find = [&byFormat](VertexAttributeFormatEnum p_format) {
+    return byFormat[static_cast<int32_t>(p_format) + 1];
+  };
+  for (VertexAttributeFormatEnum required : {VertexAttributeFormatEnum::POSITION, VertexAttributeFormatEnum::TEXCOORD1}) {
+    if (find(required) == nullptr) {
+      ZOR_LOG_WARN("Vertex attributes layout has no %s attribute, which the vertex shader reads: no shaders are written",
+                   formatName(required).getData());
+      return FALSE;
+    }
+  }
+  for (const ReadAttribute& read : READ_ATTRIBUTES) {
+    const VertexAttributeInfo* info = find(read.m_format);
+    if (info == nullptr) {
+      continue;
+    }
+    for (unsigned int i = 0; i < read.m_withCount; ++i) {
+      if (find(read.m_with[i]) == nullptr) {
+        ZOR_LOG_WARN("Vertex attributes layout has %s without %s, which the vertex shader reads with it: no shaders "
+                     "are written",
+                     formatName(read.m_format).getData(), formatName(read.m_with[i]).getData());
+        return FALSE;
+      }
+    }
+    const char* type = zor_getGLSLTypeName(info->type);
+    bool typed = false;
+    for (const char* expected : read.m_types) {
+      typed = typed || (expected != nullptr && std::strcmp(type, expected) == 0);
+    }
+    if (!typed) {
+      ZOR_LOG_WARN("Vertex attribute %s is a %s, not the %s the vertex shader reads: no shaders are written",
+                   formatName(read.m_format).getData(), type, read.m_types[0]);
+      return FALSE;
+    }
+  }
+  return TRUE;
+}
+
 void writeSkinning(const GLSLLayoutFlags& p_flags, String& p_text) {
   if (!p_flags.m_hasBones) {
     p_text += "    vec4 vertexPosition = vec4(inPosition, 1);\n";
@@ -423,6 +557,9 @@ bool_t GLSLGenerator::convertDeviceMaterialToShaders(IDeviceMaterial* p_deviceMa
   const Settings settings{getStorageBindingBase(), getStorageBindingCount(), getStorageInTextures(),
                           getImageTextureMaskCount(), getLightVolumeTextureCount()};
   GLSLConversion conversion(p_deviceMaterial, material);
+  if (!acceptLayout(conversion.m_layout)) {
+    return FALSE;
+  }
   zor_collectGLSLMaterialInputs(material->getNodes(), conversion);
 
   String vertex;

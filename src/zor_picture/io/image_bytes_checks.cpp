@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "zor_common/compression/decompress_bound.h"
@@ -243,54 +244,159 @@ bool refuseStated(zor::StatedPicture& p_stated, const char* p_format, uint64_t p
   return false;
 }
 
-// BMP as the library reads it: "BM", a header size it knows, and rows that start at the pixel
-// offset, each padded to 4 bytes. The library decodes no compressed BMP, so every BMP it reads
-// is rows of pixels. The last row's padding is not required.
+// The colour masks of a BMP: the header's own, or the defaults its compression and depth give.
+struct BmpMasks {
+  uint32_t m_red = 0;
+  uint32_t m_green = 0;
+  uint32_t m_blue = 0;
+  uint32_t m_alpha = 0;
+};
+
+void setDefaultBmpMasks(BmpMasks& p_masks, uint32_t p_bitsPerPixel) {
+  if (p_bitsPerPixel == 16) {
+    p_masks.m_red = 31u << 10;
+    p_masks.m_green = 31u << 5;
+    p_masks.m_blue = 31u;
+  } else if (p_bitsPerPixel == 32) {
+    p_masks = BmpMasks{0xFFu << 16, 0xFFu << 8, 0xFFu, 0xFFu << 24};
+  } else {
+    p_masks = BmpMasks{};
+  }
+}
+
+int bitCount(uint32_t p_value) {
+  int count = 0;
+  for (; p_value != 0; p_value &= p_value - 1) {
+    ++count;
+  }
+  return count;
+}
+
+// BMP as the library reads it: "BM", a header size it knows, a pixel offset, and rows of pixels
+// from there, each padded to 4 bytes (the last row's padding is not required). The library
+// refuses run-length (RLE8, RLE4) and embedded JPEG or PNG data before it allocates anything, so
+// the forms it allocates for are rows: plain, or through bit-field masks (compression 3, or a
+// negative compression, which it takes as plain with the header's masks). It allocates the whole
+// picture before it finds a palette, a depth or masks it cannot decode; such a header can give no
+// pixels at all and is refused here too.
 bool bmpHoldsPicture(const unsigned char* p_data, size_t p_size, zor::StatedPicture& p_stated) {
-  const PaddedHeader<30> header(p_data, p_size);
+  const PaddedHeader<82> header(p_data, p_size);
   const unsigned char* h = header.m_bytes;
   const uint32_t headerSize = readLittleEndian32(h + 14);
   if (h[0] != 'B' || h[1] != 'M' ||
       (headerSize != 12 && headerSize != 40 && headerSize != 56 && headerSize != 108 && headerSize != 124)) {
     return true;
   }
-  const uint64_t offset = readLittleEndian32(h + 10);
+  const int64_t offset = static_cast<int32_t>(readLittleEndian32(h + 10));
   uint64_t width = 0;
   uint64_t height = 0;
+  uint32_t planes = 0;
   uint32_t bitsPerPixel = 0;
+  int32_t compression = 0;
   if (headerSize == 12) {
     width = readLittleEndian16(h + 18);
     height = readLittleEndian16(h + 20);
+    planes = readLittleEndian16(h + 22);
     bitsPerPixel = readLittleEndian16(h + 24);
   } else {
     width = readLittleEndian32(h + 18);
     // Negative for rows stored top-down.
     const int64_t signedHeight = static_cast<int32_t>(readLittleEndian32(h + 22));
     height = static_cast<uint64_t>(signedHeight < 0 ? -signedHeight : signedHeight);
+    planes = readLittleEndian16(h + 26);
     bitsPerPixel = readLittleEndian16(h + 28);
+    compression = static_cast<int32_t>(readLittleEndian32(h + 30));
   }
-  uint64_t rowBytes = 0;
-  switch (bitsPerPixel) {
-    case 1:
-      rowBytes = (width + 7) / 8;
-      break;
-    case 4:
-      rowBytes = (width + 1) / 2;
-      break;
-    case 8:
-    case 16:
-    case 24:
-    case 32:
-      rowBytes = width * (bitsPerPixel / 8);
-      break;
-    default:
-      return true;  // refused by the library
-  }
-  if (width == 0 || height == 0) {
+  // What the library refuses before it allocates.
+  if (offset < 0 || planes != 1 || width == 0 || height == 0 || compression == 1 || compression == 2 ||
+      compression >= 4 || (compression == 3 && bitsPerPixel != 16 && bitsPerPixel != 32)) {
     return true;
   }
-  const uint64_t paddedRowBytes = (rowBytes + 3) & ~uint64_t{3};
-  const uint64_t required = addSaturated(addSaturated(offset, multiplySaturated(height - 1, paddedRowBytes)), rowBytes);
+  const bool deepPixels = bitsPerPixel == 16 || bitsPerPixel == 32;
+  // Bytes the library reads past the file header besides the info header: bit-field masks after
+  // a header of 40 or 56 bytes.
+  uint32_t maskBytes = 0;
+  BmpMasks masks;
+  if (headerSize == 40 || headerSize == 56) {
+    if (deepPixels) {
+      if (compression == 0) {
+        setDefaultBmpMasks(masks, bitsPerPixel);
+      } else if (compression == 3) {
+        const unsigned char* stored = h + 14 + headerSize;
+        masks = BmpMasks{readLittleEndian32(stored), readLittleEndian32(stored + 4), readLittleEndian32(stored + 8), 0};
+        maskBytes = 12;
+        if (masks.m_red == masks.m_green && masks.m_green == masks.m_blue) {
+          return true;
+        }
+      } else {
+        return true;
+      }
+    }
+  } else if (headerSize != 12) {
+    masks = BmpMasks{readLittleEndian32(h + 54), readLittleEndian32(h + 58), readLittleEndian32(h + 62),
+                     readLittleEndian32(h + 66)};
+    if (compression == 0) {
+      const uint32_t storedAlpha = masks.m_alpha;
+      setDefaultBmpMasks(masks, bitsPerPixel);
+      // The 16-bit defaults leave the stored alpha mask as it was.
+      if (bitsPerPixel == 16) {
+        masks.m_alpha = storedAlpha;
+      }
+    }
+  }
+  // The palette's entries, as the library counts them from the pixel offset.
+  int64_t paletteEntries = 0;
+  if (headerSize == 12) {
+    if (bitsPerPixel < 24) {
+      paletteEntries = (offset - 14 - 24) / 3;
+    }
+  } else if (bitsPerPixel < 16) {
+    paletteEntries = (offset - 14 - static_cast<int64_t>(headerSize)) >> 2;
+  }
+  // Without a palette the pixels must start where the headers end (the end of the bytes, when
+  // they end first), or the library refuses them.
+  const uint64_t headersEnd = std::min<uint64_t>(14 + uint64_t{headerSize} + maskBytes, p_size);
+  if (paletteEntries == 0 && static_cast<uint64_t>(offset) != headersEnd) {
+    return true;
+  }
+  uint64_t rowBytes = 0;
+  uint64_t padding = 0;
+  if (bitsPerPixel < 16) {
+    // A palette of no entry, or of more than 256, is refused once the picture is allocated; one
+    // that the offset puts before the end of the headers would be read from memory never set.
+    if (paletteEntries < 1 || paletteEntries > 256) {
+      return refuseStated(p_stated, "bmp", width, height);
+    }
+    switch (bitsPerPixel) {
+      case 1:
+        rowBytes = (width + 7) / 8;
+        break;
+      case 4:
+        rowBytes = (width + 1) / 2;
+        break;
+      case 8:
+        rowBytes = width;
+        break;
+      default:
+        return refuseStated(p_stated, "bmp", width, height);
+    }
+    padding = (4 - rowBytes % 4) % 4;
+  } else if (bitsPerPixel == 24) {
+    rowBytes = 3 * width;
+    padding = (4 - rowBytes % 4) % 4;
+  } else {
+    const bool standard32 = bitsPerPixel == 32 && masks.m_blue == 0xFFu && masks.m_green == 0xFF00u &&
+                            masks.m_red == 0xFF0000u && masks.m_alpha == 0xFF000000u;
+    if (!standard32 && (masks.m_red == 0 || masks.m_green == 0 || masks.m_blue == 0 || bitCount(masks.m_red) > 8 ||
+                        bitCount(masks.m_green) > 8 || bitCount(masks.m_blue) > 8 || bitCount(masks.m_alpha) > 8)) {
+      return refuseStated(p_stated, "bmp", width, height);
+    }
+    // Every depth but 16 is read as 32-bit words without padding.
+    rowBytes = bitsPerPixel == 16 ? 2 * width : 4 * width;
+    padding = bitsPerPixel == 16 ? (4 - rowBytes % 4) % 4 : 0;
+  }
+  const uint64_t required = addSaturated(
+      addSaturated(static_cast<uint64_t>(offset), multiplySaturated(height - 1, rowBytes + padding)), rowBytes);
   return fitsBytes(p_size, required) || refuseStated(p_stated, "bmp", width, height);
 }
 
@@ -337,6 +443,114 @@ bool tgaHoldsPicture(const unsigned char* p_data, size_t p_size, zor::StatedPict
 // above 255. A maximum value above 65535 is held to the bound too: the library never takes the
 // last byte of the bytes for a digit, so a header that runs to the end gives it one digit fewer, a
 // value it accepts, and no pixel bytes.
+// One line of a Radiance header as the library reads it from p_position into p_token: up to a
+// line feed, the last byte of the bytes never part of it, at most 1023 bytes kept.
+struct HdrToken {
+  char m_text[1024];
+};
+
+const char* readHdrToken(const unsigned char* p_data, size_t p_size, size_t& p_position, HdrToken& p_token) {
+  size_t length = 0;
+  if (p_position < p_size) {
+    char c = static_cast<char>(p_data[p_position++]);
+    while (p_position < p_size && c != '\n') {
+      p_token.m_text[length++] = c;
+      if (length == sizeof(p_token.m_text) - 1) {
+        while (p_position < p_size && p_data[p_position++] != '\n') {
+        }
+        break;
+      }
+      c = static_cast<char>(p_data[p_position++]);
+    }
+  }
+  p_token.m_text[length] = 0;
+  return p_token.m_text;
+}
+
+// A Radiance picture as the library reads it: header lines up to an empty one, the size line,
+// then scanlines. It allocates the whole picture first, then reads each scanline as 4 bytes a
+// pixel (a width below 8 or from 32768, or a scanline that does not open run-length encoded, from
+// where every pixel of the picture is read so), or as its 4-byte opening and the 4 components in
+// runs of at most 127 repeated bytes or copies of at most 128. Pixels read past the end of the
+// bytes come from memory it never set. So the bytes must hold every plain pixel, and the
+// run-length encoding the scanlines as they walk.
+bool hdrHoldsPicture(const unsigned char* p_data, size_t p_size, zor::StatedPicture& p_stated) {
+  if (!startsWith(p_data, p_size, "#?RADIANCE\n", 11) && !startsWith(p_data, p_size, "#?RGBE\n", 7)) {
+    return true;
+  }
+  size_t position = 0;
+  HdrToken token;
+  (void)readHdrToken(p_data, p_size, position, token);
+  bool valid = false;
+  while (readHdrToken(p_data, p_size, position, token)[0] != 0) {
+    valid = valid || strcmp(token.m_text, "FORMAT=32-bit_rle_rgbe") == 0;
+  }
+  const char* size = readHdrToken(p_data, p_size, position, token);
+  if (!valid || strncmp(size, "-Y ", 3) != 0) {
+    return true;
+  }
+  char* end = nullptr;
+  const long height = strtol(size + 3, &end, 10);
+  while (*end == ' ') {
+    ++end;
+  }
+  if (strncmp(end, "+X ", 3) != 0) {
+    return true;
+  }
+  const long width = strtol(end + 3, nullptr, 10);
+  if (width <= 0 || height <= 0 || width > (1L << 24) || height > (1L << 24)) {
+    return true;
+  }
+  const uint64_t pixels = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
+  const auto refuse = [&] { return refuseStated(p_stated, "hdr", static_cast<uint64_t>(width), static_cast<uint64_t>(height)); };
+  if (width < 8 || width >= 32768) {
+    return fitsBytes(p_size - position, 4 * pixels) || refuse();
+  }
+  for (long row = 0; row < height; ++row) {
+    if (p_size - position < 4) {
+      return refuse();
+    }
+    const unsigned char* opening = p_data + position;
+    if (opening[0] != 2 || opening[1] != 2 || (opening[2] & 0x80) != 0) {
+      return fitsBytes(p_size - position, 4 * pixels) || refuse();
+    }
+    if ((uint32_t{opening[2]} << 8 | opening[3]) != static_cast<uint32_t>(width)) {
+      return true;
+    }
+    position += 4;
+    for (int component = 0; component < 4; ++component) {
+      long left = width;
+      while (left > 0) {
+        if (position >= p_size) {
+          return refuse();
+        }
+        unsigned count = p_data[position++];
+        if (count > 128) {
+          count -= 128;
+          if (position >= p_size) {
+            return refuse();
+          }
+          ++position;
+        } else {
+          // A copy of no bytes or past the scanline is refused as it is read.
+          if (count == 0 || count > static_cast<unsigned long>(left)) {
+            return true;
+          }
+          if (p_size - position < count) {
+            return refuse();
+          }
+          position += count;
+        }
+        if (count > static_cast<unsigned long>(left)) {
+          return true;
+        }
+        left -= static_cast<long>(count);
+      }
+    }
+  }
+  return true;
+}
+
 bool pnmHoldsPicture(const unsigned char* p_data, size_t p_size, zor::StatedPicture& p_stated) {
   if (p_size < 2 || p_data[0] != 'P' || (p_data[1] != '5' && p_data[1] != '6')) {
     return true;
@@ -621,6 +835,7 @@ zor::bool_t zor_hasBytesForStatedPicture(const unsigned char* p_data, size_t p_s
     return TRUE;
   }
   return checks::bmpHoldsPicture(p_data, p_size, p_stated) && checks::tgaHoldsPicture(p_data, p_size, p_stated) &&
+                 checks::hdrHoldsPicture(p_data, p_size, p_stated) &&
                  checks::pnmHoldsPicture(p_data, p_size, p_stated) &&
                  checks::jpegHoldsPicture(p_data, p_size, p_stated) &&
                  checks::pngHoldsPicture(p_data, p_size, p_stated)

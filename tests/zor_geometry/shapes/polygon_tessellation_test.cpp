@@ -242,6 +242,35 @@ TYPED_TEST(PolygonTessellationTest, APointRepeatedAtTheSameDisplacementMergesInt
   hull->release();
 }
 
+// A segment traced up and back covers nothing. Displaced for the sweep, the two traces cross, and
+// the sweep put the crossing thousands of times the displacement off the segment, with slivers
+// along all of it through that point; each crossing now lies on the undisplaced outline.
+TYPED_TEST(PolygonTessellationTest, ASegmentTracedThereAndBackCoversNoArea) {
+  typedef TypeParam T;
+  const T x = static_cast<T>(94.3671846884);
+  // Points on the way up, each visited again on the way down.
+  for (int points : {6, 13, 17, 20}) {
+    SCOPED_TRACE(points);
+    zor::Polygon2D<T>* contour = new zor::Polygon2D<T>();
+    for (int k = 0; k < points; ++k) {
+      contour->points.pushBack(Vector2<T>(x, static_cast<T>(static_cast<double>(x) * k / (points - 1))));
+    }
+    for (int k = points - 1; k >= 0; --k) {
+      contour->points.pushBack(contour->points[static_cast<size_t>(k)]);
+    }
+    PolygonList<T> polygons{contour};
+    zor::PolygonHull2D<T>* hull =
+        this->m_generator->tessellatePolygons2DToPolygonHull2D(nullptr, polygons.get(), FALSE, FALSE);
+    ASSERT_NE(hull, nullptr);
+    expectIndicesBelowPoints(*hull);
+    EXPECT_LE(coveredArea(*hull), 1e-9);
+    for (size_t i = 0; i < hull->points.getSize(); ++i) {
+      EXPECT_EQ(hull->points[i].x, x) << "point " << i << " at y " << hull->points[i].y;
+    }
+    hull->release();
+  }
+}
+
 TYPED_TEST(PolygonTessellationTest, AGivenHullKeepsItsPointsAndTheNewIndicesFollowThem) {
   typedef TypeParam T;
   zor::PolygonHull2D<T> hull;

@@ -3,6 +3,8 @@
 // high and the first baseline of a top-placed text lies 10 below the area's top.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -271,6 +273,48 @@ TEST_F(TextCompositionTest, TextWithoutADeviceCommandOrAFillIsNotComposed) {
   EXPECT_TRUE(m_device->m_runs.empty());
   EXPECT_TRUE(m_device->m_preparedTexts.empty());
   layer->release();
+}
+
+// The layout hands its sizes on as 32-bit integers: an area that is not finite or does not fit
+// them is refused with a WARN and nothing of the text is drawn or reported; a negative or empty
+// one is laid out.
+TEST_F(TextCompositionTest, AnAreaPastWhatTheLayoutHoldsIsRefused) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float infinity = std::numeric_limits<float>::infinity();
+  const float two31 = 2147483648.0f;
+  const float two40 = 1099511627776.0f;
+  struct Case {
+    float m_side;
+    bool m_laidOut;
+  };
+  const Case sides[] = {{-5, true}, {0, true}, {two31, false}, {two40, false}, {nan, false}, {infinity, false},
+                        {-infinity, false}};
+  const TextPage wrapping = page(TextPageTypeEnum::MULTILINE, VerticalPlacementEnum::BOTTOM, TRUE);
+  for (const Case& c : sides) {
+    for (const bool width : {true, false}) {
+      SCOPED_TRACE(std::string(width ? "width " : "height ") + std::to_string(c.m_side));
+      g_feedbackCalls = 0;
+      const size_t runs = m_device->m_runs.size();
+      PointerFeedbackQuery query;
+      const Rect<float> box(0, 0, width ? c.m_side : 60, width ? 40 : c.m_side);
+      const std::string log =
+          captureStdout([&] { (void)compose("ab cd\nef", wrapping, box, TextIndentationEnum::CENTER, &query); });
+      EXPECT_EQ(g_feedbackCalls, c.m_laidOut ? 1 : 0);
+      EXPECT_EQ(contains(log, "Unable to lay out text in an area of "), !c.m_laidOut) << log;
+      if (!c.m_laidOut) {
+        EXPECT_EQ(m_device->m_runs.size(), runs);
+      }
+    }
+  }
+  // A corner far to the left: the reported width, the text's less the area's left, is held at
+  // the largest the field holds.
+  g_feedbackCalls = 0;
+  (void)compose("ab", page(TextPageTypeEnum::SINGLELINE), Rect<float>(-two31, 0, 60, 40));
+  ASSERT_EQ(g_feedbackCalls, 1);
+  EXPECT_EQ(g_feedback.m_textWidth, std::numeric_limits<int32_t>::max());
+  const std::string log = captureStdout([&] { (void)compose("ab", page(TextPageTypeEnum::SINGLELINE),
+                                                           Rect<float>(two31, 0, 60, 40)); });
+  EXPECT_TRUE(contains(log, "Unable to lay out text in an area of 60x40 at (2.14748e+09, 0)")) << log;
 }
 
 // A layer recorded again lays out only the texts of its new recording, not those of earlier turns.

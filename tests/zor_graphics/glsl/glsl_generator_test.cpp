@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "zor_common/graphics/values/material_enums.h"
+#include "zor_common/graphics/values/vertex_attribute_info.h"
 #include "zor_common/math/color.h"
 #include "zor_common/variant/variable_descriptor.h"
 #include "zor_core/core_test_support.h"
@@ -499,6 +500,121 @@ TEST_F(GLSLGeneratorTest, ADeviceMaterialWithoutAMaterialIsRefusedWithAWarnAndTh
     generator->release();
   }
   bare->release();
+}
+
+// The vertex text reads POSITION and TEXCOORD1 always, the tangent pair together and the three
+// bone attributes together, each as one type: a layout that breaks this would give a vertex
+// shader that does not compile, so it is refused before anything is written, naming the
+// attribute. With the attribute it misses, the same layout compiles.
+TEST_F(GLSLGeneratorTest, ALayoutTheVertexTextCannotReadIsRefusedNamingTheAttribute) {
+  const auto U4 = VariableTypeEnum::ZOR_VARIABLE_VECTOR4_UINT32;
+  const auto U1 = VariableTypeEnum::ZOR_VARIABLE_UINT32;
+  using Rows = std::vector<std::pair<VertexAttributeFormatEnum, VariableTypeEnum>>;
+  struct Row {
+    const char* m_name;
+    Rows m_layout;
+    const char* m_line;
+    // What makes the layout whole, or nothing when it cannot be.
+    Rows m_mend;
+  };
+  const Row rows[] = {
+      {"no position",
+       {{VertexAttributeFormatEnum::NORMAL, V3}, {VertexAttributeFormatEnum::TEXCOORD1, V2}},
+       "Vertex attributes layout has no POSITION attribute, which the vertex shader reads",
+       {{VertexAttributeFormatEnum::POSITION, V3}}},
+      {"tangent without bitangent",
+       {{VertexAttributeFormatEnum::POSITION, V3},
+        {VertexAttributeFormatEnum::NORMAL, V3},
+        {VertexAttributeFormatEnum::TANGENT, V3},
+        {VertexAttributeFormatEnum::TEXCOORD1, V2}},
+       "Vertex attributes layout has TANGENT without BITANGENT, which the vertex shader reads with it",
+       {{VertexAttributeFormatEnum::BITANGENT, V3}}},
+      {"bone weight without index and total",
+       {{VertexAttributeFormatEnum::POSITION, V3},
+        {VertexAttributeFormatEnum::TEXCOORD1, V2},
+        {VertexAttributeFormatEnum::BONE_WEIGHT, V4}},
+       "Vertex attributes layout has BONE_WEIGHT without BONE_INDEX",
+       {{VertexAttributeFormatEnum::BONE_INDEX, U4}, {VertexAttributeFormatEnum::BONE_TOTAL, U1}}},
+      {"bone total alone",
+       {{VertexAttributeFormatEnum::POSITION, V3},
+        {VertexAttributeFormatEnum::TEXCOORD1, V2},
+        {VertexAttributeFormatEnum::BONE_INDEX, U4},
+        {VertexAttributeFormatEnum::BONE_TOTAL, U1}},
+       "Vertex attributes layout has BONE_INDEX without BONE_WEIGHT",
+       {{VertexAttributeFormatEnum::BONE_WEIGHT, V4}}},
+      {"no first texture coordinates",
+       {{VertexAttributeFormatEnum::POSITION, V3}, {VertexAttributeFormatEnum::TEXCOORD2, V2}},
+       "Vertex attributes layout has no TEXCOORD1 attribute, which the vertex shader reads",
+       {{VertexAttributeFormatEnum::TEXCOORD1, V2}}},
+      {"a position of two components",
+       {{VertexAttributeFormatEnum::POSITION, V2}, {VertexAttributeFormatEnum::TEXCOORD1, V2}},
+       "Vertex attribute POSITION is a vec2, not the vec3 the vertex shader reads",
+       {}},
+      {"a bone total of floats",
+       {{VertexAttributeFormatEnum::POSITION, V3},
+        {VertexAttributeFormatEnum::TEXCOORD1, V2},
+        {VertexAttributeFormatEnum::BONE_WEIGHT, V4},
+        {VertexAttributeFormatEnum::BONE_INDEX, U4},
+        {VertexAttributeFormatEnum::BONE_TOTAL, VariableTypeEnum::ZOR_VARIABLE_FLOAT}},
+       "Vertex attribute BONE_TOTAL is a float, not the uint the vertex shader reads",
+       {}},
+      {"a colour of no vertex input type",
+       {{VertexAttributeFormatEnum::POSITION, V3},
+        {VertexAttributeFormatEnum::COLOR1, VariableTypeEnum::ZOR_VARIABLE_BOOL},
+        {VertexAttributeFormatEnum::TEXCOORD1, V2}},
+       "Vertex attribute COLOR1 at location 4 has a type no vertex input can have",
+       {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.m_name);
+    MaterialFixture fixture;
+    layoutOf(fixture, row.m_layout);
+    bool answer = true;
+    const std::string log = captureStdout([&] { answer = fixture.generate(); });
+    EXPECT_FALSE(answer);
+    EXPECT_TRUE(contains(log, "WARN")) << log;
+    EXPECT_TRUE(contains(log, row.m_line)) << log;
+    EXPECT_TRUE(fixture.m_vertex.empty());
+    EXPECT_TRUE(fixture.m_fragment.empty());
+    if (!row.m_mend.empty()) {
+      MaterialFixture whole;
+      layoutOf(whole, row.m_layout);
+      layoutOf(whole, row.m_mend);
+      ASSERT_TRUE(whole.generate());
+      expectCompiles(whole.m_vertex, "vert", row.m_name);
+      expectCompiles(whole.m_fragment, "frag", row.m_name);
+    }
+  }
+
+  // Two attributes on shared locations, or of one format at two locations (as a layout read from
+  // a document may hold), declare what does not compile either.
+  const struct {
+    const char* m_name;
+    VertexAttributeFormatEnum m_format;
+    VariableTypeEnum m_type;
+    uint32_t m_location;
+    const char* m_line;
+  } placed[] = {
+      {"a matrix over the next location", VertexAttributeFormatEnum::COLOR1,
+       VariableTypeEnum::ZOR_VARIABLE_MATRIX4x4_FLOAT, 4,
+       "Vertex attribute TEXCOORD1 at location 6 overlaps the locations of the one before it"},
+      {"a second position", VertexAttributeFormatEnum::POSITION, V3, 9,
+       "Vertex attribute POSITION is in the layout twice"},
+      // A location takes 12 bits in the compiler, and a material input's output sits 16 past it.
+      {"a location past what a shader declares", VertexAttributeFormatEnum::COLOR2, V4, 4079,
+       "Vertex attribute COLOR2 at location 4079 is past the locations a shader can declare"},
+  };
+  for (const auto& c : placed) {
+    SCOPED_TRACE(c.m_name);
+    MaterialFixture fixture;
+    fixture.plainLayout();
+    fixture.m_material->getMutableVertexAttributesLayout(FALSE)->getMutableVertexAttributesDescriptors().insert(
+        c.m_location, zor::VertexAttributeInfo(c.m_location, c.m_format, c.m_type, 1, 0, 12));
+    bool answer = true;
+    const std::string log = captureStdout([&] { answer = fixture.generate(); });
+    EXPECT_FALSE(answer);
+    EXPECT_TRUE(contains(log, c.m_line)) << log;
+  }
 }
 
 // A graph that reaches a node again through its own operands, as bindings made outside the

@@ -61,6 +61,51 @@ Bytes bmpHeader(uint32_t p_width, int32_t p_height, uint32_t p_bitsPerPixel) {
   return bytes;
 }
 
+// A BMP of any header size the decoder knows, its palette (4-byte entries, 3-byte ones after a
+// 12-byte header) or its bit-field masks after the header, the pixels right after those.
+struct BmpForm {
+  uint32_t m_headerSize;
+  uint32_t m_bitsPerPixel;
+  int32_t m_compression;
+  uint32_t m_paletteEntries;
+  // Red, green, blue and alpha: after a header of 40 bytes for compression 3 (no alpha), inside
+  // one of 108 or 124 bytes.
+  uint32_t m_masks[4];
+};
+
+Bytes bmpOf(const BmpForm& p_form, uint32_t p_width, int32_t p_height) {
+  const bool small = p_form.m_headerSize == 12;
+  const uint32_t maskBytes = p_form.m_headerSize == 40 && p_form.m_compression == 3 ? 12 : 0;
+  const uint32_t offset = 14 + p_form.m_headerSize + maskBytes + p_form.m_paletteEntries * (small ? 3 : 4);
+  Bytes bytes = {'B', 'M'};
+  appendLittleEndian(bytes, 0, 4);  // file size, not read
+  appendLittleEndian(bytes, 0, 4);  // reserved
+  appendLittleEndian(bytes, offset, 4);
+  appendLittleEndian(bytes, p_form.m_headerSize, 4);
+  appendLittleEndian(bytes, p_width, small ? 2 : 4);
+  appendLittleEndian(bytes, static_cast<uint32_t>(p_height), small ? 2 : 4);
+  appendLittleEndian(bytes, 1, 2);
+  appendLittleEndian(bytes, p_form.m_bitsPerPixel, 2);
+  if (!small) {
+    appendLittleEndian(bytes, static_cast<uint32_t>(p_form.m_compression), 4);
+    for (int i = 0; i < 5; ++i) {
+      appendLittleEndian(bytes, 0, 4);
+    }
+    const int masks = p_form.m_headerSize >= 108 ? 4 : (maskBytes != 0 ? 3 : 0);
+    for (int i = 0; i < masks; ++i) {
+      appendLittleEndian(bytes, p_form.m_masks[i], 4);
+    }
+    bytes.resize(14 + p_form.m_headerSize + maskBytes, 0);
+  }
+  for (uint32_t i = 0; i < p_form.m_paletteEntries; ++i) {
+    bytes.insert(bytes.end(), {static_cast<uint8_t>(i), 20, 30});
+    if (!small) {
+      bytes.push_back(0);
+    }
+  }
+  return bytes;
+}
+
 // A true-colour TGA header, p_type 2 (plain) or 10 (run-length), without image ID or map.
 Bytes tgaHeader(uint8_t p_type, uint32_t p_width, uint32_t p_height, uint8_t p_bitsPerPixel) {
   Bytes bytes = {0, 0, p_type, 0, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -227,6 +272,15 @@ TEST_F(ImageLoaderBounds, HeadersStatingMoreThanTheBytesHoldAreRefused) {
        "Unable to load image (format:?\?\?) from data: 15 bytes cannot hold a 3x1 pnm image"},
       {"pgm header to the end, tabs between its fields", zor_image_io_test::toBytesOf("P5\t2\t1\t255"), "pnm",
        "Unable to load image (format:pnm) from data: 10 bytes cannot hold a 2x1 pnm image"},
+      // The size line runs to the end of the bytes, so no pixel follows it.
+      {"hdr size line to the end", zor_image_io_test::toBytesOf("#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 1 +X 1)\x80@ \x81"),
+       "hdr", "Unable to load image (format:hdr) from data: 49 bytes cannot hold a 1x1 hdr image"},
+      {"hdr of plain pixels a byte short", zor_image_io_test::toBytesOf("#?RGBE\nFORMAT=32-bit_rle_rgbe\n\n-Y 1 +X 2\n1234567"),
+       "???", "Unable to load image (format:?\?\?) from data: 48 bytes cannot hold a 2x1 hdr image"},
+      // One run-length scanline: each component in one run of 16 bytes, of a stated 16384.
+      {"hdr of one run-length scanline", zor_image_io_test::toBytesOf("#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 16384 +X 16\n") +
+                                             Bytes{2, 2, 0, 16, 144, 1, 144, 2, 144, 3, 144, 4},
+       "hdr", "Unable to load image (format:hdr) from data: 62 bytes cannot hold a 16x16384 hdr image"},
       {"jpeg without scan data", jpegStating(16384, 16384, 623), "jpg",
        "Unable to load image (format:jpg) from data: 623 bytes cannot hold a 16384x16384 jpeg image"},
   });
@@ -262,6 +316,78 @@ TEST_F(ImageLoaderBounds, FilesAtTheEdgeOfTheBoundsLoad) {
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->getWidth(), c.m_width);
     EXPECT_EQ(image->getHeight(), c.m_height);
+  }
+}
+
+// A BMP's rows start at its pixel offset, each padded to 4 bytes but the last; plain rows and
+// rows read through bit-field masks alike. The decoder refuses run-length data before it
+// allocates, and allocates the whole picture before it finds a depth, a palette or masks it
+// cannot decode.
+TEST_F(ImageLoaderBounds, BmpStatingMoreRowsThanItsBytesHoldIsRefused) {
+  // The peer's 79 bytes: 2 bits a pixel, six palette entries and a byte.
+  const Bytes peer = bmpOf({40, 2, 0, 6, {}}, 26119, 8197) + Bytes{0x5A};
+  ASSERT_EQ(peer.size(), 79u);
+  const Bytes rle8 = bmpOf({40, 8, 1, 256, {}}, 16384, 16384) + Bytes{0, 1};
+  const Bytes rle4 = bmpOf({40, 4, 2, 16, {}}, 16384, 16384) + Bytes{0, 1};
+  expectRefusals({
+      {"the peer's 79 bytes", peer, "bmp",
+       "Unable to load image (format:bmp) from data: 79 bytes cannot hold a 26119x8197 bmp image"},
+      // The size query already finds no format that takes run-length data.
+      {"run-length, 8 bits", rle8, "bmp", "Unable to load image (format:bmp) from data with error:unknown image type"},
+      {"8 bits without a palette", bmpOf({40, 8, 0, 0, {}}, 4096, 4096) + Bytes(64, 1), "bmp",
+       "Unable to load image (format:bmp) from data: 118 bytes cannot hold a 4096x4096 bmp image"},
+      {"bit fields of 9 bits", bmpOf({40, 16, 3, 0, {0x1FF, 0x3E00, 0x7C000}}, 1, 1) + Bytes{1, 2}, "bmp",
+       "Unable to load image (format:bmp) from data: 68 bytes cannot hold a 1x1 bmp image"},
+      {"run-length, 4 bits", rle4, "bmp", "Unable to load image (format:bmp) from data with error:unknown image type"},
+      {"16 bits after a 12-byte header", bmpOf({12, 16, 0, 0, {}}, 1, 1) + Bytes{1, 2}, "???",
+       "Unable to load image (format:?\?\?) from data: 28 bytes cannot hold a 1x1 bmp image"},
+  });
+
+  struct BoundCase {
+    const char* m_name;
+    BmpForm m_form;
+    uint32_t m_width;
+    int32_t m_height;
+    // The bytes of one row and of its padding.
+    size_t m_rowBytes;
+    size_t m_padding;
+  };
+  const BoundCase cases[] = {
+      {"1 bit", {40, 1, 0, 2, {}}, 9, 3, 2, 2},
+      {"4 bits", {40, 4, 0, 16, {}}, 3, 3, 2, 2},
+      {"8 bits", {40, 8, 0, 256, {}}, 5, 2, 5, 3},
+      // The decoder counts four entries fewer than a 12-byte header's palette holds.
+      {"8 bits after a 12-byte header", {12, 8, 0, 8, {}}, 6, 2, 6, 2},
+      {"16 bits, plain", {40, 16, 0, 0, {}}, 3, 2, 6, 2},
+      {"24 bits, plain", {40, 24, 0, 0, {}}, 3, 2, 9, 3},
+      {"24 bits after a 12-byte header", {12, 24, 0, 0, {}}, 1, 3, 3, 1},
+      {"24 bits stored top-down", {40, 24, 0, 0, {}}, 3, -2, 9, 3},
+      {"32 bits, plain", {40, 32, 0, 0, {}}, 2, 2, 8, 0},
+      {"16 bits, bit fields", {40, 16, 3, 0, {0xF800, 0x07E0, 0x001F}}, 1, 3, 2, 2},
+      {"32 bits, bit fields", {40, 32, 3, 0, {0xFF, 0xFF00, 0xFF0000}}, 2, 2, 8, 0},
+      {"32 bits, bit fields with alpha in a 108-byte header", {108, 32, 3, 0, {0xFF, 0xFF00, 0xFF0000, 0xFF000000}},
+       2, 2, 8, 0},
+      {"32 bits, plain, in a 124-byte header", {124, 32, 0, 0, {}}, 2, 2, 8, 0},
+      // The decoder takes a negative compression as plain rows read through the header's masks,
+      // and a depth past 16 other than 24 as 32-bit words.
+      {"20 bits read as words through the header's masks", {108, 20, -1, 0, {0xFF, 0xFF00, 0xFF0000, 0}}, 3, 2, 12,
+       0},
+  };
+  for (const BoundCase& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    const size_t rows = static_cast<size_t>(c.m_height < 0 ? -c.m_height : c.m_height);
+    const Bytes header = bmpOf(c.m_form, c.m_width, c.m_height);
+    // Index 0 or 1 where the pixels name palette entries.
+    const Bytes within = header + Bytes((rows - 1) * (c.m_rowBytes + c.m_padding) + c.m_rowBytes, 0x01);
+    zor::IImage* image = importData(within, "bmp");
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->getWidth(), c.m_width);
+    EXPECT_EQ(image->getHeight(), rows);
+    const Bytes beyond(within.begin(), within.end() - 1);
+    const std::string line = "Unable to load image (format:bmp) from data: " + std::to_string(beyond.size()) +
+                             " bytes cannot hold a " + std::to_string(c.m_width) + "x" + std::to_string(rows) +
+                             " bmp image";
+    expectRefusals({{c.m_name, beyond, "bmp", line.c_str()}});
   }
 }
 
