@@ -132,10 +132,12 @@ void writeFile(const std::string& p_path, const std::string& p_bytes) {
 class UserDataDirectoryScope {
  public:
   UserDataDirectoryScope() {
-    static const std::string s_directory = [] {
+    static const std::string& s_directory = [] () -> const std::string& {
       char pattern[] = "/tmp/viewer_state_fuzzer.XXXXXX";
       ZOR_FUZZ_CHECK(mkdtemp(pattern) != nullptr);
-      return std::string(pattern);
+      made() = pattern;
+      atexit([] { rmdir(made().c_str()); });
+      return made();
     }();
     m_directory = s_directory;
     removeStateFiles();
@@ -153,6 +155,11 @@ class UserDataDirectoryScope {
   std::string path(const char* p_name) const { return m_directory + "/" + p_name; }
 
  private:
+  // The directory made for the run, removed when the process ends.
+  static std::string& made() {
+    static std::string s_made;
+    return s_made;
+  }
   void removeStateFiles() const {
     for (const char* name : {"state.xml", "state.xml.bad", "state.xml.tmp"}) {
       unlink(path(name).c_str());
