@@ -28,6 +28,17 @@ struct ScanPlace {
   const char* m_at;
   uint64_t m_line;
   uint64_t m_column;
+
+  // Takes another place field by field. The scan's places are members of one object, and g++ 12
+  // at -O2 leaves a whole-record copy from one member to another out of what it notes a call
+  // stores: a caller that read the place before the call then goes on with the old value, which
+  // is how the optimised lexer lost what followed a run's longest punctuator at the end of the
+  // input. Scalar stores are noted.
+  void takeFrom(const ScanPlace& p_other) {
+    m_at = p_other.m_at;
+    m_line = p_other.m_line;
+    m_column = p_other.m_column;
+  }
 };
 
 class TokenScan {
@@ -65,7 +76,7 @@ class TokenScan {
     }
     consume(p_length);
   }
-  void markTextStart() { m_textStart = m_place; }
+  void markTextStart() { m_textStart.takeFrom(m_place); }
   size_t runLength() const { return static_cast<size_t>(m_place.m_at - m_runStart.m_at); }
   bool_t runEquals(const String& p_word) const {
     return p_word.getLength() != 0 && p_word.getLength() == runLength() &&
@@ -154,7 +165,7 @@ bool_t TokenScan::finishPunctuatorRun(Token& p_token, bool_t p_atEnd) {
   }
   if (m_remembered) {
     setToken(p_token, TokenTypeEnum::ZOR_TOKEN_TYPE_PUNCTUATOR, m_runStart, m_rememberedEnd.m_at);
-    m_place = m_rememberedEnd;
+    m_place.takeFrom(m_rememberedEnd);
     return TRUE;
   }
   if (p_atEnd) {
@@ -194,7 +205,7 @@ TokenScan::StepEnum TokenScan::examineIdle(Token& p_token, size_t p_length) {
       finishWord(p_token);
       return StepEnum::FINISHED;
     }
-    m_runStart = m_place;
+    m_runStart.takeFrom(m_place);
     m_mode = ScanModeEnum::PUNCTUATOR_RUN;
     consumeExamined(p_length);
     return StepEnum::CONTINUE;
@@ -235,12 +246,12 @@ TokenScan::StepEnum TokenScan::examineFiller(size_t p_length) {
 
 TokenScan::StepEnum TokenScan::examinePunctuatorRun(Token& p_token, size_t p_length) {
   if (runEquals(m_lexer.m_inlineCommentWord)) {
-    m_textStart = m_runStart;
+    m_textStart.takeFrom(m_runStart);
     m_mode = ScanModeEnum::LINE_COMMENT;
     return StepEnum::CONTINUE;
   }
   if (runEquals(m_lexer.m_beginCommentWord)) {
-    m_textStart = m_runStart;
+    m_textStart.takeFrom(m_runStart);
     m_blockSearchStart = m_place.m_at;
     m_mode = ScanModeEnum::BLOCK_COMMENT;
     return StepEnum::CONTINUE;
@@ -249,7 +260,7 @@ TokenScan::StepEnum TokenScan::examinePunctuatorRun(Token& p_token, size_t p_len
     if (runLength() <= longestRunWord()) {
       if (m_lexer.isPunctuator(m_runStart.m_at, runLength())) {
         m_remembered = TRUE;
-        m_rememberedEnd = m_place;
+        m_rememberedEnd.takeFrom(m_place);
       }
     } else if (m_remembered) {
       // No longer run is a punctuator or a comment word: the longest punctuator the run began

@@ -26,6 +26,7 @@
 #include "zor_common/text/wrapped_string.h"
 #include "zor_core/object/object_level.h"
 #include "zor_core/serialization/deserializer.h"
+#include "zor_core/serialization/text_document_characters.h"
 #include "zor_core/serialization/text_format_serializer.h"
 #include "zor_core/serialization/value_text.h"
 #include "zor_core/serialization/value_text_list.h"
@@ -121,10 +122,11 @@ class TextFormatDeserializerT : public ObjectLevelT<Derived, Deserializer, Level
   bool_t readSingleString(String&) override { return FALSE; }
 
  protected:
-  // begin and end, logging in the name of p_function. begin is FALSE on a begun deserializer and
-  // when the parser refuses the input; malformed text is no failure, its variables just read as
-  // absent. The tree is made of views into the caller's bytes, which are neither copied nor
-  // written.
+  // begin and end, logging in the name of p_function. begin is FALSE on a begun deserializer, on
+  // bytes that are no whole document (zor_checkTextDocumentCharacters), and when the parser
+  // refuses the input; malformed text is no failure, its variables just read as absent. As after
+  // a refused parse, the run then stays begun until end. The tree is made of views into the
+  // caller's bytes, which are neither copied nor written.
   template <typename Rules>
   bool_t beginRun(const void* p_data, size_t p_size, const char* p_function) {
     Level& level = this->getLevel();
@@ -140,7 +142,9 @@ class TextFormatDeserializerT : public ObjectLevelT<Derived, Deserializer, Level
     input->bindFixedSizeData(static_cast<unsigned char*>(const_cast<void*>(p_data)), p_data != nullptr ? p_size : 0);
     level.m_parser->setInputData(input);
     input->release();
-    if (!level.m_parser->parse()) {
+    if (!zor_checkTextDocumentCharacters(static_cast<const char*>(p_data), p_data != nullptr ? p_size : 0,
+                                         p_function) ||
+        !level.m_parser->parse()) {
       return FALSE;
     }
     level.m_current = level.m_parser->getElementTree();

@@ -2,8 +2,9 @@
 // and writes a private default state at once, later starts read the same identifier back, the
 // file's fields load as written (duplicates collapsed, an empty identifier replaced, absent
 // streaming settings left at their defaults), and a file that is there but does not load (another
-// class, not a document, too large, too many certificates, a broken identifier) is kept as
-// "state.xml.bad" and replaced by the default state. A save that cannot write warns.
+// class, not a document, too large, too many certificates, a broken identifier, a damaged byte or
+// a NUL anywhere in it) is kept as "state.xml.bad" and replaced by the default state. A save that
+// cannot write warns.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -255,6 +256,15 @@ TEST_F(ViewerStateTest, AFileThatDoesNotLoadIsKeptAsBadAndReplaced) {
   other->release();
   const std::string otherClass(reinterpret_cast<const char*>(otherBytes.getData()), otherBytes.getSize());
   const std::string valid = stateDocument({"AA:01"}, "0e3c303f-0d22-4587-bf50-0bb160845deb");
+  // One damaged byte: read up to it alone, the state would keep its certificate and lose its
+  // identifier, and the save would write the new random one over the file.
+  std::string damagedBeforeIdentifier = stateDocument(fingerprints(1), "01020304-0506-0708-090a-0b0c0d0e0f10");
+  const size_t identifier = damagedBeforeIdentifier.find("<machineGUID>");
+  ASSERT_NE(identifier, std::string::npos);
+  damagedBeforeIdentifier[identifier - 1] = '\xF4';
+  // Strings end at their first NUL: the fingerprint would be trusted, and saved, cut there.
+  std::string nulInFingerprint = fingerprints(1)[0];
+  nulInFingerprint[20] = '\0';
 
   const std::vector<RefusedCase> cases = {
       {"another class", otherClass, kForeignWarning},
@@ -263,6 +273,9 @@ TEST_F(ViewerStateTest, AFileThatDoesNotLoadIsKeptAsBadAndReplaced) {
       {"one byte too large", paddedTo(valid, vyx::kMaxStateFileSize + 1), kLoadWarning},
       {"one certificate too many", stateDocument(fingerprints(vyx::kMaxTrustedCertificates + 1), ""), kLoadWarning},
       {"a broken identifier", stateDocument({"AA:01"}, "0e3c303f-0d22-4587-bf50"), kLoadWarning},
+      {"an invalid utf-8 byte before the identifier", damagedBeforeIdentifier, kLoadWarning},
+      {"a NUL inside a fingerprint", stateDocument({nulInFingerprint}, "01020304-0506-0708-090a-0b0c0d0e0f10"),
+       kLoadWarning},
   };
   for (const RefusedCase& c : cases) {
     SCOPED_TRACE(c.m_name);

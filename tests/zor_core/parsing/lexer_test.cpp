@@ -13,6 +13,7 @@ using zor::Token;
 using zor::TokenTypeEnum;
 using zor_core_test::contains;
 using zor_lexer_test::describeAll;
+using zor_lexer_test::InputEndEnum;
 using zor_lexer_test::LexerFixture;
 
 const char* const kInvalidCharacter = "Invalid utf-8 character, unable to proceed";
@@ -128,7 +129,8 @@ TEST_F(LexerCTest, CTexts) {
 
 // Runs of punctuator characters from one character up to one more than the longest operator, each
 // with the punctuators it splits into, longest first: a run ends in whole tokens wherever it
-// stands, alone, before a word, or at the end of the input after one.
+// stands, alone, before a word, or at the end of the input after one, and whether the input's
+// bytes end with a terminator after them or exactly at the last one.
 class LexerRunsTest : public LexerFixture {
  protected:
   void expectRunsSplitIntoWholePunctuators() {
@@ -154,14 +156,41 @@ class LexerRunsTest : public LexerFixture {
                                   {"before a word", std::string(r.run) + "b", beforeWord},
                                   {"at the end of the input", std::string("a") + r.run, atTheEnd}};
       for (const TokensCase& c : cases) {
-        SCOPED_TRACE(c.input + " (" + c.name + ")");
-        std::string log;
-        EXPECT_EQ(describeAll(tokenize(c.input, &log)), c.tokens);
-        EXPECT_EQ(log, "");
+        for (const InputEndEnum end : {InputEndEnum::TERMINATED, InputEndEnum::EXACT}) {
+          SCOPED_TRACE(c.input + " (" + c.name + (end == InputEndEnum::EXACT ? ", exact bytes)" : ", terminated)"));
+          std::string log;
+          EXPECT_EQ(describeAll(tokenize(c.input, &log, end)), c.tokens);
+          EXPECT_EQ(log, "");
+        }
       }
     }
   }
 };
+
+// Runs longer than the longest punctuator, at the end of the input: the longest punctuator the
+// run began with is a token, and what follows it is read again as the next.
+TEST_F(LexerFixture, ARunLongerThanEveryPunctuatorAtTheEndLosesNothing) {
+  const struct {
+    const char* punctuators;
+    const char* input;
+    std::vector<std::string> tokens;
+  } cases[] = {
+      {"-> >", "a->>", {"I:a", "P:->", "P:>"}},
+      {"-> >", "a>>>", {"I:a", "P:>", "P:>", "P:>"}},
+      {"-> > >>", "a>>>", {"I:a", "P:>>", "P:>"}},
+      {"-> >", "a->>b", {"I:a", "P:->", "P:>", "I:b"}},
+  };
+  for (const auto& c : cases) {
+    for (const InputEndEnum end : {InputEndEnum::TERMINATED, InputEndEnum::EXACT}) {
+      SCOPED_TRACE(std::string(c.punctuators) + " over " + c.input);
+      m_lexer->clearPunctuators();
+      m_lexer->clearFillers();
+      m_lexer->pushBackFiller(zor::String(" "));
+      m_lexer->pushBackPunctuators(zor::String(c.punctuators));
+      EXPECT_EQ(describeAll(tokenize(c.input, nullptr, end)), c.tokens);
+    }
+  }
+}
 
 TEST_F(LexerRunsTest, PunctuatorRunsEndInWholeTokensInTheCSetUp) {
   zor_lexer_test::configureForC(m_lexer);

@@ -63,10 +63,17 @@ inline void configureForC(zor::ILexer* p_lexer) {
   p_lexer->pushBackLiteralType(makeDelimitedType(TokenTypeEnum::ZOR_TOKEN_TYPE_STRING_LITERAL, '"'));
 }
 
-// A new array holding the bytes; the caller holds its one reference.
+// How the bytes given to a lexer end: with a NUL after the last one (outside the array's size,
+// as a text's terminator stays in its buffer), or exactly at the last one, the end of the
+// allocation.
+enum class InputEndEnum { TERMINATED, EXACT };
+
+// A new array holding the bytes, with the terminator after them; the caller holds its one
+// reference.
 inline zor::Array<uint8_t>* makeInput(const std::string& p_bytes) {
   zor::Array<uint8_t>* input = new zor::Array<uint8_t>();
-  input->pushBackRange(reinterpret_cast<const uint8_t*>(p_bytes.data()), p_bytes.size());
+  input->pushBackRange(reinterpret_cast<const uint8_t*>(p_bytes.c_str()), p_bytes.size() + 1);
+  static_cast<void>(input->resize(p_bytes.size()));
   return input;
 }
 
@@ -118,16 +125,25 @@ class LexerFixture : public zor_core_test::InstalledApplicationData {
     InstalledApplicationData::TearDown();
   }
 
-  // Gives the lexer the bytes; the lexer then holds the array's only reference.
-  void setInput(const std::string& p_bytes) {
-    zor::Array<uint8_t>* input = makeInput(p_bytes);
+  // Gives the lexer the bytes; the lexer then holds the array's only reference. Exact bytes are
+  // the fixture's until the next input.
+  void setInput(const std::string& p_bytes, InputEndEnum p_end = InputEndEnum::TERMINATED) {
+    zor::Array<uint8_t>* input = nullptr;
+    if (p_end == InputEndEnum::EXACT) {
+      m_exactBytes.assign(p_bytes.begin(), p_bytes.end());
+      input = new zor::Array<uint8_t>();
+      input->bindFixedSizeData(m_exactBytes.data(), m_exactBytes.size());
+    } else {
+      input = makeInput(p_bytes);
+    }
     m_lexer->setInputData(input);
     input->release();
   }
 
   // All tokens of p_bytes, with the log lines the reading wrote.
-  std::vector<zor::Token> tokenize(const std::string& p_bytes, std::string* p_log = nullptr) {
-    setInput(p_bytes);
+  std::vector<zor::Token> tokenize(const std::string& p_bytes, std::string* p_log = nullptr,
+                                   InputEndEnum p_end = InputEndEnum::TERMINATED) {
+    setInput(p_bytes, p_end);
     std::vector<zor::Token> tokens;
     const std::string log = zor_core_test::captureStdout([&] { tokens = readAll(m_lexer); });
     if (p_log != nullptr) {
@@ -137,6 +153,7 @@ class LexerFixture : public zor_core_test::InstalledApplicationData {
   }
 
   zor::ILexer* m_lexer = nullptr;
+  std::vector<uint8_t> m_exactBytes;
 };
 
 }  // namespace zor_lexer_test
