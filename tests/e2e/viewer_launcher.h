@@ -110,7 +110,7 @@ inline bool placeProgram(const std::string& p_from, const std::string& p_to) {
 
 // The viewer's copy p_program as a child process, run from p_root as the viewer's user when the
 // run is root's, its standard output in p_root/stdout.txt, OpenAL Soft configured below p_config
-// on back end p_audioDriver, on p_display (no display at all when empty). The child dies with
+// (XDG_CONFIG_HOME; unset when empty) on back end p_audioDriver, on p_display (no display at all when empty). The child dies with
 // this process. Its process id; -1 when there is no child.
 inline pid_t startViewerChild(const std::string& p_program, const std::string& p_root, const std::string& p_config,
                               const std::string& p_audioDriver, const std::vector<std::string>& p_arguments,
@@ -131,7 +131,13 @@ inline pid_t startViewerChild(const std::string& p_program, const std::string& p
     if (chdir(p_root.c_str()) != 0) {
       _exit(122);
     }
-    setenv("XDG_CONFIG_HOME", p_config.c_str(), 1);
+    // Without a configuration directory of its own the viewer looks below HOME, as on an
+    // account that never set one.
+    if (p_config.empty()) {
+      unsetenv("XDG_CONFIG_HOME");
+    } else {
+      setenv("XDG_CONFIG_HOME", p_config.c_str(), 1);
+    }
     setenv("ALSOFT_DRIVERS", p_audioDriver.c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
     if (p_display.empty()) {

@@ -107,6 +107,38 @@ TEST_F(ViewerStartup, WritesTheBannerAndTheModulesToAPrivateLogFile) {
   EXPECT_NE(standardOutput().find("Unable to start default display"), std::string::npos) << standardOutput();
 }
 
+// A fresh account: a home without ".config" and no XDG_CONFIG_HOME. The viewer makes the
+// configuration directory owner-only with the levels below it and logs to its file there, not to
+// its standard output.
+TEST_F(ViewerStartup, OnAFreshAccountMakesTheConfigurationDirectoryAndLogsToItsFile) {
+  linkOpenAL();
+  const std::string home = m_root + "/home";
+  ASSERT_EQ(mkdir(home.c_str(), 0700), 0);
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(home.c_str(), viewer_e2e::kNobody, viewer_e2e::kNobody), 0);
+  }
+  m_config = home + "/.config";
+  const char* saved = getenv("HOME");
+  const std::string savedHome = saved != nullptr ? saved : "";
+  setenv("HOME", home.c_str(), 1);
+  m_pid = viewer_road::startViewerChild(m_viewer, m_root, std::string(), "null", {}, std::string());
+  saved != nullptr ? setenv("HOME", savedHome.c_str(), 1) : unsetenv("HOME");
+  ASSERT_GT(m_pid, 0);
+  EXPECT_EQ(waitForExit(std::chrono::seconds(30)), 1);
+
+  for (const std::string& directory : {m_config, userDataDirectory(), logDirectory()}) {
+    struct stat info;
+    ASSERT_EQ(stat(directory.c_str(), &info), 0) << directory;
+    EXPECT_EQ(info.st_mode & 0777, 0700u) << directory;
+  }
+  ASSERT_FALSE(logFilePath().empty());
+  const std::vector<std::string> messages = logMessages();
+  EXPECT_NE(std::find(messages.begin(), messages.end(), "INFO vyxviewer Version: VYX Viewer 2026.1.0"),
+            messages.end())
+      << logText();
+  EXPECT_EQ(standardOutput().find("Version: VYX Viewer"), std::string::npos) << standardOutput();
+}
+
 TEST_F(ViewerStartup, EndsWhenTheOpenALLibraryIsMissing) {
   EXPECT_EQ(runViewer({}), 1);
   const std::vector<std::string> messages = logMessages();

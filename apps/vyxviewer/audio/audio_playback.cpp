@@ -1,5 +1,7 @@
 #include "apps/vyxviewer/audio/audio_playback.h"
 
+#include <cstring>
+
 #include "apps/vyxviewer/process/viewer.h"
 #include "zor_common/application/object_factory_slots_audio.h"
 #include "zor_common/audio/i_audio_context.h"
@@ -9,6 +11,7 @@
 #include "zor_common/base/log.h"
 #include "zor_common/base/ref_ptr.h"
 #include "zor_common/reflection/class_guids_remote.h"
+#include "zor_common/reflection/class_guids_sample.h"
 #include "zor_common/remote/i_audio_remote_messages.h"
 #include "zor_common/remote/i_remote_connection.h"
 #include "zor_common/runtime/object_factory.h"
@@ -32,6 +35,48 @@ void freeTrackAckData(TrackAckData* p_record) {
   delete p_record;
 }
 
+// Pushes the device sound on the viewer's stream with p_record, which the stream then owns and
+// hands back to processQueueBuffer; false, the record still the caller's, when it does not take it.
+bool_t pushCounted(Viewer& p_viewer, IDeviceSound* p_deviceSound, TrackAckData* p_record) {
+  // Counted before the push: the buffer may have played and been handed back before it returns.
+  p_record->m_queuedBuffers = &p_viewer.m_audioQueuedBuffers;
+  p_viewer.m_audioQueuedBuffers.increment();
+  if (p_viewer.m_audioContext->pushBackSoundInPlaybackStream(p_viewer.m_audioPlaybackStream, p_deviceSound,
+                                                              p_record)) {
+    return TRUE;
+  }
+  p_viewer.m_audioQueuedBuffers.decrement();
+  p_record->m_queuedBuffers = nullptr;
+  return FALSE;
+}
+
+// Silence of the playback margin in the track's form, queued with a record that acknowledges
+// nothing. Without it the track plays as it comes, so a failure is only logged.
+void queuePlaybackMargin(Viewer& p_viewer, IAudioTrack* p_track) {
+  const RefPtr<IAudioTrack> silence =
+      RefPtr<IAudioTrack>::adopt(zor_createObjectAs<IAudioTrack>(ZOR_AUDIO_TRACK_CLASS_GUID));
+  ZOR_ASSERT(silence != NULL);
+  const uint64_t samples = static_cast<uint64_t>(p_track->getSamplesPerSec()) * AUDIO_PLAYBACK_MARGIN_MS / 1000;
+  silence->init(samples, p_track->getSamplesPerSec(), p_track->getFormat(), p_track->getModel(),
+                p_track->getOrder());
+  // Unsigned 8-bit samples are silent at their middle value, every other format at zero.
+  if (silence->getSize() != 0) {
+    memset(silence->getData(), p_track->getFormat() == AudioFormatEnum::UINT_8 ? 0x80 : 0,
+           static_cast<size_t>(silence->getSize()));
+  }
+  const RefPtr<ISound> sound = RefPtr<ISound>::adopt(zor_createObject<ISound>());
+  ZOR_ASSERT(sound != NULL);
+  const RefPtr<IDeviceSound> deviceSound =
+      RefPtr<IDeviceSound>::adopt(samples != 0 && silence->getSize() != 0 && sound->importFromAudioTrack(silence.get())
+                                      ? p_viewer.m_audioContext->createDeviceSoundFromSystemResource(sound.get())
+                                      : nullptr);
+  TrackAckData* record = new TrackAckData();
+  if (deviceSound == nullptr || !pushCounted(p_viewer, deviceSound.get(), record)) {
+    ZOR_LOG_WARN("Unable to queue the playback margin ahead of an audio track");
+    freeTrackAckData(record);
+  }
+}
+
 }  // namespace
 
 void sendAudioTrackAck(IClientToServerRemoteConnection* p_connection, uint32_t p_streamID, uint64_t p_trackID) {
@@ -49,9 +94,15 @@ void sendAudioTrackAck(IClientToServerRemoteConnection* p_connection, uint32_t p
 void processQueueBuffer(IAudioContext*, uint32_t, uint32_t, IDeviceSound*, void* p_userData) {
   TrackAckData* trackAckData = static_cast<TrackAckData*>(p_userData);
   ZOR_ASSERT(trackAckData != NULL);
-  ZOR_LOG_DEBUG("Send audio ack message with audioTrackID:%llu",
-                static_cast<unsigned long long>(trackAckData->m_trackID));
-  sendAudioTrackAck(trackAckData->m_connection, trackAckData->m_streamID, trackAckData->m_trackID);
+  if (trackAckData->m_queuedBuffers != nullptr) {
+    trackAckData->m_queuedBuffers->decrement();
+  }
+  // The playback margin's silence came from no connection and is answered to none.
+  if (trackAckData->m_connection != nullptr) {
+    ZOR_LOG_DEBUG("Send audio ack message with audioTrackID:%llu",
+                  static_cast<unsigned long long>(trackAckData->m_trackID));
+    sendAudioTrackAck(trackAckData->m_connection, trackAckData->m_streamID, trackAckData->m_trackID);
+  }
   freeTrackAckData(trackAckData);
 }
 
@@ -105,6 +156,12 @@ zor::bool_t connectionEventReceiveAudioTrack(IClientToServerRemoteConnection* p_
     }
   }
 
+  // Nothing queued: the stream starts, or it ran dry and stopped; either way the track would play
+  // the moment it is queued, and the next would have to come before it ends.
+  if (viewer->m_audioPlaybackStream != 0 && viewer->m_audioQueuedBuffers.get() == 0) {
+    queuePlaybackMargin(*viewer, p_track);
+  }
+
   TrackAckData* trackAckData = new TrackAckData();
   trackAckData->m_connection = p_connection;
   if (p_connection != nullptr) {
@@ -113,7 +170,7 @@ zor::bool_t connectionEventReceiveAudioTrack(IClientToServerRemoteConnection* p_
   trackAckData->m_streamID = p_streamID;
   trackAckData->m_trackID = p_trackID;
   // A track the stream does not take is never handed back: it is acknowledged now.
-  if (!context->pushBackSoundInPlaybackStream(viewer->m_audioPlaybackStream, deviceSound.get(), trackAckData)) {
+  if (!pushCounted(*viewer, deviceSound.get(), trackAckData)) {
     sendAudioTrackAck(p_connection, p_streamID, p_trackID);
     freeTrackAckData(trackAckData);
   }

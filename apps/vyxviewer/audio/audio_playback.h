@@ -4,11 +4,18 @@
 // a reference to the connection it came on, and its acknowledgement goes to that connection only,
 // and only while it is still connected: after a reconnection the old tracks that finish playing
 // say nothing to the new server.
+//
+// Tracks come about as fast as they play, each a little early or late, so a stream that played
+// each as it came would run dry whenever the next came late. A track that finds the stream's
+// queue empty (the first one, or the first after the stream ran dry) is queued behind silence of
+// the playback margin: the stream keeps that much sound ahead of what it plays, and a track may
+// come that much late without a gap, for that much more delay.
 #pragma once
 
 #include <cstdint>
 
 #include "zor_common/audio/audio_enums.h"
+#include "zor_common/base/atomic.h"
 #include "zor_common/base/types.h"
 
 namespace zor {
@@ -26,7 +33,14 @@ struct TrackAckData {
   zor::IClientToServerRemoteConnection* m_connection = nullptr;
   uint32_t m_streamID = 0;
   uint64_t m_trackID = 0;
+  // The count of buffers queued on the viewer's playback stream, counted down as this one is
+  // handed back; null while the buffer is not queued.
+  zor::Atomic<uint32_t>* m_queuedBuffers = nullptr;
 };
+
+// The silence queued ahead of a track that finds the playback stream's queue empty: two tracks of
+// the server's usual 50 ms.
+constexpr uint32_t AUDIO_PLAYBACK_MARGIN_MS = 100;
 
 // The connection's audio-track callback; p_track is null when the track did not decode.
 zor::bool_t connectionEventReceiveAudioTrack(zor::IClientToServerRemoteConnection* p_connection, uint32_t p_sourceIndex,

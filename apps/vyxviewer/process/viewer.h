@@ -311,6 +311,9 @@ class Viewer {
   // model (an AudioModelEnum value) it was made for. Written only by the audio-track callback.
   uint32_t m_audioPlaybackStream = 0;
   uint32_t m_audioStreamModel = 0;
+  // The buffers queued on that stream and not yet handed back to its callback, which counts them
+  // down on the audio context's thread.
+  zor::Atomic<uint32_t> m_audioQueuedBuffers;
 
  private:
   mutable zor::Mutex m_connectionSlotMutex;

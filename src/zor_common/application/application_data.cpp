@@ -196,6 +196,11 @@ void ApplicationData::getUserDirectoryParts(const String& p_base, const String& 
     // Without one the parts below the root stand for a directory relative to the working one.
     if (!zor_getUserConfigDirectory(p_root)) {
       ZOR_LOG_WARN("Unable to find the user configuration directory");
+    } else if (!zor_checkIfDirectoryExists(p_root)) {
+      // A fresh account has no configuration home yet: it is made private to the user, with any
+      // missing level above it, as the base directories of the desktop ask. Without it no level
+      // below could be made and the log would have no file to go to.
+      static_cast<void>(zor_createDirectoryIfMissing(String(), p_root, DirectoryPermissionTypeEnum::OWNER_ONLY));
     }
   } else {
     p_root = p_base;

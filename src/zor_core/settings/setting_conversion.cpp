@@ -24,8 +24,8 @@ bool_t isBlank(char p_character) {
 }
 
 // Leading blanks, an optional sign, decimal digits up to the first other byte; no digits gives 0.
-// p_hasDigits tells whether any digit was read.
-WideInteger parseWideInteger(const char* p_text, bool_t& p_hasDigits) {
+// p_hasDigits tells whether any digit was read; p_end, when given, receives where reading stopped.
+WideInteger parseWideInteger(const char* p_text, bool_t& p_hasDigits, const char** p_end = nullptr) {
   const char* at = p_text;
   while (isBlank(*at)) {
     ++at;
@@ -43,7 +43,54 @@ WideInteger parseWideInteger(const char* p_text, bool_t& p_hasDigits) {
       magnitude = magnitude * 10 + (*at - '0');
     }
   }
+  if (p_end != nullptr) {
+    *p_end = at;
+  }
   return negative ? -magnitude : magnitude;
+}
+
+bool_t isBlankToTheEnd(const char* p_text) {
+  while (isBlank(*p_text)) {
+    ++p_text;
+  }
+  return *p_text == '\0' ? TRUE : FALSE;
+}
+
+// Whether the whole text is one decimal number as zor_convertStringToDouble reads it: blanks, a
+// sign, digits with an optional fraction (at least one digit in all), an optional exponent, blanks.
+bool_t isDecimalNumberText(const char* p_text) {
+  const char* at = p_text;
+  while (isBlank(*at)) {
+    ++at;
+  }
+  if (*at == '+' || *at == '-') {
+    ++at;
+  }
+  bool_t hasDigits = FALSE;
+  for (; *at >= '0' && *at <= '9'; ++at) {
+    hasDigits = TRUE;
+  }
+  if (*at == '.') {
+    for (++at; *at >= '0' && *at <= '9'; ++at) {
+      hasDigits = TRUE;
+    }
+  }
+  if (!hasDigits) {
+    return FALSE;
+  }
+  if (*at == 'e' || *at == 'E') {
+    ++at;
+    if (*at == '+' || *at == '-') {
+      ++at;
+    }
+    if (*at < '0' || *at > '9') {
+      return FALSE;
+    }
+    while (*at >= '0' && *at <= '9') {
+      ++at;
+    }
+  }
+  return isBlankToTheEnd(at);
 }
 
 String formatWide(WideInteger p_value) {
@@ -58,6 +105,13 @@ void warnClamped(const String& p_origin, const String& p_text, const String& p_c
                p_clamped.getData());
 }
 
+// Text that does not read whole as the setting's kind is still taken as far as it reads, as the
+// sources always have; the line says what the setting was given and what it made of it.
+void warnNotANumber(const String& p_origin, const String& p_text, const char* p_kind, const String& p_taken) {
+  ZOR_LOG_WARN("Setting %s: value %s is not %s, taken as %s", p_origin.getData(), p_text.getData(), p_kind,
+               p_taken.getData());
+}
+
 // The smaller of the value and the maximum, then the larger of that and the minimum, so a minimum
 // above the maximum wins.
 template <typename V>
@@ -69,7 +123,11 @@ V clampValue(V p_value, V p_minimum, V p_maximum) {
 template <typename T>
 void applyInteger(T* p_variable, T p_minimum, T p_maximum, const String& p_text, const String& p_origin) {
   bool_t hasDigits = FALSE;
-  const WideInteger parsed = parseWideInteger(p_text.getData(), hasDigits);
+  const char* end = nullptr;
+  const WideInteger parsed = parseWideInteger(p_text.getData(), hasDigits, &end);
+  if (!hasDigits || !isBlankToTheEnd(end)) {
+    warnNotANumber(p_origin, p_text, "a whole number", formatWide(parsed));
+  }
   const WideInteger clamped =
       clampValue<WideInteger>(parsed, static_cast<WideInteger>(p_minimum), static_cast<WideInteger>(p_maximum));
   if (clamped != parsed) {
@@ -81,6 +139,9 @@ void applyInteger(T* p_variable, T p_minimum, T p_maximum, const String& p_text,
 template <typename T>
 void applyFloating(T* p_variable, T p_minimum, T p_maximum, const String& p_text, const String& p_origin) {
   const double parsed = zor_convertStringToDouble(p_text.getData());
+  if (!isDecimalNumberText(p_text.getData())) {
+    warnNotANumber(p_origin, p_text, "a number", String::newFormatted("%.15g", parsed));
+  }
   const double clamped = clampValue<double>(parsed, static_cast<double>(p_minimum), static_cast<double>(p_maximum));
   if (clamped != parsed) {
     warnClamped(p_origin, p_text, String::newFormatted("%.17g", clamped));
@@ -176,16 +237,55 @@ void visitSettingVariable(const SettingValue& p_setting, V& p_visitor) {
   }
 }
 
+template <typename T>
+String formatNumber(T p_value) {
+  if constexpr (std::is_floating_point_v<T>) {
+    return String::newFormatted("%.17g", static_cast<double>(p_value));
+  } else {
+    return formatWide(static_cast<WideInteger>(p_value));
+  }
+}
+
+// The default is written as declared; one its own range or converter refuses is a fault of the
+// declaration, reported like a source's bad value under the first name the setting has.
 struct DefaultApplier {
+  const SettingValue& m_setting;
+  const char* m_function;
+
+  String settingName() const {
+    if (m_setting.getConfSection().getLength() != 0 && m_setting.getConfName().getLength() != 0) {
+      return m_setting.getConfSection() + "." + m_setting.getConfName();
+    }
+    for (const String* name : {&m_setting.getEnvName(), &m_setting.getCmdName(), &m_setting.getCmdShort(),
+                               &m_setting.getRegName()}) {
+      if (name->getLength() != 0) {
+        return *name;
+      }
+    }
+    return String();
+  }
+
   void visitFlag(bool_t* p_variable, bool_t p_default) { *p_variable = p_default; }
   template <typename T>
-  void visitNumber(T* p_variable, T p_default, T, T) {
+  void visitNumber(T* p_variable, T p_default, T p_minimum, T p_maximum) {
+    if (p_variable == nullptr) {
+      return;
+    }
+    if (clampValue<T>(p_default, p_minimum, p_maximum) != p_default) {
+      zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, m_function,
+                   "Setting %s: default %s is out of range %s to %s", settingName().getData(),
+                   formatNumber(p_default).getData(), formatNumber(p_minimum).getData(),
+                   formatNumber(p_maximum).getData());
+    }
     *p_variable = p_default;
   }
   void visitString(String* p_variable, const String& p_default) { *p_variable = p_default; }
   void visitEnumeration(int32_t* p_variable, const String& p_default, SettingEnumConverter p_converter) {
-    if (p_converter != nullptr) {
-      applyEnumName(p_variable, p_converter, p_default);
+    // An empty default name is the declared way to keep what the variable holds.
+    if (p_converter != nullptr && !applyEnumName(p_variable, p_converter, p_default) && p_default.getLength() != 0) {
+      zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, m_function,
+                   "Setting %s: default %s is not a known name, the setting keeps its value",
+                   settingName().getData(), p_default.getData());
     }
   }
 };
@@ -235,8 +335,17 @@ struct TextApplier {
 }  // namespace
 
 void zor_applySettingDefault(const SettingValue& p_setting) {
-  DefaultApplier applier;
+  DefaultApplier applier{p_setting, ZOR_FUNCTION};
   visitSettingVariable(p_setting, applier);
+}
+
+void zor_refuseSettingText(const SettingValue& p_setting, const String& p_text, const String& p_origin) {
+  const bool_t wantsText = p_setting.getType() == VariableTypeEnum::ZOR_VARIABLE_STRING ||
+                                   p_setting.getType() == VariableTypeEnum::ZOR_VARIABLE_ENUM
+                               ? TRUE
+                               : FALSE;
+  ZOR_LOG_WARN("Setting %s: value %s is %s where %s is wanted, the setting keeps its value", p_origin.getData(),
+               p_text.getData(), wantsText ? "a number" : "a text", wantsText ? "a text" : "a number");
 }
 
 void zor_applySettingText(const SettingValue& p_setting, const String& p_text, const String& p_origin) {

@@ -146,6 +146,8 @@ bool_t SettingsHandlerLevel::transferFromConf(const String& p_path) const {
     ZOR_ASSERT(it4->m_second != NULL);
     if (isPairOfSuitableKind(setting.getType(), *it4->m_second)) {
       zor_applySettingText(setting, it4->m_second->getValue(), key);
+    } else {
+      zor_refuseSettingText(setting, it4->m_second->getValue(), key);
     }
   }
   return TRUE;

@@ -38,16 +38,18 @@ bool_t findKeyByName(const String& p_name, SystemKeyEnum& p_key) {
   return FALSE;
 }
 
-// The modifier state among Shift, Mod1 and Mod5 whose level of the key gives the keysym; 0 when
-// none does. The keyboard map is the one Xlib keeps for the connection, which also gave the key
-// code: asking the server for the map again would cost a round trip, on every typed character, to
-// a server that is busy with the screen's capture.
+// The modifiers among Shift, Mod1 and Mod5 that the level of the key giving the keysym needs; 0
+// when none does. A state is tried alone, and of it only what the key's type reads counts: a key
+// whose type ignores Mod1 gives its base level under Mod1 too, and that level needs nothing. The
+// keyboard map is the one Xlib keeps for the connection, which also gave the key code: asking the
+// server for the map again would cost a round trip, on every typed character, to a server that is
+// busy with the screen's capture.
 unsigned int requiredState(Display* p_display, KeyCode p_keycode, KeySym p_keysym) {
   for (unsigned int state : {ShiftMask, Mod1Mask, Mod5Mask}) {
     unsigned int consumed = 0;
     KeySym result = NoSymbol;
     if (XkbLookupKeySym(p_display, p_keycode, state, &consumed, &result) && result == p_keysym) {
-      return state;
+      return state & consumed;
     }
   }
   return 0;
@@ -58,17 +60,23 @@ bool_t isDown(const char* p_keymap, Display* p_display, SystemKeyEnum p_key) {
   return keycode != 0 && (p_keymap[keycode / 8] & (1 << (keycode % 8))) != 0 ? TRUE : FALSE;
 }
 
+// A modifier group: the key pressed when a level needs the group's modifier, and the other key of
+// the group, released with it while a level needs the modifier not.
 struct Modifier {
-  const char* m_left;
-  const char* m_right;
-  SystemKeyEnum m_leftKey;
-  SystemKeyEnum m_rightKey;
+  unsigned int m_mask;
+  const char* m_pressed;
+  SystemKeyEnum m_pressedKey;
+  const char* m_other;
+  SystemKeyEnum m_otherKey;
 };
 
-// By name, as a viewer sends them; right Alt is the AltGr level's key.
-const Modifier s_modifiers[3] = {{"LShift", "RShift", SystemKeyEnum::LSHIFT, SystemKeyEnum::RSHIFT},
-                                 {"LControl", "RControl", SystemKeyEnum::LCONTROL, SystemKeyEnum::RCONTROL},
-                                 {"LMenu", "RMenu", SystemKeyEnum::LMENU, SystemKeyEnum::RMENU}};
+// By name, as a viewer sends them: left Alt is Mod1, right Alt the AltGr level's key (Mod5).
+constexpr int MODIFIER_COUNT = 4;
+const Modifier s_modifiers[MODIFIER_COUNT] = {
+    {ShiftMask, "RShift", SystemKeyEnum::RSHIFT, "LShift", SystemKeyEnum::LSHIFT},
+    {ControlMask, "RControl", SystemKeyEnum::RCONTROL, "LControl", SystemKeyEnum::LCONTROL},
+    {Mod1Mask, "LMenu", SystemKeyEnum::LMENU, nullptr, SystemKeyEnum::NONE},
+    {Mod5Mask, "RMenu", SystemKeyEnum::RMENU, nullptr, SystemKeyEnum::NONE}};
 
 void setKey(Display* p_display, const char* p_name, bool_t p_pressed) {
   zor_simulateX11KeyState(p_display, String(p_name), p_pressed, KeyboardSectionEnum::MAIN, TRUE);
@@ -169,31 +177,35 @@ bool_t zor_simulateX11KeyState(Display* p_display, const String& p_key, bool_t p
     return refuseKey(p_key, p_pressed, p_section, FALSE);
   }
   const unsigned int state = requiredState(p_display, keycode, keysym);
-  const bool_t required[3] = {(state & ShiftMask) != 0, (state & ControlMask) != 0, (state & Mod5Mask) != 0};
   char keymap[32];
   std::memset(keymap, 0, sizeof(keymap));
   XQueryKeymap(p_display, keymap);
-  bool_t leftDown[3];
-  bool_t rightDown[3];
-  for (int i = 0; i < 3; ++i) {
-    leftDown[i] = isDown(keymap, p_display, s_modifiers[i].m_leftKey);
-    rightDown[i] = isDown(keymap, p_display, s_modifiers[i].m_rightKey);
+  bool_t required[MODIFIER_COUNT];
+  bool_t pressedDown[MODIFIER_COUNT];
+  bool_t otherDown[MODIFIER_COUNT];
+  for (int i = 0; i < MODIFIER_COUNT; ++i) {
+    const Modifier& modifier = s_modifiers[i];
+    required[i] = (state & modifier.m_mask) != 0 ? TRUE : FALSE;
+    pressedDown[i] = isDown(keymap, p_display, modifier.m_pressedKey);
+    otherDown[i] = modifier.m_other != nullptr ? isDown(keymap, p_display, modifier.m_otherKey) : FALSE;
   }
   ZOR_LOG_TRACE("keysym: 0x%X, shiftRequired: %s, ctrlRequired: %s, altRequired: %s, shiftCurrent: %s, ctrlCurrent: "
                 "%s, altCurrent: %s",
-                static_cast<unsigned int>(keysym), flagText(required[0]), flagText(required[1]), flagText(required[2]),
-                flagText(rightDown[0]), flagText(rightDown[1]), flagText(rightDown[2]));
-  for (int i = 0; i < 3; ++i) {
+                static_cast<unsigned int>(keysym), flagText(required[0]), flagText(required[1]),
+                flagText(required[2] || required[3]), flagText(pressedDown[0]), flagText(pressedDown[1]),
+                flagText(pressedDown[3]));
+  for (int i = 0; i < MODIFIER_COUNT; ++i) {
+    const Modifier& modifier = s_modifiers[i];
     if (required[i]) {
-      if (!rightDown[i]) {
-        setKey(p_display, s_modifiers[i].m_right, TRUE);
+      if (!pressedDown[i]) {
+        setKey(p_display, modifier.m_pressed, TRUE);
       }
     } else {
-      if (leftDown[i]) {
-        setKey(p_display, s_modifiers[i].m_left, FALSE);
+      if (otherDown[i]) {
+        setKey(p_display, modifier.m_other, FALSE);
       }
-      if (rightDown[i]) {
-        setKey(p_display, s_modifiers[i].m_right, FALSE);
+      if (pressedDown[i]) {
+        setKey(p_display, modifier.m_pressed, FALSE);
       }
     }
   }
@@ -202,13 +214,14 @@ bool_t zor_simulateX11KeyState(Display* p_display, const String& p_key, bool_t p
   XTestFakeKeyEvent(p_display, keycode, p_pressed ? True : False, CurrentTime);
   XFlush(p_display);
   // Keys the viewer holds stay held: what was changed for this character is set back, the
-  // left-hand keys included.
-  for (int i = 0; i < 3; ++i) {
-    if (rightDown[i] != required[i]) {
-      setKey(p_display, s_modifiers[i].m_right, rightDown[i]);
+  // other keys of a group included.
+  for (int i = 0; i < MODIFIER_COUNT; ++i) {
+    const Modifier& modifier = s_modifiers[i];
+    if (pressedDown[i] != required[i]) {
+      setKey(p_display, modifier.m_pressed, pressedDown[i]);
     }
-    if (leftDown[i] && !required[i]) {
-      setKey(p_display, s_modifiers[i].m_left, TRUE);
+    if (otherDown[i] && !required[i]) {
+      setKey(p_display, modifier.m_other, TRUE);
     }
   }
   return TRUE;

@@ -1,9 +1,9 @@
 // The server side's replay of a viewer's mouse and keyboard on the X display it serves: synthetic
 // buttons, motion, wheel steps and keys through XTest on the display's connection, each flushed at
 // once. Keys come by name ("Return", "LShift", "F5") or as a character to type, which gets the
-// Shift and AltGr state it needs on the current layout; every modifier changed for it is set back
-// afterwards, so keys the viewer holds stay held. The X11 display's injection operations are
-// these; any thread may call them (Xlib's thread-safe mode).
+// Shift, Alt and AltGr state its level needs on the current layout; every modifier changed for it
+// is set back afterwards, so keys the viewer holds stay held. The X11 display's injection
+// operations are these; any thread may call them (Xlib's thread-safe mode).
 #pragma once
 
 #include <X11/Xlib.h>

@@ -18,8 +18,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "apps/vyxviewer/audio/audio_playback.h"
@@ -30,9 +32,12 @@
 #include "zor_common/audio/audio_device_types.h"
 #include "zor_common/audio/i_audio_context.h"
 #include "zor_common/audio/i_audio_device.h"
+#include "zor_common/audio/i_device_sound.h"
+#include "zor_common/audio/i_sound.h"
 #include "zor_common/remote/i_audio_remote_channels.h"
 #include "zor_common/remote/i_audio_remote_messages.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/wrappers/w_audio_context.h"
 #include "zor_core/core_test_support.h"
 #include "zor_core/recording_fakes.h"
 #include "zor_remote/fake_client_connection.h"
@@ -242,6 +247,59 @@ TEST_F(AudioPlaybackTest, AStreamThatCouldNotBeMadeIsMadeWithTheNextTrack) {
     EXPECT_NE(p_viewer.m_audioPlaybackStream, 0u);
     EXPECT_TRUE(waitFor(10000, [&] { return p_connection.acks().size() >= 2; }));
     EXPECT_EQ(p_connection.acks(), (std::vector<std::string>{"4/1", "4/2"}));
+  });
+}
+
+// The viewer's audio context as it is, noting each sound pushed on a stream: its length in samples
+// and the track its record acknowledges (0 for a record that answers no connection).
+class PushRecordingContext : public zor::WAudioContext {
+ public:
+  explicit PushRecordingContext(zor::IAudioContext* p_inner) { m_interfaceObject = p_inner; }
+  zor::bool_t pushBackSoundInPlaybackStream(uint32_t p_stream, zor::IDeviceSound* p_sound, void* p_userData) override {
+    const auto* record = static_cast<const vyx::TrackAckData*>(p_userData);
+    const zor::ISound* sound = p_sound != nullptr ? p_sound->getSystemResource(FALSE) : nullptr;
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_pushes.emplace_back(record->m_connection != nullptr ? record->m_trackID : 0,
+                            sound != nullptr ? sound->getNumOfSamples() : 0);
+    }
+    return zor::WAudioContext::pushBackSoundInPlaybackStream(p_stream, p_sound, p_userData);
+  }
+  std::vector<std::pair<uint64_t, uint64_t>> pushes() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_pushes;
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::vector<std::pair<uint64_t, uint64_t>> m_pushes;
+};
+
+// A track that finds the stream's queue empty is queued behind 100 ms of silence, so the stream
+// keeps that much sound ahead while the next tracks come as it plays; tracks that come while sound
+// is queued follow directly; once the stream ran dry the next track gets the margin again. The
+// silence is answered to nobody.
+TEST_F(AudioPlaybackTest, ATrackThatFindsTheQueueEmptyIsQueuedBehindThePlaybackMargin) {
+  runInChild([](vyx::Viewer& p_viewer, AudioConnection& p_connection) {
+    auto* recorder = new PushRecordingContext(p_viewer.m_audioContext);
+    p_viewer.m_audioContext = recorder;
+    using Push = std::pair<uint64_t, uint64_t>;
+    const auto start = std::chrono::steady_clock::now();
+    for (uint64_t track = 1; track <= 3; ++track) {
+      EXPECT_TRUE(receive(p_connection, 5, track, tone(AudioModelEnum::STEREO, 2, 50)));
+    }
+    EXPECT_EQ(recorder->pushes(), (std::vector<Push>{{0, 4800}, {1, 2400}, {2, 2400}, {3, 2400}}));
+    ASSERT_TRUE(waitFor(10000, [&] { return !p_connection.acks().empty(); }));
+    // Played after the silence, not as it came.
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+
+    ASSERT_TRUE(waitFor(10000, [&] { return p_viewer.m_audioQueuedBuffers.get() == 0; }));
+    EXPECT_TRUE(receive(p_connection, 5, 4, tone(AudioModelEnum::STEREO, 2, 50)));
+    EXPECT_EQ(recorder->pushes(),
+              (std::vector<Push>{{0, 4800}, {1, 2400}, {2, 2400}, {3, 2400}, {0, 4800}, {4, 2400}}));
+    ASSERT_TRUE(waitFor(10000, [&] { return p_connection.acks().size() >= 4; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(p_connection.acks(), (std::vector<std::string>{"5/1", "5/2", "5/3", "5/4"}));
   });
 }
 

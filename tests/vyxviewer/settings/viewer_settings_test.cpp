@@ -291,6 +291,72 @@ TEST_F(ViewerSettingsTest, EverySettingReachesItsField) {
   EXPECT_EQ(m_viewer->m_caBundlesList, nullptr);
 }
 
+// A value a setting cannot take as its kind, from the system file, the environment, the local
+// file or the command line, gives a WARN line naming the setting and the value; the setting keeps
+// what a lower source gave it, or takes what the value reads as.
+TEST_F(ViewerSettingsTest, AValueOfTheWrongKindIsReportedFromEverySource) {
+  struct Case {
+    const char* m_name;
+    const char* m_systemConf;
+    const char* m_environment;  // "NAME=value"
+    const char* m_localConf;
+    std::vector<std::string> m_arguments;
+    uint16_t m_tcpPort;
+    LogLevelEnum m_logLevel;
+    const char* m_warning;
+  };
+  const Case cases[] = {
+      {"a port as text in the local file", nullptr, nullptr, "[transport]\ntcp-port = fast\n", {}, 4815,
+       LogLevelEnum::INFO, "Setting transport.tcp-port: value fast is a text where a number is wanted"},
+      {"a port as text in the local file keeps the system file's", "[transport]\ntcp-port = 1001\n", nullptr,
+       "[transport]\ntcp-port = \"1003\"\n", {}, 1001, LogLevelEnum::INFO,
+       "Setting transport.tcp-port: value 1003 is a text where a number is wanted"},
+      {"a port as text in the system file", "[transport]\ntcp-port = fast\n", nullptr, nullptr, {}, 4815,
+       LogLevelEnum::INFO, "Setting transport.tcp-port: value fast is a text where a number is wanted"},
+      {"a port with a tail in the environment", nullptr, "VYX_VIEWER_TRANSPORT_TCP_PORT=1002x", nullptr, {}, 1002,
+       LogLevelEnum::INFO, "Setting VYX_VIEWER_TRANSPORT_TCP_PORT: value 1002x is not a whole number, taken as 1002"},
+      {"a port as text on the command line", nullptr, nullptr, nullptr, {"--tcp-port", "fast"}, 1,
+       LogLevelEnum::INFO, "Setting --tcp-port: value fast is not a whole number, taken as 0"},
+      {"a port out of range on the command line", nullptr, nullptr, nullptr, {"--tcp-port", "70000"}, 65535,
+       LogLevelEnum::INFO, "Setting --tcp-port: value 70000 is out of range, clamped to 65535"},
+      {"a log level as a number in the local file", nullptr, nullptr, "[log]\nlevel = 4\n", {}, 4815,
+       LogLevelEnum::INFO, "Setting log.level: value 4 is a number where a text is wanted"},
+      {"an unknown log level in the environment", nullptr, "VYX_VIEWER_LOG_LEVEL=loud", nullptr, {}, 4815,
+       LogLevelEnum::INFO, "Setting VYX_VIEWER_LOG_LEVEL: value loud is not a known name"},
+      {"a flag as a word it does not know", nullptr, nullptr, "[audio]\nchannel-enable = sometimes\n", {}, 4815,
+       LogLevelEnum::INFO, "Setting audio.channel-enable: value sometimes is not a Boolean"},
+      {"a codec list as a number", nullptr, nullptr, "[display]\ncodec-names = 264\n", {}, 4815,
+       LogLevelEnum::INFO, "Setting display.codec-names: value 264 is a number where a text is wanted"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    TearDown();
+    SetUp();
+    if (c.m_systemConf != nullptr) {
+      write("system.conf", c.m_systemConf);
+    }
+    if (c.m_localConf != nullptr) {
+      write("resources/conf/vyx.conf", c.m_localConf);
+    }
+    if (c.m_environment != nullptr) {
+      const std::string assignment = c.m_environment;
+      const size_t equals = assignment.find('=');
+      ASSERT_EQ(setenv(assignment.substr(0, equals).c_str(), assignment.substr(equals + 1).c_str(), 1), 0);
+    }
+    std::string output;
+    ASSERT_EQ(read(c.m_arguments, &output), SettingsOutcomeEnum::RUN);
+    EXPECT_EQ(m_viewer->m_tcpPort, c.m_tcpPort);
+    EXPECT_EQ(m_viewer->m_clientRemoteSettings.m_log.m_logLevel, c.m_logLevel);
+    EXPECT_EQ(m_viewer->m_clientRemoteSettings.m_audio.m_channelEnabled, TRUE);
+    EXPECT_EQ(m_viewer->m_clientRemoteSettings.m_display.m_codecNames, String("av1, h264, vp9, mpeg1video, jpeg, qoi"));
+    bool reported = false;
+    for (const std::string& line : splitLines(output)) {
+      reported = reported || (contains(line, "WARN") && contains(line, c.m_warning));
+    }
+    EXPECT_TRUE(reported) << output;
+  }
+}
+
 // main's own options: known by the text before the first ".", "--opengl" only whole, a value
 // option takes the next argument whatever it looks like, and help, version and about stop the
 // walk where they stand.

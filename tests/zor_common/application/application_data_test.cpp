@@ -301,7 +301,6 @@ TEST(ApplicationDataDirectories, OrdinaryUserDirectoriesLiveBelowTheUserConfigur
     // Whatever permission the caller asks for, the log directory is private to the user.
     if (directoryMode(config + "/A/B/Viewer/log") != 0700) return 5;
 
-    // The configuration directory itself is not created: it is the base of the creation.
     unsetenv("XDG_CONFIG_HOME");
     if (mkdir((root + ".config").c_str(), 0700) != 0) return 8;
     setenv("HOME", root.substr(0, root.size() - 1).c_str(), 1);
@@ -312,6 +311,46 @@ TEST(ApplicationDataDirectories, OrdinaryUserDirectoriesLiveBelowTheUserConfigur
     return 0;
   });
   EXPECT_EQ(status, 0);
+}
+
+// A fresh account has no configuration home: it is made owner-only, whatever the umask and the
+// permission asked for the levels below, and so are the missing levels above a configured one.
+TEST(ApplicationDataDirectories, AMissingUserConfigurationDirectoryIsMadePrivateWithTheLevelsBelowIt) {
+  struct Case {
+    const char* m_name;
+    const char* m_configHome;  // below the temporary home; null: XDG_CONFIG_HOME unset
+    const char* m_made;        // the configuration home, below the temporary home
+  };
+  const Case cases[] = {
+      {"only HOME", nullptr, ".config"},
+      {"XDG_CONFIG_HOME two levels deep", "a/b", "a/b"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    TemporaryDirectory home;
+    ASSERT_EQ(chown(home.path().c_str(), zor_test::UNPRIVILEGED_ID, zor_test::UNPRIVILEGED_ID), 0);
+    const std::string root = home.path();
+    const int status = zor_test::runAsUnprivilegedChild([&root, &c]() {
+      umask(0);
+      setenv("HOME", root.substr(0, root.size() - 1).c_str(), 1);
+      if (c.m_configHome != nullptr) {
+        setenv("XDG_CONFIG_HOME", (root + c.m_configHome).c_str(), 1);
+      } else {
+        unsetenv("XDG_CONFIG_HOME");
+      }
+      const std::string made = root + c.m_made;
+      ApplicationData appData(TRUE, FALSE);
+      appData.prepareAndSetUserDataDirectory("", "A/B", "Viewer", zor::DirectoryPermissionTypeEnum::EVERYONE_READ);
+      appData.prepareAndSetLogDirectory("", "A/B", "Viewer", zor::DirectoryPermissionTypeEnum::EVERYONE_WRITE);
+      if (text(appData.m_userDataDirectory) != made + "/A/B/Viewer/") return 1;
+      if (directoryMode(made) != 0700) return 2;
+      if (c.m_configHome != nullptr && directoryMode(root + "a") != 0700) return 3;
+      if (directoryMode(made + "/A/B/Viewer") != 0755) return 4;
+      if (directoryMode(made + "/A/B/Viewer/log") != 0700) return 5;
+      return 0;
+    });
+    EXPECT_EQ(status, 0);
+  }
 }
 
 // ---- Component modules ----

@@ -3,9 +3,11 @@
 // and enumeration names; which entries a file may give; and the setting records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <sstream>
 #include <string>
 
 #include "zor_common/settings/i_settings_handler.h"
@@ -188,7 +190,12 @@ TEST_F(SettingsHandlerTest, EnumerationsTakeKnownNamesInAnyCase) {
                         none(), none(), &convertMode);
   m_handler->insertEnum(&withoutConverter, String("fast"), none(), none(), none(), String("mode"), String("m"), none(),
                         none(), none(), nullptr);
-  EXPECT_EQ(transfer(none(), FALSE, none()), "");
+  // A default name the converter does not know is the declaration's fault, and said.
+  const std::string defaults = transfer(none(), FALSE, none());
+  EXPECT_TRUE(contains(defaults, "WARN") &&
+              contains(defaults, "Setting m.other: default unknown is not a known name, the setting keeps its value"))
+      << defaults;
+  EXPECT_EQ(std::count(defaults.begin(), defaults.end(), '\n'), 1) << defaults;
   EXPECT_EQ(mode, 2);
   EXPECT_EQ(fallback, 7);
   EXPECT_EQ(withoutConverter, 5);
@@ -231,7 +238,12 @@ TEST_F(SettingsHandlerTest, AFileGivesOnlyEntriesOfTheSettingsKindAndItsFirstOcc
   const String conf = writeConf("kinds.conf",
                                 "[s]\nname = 42\nid = \"42\"\nword = many\nquoted = \"7\"\ntwice = 1\nshared = 3\n"
                                 "[s]\ntwice = 2\n[other]\nname = x\n");
-  EXPECT_EQ(transfer(conf, FALSE, none()), "");
+  // The entries of the other kind are reported; the rest is taken silently.
+  const std::string log = transfer(conf, FALSE, none());
+  EXPECT_TRUE(contains(log, "Setting s.name: value 42 is a number where a text is wanted")) << log;
+  EXPECT_TRUE(contains(log, "Setting s.word: value many is a text where a number is wanted")) << log;
+  EXPECT_TRUE(contains(log, "Setting s.quoted: value 7 is a text where a number is wanted")) << log;
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3) << log;
   EXPECT_EQ(std::string(name.getData()), "none");
   EXPECT_EQ(std::string(quotedNumber.getData()), "42");
   EXPECT_EQ(number, -1);
@@ -240,6 +252,158 @@ TEST_F(SettingsHandlerTest, AFileGivesOnlyEntriesOfTheSettingsKindAndItsFirstOcc
   EXPECT_EQ(sharedA, 3);
   EXPECT_EQ(sharedB, 3);
   EXPECT_EQ(noSection, -1);
+}
+
+// Every value that does not read as its setting's kind, or lies outside the range, is reported
+// with a WARN line naming the setting and the value, whichever source gave it; what the setting
+// then holds is what that source's rules make of it.
+TEST_F(SettingsHandlerTest, EveryValueThatDoesNotReadAsItsKindIsReportedFromEverySource) {
+  enum class Source { SYSTEM_FILE, ENVIRONMENT, LOCAL_FILE, COMMAND_LINE };
+  enum class Kind { PORT, OFFSET, RATIO, NAME, MODE, FLAG };
+  struct Case {
+    Source m_source;
+    Kind m_kind;
+    const char* m_text;
+    const char* m_value;    // what the setting holds afterwards
+    const char* m_warning;  // after "Setting <name>: value <text> "; empty: no WARN at all
+  };
+  const Case cases[] = {
+      {Source::SYSTEM_FILE, Kind::PORT, "abc", "4815", "is a text where a number is wanted, the setting keeps its value"},
+      {Source::LOCAL_FILE, Kind::PORT, "abcd", "4815", "is a text where a number is wanted, the setting keeps its value"},
+      {Source::LOCAL_FILE, Kind::PORT, "\"80\"", "4815", "is a text where a number is wanted"},
+      {Source::LOCAL_FILE, Kind::PORT, "80", "80", ""},
+      {Source::LOCAL_FILE, Kind::PORT, "70000", "65535", "is out of range, clamped to 65535"},
+      {Source::ENVIRONMENT, Kind::PORT, "abc", "1", "is not a whole number, taken as 0"},
+      {Source::ENVIRONMENT, Kind::PORT, "80x", "80", "is not a whole number, taken as 80"},
+      {Source::ENVIRONMENT, Kind::PORT, " 80 ", "80", ""},
+      {Source::COMMAND_LINE, Kind::PORT, "eighty", "1", "is not a whole number, taken as 0"},
+      {Source::COMMAND_LINE, Kind::PORT, "0", "1", "is out of range, clamped to 1"},
+      {Source::ENVIRONMENT, Kind::OFFSET, "xyz", "0", "is not a whole number, taken as 0"},
+      {Source::COMMAND_LINE, Kind::OFFSET, "-5", "-5", ""},
+      {Source::SYSTEM_FILE, Kind::OFFSET, "1.5", "1", "is not a whole number, taken as 1"},
+      {Source::SYSTEM_FILE, Kind::OFFSET, "-x", "0", "is a text where a number is wanted"},
+      {Source::ENVIRONMENT, Kind::RATIO, "half", "0", "is not a number, taken as 0"},
+      {Source::COMMAND_LINE, Kind::RATIO, "1e-1", "0.1", ""},
+      {Source::LOCAL_FILE, Kind::RATIO, "0.25", "0.25", ""},
+      {Source::COMMAND_LINE, Kind::RATIO, "0.3.4", "0.3", "is not a number, taken as 0.3"},
+      {Source::LOCAL_FILE, Kind::NAME, "42", "none", "is a number where a text is wanted, the setting keeps its value"},
+      {Source::ENVIRONMENT, Kind::NAME, "42", "42", ""},
+      {Source::SYSTEM_FILE, Kind::MODE, "7", "2", "is a number where a text is wanted, the setting keeps its value"},
+      {Source::COMMAND_LINE, Kind::MODE, "sideways", "2", "is not a known name, the setting keeps its value"},
+      {Source::LOCAL_FILE, Kind::FLAG, "maybe", "0", "is not a Boolean, the setting keeps its value"},
+      {Source::ENVIRONMENT, Kind::FLAG, "on", "1", ""},
+  };
+  const char* sourceNames[] = {"system file", "environment", "local file", "command line"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(sourceNames[static_cast<int>(c.m_source)]) + " gives \"" + c.m_text + "\"");
+    zor::ISettingsHandler* handler = zor_createObject<zor::ISettingsHandler>();
+    ASSERT_NE(handler, nullptr);
+    uint16_t port = 0;
+    int32_t offset = 0;
+    double ratio = 0;
+    String name;
+    int32_t mode = 0;
+    bool_t flag = 2;
+    const String env("ZOR_TEST_VALUE");
+    const String key("value");
+    const String section("s");
+    const String option("--value");
+    switch (c.m_kind) {
+      case Kind::PORT:
+        handler->insertUInt16(&port, 4815, 1, 65535, none(), none(), env, key, section, none(), option, none());
+        break;
+      case Kind::OFFSET:
+        handler->insertInt32(&offset, 0, -100, 100, none(), none(), env, key, section, none(), option, none());
+        break;
+      case Kind::RATIO:
+        handler->insertDouble(&ratio, 0.5, 0, 1, none(), none(), env, key, section, none(), option, none());
+        break;
+      case Kind::NAME:
+        handler->insertString(&name, String("none"), none(), none(), env, key, section, none(), option, none());
+        break;
+      case Kind::MODE:
+        handler->insertEnum(&mode, String("slow"), none(), none(), env, key, section, none(), option, none(),
+                            &convertMode);
+        break;
+      case Kind::FLAG:
+        handler->insertBool(&flag, FALSE, none(), none(), env, key, section, none(), none(), option, none(), none(),
+                            none());
+        break;
+    }
+    String systemConf;
+    String localConf;
+    const std::string entry = std::string("[s]\nvalue = ") + c.m_text + "\n";
+    if (c.m_source == Source::SYSTEM_FILE) {
+      systemConf = writeConf("system.conf", entry);
+    } else if (c.m_source == Source::LOCAL_FILE) {
+      localConf = writeConf("local.conf", entry);
+    } else if (c.m_source == Source::ENVIRONMENT) {
+      setEnvironment("ZOR_TEST_VALUE", c.m_text);
+    }
+    const std::string log = zor_core_test::captureStdout([&] {
+      EXPECT_EQ(handler->transfer(FALSE, systemConf, TRUE, localConf), TRUE);
+      if (c.m_source == Source::COMMAND_LINE) {
+        zor::Array<String> arguments;
+        arguments.pushBack(option);
+        arguments.pushBack(String(c.m_text));
+        size_t index = 0;
+        EXPECT_EQ(handler->selectCommandLineArgument(option, index, arguments), TRUE);
+      }
+    });
+    handler->release();
+    unsetenv("ZOR_TEST_VALUE");
+
+    std::string value;
+    switch (c.m_kind) {
+      case Kind::PORT: value = std::to_string(port); break;
+      case Kind::OFFSET: value = std::to_string(offset); break;
+      case Kind::RATIO: value = (std::ostringstream() << ratio).str(); break;
+      case Kind::NAME: value = name.getData(); break;
+      case Kind::MODE: value = std::to_string(mode); break;
+      case Kind::FLAG: value = std::to_string(flag); break;
+    }
+    EXPECT_EQ(value, c.m_value);
+    if (c.m_warning[0] == '\0') {
+      EXPECT_FALSE(contains(log, "WARN")) << log;
+      continue;
+    }
+    const std::string origin = c.m_source == Source::ENVIRONMENT    ? "ZOR_TEST_VALUE"
+                               : c.m_source == Source::COMMAND_LINE ? "--value"
+                                                                    : "s.value";
+    std::string shown = c.m_text;
+    if (shown.size() > 1 && shown.front() == '"') {
+      shown = shown.substr(1, shown.size() - 2);
+    }
+    EXPECT_TRUE(contains(log, "WARN") && contains(log, "Setting " + origin + ": value " + shown + " " + c.m_warning))
+        << log;
+  }
+}
+
+// A declared default outside its own range is written as declared but reported, as is a default
+// name the converter does not know; an empty default name is the declared way to keep the value.
+TEST_F(SettingsHandlerTest, ADefaultOutsideItsRangeOrUnknownToItsConverterIsReported) {
+  uint16_t port = 0;
+  int32_t mode = 5;
+  int32_t kept = 5;
+  double ratio = 0;
+  m_handler->insertUInt16(&port, 0, 1, 65535, none(), none(), none(), String("port"), String("net"), none(), none(),
+                          none());
+  m_handler->insertEnum(&mode, String("sideways"), none(), none(), String("ZOR_TEST_MODE"), none(), none(), none(),
+                        none(), none(), &convertMode);
+  m_handler->insertEnum(&kept, none(), none(), none(), none(), none(), none(), none(), String("--kept"), none(),
+                        &convertMode);
+  m_handler->insertDouble(&ratio, 2.5, 0, 1, none(), none(), none(), none(), none(), none(), String("--ratio"),
+                          none());
+  const std::string log = transfer(none(), FALSE, none());
+  EXPECT_EQ(port, 0);
+  EXPECT_EQ(mode, 5);
+  EXPECT_EQ(kept, 5);
+  EXPECT_EQ(ratio, 2.5);
+  EXPECT_TRUE(contains(log, "WARN") && contains(log, "Setting net.port: default 0 is out of range 1 to 65535")) << log;
+  EXPECT_TRUE(contains(log, "Setting ZOR_TEST_MODE: default sideways is not a known name, the setting keeps its value"))
+      << log;
+  EXPECT_TRUE(contains(log, "Setting --ratio: default 2.5 is out of range 0 to 1")) << log;
+  EXPECT_FALSE(contains(log, "--kept")) << log;
 }
 
 TEST_F(SettingsHandlerTest, AFileWithBackslashesInItsPathAndACarriageReturnFileAreRead) {

@@ -4,11 +4,17 @@
 #include <gtest/gtest.h>
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/keysym.h>
 #include <poll.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "zor_system/system_test_support.h"
@@ -26,6 +32,9 @@ struct Seen {
   KeySym m_keysym;  // keys: the keysym of the key's first level
   unsigned int m_detail;  // buttons: the button
   bool m_shift;
+  // Key presses: what a client reads from the event with its state, and that state; not compared.
+  KeySym m_typed = NoSymbol;
+  unsigned int m_state = 0;
 
   bool operator==(const Seen& p_other) const {
     return m_type == p_other.m_type && m_keysym == p_other.m_keysym && m_detail == p_other.m_detail &&
@@ -82,6 +91,13 @@ class Observer {
       if (event.type == KeyPress || event.type == KeyRelease) {
         seen.push_back(key(event.type, XkbKeycodeToKeysym(m_display, static_cast<KeyCode>(event.xkey.keycode), 0, 0),
                            (event.xkey.state & ShiftMask) != 0));
+        if (event.type == KeyPress) {
+          char text[16];
+          KeySym typed = NoSymbol;
+          XLookupString(&event.xkey, text, sizeof(text), &typed, nullptr);
+          seen.back().m_typed = typed;
+          seen.back().m_state = event.xkey.state;
+        }
       } else if (event.type == ButtonPress || event.type == ButtonRelease) {
         seen.push_back(button(event.type, event.xbutton.button));
       }
@@ -127,6 +143,8 @@ class X11Injection : public zor_system_test::InitializedSystem {
   void SetUp() override {
     InitializedSystem::SetUp();
     ASSERT_FALSE(m_server.getDisplay().empty()) << "Xvfb did not start";
+    // Before any client of the test connects, so that each reads the layout the case set.
+    ASSERT_NO_FATAL_FAILURE(loadKeymap());
     m_system = zor_createObjectAs<ISystemDisplay>(String("X11SystemDisplay"));
     ASSERT_NE(m_system, nullptr);
     ASSERT_TRUE(m_system->start(String(m_server.getDisplay().c_str()), FALSE));
@@ -155,6 +173,7 @@ class X11Injection : public zor_system_test::InitializedSystem {
   bool_t hold(const char* p_name, bool_t p_pressed) {
     return m_system->simulateKeyState(String(p_name), p_pressed, KeyboardSectionEnum::MAIN, TRUE);
   }
+  virtual void loadKeymap() {}
 
   zor_system_test::XvfbServer m_server;
   ISystemDisplay* m_system = nullptr;
@@ -250,6 +269,80 @@ TEST_F(X11Injection, KeysWithoutAKeyOnTheLayoutAreRefusedWithoutTouchingAModifie
   });
   unstarted->release();
   EXPECT_TRUE(contains(log, "Display is not started yet")) << log;
+}
+
+// The server's layout with two keys changed: the key of "1" gives one half (U+00BD) on its second level, which
+// the Alt modifier (Mod1, left Alt) selects, and the key of "2" gives superscript one (U+00B9) on its third, the AltGr
+// level (Mod5).
+class X11InjectionOnAnAltLevel : public X11Injection {
+ protected:
+  void loadKeymap() override {
+    char pattern[] = "/tmp/zor_keymap_XXXXXX";
+    const int file = mkstemp(pattern);
+    ASSERT_GE(file, 0);
+    close(file);
+    const std::string path = pattern;
+    std::ofstream(path) << "xkb_keymap {\n"
+                           "  xkb_keycodes { include \"evdev+aliases(qwerty)\" };\n"
+                           "  xkb_types { include \"complete\" };\n"
+                           "  xkb_compat { include \"complete\" };\n"
+                           "  xkb_symbols {\n"
+                           "    include \"pc+us+inet(evdev)\"\n"
+                           "    key <AE01> { type[Group1] = \"PC_ALT_LEVEL2\", symbols[Group1] = [ 1, onehalf ] };\n"
+                           "    key <AE02> { type[Group1] = \"FOUR_LEVEL\", symbols[Group1] = [ 2, at, onesuperior, "
+                           "twosuperior ] };\n"
+                           "  };\n"
+                           "};\n";
+    const int status =
+        std::system(("timeout 20 xkbcomp -w0 " + path + " " + m_server.getDisplay() + " >/dev/null 2>&1").c_str());
+    unlink(path.c_str());
+    ASSERT_EQ(status, 0) << "xkbcomp could not load the layout";
+  }
+};
+
+TEST_F(X11InjectionOnAnAltLevel, ACharacterOnAModifiersLevelArrivesWithThatModifierAndNoOther) {
+  struct Case {
+    const char* m_text;
+    KeySym m_typed;
+    unsigned int m_state;  // of Shift, Control, Mod1 and Mod5
+  };
+  const Case cases[] = {
+      {"\xc2\xbd", XK_onehalf, Mod1Mask},      // one half: the Alt level
+      {"1", XK_1, 0},                           // the same key's base level
+      {"\xc2\xb9", XK_onesuperior, Mod5Mask},  // superscript one: the AltGr level
+      {"@", XK_at, ShiftMask},
+      {"a", XK_a, 0},
+      {" ", XK_space, 0},                       // a key of one level needs nothing
+  };
+  const unsigned int modifiers = ShiftMask | ControlMask | Mod1Mask | Mod5Mask;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_text);
+    ASSERT_TRUE(type(c.m_text));
+    const std::vector<Seen> seen = m_observer->take();
+    std::vector<std::pair<KeySym, unsigned int>> typed;
+    for (const Seen& event : seen) {
+      // The modifiers' own presses type nothing a person would read.
+      if (event.m_type == KeyPress && event.m_typed != NoSymbol && !IsModifierKey(event.m_typed)) {
+        typed.emplace_back(event.m_typed, event.m_state & modifiers);
+      }
+    }
+    EXPECT_EQ(typed, (std::vector<std::pair<KeySym, unsigned int>>{{c.m_typed, c.m_state}}));
+    for (KeySym modifier : {XK_Shift_L, XK_Shift_R, XK_Control_L, XK_Control_R, XK_Alt_L, XK_ISO_Level3_Shift}) {
+      EXPECT_FALSE(m_observer->isDown(modifier)) << XKeysymToString(modifier);
+    }
+  }
+
+  // Left Alt held by the viewer is let go for a character that does not want it, and held again.
+  ASSERT_TRUE(hold("LMenu", TRUE));
+  m_observer->take(100);
+  ASSERT_TRUE(type("1"));
+  for (const Seen& event : m_observer->take()) {
+    if (event.m_type == KeyPress && event.m_keysym == XK_1) {
+      EXPECT_EQ(event.m_typed, static_cast<KeySym>(XK_1));
+    }
+  }
+  EXPECT_TRUE(m_observer->isDown(XK_Alt_L));
+  ASSERT_TRUE(hold("LMenu", FALSE));
 }
 
 TEST_F(X11Injection, ButtonsWheelAndMotionReachTheServerInOrder) {
