@@ -3,6 +3,14 @@
 # Several value types pin exact floating-point results: no fused multiply-add contraction anywhere.
 add_compile_options(-ffp-contract=off)
 
+# g++ 12's interprocedural mod/ref analysis loses a whole-struct copy from one member to another of
+# the same object inside a call that is not inlined: the caller goes on with the member's old value
+# (seen in the lexer's scan, where the place after the longest punctuator went missing at -O1 and
+# above). Optimised g++ builds turn the analysis off; at -O0 it does not run.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options($<$<NOT:$<CONFIG:Debug>>:-fno-ipa-modref>)
+endif()
+
 # The warnings every target of the project is compiled with. The headers of outside libraries are
 # reached through SYSTEM include directories (imported targets are SYSTEM already), so only our
 # own code is held to them. The test, ThreadSanitizer, clang and fuzz builds make them errors; the
