@@ -20,8 +20,8 @@ namespace {
 constexpr uint64_t QOI_MOST_BYTES_PER_PIXEL = 5;
 constexpr uint64_t QOI_FRAME_BYTES = 14 + 8;
 
-// The picture read straight into a frame of p_pictures, with the same checks and lines as the
-// loader's own image gives through zor_decodeFramePicture: a whole picture into one of the
+// The picture read straight into one of p_level's pooled frames, with the same checks and lines as
+// the loader's own image gives through zor_decodeFramePicture: a whole picture into one of the
 // stream's frames, packed blocks into a picture of their own that is then drawn into one.
 IUnpackedFrameData* decodePicture(QoiFrameDecoderContextLevel& p_level, IPackedFrameData* p_packed,
                                   const FrameCodecInfo& p_info, const Array<uint8_t>& p_bytes) {
