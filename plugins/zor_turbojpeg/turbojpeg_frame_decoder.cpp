@@ -118,7 +118,7 @@ IUnpackedFrameData* TurboJpegFrameDecoderContext::decode(IPackedFrameData* p_pac
   }
   // The whole frame, or its packed blocks drawn in place over a blank frame; the image's
   // reference goes to the finishing step.
-  return zor_finishFrameDecode(image, p_packed, *codecInfo, "jpeg");
+  return zor_finishFrameDecode(image, p_packed, *codecInfo, "jpeg", &getLevel().m_frames);
 }
 
 }  // namespace zor

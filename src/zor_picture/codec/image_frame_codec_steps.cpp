@@ -14,6 +14,7 @@
 #include "zor_common/text/string.h"
 #include "zor_common/picture/i_diffmap.h"
 #include "zor_picture/frame/packed_frame_data.h"
+#include "zor_picture/image/image_rows.h"
 #include "zor_picture/io/image_bytes_checks.h"
 
 namespace zor {
@@ -37,6 +38,85 @@ bool_t hasChangedBlock(const IDiffmap* p_diffmap) {
   const uint8_t* data = p_diffmap->getData();
   const uint64_t size = p_diffmap->getSize();
   return data != nullptr && std::any_of(data, data + size, [](uint8_t p_value) { return p_value != 0; });
+}
+
+// Zeroes the blocks p_diffmap leaves unflagged, so that a pooled frame shows them blank as a new
+// one would, at no cost for the blocks the drawing covers anyway. False, with nothing written,
+// when the image's rows or the map's bytes cannot be walked that way.
+bool_t clearUnflaggedBlocks(IImage* p_image, const IDiffmap* p_diffmap) {
+  const uint32_t bitsPerPixel = p_image->getBitsPerPixel();
+  const uint32_t hBlocks = p_diffmap->getHBlocks();
+  const uint32_t vBlocks = p_diffmap->getVBlocks();
+  const uint64_t blockWidth = p_diffmap->getBlockWidth();
+  const uint64_t blockHeight = p_diffmap->getBlockHeight();
+  const uint8_t* blocks = p_diffmap->getData();
+  const uint32_t width = p_image->getWidth();
+  const uint32_t height = p_image->getHeight();
+  const uint64_t pitch = p_image->getPitch();
+  uint8_t* pixels = p_image->getData();
+  if (bitsPerPixel == 0 || bitsPerPixel % 8 != 0 || blockWidth == 0 || blockHeight == 0 || blocks == nullptr ||
+      pixels == nullptr || p_diffmap->getSize() < uint64_t{hBlocks} * vBlocks ||
+      pitch < zor_getImageRowBytes(width, bitsPerPixel) || p_image->getSize() < pitch * height) {
+    return FALSE;
+  }
+  const uint64_t bytesPerPixel = bitsPerPixel / 8;
+  for (uint32_t r = 0; r < vBlocks; ++r) {
+    const uint64_t top = r * blockHeight;
+    if (top >= height) {
+      break;
+    }
+    const uint64_t bottom = std::min<uint64_t>(top + blockHeight, height);
+    const uint8_t* row = blocks + uint64_t{r} * hBlocks;
+    uint32_t c = 0;
+    while (c < hBlocks) {
+      if (row[c] != 0) {
+        ++c;
+        continue;
+      }
+      const uint32_t first = c;
+      while (c < hBlocks && row[c] == 0) {
+        ++c;
+      }
+      const uint64_t left = first * blockWidth;
+      if (left >= width) {
+        break;
+      }
+      const uint64_t right = std::min<uint64_t>(c * blockWidth, width);
+      for (uint64_t y = top; y < bottom; ++y) {
+        memset(pixels + y * pitch + left * bytesPerPixel, 0, (right - left) * bytesPerPixel);
+      }
+    }
+  }
+  return TRUE;
+}
+
+// The frame p_decoded's packed blocks are drawn into: one of the stream's pooled frames where the
+// picture is one the pool keeps, its unflagged blocks blanked; else a new, zeroed frame.
+RefPtr<IUnpackedFrameData> frameForPackedBlocks(IImage* p_decoded, const IDiffmap* p_diffmap, uint32_t p_width,
+                                                uint32_t p_height, DecodedFramePool* p_frames) {
+  if (p_frames != nullptr && p_decoded->getColorSpace() == ColorSpaceEnum::RGB && p_decoded->getPalette() == nullptr &&
+      p_decoded->getBitsPerPixel() % 8 == 0) {
+    RefPtr<IUnpackedFrameData> frame =
+        RefPtr<IUnpackedFrameData>::adopt(p_frames->acquire(p_width, p_height, p_decoded->getFormat()));
+    // Null only when no memory for the frame could be had, which the pool has logged.
+    if (frame == nullptr || clearUnflaggedBlocks(frame->getSystemMemory(FALSE, FALSE), p_diffmap)) {
+      return frame;
+    }
+  }
+  RefPtr<IImage> image = RefPtr<IImage>::adopt(createImageLike(p_decoded, p_width, p_height, "image != NULL"));
+  // Only the flagged blocks are drawn: the others are blank, never whatever the new bytes held.
+  if (image->getData() != nullptr) {
+    memset(image->getData(), 0, image->getSize());
+  }
+  IUnpackedFrameData* frame = zor_createObjectAs<IUnpackedFrameData>(ZOR_UNPACKED_FRAME_DATA_CLASS_GUID);
+  if (frame == nullptr) {
+    zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "unpackedData != NULL");
+  }
+  UnpackedFrameDataReserved* reserved = frame->getUnpackedFrameDataReserved();
+  reserved->setWidth(image->getWidth());
+  reserved->setHeight(image->getHeight());
+  reserved->setSystemMemory(image.get());
+  return RefPtr<IUnpackedFrameData>::adopt(frame);
 }
 
 }  // namespace
@@ -115,7 +195,7 @@ IPackedFrameData* zor_createPackedFrameFor(const IImage* p_image, const char* p_
 }
 
 IUnpackedFrameData* zor_finishFrameDecode(IObject* p_decoded, IPackedFrameData* p_packed, const FrameCodecInfo& p_info,
-                                          const char* p_codec) {
+                                          const char* p_codec, DecodedFramePool* p_frames) {
   if (p_decoded == nullptr) {
     ZOR_LOG_WARN("Unable to decode %s data. Decoded object is NULL", p_codec);
     return nullptr;
@@ -130,7 +210,6 @@ IUnpackedFrameData* zor_finishFrameDecode(IObject* p_decoded, IPackedFrameData* 
   const uint32_t width = p_packed->getWidth();
   const uint32_t height = p_packed->getHeight();
   IDiffmap* diffmap = p_packed->getDiffmap(FALSE);
-  RefPtr<IImage> image;
   if (p_info.m_packedBlocks && diffmap != nullptr) {
     if (!zor_isDiffmapOfFrameSize(diffmap, width, height)) {
       ZOR_LOG_WARN("Unable to decode %s data. The diffmap does not match the frame", p_codec);
@@ -141,32 +220,32 @@ IUnpackedFrameData* zor_finishFrameDecode(IObject* p_decoded, IPackedFrameData* 
       ZOR_LOG_WARN("Unable to decode %s data. Frame size:%ux%u is beyond the decoders' limit", p_codec, width, height);
       return nullptr;
     }
-    image = RefPtr<IImage>::adopt(createImageLike(decoded, width, height, "image != NULL"));
-    // Only the flagged blocks are drawn: the others are blank, never whatever the new bytes held.
-    if (image->getData() != nullptr) {
-      memset(image->getData(), 0, image->getSize());
+    RefPtr<IUnpackedFrameData> frame = frameForPackedBlocks(decoded, diffmap, width, height, p_frames);
+    if (frame == nullptr) {
+      return nullptr;
     }
-    const bool_t drawn = image->drawPackedBlocks(decoded, diffmap);
+    const bool_t drawn = frame->getSystemMemory(FALSE, FALSE)->drawPackedBlocks(decoded, diffmap);
     decodedObject.reset();
     if (!drawn) {
       ZOR_LOG_WARN("Unable to decode %s data. The packed blocks cannot be drawn", p_codec);
       return nullptr;
     }
-  } else if (decoded->getWidth() != width || decoded->getHeight() != height) {
+    frame->getUnpackedFrameDataReserved()->setDiffmap(diffmap);
+    return frame.detach();
+  }
+  if (decoded->getWidth() != width || decoded->getHeight() != height) {
     ZOR_LOG_WARN("Unable to decode %s data. Picture size:%ux%u is not the frame size:%ux%u", p_codec,
                  decoded->getWidth(), decoded->getHeight(), width, height);
     return nullptr;
-  } else {
-    image = RefPtr<IImage>::share(decoded);
   }
   IUnpackedFrameData* unpackedData = zor_createObjectAs<IUnpackedFrameData>(ZOR_UNPACKED_FRAME_DATA_CLASS_GUID);
   if (unpackedData == nullptr) {
     zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "unpackedData != NULL");
   }
   UnpackedFrameDataReserved* reserved = unpackedData->getUnpackedFrameDataReserved();
-  reserved->setWidth(image->getWidth());
-  reserved->setHeight(image->getHeight());
-  reserved->setSystemMemory(image.get());
+  reserved->setWidth(decoded->getWidth());
+  reserved->setHeight(decoded->getHeight());
+  reserved->setSystemMemory(decoded);
   reserved->setDiffmap(diffmap);
   return unpackedData;
 }
@@ -287,12 +366,13 @@ bool_t zor_isEncodedPictureWithinFrame(const IPackedFrameData* p_packed, const F
 }
 
 IUnpackedFrameData* zor_decodeFramePicture(IPackedFrameData* p_packed, const FrameCodecInfo& p_info,
-                                           const Array<uint8_t>& p_bytes, const char* p_format, const char* p_codec) {
+                                           const Array<uint8_t>& p_bytes, const char* p_format, const char* p_codec,
+                                           DecodedFramePool* p_frames) {
   if (!zor_isEncodedPictureWithinFrame(p_packed, p_info, p_bytes, p_codec)) {
     return nullptr;
   }
   IObject* decoded = zor_importFromData(ZOR_IMAGE_CLASS_GUID, VariableTypeEnum(0), p_bytes, String(p_format), nullptr);
-  return zor_finishFrameDecode(decoded, p_packed, p_info, p_codec);
+  return zor_finishFrameDecode(decoded, p_packed, p_info, p_codec, p_frames);
 }
 
 }  // namespace zor

@@ -15,6 +15,7 @@
 #include "zor_common/picture/i_unpacked_frame_data.h"
 #include "zor_common/picture/frame_codec_enums.h"
 #include "zor_common/picture/i_image.h"
+#include "zor_picture/codec/decoded_frame_pool.h"
 
 namespace zor {
 
@@ -37,10 +38,11 @@ IPackedFrameData* zor_createPackedFrameFor(const IImage* p_image, const char* p_
 
 // The unpacked frame of a decoded picture, or null with the reason logged ("Unable to decode
 // <p_codec> data. ..."). p_decoded is released in every case. With packed blocks agreed the
-// blocks are drawn into a zeroed image of the packed frame's size, so the unflagged blocks are
-// blank; otherwise the picture must have that size itself.
+// blocks are drawn into a frame of the packed frame's size whose unflagged blocks are blank: one of
+// p_frames (the stream's pool; may be null) where the pool keeps such pictures, else a new one;
+// otherwise the picture must have that size itself.
 IUnpackedFrameData* zor_finishFrameDecode(IObject* p_decoded, IPackedFrameData* p_packed, const FrameCodecInfo& p_info,
-                                          const char* p_codec);
+                                          const char* p_codec, DecodedFramePool* p_frames);
 
 // The pixels of the largest picture an encoder writes for p_packed: the whole frame, or with packed
 // blocks the slot grid of its changed blocks (the blank picture when none changed). Held at a
@@ -56,8 +58,9 @@ bool_t zor_isEncodedPictureWithinFrame(const IPackedFrameData* p_packed, const F
 
 // The picture p_bytes holds in the file format p_format ("jpg", "qoi") made into the frame of
 // p_packed: its stated size checked as above, then decoded and finished as zor_finishFrameDecode
-// does; null with the reason logged.
+// does with p_frames; null with the reason logged.
 IUnpackedFrameData* zor_decodeFramePicture(IPackedFrameData* p_packed, const FrameCodecInfo& p_info,
-                                           const Array<uint8_t>& p_bytes, const char* p_format, const char* p_codec);
+                                           const Array<uint8_t>& p_bytes, const char* p_format, const char* p_codec,
+                                           DecodedFramePool* p_frames);
 
 }  // namespace zor

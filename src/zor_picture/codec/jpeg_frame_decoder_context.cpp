@@ -16,22 +16,25 @@ namespace {
 // block holds one byte past the last row (the library's own block asks for it too).
 constexpr uint32_t JPEG_OUTPUT_SLACK_BYTES = 1;
 
-// A frame of the stream's pool for a whole picture of the packed frame's size; packed blocks and
-// pictures of another size are left to the loader's own image, which the finishing step checks.
+// A frame of the stream's pools for a whole picture of the packed frame's size, or for the picture
+// of its packed blocks (whose size the caller has held to the frame's largest); whole pictures of
+// another size are left to the loader's own image, which the finishing step checks.
 struct PooledPicture {
   DecodedFramePool* m_frames;
+  DecodedFramePool* m_packedPictures;
   const IPackedFrameData* m_packed;
   bool_t m_packedBlocks;
   RefPtr<IUnpackedFrameData> m_frame;
 
   static unsigned char* pixelsFor(void* p_context, uint32_t p_width, uint32_t p_height, int p_channels) {
     PooledPicture& picture = *static_cast<PooledPicture*>(p_context);
-    if ((picture.m_packedBlocks && picture.m_packed->getDiffmap(FALSE) != nullptr) ||
-        p_width != picture.m_packed->getWidth() || p_height != picture.m_packed->getHeight() ||
+    if ((!picture.m_packedBlocks &&
+         (p_width != picture.m_packed->getWidth() || p_height != picture.m_packed->getHeight())) ||
         (p_channels != 1 && p_channels != 3)) {
       return nullptr;
     }
-    picture.m_frame = RefPtr<IUnpackedFrameData>::adopt(picture.m_frames->acquire(
+    DecodedFramePool* pool = picture.m_packedBlocks ? picture.m_packedPictures : picture.m_frames;
+    picture.m_frame = RefPtr<IUnpackedFrameData>::adopt(pool->acquire(
         p_width, p_height, p_channels == 3 ? PixelFormatEnum::RGB_24 : PixelFormatEnum::LUMINANCE_8,
         JPEG_OUTPUT_SLACK_BYTES));
     IImage* image = picture.m_frame != nullptr ? picture.m_frame->getSystemMemory(FALSE, FALSE) : nullptr;
@@ -59,14 +62,23 @@ IUnpackedFrameData* JpegFrameDecoderContext::decode(IPackedFrameData* p_packed) 
   JpegFrameDecoderContextLevel& level = getLevel();
   StbBlockCache* blocks = level.m_blocks.take();
   if (blocks == nullptr) {
-    return zor_finishFrameDecode(stbLoadJpegFrameFromData(bytes), p_packed, *codecInfo, "jpeg");
+    return zor_finishFrameDecode(stbLoadJpegFrameFromData(bytes), p_packed, *codecInfo, "jpeg", &level.m_frames);
   }
-  PooledPicture picture{&level.m_frames, p_packed, codecInfo->m_packedBlocks, RefPtr<IUnpackedFrameData>()};
+  const bool_t packedBlocks = codecInfo->m_packedBlocks && p_packed->getDiffmap(FALSE) != nullptr;
+  PooledPicture picture{&level.m_frames, &level.m_packedPictures, p_packed, packedBlocks,
+                        RefPtr<IUnpackedFrameData>()};
   IObject* image = nullptr;
   const bool_t decoded = stbDecodeJpegFrameInto(bytes, *blocks, {&PooledPicture::pixelsFor, &picture}, image);
   level.m_blocks.give(blocks);
   if (!decoded || image != nullptr) {
-    return zor_finishFrameDecode(image, p_packed, *codecInfo, "jpeg");
+    return zor_finishFrameDecode(image, p_packed, *codecInfo, "jpeg", &level.m_frames);
+  }
+  if (packedBlocks) {
+    // The finishing step gives the picture's reference back once the blocks are drawn; with the
+    // frame's let go here, the pool has the picture for the next frame.
+    IImage* blocksPicture = picture.m_frame->getSystemMemory(TRUE, FALSE);
+    picture.m_frame.reset();
+    return zor_finishFrameDecode(blocksPicture, p_packed, *codecInfo, "jpeg", &level.m_frames);
   }
   picture.m_frame->getUnpackedFrameDataReserved()->setDiffmap(p_packed->getDiffmap(FALSE));
   return picture.m_frame.detach();

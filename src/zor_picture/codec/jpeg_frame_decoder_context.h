@@ -23,12 +23,16 @@ struct JpegFrameDecoderContextLevel : StatelessLevelSteps {
   void release_This() {
     m_decoder.reset();
     m_frames.clear();
+    m_packedPictures.clear();
   }
 
   RefPtr<IFrameDecoder> m_decoder;
-  // The frames whole pictures are decoded into, and the decoding library's blocks, kept for the
-  // stream's next frames. Both belong to this context alone: a copy or clone starts without them.
+  // The frames whole pictures are decoded and packed blocks drawn into, the packed blocks' own
+  // pictures (of another size, so in a pool of their own), and the decoding library's blocks, kept
+  // for the stream's next frames. They belong to this context alone: a copy or clone starts without
+  // them.
   DecodedFramePool m_frames;
+  DecodedFramePool m_packedPictures;
   SpareSlots<StbBlockCache> m_blocks;
 };
 

@@ -20,15 +20,13 @@ namespace {
 constexpr uint64_t QOI_MOST_BYTES_PER_PIXEL = 5;
 constexpr uint64_t QOI_FRAME_BYTES = 14 + 8;
 
-// A whole picture read straight into one of the stream's pooled frames, with the same checks and
-// lines as the loader's own image gives through zor_decodeFramePicture. Packed blocks are drawn
-// into a frame of their own there.
-IUnpackedFrameData* decodeWholePicture(DecodedFramePool& p_frames, IPackedFrameData* p_packed,
-                                       const FrameCodecInfo& p_info, const Array<uint8_t>& p_bytes) {
+// The picture read straight into one of p_level's pooled frames, with the same checks and lines as
+// the loader's own image gives through zor_decodeFramePicture: a whole picture into one of the
+// stream's frames, packed blocks into a picture of their own that is then drawn into one.
+IUnpackedFrameData* decodePicture(QoiFrameDecoderContextLevel& p_level, IPackedFrameData* p_packed,
+                                  const FrameCodecInfo& p_info, const Array<uint8_t>& p_bytes) {
   IDiffmap* diffmap = p_packed->getDiffmap(FALSE);
-  if (p_info.m_packedBlocks && diffmap != nullptr) {
-    return zor_decodeFramePicture(p_packed, p_info, p_bytes, "qoi", "qoi");
-  }
+  const bool packedBlocks = p_info.m_packedBlocks && diffmap != nullptr;
   if (!zor_isEncodedPictureWithinFrame(p_packed, p_info, p_bytes, "qoi")) {
     return nullptr;
   }
@@ -39,22 +37,30 @@ IUnpackedFrameData* decodeWholePicture(DecodedFramePool& p_frames, IPackedFrameD
     ZOR_LOG_WARN("Unable to decode %s data. Decoded object is NULL", "qoi");
     return nullptr;
   }
-  if (width != p_packed->getWidth() || height != p_packed->getHeight()) {
+  if (!packedBlocks && (width != p_packed->getWidth() || height != p_packed->getHeight())) {
     ZOR_LOG_WARN("Unable to decode %s data. Picture size:%ux%u is not the frame size:%ux%u", "qoi", width, height,
                  p_packed->getWidth(), p_packed->getHeight());
     return nullptr;
   }
   const PixelFormatEnum format = channels == 3 ? PixelFormatEnum::RGB_24 : PixelFormatEnum::RGBA_32;
-  RefPtr<IUnpackedFrameData> frame = RefPtr<IUnpackedFrameData>::adopt(p_frames.acquire(width, height, format));
+  DecodedFramePool& pictures = packedBlocks ? p_level.m_packedPictures : p_level.m_frames;
+  RefPtr<IUnpackedFrameData> frame = RefPtr<IUnpackedFrameData>::adopt(pictures.acquire(width, height, format));
   IImage* image = frame != nullptr ? frame->getSystemMemory(FALSE, FALSE) : nullptr;
   const uint64_t rowBytes = uint64_t{width} * static_cast<uint64_t>(channels);
   // Rows the codec cannot write as they are (a padded pitch) go the loader's way.
   if (image == nullptr || image->getPitch() != rowBytes) {
-    return zor_decodeFramePicture(p_packed, p_info, p_bytes, "qoi", "qoi");
+    return zor_decodeFramePicture(p_packed, p_info, p_bytes, "qoi", "qoi", &p_level.m_frames);
   }
   if (!qoiDecodeInto(p_bytes, image->getData(), rowBytes * height)) {
     ZOR_LOG_WARN("Unable to decode %s data. Decoded object is NULL", "qoi");
     return nullptr;
+  }
+  if (packedBlocks) {
+    // The finishing step takes a reference to the picture and gives it back once the blocks are
+    // drawn; with the frame's let go here, the pool has the picture for the next frame.
+    image->addRef();
+    frame.reset();
+    return zor_finishFrameDecode(image, p_packed, p_info, "qoi", &p_level.m_frames);
   }
   frame->getUnpackedFrameDataReserved()->setDiffmap(diffmap);
   return frame.detach();
@@ -93,7 +99,7 @@ IUnpackedFrameData* QoiFrameDecoderContext::decode(IPackedFrameData* p_packed) {
   const char* packing = zor_getQoiPackingName(*codecInfo);
   QoiFrameDecoderContextLevel& level = getLevel();
   if (packing == nullptr) {
-    return decodeWholePicture(level.m_frames, p_packed, *codecInfo, p_packed->getPackedData());
+    return decodePicture(level, p_packed, *codecInfo, p_packed->getPackedData());
   }
   const uint32_t originalSize = p_packed->getUncompressedSize();
   if (originalSize == 0) {
@@ -114,7 +120,7 @@ IUnpackedFrameData* QoiFrameDecoderContext::decode(IPackedFrameData* p_packed) {
   Array<unsigned char>& original = spare != nullptr ? *spare : ownBytes;
   IUnpackedFrameData* frame = nullptr;
   if (unpackBytes(packing, p_packed, originalSize, original)) {
-    frame = decodeWholePicture(level.m_frames, p_packed, *codecInfo, original);
+    frame = decodePicture(level, p_packed, *codecInfo, original);
   }
   level.m_unpacked.give(spare);
   return frame;

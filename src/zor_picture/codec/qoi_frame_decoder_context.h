@@ -1,8 +1,8 @@
 // QoiFrameDecoderContext, the per-stream part of the built-in QOI decoder: it unpacks a packed
 // frame's bytes when LZ4 or zip was agreed and reads the QOI picture back into an image of the
-// frame's size, drawing packed changed blocks in place when they were agreed. Whole pictures are
-// read into the stream's pooled frames. Other modules see it
-// as IFrameDecoderContext.
+// frame's size, drawing packed changed blocks in place when they were agreed. Whole pictures, and
+// the packed blocks' pictures and the frames they are drawn into, are read into the stream's pooled
+// frames. Other modules see it as IFrameDecoderContext.
 #pragma once
 
 #include "zor_common/base/ref_ptr.h"
@@ -25,13 +25,16 @@ struct QoiFrameDecoderContextLevel : StatelessLevelSteps {
   void release_This() {
     m_decoder.reset();
     m_frames.clear();
+    m_packedPictures.clear();
   }
 
   RefPtr<IFrameDecoder> m_decoder;
-  // The frames whole pictures are decoded into, and the bytes unpacked from LZ4 or zip before the
-  // picture is read, both kept for the stream's next frames. Both belong to this context alone: a
-  // copy or clone starts without them.
+  // The frames whole pictures are decoded and packed blocks drawn into, the packed blocks' own
+  // pictures (of another size, so in a pool of their own), and the bytes unpacked from LZ4 or zip
+  // before the picture is read, all kept for the stream's next frames. They belong to this context
+  // alone: a copy or clone starts without them.
   DecodedFramePool m_frames;
+  DecodedFramePool m_packedPictures;
   SpareSlots<Array<unsigned char>> m_unpacked;
 };
 

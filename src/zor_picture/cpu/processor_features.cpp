@@ -58,21 +58,32 @@ bool_t hasAVX2(const CpuidReadings& p_readings) {
 
 bool_t zor_isSSE2Available() { return TRUE; }
 
+// The processor's answers do not change while the program runs, and each CPUID traps to the
+// hypervisor on a virtual machine, where the converters' per-row callers would pay it again and
+// again: each probe asks once, at its first use, and the static's initialisation is thread-safe.
 bool_t zor_isSSSE3Available() {
-  processor_features::CpuidReadings readings;
-  readings.highestLeaf = processor_features::readHighestLeaf();
-  if (readings.highestLeaf != 0) readings.leaf1Ecx = processor_features::readLeaf1Ecx();
-  return processor_features::hasSSSE3(readings);
+  static const bool_t s_available = [] {
+    processor_features::CpuidReadings readings;
+    readings.highestLeaf = processor_features::readHighestLeaf();
+    if (readings.highestLeaf != 0) readings.leaf1Ecx = processor_features::readLeaf1Ecx();
+    return processor_features::hasSSSE3(readings);
+  }();
+  return s_available;
 }
 
 bool_t zor_isAVX2Available() {
-  processor_features::CpuidReadings readings;
-  readings.highestLeaf = processor_features::readHighestLeaf();
-  if (readings.highestLeaf == 0) return FALSE;
-  readings.leaf1Ecx = processor_features::readLeaf1Ecx();
-  if ((readings.leaf1Ecx & processor_features::LEAF1_ECX_OSXSAVE) != 0) readings.xcr0 = processor_features::readXcr0();
-  if (readings.highestLeaf >= 7) readings.leaf7Ebx = processor_features::readLeaf7Ebx();
-  return processor_features::hasAVX2(readings);
+  static const bool_t s_available = [] {
+    processor_features::CpuidReadings readings;
+    readings.highestLeaf = processor_features::readHighestLeaf();
+    if (readings.highestLeaf == 0) return bool_t(FALSE);
+    readings.leaf1Ecx = processor_features::readLeaf1Ecx();
+    if ((readings.leaf1Ecx & processor_features::LEAF1_ECX_OSXSAVE) != 0) {
+      readings.xcr0 = processor_features::readXcr0();
+    }
+    if (readings.highestLeaf >= 7) readings.leaf7Ebx = processor_features::readLeaf7Ebx();
+    return processor_features::hasAVX2(readings);
+  }();
+  return s_available;
 }
 
 }  // namespace zor

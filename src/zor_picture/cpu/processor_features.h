@@ -1,6 +1,5 @@
 // What the processor offers of the vector instruction sets that the pixel converters have kernels
-// for. Every call asks the processor again: nothing is cached, so the answers are safe from any
-// thread at any time.
+// for. Each probe asks the processor once, at its first use from any thread, and keeps the answer.
 #pragma once
 
 #include "zor_common/base/types.h"

@@ -160,6 +160,7 @@ void* StbBlockCache::take(size_t p_size) {
     return block;
   }
   uint32_t empty = SLOTS;
+  uint32_t stale = SLOTS;
   for (uint32_t slot = 0; slot < SLOTS; ++slot) {
     if (m_blocks[slot] == nullptr) {
       empty = empty == SLOTS ? slot : empty;
@@ -169,9 +170,19 @@ void* StbBlockCache::take(size_t p_size) {
       memset(m_blocks[slot], 0, p_size);
       m_inUse[slot] = true;
       return m_blocks[slot];
+    } else if (!m_inUse[slot]) {
+      stale = stale == SLOTS ? slot : stale;
     }
   }
   void* block = zor_tryMalloc0(p_size);
+  // Pictures change size (a frame's packed blocks do with every count of changed blocks): a free
+  // block of another size makes room, so the cache keeps serving the sizes of the pictures now
+  // decoded instead of the first ones it saw.
+  if (block != nullptr && empty == SLOTS && stale != SLOTS) {
+    zor_free(m_blocks[stale]);
+    m_blocks[stale] = nullptr;
+    empty = stale;
+  }
   if (block != nullptr && empty != SLOTS) {
     m_blocks[empty] = block;
     m_sizes[empty] = p_size;

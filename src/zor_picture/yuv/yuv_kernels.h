@@ -67,7 +67,7 @@ void convertYUVToRGBBlocksPortable(const YUVToRGBBlocks& p_blocks);
 void convertYUVToRGBBlocksSSE2(const YUVToRGBBlocks& p_blocks);
 void convertYUVToRGBBlocksAVX2(const YUVToRGBBlocks& p_blocks);
 
-// The level the next conversions use, asked of the processor on every call unless a test has
+// The level the next conversions use, as the processor probes answer it unless a test has
 // forced one. A forced level above what the processor offers is lowered to what it offers.
 KernelLevelEnum getRGBToYUVLevel();
 KernelLevelEnum getYUVToRGBLevel();

@@ -1,9 +1,10 @@
 // The built-in frame codecs work a stream's frames in memory they keep: once warm a frame takes
-// nothing from the heap on either side (QOI plain, with LZ4 or zip, and JPEG), a picture or
-// packed frame someone still holds is never written, and a frame of another size gets a picture
-// of its own.
+// nothing from the heap on either side (QOI plain, with LZ4 or zip, and JPEG, whole pictures and
+// packed blocks), a picture or packed frame someone still holds is never written, and a frame of
+// another size gets a picture of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "zor_picture/codec/jpeg_frame_encoder.h"
 #include "zor_picture/codec/qoi_frame_decoder.h"
 #include "zor_picture/codec/qoi_frame_encoder.h"
+#include "zor_picture/diffmap/diffmap.h"
 #include "zor_picture/frame/unpacked_frame_data.h"
 #include "zor_picture/image/image.h"
 #include "zor_picture/picture_module.h"
@@ -49,9 +51,11 @@ class FrameBufferReuse : public zor_core_test::InstalledApplicationData {
 
   void makeQoiCodec(std::vector<CompressionTypeEnum> p_compressions) { makeCodec("qoi", p_compressions); }
 
-  void makeCodec(const char* p_name, std::vector<CompressionTypeEnum> p_compressions = {}) {
+  void makeCodec(const char* p_name, std::vector<CompressionTypeEnum> p_compressions = {},
+                 bool p_packedBlocks = false) {
     zor::FrameCodecInfo info;
     info.m_codecName = p_name;
+    info.m_packedBlocks = p_packedBlocks ? TRUE : FALSE;
     for (CompressionTypeEnum compression : p_compressions) {
       info.m_compressions.pushBack(compression, nullptr);
     }
@@ -103,6 +107,41 @@ class FrameBufferReuse : public zor_core_test::InstalledApplicationData {
     IPackedFrameData* packed = m_encoderContext->encode(frame);
     frame->release();
     return packed;
+  }
+
+  // The packed frame of those pixels with the blocks of p_flagged (a row-major byte a block of 32
+  // x 32 pixels) packed, carrying its map as the encoding stage gives it; for the caller.
+  IPackedFrameData* encodeBlocks(uint32_t p_width, uint32_t p_height, uint32_t p_seed,
+                                 const std::vector<uint8_t>& p_flagged) {
+    zor::Diffmap* map = new zor::Diffmap();
+    EXPECT_TRUE(map->init(p_width, p_height, 32, 32, 0));
+    EXPECT_EQ(map->getSize(), p_flagged.size());
+    std::copy(p_flagged.begin(), p_flagged.end(), map->getData());
+    IUnpackedFrameData* frame = frameOf(p_width, p_height, p_seed);
+    frame->getUnpackedFrameDataReserved()->setDiffmap(map);
+    IPackedFrameData* packed = m_encoderContext->encode(frame);
+    if (packed != nullptr) {
+      packed->getPackedFrameDataReserved()->setDiffmap(map);
+    }
+    frame->release();
+    map->release();
+    return packed;
+  }
+
+  // Whether every byte of the 32 x 32 block at p_column, p_row of p_image is zero.
+  static bool blockIsBlank(const IImage* p_image, uint32_t p_column, uint32_t p_row) {
+    const uint32_t bytesPerPixel = p_image->getBitsPerPixel() / 8;
+    const uint32_t left = p_column * 32 * bytesPerPixel;
+    const uint32_t right = std::min(p_image->getWidth(), p_column * 32 + 32) * bytesPerPixel;
+    for (uint32_t y = p_row * 32; y < std::min(p_image->getHeight(), p_row * 32 + 32); ++y) {
+      const uint8_t* line = p_image->getData() + size_t{y} * p_image->getPitch();
+      for (uint32_t x = left; x < right; ++x) {
+        if (line[x] != 0) {
+          return false;
+        }
+      }
+    }
+    return true;
   }
 
   // The pixels a context that never decoded before gives for p_packed.
@@ -225,6 +264,76 @@ TEST_F(FrameBufferReuse, AWarmStreamEncodesWithoutTakingAnythingFromTheHeap) {
     packed->release();
     for (IUnpackedFrameData* frame : frames) {
       frame->release();
+    }
+    releaseCodec();
+  }
+}
+
+// The road's frames carry packed blocks: they are drawn into the stream's pooled pictures too,
+// and a reused picture shows the blocks its map leaves unflagged blank, not the last frame's.
+TEST_F(FrameBufferReuse, PackedBlockFramesAreDrawnIntoThePooledPictures) {
+  const struct {
+    const char* m_name;
+    const char* m_codec;
+    std::vector<CompressionTypeEnum> m_compressions;
+  } cases[] = {{"qoi", "qoi", {}}, {"qoi lz4", "qoi", {CompressionTypeEnum::LZ4}}, {"jpeg", "jpeg", {}}};
+  // 96 x 64 pixels: three blocks across, two down.
+  const std::vector<uint8_t> every = {1, 1, 1, 1, 1, 1};
+  const std::vector<uint8_t> some = {1, 0, 1, 0, 1, 0};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    makeCodec(c.m_codec, c.m_compressions, true);
+    IPackedFrameData* whole = encodeBlocks(96, 64, 1, every);
+    IPackedFrameData* packed[2] = {encodeBlocks(96, 64, 2, some), encodeBlocks(96, 64, 3, some)};
+    ASSERT_NE(whole, nullptr);
+    ASSERT_NE(packed[0], nullptr);
+    ASSERT_NE(packed[1], nullptr);
+
+    IUnpackedFrameData* frame = m_decoderContext->decode(whole);
+    ASSERT_NE(frame, nullptr);
+    const IImage* picture = frame->getSystemMemory(FALSE, FALSE);
+    frame->release();
+    frame = m_decoderContext->decode(packed[0]);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->getSystemMemory(FALSE, FALSE), picture);
+    EXPECT_EQ(frame->getDiffmap(FALSE), packed[0]->getDiffmap(FALSE));
+    EXPECT_EQ(pixelsIn(frame->getSystemMemory(FALSE, FALSE)), decodedAfresh(packed[0]));
+    for (uint32_t block = 0; block < some.size(); ++block) {
+      EXPECT_EQ(blockIsBlank(frame->getSystemMemory(FALSE, FALSE), block % 3, block / 3), some[block] == 0)
+          << "block " << block;
+    }
+    if (std::string(c.m_codec) == "qoi") {
+      Bytes expected = pixelsOf(96, 64, 2);
+      for (size_t i = 0; i < expected.size(); ++i) {
+        const size_t x = (i / 4) % 96;
+        const size_t y = (i / 4) / 96;
+        if (some[(y / 32) * 3 + x / 32] == 0) {
+          expected[i] = 0;
+        }
+      }
+      EXPECT_EQ(pixelsIn(frame->getSystemMemory(FALSE, FALSE)), expected);
+    }
+    frame->release();
+
+    for (int warm = 0; warm < 2; ++warm) {
+      frame = m_decoderContext->decode(packed[warm]);
+      ASSERT_NE(frame, nullptr);
+      frame->release();
+    }
+    const uint64_t before = zor_getThreadAllocationCount();
+    for (int i = 0; i < 8; ++i) {
+      frame = m_decoderContext->decode(packed[i % 2]);
+      ASSERT_NE(frame, nullptr);
+      frame->release();
+    }
+    EXPECT_EQ(zor_getThreadAllocationCount() - before, 0u);
+    frame = m_decoderContext->decode(packed[1]);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(pixelsIn(frame->getSystemMemory(FALSE, FALSE)), decodedAfresh(packed[1]));
+    frame->release();
+    whole->release();
+    for (IPackedFrameData* p : packed) {
+      p->release();
     }
     releaseCodec();
   }
