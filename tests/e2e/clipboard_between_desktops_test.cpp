@@ -420,7 +420,12 @@ TEST_F(ClipboardBetweenDesktops, PathsThatLeaveTheirDirectoryAreRefused) {
     sendMarker(connection, ZOR_ITEM_BEGIN_CLIPBOARD_REMOTE_MESSAGE_CLASS_GUID);
     sendFileList(connection, files);
     sendMarker(connection, ZOR_ITEM_END_CLIPBOARD_REMOTE_MESSAGE_CLASS_GUID);
-    const std::string refusal = "refused relativePath='" + relative + "'";
+    // Log lines show a backslash of a name doubled.
+    std::string shown;
+    for (const char c : relative) {
+      shown += c == '\\' ? std::string("\\\\") : std::string(1, c);
+    }
+    const std::string refusal = "refused relativePath='" + shown + "'";
     EXPECT_TRUE(pollFor(
         [&] { return readFileBytes(m_directory + "/server.log").find(refusal) != std::string::npos; },
         10.0))
