@@ -374,6 +374,27 @@ class ClipboardBetweenDesktops : public testing::Test {
     tree.expectArrived(arrived);
   }
 
+  // A file list copied on p_from arrives on p_to; a text copied on p_to p_seconds after that is
+  // shared back to p_from as a copy at any other time is. The copying programs are the caller's
+  // and outlive the case: a program that ended could hand its window's id to the next one.
+  void copyAfterReceivedList(const std::string& p_from, const std::string& p_to, const std::string& p_toHome,
+                             double p_seconds, zor_system_test::TestProcess& p_listOwner,
+                             zor_system_test::TestProcess& p_textOwner) {
+    CopiedTree tree;
+    ASSERT_TRUE(tree.create(m_directory + "/list" + std::to_string(m_offers), kLargeFileMode));
+    ASSERT_TRUE(zor_system_test::offerWithXclip(p_listOwner, p_from, "text/uri-list", offerFile(tree.uriList())));
+    std::string arrived;
+    ASSERT_NO_FATAL_FAILURE(
+        CopiedTree::pasteArrived(p_to, p_toHome + "private/clipboard/x11/", kPasteSeconds, arrived))
+        << logs();
+    usleep(static_cast<useconds_t>(p_seconds * 1000000));
+    const std::string text = "copied " + std::to_string(m_offers) + " on " + p_to;
+    ASSERT_TRUE(zor_system_test::offerWithXclip(p_textOwner, p_to, "", offerFile(text)));
+    EXPECT_EQ(pasteUntil(p_from, "", [&](const std::string& p_pasted) { return p_pasted == text; }, kPasteSeconds),
+              text)
+        << logs();
+  }
+
   std::string m_directory;
   bool m_hadLocale = false;
   std::string m_locale;
@@ -398,6 +419,20 @@ TEST_F(ClipboardBetweenDesktops, WhatTheViewersDesktopCopiesPastesOnTheServersDe
   copyEachKind(m_viewerDesktop->getDisplay(), m_serverDesktop->getDisplay(), serverHome());
 }
 
+TEST_F(ClipboardBetweenDesktops, ACopyAfterAReceivedFileListIsSharedSoonOrLate) {
+  zor_system_test::TestProcess owners[6];
+  // The viewer's side publishes the server's list; one copy a second later, one ten seconds later.
+  for (const double seconds : {1.0, 10.0}) {
+    SCOPED_TRACE(seconds);
+    const size_t first = seconds == 1.0 ? 0 : 2;
+    ASSERT_NO_FATAL_FAILURE(copyAfterReceivedList(m_serverDesktop->getDisplay(), m_viewerDesktop->getDisplay(),
+                                                  viewerHome(), seconds, owners[first], owners[first + 1]));
+  }
+  // And the server's side, which publishes the viewer's list.
+  copyAfterReceivedList(m_viewerDesktop->getDisplay(), m_serverDesktop->getDisplay(), serverHome(), 1.0, owners[4],
+                        owners[5]);
+}
+
 // A viewer that names paths leaving the server's cache gets none of them fetched, though it would
 // serve the bytes; and the server serves no file it did not offer, whatever the path.
 TEST_F(ClipboardBetweenDesktops, PathsThatLeaveTheirDirectoryAreRefused) {
@@ -420,7 +455,12 @@ TEST_F(ClipboardBetweenDesktops, PathsThatLeaveTheirDirectoryAreRefused) {
     sendMarker(connection, ZOR_ITEM_BEGIN_CLIPBOARD_REMOTE_MESSAGE_CLASS_GUID);
     sendFileList(connection, files);
     sendMarker(connection, ZOR_ITEM_END_CLIPBOARD_REMOTE_MESSAGE_CLASS_GUID);
-    const std::string refusal = "refused relativePath='" + relative + "'";
+    // Log lines show a backslash of a name doubled.
+    std::string shown;
+    for (const char c : relative) {
+      shown += c == '\\' ? std::string("\\\\") : std::string(1, c);
+    }
+    const std::string refusal = "refused relativePath='" + shown + "'";
     EXPECT_TRUE(pollFor(
         [&] { return readFileBytes(m_directory + "/server.log").find(refusal) != std::string::npos; },
         10.0))

@@ -26,6 +26,7 @@
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/runtime/object_factory.h"
 #include "plugin_host_support.h"
+#include "zor_common/support/memory_shortage.h"
 #include "zor_common/support/screen_frame.h"
 #include "zor_core/core_test_support.h"
 #include "zor_picture/diffmap/diffmap.h"
@@ -219,6 +220,44 @@ TEST_F(TurboJpegCodec, FramesAreTheLibrarysBytesAndPixels) {
 
 // A stream's pictures are decompressed into frames the context keeps: a picture still held is never
 // written, and one let go serves the next frame.
+
+// A frame whose output buffer the memory left cannot give is dropped with a WARN, and the process
+// goes on: with memory back the same frame encodes.
+TEST_F(TurboJpegCodec, AFrameWithoutMemoryForItsOutputIsDroppedAndTheNextOneEncodes) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  zor_test::NullOnExhaustion nullOnExhaustion;
+  makeCodec(ENCODER_GUID, DECODER_GUID, info(false));
+  const auto encodeWithoutMemory = [&]() -> int {
+    zor::Image* image = makeImage(4096, 4096, screenPixels(4096, 4096));
+    IUnpackedFrameData* frame = makeFrame(image);
+    rlimit saved{};
+    if (!zor_test::limitAddressSpace(8u << 20, &saved)) {
+      return 1;
+    }
+    IPackedFrameData* packed = nullptr;
+    const std::string log = captureStdout([&] { packed = m_encoderContext->encode(frame); });
+    if (packed != nullptr) {
+      return 2;
+    }
+    if (log.find("WARN") == std::string::npos ||
+        log.find("Unable to encode jpeg data. No buffer for a picture of 4096x4096") == std::string::npos) {
+      fprintf(stderr, "%s", log.c_str());
+      return 3;
+    }
+    if (!zor_test::restoreAddressSpace(saved)) {
+      return 4;
+    }
+    packed = m_encoderContext->encode(frame);
+    if (packed == nullptr || packed->getWidth() != 4096) {
+      return 5;
+    }
+    packed->release();
+    frame->release();
+    image->release();
+    return 0;
+  };
+  EXPECT_EXIT(_exit(encodeWithoutMemory()), testing::ExitedWithCode(0), "");
+}
 TEST_F(TurboJpegCodec, APictureStillHeldIsNeverWrittenAndAFreedOneComesBack) {
   makeCodec(ENCODER_GUID, DECODER_GUID, info(false));
   Bytes pixels[2] = {screenPixels(64, 32), screenPixels(64, 32)};

@@ -173,9 +173,8 @@ zor_remote/pipelines:
 zor_remote/server: messages threads
 zor_remote/channels: messages pipelines server
 zor_remote/sessions: messages
-zor_remote/stand_ins: messages
 zor_remote/connections: messages pipelines threads
-zor_remote/: connections messages pipelines server sessions stand_ins
+zor_remote/: connections messages pipelines server sessions
 zor_engine/frame:
 zor_engine/geometry: frame
 zor_engine/: frame geometry

@@ -3,12 +3,15 @@
 // (class GUID, "") and under its type name, twelve of them compact.
 #include <gtest/gtest.h>
 
+#include <cxxabi.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstdint>
 #include <iterator>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "zor_common/application/version.h"
@@ -19,7 +22,6 @@
 #include "zor_picture/picture_module.h"
 #include "zor_remote/remote_module.h"
 #include "zor_system/system_module.h"
-#include "zor_remote/stand_ins/remote_stand_ins.h"
 #include "zor_remote/remote_test_support.h"
 
 namespace zor_remote_module_test {
@@ -97,18 +99,31 @@ TEST_F(RemoteModuleReady, ThePingIsMadeFromItsGUIDAndItsCompactName) {
   settings->release();
 }
 
-// The rows whose classes are not built yet. Building one takes its row off this list.
-TEST_F(RemoteModuleReady, ListsTheRowsStillHeldByStandIns) {
-  std::vector<std::string> standIns;
+// The class a row's GUID makes, as the compiler names it.
+std::string dynamicClassName(const zor::IObject* p_object) {
+  int status = 0;
+  char* name = abi::__cxa_demangle(typeid(*p_object).name(), nullptr, nullptr, &status);
+  const std::string result = status == 0 && name != nullptr ? name : typeid(*p_object).name();
+  free(name);
+  return result;
+}
+
+// Each row's GUID makes the class the row names, never a placeholder or another class filed in
+// its place.
+TEST_F(RemoteModuleReady, EveryRowMakesTheClassItNames) {
+  std::vector<std::string> others;
   for (const ClassRow& row : REMOTE_ROWS) {
     zor::IObject* object = zor_createObjectFromGUIDAndTypeName(row.m_guid, String());
     ASSERT_NE(object, nullptr) << row.m_class;
-    if (dynamic_cast<zor::RemoteStandIn*>(object) != nullptr) {
-      standIns.push_back(row.m_class);
+    // A family's base is made as its template over its own interface.
+    const std::string made = dynamicClassName(object);
+    const std::string named = std::string("zor::") + row.m_class;
+    if (made != named && made != named + "T<zor::I" + row.m_class + ">") {
+      others.push_back(std::string(row.m_class) + " makes " + made);
     }
     object->release();
   }
-  EXPECT_EQ(standIns, std::vector<std::string>{});
+  EXPECT_EQ(others, std::vector<std::string>{});
 }
 
 TEST_F(RemoteApplicationData, AcceptsAnotherPatchAndRefusesAnotherMinorVersionRegisteringNothing) {

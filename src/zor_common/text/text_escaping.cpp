@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "zor_common/containers/array.h"
 #include "zor_common/text/string.h"
 
 namespace {
@@ -100,4 +101,47 @@ void zor_escapeJsonText(const zor::String& p_src, zor::String& p_dst) { escapeTe
 
 void zor_unescapeJsonText(const zor::String& p_src, zor::String& p_dst) {
   unescapeText(JSON_ESCAPES, '\\', p_src, p_dst);
+}
+
+zor::String zor_escapeLogText(const zor::String& p_src) {
+  static const char s_hex[] = "0123456789abcdef";
+  const char* bytes = p_src.getData();
+  const size_t length = p_src.getLength();
+  size_t plain = 0;
+  while (plain < length && static_cast<unsigned char>(bytes[plain]) >= 0x20 && bytes[plain] != 0x7F &&
+         bytes[plain] != '\\') {
+    ++plain;
+  }
+  if (plain == length) {
+    return p_src;
+  }
+  zor::Array<char> escaped;
+  escaped.pushBackRange(bytes, plain);
+  for (size_t i = plain; i < length; ++i) {
+    const unsigned char byte = static_cast<unsigned char>(bytes[i]);
+    if (byte >= 0x20 && byte != 0x7F && byte != '\\') {
+      escaped.pushBack(static_cast<char>(byte));
+      continue;
+    }
+    escaped.pushBack('\\');
+    switch (byte) {
+      case '\\':
+        escaped.pushBack('\\');
+        break;
+      case '\t':
+        escaped.pushBack('t');
+        break;
+      case '\n':
+        escaped.pushBack('n');
+        break;
+      case '\r':
+        escaped.pushBack('r');
+        break;
+      default: {
+        const char code[3] = {'x', s_hex[byte >> 4], s_hex[byte & 0x0F]};
+        escaped.pushBackRange(code, 3);
+      }
+    }
+  }
+  return zor::String::newFromBytes(escaped.getData(), escaped.getSize());
 }

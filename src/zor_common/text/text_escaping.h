@@ -1,5 +1,6 @@
 // The escaped forms of a text inside XML (element and attribute names, attribute values, string
-// content) and inside a JSON string, and their way back. The writers escape what they write; the
+// content) and inside a JSON string, and their way back, and the form of an outside text (a file
+// name, a path) inside a log line. The writers escape what they write; the
 // parsers keep the escaped text as it is in the document, and the object formats unescape it.
 //
 // Each function replaces p_dst by the converted p_src; p_src and p_dst may be the same String, so
@@ -26,3 +27,9 @@ void zor_unescapeXmlText(const zor::String& p_src, zor::String& p_dst);
 void zor_escapeJsonText(const zor::String& p_src, zor::String& p_dst);
 // Decodes those seven escapes; a backslash before any other byte, or at the very end, stays.
 void zor_unescapeJsonText(const zor::String& p_src, zor::String& p_dst);
+
+// A text from outside shown in a log line, which must stay one line: tab, line feed and carriage
+// return become "\t", "\n" and "\r", the other bytes below 0x20 and 0x7F "\x" and two
+// lower-case hexadecimal digits, and a backslash "\\", so that an escape in the text itself is
+// told from one written here. Every other byte passes unchanged.
+zor::String zor_escapeLogText(const zor::String& p_src);

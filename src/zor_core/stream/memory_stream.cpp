@@ -1,7 +1,9 @@
 #include "zor_core/stream/memory_stream.h"
 
+#include <cstdint>
 #include <cstring>
 
+#include "zor_common/containers/try_size_array.h"
 #include "zor_core/stream/stream_text.h"
 
 namespace zor {
@@ -72,6 +74,11 @@ bool_t MemoryStreamLevel::readString(String& p_text, uint64_t p_count) {
 
 uint64_t MemoryStreamLevel::writeBytes(const void* p_source, uint64_t p_count) {
   if (m_array == nullptr || m_access == AccessEnum::ZOR_ACCESS_READ || p_count == 0 || p_source == nullptr) {
+    return 0;
+  }
+  // Output grows with what is written, and memory that cannot be had fails this write alone.
+  if (!m_array->isFixedSizeDataBound() && m_position <= m_array->getSize() &&
+      (p_count > SIZE_MAX - m_position || !zor_tryGrowArray(*m_array, static_cast<size_t>(m_position + p_count)))) {
     return 0;
   }
   const uint64_t written =

@@ -1,6 +1,7 @@
 // MemoryStream, the memory carrier: reads and writes a byte array that the caller owns, in place,
 // at one position that never passes the array's end. A write past the end grows the array by its
-// own allocation model; an array that may not grow cuts the write short. The input, output and
+// own allocation model, and fails, writing nothing, when the memory cannot be had; an array that
+// may not grow cuts the write short. The input, output and
 // combined memory streams work through one of these.
 #pragma once
 

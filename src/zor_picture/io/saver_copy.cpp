@@ -5,13 +5,14 @@
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"
+#include "zor_picture/image/image.h"
 
 namespace zor {
 
 namespace {
 
-// A new Image of p_image's size in p_format with packed rows, its pixels unset; null when such
-// rows cannot be addressed.
+// A new Image of p_image's size in p_format with packed rows, its pixels unset; null, with a
+// WARN when it is the memory, when such rows cannot be addressed or their bytes cannot be had.
 IImage* createSaverCopy(const IImage* p_image, PixelFormatEnum p_format) {
   PixelFormatDescriptor newDesc;
   PixelFormatEnum newFormat = p_format;
@@ -23,8 +24,14 @@ IImage* createSaverCopy(const IImage* p_image, PixelFormatEnum p_format) {
     newImage->release();
     return nullptr;
   }
-  newImage->init(p_image->getWidth(), p_image->getHeight(), static_cast<uint32_t>(pitch), newFormat,
-                 ColorSpaceEnum::RGB, PixelFormatEnum::NONE, 0);
+  // The picture's size is the frame's or the file's: without memory for the copy the save fails.
+  Image* image = dynamic_cast<Image*>(newImage);
+  ZOR_ASSERT(image != NULL);
+  if (!image->tryInit(p_image->getWidth(), p_image->getHeight(), static_cast<uint32_t>(pitch), newFormat,
+                      ColorSpaceEnum::RGB, PixelFormatEnum::NONE, 0)) {
+    newImage->release();
+    return nullptr;
+  }
   return newImage;
 }
 

@@ -1,9 +1,13 @@
 // The stb_image_write savers. The data saver writes through a memory output stream opened on the
 // caller's array, the JPEG encoding for frame encoders straight into the caller's array; a short
-// write there fails the save, which stb's callback cannot report itself.
+// write there fails the save, which stb's callback cannot report itself, and so does output or a
+// converted copy that the memory left cannot hold.
 #include <climits>
+#include <cstdint>
+#include <cstring>
 
 #include "zor_common/base/log.h"
+#include "zor_common/containers/try_size_array.h"
 #include "zor_common/picture/i_jpeg_format_info.h"
 #include "zor_common/picture/pixel_format_descriptor.h"
 #include "zor_common/runtime/object_factory.h"
@@ -99,10 +103,11 @@ void appendToArray(void* p_context, void* p_bytes, int p_size) {
     return;
   }
   const size_t before = array.getSize();
-  array.pushBackRange(bytes, size);
-  if (array.getSize() != before + size) {
+  if (destination->m_failed || size > SIZE_MAX - before || !zor_tryGrowArray(array, before + size)) {
     destination->m_failed = TRUE;
+    return;
   }
+  memcpy(array.getData() + before, bytes, size);
 }
 
 // Encodes the p_width x p_height pixels of p_channels channels at p_pixels, rows p_stride bytes

@@ -13,6 +13,7 @@
 #include "zor_common/serialization/deserializer_trust.h"
 #include "zor_common/system/clipboard_file_descriptor.h"
 #include "zor_common/system/i_clipboard_manager.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/zor_threading/lock_guard.h"
 #include "zor_core/transport/data_message.h"
 #include "zor_core/transport/transport_limits.h"
@@ -113,10 +114,12 @@ void serveFetch(C* p_connection, ClipboardFetchSlot& p_slot, IFetchClipboardFile
     sendClipboardFetchResponse(p_connection, requestID, SendFileResponseStatusEnum::OTHER);
     return;
   }
-  ZOR_LOG_DEBUG("Handle clipboard file fetch request: relativePath='%s' srcFilepath='%s' dstDirectory='%s' "
-                "dstFilename='%s'",
-                p_request->getRelativePath().getData(), p_source.getData(), p_request->getDirectoryPath().getData(),
-                p_request->getFileName().getData());
+  ZOR_LOG_DEBUG(
+      "Handle clipboard file fetch request: relativePath='%s' srcFilepath='%s' dstDirectory='%s' "
+      "dstFilename='%s'",
+      zor_escapeLogText(p_request->getRelativePath()).getData(), zor_escapeLogText(p_source).getData(),
+      zor_escapeLogText(p_request->getDirectoryPath()).getData(),
+      zor_escapeLogText(p_request->getFileName()).getData());
   const RefPtr<ClipboardFetchSendAsyncData> record =
       RefPtr<ClipboardFetchSendAsyncData>::adopt(new ClipboardFetchSendAsyncData(p_connection, requestID));
   if (!p_slot.take(record.get())) {
@@ -265,7 +268,7 @@ bool_t ServerClipboardRemoteChannel::handleMessage(IRemoteMessage* p_message, Da
         connection->resolveClipboardFileSourcePath(fetch->getRelativePath(), source) && source.getLength() != 0;
     if (!resolved) {
       ZOR_LOG_WARN("Reject clipboard file fetch request because source resolution failed for relativePath='%s'",
-                   fetch->getRelativePath().getData());
+                   zor_escapeLogText(fetch->getRelativePath()).getData());
     }
     serveFetch(connection, getLevel().m_fetch, fetch, source, resolved, &serverFetchCompletion);
     return TRUE;
@@ -365,7 +368,7 @@ bool_t ClientClipboardRemoteChannel::handleMessage(IRemoteMessage* p_message, Da
       resolved = lookup(connection, fetch->getRelativePath(), source) && source.getLength() != 0;
       if (!resolved) {
         ZOR_LOG_WARN("Reject clipboard file fetch request because resolve callback failed for relativePath='%s'",
-                     fetch->getRelativePath().getData());
+                     zor_escapeLogText(fetch->getRelativePath()).getData());
       }
     }
     serveFetch(connection, getLevel().m_fetch, fetch, source, resolved, &clientFetchCompletion);

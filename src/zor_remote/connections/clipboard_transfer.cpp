@@ -10,6 +10,7 @@
 #include "zor_common/runtime/compression_registry.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/system/i_clipboard_manager.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/zor_threading/lock_guard.h"
 #include "zor_common/remote/expected_file_item.h"
 #include "zor_common/runtime/object_factory.h"
@@ -99,7 +100,8 @@ bool_t ClipboardCaptureState::resolveSource(const String& p_relativePath, String
     }
   }
   ZOR_LOG_DEBUG("Remote clipboard resolve: relativePath='%s' normalizedPath='%s' resolved='%s'",
-                p_relativePath.getData(), normalised.getData(), p_sourcePath.getData());
+                zor_escapeLogText(p_relativePath).getData(), zor_escapeLogText(normalised).getData(),
+                zor_escapeLogText(p_sourcePath).getData());
   return p_sourcePath.getLength() != 0 ? TRUE : FALSE;
 }
 
@@ -176,8 +178,8 @@ void sendFileList(IServerToClientRemoteConnection* p_connection, IClipboardManag
   ZOR_LOG_DEBUG("Remote clipboard capture: file descriptors=%u", static_cast<unsigned int>(files.getSize()));
   for (auto it = files.beginConst(); it != files.endConst(); ++it) {
     ZOR_LOG_DEBUG("Remote clipboard capture: relativePath='%s' sourcePath='%s' directory=%s size=%llu",
-                  it->m_relativePath.getData(), it->m_sourcePath.getData(), it->m_directory ? "TRUE" : "FALSE",
-                  static_cast<unsigned long long>(it->m_size));
+                  zor_escapeLogText(it->m_relativePath).getData(), zor_escapeLogText(it->m_sourcePath).getData(),
+                  it->m_directory ? "TRUE" : "FALSE", static_cast<unsigned long long>(it->m_size));
   }
   p_state.replaceSources(files);
   Array<unsigned char> document;

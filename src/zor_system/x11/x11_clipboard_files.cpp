@@ -14,6 +14,7 @@
 #include "zor_common/os/time.h"
 #include "zor_common/remote/i_remote_connection.h"
 #include "zor_common/remote/remote_enums.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/zor_threading/event.h"
 #include "zor_common/zor_threading/lock_guard.h"
 #include "zor_common/zor_threading/mutex.h"
@@ -27,6 +28,23 @@ const char* const GNOME_FORMAT = "x-special/gnome-copied-files";
 const char* const URI_LIST_FORMAT = "text/uri-list";
 
 const char* boolText(bool_t p_value) { return p_value ? "TRUE" : "FALSE"; }
+
+// Local paths are taken as they are: on this system a backslash is a byte of a name, and reading
+// it as a separator would name another file than the one copied.
+String childPathOf(const String& p_directory, const char* p_name) {
+  String path = p_directory;
+  if (path.getLength() == 0 || path.getData()[path.getLength() - 1] != '/') {
+    path.pushBackAsciiCharacter('/');
+  }
+  path.pushBackUTF8String(p_name);
+  return path;
+}
+
+// The last part of a local path, after its last "/"; the whole path when it has none.
+String lastPartOf(const String& p_path) {
+  const char* slash = std::strrchr(p_path.getData(), '/');
+  return slash != nullptr ? String(slash + 1) : p_path;
+}
 
 int hexValue(uint8_t p_byte) {
   if (p_byte >= '0' && p_byte <= '9') {
@@ -75,14 +93,13 @@ bool_t decodeUriLine(const String& p_line, String& p_path) {
     }
   }
   p_path = String::newFromBytes(decoded.getData(), decoded.getSize());
-  p_path.setCoherentPathSlashes();
   return p_path.getLength() > 0 ? TRUE : FALSE;
 }
 
 bool_t appendTree(List<ClipboardFileDescriptor>& p_files, uint64_t& p_count, const String& p_path,
                   const String& p_relativePath, uint32_t p_depth) {
   if (p_depth > MAX_CLIPBOARD_FILE_TREE_DEPTH) {
-    ZOR_LOG_WARN("Refused the clipboard file list: %s is more than %u levels deep", p_path.getData(),
+    ZOR_LOG_WARN("Refused the clipboard file list: %s is more than %u levels deep", zor_escapeLogText(p_path).getData(),
                  static_cast<unsigned int>(MAX_CLIPBOARD_FILE_TREE_DEPTH));
     return FALSE;
   }
@@ -93,7 +110,7 @@ bool_t appendTree(List<ClipboardFileDescriptor>& p_files, uint64_t& p_count, con
   }
   struct stat status;
   if (lstat(p_path.getData(), &status) != 0) {
-    ZOR_LOG_WARN("Unable to inspect clipboard file path:%s errno=%d", p_path.getData(), errno);
+    ZOR_LOG_WARN("Unable to inspect clipboard file path:%s errno=%d", zor_escapeLogText(p_path).getData(), errno);
     return FALSE;
   }
   if (S_ISLNK(status.st_mode)) {
@@ -101,7 +118,7 @@ bool_t appendTree(List<ClipboardFileDescriptor>& p_files, uint64_t& p_count, con
     // anywhere, back into the tree included.
     struct stat target;
     if (stat(p_path.getData(), &target) != 0 || !S_ISREG(target.st_mode)) {
-      ZOR_LOG_INFO("Skipped clipboard link that names no regular file:%s", p_path.getData());
+      ZOR_LOG_INFO("Skipped clipboard link that names no regular file:%s", zor_escapeLogText(p_path).getData());
       return TRUE;
     }
     status = target;
@@ -118,18 +135,16 @@ bool_t appendTree(List<ClipboardFileDescriptor>& p_files, uint64_t& p_count, con
   }
   DIR* directory = opendir(p_path.getData());
   if (directory == nullptr) {
-    ZOR_LOG_WARN("Unable to enumerate clipboard directory path:%s errno=%d", p_path.getData(), errno);
+    ZOR_LOG_WARN("Unable to enumerate clipboard directory path:%s errno=%d", zor_escapeLogText(p_path).getData(),
+                 errno);
     return FALSE;
   }
-  String parent = p_path;
-  parent.normalizeDirectoryPath();
   bool_t result = TRUE;
   for (dirent* child = readdir(directory); child != nullptr && result; child = readdir(directory)) {
     if (std::strcmp(child->d_name, ".") == 0 || std::strcmp(child->d_name, "..") == 0) {
       continue;
     }
-    String childPath = parent;
-    childPath.pushBackUTF8String(child->d_name);
+    const String childPath = childPathOf(p_path, child->d_name);
     String childRelative = p_relativePath;
     if (childRelative.getLength() > 0) {
       childRelative.pushBackUTF8String("/");
@@ -214,13 +229,9 @@ void removeTree(const String& p_path) {
   if (S_ISDIR(status.st_mode)) {
     DIR* directory = opendir(p_path.getData());
     if (directory != nullptr) {
-      String parent = p_path;
-      parent.normalizeDirectoryPath();
       for (dirent* child = readdir(directory); child != nullptr; child = readdir(directory)) {
         if (std::strcmp(child->d_name, ".") != 0 && std::strcmp(child->d_name, "..") != 0) {
-          String childPath = parent;
-          childPath.pushBackUTF8String(child->d_name);
-          removeTree(childPath);
+          removeTree(childPathOf(p_path, child->d_name));
         }
       }
       closedir(directory);
@@ -259,7 +270,7 @@ void startBatch(FetchState& p_state, const String& p_base, const String& p_batch
 bool_t secureFetchedFile(const String& p_path) {
   const int fd = open(p_path.getData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) {
-    ZOR_LOG_WARN("X11 clipboard cache: fetched file missing sourcePath='%s'", p_path.getData());
+    ZOR_LOG_WARN("X11 clipboard cache: fetched file missing sourcePath='%s'", zor_escapeLogText(p_path).getData());
     return FALSE;
   }
   struct stat status;
@@ -267,7 +278,8 @@ bool_t secureFetchedFile(const String& p_path) {
   const bool_t secured = regular && fchmod(fd, S_IRUSR | S_IWUSR) == 0 ? TRUE : FALSE;
   close(fd);
   if (!secured) {
-    ZOR_LOG_WARN("X11 clipboard cache: fetched path is no regular file sourcePath='%s'", p_path.getData());
+    ZOR_LOG_WARN("X11 clipboard cache: fetched path is no regular file sourcePath='%s'",
+                 zor_escapeLogText(p_path).getData());
   }
   return secured;
 }
@@ -285,7 +297,8 @@ SendFileResponseStatusEnum fetchOne(IServerToClientRemoteConnection* p_server, I
     state.m_inFlight.pushBack(record);
   }
   ZOR_LOG_INFO("X11 clipboard cache: fetch relativePath='%s' dstDirectory='%s' dstFilename='%s'",
-               p_relativePath.getData(), p_directory.getData(), p_name.getData());
+               zor_escapeLogText(p_relativePath).getData(), zor_escapeLogText(p_directory).getData(),
+               zor_escapeLogText(p_name).getData());
   const bool_t started = p_server != nullptr
                              ? p_server->fetchClipboardFileAsync(p_relativePath, p_directory, p_name, &onServerFetchDone)
                              : p_client->fetchClipboardFileAsync(p_relativePath, p_directory, p_name, &onClientFetchDone);
@@ -312,8 +325,8 @@ SendFileResponseStatusEnum fetchOne(IServerToClientRemoteConnection* p_server, I
     }
     dropReferences(record, drops);
   }
-  ZOR_LOG_INFO("X11 clipboard cache: fetch finished relativePath='%s' started=%s status=%u", p_relativePath.getData(),
-               boolText(started), static_cast<unsigned int>(status));
+  ZOR_LOG_INFO("X11 clipboard cache: fetch finished relativePath='%s' started=%s status=%u",
+               zor_escapeLogText(p_relativePath).getData(), boolText(started), static_cast<unsigned int>(status));
   return static_cast<SendFileResponseStatusEnum>(status);
 }
 
@@ -321,8 +334,7 @@ SendFileResponseStatusEnum fetchOne(IServerToClientRemoteConnection* p_server, I
 
 String encodeClipboardFileUri(const String& p_path) {
   static const char s_hex[] = "0123456789ABCDEF";
-  String path = p_path;
-  path.setCoherentPathSlashes();
+  const String& path = p_path;
   Array<char> uri;
   const char* scheme = "file://";
   uri.pushBackRange(scheme, std::strlen(scheme));
@@ -363,10 +375,11 @@ void parseClipboardUriPaths(const uint8_t* p_data, size_t p_size, bool_t p_gnome
     }
     String path;
     if (!decodeUriLine(text, path)) {
-      ZOR_LOG_WARN("X11 clipboard parse: unable to decode URI '%s'", text.getData());
+      ZOR_LOG_WARN("X11 clipboard parse: unable to decode URI '%s'", zor_escapeLogText(text).getData());
       continue;
     }
-    ZOR_LOG_INFO("X11 clipboard parse: uri='%s' absolutePath='%s'", text.getData(), path.getData());
+    ZOR_LOG_INFO("X11 clipboard parse: uri='%s' absolutePath='%s'", zor_escapeLogText(text).getData(),
+                 zor_escapeLogText(path).getData());
     p_paths.pushBack(path);
   }
 }
@@ -380,14 +393,14 @@ bool_t buildClipboardUriPayloadsFromFiles(const List<ClipboardFileDescriptor>& p
   for (auto it = p_files.beginConst(); it != p_files.endConst(); ++it) {
     const ClipboardFileDescriptor& entry = *it;
     // A directory stands for its whole tree: only top-level entries are named.
-    if (entry.m_sourcePath.getLength() == 0 || std::strchr(entry.m_relativePath.getData(), '/') != nullptr ||
-        std::strchr(entry.m_relativePath.getData(), '\\') != nullptr) {
+    if (entry.m_sourcePath.getLength() == 0 || std::strchr(entry.m_relativePath.getData(), '/') != nullptr) {
       continue;
     }
     const String uri = encodeClipboardFileUri(entry.m_sourcePath);
     ZOR_LOG_INFO("X11 clipboard publish: relativePath='%s' sourcePath='%s' uri='%s' directory=%s size=%llu",
-                 entry.m_relativePath.getData(), entry.m_sourcePath.getData(), uri.getData(),
-                 boolText(entry.m_directory), static_cast<unsigned long long>(entry.m_size));
+                 zor_escapeLogText(entry.m_relativePath).getData(), zor_escapeLogText(entry.m_sourcePath).getData(),
+                 zor_escapeLogText(uri).getData(), boolText(entry.m_directory),
+                 static_cast<unsigned long long>(entry.m_size));
     appendBytes(p_uriList, uri.getData(), uri.getLength());
     appendBytes(p_uriList, "\r\n", 2);
     appendBytes(p_gnome, "\n", 1);
@@ -407,7 +420,7 @@ bool_t buildClipboardFileListFromUriData(const Array<uint8_t>& p_data, bool_t p_
   parseClipboardUriPaths(p_data.getData(), p_data.getSize(), p_gnomeFormat, paths);
   uint64_t count = 0;
   for (auto it = paths.beginConst(); it != paths.endConst(); ++it) {
-    String relative = it->getFileName(nullptr);
+    String relative = lastPartOf(*it);
     if (relative.getLength() == 0) {
       relative = *it;
     }
@@ -460,7 +473,7 @@ bool_t fetchClipboardFilesToLocalCache(IObject* p_connection, const List<Clipboa
     relative.setCoherentPathSlashes();
     if (!isSafeClipboardRelativePath(relative)) {
       ZOR_LOG_WARN("X11 clipboard cache: refused relativePath='%s': it leaves the batch directory",
-                   it->m_relativePath.getData());
+                   zor_escapeLogText(it->m_relativePath).getData());
       return FALSE;
     }
   }
@@ -477,15 +490,16 @@ bool_t fetchClipboardFilesToLocalCache(IObject* p_connection, const List<Clipboa
     startBatch(state, base, batch);
   }
   if (!zor_createDirectoryIfMissing(base, batchName, DirectoryPermissionTypeEnum::OWNER_ONLY)) {
-    ZOR_LOG_WARN("X11 clipboard cache: unable to create batch directory base='%s' dir='%s'", base.getData(),
-                 batchName.getData());
+    ZOR_LOG_WARN("X11 clipboard cache: unable to create batch directory base='%s' dir='%s'",
+                 zor_escapeLogText(base).getData(), zor_escapeLogText(batchName).getData());
     return FALSE;
   }
-  ZOR_LOG_INFO("X11 clipboard cache: batchBaseDirectory='%s' sourceDescriptors=%u", batch.getData(),
+  ZOR_LOG_INFO("X11 clipboard cache: batchBaseDirectory='%s' sourceDescriptors=%u", zor_escapeLogText(batch).getData(),
                static_cast<unsigned int>(p_sources.getSize()));
   for (auto it = p_sources.beginConst(); it != p_sources.endConst(); ++it) {
     if (p_options.m_cancelled != nullptr && p_options.m_cancelled(p_options.m_cancelData)) {
-      ZOR_LOG_INFO("X11 clipboard cache: batch superseded before relativePath='%s'", it->m_relativePath.getData());
+      ZOR_LOG_INFO("X11 clipboard cache: batch superseded before relativePath='%s'",
+                   zor_escapeLogText(it->m_relativePath).getData());
       return FALSE;
     }
     ClipboardFileDescriptor entry = *it;
@@ -495,13 +509,14 @@ bool_t fetchClipboardFilesToLocalCache(IObject* p_connection, const List<Clipboa
       String relativeDirectory = entry.m_relativePath;
       relativeDirectory.normalizeDirectoryPath();
       if (!zor_createDirectoryIfMissing(batch, relativeDirectory, DirectoryPermissionTypeEnum::OWNER_ONLY)) {
-        ZOR_LOG_WARN("X11 clipboard cache: unable to create directory relativePath='%s'", entry.m_relativePath.getData());
+        ZOR_LOG_WARN("X11 clipboard cache: unable to create directory relativePath='%s'",
+                     zor_escapeLogText(entry.m_relativePath).getData());
         return FALSE;
       }
       entry.m_sourcePath = batch;
       entry.m_sourcePath.pushBackUTF8String(entry.m_relativePath.getData());
       ZOR_LOG_INFO("X11 clipboard cache: materialized directory relativePath='%s' sourcePath='%s'",
-                   entry.m_relativePath.getData(), entry.m_sourcePath.getData());
+                   zor_escapeLogText(entry.m_relativePath).getData(), zor_escapeLogText(entry.m_sourcePath).getData());
       p_fetched.pushBack(entry);
       continue;
     }
@@ -511,7 +526,8 @@ bool_t fetchClipboardFilesToLocalCache(IObject* p_connection, const List<Clipboa
     if (parent.getLength() > 0) {
       parent.normalizeDirectoryPath();
       if (!zor_createDirectoryIfMissing(batch, parent, DirectoryPermissionTypeEnum::OWNER_ONLY)) {
-        ZOR_LOG_WARN("X11 clipboard cache: unable to create parent directory '%s'", parent.getData());
+        ZOR_LOG_WARN("X11 clipboard cache: unable to create parent directory '%s'",
+                     zor_escapeLogText(parent).getData());
         return FALSE;
       }
       directory.pushBackUTF8String(parent.getData());
@@ -519,7 +535,7 @@ bool_t fetchClipboardFilesToLocalCache(IObject* p_connection, const List<Clipboa
     directory.normalizeDirectoryPath();
     if (name.getLength() == 0) {
       ZOR_LOG_WARN("X11 clipboard cache: empty destination file name for relativePath='%s'",
-                   entry.m_relativePath.getData());
+                   zor_escapeLogText(entry.m_relativePath).getData());
       return FALSE;
     }
     if (fetchOne(server, client, entry.m_relativePath, directory, name, p_options.m_fileWaitMilliseconds) !=
@@ -532,7 +548,7 @@ bool_t fetchClipboardFilesToLocalCache(IObject* p_connection, const List<Clipboa
       return FALSE;
     }
     ZOR_LOG_INFO("X11 clipboard cache: materialized file relativePath='%s' sourcePath='%s'",
-                 entry.m_relativePath.getData(), entry.m_sourcePath.getData());
+                 zor_escapeLogText(entry.m_relativePath).getData(), zor_escapeLogText(entry.m_sourcePath).getData());
     p_fetched.pushBack(entry);
   }
   return p_fetched.isEmpty() ? FALSE : TRUE;

@@ -27,12 +27,13 @@ String encodeClipboardFileUri(const String& p_path);
 // The absolute paths a payload names, decoded, in order: CR dropped, empty lines and "#" comments
 // skipped, in the gnome format a first "copy" or "cut" line skipped. A line is accepted when it is
 // "file://" or "file://localhost" followed by a path beginning with "/"; "%" and two hexadecimal
-// digits give their byte, any other "%" stays; "\\" becomes "/". A path holding NUL is refused.
+// digits give their byte, any other "%" stays; a "\\" is a byte of a name like any other. A path
+// holding NUL is refused.
 // Each refused line is logged at WARN.
 void parseClipboardUriPaths(const uint8_t* p_data, size_t p_size, bool_t p_gnomeFormat, List<String>& p_paths);
 
-// Both payloads of the list's top-level entries that have a local path; TRUE when the uri-list
-// payload is not empty.
+// Both payloads of the list's top-level entries (no "/" in the relative path) that have a local
+// path; TRUE when the uri-list payload is not empty.
 bool_t buildClipboardUriPayloadsFromFiles(const List<ClipboardFileDescriptor>& p_files, Array<uint8_t>& p_uriList,
                                           Array<uint8_t>& p_gnome);
 // The entries of a payload, each path with its tree; TRUE when the list is not empty. A path that

@@ -82,19 +82,22 @@ void XlibClipboardManager::signalDesktopSwitch() {
 void XlibClipboardManager::eventClipboardUpdate(IWindow* p_window) {
   XlibClipboardManager* manager = managerOf(p_window);
   XlibClipboardManagerLevel& level = manager->getLevel();
-  const uint64_t now = static_cast<uint64_t>(zor_getCurrentTime());
-  if (level.m_suppressUpdateCount.get() == 0 && now > level.m_suppressUpdateDeadline.get()) {
-    ClipboardUpdateEvent_FUNC event = manager->getEventClipboardUpdate();
-    if (event != nullptr) {
-      event(manager);
-    }
-    return;
-  }
-  // Only this thread lowers the count.
   if (level.m_suppressUpdateCount.get() != 0) {
-    level.m_suppressUpdateCount.decrement();
+    // Only an update seen while the published list is still this window's own comes from the
+    // publication; another owner is a person's copy, which is always shared and leaves nothing of
+    // the publication to swallow. Only this thread lowers the count.
+    const uint64_t now = static_cast<uint64_t>(zor_getCurrentTime());
+    if (now <= level.m_suppressUpdateDeadline.get() && X11Window::fromWindow(p_window)->ownsClipboard()) {
+      level.m_suppressUpdateCount.decrement();
+      ZOR_LOG_INFO("X11 clipboard manager: suppress self-generated clipboard update");
+      return;
+    }
+    level.m_suppressUpdateCount.exchange(0);
   }
-  ZOR_LOG_INFO("X11 clipboard manager: suppress self-generated clipboard update");
+  ClipboardUpdateEvent_FUNC event = manager->getEventClipboardUpdate();
+  if (event != nullptr) {
+    event(manager);
+  }
 }
 
 bool_t XlibClipboardManager::setFileListToClipboard(const List<ClipboardFileDescriptor>& p_files) {

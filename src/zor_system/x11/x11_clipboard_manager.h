@@ -7,8 +7,8 @@
 //
 // A file list that names files only the peer has is fetched into the local cache first, on a
 // publishing thread that runs one batch at a time: a newer list supersedes the running batch
-// before its next file, and the latest list is the one published. The publication's own
-// ClipboardUpdate events are swallowed for 2 s.
+// before its next file, and the latest list is the one published. An update the publication
+// itself causes within 2 s is swallowed; a copy by another owner never is.
 #pragma once
 
 #include <cstdint>

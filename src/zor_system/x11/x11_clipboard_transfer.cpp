@@ -457,6 +457,7 @@ bool_t X11Window::clearClipboard() {
       ZOR_LOG_WARN("Unable to take clipboard ownership");
       return FALSE;
     }
+    level.m_clipboardTaken.exchange(1);
   }
   clearStoredClipboardPayloads(this);
   return TRUE;
@@ -724,6 +725,7 @@ bool_t X11Window::setTargetDataToClipboard(const Array<Atom>& p_targets, const A
     ZOR_LOG_WARN("Unable to take clipboard ownership");
     return FALSE;
   }
+  level.m_clipboardTaken.exchange(1);
   ConversationMatch match = {level.m_window, clipboard, targetsAtom, clipboard, level.m_window, clipboard, FALSE};
   if (handOff) {
     XConvertSelection(display, clipboardManager, atom(display, "SAVE_TARGETS"), None, level.m_window, CurrentTime);

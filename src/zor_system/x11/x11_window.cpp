@@ -826,6 +826,14 @@ void X11Window::handleClipboardMonitor(X11Window* p_window) {
   }
   level.m_clipboardMonitorCheckTime = now;
   const ::Window owner = XGetSelectionOwner(level.m_display, XInternAtom(level.m_display, "CLIPBOARD", False));
+  // Whoever takes the clipboard from this window makes a new copy, even the window that held it
+  // before with the same content.
+  if ((owner == level.m_window || level.m_clipboardTaken.exchange(0) != 0) &&
+      level.m_clipboardOwner != level.m_window) {
+    level.m_clipboardOwner = level.m_window;
+    level.m_clipboardSnapshot.clear();
+    level.m_clipboardSnapshotTaken = FALSE;
+  }
   if (owner == level.m_window) {
     return;
   }

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "zor_common/base/atomic.h"
 #include "zor_common/base/types.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/containers/hash_map.h"
@@ -89,6 +90,9 @@ struct X11WindowLevel : StatelessLevelSteps {
   Mutex* m_clipboardPayloadMutex = nullptr;
   // The clipboard monitor: the last foreign owner seen (0: none) and when it last looked.
   ::Window m_clipboardOwner = 0;
+  // Set by whichever thread makes this window the clipboard's owner, taken by the monitor: the
+  // next owner makes a new copy even when the monitor did not look while this window owned it.
+  Atomic<uint32_t> m_clipboardTaken;
   int64_t m_clipboardMonitorCheckTime = 0;
   // The last foreign owner's content by target name, and when it was taken; none is taken after an
   // owner change until the next step, which compares nothing.

@@ -3,17 +3,20 @@
 #include <gtest/gtest.h>
 #include <lz4.h>
 #include <lz4hc.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "zor_common/memory/heap_counts.h"
+#include "zor_common/support/memory_shortage.h"
 
 namespace {
 
@@ -282,6 +285,44 @@ TEST(CompressionTest, CorruptZipStreamsAreRefused) {
 }
 
 // Sizes no block can have are refused before a byte is read: the buffers here are tiny.
+// An output buffer the memory left cannot give fails that compression alone with a WARN, and the
+// next one, with the memory back, compresses; the process goes on.
+TEST(CompressionTest, AnOutputTheMemoryCannotHoldFailsThatCompressionAlone) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  zor_test::NullOnExhaustion nullOnExhaustion;
+  using Compress = size_t (*)(const void*, size_t, zor::Array<unsigned char>&, zor::bool_t);
+  const struct {
+    const char* m_name;
+    Compress m_compress;
+  } cases[] = {{"lz4", &zor_compressLZ4}, {"zip", &zor_compressZIP}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    const auto compressWithoutMemory = [&]() -> int {
+      const Bytes input = randomBytes(48u << 20, 5);
+      zor::Array<unsigned char> out;
+      rlimit saved{};
+      if (!zor_test::limitAddressSpace(16u << 20, &saved)) {
+        return 1;
+      }
+      size_t written = 1;
+      const std::string log = captureStdout([&] { written = c.m_compress(input.data(), input.size(), out, TRUE); });
+      if (written != 0) {
+        return 2;
+      }
+      const std::string warning = std::string("for ") + c.m_name + " compression";
+      if (log.find("WARN") == std::string::npos || log.find(warning) == std::string::npos) {
+        fprintf(stderr, "%s", log.c_str());
+        return 3;
+      }
+      if (!zor_test::restoreAddressSpace(saved) || c.m_compress(input.data(), input.size(), out, TRUE) == 0) {
+        return 4;
+      }
+      return 0;
+    };
+    EXPECT_EXIT(_exit(compressWithoutMemory()), testing::ExitedWithCode(0), "");
+  }
+}
+
 TEST(CompressionTest, SizesBeyondTheBlockLimitsAreRefusedUnread) {
   const unsigned char tiny[16] = {};
   unsigned char dst[16];

@@ -15,6 +15,8 @@ using zor::String;
 
 typedef void (*Conversion)(const String&, String&);
 
+void escapeLog(const String& p_source, String& p_target) { p_target = zor_escapeLogText(p_source); }
+
 std::string run(Conversion p_conversion, const std::string& p_source) {
   String target("a value held before");
   p_conversion(String::newFromBytes(p_source.data(), p_source.size()), target);
@@ -58,6 +60,11 @@ const Case CASES[] = {
     {"JsonSlashAndDigitEscapesStay", &zor_unescapeJsonText, "\\/\\1", "\\/\\1"},
     {"JsonBackslashAsLastByteStays", &zor_unescapeJsonText, "a\\", "a\\"},
     {"JsonDecodedBackslashIsNotScannedAgain", &zor_unescapeJsonText, "\\\\n", "\\n"},
+    {"LogTextWithoutControlBytesIsKept", &escapeLog, "/t/x y\xc3\xa9'\"%5C", "/t/x y\xc3\xa9'\"%5C"},
+    {"LogTextNamesTabLineFeedAndReturn", &escapeLog, "a\tb\nc\rd", "a\\tb\\nc\\rd"},
+    {"LogTextShowsOtherControlBytesInHex", &escapeLog, std::string("\x01\x1b\x1f\x7f\0z", 6),
+     "\\x01\\x1b\\x1f\\x7f\\x00z"},
+    {"LogTextDoublesABackslash", &escapeLog, "..\\..\\n", "..\\\\..\\\\n"},
     {"JsonUnknownEscapeThenAKnownOne", &zor_unescapeJsonText, "\\q\\n", "\\q\n"},
 };
 

@@ -2,6 +2,7 @@
 // fixed array's clamping, UTF-8 text and lines, the input, output and combined views and what they
 // hold, all created through the core module's interface table.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <string>
@@ -16,6 +17,7 @@
 #include "zor_common/stream/i_memory_stream.h"
 #include "zor_common/stream/i_output_stream_memory.h"
 #include "zor_common/text/string.h"
+#include "zor_common/support/memory_shortage.h"
 #include "zor_core/stream/stream_test_support.h"
 
 namespace zor_memory_stream_test {
@@ -117,6 +119,39 @@ TEST_F(MemoryStreamTest, WritesGrowAGrowableArrayAndAreCutShortByAFixedOne) {
   EXPECT_EQ(stream->writeBytes("9", 1), 0u);
   EXPECT_EQ(bound.getSize(), 4u);
   stream->release();
+}
+
+// A write whose growth the memory left cannot give writes nothing and leaves what was written;
+// the stream goes on, and with the memory back the same write goes through.
+TEST_F(MemoryStreamTest, AWriteTheMemoryCannotHoldFailsAloneAndKeepsWhatWasWritten) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  zor_test::NullOnExhaustion nullOnExhaustion;
+  const auto writeWithoutMemory = [&]() -> int {
+    const std::vector<unsigned char> first(4u << 20, 0x5a);
+    const std::vector<unsigned char> large(64u << 20, 0xa5);
+    IOutputStreamMemory* output = zor_createObject<IOutputStreamMemory>();
+    if (output == nullptr || !output->open(&m_array) || output->writeBytes(first.data(), first.size()) != first.size()) {
+      return 1;
+    }
+    rlimit saved{};
+    if (!zor_test::limitAddressSpace(16u << 20, &saved)) {
+      return 2;
+    }
+    if (output->writeBytes(large.data(), large.size()) != 0 || output->tell() != first.size() ||
+        m_array.getSize() != first.size() || m_array.getData()[first.size() - 1] != 0x5a) {
+      return 3;
+    }
+    if (!output->writeString(String("tail")) || m_array.getSize() != first.size() + 4) {
+      return 4;
+    }
+    if (!zor_test::restoreAddressSpace(saved) || output->writeBytes(large.data(), large.size()) != large.size() ||
+        m_array.getSize() != first.size() + 4 + large.size()) {
+      return 5;
+    }
+    output->release();
+    return 0;
+  };
+  EXPECT_EXIT(_exit(writeWithoutMemory()), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(MemoryStreamTest, OpenHoldsTheArrayAndCloseGivesItBack) {

@@ -21,6 +21,7 @@
 #include "zor_common/runtime/import_export_registry.h"
 #include "zor_common/application/version.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/support/memory_shortage.h"
 #include "zor_core/core_test_support.h"
 #include "zor_picture/codec/jpeg_frame_decoder.h"
 #include "zor_picture/codec/jpeg_frame_encoder.h"
@@ -258,17 +259,7 @@ TEST_F(BuiltInCodecs, BgraFramesEncodeAsTheSaverWritesThemFrameAfterFrameAndAcro
   }
 }
 
-// The fields of /proc/self/status are in kB.
-uint64_t addressSpaceInUse() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmSize:", 0) == 0) {
-      return std::strtoull(line.c_str() + 7, nullptr, 10) * 1024;
-    }
-  }
-  return 0;
-}
+using zor_test::addressSpaceInUse;
 
 // A server's frame that finds no memory for its picture is dropped with a WARN and the process
 // goes on: the next frame, with memory back, encodes. The frame is large enough that the codec's
@@ -329,6 +320,70 @@ TEST_F(BuiltInCodecs, AQoiFrameWithoutMemoryForItsPictureIsDroppedAndTheNextOneE
     setenv("ASAN_OPTIONS", saved.c_str(), 1);
   } else {
     unsetenv("ASAN_OPTIONS");
+  }
+}
+
+// A JPEG frame whose converted copy (a BGRA frame's RGB one) or whose growing output (after a
+// frame of the same size kept the copy) finds no memory is dropped with a WARN, and the process
+// goes on: with memory back the same frame encodes.
+TEST_F(BuiltInCodecs, AJpegFrameWithoutMemoryForItsCopyOrItsOutputIsDroppedAndTheNextOneEncodes) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  zor_test::NullOnExhaustion nullOnExhaustion;
+  const struct {
+    const char* m_name;
+    zor::PixelFormatEnum m_format;
+    uint32_t m_side;
+    bool m_warm;
+    uint64_t m_headroom;
+  } cases[] = {{"the copy", zor::PixelFormatEnum::BGRA_32, 4096, false, 40u << 20},
+               {"the output", zor::PixelFormatEnum::RGB_24, 2048, true, 1u << 20}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    const auto encodeWithoutMemory = [&]() -> int {
+      makeCodec(JPEG_ENCODER, JPEG_DECODER, infoWith("jpeg", {}));
+      zor::Image* image = new zor::Image();
+      image->init(c.m_side, c.m_side, 0, c.m_format, zor::ColorSpaceEnum::RGB, zor::PixelFormatEnum::NONE, 0);
+      uint32_t seed = 7;
+      for (uint64_t i = 0; i < image->getSize(); ++i) {
+        seed = seed * 1103515245u + 12345u;
+        image->getData()[i] = static_cast<uint8_t>(seed >> 16);
+      }
+      IUnpackedFrameData* frame = makeFrame(image);
+      IPackedFrameData* warm = c.m_warm ? m_encoderContext->encode(frame) : nullptr;
+      if (c.m_warm && warm == nullptr) {
+        return 1;
+      }
+      rlimit saved{};
+      if (!zor_test::limitAddressSpace(c.m_headroom, &saved)) {
+        return 2;
+      }
+      IPackedFrameData* packed = nullptr;
+      const std::string log = zor_core_test::captureStdout([&] { packed = m_encoderContext->encode(frame); });
+      if (packed != nullptr) {
+        return 3;
+      }
+      if (!zor_core_test::contains(log, "WARN") ||
+          !zor_core_test::contains(log, "Unable to encode jpeg data. The picture cannot be written")) {
+        fprintf(stderr, "%s", log.c_str());
+        return 4;
+      }
+      if (!zor_test::restoreAddressSpace(saved)) {
+        return 5;
+      }
+      packed = m_encoderContext->encode(frame);
+      if (packed == nullptr || (warm != nullptr && bytesOf(packed) != bytesOf(warm))) {
+        return 6;
+      }
+      packed->release();
+      if (warm != nullptr) {
+        warm->release();
+      }
+      frame->release();
+      image->release();
+      releaseCodec();
+      return 0;
+    };
+    EXPECT_EXIT(_exit(encodeWithoutMemory()), testing::ExitedWithCode(0), "");
   }
 }
 

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstring>
 
+#include "zor_common/support/memory_shortage.h"
 #include "zor_picture/image/image_picture_fixture.h"
 #include "zor_common/wrappers/w_image.h"
 #include "zor_core/format_info/data_format_info.h"
@@ -97,6 +98,42 @@ TEST_F(ImageTest, InitKeepsTheFirstBytesAndRefusesAFormatWithoutDescriptor) {
   EXPECT_EQ(image->getColorSpace(), ColorSpaceEnum::RGB);
   EXPECT_EQ(image->getSize(), 32u);
   image->release();
+}
+
+// Pixels the memory left cannot give fail tryInit with a WARN, and the image keeps what it had;
+// a size that fits is then taken.
+TEST_F(ImageTest, TryInitWithoutMemoryForThePixelsKeepsTheImageAsItWas) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  zor_test::NullOnExhaustion nullOnExhaustion;
+  const auto initWithoutMemory = []() -> int {
+    Image* image = new Image();
+    image->init(4, 2, 0, PixelFormatEnum::RGB_24, ColorSpaceEnum::RGB, PixelFormatEnum::NONE, 0);
+    image->getData()[0] = 0x42;
+    if (!zor_test::limitAddressSpace(32u << 20)) {
+      return 1;
+    }
+    zor::bool_t initialised = TRUE;
+    const std::string log = captureLog([&] {
+      initialised = image->tryInit(8192, 8192, 0, PixelFormatEnum::BGRA_32, ColorSpaceEnum::RGB,
+                                   PixelFormatEnum::NONE, 0);
+    });
+    if (initialised || log.find("WARN") == std::string::npos ||
+        log.find("no memory for the 268435456 bytes of a 8192x8192 image") == std::string::npos) {
+      fprintf(stderr, "%s", log.c_str());
+      return 2;
+    }
+    if (image->getWidth() != 4 || image->getHeight() != 2 || image->getFormat() != PixelFormatEnum::RGB_24 ||
+        image->getData()[0] != 0x42) {
+      return 3;
+    }
+    if (!image->tryInit(64, 64, 0, PixelFormatEnum::BGRA_32, ColorSpaceEnum::RGB, PixelFormatEnum::NONE, 0) ||
+        image->getSize() != 64u * 64 * 4) {
+      return 4;
+    }
+    image->release();
+    return 0;
+  };
+  EXPECT_EXIT(_exit(initWithoutMemory()), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ImageTest, AnIndexedFormatGetsItsPaletteAndLosesItForAnotherFormat) {

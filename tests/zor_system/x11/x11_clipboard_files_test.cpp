@@ -55,7 +55,7 @@ class X11ClipboardFiles : public zor_system_test::InitializedSystem {};
 // Only top-level entries with a local path are named; a directory stands for its tree.
 TEST_F(X11ClipboardFiles, PayloadsNameTheTopLevelLocalEntriesPercentEncoded) {
   EXPECT_STREQ("file:///data/x%20y%231.txt", encodeClipboardFileUri(String("/data/x y#1.txt")).getData());
-  EXPECT_STREQ("file:///t/%C3%A9-._~/a/b", encodeClipboardFileUri(String("/t/\xc3\xa9-._~\\a/b")).getData());
+  EXPECT_STREQ("file:///t/%C3%A9-._~%5Ca/b", encodeClipboardFileUri(String("/t/\xc3\xa9-._~\\a/b")).getData());
   List<ClipboardFileDescriptor> files;
   files.pushBack(entry("x y#1.txt", "/data/x y#1.txt", FALSE));
   files.pushBack(entry("a", "/tmp/a", TRUE));
@@ -87,7 +87,7 @@ TEST_F(X11ClipboardFiles, APayloadNamesOnlyLocalAbsolutePaths) {
       {"other hosts", "file://otherhost/tmp/a\nfile://localhost\nfile://\nhttp:///tmp/a", FALSE, {}},
       {"escapes in either case, broken ones kept", "file:///t/%c3%A9%4\nfile:///t/%zz%", FALSE,
        {"/t/\xc3\xa9%4", "/t/%zz%"}},
-      {"backslash as a separator", "file:///t/a%5Cb", FALSE, {"/t/a/b"}},
+      {"backslash as a byte of a name", "file:///t/a%5Cb\nfile:///t/..\\..\\x", FALSE, {"/t/a\\b", "/t/..\\..\\x"}},
       {"NUL", "file:///t/a%00b", FALSE, {}},
   };
   for (const auto& c : cases) {
@@ -158,6 +158,69 @@ TEST_F(X11ClipboardFiles, ADirectoryExpandsWithoutFollowingLinksIntoDirectories)
   for (auto it = files.beginConst(); it != files.endConst(); ++it) {
     EXPECT_EQ(tree.root() + "/" + it->m_relativePath.getData(), it->m_sourcePath.getData());
   }
+}
+
+// A name holding backslashes is that name: copied on its own, within a copied directory, or as
+// that directory, it names no file elsewhere, not the decoy two directories up that the name
+// would reach if a backslash were a separator; published again, it keeps its name.
+TEST_F(X11ClipboardFiles, ABackslashIsPartOfANameAndNamesNoOtherFile) {
+  TempTree tree;
+  tree.file("decoy.txt", "decoy");
+  tree.directory("a");
+  tree.directory("a/copied");
+  tree.file("a/copied/..\\..\\decoy.txt", "copied");
+  tree.directory("a/copied/..\\..");
+  tree.file("a/copied/..\\../x.txt", "inner");
+  const std::string name = "..\\..\\decoy.txt";
+  const struct {
+    const char* m_name;
+    std::string m_uri;
+    std::vector<std::string> m_entries;
+  } cases[] = {
+      {"the file", "file://" + tree.root() + "/a/copied/..%5C..%5Cdecoy.txt", {name + " 6"}},
+      {"the file, its backslashes not escaped", "file://" + tree.root() + "/a/copied/" + name, {name + " 6"}},
+      {"its directory", "file://" + tree.root() + "/a/copied",
+       {"copied/ 0", "copied/..\\../ 0", "copied/..\\../x.txt 5", "copied/" + name + " 6"}},
+      {"a directory so named", "file://" + tree.root() + "/a/copied/..%5C..", {"..\\../ 0", "..\\../x.txt 5"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    Array<uint8_t> bytes;
+    bytes.pushBackRange(reinterpret_cast<const uint8_t*>(c.m_uri.data()), c.m_uri.size());
+    List<ClipboardFileDescriptor> files;
+    ASSERT_TRUE(buildClipboardFileListFromUriData(bytes, FALSE, files));
+    EXPECT_EQ(c.m_entries, describe(files));
+    const std::string parent = c.m_uri.find("/a/copied/") != std::string::npos ? "/a/copied/" : "/a/";
+    for (auto it = files.beginConst(); it != files.endConst(); ++it) {
+      EXPECT_EQ(tree.root() + parent + it->m_relativePath.getData(), it->m_sourcePath.getData());
+    }
+    Array<uint8_t> uriList;
+    Array<uint8_t> gnome;
+    ASSERT_TRUE(buildClipboardUriPayloadsFromFiles(files, uriList, gnome));
+    const std::string published = text(uriList);
+    EXPECT_EQ(std::vector<std::string>{files.beginConst()->m_sourcePath.getData()},
+              parse(published, FALSE));
+  }
+}
+
+// A name with control characters keeps each log line about it whole: they are shown escaped.
+TEST_F(X11ClipboardFiles, NamesInLogLinesShowControlCharactersEscaped) {
+  TempTree tree;
+  tree.file("two\nlines\t.txt", "x");
+  const std::string uri = "file://" + tree.root() + "/two%0Alines%09.txt";
+  Array<uint8_t> bytes;
+  bytes.pushBackRange(reinterpret_cast<const uint8_t*>(uri.data()), uri.size());
+  List<ClipboardFileDescriptor> files;
+  Array<uint8_t> uriList;
+  Array<uint8_t> gnome;
+  const std::string log = zor_system_test::captureStdout([&] {
+    ASSERT_TRUE(buildClipboardFileListFromUriData(bytes, FALSE, files));
+    ASSERT_TRUE(buildClipboardUriPayloadsFromFiles(files, uriList, gnome));
+  });
+  const std::string path = tree.root() + "/two\\nlines\\t.txt";
+  EXPECT_NE(log.find("absolutePath='" + path + "'\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("relativePath='two\\nlines\\t.txt' sourcePath='" + path + "'"), std::string::npos) << log;
+  EXPECT_EQ(log.find("two\nlines"), std::string::npos) << log;
 }
 
 TEST_F(X11ClipboardFiles, ATreeDeeperThanItsBoundIsRefused) {

@@ -131,10 +131,21 @@ TEST_F(XlibClipboardManagerTest, TextGoesBothWaysAndAnotherOwnerIsAnUpdate) {
   EXPECT_STREQ("from xclip", read.getData());
 }
 
-// A list of the peer's files is published once they are in the cache, and updates for 2 s after
-// the publication are swallowed; of two lists in quick succession the latter is published.
+// A list of the peer's files is published once they are in the cache; of two lists in quick
+// succession the latter is published. A person's next copy is shared however soon it comes, even
+// from the window that held the clipboard before, with the same content.
 TEST_F(XlibClipboardManagerTest, APeersFileListIsPublishedFromTheCacheTheLatestWinning) {
   ASSERT_TRUE(m_manager->start());
+  Display* other = XOpenDisplay(m_server->getDisplay().c_str());
+  ASSERT_NE(nullptr, other);
+  const ::Window copier = XCreateSimpleWindow(other, DefaultRootWindow(other), 0, 0, 1, 1, 0, 0, 0);
+  const Atom clipboard = XInternAtom(other, "CLIPBOARD", False);
+  const auto copy = [&] {
+    XSetSelectionOwner(other, clipboard, copier, CurrentTime);
+    XSync(other, False);
+  };
+  copy();
+  ASSERT_TRUE(waitFor(1000, [] { return s_updates == 1; }));
   zor_system_test::PeerConnection* peer = new zor_system_test::PeerConnection();
   peer->m_files["first.txt"] = "first";
   peer->m_files["second.txt"] = "second";
@@ -170,15 +181,15 @@ TEST_F(XlibClipboardManagerTest, APeersFileListIsPublishedFromTheCacheTheLatestW
   ASSERT_EQ(2u, peer->fetchCount());
   EXPECT_EQ("third.txt", peer->m_fetches[1].m_relativePath);
   const auto published = std::chrono::steady_clock::now();
-  // Another owner within 2 s of the publication is swallowed; the next one, later, is not.
-  zor_system_test::TestProcess first;
-  ASSERT_TRUE(offer(first, "UTF8_STRING", "soon"));
-  usleep(600000);
-  EXPECT_EQ(0, s_updates);
-  std::this_thread::sleep_until(published + std::chrono::milliseconds(2300));
-  zor_system_test::TestProcess second;
-  ASSERT_TRUE(offer(second, "UTF8_STRING", "later"));
-  EXPECT_TRUE(waitFor(1000, [] { return s_updates == 1; }));
+  copy();
+  EXPECT_TRUE(waitFor(1000, [] { return s_updates == 2; })) << s_updates;
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - published).count(),
+            2000);
+  XDestroyWindow(other, copier);
+  XCloseDisplay(other);
+  zor_system_test::TestProcess later;
+  ASSERT_TRUE(offer(later, "UTF8_STRING", "later"));
+  EXPECT_TRUE(waitFor(1000, [] { return s_updates == 3; })) << s_updates;
   m_manager->setUserData(nullptr);
   m_manager->clear();
   peer->release();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <string>
@@ -15,6 +16,7 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/system/i_screen_data.h"
 #include "zor_common/system/i_system_display.h"
+#include "zor_common/support/memory_shortage.h"
 #include "zor_system/system_test_support.h"
 #include "zor_system/x11_test_display.h"
 #include "zor_system/x11/scripted_randr.h"
@@ -179,6 +181,52 @@ TEST_F(XlibCapture, AFrameStillHeldKeepsItsPixelsWhileLaterFramesAreGrabbed) {
   }
   EXPECT_EQ(framePixels(held), before);
   held->release();
+}
+
+// A grab that finds no memory for its frame's pixels is given up with a WARN and asks for no
+// refresh; the next grab, with memory back, delivers the frame. The frame before is still held, so
+// the grab cannot take its pixels back.
+TEST_F(XlibCapture, AGrabWithoutMemoryForItsFrameIsGivenUpAndTheNextOneDelivers) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  zor_test::NullOnExhaustion nullOnExhaustion;
+  startServer("4096x2048x24");
+  const auto grabWithoutMemory = [&]() -> int {
+    m_capture->setMonitorName(String("CRTC1"));
+    if (!m_capture->initialize()) {
+      return 1;
+    }
+    IScreenData* held = m_capture->captureScreenData(nullptr, nullptr);
+    if (held == nullptr) {
+      return 2;
+    }
+    // The server's copy of the screen fits; the frame's own pixels beside it do not.
+    rlimit saved{};
+    if (!zor_test::limitAddressSpace(72u << 20, &saved)) {
+      return 3;
+    }
+    bool_t needsRefresh = TRUE;
+    bool_t polled = TRUE;
+    IScreenData* frame = nullptr;
+    const std::string log = captureStdout([&] { frame = m_capture->captureScreenData(&needsRefresh, &polled); });
+    if (frame != nullptr || needsRefresh || polled) {
+      return 4;
+    }
+    if (!contains(log, "WARN") || !contains(log, "Unable to capture screen. No memory for a 4096x2048 frame")) {
+      fprintf(stderr, "%s", log.c_str());
+      return 5;
+    }
+    if (!zor_test::restoreAddressSpace(saved)) {
+      return 6;
+    }
+    frame = m_capture->captureScreenData(nullptr, nullptr);
+    if (frame == nullptr || frame->getWidth() != 4096 || frame->getHeight() != 2048) {
+      return 7;
+    }
+    frame->release();
+    held->release();
+    return 0;
+  };
+  EXPECT_EXIT(_exit(grabWithoutMemory()), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(XlibCapture, ASixteenBitServerIsDeliveredAsBGRA32) {
