@@ -110,11 +110,12 @@ inline bool placeProgram(const std::string& p_from, const std::string& p_to) {
 
 // The viewer's copy p_program as a child process, run from p_root as the viewer's user when the
 // run is root's, its standard output in p_root/stdout.txt, OpenAL Soft configured below p_config
-// (XDG_CONFIG_HOME; unset when empty) on back end p_audioDriver, on p_display (no display at all when empty). The child dies with
-// this process. Its process id; -1 when there is no child.
+// (XDG_CONFIG_HOME; unset when empty) on back end p_audioDriver, on p_display (no display at all when empty), its
+// PulseAudio client playing into the sink p_pulseSink when one is named. The child dies with this process. Its
+// process id; -1 when there is no child.
 inline pid_t startViewerChild(const std::string& p_program, const std::string& p_root, const std::string& p_config,
                               const std::string& p_audioDriver, const std::vector<std::string>& p_arguments,
-                              const std::string& p_display) {
+                              const std::string& p_display, const std::string& p_pulseSink = std::string()) {
   const std::string output = p_root + "/stdout.txt";
   const pid_t pid = fork();
   if (pid == 0) {
@@ -139,6 +140,9 @@ inline pid_t startViewerChild(const std::string& p_program, const std::string& p
       setenv("XDG_CONFIG_HOME", p_config.c_str(), 1);
     }
     setenv("ALSOFT_DRIVERS", p_audioDriver.c_str(), 1);
+    if (!p_pulseSink.empty()) {
+      setenv("PULSE_SINK", p_pulseSink.c_str(), 1);
+    }
     unsetenv("WAYLAND_DISPLAY");
     if (p_display.empty()) {
       unsetenv("DISPLAY");
@@ -253,6 +257,22 @@ class ViewerLauncher {
       return "the WAVE file is not the viewer user's";
     }
     m_audioDriver = "wave";
+    m_pulseSink.clear();
+    return std::string();
+  }
+
+  // From the next start on, OpenAL Soft plays into the sink p_sink of the PulseAudio server that
+  // PULSE_SERVER names, as 32-bit float stereo at 48000 Hz, so that a recording of its monitor
+  // holds what a person would hear, every moment the stream ran dry a stretch of silence.
+  std::string playIntoPulseAudioSink(const std::string& p_sink) {
+    std::ofstream config(m_config + "/alsoft.conf", std::ios::trunc);
+    config << "[general]\ndrivers = pulse\nfrequency = 48000\nchannels = stereo\nsample-type = float32\n"
+           << "[pulse]\nspawn-server = false\nallow-moves = false\n";
+    if (!config.good()) {
+      return "the OpenAL configuration is not written";
+    }
+    m_audioDriver = "pulse";
+    m_pulseSink = p_sink;
     return std::string();
   }
 
@@ -271,7 +291,7 @@ class ViewerLauncher {
       return "the viewer runs already";
     }
     m_display = p_display;
-    m_pid = startViewerChild(m_program, m_root, m_config, m_audioDriver, p_arguments, p_display);
+    m_pid = startViewerChild(m_program, m_root, m_config, m_audioDriver, p_arguments, p_display, m_pulseSink);
     return m_pid > 0 ? std::string() : "no fork";
   }
 
@@ -388,6 +408,7 @@ class ViewerLauncher {
   std::string m_display;
   // The OpenAL Soft back end the viewer plays on.
   std::string m_audioDriver = "null";
+  std::string m_pulseSink;
   pid_t m_pid = -1;
 };
 

@@ -1,9 +1,15 @@
 // The server machine's sound in the built viewer, nothing of it faked: a PulseAudio server of the
 // test's own with a null sink, paplay playing a 1 kHz tone into it, the loopback server capturing
 // it with its audio grabber, and the viewer playing what it receives through OpenAL Soft into a
-// WAVE file. The tone must come out of that file at its pitch, each track the server sends must
-// be acknowledged once, and a viewer started without sound must be sent no track at all.
+// WAVE file, or into a null sink of its own whose monitor parecord records. The tone must come out
+// at its pitch, a steady tone without a gap, each track the server sends must be acknowledged
+// once, and a viewer started without sound must be sent no track at all.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -18,6 +24,7 @@
 #include <regex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "e2e/viewer_road.h"
@@ -295,6 +302,165 @@ TEST_F(ViewerSound, AToneInTheServersSinkPlaysInTheViewerAndEachTrackIsAcknowled
     expected[track] = 1;
   }
   EXPECT_EQ(acks, expected);
+}
+
+// The samples from the first to the last one of a tone, as [first, last).
+std::pair<size_t, size_t> toneSpan(const WaveSound& p_sound) {
+  size_t first = 0;
+  while (first < p_sound.left.size() && std::fabs(p_sound.left[first]) < 0.1f) {
+    ++first;
+  }
+  size_t last = p_sound.left.size();
+  while (last > first && std::fabs(p_sound.left[last - 1]) < 0.1f) {
+    --last;
+  }
+  return {first, last};
+}
+
+// The runs of near-silent samples longer than p_longerThan within a tone, as "<start s>+<ms>":
+// a tone crosses zero in a few microseconds, so a run of a millisecond is sound missing.
+std::string gapsWithinTone(const WaveSound& p_sound, size_t p_longerThan) {
+  const auto [first, last] = toneSpan(p_sound);
+  std::string gaps;
+  size_t run = 0;
+  for (size_t i = first; i <= last; ++i) {
+    if (i < last && std::fabs(p_sound.left[i]) < 0.02f) {
+      ++run;
+      continue;
+    }
+    if (run > p_longerThan) {
+      gaps += std::to_string(static_cast<double>(i - run - first) / p_sound.rate) + "+" +
+              std::to_string(1000.0 * static_cast<double>(run) / p_sound.rate) + "ms ";
+    }
+    run = 0;
+  }
+  return gaps;
+}
+
+size_t longestGapWithinTone(const WaveSound& p_sound) {
+  const auto [first, last] = toneSpan(p_sound);
+  size_t longest = 0;
+  size_t run = 0;
+  for (size_t i = first; i < last; ++i) {
+    run = std::fabs(p_sound.left[i]) < 0.02f ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
+// parecord recording the monitor of a sink into a WAVE file of 32-bit float stereo at 48000 Hz,
+// ended by its process id; spawned, as paplay is, without running anything between fork and exec.
+class RecorderProcess {
+ public:
+  RecorderProcess(const std::string& p_sink, const std::string& p_file) {
+    std::string program = "parecord";
+    std::string device = "--device=" + p_sink + ".monitor";
+    std::string rate = "--rate=48000";
+    std::string channels = "--channels=2";
+    std::string format = "--format=float32le";
+    std::string container = "--file-format=wav";
+    std::string file = p_file;
+    char* argv[] = {program.data(), device.data(), rate.data(), channels.data(), format.data(), container.data(),
+                    file.data(), nullptr};
+    if (posix_spawnp(&m_pid, "parecord", nullptr, nullptr, argv, environ) != 0) {
+      m_pid = -1;
+    }
+  }
+  ~RecorderProcess() { stop(); }
+  RecorderProcess(const RecorderProcess&) = delete;
+  RecorderProcess& operator=(const RecorderProcess&) = delete;
+
+  bool isRunning() const { return m_pid > 0; }
+  void stop() {
+    if (m_pid <= 0) {
+      return;
+    }
+    kill(m_pid, SIGTERM);
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (waitpid(m_pid, nullptr, WNOHANG) != m_pid) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        kill(m_pid, SIGKILL);
+        waitpid(m_pid, nullptr, 0);
+        break;
+      }
+      std::this_thread::sleep_for(10ms);
+    }
+    m_pid = -1;
+  }
+
+ private:
+  pid_t m_pid = -1;
+};
+
+// The viewer plays into a null sink "v" of the test's PulseAudio server, beside the server's sink
+// "s", and parecord records that sink's monitor into m_wave: the recording goes on in real time
+// whatever the viewer does, so a moment its stream ran dry is silence in it. The server captures
+// the first monitor in the list, the one of "s", loaded when the sound server started.
+class ViewerSoundInPulseAudio : public ViewerSound {
+ protected:
+  void SetUp() override {
+    ViewerSound::SetUp();
+    if (HasFatalFailure()) {
+      return;
+    }
+    int status = -1;
+    const std::string loaded = runCommand("timeout 10 pactl load-module module-null-sink sink_name=v rate=48000 2>&1",
+                                          &status);
+    ASSERT_EQ(status, 0) << loaded << m_pulse->log();
+    // The viewer runs as an ordinary user, and a sound server started by root keeps its directory,
+    // where its socket lies, to root alone.
+    ASSERT_EQ(chmod(m_pulse->directory().c_str(), 0755), 0);
+    ASSERT_EQ(m_viewer.playIntoPulseAudioSink("v"), "");
+    m_wave = m_pulse->directory() + "/viewer-sink.wav";
+    m_recorder = std::make_unique<RecorderProcess>("v", m_wave);
+    ASSERT_TRUE(m_recorder->isRunning());
+  }
+  void TearDown() override {
+    m_recorder.reset();
+    ViewerSound::TearDown();
+  }
+
+  std::unique_ptr<RecorderProcess> m_recorder;
+};
+
+// A steady tone of four seconds comes out of the viewer whole: at its pitch and level, with no
+// moment of silence in it, although the tracks that carry it come a little early or late.
+TEST_F(ViewerSoundInPulseAudio, AFourSecondToneArrivesWithoutAGap) {
+  const std::string tone = m_pulse->directory() + "/tone700.wav";
+  ASSERT_TRUE(zor_test_support::writeToneFile(tone, 700.0, 4.0));
+  startServer();
+  ASSERT_NE(startViewerConnected(), 0u);
+  waitForViewer();
+  m_player = std::make_unique<zor_test_support::PlayerProcess>(tone);
+  ASSERT_TRUE(m_player->isRunning());
+
+  // Over once the tone has been heard for most of its length and half a second of quiet followed.
+  WaveSound sound;
+  ToneFigures heard;
+  const auto over = [&] {
+    sound = readWave(m_wave);
+    heard = measureTone(sound);
+    size_t quiet = 0;
+    while (quiet < sound.left.size() && std::fabs(sound.left[sound.left.size() - 1 - quiet]) < 0.02f) {
+      ++quiet;
+    }
+    return heard.audibleSeconds >= 3.0 && quiet >= sound.rate / 2;
+  };
+  ASSERT_TRUE(waitUntil(over, 60s, 200ms)) << heard.audibleSeconds << " s heard " << sound.problem << "\n"
+                                           << m_viewer.logText() << serverLog();
+  ASSERT_EQ(sound.problem, "");
+  EXPECT_EQ(sound.rate, 48000u);
+  EXPECT_NEAR(heard.frequency, 700.0, 15.0);
+  float peak = 0;
+  for (float sample : sound.left) {
+    peak = std::max(peak, std::fabs(sample));
+  }
+  EXPECT_NEAR(peak, 0.5, 0.15);
+  EXPECT_GE(heard.audibleSeconds, 3.5);
+  EXPECT_LE(heard.audibleSeconds, 4.2);
+  // A millisecond at the recording's rate.
+  EXPECT_LE(longestGapWithinTone(sound), static_cast<size_t>(sound.rate / 1000))
+      << "gaps at seconds from the tone's start: " << gapsWithinTone(sound, sound.rate / 1000);
 }
 
 TEST_F(ViewerSound, AViewerStartedWithoutSoundIsSentNoTrack) {

@@ -161,7 +161,8 @@ bool_t PulseAudioCapture::initialize(uint32_t p_bufferingTime) {
   attributes.fragsize = static_cast<uint32_t>(-1);
   if (p_bufferingTime != 0) {
     attributes.maxlength = static_cast<uint32_t>(pa_usec_to_bytes(p_bufferingTime, &sampleFormat));
-    attributes.fragsize = attributes.maxlength;
+    const uint32_t fragment = p_bufferingTime < PULSE_AUDIO_FRAGMENT ? p_bufferingTime : PULSE_AUDIO_FRAGMENT;
+    attributes.fragsize = static_cast<uint32_t>(pa_usec_to_bytes(fragment, &sampleFormat));
   }
   int error = 0;
   // Without a monitor source the server's default source records.

@@ -24,6 +24,11 @@ namespace zor {
 // How long the monitor-source search may take, in microseconds.
 constexpr int64_t PULSE_AUDIO_SEARCH_TIMEOUT = 2000000;
 
+// The most sound PulseAudio gathers before it hands the recording on, in microseconds. The
+// buffering time bounds what the server keeps for a reader that falls behind; were it also the
+// fragment, a read would wait for that much sound to pile up and the captures would come in bursts.
+constexpr uint32_t PULSE_AUDIO_FRAGMENT = 10000;
+
 struct PulseAudioCaptureLevel : StatelessLevelSteps {
   ZOR_CLASS_IDENTITY("PulseAudioCapture", ZOR_PULSE_AUDIO_CAPTURE_CLASS_GUID)
 
