@@ -11,6 +11,15 @@
 #include <fstream>
 #include <string>
 
+// ThreadSanitizer maps its shadow and its allocator's regions on demand, so a bound on the address
+// space ends it inside its own bookkeeping before the code under test sees a null; the shortage
+// tests run in the AddressSanitizer build.
+#if defined(__SANITIZE_THREAD__)
+#define ZOR_SKIP_MEMORY_SHORTAGE_UNDER_TSAN() GTEST_SKIP() << "a bounded address space ends ThreadSanitizer itself"
+#else
+#define ZOR_SKIP_MEMORY_SHORTAGE_UNDER_TSAN() (void)0
+#endif
+
 namespace zor_test {
 
 // The fields of /proc/self/status are in kB.

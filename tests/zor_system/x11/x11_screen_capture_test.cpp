@@ -187,6 +187,7 @@ TEST_F(XlibCapture, AFrameStillHeldKeepsItsPixelsWhileLaterFramesAreGrabbed) {
 // refresh; the next grab, with memory back, delivers the frame. The frame before is still held, so
 // the grab cannot take its pixels back.
 TEST_F(XlibCapture, AGrabWithoutMemoryForItsFrameIsGivenUpAndTheNextOneDelivers) {
+  ZOR_SKIP_MEMORY_SHORTAGE_UNDER_TSAN();
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   zor_test::NullOnExhaustion nullOnExhaustion;
   startServer("4096x2048x24");
