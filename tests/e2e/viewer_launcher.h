@@ -110,11 +110,12 @@ inline bool placeProgram(const std::string& p_from, const std::string& p_to) {
 
 // The viewer's copy p_program as a child process, run from p_root as the viewer's user when the
 // run is root's, its standard output in p_root/stdout.txt, OpenAL Soft configured below p_config
-// on back end p_audioDriver, on p_display (no display at all when empty). The child dies with
-// this process. Its process id; -1 when there is no child.
+// on back end p_audioDriver, on p_display (no display at all when empty), and on the Wayland
+// compositor whose socket is at p_waylandSocket (none when empty). The child dies with this
+// process. Its process id; -1 when there is no child.
 inline pid_t startViewerChild(const std::string& p_program, const std::string& p_root, const std::string& p_config,
                               const std::string& p_audioDriver, const std::vector<std::string>& p_arguments,
-                              const std::string& p_display) {
+                              const std::string& p_display, const std::string& p_waylandSocket = std::string()) {
   const std::string output = p_root + "/stdout.txt";
   const pid_t pid = fork();
   if (pid == 0) {
@@ -133,7 +134,11 @@ inline pid_t startViewerChild(const std::string& p_program, const std::string& p
     }
     setenv("XDG_CONFIG_HOME", p_config.c_str(), 1);
     setenv("ALSOFT_DRIVERS", p_audioDriver.c_str(), 1);
-    unsetenv("WAYLAND_DISPLAY");
+    if (p_waylandSocket.empty()) {
+      unsetenv("WAYLAND_DISPLAY");
+    } else {
+      setenv("WAYLAND_DISPLAY", p_waylandSocket.c_str(), 1);
+    }
     if (p_display.empty()) {
       unsetenv("DISPLAY");
     } else {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +19,9 @@
 #include "e2e/viewer_desktops.h"
 #include "e2e/viewer_process.h"
 #include "zor_common/memory/heap.h"
+#include "zor_common/support/required_tool.h"
 #include "zor_picture/io/image_libraries.h"
+#include "zor_system/system_test_support.h"
 #include "zor_system/xvfb_server.h"
 
 namespace {
@@ -329,5 +332,89 @@ INSTANTIATE_TEST_SUITE_P(Resolutions, ViewerWindowAtDpi, testing::ValuesIn(viewe
                          [](const testing::TestParamInfo<int>& p_info) {
                            return p_info.param == 0 ? std::string("XvfbDefault") : std::to_string(p_info.param) + "dpi";
                          });
+
+// The viewer on a compositor that scales its output itself: Weston's X11 back end in an Xvfb of
+// its own, 1920 x 1200 logical units shown by 2 in 3840 x 2400 pixels, the viewer on its Wayland
+// socket alone. The window takes 70 % of the output's logical size, so that it lies inside the
+// output, and the host page's widgets lie inside the window; read back from the Xvfb, where every
+// logical unit is 2 x 2 pixels.
+class ViewerOnScaledWeston : public viewer_e2e::ViewerProcess {
+ protected:
+  void SetUp() override {
+    viewer_e2e::ViewerProcess::SetUp();
+    zor_system_test::XvfbServer::Options options;
+    options.screen = "3840x2400x24";
+    m_xvfb = std::make_unique<zor_system_test::XvfbServer>(options);
+    ASSERT_FALSE(m_xvfb->getDisplay().empty()) << "Xvfb did not start";
+    m_display = XOpenDisplay(m_xvfb->getDisplay().c_str());
+    ASSERT_NE(m_display, nullptr);
+    char pattern[] = "/tmp/vyx_weston_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    m_runtimeDir = pattern;
+    // The viewer runs as another user where the test is root's: it must reach the socket.
+    ASSERT_EQ(chmod(pattern, 0755), 0);
+    ASSERT_TRUE(m_weston.start({"env", "XDG_RUNTIME_DIR=" + m_runtimeDir, "weston", "--backend=x11-backend.so",
+                                "--use-pixman", "--no-config", "--socket=vyx-weston", "--width=1920",
+                                "--height=1200", "--scale=2", "--log=" + m_runtimeDir + "/weston.log"},
+                               m_xvfb->getDisplay()));
+    m_socket = m_runtimeDir + "/vyx-weston";
+    if (!viewer_road::waitUntil([&] { return access(m_socket.c_str(), F_OK) == 0; }, 20s, 50ms)) {
+      ZOR_MISSING_TEST_TOOL("weston", "it did not open its socket within 20 s");
+    }
+    ASSERT_EQ(chmod(m_socket.c_str(), 0777), 0);
+  }
+
+  void TearDown() override {
+    stopViewer();
+    m_weston.stop();
+    if (m_display != nullptr) {
+      XCloseDisplay(m_display);
+      m_display = nullptr;
+    }
+    m_xvfb.reset();
+    if (!m_runtimeDir.empty()) {
+      std::error_code ignored;
+      std::filesystem::remove_all(m_runtimeDir, ignored);
+    }
+    viewer_e2e::ViewerProcess::TearDown();
+  }
+
+  std::unique_ptr<zor_system_test::XvfbServer> m_xvfb;
+  Display* m_display = nullptr;
+  zor_system_test::TestProcess m_weston;
+  std::string m_runtimeDir;
+  std::string m_socket;
+};
+
+TEST_F(ViewerOnScaledWeston, TheWindowLiesInsideTheOutputWithTheHostPageInsideIt) {
+  installBesideTheProgram();
+  startViewer({"--software-rendering"}, std::string(), m_socket);
+  // The host page's background is the window's client area; below the shell's panel.
+  constexpr unsigned long kPageBackground = 0xc1cffd;
+  constexpr int kPanel = 2 * 32;
+  std::string problem;
+  EXPECT_TRUE(viewer_road::waitUntil(
+      [&] {
+        const viewer_road::RgbPicture output =
+            viewer_road::grabWindow(m_display, DefaultRootWindow(m_display)).crop(0, kPanel, 3840, 2400 - kPanel);
+        const std::optional<viewer_road::PictureLocation> client = viewer_road::colorBox(output, kPageBackground);
+        // 70 % of 1920 x 1200 logical units and the window's own decoration, which the page's
+        // background fills here, at 2 pixels a unit.
+        problem = viewer_road::boxInside(output, client, 2 * 1344, 2 * 840);
+        if (problem.empty() && (client->width > 2 * (1344 + kDecorationWidth) + 4 ||
+                                client->height > 2 * (840 + kDecorationHeight) + 4)) {
+          problem = "the window is larger than 70 % of the output: " + std::to_string(client->width) + "x" +
+                    std::to_string(client->height);
+        }
+        if (problem.empty()) {
+          problem = viewer_road::widgetsInside(output.crop(client->x, client->y, client->width, client->height),
+                                               viewer_road::kWidgetWhite, 2 * 420, 2 * 112);
+        }
+        return problem.empty();
+      },
+      30s, 200ms))
+      << problem << "\n"
+      << logText();
+}
 
 }  // namespace
