@@ -264,13 +264,15 @@ class ViewerLauncher {
     return copyPath;
   }
 
-  // Starts the viewer with p_arguments on p_display.
-  std::string start(const std::vector<std::string>& p_arguments, const std::string& p_display) {
+  // Starts the viewer with p_arguments on p_display, and on the Wayland socket p_waylandSocket
+  // (none when empty).
+  std::string start(const std::vector<std::string>& p_arguments, const std::string& p_display,
+                    const std::string& p_waylandSocket = std::string()) {
     if (m_pid > 0) {
       return "the viewer runs already";
     }
     m_display = p_display;
-    m_pid = startViewerChild(m_program, m_root, m_config, m_audioDriver, p_arguments, p_display);
+    m_pid = startViewerChild(m_program, m_root, m_config, m_audioDriver, p_arguments, p_display, p_waylandSocket);
     return m_pid > 0 ? std::string() : "no fork";
   }
 

@@ -10,18 +10,17 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "e2e/picture_locator.h"
+#include "e2e/scaled_weston.h"
 #include "e2e/viewer_desktops.h"
 #include "e2e/viewer_process.h"
 #include "zor_common/memory/heap.h"
 #include "zor_common/support/required_tool.h"
 #include "zor_picture/io/image_libraries.h"
-#include "zor_system/system_test_support.h"
 #include "zor_system/xvfb_server.h"
 
 namespace {
@@ -342,53 +341,24 @@ class ViewerOnScaledWeston : public viewer_e2e::ViewerProcess {
  protected:
   void SetUp() override {
     viewer_e2e::ViewerProcess::SetUp();
-    zor_system_test::XvfbServer::Options options;
-    options.screen = "3840x2400x24";
-    m_xvfb = std::make_unique<zor_system_test::XvfbServer>(options);
-    ASSERT_FALSE(m_xvfb->getDisplay().empty()) << "Xvfb did not start";
-    m_display = XOpenDisplay(m_xvfb->getDisplay().c_str());
-    ASSERT_NE(m_display, nullptr);
-    char pattern[] = "/tmp/vyx_weston_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_runtimeDir = pattern;
-    // The viewer runs as another user where the test is root's: it must reach the socket.
-    ASSERT_EQ(chmod(pattern, 0755), 0);
-    ASSERT_TRUE(m_weston.start({"env", "XDG_RUNTIME_DIR=" + m_runtimeDir, "weston", "--backend=x11-backend.so",
-                                "--use-pixman", "--no-config", "--socket=vyx-weston", "--width=1920",
-                                "--height=1200", "--scale=2", "--log=" + m_runtimeDir + "/weston.log"},
-                               m_xvfb->getDisplay()));
-    m_socket = m_runtimeDir + "/vyx-weston";
-    if (!viewer_road::waitUntil([&] { return access(m_socket.c_str(), F_OK) == 0; }, 20s, 50ms)) {
+    const std::string problem = m_weston.start(1920, 1200, 2);
+    if (problem == "weston") {
       ZOR_MISSING_TEST_TOOL("weston", "it did not open its socket within 20 s");
     }
-    ASSERT_EQ(chmod(m_socket.c_str(), 0777), 0);
+    ASSERT_EQ(problem, "");
   }
 
   void TearDown() override {
     stopViewer();
-    m_weston.stop();
-    if (m_display != nullptr) {
-      XCloseDisplay(m_display);
-      m_display = nullptr;
-    }
-    m_xvfb.reset();
-    if (!m_runtimeDir.empty()) {
-      std::error_code ignored;
-      std::filesystem::remove_all(m_runtimeDir, ignored);
-    }
     viewer_e2e::ViewerProcess::TearDown();
   }
 
-  std::unique_ptr<zor_system_test::XvfbServer> m_xvfb;
-  Display* m_display = nullptr;
-  zor_system_test::TestProcess m_weston;
-  std::string m_runtimeDir;
-  std::string m_socket;
+  viewer_road::ScaledWeston m_weston;
 };
 
 TEST_F(ViewerOnScaledWeston, TheWindowLiesInsideTheOutputWithTheHostPageInsideIt) {
   installBesideTheProgram();
-  startViewer({"--software-rendering"}, std::string(), m_socket);
+  startViewer({"--software-rendering"}, std::string(), m_weston.socket());
   // The host page's background is the window's client area; below the shell's panel.
   constexpr unsigned long kPageBackground = 0xc1cffd;
   constexpr int kPanel = 2 * 32;
@@ -396,7 +366,7 @@ TEST_F(ViewerOnScaledWeston, TheWindowLiesInsideTheOutputWithTheHostPageInsideIt
   EXPECT_TRUE(viewer_road::waitUntil(
       [&] {
         const viewer_road::RgbPicture output =
-            viewer_road::grabWindow(m_display, DefaultRootWindow(m_display)).crop(0, kPanel, 3840, 2400 - kPanel);
+            m_weston.grabOutput().crop(0, kPanel, m_weston.width(), m_weston.height() - kPanel);
         const std::optional<viewer_road::PictureLocation> client = viewer_road::colorBox(output, kPageBackground);
         // 70 % of 1920 x 1200 logical units and the window's own decoration, which the page's
         // background fills here, at 2 pixels a unit.
