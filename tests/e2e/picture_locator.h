@@ -254,6 +254,8 @@ inline std::optional<PictureLocation> colorBox(const RgbPicture& p_grab, unsigne
 constexpr unsigned long kWidgetWhite = 0xffffff;
 // The connection pages' error labels.
 constexpr unsigned long kErrorPink = 0xffdbdb;
+// The client area of a form window.
+constexpr unsigned long kFormGrey = 0xe0dfe3;
 
 // What is wrong with the widgets of colour p_rgb in a window grab p_grab, whose bounding box is
 // p_width x p_height page units in the design: empty when they lie wholly inside the window, off
@@ -285,13 +287,13 @@ inline std::string widgetsInside(const RgbPicture& p_grab, unsigned long p_rgb, 
   return boxInside(p_grab, colorBox(p_grab, p_rgb), p_width, p_height);
 }
 
-// The bounding box of the pixels of p_rgb joined to the first one down the grab's middle column;
-// one widget's box of that colour, apart from others of the same colour that its frame or the
-// background separate from it.
-inline std::optional<PictureLocation> middleColorBox(const RgbPicture& p_grab, unsigned long p_rgb) {
+// The bounding box of the pixels of p_rgb joined to the first one down the grab's middle column
+// from row p_fromY; one widget's box of that colour, apart from others of the same colour that its
+// frame or the background separate from it.
+inline std::optional<PictureLocation> middleColorBox(const RgbPicture& p_grab, unsigned long p_rgb, int p_fromY = 0) {
   const int column = p_grab.width / 2;
   int seed = -1;
-  for (int y = 0; y < p_grab.height && seed < 0; ++y) {
+  for (int y = std::max(p_fromY, 0); y < p_grab.height && seed < 0; ++y) {
     seed = locator_detail::closeTo(p_grab.at(column, y), p_rgb, 2) ? y : -1;
   }
   if (seed < 0) {

@@ -111,11 +111,13 @@ inline bool placeProgram(const std::string& p_from, const std::string& p_to) {
 // The viewer's copy p_program as a child process, run from p_root as the viewer's user when the
 // run is root's, its standard output in p_root/stdout.txt, OpenAL Soft configured below p_config
 // (XDG_CONFIG_HOME; unset when empty) on back end p_audioDriver, on p_display (no display at all when empty), its
-// PulseAudio client playing into the sink p_pulseSink when one is named. The child dies with this process. Its
-// process id; -1 when there is no child.
+// PulseAudio client playing into the sink p_pulseSink when one is named, and on the Wayland compositor whose
+// socket is at p_waylandSocket (none when empty). The child dies with this process. Its process id; -1 when
+// there is no child.
 inline pid_t startViewerChild(const std::string& p_program, const std::string& p_root, const std::string& p_config,
                               const std::string& p_audioDriver, const std::vector<std::string>& p_arguments,
-                              const std::string& p_display, const std::string& p_pulseSink = std::string()) {
+                              const std::string& p_display, const std::string& p_pulseSink = std::string(),
+                              const std::string& p_waylandSocket = std::string()) {
   const std::string output = p_root + "/stdout.txt";
   const pid_t pid = fork();
   if (pid == 0) {
@@ -143,7 +145,11 @@ inline pid_t startViewerChild(const std::string& p_program, const std::string& p
     if (!p_pulseSink.empty()) {
       setenv("PULSE_SINK", p_pulseSink.c_str(), 1);
     }
-    unsetenv("WAYLAND_DISPLAY");
+    if (p_waylandSocket.empty()) {
+      unsetenv("WAYLAND_DISPLAY");
+    } else {
+      setenv("WAYLAND_DISPLAY", p_waylandSocket.c_str(), 1);
+    }
     if (p_display.empty()) {
       unsetenv("DISPLAY");
     } else {
@@ -285,13 +291,16 @@ class ViewerLauncher {
     return copyPath;
   }
 
-  // Starts the viewer with p_arguments on p_display.
-  std::string start(const std::vector<std::string>& p_arguments, const std::string& p_display) {
+  // Starts the viewer with p_arguments on p_display, and on the Wayland socket p_waylandSocket
+  // (none when empty).
+  std::string start(const std::vector<std::string>& p_arguments, const std::string& p_display,
+                    const std::string& p_waylandSocket = std::string()) {
     if (m_pid > 0) {
       return "the viewer runs already";
     }
     m_display = p_display;
-    m_pid = startViewerChild(m_program, m_root, m_config, m_audioDriver, p_arguments, p_display, m_pulseSink);
+    m_pid = startViewerChild(m_program, m_root, m_config, m_audioDriver, p_arguments, p_display, m_pulseSink,
+                             p_waylandSocket);
     return m_pid > 0 ? std::string() : "no fork";
   }
 

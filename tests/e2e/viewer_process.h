@@ -95,10 +95,13 @@ class ViewerProcess : public testing::Test {
     linkOpenAL();
   }
 
-  // Starts the viewer with p_arguments on p_display (none when empty).
-  void startViewer(const std::vector<std::string>& p_arguments, const std::string& p_display = std::string()) {
+  // Starts the viewer with p_arguments on p_display (none when empty) and on the Wayland socket
+  // p_waylandSocket (none when empty).
+  void startViewer(const std::vector<std::string>& p_arguments, const std::string& p_display = std::string(),
+                   const std::string& p_waylandSocket = std::string()) {
     ASSERT_EQ(m_pid, -1);
-    m_pid = viewer_road::startViewerChild(m_viewer, m_root, m_config, "null", p_arguments, p_display);
+    m_pid = viewer_road::startViewerChild(m_viewer, m_root, m_config, "null", p_arguments, p_display, std::string(),
+                                         p_waylandSocket);
     ASSERT_GT(m_pid, 0);
   }
 

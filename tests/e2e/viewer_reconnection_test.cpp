@@ -355,7 +355,8 @@ TEST_F(ViewerReconnection, TwentyDroppedConnectionsAreMadeAgainWhileTheDesktopCh
 // The viewer on screens of other resolutions, Xvfb's default without -dpi among them, through one
 // connection and its end: the trust form's widgets inside the window and answered at the scale
 // they are drawn at; the remote desktop one remote pixel a pixel in a window fitted to it, inside
-// the screen, with the figures in its caption; and once the line drops, the host page with its
+// the screen, with the figures in its caption; the about form over it inside the window and closed
+// by its exit button, the picture 1:1 again after; and once the line drops, the host page with its
 // widgets and its error inside the window, and the window's plain name as its caption.
 class ViewerAtDpi : public ViewerReconnection, public testing::WithParamInterface<int> {
  protected:
@@ -372,7 +373,7 @@ class ViewerAtDpi : public ViewerReconnection, public testing::WithParamInterfac
   }
 };
 
-TEST_P(ViewerAtDpi, TheTrustFormTheRemoteDesktopAndTheHostPageFitTheWindow) {
+TEST_P(ViewerAtDpi, TheTrustFormTheRemoteDesktopTheAboutFormAndTheHostPageFitTheWindow) {
   startServer();
   ASSERT_TRUE(m_activity.start(m_serverDesktop.display(), m_serverDesktop.probe().window()));
   const unsigned long window = startViewer({"--software-rendering", "--host", hostArgument()});
@@ -430,6 +431,68 @@ TEST_P(ViewerAtDpi, TheTrustFormTheRemoteDesktopAndTheHostPageFitTheWindow) {
   const std::regex figures(R"re(= "VYX Viewer 2026\.1 \(Framerate: \d+ fps, Network Latency : \d+ ms\)")re");
   std::string name = waitForCaption(window, figures, 20s);
   EXPECT_TRUE(std::regex_search(name, figures)) << name;
+
+  // The about form from the Help menu over the remote desktop: wholly inside the window, and
+  // answered at the scale it is drawn at; once its exit button took it away, the picture is 1:1
+  // as before. The running page keeps the window's display scaling, the factor raised to a whole
+  // number: 2 at every resolution here above 96 dpi, Xvfb's default (about 100) among them.
+  const double page = viewerDpi() == 96 ? 1.0 : 2.0;
+  const int clientTop = kClientLeft + static_cast<int>((kClientTop - kClientLeft) * page);
+  const int helpX = kClientLeft + static_cast<int>(page * vyx_layout::menuBarItemCentre(3).m_x);
+  auto click = [&](int p_x, int p_y) {
+    return xdotool("mousemove --window " + std::to_string(window) + " " + std::to_string(p_x) + " " +
+                   std::to_string(p_y) + " sleep 0.2 click 1");
+  };
+  ASSERT_EQ(click(helpX, clientTop + static_cast<int>(page * vyx_layout::kMenuBarHeight / 2)), 0);
+  ASSERT_EQ(click(helpX, clientTop + static_cast<int>(page * (vyx_layout::kMenuBarHeight +
+                                                              vyx_layout::kMenuItemHeight / 2))),
+            0);
+  // The form's grey client area, found from the window's middle, within the form's frame: 9 on
+  // the sides, the title bar above and 4 below.
+  const double bodyWidth = vyx_layout::kFormWidth - 2.0f * vyx_layout::kFormClientOrigin.m_x;
+  const double bodyHeight = vyx_layout::kFormHeight - vyx_layout::kFormClientOrigin.m_y - 4.0f;
+  std::optional<PictureLocation> body;
+  double formScale = 0.0;
+  int formX = 0;
+  int formY = 0;
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        const RgbPicture grab = grabViewer(window);
+        body = middleColorBox(grab, kFormGrey, grab.height / 2);
+        problem = boxInside(grab, body, bodyWidth, bodyHeight);
+        if (!problem.empty()) {
+          return false;
+        }
+        formScale = body->width / bodyWidth;
+        formX = body->x - static_cast<int>(formScale * vyx_layout::kFormClientOrigin.m_x);
+        formY = body->y - static_cast<int>(formScale * vyx_layout::kFormClientOrigin.m_y);
+        if (formX < kClientLeft || formY < clientTop) {
+          problem = "the form's frame lies above or left of the client area: (" + std::to_string(formX) + ", " +
+                    std::to_string(formY) + ")";
+        }
+        return problem.empty();
+      },
+      20s, 200ms))
+      << problem << "\n"
+      << viewerOutput();
+  ASSERT_EQ(click(formX + static_cast<int>(formScale * (vyx_layout::kFormExitButton.m_x +
+                                                        vyx_layout::kFormExitButton.m_width / 2)),
+                  formY + static_cast<int>(formScale * (vyx_layout::kFormExitButton.m_y +
+                                                        vyx_layout::kFormExitButton.m_height / 2))),
+            0);
+  std::optional<PictureLocation> again;
+  EXPECT_TRUE(waitUntil(
+      [&] {
+        again = waitForRemotePicture(window, 1s);
+        return again.has_value() && again->x == location->x && again->y == location->y &&
+               again->scaleX == 1.0 && again->scaleY == 1.0;
+      },
+      20s, 200ms))
+      << (again ? std::to_string(again->x) + ", " + std::to_string(again->y) + " at " +
+                      std::to_string(again->scaleX) + " x " + std::to_string(again->scaleY)
+                : std::string("no picture"))
+      << "\n"
+      << viewerOutput();
 
   // The line drops: the host page, its widgets and its error inside the window, the plain caption.
   std::ofstream(triggerPath()) << "drop\n";

@@ -14,6 +14,7 @@
 #include <regex>
 
 #include "apps/vyxviewer/resources/page_layout.h"
+#include "e2e/scaled_weston.h"
 #include "e2e/viewer_road.h"
 #include "zor_common/remote/i_display_remote_messages.h"
 #include "zor_common/support/required_tool.h"
@@ -516,6 +517,40 @@ TEST_F(ViewerRemoteDesktop, TheAboutFormSitsAtTheTopLeftOfASmallWindow) {
                       vyx_layout::kFormExitButton.m_y + vyx_layout::kFormExitButton.m_height / 2.0f),
             0);
   EXPECT_TRUE(zor_road::pollFor([&] { return differingShare(shownArea(), design) > 0.5; }, 10.0));
+}
+
+// The remote desktop on a compositor that scales its output by 2 itself (1920 x 1200 logical
+// units in 3840 x 2400 pixels): one remote pixel a logical unit, so 2 x 2 of the output's pixels,
+// in a window fitted to it inside the output, below the shell's panel.
+TEST_F(ViewerRemoteDesktop, OnACompositorScalingByTwoThePictureIsOneRemotePixelALogicalUnit) {
+  ScaledWeston weston;
+  const std::string problem = weston.start(1920, 1200, 2);
+  if (problem == "weston") {
+    ZOR_MISSING_TEST_TOOL("weston", "it did not open its socket within 20 s");
+  }
+  ASSERT_EQ(problem, "");
+  startServer();
+  ASSERT_EQ(m_viewer.start({"--software-rendering", "--host", hostArgument(), "--security-self-signed-certificates",
+                            m_certificate},
+                           std::string(), weston.socket()),
+            "");
+  std::optional<PictureLocation> location;
+  EXPECT_TRUE(waitUntil(
+      [&] {
+        location = locateRemotePicture(weston.grabOutput(), 1280, 720);
+        return location.has_value() && location->scaleX == 2.0 && location->scaleY == 2.0;
+      },
+      30s, 200ms))
+      << (location ? std::to_string(location->scaleX) + " x " + std::to_string(location->scaleY)
+                   : std::string("no picture"))
+      << "\n"
+      << m_viewer.logText();
+  ASSERT_TRUE(location.has_value());
+  EXPECT_GE(location->x, 0);
+  EXPECT_GE(location->y, 2 * 32);
+  EXPECT_LE(location->x + location->width, weston.width());
+  EXPECT_LE(location->y + location->height, weston.height());
+  m_viewer.stop();
 }
 
 // ---- Keyboard and mouse ----

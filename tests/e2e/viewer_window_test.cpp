@@ -15,9 +15,11 @@
 #include <vector>
 
 #include "e2e/picture_locator.h"
+#include "e2e/scaled_weston.h"
 #include "e2e/viewer_desktops.h"
 #include "e2e/viewer_process.h"
 #include "zor_common/memory/heap.h"
+#include "zor_common/support/required_tool.h"
 #include "zor_picture/io/image_libraries.h"
 #include "zor_system/xvfb_server.h"
 
@@ -329,5 +331,60 @@ INSTANTIATE_TEST_SUITE_P(Resolutions, ViewerWindowAtDpi, testing::ValuesIn(viewe
                          [](const testing::TestParamInfo<int>& p_info) {
                            return p_info.param == 0 ? std::string("XvfbDefault") : std::to_string(p_info.param) + "dpi";
                          });
+
+// The viewer on a compositor that scales its output itself: Weston's X11 back end in an Xvfb of
+// its own, 1920 x 1200 logical units shown by 2 in 3840 x 2400 pixels, the viewer on its Wayland
+// socket alone. The window takes 70 % of the output's logical size, so that it lies inside the
+// output, and the host page's widgets lie inside the window; read back from the Xvfb, where every
+// logical unit is 2 x 2 pixels.
+class ViewerOnScaledWeston : public viewer_e2e::ViewerProcess {
+ protected:
+  void SetUp() override {
+    viewer_e2e::ViewerProcess::SetUp();
+    const std::string problem = m_weston.start(1920, 1200, 2);
+    if (problem == "weston") {
+      ZOR_MISSING_TEST_TOOL("weston", "it did not open its socket within 20 s");
+    }
+    ASSERT_EQ(problem, "");
+  }
+
+  void TearDown() override {
+    stopViewer();
+    viewer_e2e::ViewerProcess::TearDown();
+  }
+
+  viewer_road::ScaledWeston m_weston;
+};
+
+TEST_F(ViewerOnScaledWeston, TheWindowLiesInsideTheOutputWithTheHostPageInsideIt) {
+  installBesideTheProgram();
+  startViewer({"--software-rendering"}, std::string(), m_weston.socket());
+  // The host page's background is the window's client area; below the shell's panel.
+  constexpr unsigned long kPageBackground = 0xc1cffd;
+  constexpr int kPanel = 2 * 32;
+  std::string problem;
+  EXPECT_TRUE(viewer_road::waitUntil(
+      [&] {
+        const viewer_road::RgbPicture output =
+            m_weston.grabOutput().crop(0, kPanel, m_weston.width(), m_weston.height() - kPanel);
+        const std::optional<viewer_road::PictureLocation> client = viewer_road::colorBox(output, kPageBackground);
+        // 70 % of 1920 x 1200 logical units and the window's own decoration, which the page's
+        // background fills here, at 2 pixels a unit.
+        problem = viewer_road::boxInside(output, client, 2 * 1344, 2 * 840);
+        if (problem.empty() && (client->width > 2 * (1344 + kDecorationWidth) + 4 ||
+                                client->height > 2 * (840 + kDecorationHeight) + 4)) {
+          problem = "the window is larger than 70 % of the output: " + std::to_string(client->width) + "x" +
+                    std::to_string(client->height);
+        }
+        if (problem.empty()) {
+          problem = viewer_road::widgetsInside(output.crop(client->x, client->y, client->width, client->height),
+                                               viewer_road::kWidgetWhite, 2 * 420, 2 * 112);
+        }
+        return problem.empty();
+      },
+      30s, 200ms))
+      << problem << "\n"
+      << logText();
+}
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "zor_common/gui/i_form_window_widget.h"
 #include "zor_common/gui/i_gui_page.h"
 #include "zor_common/layout/ext_rect.h"
+#include "zor_common/layout/transform2d.h"
 #include "zor_common/system/i_window.h"
 #include "zor_common/zor_threading/lock_guard.h"
 
@@ -27,7 +28,7 @@ constexpr float kFormHeight = kFormWindowHeight;
 
 }  // namespace
 
-Rect<float> formWindowRect(IWindow* p_window, bool_t p_keepSize, double p_displayScaling) {
+Rect<float> formWindowRect(IWindow* p_window, bool_t p_keepSize, double p_displayScaling, double p_formScaling) {
   double scale = 1.0;
   double displayScaling = p_displayScaling;
   Rect<double> client;
@@ -38,23 +39,32 @@ Rect<float> formWindowRect(IWindow* p_window, bool_t p_keepSize, double p_displa
   if (!(displayScaling > 0.0)) {
     displayScaling = 1.0;
   }
-  float left = static_cast<float>(scale * client.width / displayScaling) * 0.5f - kFormWidth / 2.0f;
-  float top = static_cast<float>(scale * client.height / displayScaling) * 0.5f - kFormHeight / 2.0f;
+  // The form's own units against the page's: its transform's scale.
+  const float own = formTransformScale(displayScaling, p_formScaling);
+  float left = static_cast<float>(scale * client.width / displayScaling) * 0.5f - kFormWidth / 2.0f * own;
+  float top = static_cast<float>(scale * client.height / displayScaling) * 0.5f - kFormHeight / 2.0f * own;
   float width = kFormWidth;
   float height = kFormHeight;
   if (left < 0.0f) {
     if (!p_keepSize) {
-      width = 2.0f * left + kFormWidth;
+      width = 2.0f * left / own + kFormWidth;
     }
     left = 0.0f;
   }
   if (top < 0.0f) {
     if (!p_keepSize) {
-      height = 2.0f * top + kFormHeight;
+      height = 2.0f * top / own + kFormHeight;
     }
     top = 0.0f;
   }
   return Rect<float>(left, top, width, height);
+}
+
+float formTransformScale(double p_displayScaling, double p_formScaling) {
+  if (!(p_displayScaling > 0.0) || !(p_formScaling > 0.0)) {
+    return 1.0f;
+  }
+  return static_cast<float>(p_formScaling / p_displayScaling);
 }
 
 void asyncOpenAboutFormWindow(AsyncData*, TaskQueue*) {
@@ -64,9 +74,10 @@ void asyncOpenAboutFormWindow(AsyncData*, TaskQueue*) {
   }
   Rect<float> place;
   const double scaling = pageDisplayScaling(*viewer);
+  const double formScaling = formDisplayScaling(*viewer, scaling);
   {
     LockGuard<RecursiveMutex> lock(viewer->m_windowMutex);
-    place = formWindowRect(viewer->m_window, TRUE, scaling);
+    place = formWindowRect(viewer->m_window, TRUE, scaling, formScaling);
   }
   {
     LockGuard<RecursiveMutex> lock(viewer->m_guiMutex);
@@ -88,6 +99,10 @@ void asyncOpenAboutFormWindow(AsyncData*, TaskQueue*) {
     }
     form->setBoundary(ExtRect<float>(place, 0, 0, 0, 0, 300.0f, ExtRect<float>::DEFAULT_MAX_SIZE, 300.0f,
                                      ExtRect<float>::DEFAULT_MAX_SIZE, ExtVector2<float>()));
+    Transform2D<float> transform;
+    const float own = formTransformScale(scaling, formScaling);
+    transform.scale = Vector2<float>(own, own);
+    form->setTransform(transform);
     form->setMinimizeButton(FALSE);
     form->setMaximizeButton(FALSE);
     form->setExitButton(TRUE);

@@ -10,6 +10,7 @@
 #include "zor_common/gui/i_gui_page.h"
 #include "zor_common/gui/i_text_box_widget.h"
 #include "zor_common/layout/ext_rect.h"
+#include "zor_common/layout/transform2d.h"
 #include "zor_common/zor_threading/lock_guard.h"
 
 namespace vyx {
@@ -182,9 +183,10 @@ bool_t askAboutUnknownCertificate(Viewer& p_viewer, const String& p_fingerprint,
 
   Rect<float> place;
   const double scaling = pageDisplayScaling(p_viewer);
+  const double formScaling = formDisplayScaling(p_viewer, scaling);
   {
     LockGuard<RecursiveMutex> lock(p_viewer.m_windowMutex);
-    place = formWindowRect(p_viewer.m_window, FALSE, scaling);
+    place = formWindowRect(p_viewer.m_window, FALSE, scaling, formScaling);
   }
   // The form is made here, outside any page; the main thread puts it on the current page and
   // takes it off again, so the page's tree changes only where the engine walks it.
@@ -204,6 +206,10 @@ bool_t askAboutUnknownCertificate(Viewer& p_viewer, const String& p_fingerprint,
   form->setName(String(kCertFormWindowName));
   form->setIndex(number);
   form->setBoundary(formBoundary(Rect<float>(place.x, place.y - kFormSlide, place.width, place.height)));
+  Transform2D<float> transform;
+  const float own = formTransformScale(scaling, formScaling);
+  transform.scale = Vector2<float>(own, own);
+  form->setTransform(transform);
   ITextBoxWidget<float>* details =
       dynamic_cast<ITextBoxWidget<float>*>(form->findByNameAndIndex(String("CertTextBox"), 0, TRUE));
   if (details == nullptr) {

@@ -46,23 +46,34 @@ void fixedExtent(IGuiPage<float>* p_page, double& p_right, double& p_bottom) {
   }
 }
 
+// The window's display scaling and its client area in pixels; a client area of 0 without a window.
+void windowScalings(Viewer& p_viewer, double& p_displayScaling, double& p_clientWidth, double& p_clientHeight) {
+  p_displayScaling = 1.0;
+  p_clientWidth = 0.0;
+  p_clientHeight = 0.0;
+  LockGuard<RecursiveMutex> lock(p_viewer.m_windowMutex);
+  if (p_viewer.m_window != nullptr) {
+    p_displayScaling = p_viewer.m_window->getDisplayScaling();
+    const double pixels =
+        p_viewer.m_window->getLogicalToPixelScaling() * p_viewer.m_window->getPixelToOversizedScaling();
+    const Rect<double>& client = p_viewer.m_window->getClientRect();
+    p_clientWidth = client.width * pixels;
+    p_clientHeight = client.height * pixels;
+  }
+}
+
+// The largest scale at which a form window fits a client area of that many pixels.
+double formBound(double p_clientWidth, double p_clientHeight) {
+  return std::min(p_clientWidth / kFormWindowWidth, p_clientHeight / kFormWindowHeight);
+}
+
 }  // namespace
 
 double pageDisplayScaling(Viewer& p_viewer) {
   double displayScaling = 1.0;
   double clientWidth = 0.0;
   double clientHeight = 0.0;
-  {
-    LockGuard<RecursiveMutex> lock(p_viewer.m_windowMutex);
-    if (p_viewer.m_window != nullptr) {
-      displayScaling = p_viewer.m_window->getDisplayScaling();
-      const double pixels =
-          p_viewer.m_window->getLogicalToPixelScaling() * p_viewer.m_window->getPixelToOversizedScaling();
-      const Rect<double>& client = p_viewer.m_window->getClientRect();
-      clientWidth = client.width * pixels;
-      clientHeight = client.height * pixels;
-    }
-  }
+  windowScalings(p_viewer, displayScaling, clientWidth, clientHeight);
   if (!(displayScaling > 1.0)) {
     return displayScaling > 0.0 ? displayScaling : 1.0;
   }
@@ -79,7 +90,7 @@ double pageDisplayScaling(Viewer& p_viewer) {
     }
     fixedExtent(page, right, bottom);
   }
-  double scaling = std::min({displayScaling, clientWidth / kFormWindowWidth, clientHeight / kFormWindowHeight});
+  double scaling = std::min(displayScaling, formBound(clientWidth, clientHeight));
   if (right > 0.0) {
     scaling = std::min(scaling, clientWidth / (right + kEdgeRoom));
   }
@@ -87,6 +98,20 @@ double pageDisplayScaling(Viewer& p_viewer) {
     scaling = std::min(scaling, clientHeight / (bottom + kEdgeRoom));
   }
   return std::max(1.0, scaling);
+}
+
+double formDisplayScaling(Viewer& p_viewer, double p_pageScaling) {
+  if (!(p_pageScaling > 1.0)) {
+    return p_pageScaling > 0.0 ? p_pageScaling : 1.0;
+  }
+  double displayScaling = 1.0;
+  double clientWidth = 0.0;
+  double clientHeight = 0.0;
+  windowScalings(p_viewer, displayScaling, clientWidth, clientHeight);
+  if (!(clientWidth > 0.0) || !(clientHeight > 0.0)) {
+    return p_pageScaling;
+  }
+  return std::max(1.0, std::min(p_pageScaling, formBound(clientWidth, clientHeight)));
 }
 
 void applyPageScaling(Viewer& p_viewer) {

@@ -4,7 +4,8 @@
 // large display scaling in a window of 70 % of the screen they would lie partly outside it. On
 // those pages the scale is lowered, never below 1, until the page's widgets and a form window fit
 // the window's client area. The running page fills the window whatever its size and keeps the
-// display scaling.
+// display scaling, since its picture is fitted to the window at it; a form window over it is drawn
+// at the lower scale of the same bound, through its own transform.
 #pragma once
 
 #include "apps/vyxviewer/process/viewer.h"
@@ -18,6 +19,12 @@ constexpr float kFormWindowHeight = 600.0f;
 // The scale for the current page in the window as it is now. Takes the window mutex, then the GUI
 // mutex, one after the other.
 double pageDisplayScaling(Viewer& p_viewer);
+
+// The scale a form window is drawn at over the current page drawn at p_pageScaling
+// (pageDisplayScaling): that scale, lowered, never below 1, until the form fits the window's client
+// area. Below the running page's display scaling only, as the connection pages already fit it.
+// Takes the window mutex.
+double formDisplayScaling(Viewer& p_viewer, double p_pageScaling);
 
 // Hands the compositor that scale and the window's two pixel scalings.
 void applyPageScaling(Viewer& p_viewer);

@@ -996,6 +996,13 @@ bool_t WaylandSystemDisplay::getActiveMonitorDisplays(HashMap<String, MonitorDis
     monitor.m_hdr = FALSE;
     monitor.m_active = TRUE;
     monitor.m_rect = Rect<int32_t>(record.m_x, record.m_y, record.m_width, record.m_height);
+    // The rectangle is the mode's, in pixels, while a surface is measured in the output's logical
+    // units, which the compositor scales by the output's factor: a window sized as a share of the
+    // rectangle would come out that many times larger than the output.
+    if (record.m_scale > 1) {
+      monitor.m_scaleFactor = static_cast<double>(record.m_scale);
+      monitor.m_internalScaling = TRUE;
+    }
     if (record.m_x == 0 && record.m_y == 0) {
       p_primary = monitor.m_name;
     }

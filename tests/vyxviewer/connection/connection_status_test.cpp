@@ -633,26 +633,33 @@ TEST_F(StatusPagesTest, TheViewerEndingRejectsAnOpenQuestion) {
 }
 
 // The trust form in the middle of the window in logical units, shrunk by the overflow on both
-// sides where the window is smaller; the about form keeps its size at 0.
+// sides where the window is smaller; the about form keeps its size at 0. A form drawn at a lower
+// scale than the page's (over the running page) is placed by the size it is drawn at.
 TEST_F(StatusPagesTest, TheFormsArePlacedInTheMiddleOfTheWindow) {
   const struct {
     double m_width;
     double m_height;
     double m_displayScaling;
+    double m_formScaling;
     const char* m_trust;
     const char* m_about;
   } cases[] = {
-      {1600, 900, 1.0, "(544, 150) 512x600", "(544, 150) 512x600"},
-      {400, 500, 1.0, "(0, 0) 400x500", "(0, 0) 512x600"},
-      {1600, 900, 2.0, "(144, 0) 512x450", "(144, 0) 512x600"},
-      {500, 500, 1.0, "(0, 0) 500x500", "(0, 0) 512x600"},
+      {1600, 900, 1.0, 1.0, "(544, 150) 512x600", "(544, 150) 512x600"},
+      {400, 500, 1.0, 1.0, "(0, 0) 400x500", "(0, 0) 512x600"},
+      {1600, 900, 2.0, 2.0, "(144, 0) 512x450", "(144, 0) 512x600"},
+      {500, 500, 1.0, 1.0, "(0, 0) 500x500", "(0, 0) 512x600"},
+      // 1600 x 900 pixels: 800 x 450 page units, the form 384 x 450 of them.
+      {1600, 900, 2.0, 1.5, "(208, 0) 512x600", "(208, 0) 512x600"},
+      {1600, 900, 2.0, 1.0, "(272, 75) 512x600", "(272, 75) 512x600"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.m_width) + "x" + std::to_string(c.m_height) + " at " +
-                 std::to_string(c.m_displayScaling));
+                 std::to_string(c.m_displayScaling) + ", the form at " + std::to_string(c.m_formScaling));
     SizedWindow window(c.m_width, c.m_height, c.m_displayScaling);
-    EXPECT_EQ(rectText(vyx::formWindowRect(&window, FALSE, c.m_displayScaling)), c.m_trust);
-    EXPECT_EQ(rectText(vyx::formWindowRect(&window, TRUE, c.m_displayScaling)), c.m_about);
+    EXPECT_EQ(rectText(vyx::formWindowRect(&window, FALSE, c.m_displayScaling, c.m_formScaling)), c.m_trust);
+    EXPECT_EQ(rectText(vyx::formWindowRect(&window, TRUE, c.m_displayScaling, c.m_formScaling)), c.m_about);
+    EXPECT_FLOAT_EQ(vyx::formTransformScale(c.m_displayScaling, c.m_formScaling),
+                    static_cast<float>(c.m_formScaling / c.m_displayScaling));
   }
   // A question in a small window: the form shown there.
   useWindow(400, 500);

@@ -298,20 +298,25 @@ TEST_F(WindowFittingTest, TheConnectionPagesAreScaledDownToFitTheWindow) {
     double m_width;
     double m_height;
     double m_expected;
+    double m_form;
   } cases[] = {
-      {"96 dpi", false, 1, 1344, 840, 1},
-      {"scaled by 2, the column's width bounds it", false, 2, 1344, 840, 1344.0 / 1026.0},
-      {"scaled by 2 in a window that has room", false, 2, 2688, 1680, 2},
-      {"scaled by 2 in a small window", false, 2, 800, 500, 1},
-      {"scaled by 2 on 1920 x 1080, the form's height bounds it", false, 2, 1344, 756, 756.0 / 600.0},
-      {"the running page", true, 2, 1344, 840, 2},
+      {"96 dpi", false, 1, 1344, 840, 1, 1},
+      {"scaled by 2, the column's width bounds it", false, 2, 1344, 840, 1344.0 / 1026.0, 1344.0 / 1026.0},
+      {"scaled by 2 in a window that has room", false, 2, 2688, 1680, 2, 2},
+      {"scaled by 2 in a small window", false, 2, 800, 500, 1, 1},
+      {"scaled by 2 on 1920 x 1080, the form's height bounds it", false, 2, 1344, 756, 756.0 / 600.0, 756.0 / 600.0},
+      {"the running page, a form over it bound by its height", true, 2, 1344, 840, 2, 840.0 / 600.0},
+      {"the running page in a window that has room for the form", true, 2, 2688, 1680, 2, 2},
+      {"the running page in a small window", true, 2, 800, 500, 2, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.m_label);
     m_viewer->m_currentGuiPage = c.m_running ? m_viewer->m_guiPages[3] : host;
     m_window->m_displayScaling = c.m_displayScaling;
     m_window->m_surface = Rect<double>(0, 0, c.m_width, c.m_height);
-    EXPECT_NEAR(vyx::pageDisplayScaling(*m_viewer), c.m_expected, 1e-9);
+    const double page = vyx::pageDisplayScaling(*m_viewer);
+    EXPECT_NEAR(page, c.m_expected, 1e-9);
+    EXPECT_NEAR(vyx::formDisplayScaling(*m_viewer, page), c.m_form, 1e-9);
   }
   m_viewer->m_currentGuiPage = m_viewer->m_guiPages[3];
   m_viewer->m_guiPages[0] = nullptr;

@@ -53,6 +53,7 @@ struct ScriptedOutput {
   int32_t m_y = 0;
   std::vector<ScriptedMode> m_modes;
   bool m_sendDone = true;
+  int32_t m_scale = 1;
   std::string m_make = "Maker";
   std::string m_model = "Panel";
 };
@@ -545,7 +546,7 @@ class ScriptedCompositor {
     for (const ScriptedMode& mode : output.m_modes) {
       wl_resource_post_event(resource, 1, 1u, mode.m_width, mode.m_height, mode.m_refresh);
     }
-    wl_resource_post_event(resource, 3, 1);
+    wl_resource_post_event(resource, 3, output.m_scale);
     if (output.m_sendDone) {
       wl_resource_post_event(resource, 2);
     }

@@ -21,6 +21,7 @@
 #include "zor_common/system/i_window.h"
 #include "zor_common/system/monitor_records.h"
 #include "zor_system/libraries/runtime_libraries.h"
+#include "zor_system/display/window.h"
 #include "zor_system/display_pumping.h"
 #include "zor_system/system_test_support.h"
 #include "zor_system/wayland/runtime_directory_fixture.h"
@@ -214,6 +215,8 @@ TEST_F(WaylandDisplay, FinishedOutputsAreListedInAnnouncementOrder) {
   script.m_outputs.push_back(output(0, 0, {{1024, 768, 75000}, {1920, 1080, 59940}}));
   script.m_outputs.push_back(output(800, 0, {{800, 600, 60000}}));
   script.m_outputs.push_back(output(2000, 0, {{640, 480, 60000}}, false));
+  // The second output is scaled by 2 by the compositor.
+  script.m_outputs[1].m_scale = 2;
   bool_t started = FALSE;
   const std::string log = startOn(script, started);
   ASSERT_TRUE(started) << log;
@@ -228,8 +231,14 @@ TEST_F(WaylandDisplay, FinishedOutputsAreListedInAnnouncementOrder) {
   EXPECT_EQ(first.m_rect, Rect<int32_t>(0, 0, 1920, 1080));
   EXPECT_EQ(first.m_refreshRate, Rational<int32_t>(59940, 1000));
   EXPECT_TRUE(first.m_active);
+  EXPECT_EQ(first.m_scaleFactor, 1.0);
+  EXPECT_FALSE(first.m_internalScaling);
   const MonitorDisplay& second = monitors.find(String("DISPLAY2"))->m_second;
   EXPECT_EQ(second.m_rect, Rect<int32_t>(800, 0, 800, 600));
+  EXPECT_EQ(second.m_scaleFactor, 2.0);
+  EXPECT_TRUE(second.m_internalScaling);
+  // A window's share of it is solved in its 400 x 300 logical units.
+  EXPECT_EQ(zor_getMonitorLayoutFactor(second), 2.0);
 
   // The primary output goes, a new one at the origin comes.
   m_compositor->onServer([&] { m_compositor->removeOutput(0); });
