@@ -74,6 +74,7 @@ set(ZOR_FUZZ_TARGETS
     pipewire_buffers
     texture_update_rules
     device_text_walk
+    text_composition
     cairo_shape_path
     widget_readers
     drawing_element_readers
@@ -164,6 +165,8 @@ set(ZOR_FUZZ_LIBS_wayland_listeners zor_system)
 set(ZOR_FUZZ_LIBS_pipewire_buffers zor_system)
 set(ZOR_FUZZ_LIBS_texture_update_rules zor_graphics)
 set(ZOR_FUZZ_LIBS_device_text_walk zor_graphics)
+# The software device lays the text out in the DejaVu faces the system layer's FreeType opens.
+set(ZOR_FUZZ_LIBS_text_composition zor_lib_cairo zor_system)
 set(ZOR_FUZZ_LIBS_cairo_shape_path zor_lib_cairo)
 set(ZOR_FUZZ_LIBS_widget_readers zor_gui)
 set(ZOR_FUZZ_LIBS_drawing_element_readers zor_project)

@@ -215,6 +215,28 @@ void GraphicsContext::composeText(IDeviceCommandBuffer2D* p_buffer, ComposedDraw
   Array<TextLine> lines;
   // The width of the word starting at each byte, as the layout measured it, for the drawing.
   WordWidths widths(length);
+  // A line is as wide as its drawing advances: its words, each measured alone, and a space for
+  // each gap. A device's measurement of the whole line stops at a NUL or a sequence it refuses,
+  // while the words after it are still measured and drawn, so it would place them by a width
+  // that leaves them out.
+  auto lineWidth = [&](size_t p_begin, size_t p_end) {
+    float width = 0;
+    size_t at = p_begin;
+    while (at < p_end) {
+      if (isGap(text[at])) {
+        width += space;
+        ++at;
+        continue;
+      }
+      size_t wordEnd = at;
+      while (wordEnd < p_end && !isGap(text[wordEnd])) {
+        ++wordEnd;
+      }
+      width += widths.measure(renderer, text, at, wordEnd);
+      at = wordEnd;
+    }
+    return width;
+  };
   if (page.m_pageType == TextPageTypeEnum::ELLIPSIS) {
     const float whole = renderer.measure(text, length);
     String shown;
@@ -281,7 +303,7 @@ void GraphicsContext::composeText(IDeviceCommandBuffer2D* p_buffer, ComposedDraw
               --end;
             }
           }
-          lines.pushBack(TextLine{lineBegin, end, renderer.measure(text + lineBegin, end - lineBegin)});
+          lines.pushBack(TextLine{lineBegin, end, lineWidth(lineBegin, end)});
           if (lines.getSize() >= maxLines) {
             stop = true;
             break;
@@ -296,7 +318,7 @@ void GraphicsContext::composeText(IDeviceCommandBuffer2D* p_buffer, ComposedDraw
         at = wordEnd;
       }
       if (!stop && (lineBegin < paragraphEnd || lineBegin == paragraphs[p].m_begin)) {
-        lines.pushBack(TextLine{lineBegin, paragraphEnd, renderer.measure(text + lineBegin, paragraphEnd - lineBegin)});
+        lines.pushBack(TextLine{lineBegin, paragraphEnd, lineWidth(lineBegin, paragraphEnd)});
       }
     }
 

@@ -277,6 +277,11 @@ FontFace createFace(const FontDescription& p_description) {
   return face;
 }
 
+// No face goes past 0xFFFF pixels per em (FreeType keeps the em in 16 bits), so a size beyond that,
+// below 0 or not a number is refused before it is converted to FreeType's integers, which could
+// not hold it.
+bool isFaceSize(float p_size) { return p_size >= 0.0f && p_size <= 65535.0f; }
+
 }  // namespace
 
 FontFace extern_createFontFaceFromDescription(const FontDescription& p_description) {
@@ -319,6 +324,10 @@ bool_t extern_setFontSize(FontFace p_face, float p_size) {
   if (p_face == nullptr) {
     return FALSE;
   }
+  if (!isFaceSize(p_size)) {
+    ZOR_LOG_WARN("Unable to set font size to %f: not a size a face can take", static_cast<double>(p_size));
+    return FALSE;
+  }
   const FT_Error error = FT_Set_Pixel_Sizes(static_cast<FT_Face>(p_face), 0, static_cast<FT_UInt>(p_size));
   if (error != 0) {
     ZOR_LOG_WARN("Unable to set font size to %f with error:%d", static_cast<double>(p_size), error);
@@ -329,6 +338,10 @@ bool_t extern_setFontSize(FontFace p_face, float p_size) {
 
 bool_t extern_setCharSize(FontFace p_face, float p_size) {
   if (p_face == nullptr) {
+    return FALSE;
+  }
+  if (!isFaceSize(p_size)) {
+    ZOR_LOG_WARN("Unable to set char size to %f: not a size a face can take", static_cast<double>(p_size));
     return FALSE;
   }
   const FT_F26Dot6 size = static_cast<FT_F26Dot6>(p_size * 64.0f);

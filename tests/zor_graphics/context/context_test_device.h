@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "zor_common/containers/array.h"
@@ -19,6 +20,15 @@ namespace zor_graphics_test {
 
 class ContextTestDevice : public FakeVulkanDevice {
  public:
+  // Measures as the real devices' walks do, which end a text at its first NUL, when set.
+  const char* calculateTextExtentsBitmapRendering(IDeviceFontFace* p_face, const char* p_text, size_t p_length,
+                                                  const char* p_mark, float p_maxWidth,
+                                                  TextExtents& p_extents) override {
+    const void* nul = m_measureToNul && p_text != nullptr ? memchr(p_text, '\0', p_length) : nullptr;
+    const size_t length = nul != nullptr ? static_cast<size_t>(static_cast<const char*>(nul) - p_text) : p_length;
+    return FakeVulkanDevice::calculateTextExtentsBitmapRendering(p_face, p_text, length, p_mark, p_maxWidth,
+                                                                 p_extents);
+  }
   bool_t initialize(IWindow* p_window, const GraphicsDeviceSettings& p_settings) override {
     (void)FakeVulkanDevice::initialize(p_window, p_settings);
     return m_initializeAnswer;
@@ -156,6 +166,7 @@ class ContextTestDevice : public FakeVulkanDevice {
   bool_t m_initializeAnswer = TRUE;
   bool_t m_beginAnswer = TRUE;
   bool_t m_drawableAnswer = TRUE;
+  bool_t m_measureToNul = FALSE;
   // Per update or copy, in call order: whether a list was given, and its rectangles.
   std::vector<bool> m_changedGiven;
   std::vector<std::vector<Rect<int>>> m_changed;

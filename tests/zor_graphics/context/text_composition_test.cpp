@@ -252,6 +252,42 @@ TEST_F(TextCompositionTest, MalformedUTF8StopsTheEllipsisScanWithItsMessage) {
   text->release();
 }
 
+// A device's measurement of a whole line ends at a NUL, as the real devices' walks do, while the
+// words after it are measured and drawn alone: a line is aligned by what its drawing advances, so
+// those words stay within the area.
+TEST_F(TextCompositionTest, ALineIsAlignedByTheWidthItsWordsAreDrawnWith) {
+  m_device->m_measureToNul = TRUE;
+  const TextPage wrapping = page(TextPageTypeEnum::SINGLELINE, VerticalPlacementEnum::TOP, TRUE);
+  struct Case {
+    TextIndentationEnum m_indentation;
+    std::vector<TextRun> m_runs;
+  };
+  // "a" then the NUL: the first word measures 6, the line 6 + 6 + 12.
+  const std::string nul("a\0b", 3);
+  const Case cases[] = {
+      {TextIndentationEnum::JUSTIFIED, {{0, 10, nul}, {24, 10, "cd"}}},
+      {TextIndentationEnum::RIGHT, {{12, 10, nul}, {24, 10, "cd"}}},
+      {TextIndentationEnum::CENTER, {{6, 10, nul}, {18, 10, "cd"}}},
+  };
+  for (const Case& c : cases) {
+    String* text = new String(String::newFromBytes("a\0b cd", 6));
+    IDraw2DRenderingLayer* layer = m_context->beginDraw2DRenderingLayer(nullptr, Draw2DEnvironment());
+    m_context->cmdDraw2DTextByRef(text, c.m_indentation, FontDescription(), wrapping, Rect<float>(0, 0, 36, 40), 1.0f,
+                                  nullptr, nullptr, m_fill, nullptr, nullptr, nullptr, nullptr, nullptr, String(),
+                                  nullptr);
+    const size_t from = m_device->m_runs.size();
+    m_context->endDraw2DRenderingLayer();
+    std::vector<TextRun> runs;
+    for (size_t i = from; i < m_device->m_runs.size(); ++i) {
+      runs.push_back(TextRun{m_device->m_runs[i].m_position.x, m_device->m_runs[i].m_position.y,
+                             m_device->m_runs[i].m_text});
+    }
+    EXPECT_EQ(runs, c.m_runs) << static_cast<int>(c.m_indentation);
+    layer->release();
+    text->release();
+  }
+}
+
 TEST_F(TextCompositionTest, TextWithoutADeviceCommandOrAFillIsNotComposed) {
   m_device->m_makeTextCommands = FALSE;
   IDraw2DRenderingLayer* layer = m_context->beginDraw2DRenderingLayer(nullptr, Draw2DEnvironment());

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 
 #include "zor_common/containers/array.h"
@@ -185,6 +186,31 @@ TEST_F(FreeTypeFonts, AGlyphBeyondTheSideLimitAndANullFaceAreRefused) {
   });
   EXPECT_EQ(log, "");
   EXPECT_EQ(metrics.m_height, 5.0f);
+}
+
+// A size comes from a document's font: one FreeType's integers cannot hold is refused with its
+// message before any conversion, and the face keeps the size it had.
+TEST_F(FreeTypeFonts, ASizeNoFaceCanTakeIsRefusedAndTheFaceKeepsItsSize) {
+  FT_Face face = create("Liberation Serif", FALSE, FALSE);
+  ASSERT_NE(face, nullptr);
+  ASSERT_TRUE(zor_system_setCharSize(face, 12.0f));
+  FontSizeMetrics before;
+  ASSERT_TRUE(zor_system_getFontSizeMetrics(face, before));
+  const float infinity = std::numeric_limits<float>::infinity();
+  for (const float size : {std::numeric_limits<float>::quiet_NaN(), infinity, -infinity, -1.0f, 65536.0f, 1e30f}) {
+    SCOPED_TRACE(size);
+    std::string log = captureStdout([&] { EXPECT_FALSE(zor_system_setFontSize(face, size)); });
+    EXPECT_TRUE(contains(log, "Unable to set font size to ")) << log;
+    EXPECT_TRUE(contains(log, ": not a size a face can take")) << log;
+    log = captureStdout([&] { EXPECT_FALSE(zor_system_setCharSize(face, size)); });
+    EXPECT_TRUE(contains(log, "Unable to set char size to ")) << log;
+    EXPECT_TRUE(contains(log, ": not a size a face can take")) << log;
+    FontSizeMetrics after;
+    ASSERT_TRUE(zor_system_getFontSizeMetrics(face, after));
+    EXPECT_EQ(after.m_ascender, before.m_ascender);
+    EXPECT_EQ(after.m_height, before.m_height);
+  }
+  EXPECT_TRUE(zor_system_deleteFontFace(face));
 }
 
 // A holder may close its faces after the back end shut down (a renderer's cache keeps faces past
