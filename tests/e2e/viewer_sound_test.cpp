@@ -348,50 +348,6 @@ size_t longestGapWithinTone(const WaveSound& p_sound) {
   return longest;
 }
 
-// parecord recording the monitor of a sink into a WAVE file of 32-bit float stereo at 48000 Hz,
-// ended by its process id; spawned, as paplay is, without running anything between fork and exec.
-class RecorderProcess {
- public:
-  RecorderProcess(const std::string& p_sink, const std::string& p_file) {
-    std::string program = "parecord";
-    std::string device = "--device=" + p_sink + ".monitor";
-    std::string rate = "--rate=48000";
-    std::string channels = "--channels=2";
-    std::string format = "--format=float32le";
-    std::string container = "--file-format=wav";
-    std::string file = p_file;
-    char* argv[] = {program.data(), device.data(), rate.data(), channels.data(), format.data(), container.data(),
-                    file.data(), nullptr};
-    if (posix_spawnp(&m_pid, "parecord", nullptr, nullptr, argv, environ) != 0) {
-      m_pid = -1;
-    }
-  }
-  ~RecorderProcess() { stop(); }
-  RecorderProcess(const RecorderProcess&) = delete;
-  RecorderProcess& operator=(const RecorderProcess&) = delete;
-
-  bool isRunning() const { return m_pid > 0; }
-  void stop() {
-    if (m_pid <= 0) {
-      return;
-    }
-    kill(m_pid, SIGTERM);
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (waitpid(m_pid, nullptr, WNOHANG) != m_pid) {
-      if (std::chrono::steady_clock::now() > deadline) {
-        kill(m_pid, SIGKILL);
-        waitpid(m_pid, nullptr, 0);
-        break;
-      }
-      std::this_thread::sleep_for(10ms);
-    }
-    m_pid = -1;
-  }
-
- private:
-  pid_t m_pid = -1;
-};
-
 // The viewer plays into a null sink "v" of the test's PulseAudio server, beside the server's sink
 // "s", and parecord records that sink's monitor into m_wave: the recording goes on in real time
 // whatever the viewer does, so a moment its stream ran dry is silence in it. The server captures
@@ -412,7 +368,7 @@ class ViewerSoundInPulseAudio : public ViewerSound {
     ASSERT_EQ(chmod(m_pulse->directory().c_str(), 0755), 0);
     ASSERT_EQ(m_viewer.playIntoPulseAudioSink("v"), "");
     m_wave = m_pulse->directory() + "/viewer-sink.wav";
-    m_recorder = std::make_unique<RecorderProcess>("v", m_wave);
+    m_recorder = std::make_unique<zor_test_support::RecorderProcess>("v", m_wave);
     ASSERT_TRUE(m_recorder->isRunning());
   }
   void TearDown() override {
@@ -420,7 +376,7 @@ class ViewerSoundInPulseAudio : public ViewerSound {
     ViewerSound::TearDown();
   }
 
-  std::unique_ptr<RecorderProcess> m_recorder;
+  std::unique_ptr<zor_test_support::RecorderProcess> m_recorder;
 };
 
 // A steady tone of four seconds comes out of the viewer whole: at its pitch and level, with no

@@ -117,6 +117,18 @@ class ViewerSettingsTest : public zor_core_test::InstalledApplicationData {
     InstalledApplicationData::TearDown();
   }
 
+  // A fresh installation for the next case of a table, with the system and local files it names
+  // (none where null).
+  void startAfresh(const char* p_systemConf, const char* p_localConf) {
+    TearDown();
+    SetUp();
+    if (p_systemConf != nullptr) {
+      write("system.conf", p_systemConf);
+    }
+    if (p_localConf != nullptr) {
+      write("resources/conf/vyx.conf", p_localConf);
+    }
+  }
   void write(const std::string& p_path, const std::string& p_text) {
     std::ofstream(m_directory + p_path, std::ios::binary) << p_text;
   }
@@ -231,14 +243,7 @@ TEST_F(ViewerSettingsTest, EachSourceOverridesTheOnesBelowIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.m_name);
-    TearDown();
-    SetUp();
-    if (c.m_systemConf != nullptr) {
-      write("system.conf", c.m_systemConf);
-    }
-    if (c.m_localConf != nullptr) {
-      write("resources/conf/vyx.conf", c.m_localConf);
-    }
+    startAfresh(c.m_systemConf, c.m_localConf);
     for (const auto& [name, value] : c.m_environment) {
       ASSERT_EQ(setenv(name.c_str(), value.c_str(), 1), 0);
     }
@@ -330,14 +335,7 @@ TEST_F(ViewerSettingsTest, AValueOfTheWrongKindIsReportedFromEverySource) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.m_name);
-    TearDown();
-    SetUp();
-    if (c.m_systemConf != nullptr) {
-      write("system.conf", c.m_systemConf);
-    }
-    if (c.m_localConf != nullptr) {
-      write("resources/conf/vyx.conf", c.m_localConf);
-    }
+    startAfresh(c.m_systemConf, c.m_localConf);
     if (c.m_environment != nullptr) {
       const std::string assignment = c.m_environment;
       const size_t equals = assignment.find('=');

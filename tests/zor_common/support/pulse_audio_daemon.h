@@ -150,23 +150,24 @@ class PulseAudioDaemon {
   pid_t m_pid = -1;
 };
 
-// paplay playing a file into the sink "s" of the daemon that PULSE_SERVER names, ended by its
-// process id. Spawned without running anything between fork and exec: the test process has
-// threads, and a child that allocated before exec could wait for a lock no thread will give back.
-class PlayerProcess {
+// A sound tool (paplay, parecord) run with p_arguments against the daemon that PULSE_SERVER names,
+// ended by its process id. Spawned without running anything between fork and exec: the test process
+// has threads, and a child that allocated before exec could wait for a lock no thread will give back.
+class SoundToolProcess {
  public:
-  explicit PlayerProcess(const std::string& p_file) {
-    std::string program = "paplay";
-    std::string device = "--device=s";
-    std::string file = p_file;
-    char* argv[] = {program.data(), device.data(), file.data(), nullptr};
-    if (posix_spawnp(&m_pid, "paplay", nullptr, nullptr, argv, environ) != 0) {
+  explicit SoundToolProcess(std::vector<std::string> p_arguments) {
+    std::vector<char*> argv;
+    for (std::string& argument : p_arguments) {
+      argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    if (p_arguments.empty() || posix_spawnp(&m_pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
       m_pid = -1;
     }
   }
-  ~PlayerProcess() { stop(); }
-  PlayerProcess(const PlayerProcess&) = delete;
-  PlayerProcess& operator=(const PlayerProcess&) = delete;
+  ~SoundToolProcess() { stop(); }
+  SoundToolProcess(const SoundToolProcess&) = delete;
+  SoundToolProcess& operator=(const SoundToolProcess&) = delete;
 
   bool isRunning() const { return m_pid > 0; }
   void stop() {
@@ -188,6 +189,21 @@ class PlayerProcess {
 
  private:
   pid_t m_pid = -1;
+};
+
+// paplay playing a file into the sink "s".
+class PlayerProcess : public SoundToolProcess {
+ public:
+  explicit PlayerProcess(const std::string& p_file) : SoundToolProcess({"paplay", "--device=s", p_file}) {}
+};
+
+// parecord recording the monitor of the sink p_sink into a WAVE file of 32-bit float stereo at
+// 48000 Hz.
+class RecorderProcess : public SoundToolProcess {
+ public:
+  RecorderProcess(const std::string& p_sink, const std::string& p_file)
+      : SoundToolProcess({"parecord", "--device=" + p_sink + ".monitor", "--rate=48000", "--channels=2",
+                          "--format=float32le", "--file-format=wav", p_file}) {}
 };
 
 // The lines of p_log that hold one of p_parts, at most the last 200 of them.

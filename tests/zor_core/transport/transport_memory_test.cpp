@@ -18,6 +18,7 @@
 
 #include "zor_common/crypto/xxhash.h"
 #include "zor_common/os/child_process.h"
+#include "zor_common/support/memory_shortage.h"
 #include "zor_common/transport/socket_test_support.h"
 #include "zor_core/core_test_support.h"
 #include "zor_core/transport/data_message.h"
@@ -119,25 +120,8 @@ TEST(TransportMemory, PeersClaimingTheLargestSectionsLeaveTheServerAtAFewMegabyt
   EXPECT_LT(heapInUse() - before, 8 * MIB);
 }
 
-// The fields of /proc/self/status are in kB.
-uint64_t addressSpaceInUse() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmSize:", 0) == 0) {
-      return std::strtoull(line.c_str() + 7, nullptr, 10) * 1024;
-    }
-  }
-  return 0;
-}
-
-// From now on the process may map at most p_headroom more than it has mapped: a sanitizer's
-// shadow already maps terabytes, so the bound has to be counted from what is there.
-bool limitAddressSpace(uint64_t p_headroom) {
-  const uint64_t inUse = addressSpaceInUse();
-  const rlimit limit{inUse + p_headroom, inUse + p_headroom};
-  return inUse > 0 && setrlimit(RLIMIT_AS, &limit) == 0;
-}
+using zor_test::addressSpaceInUse;
+using zor_test::limitAddressSpace;
 
 // A client that sends an ordinary message while the claiming peers are connected gets it across.
 int serveAnotherClient(size_t p_size) {
