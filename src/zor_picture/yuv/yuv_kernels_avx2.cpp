@@ -267,7 +267,9 @@ ZOR_TARGET_AVX2 inline void storePixels(uint8_t* p_destination, __m256i p_first,
 // The 32-column step takes even and odd pixels apart with a mask and a shift instead of widening
 // the luma bytes in order: block k then sits in 16-bit lane k of both halves, so its chroma terms
 // need no duplication. The luma offset and the chroma bias are folded into the block term: with
-// t' = t - offset x KY, (KY x (Y - offset) + t) >> 8 = Y + (t' >> 8) + ((d x Y + (t' & 255)) >> 8).
+// t = the chroma sum, rounding included, less offset x KY, the channel is (KY x Y + t) >> 8, that
+// is h + ((KY x Y + l) >> 8) for t = 256 h + l. KY is even, so this is h + ((KY / 2 x Y + l / 2)
+// >> 7), whose sum stays below 65536: one unsigned 16-bit lane holds it.
 struct BlockTerms {
   __m256i high, low;
 };
@@ -279,12 +281,11 @@ ZOR_TARGET_AVX2 inline BlockTerms blockTermsOf(__m256i p_pairsLow, __m256i p_pai
   const __m256i termHigh = _mm256_add_epi32(_mm256_madd_epi16(p_pairsHigh, p_coefficients), p_constant);
   return BlockTerms{
       _mm256_packs_epi32(_mm256_srai_epi32(termLow, 8), _mm256_srai_epi32(termHigh, 8)),
-      _mm256_packs_epi32(_mm256_and_si256(termLow, mask), _mm256_and_si256(termHigh, mask))};
+      _mm256_srli_epi16(_mm256_packs_epi32(_mm256_and_si256(termLow, mask), _mm256_and_si256(termHigh, mask)), 1)};
 }
 
-ZOR_TARGET_AVX2 inline __m256i channelOfBlocks(__m256i p_luma, __m256i p_extra, const BlockTerms& p_terms) {
-  return _mm256_add_epi16(_mm256_add_epi16(p_luma, p_terms.high),
-                          _mm256_srai_epi16(_mm256_add_epi16(p_extra, p_terms.low), 8));
+ZOR_TARGET_AVX2 inline __m256i channelOfBlocks(__m256i p_scaledLuma, const BlockTerms& p_terms) {
+  return _mm256_add_epi16(p_terms.high, _mm256_srli_epi16(_mm256_add_epi16(p_scaledLuma, p_terms.low), 7));
 }
 
 // Even and odd pixels' channels to 32 packed pixels: the packs leave per half the even pixels'
@@ -348,7 +349,9 @@ ZOR_TARGET_AVX2 void convertYUVToRGBBlocksAVX2(const YUVToRGBBlocks& p_blocks) {
   const uint32_t wideWidth = p_blocks.width & ~31u;
   const __m256i zero = _mm256_setzero_si256();
   const __m256i evenMask = _mm256_set1_epi16(0x00FF);
-  const int32_t lumaBias = coefficients.lumaOffset * (256 + coefficients.lumaExtra);
+  const int32_t lumaFactor = 256 + coefficients.lumaExtra;
+  const int32_t lumaBias = coefficients.lumaOffset * lumaFactor;
+  const __m256i halfLumaFactor = _mm256_set1_epi16(static_cast<int16_t>(lumaFactor / 2));
   const __m256i redConstant = blockConstantOf(coefficients.redPair, lumaBias);
   const __m256i greenConstant = blockConstantOf(coefficients.greenPair, lumaBias);
   const __m256i blueConstant = blockConstantOf(coefficients.bluePair, lumaBias);
@@ -385,14 +388,14 @@ ZOR_TARGET_AVX2 void convertYUVToRGBBlocksAVX2(const YUVToRGBBlocks& p_blocks) {
         const __m256i luma = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lumaRows[r]));
         const __m256i even = _mm256_and_si256(luma, evenMask);
         const __m256i odd = _mm256_srli_epi16(luma, 8);
-        const __m256i extraEven = _mm256_mullo_epi16(even, lumaExtra);
-        const __m256i extraOdd = _mm256_mullo_epi16(odd, lumaExtra);
-        const __m256i redEven = channelOfBlocks(even, extraEven, red);
-        const __m256i redOdd = channelOfBlocks(odd, extraOdd, red);
-        const __m256i greenEven = channelOfBlocks(even, extraEven, green);
-        const __m256i greenOdd = channelOfBlocks(odd, extraOdd, green);
-        const __m256i blueEven = channelOfBlocks(even, extraEven, blue);
-        const __m256i blueOdd = channelOfBlocks(odd, extraOdd, blue);
+        const __m256i scaledEven = _mm256_mullo_epi16(even, halfLumaFactor);
+        const __m256i scaledOdd = _mm256_mullo_epi16(odd, halfLumaFactor);
+        const __m256i redEven = channelOfBlocks(scaledEven, red);
+        const __m256i redOdd = channelOfBlocks(scaledOdd, red);
+        const __m256i greenEven = channelOfBlocks(scaledEven, green);
+        const __m256i greenOdd = channelOfBlocks(scaledOdd, green);
+        const __m256i blueEven = channelOfBlocks(scaledEven, blue);
+        const __m256i blueOdd = channelOfBlocks(scaledOdd, blue);
         if (p_blocks.bgrOrder) {
           storeEvenOddPixels(destinationRows[r], blueEven, blueOdd, greenEven, greenOdd, redEven, redOdd);
         } else {

@@ -97,6 +97,16 @@ struct YUVToRGBVectorCoefficients {
   int16_t lumaOffset = 0;
 };
 
+// The 256-bit kernel multiplies the luma by KY / 2 in unsigned 16-bit lanes, with half the low
+// byte of the block's chroma term added: KY must be even and KY / 2 x 255 + 127 below 65536.
+constexpr bool halvedLumaFactorsFitTheLanes() {
+  for (const YUVCoefficientSet& set : YUV_COEFFICIENT_SETS) {
+    if (set.kY % 2 != 0 || set.kY < 256 || set.kY / 2 * 255 + 127 >= 65536) return false;
+  }
+  return true;
+}
+static_assert(halvedLumaFactorsFitTheLanes(), "a luma factor does not fit the halved 16-bit lanes");
+
 inline YUVToRGBVectorCoefficients makeYUVToRGBVectorCoefficients(uint32_t p_set, bool p_uFirst) {
   const YUVCoefficientSet& set = YUV_COEFFICIENT_SETS[p_set];
   const int first = p_uFirst ? 0 : 1;
