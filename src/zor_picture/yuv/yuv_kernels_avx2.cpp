@@ -288,24 +288,29 @@ ZOR_TARGET_AVX2 inline __m256i channelOfBlocks(__m256i p_scaledLuma, const Block
   return _mm256_add_epi16(p_terms.high, _mm256_srli_epi16(_mm256_add_epi16(p_scaledLuma, p_terms.low), 7));
 }
 
+// The third byte with alpha above it, clamped without a pack: p_terms.high holds h + 0xFF00, so an
+// unsigned saturating add gives 0xFF00 plus the channel, 0xFFFF above 255, and below 0xFF00 for a
+// negative channel, which the maximum lifts back to 0xFF00.
+ZOR_TARGET_AVX2 inline __m256i thirdWithAlphaOfBlocks(__m256i p_scaledLuma, const BlockTerms& p_terms) {
+  const __m256i sum = _mm256_adds_epu16(p_terms.high, _mm256_srli_epi16(_mm256_add_epi16(p_scaledLuma, p_terms.low), 7));
+  return _mm256_max_epu16(sum, _mm256_set1_epi16(static_cast<int16_t>(0xFF00)));
+}
+
 // Even and odd pixels' channels to 32 packed pixels: the packs leave per half the even pixels'
-// bytes then the odd ones', the byte and 16-bit interleaves build each parity's pixels, and the
-// 32-bit interleave puts the parities back in order within each half.
+// bytes then the odd ones', the byte interleave and the 16-bit one with the third byte and alpha,
+// which come already paired, build each parity's pixels, and the 32-bit interleave puts the
+// parities back in order within each half.
 ZOR_TARGET_AVX2 inline void storeEvenOddPixels(uint8_t* p_destination, __m256i p_firstEven, __m256i p_firstOdd,
-                                               __m256i p_greenEven, __m256i p_greenOdd, __m256i p_thirdEven,
-                                               __m256i p_thirdOdd) {
+                                               __m256i p_greenEven, __m256i p_greenOdd, __m256i p_thirdAlphaEven,
+                                               __m256i p_thirdAlphaOdd) {
   const __m256i first = _mm256_packus_epi16(p_firstEven, p_firstOdd);
   const __m256i green = _mm256_packus_epi16(p_greenEven, p_greenOdd);
-  const __m256i third = _mm256_packus_epi16(p_thirdEven, p_thirdOdd);
-  const __m256i alpha = _mm256_set1_epi8(-1);
   const __m256i firstGreenEven = _mm256_unpacklo_epi8(first, green);
   const __m256i firstGreenOdd = _mm256_unpackhi_epi8(first, green);
-  const __m256i thirdAlphaEven = _mm256_unpacklo_epi8(third, alpha);
-  const __m256i thirdAlphaOdd = _mm256_unpackhi_epi8(third, alpha);
-  const __m256i evenLow = _mm256_unpacklo_epi16(firstGreenEven, thirdAlphaEven);   // 0 2 4 6 | 16 18 20 22
-  const __m256i evenHigh = _mm256_unpackhi_epi16(firstGreenEven, thirdAlphaEven);  // 8 - 14 | 24 - 30
-  const __m256i oddLow = _mm256_unpacklo_epi16(firstGreenOdd, thirdAlphaOdd);
-  const __m256i oddHigh = _mm256_unpackhi_epi16(firstGreenOdd, thirdAlphaOdd);
+  const __m256i evenLow = _mm256_unpacklo_epi16(firstGreenEven, p_thirdAlphaEven);   // 0 2 4 6 | 16 18 20 22
+  const __m256i evenHigh = _mm256_unpackhi_epi16(firstGreenEven, p_thirdAlphaEven);  // 8 - 14 | 24 - 30
+  const __m256i oddLow = _mm256_unpacklo_epi16(firstGreenOdd, p_thirdAlphaOdd);
+  const __m256i oddHigh = _mm256_unpackhi_epi16(firstGreenOdd, p_thirdAlphaOdd);
   const __m256i pixels0 = _mm256_unpacklo_epi32(evenLow, oddLow);    // 0-3 | 16-19
   const __m256i pixels4 = _mm256_unpackhi_epi32(evenLow, oddLow);    // 4-7 | 20-23
   const __m256i pixels8 = _mm256_unpacklo_epi32(evenHigh, oddHigh);  // 8-11 | 24-27
@@ -355,6 +360,10 @@ ZOR_TARGET_AVX2 void convertYUVToRGBBlocksAVX2(const YUVToRGBBlocks& p_blocks) {
   const __m256i redConstant = blockConstantOf(coefficients.redPair, lumaBias);
   const __m256i greenConstant = blockConstantOf(coefficients.greenPair, lumaBias);
   const __m256i blueConstant = blockConstantOf(coefficients.bluePair, lumaBias);
+  const __m256i firstPair = p_blocks.bgrOrder ? bluePair : redPair;
+  const __m256i firstConstant = p_blocks.bgrOrder ? blueConstant : redConstant;
+  const __m256i thirdPair = p_blocks.bgrOrder ? redPair : bluePair;
+  const __m256i thirdConstant = p_blocks.bgrOrder ? redConstant : blueConstant;
   for (uint32_t row = 0; row + 1 < p_blocks.height; row += 2) {
     const uint8_t* luma0 = p_blocks.planeY + row * p_blocks.pitchY;
     const uint8_t* luma1 = luma0 + p_blocks.pitchY;
@@ -378,9 +387,10 @@ ZOR_TARGET_AVX2 void convertYUVToRGBBlocksAVX2(const YUVToRGBBlocks& p_blocks) {
         pairsLow = _mm256_unpacklo_epi16(u, v);
         pairsHigh = _mm256_unpackhi_epi16(u, v);
       }
-      const BlockTerms red = blockTermsOf(pairsLow, pairsHigh, redPair, redConstant);
+      const BlockTerms first = blockTermsOf(pairsLow, pairsHigh, firstPair, firstConstant);
       const BlockTerms green = blockTermsOf(pairsLow, pairsHigh, greenPair, greenConstant);
-      const BlockTerms blue = blockTermsOf(pairsLow, pairsHigh, bluePair, blueConstant);
+      BlockTerms third = blockTermsOf(pairsLow, pairsHigh, thirdPair, thirdConstant);
+      third.high = _mm256_add_epi16(third.high, _mm256_set1_epi16(static_cast<int16_t>(0xFF00)));
       const uint8_t* lumaRows[2] = {luma0 + x, luma1 + x};
       uint8_t* destinationRows[2] = {destination0 + 4 * static_cast<size_t>(x),
                                      destination1 + 4 * static_cast<size_t>(x)};
@@ -390,17 +400,9 @@ ZOR_TARGET_AVX2 void convertYUVToRGBBlocksAVX2(const YUVToRGBBlocks& p_blocks) {
         const __m256i odd = _mm256_srli_epi16(luma, 8);
         const __m256i scaledEven = _mm256_mullo_epi16(even, halfLumaFactor);
         const __m256i scaledOdd = _mm256_mullo_epi16(odd, halfLumaFactor);
-        const __m256i redEven = channelOfBlocks(scaledEven, red);
-        const __m256i redOdd = channelOfBlocks(scaledOdd, red);
-        const __m256i greenEven = channelOfBlocks(scaledEven, green);
-        const __m256i greenOdd = channelOfBlocks(scaledOdd, green);
-        const __m256i blueEven = channelOfBlocks(scaledEven, blue);
-        const __m256i blueOdd = channelOfBlocks(scaledOdd, blue);
-        if (p_blocks.bgrOrder) {
-          storeEvenOddPixels(destinationRows[r], blueEven, blueOdd, greenEven, greenOdd, redEven, redOdd);
-        } else {
-          storeEvenOddPixels(destinationRows[r], redEven, redOdd, greenEven, greenOdd, blueEven, blueOdd);
-        }
+        storeEvenOddPixels(destinationRows[r], channelOfBlocks(scaledEven, first), channelOfBlocks(scaledOdd, first),
+                           channelOfBlocks(scaledEven, green), channelOfBlocks(scaledOdd, green),
+                           thirdWithAlphaOfBlocks(scaledEven, third), thirdWithAlphaOfBlocks(scaledOdd, third));
       }
     }
     for (; x < vectorWidth; x += 16) {
