@@ -1,8 +1,9 @@
 // The RGB/YUV converters side by side with libyuv and with memcpy, in one run: a 1080p BGRA frame
 // to I420 (BT.601, limited range) and back. libyuv is the widely used converter doing the same
 // work; memcpy of the frame's packed bytes is the bandwidth any pass over the frame is held to.
-// A 320x240 frame, which stays in the cache, shows the arithmetic and the cost of each call. The
-// libyuv halves also report how far its samples are from ours on the same frame.
+// A 320x240 frame, which stays in the cache, shows the arithmetic and the cost of each call, in
+// both directions. The libyuv halves also report how far its samples are from ours on the same
+// frame.
 #include <benchmark/benchmark.h>
 #include <libyuv/convert.h>
 #include <libyuv/convert_argb.h>
@@ -134,8 +135,9 @@ void libyuvBGRAToI420(benchmark::State& p_state) {
   reportDifference(p_state, "V", differenceOf(f.v, v));
 }
 
+template <Frame& (*FRAME)()>
 void oursI420ToBGRA(benchmark::State& p_state) {
-  Frame& f = frame();
+  Frame& f = FRAME();
   oursToI420(f);
   for (auto _ : p_state) {
     oursToBGRA(f);
@@ -144,8 +146,9 @@ void oursI420ToBGRA(benchmark::State& p_state) {
   p_state.SetBytesProcessed(p_state.iterations() * static_cast<int64_t>(f.packedSize));
 }
 
+template <Frame& (*FRAME)()>
 void libyuvI420ToBGRA(benchmark::State& p_state) {
-  Frame& f = frame();
+  Frame& f = FRAME();
   oursToI420(f);
   for (auto _ : p_state) {
     libyuvToBGRA(f);
@@ -173,10 +176,13 @@ const zor_bench::BenchPair BGRA_TO_I420("BGRAToI420/1080p", oursBGRAToI420<frame
                                          configure);
 const zor_bench::BenchPair BGRA_TO_I420_CACHED("BGRAToI420/320x240", oursBGRAToI420<cachedFrame>,
                                                 libyuvBGRAToI420<cachedFrame>, configure);
-const zor_bench::BenchPair I420_TO_BGRA("I420ToBGRA/1080p", oursI420ToBGRA, libyuvI420ToBGRA, configure);
+const zor_bench::BenchPair I420_TO_BGRA("I420ToBGRA/1080p", oursI420ToBGRA<frame>, libyuvI420ToBGRA<frame>,
+                                         configure);
+const zor_bench::BenchPair I420_TO_BGRA_CACHED("I420ToBGRA/320x240", oursI420ToBGRA<cachedFrame>,
+                                                libyuvI420ToBGRA<cachedFrame>, configure);
 const zor_bench::BenchPair BGRA_TO_I420_MEMCPY("BGRAToI420AgainstMemcpy/1080p", oursBGRAToI420<frame>,
                                                 memcpyPackedFrame, configure);
-const zor_bench::BenchPair I420_TO_BGRA_MEMCPY("I420ToBGRAAgainstMemcpy/1080p", oursI420ToBGRA, memcpyPackedFrame,
+const zor_bench::BenchPair I420_TO_BGRA_MEMCPY("I420ToBGRAAgainstMemcpy/1080p", oursI420ToBGRA<frame>, memcpyPackedFrame,
                                                 configure);
 
 }  // namespace

@@ -264,8 +264,72 @@ ZOR_TARGET_AVX2 inline void storePixels(uint8_t* p_destination, __m256i p_first,
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(p_destination + 32), _mm256_permute2x128_si256(low, high, 0x31));
 }
 
+// The 32-column step takes even and odd pixels apart with a mask and a shift instead of widening
+// the luma bytes in order: block k then sits in 16-bit lane k of both halves, so its chroma terms
+// need no duplication. The luma offset and the chroma bias are folded into the block term: with
+// t = the chroma sum, rounding included, less offset x KY, the channel is (KY x Y + t) >> 8, that
+// is h + ((KY x Y + l) >> 8) for t = 256 h + l. KY is even, so this is h + ((KY / 2 x Y + l / 2)
+// >> 7), whose sum stays below 65536: one unsigned 16-bit lane holds it.
+struct BlockTerms {
+  __m256i high, low;
+};
+
+ZOR_TARGET_AVX2 inline BlockTerms blockTermsOf(__m256i p_pairsLow, __m256i p_pairsHigh, __m256i p_coefficients,
+                                               __m256i p_constant) {
+  const __m256i mask = _mm256_set1_epi32(255);
+  const __m256i termLow = _mm256_add_epi32(_mm256_madd_epi16(p_pairsLow, p_coefficients), p_constant);
+  const __m256i termHigh = _mm256_add_epi32(_mm256_madd_epi16(p_pairsHigh, p_coefficients), p_constant);
+  return BlockTerms{
+      _mm256_packs_epi32(_mm256_srai_epi32(termLow, 8), _mm256_srai_epi32(termHigh, 8)),
+      _mm256_srli_epi16(_mm256_packs_epi32(_mm256_and_si256(termLow, mask), _mm256_and_si256(termHigh, mask)), 1)};
+}
+
+ZOR_TARGET_AVX2 inline __m256i channelOfBlocks(__m256i p_scaledLuma, const BlockTerms& p_terms) {
+  return _mm256_add_epi16(p_terms.high, _mm256_srli_epi16(_mm256_add_epi16(p_scaledLuma, p_terms.low), 7));
+}
+
+// The third byte with alpha above it, clamped without a pack: p_terms.high holds h + 0xFF00, so an
+// unsigned saturating add gives 0xFF00 plus the channel, 0xFFFF above 255, and below 0xFF00 for a
+// negative channel, which the maximum lifts back to 0xFF00.
+ZOR_TARGET_AVX2 inline __m256i thirdWithAlphaOfBlocks(__m256i p_scaledLuma, const BlockTerms& p_terms) {
+  const __m256i sum = _mm256_adds_epu16(p_terms.high, _mm256_srli_epi16(_mm256_add_epi16(p_scaledLuma, p_terms.low), 7));
+  return _mm256_max_epu16(sum, _mm256_set1_epi16(static_cast<int16_t>(0xFF00)));
+}
+
+// Even and odd pixels' channels to 32 packed pixels: the packs leave per half the even pixels'
+// bytes then the odd ones', the byte interleave and the 16-bit one with the third byte and alpha,
+// which come already paired, build each parity's pixels, and the 32-bit interleave puts the
+// parities back in order within each half.
+ZOR_TARGET_AVX2 inline void storeEvenOddPixels(uint8_t* p_destination, __m256i p_firstEven, __m256i p_firstOdd,
+                                               __m256i p_greenEven, __m256i p_greenOdd, __m256i p_thirdAlphaEven,
+                                               __m256i p_thirdAlphaOdd) {
+  const __m256i first = _mm256_packus_epi16(p_firstEven, p_firstOdd);
+  const __m256i green = _mm256_packus_epi16(p_greenEven, p_greenOdd);
+  const __m256i firstGreenEven = _mm256_unpacklo_epi8(first, green);
+  const __m256i firstGreenOdd = _mm256_unpackhi_epi8(first, green);
+  const __m256i evenLow = _mm256_unpacklo_epi16(firstGreenEven, p_thirdAlphaEven);   // 0 2 4 6 | 16 18 20 22
+  const __m256i evenHigh = _mm256_unpackhi_epi16(firstGreenEven, p_thirdAlphaEven);  // 8 - 14 | 24 - 30
+  const __m256i oddLow = _mm256_unpacklo_epi16(firstGreenOdd, p_thirdAlphaOdd);
+  const __m256i oddHigh = _mm256_unpackhi_epi16(firstGreenOdd, p_thirdAlphaOdd);
+  const __m256i pixels0 = _mm256_unpacklo_epi32(evenLow, oddLow);    // 0-3 | 16-19
+  const __m256i pixels4 = _mm256_unpackhi_epi32(evenLow, oddLow);    // 4-7 | 20-23
+  const __m256i pixels8 = _mm256_unpacklo_epi32(evenHigh, oddHigh);  // 8-11 | 24-27
+  const __m256i pixels12 = _mm256_unpackhi_epi32(evenHigh, oddHigh);
+  __m256i* destination = reinterpret_cast<__m256i*>(p_destination);
+  _mm256_storeu_si256(destination, _mm256_permute2x128_si256(pixels0, pixels4, 0x20));
+  _mm256_storeu_si256(destination + 1, _mm256_permute2x128_si256(pixels8, pixels12, 0x20));
+  _mm256_storeu_si256(destination + 2, _mm256_permute2x128_si256(pixels0, pixels4, 0x31));
+  _mm256_storeu_si256(destination + 3, _mm256_permute2x128_si256(pixels8, pixels12, 0x31));
+}
+
 ZOR_TARGET_AVX2 inline __m256i pairOf(const int16_t p_pair[2]) {
   return _mm256_set1_epi32(static_cast<uint16_t>(p_pair[0]) | (static_cast<int32_t>(p_pair[1]) << 16));
+}
+
+// The rounding term, less the chroma bias of both samples (the pairs are taken unbiased) and the
+// luma offset's product.
+ZOR_TARGET_AVX2 inline __m256i blockConstantOf(const int16_t p_pair[2], int32_t p_lumaBias) {
+  return _mm256_set1_epi32(128 - 128 * (static_cast<int32_t>(p_pair[0]) + p_pair[1]) - p_lumaBias);
 }
 
 }  // namespace
@@ -287,6 +351,19 @@ ZOR_TARGET_AVX2 void convertYUVToRGBBlocksAVX2(const YUVToRGBBlocks& p_blocks) {
   const uint8_t* firstChroma = pairsUFirst ? p_blocks.planeU : p_blocks.planeV;
   const size_t firstChromaPitch = pairsUFirst ? p_blocks.pitchU : p_blocks.pitchV;
   const uint32_t vectorWidth = p_blocks.width & ~15u;
+  const uint32_t wideWidth = p_blocks.width & ~31u;
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i evenMask = _mm256_set1_epi16(0x00FF);
+  const int32_t lumaFactor = 256 + coefficients.lumaExtra;
+  const int32_t lumaBias = coefficients.lumaOffset * lumaFactor;
+  const __m256i halfLumaFactor = _mm256_set1_epi16(static_cast<int16_t>(lumaFactor / 2));
+  const __m256i redConstant = blockConstantOf(coefficients.redPair, lumaBias);
+  const __m256i greenConstant = blockConstantOf(coefficients.greenPair, lumaBias);
+  const __m256i blueConstant = blockConstantOf(coefficients.bluePair, lumaBias);
+  const __m256i firstPair = p_blocks.bgrOrder ? bluePair : redPair;
+  const __m256i firstConstant = p_blocks.bgrOrder ? blueConstant : redConstant;
+  const __m256i thirdPair = p_blocks.bgrOrder ? redPair : bluePair;
+  const __m256i thirdConstant = p_blocks.bgrOrder ? redConstant : blueConstant;
   for (uint32_t row = 0; row + 1 < p_blocks.height; row += 2) {
     const uint8_t* luma0 = p_blocks.planeY + row * p_blocks.pitchY;
     const uint8_t* luma1 = luma0 + p_blocks.pitchY;
@@ -295,7 +372,40 @@ ZOR_TARGET_AVX2 void convertYUVToRGBBlocksAVX2(const YUVToRGBBlocks& p_blocks) {
     const uint8_t* chromaPairs = firstChroma + (row / 2) * firstChromaPitch;
     uint8_t* destination0 = p_blocks.destination + static_cast<ptrdiff_t>(row) * p_blocks.destinationPitch;
     uint8_t* destination1 = destination0 + p_blocks.destinationPitch;
-    for (uint32_t x = 0; x < vectorWidth; x += 16) {
+    uint32_t x = 0;
+    for (; x < wideWidth; x += 32) {
+      const size_t chromaX = x / 2;
+      // Blocks 0-3 | 8-11 and 4-7 | 12-15 as (first, second) 16-bit pairs.
+      __m256i pairsLow, pairsHigh;
+      if (p_blocks.chromaInterleaved) {
+        const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(chromaPairs + 2 * chromaX));
+        pairsLow = _mm256_unpacklo_epi8(bytes, zero);
+        pairsHigh = _mm256_unpackhi_epi8(bytes, zero);
+      } else {
+        const __m256i u = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(chromaU + chromaX)));
+        const __m256i v = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(chromaV + chromaX)));
+        pairsLow = _mm256_unpacklo_epi16(u, v);
+        pairsHigh = _mm256_unpackhi_epi16(u, v);
+      }
+      const BlockTerms first = blockTermsOf(pairsLow, pairsHigh, firstPair, firstConstant);
+      const BlockTerms green = blockTermsOf(pairsLow, pairsHigh, greenPair, greenConstant);
+      BlockTerms third = blockTermsOf(pairsLow, pairsHigh, thirdPair, thirdConstant);
+      third.high = _mm256_add_epi16(third.high, _mm256_set1_epi16(static_cast<int16_t>(0xFF00)));
+      const uint8_t* lumaRows[2] = {luma0 + x, luma1 + x};
+      uint8_t* destinationRows[2] = {destination0 + 4 * static_cast<size_t>(x),
+                                     destination1 + 4 * static_cast<size_t>(x)};
+      for (int r = 0; r < 2; ++r) {
+        const __m256i luma = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lumaRows[r]));
+        const __m256i even = _mm256_and_si256(luma, evenMask);
+        const __m256i odd = _mm256_srli_epi16(luma, 8);
+        const __m256i scaledEven = _mm256_mullo_epi16(even, halfLumaFactor);
+        const __m256i scaledOdd = _mm256_mullo_epi16(odd, halfLumaFactor);
+        storeEvenOddPixels(destinationRows[r], channelOfBlocks(scaledEven, first), channelOfBlocks(scaledOdd, first),
+                           channelOfBlocks(scaledEven, green), channelOfBlocks(scaledOdd, green),
+                           thirdWithAlphaOfBlocks(scaledEven, third), thirdWithAlphaOfBlocks(scaledOdd, third));
+      }
+    }
+    for (; x < vectorWidth; x += 16) {
       const size_t chromaX = x / 2;
       __m128i pairs8;
       if (p_blocks.chromaInterleaved) {

@@ -97,6 +97,35 @@ struct YUVToRGBVectorCoefficients {
   int16_t lumaOffset = 0;
 };
 
+// The 256-bit kernel multiplies the luma by KY / 2 in unsigned 16-bit lanes, with half the low
+// byte of the block's chroma term added: KY must be even and KY / 2 x 255 + 127 below 65536.
+constexpr bool halvedLumaFactorsFitTheLanes() {
+  for (const YUVCoefficientSet& set : YUV_COEFFICIENT_SETS) {
+    if (set.kY % 2 != 0 || set.kY < 256 || set.kY / 2 * 255 + 127 >= 65536) return false;
+  }
+  return true;
+}
+static_assert(halvedLumaFactorsFitTheLanes(), "a luma factor does not fit the halved 16-bit lanes");
+
+// The third byte's block term h (t >> 8) is carried as h + 0xFF00 in an unsigned 16-bit lane:
+// R's and B's must lie at most 255, so that the sum does not wrap.
+constexpr bool blockHighFitsBelowAlpha(int32_t p_k, int32_t p_lumaBias) {
+  for (int32_t c = -128; c <= 127; c += 255) {
+    const int32_t high = (p_k * c + 128 - p_lumaBias) >> 8;
+    if (high < -65280 || high > 255) return false;
+  }
+  return true;
+}
+
+constexpr bool redAndBlueFitBelowAlpha() {
+  for (const YUVCoefficientSet& set : YUV_COEFFICIENT_SETS) {
+    const int32_t lumaBias = (set.limitedRange ? 16 : 0) * set.kY;
+    if (!blockHighFitsBelowAlpha(set.kRV, lumaBias) || !blockHighFitsBelowAlpha(set.kBU, lumaBias)) return false;
+  }
+  return true;
+}
+static_assert(redAndBlueFitBelowAlpha(), "a red or blue block term does not fit below the alpha byte");
+
 inline YUVToRGBVectorCoefficients makeYUVToRGBVectorCoefficients(uint32_t p_set, bool p_uFirst) {
   const YUVCoefficientSet& set = YUV_COEFFICIENT_SETS[p_set];
   const int first = p_uFirst ? 0 : 1;

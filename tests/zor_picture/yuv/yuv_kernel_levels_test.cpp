@@ -131,6 +131,50 @@ TEST(YUVKernelLevels, YUVToRGBLevelsWriteThePortableBytes) {
   });
 }
 
+// Frames at the ends of the byte range, where clamps and saturating steps decide the bytes, over
+// widths around the vector steps (32 and 16 columns and the rest): every level writes the portable
+// bytes in both directions.
+TEST(YUVKernelLevels, ExtremeFramesWriteThePortableBytes) {
+  struct Content {
+    const char* name;
+    uint8_t (*byteAt)(size_t p_index);
+  };
+  const Content contents[] = {
+      {"all 0", [](size_t) -> uint8_t { return 0; }},
+      {"all 255", [](size_t) -> uint8_t { return 255; }},
+      {"0 and 255 in runs of 3", [](size_t p_index) -> uint8_t { return (p_index / 3) % 2 == 0 ? 0 : 255; }},
+      {"0 and 255 in runs of 5", [](size_t p_index) -> uint8_t { return (p_index / 5) % 2 == 0 ? 255 : 0; }},
+  };
+  for (const Content& content : contents) {
+    for (PixelPlanesModelEnum model : ALL_MODELS) {
+      for (ColorSpaceEnum colorSpace : ALL_COLOR_SPACES) {
+        for (bool bgr : {false, true}) {
+          for (uint32_t width : {31u, 32u, 48u, 63u, 97u}) {
+            for (uint32_t height : {2u, 5u}) {
+              const Conversion conversion{model, colorSpace, 4, bgr, width, height, ALIGNMENTS[width % 2], height == 5};
+              const int32_t pitch = packedPitch(conversion);
+              const size_t packedSize = static_cast<size_t>(pitch < 0 ? -pitch : pitch) * height;
+              Bytes packed(packedSize), planes(planesBufferSize(width, height));
+              for (size_t i = 0; i < packed.size(); ++i) packed[i] = content.byteAt(i);
+              for (size_t i = 0; i < planes.size(); ++i) planes[i] = content.byteAt(i);
+              const Bytes initialPlanes = randomBytes(planes.size(), width * height);
+              const Bytes initialPacked = randomBytes(packedSize, width + height);
+              const Bytes expectedPlanes = convertToYUV(KernelLevelEnum::PORTABLE, conversion, packed, initialPlanes);
+              const Bytes expectedPacked = convertToRGB(KernelLevelEnum::PORTABLE, conversion, planes, initialPacked);
+              for (KernelLevelEnum level : vectorLevels()) {
+                ASSERT_EQ(convertToYUV(level, conversion, packed, initialPlanes), expectedPlanes)
+                    << content.name << " " << levelName(level) << " " << conversion.describe();
+                ASSERT_EQ(convertToRGB(level, conversion, planes, initialPacked), expectedPacked)
+                    << content.name << " " << levelName(level) << " " << conversion.describe();
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
 // The vector kernels move an interleaved chroma pair as one unit; chroma pointers that are not one
 // byte apart must still get the portable rule's samples where the caller put them.
 TEST(YUVKernelLevels, InterleavedChromaPlanesApartGetThePortableSamples) {
