@@ -1,6 +1,6 @@
 // Any bytes as a clipboard file list, read both as a uri-list and as a gnome list: every path it
-// accepts is absolute, without NUL or "\\", and the URIs of the accepted paths, written as either
-// payload, read back as the same paths.
+// accepts is absolute and without NUL (a backslash is a byte of a local name and stays one), and the
+// URIs of the accepted paths, written as either payload, read back as the same paths.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -32,7 +32,6 @@ void checkFormat(const uint8_t* p_data, size_t p_size, zor::bool_t p_gnome) {
   for (auto it = paths.beginConst(); it != paths.endConst(); ++it) {
     ZOR_FUZZ_CHECK(it->getLength() > 0 && it->getData()[0] == '/');
     ZOR_FUZZ_CHECK(std::memchr(it->getData(), '\0', it->getLength()) == nullptr);
-    ZOR_FUZZ_CHECK(std::memchr(it->getData(), '\\', it->getLength()) == nullptr);
     zor::ClipboardFileDescriptor entry;
     entry.m_relativePath = "entry";
     entry.m_sourcePath = *it;
