@@ -107,7 +107,8 @@ std::string readDemoLine(int p_fd, double p_seconds) {
   return std::string();
 }
 
-std::string startDemoXvfb(DemoChild& p_child, int p_width, int p_height, const std::string& p_log) {
+std::string startDemoXvfb(DemoChild& p_child, int p_width, int p_height, const std::string& p_log,
+                          bool p_fixedDpi) {
   int report[2];
   if (pipe2(report, O_CLOEXEC) != 0) {
     return std::string();
@@ -122,8 +123,13 @@ std::string startDemoXvfb(DemoChild& p_child, int p_width, int p_height, const s
       dup2(log, STDERR_FILENO);
     }
     const std::string number = std::to_string(fd);
-    execlp("Xvfb", "Xvfb", "-displayfd", number.c_str(), "-screen", "0", screen.c_str(), "-dpi", "96",
-           "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+    if (p_fixedDpi) {
+      execlp("Xvfb", "Xvfb", "-displayfd", number.c_str(), "-screen", "0", screen.c_str(), "-dpi", "96",
+             "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+    } else {
+      execlp("Xvfb", "Xvfb", "-displayfd", number.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+             "-noreset", static_cast<char*>(nullptr));
+    }
     std::fprintf(stderr, "vyxdemo: unable to run Xvfb\n");
     return 127;
   });

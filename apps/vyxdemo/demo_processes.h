@@ -35,10 +35,12 @@ class DemoChild {
   pid_t m_pid = -1;
 };
 
-// An Xvfb of its own with one screen of p_width x p_height at 96 dots per inch, not listening on
-// TCP, its messages appended to p_log; its display name (":N") once it reported it, empty when it
-// did not within ten seconds.
-std::string startDemoXvfb(DemoChild& p_child, int p_width, int p_height, const std::string& p_log);
+// An Xvfb of its own with one screen of p_width x p_height, at 96 dots per inch where p_fixedDpi
+// (the demo desktop's, whose drawing is made for it) and at the X server's own resolution
+// otherwise, not listening on TCP, its messages appended to p_log; its display name (":N") once it
+// reported it, empty when it did not within ten seconds.
+std::string startDemoXvfb(DemoChild& p_child, int p_width, int p_height, const std::string& p_log,
+                          bool p_fixedDpi);
 
 // Reads one line from p_fd within p_seconds; empty on time-out or end.
 std::string readDemoLine(int p_fd, double p_seconds);

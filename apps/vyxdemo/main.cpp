@@ -172,7 +172,8 @@ int main(int argc, char** argv) {
     int serverReport[2] = {-1, -1};
     int serverStop[2] = {-1, -1};
 
-    const std::string serverDisplay = vyx::startDemoXvfb(serverX, kDesktopWidth, kDesktopHeight, directory + "/xvfb.log");
+    const std::string serverDisplay =
+        vyx::startDemoXvfb(serverX, kDesktopWidth, kDesktopHeight, directory + "/xvfb.log", true);
     if (serverDisplay.empty()) {
       failure = "unable to start Xvfb for the demo desktop (is the xvfb package installed?)";
     } else {
@@ -222,7 +223,9 @@ int main(int argc, char** argv) {
     const bool headless = userDisplay == nullptr || userDisplay[0] == '\0';
     std::string viewerDisplay = headless ? std::string() : std::string(userDisplay);
     if (failure.empty() && headless) {
-      viewerDisplay = vyx::startDemoXvfb(viewerX, kViewerScreenWidth, kViewerScreenHeight, directory + "/xvfb.log");
+      // The viewer's screen is left at the X server's own resolution, as a person's would be.
+      viewerDisplay = vyx::startDemoXvfb(viewerX, kViewerScreenWidth, kViewerScreenHeight, directory + "/xvfb.log",
+                                         false);
       if (viewerDisplay.empty()) {
         failure = "unable to start Xvfb for the viewer";
       } else {
