@@ -6,7 +6,6 @@
 // The test framework before Xlib, whose macros (None, Bool) would rename its declarations.
 #include <gtest/gtest.h>
 
-#include <X11/cursorfont.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -17,6 +16,7 @@
 #include <thread>
 
 #include "apps/vyxviewer/resources/page_layout.h"
+#include "e2e/desktop_activity.h"
 #include "e2e/viewer_road.h"
 #include "zor_common/transport/socket.h"
 #include "zor_common/wrappers/w_server_transport.h"
@@ -63,68 +63,6 @@ class ConnectionDropper : public zor::WServerTransport {
   std::string m_trigger;
   std::atomic<zor::Socket*> m_socket{nullptr};
   std::atomic<bool> m_dropped{false};
-};
-
-// What keeps the server's desktop busy, on a connection of its own from a thread of its own: a
-// rectangle of a new colour every few milliseconds (kept off the cells the locator reads first),
-// the probe's window given another cursor of the cursor font, and the pointer moved.
-class DesktopActivity {
- public:
-  DesktopActivity() = default;
-  ~DesktopActivity() { stop(); }
-  DesktopActivity(const DesktopActivity&) = delete;
-  DesktopActivity& operator=(const DesktopActivity&) = delete;
-
-  bool start(const std::string& p_display, unsigned long p_window) {
-    m_display = XOpenDisplay(p_display.c_str());
-    if (m_display == nullptr) {
-      return false;
-    }
-    m_window = p_window;
-    m_thread = std::thread([this] { run(); });
-    return true;
-  }
-  void stop() {
-    m_stop.store(true);
-    if (m_thread.joinable()) {
-      m_thread.join();
-    }
-    if (m_display != nullptr) {
-      XCloseDisplay(m_display);
-      m_display = nullptr;
-    }
-  }
-
- private:
-  void run() {
-    const unsigned int shapes[] = {XC_crosshair, XC_hand2, XC_watch, XC_xterm, XC_fleur};
-    std::vector<Cursor> cursors;
-    for (unsigned int shape : shapes) {
-      cursors.push_back(XCreateFontCursor(m_display, shape));
-    }
-    GC gc = XCreateGC(m_display, m_window, 0, nullptr);
-    for (unsigned long tick = 0; !m_stop.load(); ++tick) {
-      XSetForeground(m_display, gc, (tick * 0x0b1d37ul) & 0xfffffful);
-      XFillRectangle(m_display, m_window, gc, 440 + static_cast<int>(tick % 8) * 10, 300, 160, 96);
-      if (tick % 3 == 0) {
-        XDefineCursor(m_display, m_window, cursors[(tick / 3) % cursors.size()]);
-        XWarpPointer(m_display, None, DefaultRootWindow(m_display), 0, 0, 0, 0, 480 + static_cast<int>(tick % 2) * 60,
-                     340);
-      }
-      XSync(m_display, False);
-      std::this_thread::sleep_for(40ms);
-    }
-    XFreeGC(m_display, gc);
-    for (Cursor cursor : cursors) {
-      XFreeCursor(m_display, cursor);
-    }
-    XSync(m_display, False);
-  }
-
-  Display* m_display = nullptr;
-  unsigned long m_window = 0;
-  std::atomic<bool> m_stop{false};
-  std::thread m_thread;
 };
 
 class ViewerReconnection : public ViewerRoad {

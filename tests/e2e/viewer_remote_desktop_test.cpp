@@ -14,6 +14,7 @@
 #include <regex>
 
 #include "apps/vyxviewer/resources/page_layout.h"
+#include "e2e/desktop_activity.h"
 #include "e2e/scaled_weston.h"
 #include "e2e/viewer_road.h"
 #include "zor_common/remote/i_display_remote_messages.h"
@@ -431,11 +432,14 @@ TEST_F(ViewerRemoteDesktop, ShowsTheServersDesktopInAWindowFittedToIt) {
   } while (share > 0.005 && std::chrono::steady_clock::now() < shown);
   EXPECT_LE(share, 0.005);
 
-  // The caption's figures, once the first second's count has come (later on a busy machine).
+  // The caption's figures: a second's count is reported with a frame shown after it, so the
+  // desktop keeps changing until they come (later on a busy machine).
+  DesktopActivity activity;
+  ASSERT_TRUE(activity.start(m_serverDesktop.display(), m_serverDesktop.probe().window()));
   const std::regex figures(R"re(WM_NAME\(\w+\) = "VYX Viewer 2026\.1 \(Framerate: \d+ fps, Network Latency : \d+ ms\)")re");
   const std::string name = waitForCaption(window, figures, 20s);
+  activity.stop();
   EXPECT_TRUE(std::regex_search(name, figures)) << name;
-
 }
 
 // What the viewer answers the server's layout, cursors and positions with, as the server's record
