@@ -1,6 +1,6 @@
 // The 256-bit kernels: RGB to YUV over 32 columns of a row pair a step (one step of 16 before a
-// row's last columns), YUV to RGB over 16. The 256-bit packs and horizontal adds work inside each
-// 128-bit half, so the steps reorder bytes within the halves and 32-bit groups where they meet.
+// row's last columns), YUV to RGB over 16. The 256-bit packs and shuffles work inside each 128-bit
+// half, so the steps reorder bytes within the halves and 32-bit groups where they meet.
 #include <immintrin.h>
 
 #include <cstring>
@@ -14,27 +14,43 @@ namespace zor {
 namespace yuv_kernels {
 namespace {
 
-struct PackedRowVectors {
-  __m256i pair02;
-  __m256i pair11;
-  __m256i corrections;
-};
-
-ZOR_TARGET_AVX2 inline PackedRowVectors loadRow(const PackedByteRow& p_row) {
-  PackedRowVectors vectors;
-  vectors.pair02 = _mm256_set1_epi32(lanePair(p_row.byte0, p_row.byte2));
-  vectors.pair11 = _mm256_set1_epi32(lanePair(p_row.byte1First, p_row.byte1Second));
-  vectors.corrections = _mm256_set1_epi32(lanePair(p_row.correction0, p_row.correction2));
-  return vectors;
+// The luma of 8 pixels before rounding, bB + gG + rR for each 32-bit lane: one multiply-add over
+// the (byte 0, byte 2) lane pairs and one over (byte 1, byte 1), whose coefficient is split in
+// two halves.
+ZOR_TARGET_AVX2 inline __m256i lumaSums(__m256i p_pair02, __m256i p_pair11, __m256i p_coefficients02,
+                                        __m256i p_coefficients11) {
+  return _mm256_add_epi32(_mm256_madd_epi16(p_pair02, p_coefficients02), _mm256_madd_epi16(p_pair11, p_coefficients11));
 }
 
-// The sum of one output row before its shift by 16: the wanted value is the high half of each
-// 32-bit lane.
-ZOR_TARGET_AVX2 inline __m256i sumRow(const PackedRowVectors& p_row, __m256i p_rounding, __m256i p_pair02,
-                                      __m256i p_pair11) {
-  const __m256i sum =
-      _mm256_add_epi32(_mm256_madd_epi16(p_pair02, p_row.pair02), _mm256_madd_epi16(p_pair11, p_row.pair11));
-  return _mm256_add_epi32(sum, p_rounding);
+// Every luma sum lies in [0, 2^24), so its shift by 15 packs to 16 bits unsaturated; the chroma G
+// coefficient fits one signed 16-bit lane, beside the lane that carries the rounding.
+constexpr bool sumsFitTheLumaWordsAndGreenLanes() {
+  for (const YUVCoefficientSet& set : YUV_COEFFICIENT_SETS) {
+    if (set.yR < 0 || set.yG < 0 || set.yB < 0 || 255 * (set.yR + set.yG + set.yB) >= (1 << 24)) return false;
+    if (set.uG < -32768 || set.uG > 32767 || set.vG < -32768 || set.vG > 32767) return false;
+  }
+  return true;
+}
+static_assert(sumsFitTheLumaWordsAndGreenLanes(), "a luma sum or a chroma G coefficient does not fit its lanes");
+
+// 16 luma sums as 16-bit Y values, pixels 0-3 8-11 | 4-7 12-15 of the two vectors. Adding 32768
+// and shifting by 16 is shifting by 15, adding 1 and halving: the unsigned average with
+// p_offsetTwice (twice the luma offset) does the last two steps and adds the offset, so the sums
+// need no rounding term of their own.
+ZOR_TARGET_AVX2 inline __m256i lumaWords(__m256i p_first, __m256i p_second, __m256i p_offsetTwice) {
+  return _mm256_avg_epu16(_mm256_packus_epi32(_mm256_srli_epi32(p_first, 15), _mm256_srli_epi32(p_second, 15)),
+                          p_offsetTwice);
+}
+
+// The sums of the neighbouring 32-bit lanes of two vectors in the order a horizontal add leaves
+// them: per 128-bit half, p_first's pairs then p_second's. Two in-lane float shuffles and an add
+// run on the ports that take any simple operation, where the horizontal add issues once every
+// other cycle.
+ZOR_TARGET_AVX2 inline __m256i pairSums(__m256i p_first, __m256i p_second) {
+  const __m256 first = _mm256_castsi256_ps(p_first);
+  const __m256 second = _mm256_castsi256_ps(p_second);
+  return _mm256_add_epi32(_mm256_castps_si256(_mm256_shuffle_ps(first, second, 0x88)),
+                          _mm256_castps_si256(_mm256_shuffle_ps(first, second, 0xDD)));
 }
 
 // The high halves of two vectors of 32-bit sums as 16-bit lanes, p_first's in the even lanes and
@@ -48,19 +64,29 @@ ZOR_TARGET_AVX2 inline __m256i highHalves(__m256i p_first, __m256i p_second) {
 
 enum class ChromaStoreEnum { PLANAR, U_FIRST, V_FIRST };
 
+// The chroma rounding (32768 plus the offset 128 moved above the shift) rides in the multiply-add
+// of the G average: its odd 16-bit lane holds CHROMA_ROUNDING_LANE and that lane's coefficient is
+// the rounding divided by it.
+constexpr int16_t CHROMA_ROUNDING_LANE = 16384;
+static_assert((32768 + 128 * 65536) % CHROMA_ROUNDING_LANE == 0 && (32768 + 128 * 65536) / CHROMA_ROUNDING_LANE < 32768,
+              "the chroma rounding is not a multiple of its lane that fits 16 bits");
+
 // The constants of one conversion, made once per call.
 struct RGBToYUVVectors {
-  PackedRowVectors luma, u, v;
-  __m256i lumaRounding;
-  // U and V share their offset, hence their rounding term.
-  __m256i chromaRounding;
+  __m256i luma02, luma11;
+  // Per chroma row: the (byte 0, byte 2) coefficients, and (G, rounding) for the G average paired
+  // with CHROMA_ROUNDING_LANE.
+  __m256i u02, uG, v02, vG;
+  __m256i uCorrections, vCorrections;
+  __m256i lumaOffsetTwice;
   __m256i pair02Mask;
   __m256i pair11Shuffle;
+  __m256i roundingLane;
 };
 
-// 16 columns of a row pair before their results are packed: the luma of each row as the 16-bit
-// high halves of its sums (pixels 0 8 1 9 2 10 3 11 | 4 12 5 13 6 14 7 15), and the chroma sums
-// of the 8 blocks (blocks 0 1 4 5 | 2 3 6 7, as the horizontal adds leave them).
+// 16 columns of a row pair before their results are packed: the luma of each row as 16-bit values
+// (pixels 0-3 8-11 | 4-7 12-15), and the chroma sums of the 8 blocks before their shift by 16
+// (blocks 0 1 4 5 | 2 3 6 7, as the pair sums leave them).
 struct SixteenColumns {
   __m256i lumaA, lumaB;
   __m256i u, v;
@@ -82,27 +108,36 @@ ZOR_TARGET_AVX2 inline SixteenColumns convertSixteenColumns(const RGBToYUVVector
   const __m256i b0Pair11 = _mm256_shuffle_epi8(b0, p_vectors.pair11Shuffle);
   const __m256i b1Pair11 = _mm256_shuffle_epi8(b1, p_vectors.pair11Shuffle);
   SixteenColumns columns;
-  columns.lumaA = highHalves(sumRow(p_vectors.luma, p_vectors.lumaRounding, a0Pair02, a0Pair11),
-                             sumRow(p_vectors.luma, p_vectors.lumaRounding, a1Pair02, a1Pair11));
-  columns.lumaB = highHalves(sumRow(p_vectors.luma, p_vectors.lumaRounding, b0Pair02, b0Pair11),
-                             sumRow(p_vectors.luma, p_vectors.lumaRounding, b1Pair02, b1Pair11));
+  columns.lumaA = lumaWords(lumaSums(a0Pair02, a0Pair11, p_vectors.luma02, p_vectors.luma11),
+                            lumaSums(a1Pair02, a1Pair11, p_vectors.luma02, p_vectors.luma11),
+                            p_vectors.lumaOffsetTwice);
+  columns.lumaB = lumaWords(lumaSums(b0Pair02, b0Pair11, p_vectors.luma02, p_vectors.luma11),
+                            lumaSums(b1Pair02, b1Pair11, p_vectors.luma02, p_vectors.luma11),
+                            p_vectors.lumaOffsetTwice);
   // Column sums (16-bit halves hold at most 510), then the block sums (at most 1020).
-  const __m256i pair02Sum =
-      _mm256_hadd_epi32(_mm256_add_epi16(a0Pair02, b0Pair02), _mm256_add_epi16(a1Pair02, b1Pair02));
-  const __m256i pair11Sum =
-      _mm256_hadd_epi32(_mm256_add_epi16(a0Pair11, b0Pair11), _mm256_add_epi16(a1Pair11, b1Pair11));
-  const __m256i pair02Average = _mm256_srli_epi16(pair02Sum, 2);
-  const __m256i pair11Average = _mm256_srli_epi16(pair11Sum, 2);
-  columns.u = sumRow(p_vectors.u, p_vectors.chromaRounding, pair02Average, pair11Average);
-  columns.v = sumRow(p_vectors.v, p_vectors.chromaRounding, pair02Average, pair11Average);
+  const __m256i pair02Average =
+      _mm256_srli_epi16(pairSums(_mm256_add_epi16(a0Pair02, b0Pair02), _mm256_add_epi16(a1Pair02, b1Pair02)), 2);
+  const __m256i greenAverage =
+      _mm256_srli_epi16(pairSums(_mm256_add_epi16(a0Pair11, b0Pair11), _mm256_add_epi16(a1Pair11, b1Pair11)), 2);
+  const __m256i greenRounding = _mm256_blend_epi16(greenAverage, p_vectors.roundingLane, 0xAA);
+  columns.u = _mm256_add_epi32(_mm256_madd_epi16(pair02Average, p_vectors.u02),
+                               _mm256_madd_epi16(greenRounding, p_vectors.uG));
+  columns.v = _mm256_add_epi32(_mm256_madd_epi16(pair02Average, p_vectors.v02),
+                               _mm256_madd_epi16(greenRounding, p_vectors.vG));
   if (CORRECTED) {
     // The correction adds the channel value itself after the shift: 65536 times it before.
     columns.u = _mm256_add_epi32(columns.u,
-                                 _mm256_slli_epi32(_mm256_madd_epi16(pair02Average, p_vectors.u.corrections), 16));
+                                 _mm256_slli_epi32(_mm256_madd_epi16(pair02Average, p_vectors.uCorrections), 16));
     columns.v = _mm256_add_epi32(columns.v,
-                                 _mm256_slli_epi32(_mm256_madd_epi16(pair02Average, p_vectors.v.corrections), 16));
+                                 _mm256_slli_epi32(_mm256_madd_epi16(pair02Average, p_vectors.vCorrections), 16));
   }
   return columns;
+}
+
+ZOR_TARGET_AVX2 inline __m256i chromaGreenPair(const PackedByteRow& p_row) {
+  const int32_t green = p_row.byte1First + p_row.byte1Second;
+  return _mm256_set1_epi32(lanePair(static_cast<int16_t>(green),
+                                    static_cast<int16_t>(p_row.rounding / CHROMA_ROUNDING_LANE)));
 }
 
 // CORRECTED: a chroma coefficient of byte 0 or 2 was stored 65536 lower (the full-range sets);
@@ -114,14 +149,19 @@ ZOR_TARGET_AVX2 void convertRGBToYUVRowPairs(const RGBToYUVBlocks& p_blocks) {
   const RGBToYUVVectorCoefficients coefficients =
       makeRGBToYUVVectorCoefficients(p_blocks.coefficientSet, p_blocks.bgrOrder);
   RGBToYUVVectors vectors;
-  vectors.luma = loadRow(coefficients.y);
-  vectors.u = loadRow(coefficients.u);
-  vectors.v = loadRow(coefficients.v);
-  vectors.lumaRounding = _mm256_set1_epi32(coefficients.y.rounding);
-  vectors.chromaRounding = _mm256_set1_epi32(coefficients.u.rounding);
+  vectors.luma02 = _mm256_set1_epi32(lanePair(coefficients.y.byte0, coefficients.y.byte2));
+  vectors.luma11 = _mm256_set1_epi32(lanePair(coefficients.y.byte1First, coefficients.y.byte1Second));
+  vectors.u02 = _mm256_set1_epi32(lanePair(coefficients.u.byte0, coefficients.u.byte2));
+  vectors.v02 = _mm256_set1_epi32(lanePair(coefficients.v.byte0, coefficients.v.byte2));
+  vectors.uG = chromaGreenPair(coefficients.u);
+  vectors.vG = chromaGreenPair(coefficients.v);
+  vectors.uCorrections = _mm256_set1_epi32(lanePair(coefficients.u.correction0, coefficients.u.correction2));
+  vectors.vCorrections = _mm256_set1_epi32(lanePair(coefficients.v.correction0, coefficients.v.correction2));
+  vectors.lumaOffsetTwice = _mm256_set1_epi16(static_cast<int16_t>((coefficients.y.rounding - 32768) / 32768));
   vectors.pair02Mask = _mm256_set1_epi32(0x00FF00FF);
   vectors.pair11Shuffle = _mm256_setr_epi8(1, -1, 1, -1, 5, -1, 5, -1, 9, -1, 9, -1, 13, -1, 13, -1, 1, -1, 1, -1, 5,
                                            -1, 5, -1, 9, -1, 9, -1, 13, -1, 13, -1);
+  vectors.roundingLane = _mm256_set1_epi32(CHROMA_ROUNDING_LANE << 16);
   // Within each 128-bit half, the even bytes then the odd ones of each 8: after a pack of two
   // interleaved vectors this gathers runs of four samples of the same source.
   const __m256i evenThenOdd = _mm256_setr_epi8(0, 2, 4, 6, 1, 3, 5, 7, 8, 10, 12, 14, 9, 11, 13, 15, 0, 2, 4, 6, 1, 3,
@@ -144,13 +184,11 @@ ZOR_TARGET_AVX2 void convertRGBToYUVRowPairs(const RGBToYUVBlocks& p_blocks) {
     for (; x < wideWidth; x += 32) {
       const SixteenColumns s = convertSixteenColumns<CORRECTED>(vectors, source0 + 4 * x, source1 + 4 * x);
       const SixteenColumns t = convertSixteenColumns<CORRECTED>(vectors, source0 + 4 * x + 64, source1 + 4 * x + 64);
-      // Per half, s's pixels 0 8 1 9 2 10 3 11 then t's (16 higher): runs of four, then in order.
-      const __m256i lumaA =
-          _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(_mm256_packus_epi16(s.lumaA, t.lumaA), evenThenOdd), runOrder);
-      const __m256i lumaB =
-          _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(_mm256_packus_epi16(s.lumaB, t.lumaB), evenThenOdd), runOrder);
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(luma0 + x), lumaA);
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(luma1 + x), lumaB);
+      // Per half, runs of four pixels: s's 0-3 8-11, t's 0-3 8-11 (16 higher) | 4-7 12-15 of each.
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(luma0 + x),
+                          _mm256_permutevar8x32_epi32(_mm256_packus_epi16(s.lumaA, t.lumaA), runOrder));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(luma1 + x),
+                          _mm256_permutevar8x32_epi32(_mm256_packus_epi16(s.lumaB, t.lumaB), runOrder));
       const size_t chromaX = x / 2;
       if (STORE == ChromaStoreEnum::PLANAR) {
         // 16-bit lanes: s's and t's blocks alternate, 0 1 4 5 | 2 3 6 7 of each; after the pack
@@ -174,8 +212,7 @@ ZOR_TARGET_AVX2 void convertRGBToYUVRowPairs(const RGBToYUVBlocks& p_blocks) {
     }
     if (x < vectorWidth) {
       const SixteenColumns s = convertSixteenColumns<CORRECTED>(vectors, source0 + 4 * x, source1 + 4 * x);
-      const __m256i luma = _mm256_permutevar8x32_epi32(
-          _mm256_shuffle_epi8(_mm256_packus_epi16(s.lumaA, s.lumaB), evenThenOdd), runOrder);
+      const __m256i luma = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(s.lumaA, s.lumaB), runOrder);
       _mm_storeu_si128(reinterpret_cast<__m128i*>(luma0 + x), _mm256_castsi256_si128(luma));
       _mm_storeu_si128(reinterpret_cast<__m128i*>(luma1 + x), _mm256_extracti128_si256(luma, 1));
       // Bytes u0 v0 u1 v1 u4 v4 u5 v5 | u2 v2 u3 v3 u6 v6 u7 v7; joining the halves' 32-bit

@@ -175,6 +175,64 @@ TEST(YUVKernelLevels, ExtremeFramesWriteThePortableBytes) {
   }
 }
 
+// Random frames seldom put a sum exactly on a rounding boundary. Here every pixel's luma sum, or
+// every uniform block's U or V sum, is 32767 or 32768 above a multiple of 65536: the last value
+// rounded down and the first rounded up, which every level must round as the portable rule does.
+TEST(YUVKernelLevels, SumsOnTheRoundingBoundaryRoundAsThePortableRule) {
+  constexpr uint32_t width = 64, height = 2;
+  struct Colour {
+    uint8_t r, g, b;
+  };
+  auto boundaryColours = [](const zor::YUVCoefficientSet& p_set, bool p_chroma) {
+    std::vector<Colour> colours;
+    for (uint32_t c = 0; c < (1u << 24) && colours.size() < width; c += 7) {
+      const int32_t r = static_cast<int32_t>(c >> 16), g = (c >> 8) & 255, b = c & 255;
+      const int32_t sums[2] = {p_chroma ? p_set.uR * r + p_set.uG * g + p_set.uB * b
+                                        : p_set.yR * r + p_set.yG * g + p_set.yB * b,
+                               p_set.vR * r + p_set.vG * g + p_set.vB * b};
+      for (int i = 0; i < (p_chroma ? 2 : 1); ++i) {
+        if ((sums[i] & 0xFFFF) == 32767 || (sums[i] & 0xFFFF) == 32768) {
+          colours.push_back(Colour{static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b)});
+          break;
+        }
+      }
+    }
+    return colours;
+  };
+  for (ColorSpaceEnum colorSpace : ALL_COLOR_SPACES) {
+    uint32_t setIndex = 0;
+    ASSERT_TRUE(zor::zor_getYUVCoefficientSetOf(colorSpace, setIndex));
+    for (bool chroma : {false, true}) {
+      const std::vector<Colour> colours = boundaryColours(zor::YUV_COEFFICIENT_SETS[setIndex], chroma);
+      ASSERT_EQ(colours.size(), width);
+      for (PixelPlanesModelEnum model : ALL_MODELS) {
+        for (bool bgr : {false, true}) {
+          const Conversion conversion{model, colorSpace, 4, bgr, width, height, ALIGNMENTS[0], false};
+          const size_t pitch = static_cast<size_t>(packedPitch(conversion));
+          Bytes packed(pitch * height, 0);
+          for (uint32_t y = 0; y < height; ++y) {
+            for (uint32_t x = 0; x < width; ++x) {
+              // Luma: a boundary colour per pixel; chroma: one per 2x2 block.
+              const Colour& c = colours[chroma ? x / 2 : (x + y * width / 2) % width];
+              uint8_t* pixel = &packed[y * pitch + 4 * x];
+              pixel[0] = bgr ? c.b : c.r;
+              pixel[1] = c.g;
+              pixel[2] = bgr ? c.r : c.b;
+              pixel[3] = static_cast<uint8_t>(x * 37 + y);
+            }
+          }
+          const Bytes initialPlanes(planesBufferSize(width, height), 0xEE);
+          const Bytes expected = convertToYUV(KernelLevelEnum::PORTABLE, conversion, packed, initialPlanes);
+          for (KernelLevelEnum level : vectorLevels()) {
+            ASSERT_EQ(convertToYUV(level, conversion, packed, initialPlanes), expected)
+                << (chroma ? "chroma " : "luma ") << levelName(level) << " " << conversion.describe();
+          }
+        }
+      }
+    }
+  }
+}
+
 // The vector kernels move an interleaved chroma pair as one unit; chroma pointers that are not one
 // byte apart must still get the portable rule's samples where the caller put them.
 TEST(YUVKernelLevels, InterleavedChromaPlanesApartGetThePortableSamples) {
