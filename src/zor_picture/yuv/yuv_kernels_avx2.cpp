@@ -302,11 +302,12 @@ ZOR_TARGET_AVX2 inline void storePixels(uint8_t* p_destination, __m256i p_first,
 }
 
 // The 32-column step takes even and odd pixels apart with a mask and a shift instead of widening
-// the luma bytes in order: block k then sits in 16-bit lane k of both halves, so its chroma terms
-// need no duplication. The luma offset and the chroma bias are folded into the block term: with
-// t = the chroma sum, rounding included, less offset x KY, the channel is (KY x Y + t) >> 8, that
-// is h + ((KY x Y + l) >> 8) for t = 256 h + l. KY is even, so this is h + ((KY / 2 x Y + l / 2)
-// >> 7), whose sum stays below 65536: one unsigned 16-bit lane holds it.
+// the luma bytes in order: a block's two pixels then sit in the same 16-bit lane of the even and
+// the odd vector, the lane of the block's terms, so its chroma terms need no duplication. The luma
+// offset and the chroma bias are folded into the block term: with t = the chroma sum, rounding
+// included, less offset x KY, the channel is (KY x Y + t) >> 8, that is h + ((KY x Y + l) >> 8)
+// for any t = 256 h + l with l in [0, 510]. KY is even, so this is h + ((KY / 2 x Y + l / 2) >>
+// 7), whose sum stays below 65536: one unsigned 16-bit lane holds it.
 struct BlockTerms {
   __m256i high, low;
 };
@@ -321,6 +322,14 @@ ZOR_TARGET_AVX2 inline BlockTerms blockTermsOf(__m256i p_pairsLow, __m256i p_pai
       _mm256_srli_epi16(_mm256_packs_epi32(_mm256_and_si256(termLow, mask), _mm256_and_si256(termHigh, mask)), 1)};
 }
 
+// R's or B's terms, which take one sample: p_sample8 holds each block's sample times 256, so the
+// high half of its product with k is k x c >> 8 and the low half's top byte is k x c & 255.
+ZOR_TARGET_AVX2 inline BlockTerms singleSampleTermsOf(__m256i p_sample8, __m256i p_factor, __m256i p_high,
+                                                      __m256i p_lowHalf) {
+  return BlockTerms{_mm256_add_epi16(_mm256_mulhi_epu16(p_sample8, p_factor), p_high),
+                    _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(p_sample8, p_factor), 9), p_lowHalf)};
+}
+
 ZOR_TARGET_AVX2 inline __m256i channelOfBlocks(__m256i p_scaledLuma, const BlockTerms& p_terms) {
   return _mm256_add_epi16(p_terms.high, _mm256_srli_epi16(_mm256_add_epi16(p_scaledLuma, p_terms.low), 7));
 }
@@ -333,10 +342,13 @@ ZOR_TARGET_AVX2 inline __m256i thirdWithAlphaOfBlocks(__m256i p_scaledLuma, cons
   return _mm256_max_epu16(sum, _mm256_set1_epi16(static_cast<int16_t>(0xFF00)));
 }
 
-// Even and odd pixels' channels to 32 packed pixels: the packs leave per half the even pixels'
-// bytes then the odd ones', the byte interleave and the 16-bit one with the third byte and alpha,
-// which come already paired, build each parity's pixels, and the 32-bit interleave puts the
-// parities back in order within each half.
+// Even and odd pixels' channels to 32 packed pixels. The step's luma and chroma come with the
+// 32-bit groups of each 16 bytes in the order 0 2 4 6 | 1 3 5 7 (pixels 0-3 8-11 16-19 24-27 |
+// 4-7 12-15 20-23 28-31), so the 16-bit lanes hold the even pixels 0 2 8 10 16 18 24 26 | 4 6 12
+// 14 20 22 28 30 and the odd ones after them. The packs leave per half the even pixels' bytes then
+// the odd ones', the byte interleave and the 16-bit one with the third byte and alpha, which come
+// already paired, build each parity's pixels, and the 32-bit interleave gives runs of four pixels
+// that, with the halves in that order, are 8 pixels in order per vector: no lane crossing.
 ZOR_TARGET_AVX2 inline void storeEvenOddPixels(uint8_t* p_destination, __m256i p_firstEven, __m256i p_firstOdd,
                                                __m256i p_greenEven, __m256i p_greenOdd, __m256i p_thirdAlphaEven,
                                                __m256i p_thirdAlphaOdd) {
@@ -344,19 +356,15 @@ ZOR_TARGET_AVX2 inline void storeEvenOddPixels(uint8_t* p_destination, __m256i p
   const __m256i green = _mm256_packus_epi16(p_greenEven, p_greenOdd);
   const __m256i firstGreenEven = _mm256_unpacklo_epi8(first, green);
   const __m256i firstGreenOdd = _mm256_unpackhi_epi8(first, green);
-  const __m256i evenLow = _mm256_unpacklo_epi16(firstGreenEven, p_thirdAlphaEven);   // 0 2 4 6 | 16 18 20 22
-  const __m256i evenHigh = _mm256_unpackhi_epi16(firstGreenEven, p_thirdAlphaEven);  // 8 - 14 | 24 - 30
+  const __m256i evenLow = _mm256_unpacklo_epi16(firstGreenEven, p_thirdAlphaEven);   // 0 2 8 10 | 4 6 12 14
+  const __m256i evenHigh = _mm256_unpackhi_epi16(firstGreenEven, p_thirdAlphaEven);  // 16 - 26 | 20 - 30
   const __m256i oddLow = _mm256_unpacklo_epi16(firstGreenOdd, p_thirdAlphaOdd);
   const __m256i oddHigh = _mm256_unpackhi_epi16(firstGreenOdd, p_thirdAlphaOdd);
-  const __m256i pixels0 = _mm256_unpacklo_epi32(evenLow, oddLow);    // 0-3 | 16-19
-  const __m256i pixels4 = _mm256_unpackhi_epi32(evenLow, oddLow);    // 4-7 | 20-23
-  const __m256i pixels8 = _mm256_unpacklo_epi32(evenHigh, oddHigh);  // 8-11 | 24-27
-  const __m256i pixels12 = _mm256_unpackhi_epi32(evenHigh, oddHigh);
   __m256i* destination = reinterpret_cast<__m256i*>(p_destination);
-  _mm256_storeu_si256(destination, _mm256_permute2x128_si256(pixels0, pixels4, 0x20));
-  _mm256_storeu_si256(destination + 1, _mm256_permute2x128_si256(pixels8, pixels12, 0x20));
-  _mm256_storeu_si256(destination + 2, _mm256_permute2x128_si256(pixels0, pixels4, 0x31));
-  _mm256_storeu_si256(destination + 3, _mm256_permute2x128_si256(pixels8, pixels12, 0x31));
+  _mm256_storeu_si256(destination, _mm256_unpacklo_epi32(evenLow, oddLow));        // 0-3 | 4-7
+  _mm256_storeu_si256(destination + 1, _mm256_unpackhi_epi32(evenLow, oddLow));    // 8-11 | 12-15
+  _mm256_storeu_si256(destination + 2, _mm256_unpacklo_epi32(evenHigh, oddHigh));  // 16-19 | 20-23
+  _mm256_storeu_si256(destination + 3, _mm256_unpackhi_epi32(evenHigh, oddHigh));
 }
 
 ZOR_TARGET_AVX2 inline __m256i pairOf(const int16_t p_pair[2]) {
@@ -391,16 +399,30 @@ ZOR_TARGET_AVX2 void convertYUVToRGBBlocksAVX2(const YUVToRGBBlocks& p_blocks) {
   const uint32_t wideWidth = p_blocks.width & ~31u;
   const __m256i zero = _mm256_setzero_si256();
   const __m256i evenMask = _mm256_set1_epi16(0x00FF);
+  const __m256i groupOrder = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
   const int32_t lumaFactor = 256 + coefficients.lumaExtra;
   const int32_t lumaBias = coefficients.lumaOffset * lumaFactor;
   const __m256i halfLumaFactor = _mm256_set1_epi16(static_cast<int16_t>(lumaFactor / 2));
-  const __m256i redConstant = blockConstantOf(coefficients.redPair, lumaBias);
   const __m256i greenConstant = blockConstantOf(coefficients.greenPair, lumaBias);
-  const __m256i blueConstant = blockConstantOf(coefficients.bluePair, lumaBias);
-  const __m256i firstPair = p_blocks.bgrOrder ? bluePair : redPair;
-  const __m256i firstConstant = p_blocks.bgrOrder ? blueConstant : redConstant;
-  const __m256i thirdPair = p_blocks.bgrOrder ? redPair : bluePair;
-  const __m256i thirdConstant = p_blocks.bgrOrder ? redConstant : blueConstant;
+  // R takes V and B takes U; the shuffles put a block's sample in the high byte of its lane.
+  const YUVCoefficientSet& set = YUV_COEFFICIENT_SETS[p_blocks.coefficientSet];
+  const int32_t firstFactorValue = p_blocks.bgrOrder ? set.kBU : set.kRV;
+  const int32_t thirdFactorValue = p_blocks.bgrOrder ? set.kRV : set.kBU;
+  const bool firstIsLowByte = p_blocks.bgrOrder == pairsUFirst;
+  const __m256i lowByteUp = _mm256_setr_epi8(-1, 0, -1, 2, -1, 4, -1, 6, -1, 8, -1, 10, -1, 12, -1, 14, -1, 0, -1, 2, -1,
+                                             4, -1, 6, -1, 8, -1, 10, -1, 12, -1, 14);
+  const __m256i highByteUp = _mm256_setr_epi8(-1, 1, -1, 3, -1, 5, -1, 7, -1, 9, -1, 11, -1, 13, -1, 15, -1, 1, -1, 3,
+                                              -1, 5, -1, 7, -1, 9, -1, 11, -1, 13, -1, 15);
+  const __m256i firstSampleShuffle = firstIsLowByte ? lowByteUp : highByteUp;
+  const __m256i thirdSampleShuffle = firstIsLowByte ? highByteUp : lowByteUp;
+  const __m256i firstFactor = _mm256_set1_epi16(static_cast<int16_t>(firstFactorValue));
+  const __m256i thirdFactor = _mm256_set1_epi16(static_cast<int16_t>(thirdFactorValue));
+  const int32_t firstConstantValue = 128 - 128 * firstFactorValue - lumaBias;
+  const int32_t thirdConstantValue = 128 - 128 * thirdFactorValue - lumaBias;
+  const __m256i firstHigh = _mm256_set1_epi16(static_cast<int16_t>(firstConstantValue >> 8));
+  const __m256i firstLowHalf = _mm256_set1_epi16(static_cast<int16_t>((firstConstantValue & 255) / 2));
+  const __m256i thirdHigh = _mm256_set1_epi16(static_cast<int16_t>((thirdConstantValue >> 8) + 0xFF00));
+  const __m256i thirdLowHalf = _mm256_set1_epi16(static_cast<int16_t>((thirdConstantValue & 255) / 2));
   for (uint32_t row = 0; row + 1 < p_blocks.height; row += 2) {
     const uint8_t* luma0 = p_blocks.planeY + row * p_blocks.pitchY;
     const uint8_t* luma1 = luma0 + p_blocks.pitchY;
@@ -412,27 +434,31 @@ ZOR_TARGET_AVX2 void convertYUVToRGBBlocksAVX2(const YUVToRGBBlocks& p_blocks) {
     uint32_t x = 0;
     for (; x < wideWidth; x += 32) {
       const size_t chromaX = x / 2;
-      // Blocks 0-3 | 8-11 and 4-7 | 12-15 as (first, second) 16-bit pairs.
-      __m256i pairsLow, pairsHigh;
+      // Per 16-bit lane one block's samples, the first in the low byte, for the blocks 0 1 4 5 8 9
+      // 12 13 | 2 3 6 7 10 11 14 15: the order of the luma's even and odd pixels.
+      __m256i samples;
       if (p_blocks.chromaInterleaved) {
-        const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(chromaPairs + 2 * chromaX));
-        pairsLow = _mm256_unpacklo_epi8(bytes, zero);
-        pairsHigh = _mm256_unpackhi_epi8(bytes, zero);
+        samples = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(chromaPairs + 2 * chromaX));
       } else {
-        const __m256i u = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(chromaU + chromaX)));
-        const __m256i v = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(chromaV + chromaX)));
-        pairsLow = _mm256_unpacklo_epi16(u, v);
-        pairsHigh = _mm256_unpackhi_epi16(u, v);
+        const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chromaU + chromaX));
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chromaV + chromaX));
+        samples = _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_unpacklo_epi8(u, v)), _mm_unpackhi_epi8(u, v), 1);
       }
-      const BlockTerms first = blockTermsOf(pairsLow, pairsHigh, firstPair, firstConstant);
-      const BlockTerms green = blockTermsOf(pairsLow, pairsHigh, greenPair, greenConstant);
-      BlockTerms third = blockTermsOf(pairsLow, pairsHigh, thirdPair, thirdConstant);
-      third.high = _mm256_add_epi16(third.high, _mm256_set1_epi16(static_cast<int16_t>(0xFF00)));
+      samples = _mm256_permutevar8x32_epi32(samples, groupOrder);
+      // G takes both samples, as (first, second) 32-bit pairs of the blocks 0 1 4 5 | 2 3 6 7 and
+      // 8 9 12 13 | 10 11 14 15, whose packed terms keep that order.
+      const BlockTerms green = blockTermsOf(_mm256_unpacklo_epi8(samples, zero), _mm256_unpackhi_epi8(samples, zero),
+                                            greenPair, greenConstant);
+      const BlockTerms first = singleSampleTermsOf(_mm256_shuffle_epi8(samples, firstSampleShuffle), firstFactor,
+                                                   firstHigh, firstLowHalf);
+      const BlockTerms third = singleSampleTermsOf(_mm256_shuffle_epi8(samples, thirdSampleShuffle), thirdFactor,
+                                                   thirdHigh, thirdLowHalf);
       const uint8_t* lumaRows[2] = {luma0 + x, luma1 + x};
       uint8_t* destinationRows[2] = {destination0 + 4 * static_cast<size_t>(x),
                                      destination1 + 4 * static_cast<size_t>(x)};
       for (int r = 0; r < 2; ++r) {
-        const __m256i luma = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lumaRows[r]));
+        const __m256i luma =
+            _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(lumaRows[r])), groupOrder);
         const __m256i even = _mm256_and_si256(luma, evenMask);
         const __m256i odd = _mm256_srli_epi16(luma, 8);
         const __m256i scaledEven = _mm256_mullo_epi16(even, halfLumaFactor);

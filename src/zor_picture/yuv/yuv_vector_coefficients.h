@@ -98,20 +98,28 @@ struct YUVToRGBVectorCoefficients {
 };
 
 // The 256-bit kernel multiplies the luma by KY / 2 in unsigned 16-bit lanes, with half the low
-// byte of the block's chroma term added: KY must be even and KY / 2 x 255 + 127 below 65536.
+// part of the block's chroma term added, at most 254: KY must be even and KY / 2 x 255 + 254
+// below 65536.
 constexpr bool halvedLumaFactorsFitTheLanes() {
   for (const YUVCoefficientSet& set : YUV_COEFFICIENT_SETS) {
-    if (set.kY % 2 != 0 || set.kY < 256 || set.kY / 2 * 255 + 127 >= 65536) return false;
+    if (set.kY % 2 != 0 || set.kY < 256 || set.kY / 2 * 255 + 254 >= 65536) return false;
   }
   return true;
 }
 static_assert(halvedLumaFactorsFitTheLanes(), "a luma factor does not fit the halved 16-bit lanes");
 
-// The third byte's block term h (t >> 8) is carried as h + 0xFF00 in an unsigned 16-bit lane:
-// R's and B's must lie at most 255, so that the sum does not wrap.
+// The 256-bit kernel takes R's and B's block terms t = k x c + C (c the sample, 0 to 255, and
+// C = 128 - 128 k - the luma offset's product) as 256 h + l with h = (k x c >> 8) + (C >> 8) and
+// l = (k x c & 255) + (C & 255), from the high and low halves of one 16-bit product of c x 256:
+// k must lie in [0, 65536), and C is even (KY is), so l / 2 is the sum of the halves' halves. The
+// third byte's h is carried as h + 0xFF00 in an unsigned 16-bit lane: it must lie in
+// [-65280, 255], so that the sum does not wrap.
 constexpr bool blockHighFitsBelowAlpha(int32_t p_k, int32_t p_lumaBias) {
-  for (int32_t c = -128; c <= 127; c += 255) {
-    const int32_t high = (p_k * c + 128 - p_lumaBias) >> 8;
+  if (p_k < 0 || p_k >= 65536) return false;
+  const int32_t constant = 128 - 128 * p_k - p_lumaBias;
+  if (constant % 2 != 0) return false;
+  for (int32_t c = 0; c <= 255; c += 255) {
+    const int32_t high = ((p_k * c) >> 8) + (constant >> 8);
     if (high < -65280 || high > 255) return false;
   }
   return true;
