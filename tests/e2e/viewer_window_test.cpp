@@ -126,6 +126,26 @@ class ViewerWindow : public viewer_e2e::ViewerProcess {
     return std::nullopt;
   }
 
+  // The viewer's window once the window manager has placed it: the window is found as soon as it
+  // exists, at the screen's corner, and moved to its place a little later (on a busy machine,
+  // later still), so its place is read again until it has left the corner, for at most 20 s.
+  std::optional<WindowInfo> waitForPlacedWindow(std::chrono::milliseconds p_timeout) {
+    std::optional<WindowInfo> window = waitForWindow(p_timeout);
+    if (!window.has_value()) {
+      return window;
+    }
+    (void)viewer_road::waitUntil(
+        [&] {
+          const std::optional<WindowInfo> again = waitForWindow(1s);
+          if (again.has_value()) {
+            window = again;
+          }
+          return window->m_x > 0 && window->m_y > 0;
+        },
+        std::chrono::seconds(20), std::chrono::milliseconds(100));
+    return window;
+  }
+
   static bool field(const std::string& p_text, const std::string& p_name, int& p_value) {
     const size_t at = p_text.find(p_name);
     return at != std::string::npos && sscanf(p_text.c_str() + at + p_name.size(), "%d", &p_value) == 1;
@@ -185,7 +205,7 @@ class ViewerWindow : public viewer_e2e::ViewerProcess {
 TEST_F(ViewerWindow, OpensOnTheScreenAndEndsWhenTheWindowManagerClosesIt) {
   installBesideTheProgram();
   startViewer({"--software-rendering"}, m_desktop.display());
-  const std::optional<WindowInfo> window = waitForWindow(60s);
+  const std::optional<WindowInfo> window = waitForPlacedWindow(60s);
   ASSERT_TRUE(window.has_value()) << logText();
 
   // The window's client area is 15 % in from the screen's top left and 70 % of its size; the
@@ -294,18 +314,18 @@ class ViewerWindowAtDpi : public ViewerWindow, public testing::WithParamInterfac
 TEST_P(ViewerWindowAtDpi, OpensInsideTheScreenWithTheHostPageInsideTheWindow) {
   installBesideTheProgram();
   startViewer({"--software-rendering"}, m_desktop.display());
-  const std::optional<WindowInfo> window = waitForWindow(60s);
+  const std::optional<WindowInfo> window = waitForPlacedWindow(60s);
   ASSERT_TRUE(window.has_value()) << logText();
-  EXPECT_GE(window->m_x, 0);
-  EXPECT_GE(window->m_y, 0);
-  EXPECT_LE(window->m_x + window->m_width, 1920);
-  EXPECT_LE(window->m_y + window->m_height, 1200);
   // The client area in pixels; the window's own decoration, which grows with the display scaling,
   // lies around it.
   const int clientX = 1920 * 15 / 100;
   const int clientY = 1200 * 15 / 100;
   const int clientWidth = 1920 * 70 / 100;
   const int clientHeight = 1200 * 70 / 100;
+  EXPECT_GE(window->m_x, 0);
+  EXPECT_GE(window->m_y, 0);
+  EXPECT_LE(window->m_x + window->m_width, 1920);
+  EXPECT_LE(window->m_y + window->m_height, 1200);
   EXPECT_LE(window->m_x, clientX);
   EXPECT_GE(window->m_x, clientX - 4);
   EXPECT_LE(window->m_y, clientY);
