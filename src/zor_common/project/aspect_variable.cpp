@@ -134,7 +134,8 @@ bool_t AspectVariable::writeSerialized_This(ISerializer* p_serializer, bool_t p_
     return TRUE;
   }
   if (m_value == nullptr) {
-    // Binary keeps a placeholder so offsets don't shift; text formats skip it.
+    // The binary form writes an empty value in its place, so the fields after it stay where its
+    // reader looks for them; the text forms leave it out.
     if (!p_serializer->isBinary()) {
       return TRUE;
     }

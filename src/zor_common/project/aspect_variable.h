@@ -1,5 +1,6 @@
-// Counted so the name-keyed maps can share it. Only name and value are saved; the descriptor is
-// re-bound by whoever owns it once loading is done.
+// A named value of an element's look, reference counted so that several maps keyed by name can
+// hold it. Saving writes the name and the value only: the owner attaches the descriptor again
+// after loading.
 #pragma once
 
 #include "zor_common/base/ref_counted_data.h"
@@ -17,7 +18,7 @@ namespace zor {
 class AspectVariable : public RefCountedData {
  public:
   AspectVariable() = default;
-  // Same key and shared declaration as p_other; the setting is copied.
+  // A copy of p_other: the same name and descriptor, and a copy of its value.
   AspectVariable(const AspectVariable& p_other) : RefCountedData() { copy_This(p_other); }
   AspectVariable& operator=(const AspectVariable& p_other) {
     if (this != &p_other) {
@@ -59,8 +60,8 @@ class AspectVariable : public RefCountedData {
   virtual bool_t setDescriptor(VariableDescriptor* p_descriptor);
   // No reference added.
   virtual VariableValue* getValue() const { return m_value; }
-  // FALSE, p_value staying the caller's, without a declaration, for null, or for a type other than
-  // the declared one; otherwise the variable keeps p_value's hold and drops the value it had.
+  // FALSE, p_value staying the caller's, when there is no descriptor, p_value is null or its type
+  // is not the descriptor's; otherwise the variable keeps p_value's hold and drops its old value.
   virtual bool_t setValue(VariableValue* p_value);
 
  private:

@@ -1,6 +1,7 @@
-// X-macro table: (suffix, parameter, stored type, how each value is built). PLAIN and BOOLEAN go
-// through the matching zor_create*VariableValue; OWNED values copy their object. No declaration
-// uses RectSize or BoxSize, so they have no row.
+// The typed setters of aspect variables, one entry each: name suffix, parameter type, stored type
+// and how the value is made. PLAIN and BOOLEAN values are made by the matching
+// zor_create*VariableValue; an OWNED value copies its object. RectSize and BoxSize have no setter
+// because no look variable has those types.
 #pragma once
 
 #include "zor_common/base/guid.h"
@@ -75,6 +76,7 @@
   K(p_argument, ObjectRef, IObject*, IObject*, PLAIN)                                                        \
   K(p_argument, ObjectGUIDReference, const ObjectGUIDReference&, ObjectGUIDReference, PLAIN)
 
-// Turns one row above into an operation-list entry, the list's X arriving as p_argument.
+// Makes one entry of the list above into an interface operation; p_argument carries the X of the
+// operation list.
 #define ZOR_ASPECT_VARIABLE_SETTER_OPERATION(X, p_suffix, p_parameter, p_type, p_form) \
   X(CHECKED, bool_t, setAspectVariableValue##p_suffix, (const String& p_name, p_parameter p_value), (p_name, p_value), )

@@ -1,5 +1,6 @@
-// Looks are keyed by feature/state/action. Choosing one hands its settings down to the children
-// it names; descriptors live on the element, not here. Setter order: see aspect_variable_setters.h.
+// One look of an element, chosen by its feature, state and action names. Choosing it passes its
+// variables on to the children they name; the descriptors belong to the element. The typed
+// setters are generated from the list in aspect_variable_setters.h.
 #pragma once
 
 #include <cstdint>

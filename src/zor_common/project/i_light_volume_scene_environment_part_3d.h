@@ -1,5 +1,5 @@
-// Fog and tint from a 3D texture: the matrix takes world coordinates into texture space, x/z
-// address the texel, rgb tints the pixel, alpha gives the fog.
+// A 3D scene's fog and tint read from a texture: the transform maps world coordinates to texture
+// coordinates, x and z pick the texel, its colour tints the pixel and its alpha is the fog.
 #pragma once
 
 #include "zor_common/math/matrix4x4.h"
@@ -13,8 +13,9 @@ namespace zor {
 
 typedef ObjectReserved LightVolumeSceneEnvironmentPart3DReserved;
 
-// getTexture is borrowed. setTexture(current) is safe (addRef before release); null clears.
-// Matrix defaults to identity.
+// The texture attribute returned is not referenced for the caller. Setting the current attribute
+// again is safe (the new one is referenced before the old is released); null removes it. The
+// transform starts as the identity.
 #define ZOR_LIGHT_VOLUME_SCENE_ENVIRONMENT_PART_3D_OPERATIONS(X)                                         \
   X(PLAIN, IGraphicsAttribute*, getTextureAttribute, (), (), const)                                     \
   X(PLAIN, void, setTextureAttribute, (IGraphicsAttribute * p_attribute), (p_attribute), )              \
