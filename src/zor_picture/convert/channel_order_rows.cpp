@@ -134,6 +134,7 @@ void convertRows(const ByteMap& p_map, const Rows& p_rows) {
   }
   // The same choice as the RGB-to-YUV kernels, so one forced level drives both.
   switch (yuv_kernels::getRGBToYUVLevel()) {
+    case yuv_kernels::KernelLevelEnum::AVX_VNNI:
     case yuv_kernels::KernelLevelEnum::AVX2:
       convertRowsAVX2(p_map, p_rows);
       return;

@@ -9,29 +9,33 @@ namespace {
 // Only the test seam writes it; conversions on any thread read it.
 volatile uint32_t s_forcedLevel = static_cast<uint32_t>(KernelLevelEnum::AUTOMATIC);
 
-KernelLevelEnum getOfferedLevel(bool p_ssse3Counts) {
+// p_vnniCounts and p_ssse3Counts: the direction has a kernel of that level.
+KernelLevelEnum getOfferedLevel(bool p_vnniCounts, bool p_ssse3Counts) {
+  if (p_vnniCounts && zor_isAVXVNNIAvailable()) return KernelLevelEnum::AVX_VNNI;
   if (zor_isAVX2Available()) return KernelLevelEnum::AVX2;
   if (p_ssse3Counts && zor_isSSSE3Available()) return KernelLevelEnum::SSSE3;
   if (zor_isSSE2Available()) return KernelLevelEnum::SSE2;
   return KernelLevelEnum::PORTABLE;
 }
 
-KernelLevelEnum getLevel(bool p_ssse3Counts) {
-  const KernelLevelEnum offered = getOfferedLevel(p_ssse3Counts);
+KernelLevelEnum getLevel(bool p_vnniCounts, bool p_ssse3Counts) {
+  const KernelLevelEnum offered = getOfferedLevel(p_vnniCounts, p_ssse3Counts);
   KernelLevelEnum forced = static_cast<KernelLevelEnum>(__atomic_load_n(&s_forcedLevel, __ATOMIC_SEQ_CST));
   if (forced == KernelLevelEnum::AUTOMATIC) return offered;
-  // YUV to RGB has no SSSE3 kernel of its own.
+  // YUV to RGB has no SSSE3 or AVX-VNNI kernel of its own.
   if (!p_ssse3Counts && forced == KernelLevelEnum::SSSE3) forced = KernelLevelEnum::SSE2;
-  if (forced == KernelLevelEnum::AVX2 && offered != KernelLevelEnum::AVX2) return offered;
+  if (!p_vnniCounts && forced == KernelLevelEnum::AVX_VNNI) forced = KernelLevelEnum::AVX2;
+  if (forced == KernelLevelEnum::AVX_VNNI && offered != KernelLevelEnum::AVX_VNNI) return offered;
+  if (forced == KernelLevelEnum::AVX2 && !zor_isAVX2Available()) return offered;
   if (forced == KernelLevelEnum::SSSE3 && !zor_isSSSE3Available()) return KernelLevelEnum::SSE2;
   return forced;
 }
 
 }  // namespace
 
-KernelLevelEnum getRGBToYUVLevel() { return getLevel(true); }
+KernelLevelEnum getRGBToYUVLevel() { return getLevel(true, true); }
 
-KernelLevelEnum getYUVToRGBLevel() { return getLevel(false); }
+KernelLevelEnum getYUVToRGBLevel() { return getLevel(false, false); }
 
 void setForcedLevel(KernelLevelEnum p_level) {
   zor_interlockedExchangeUInt32(&s_forcedLevel, static_cast<uint32_t>(p_level));
@@ -39,6 +43,9 @@ void setForcedLevel(KernelLevelEnum p_level) {
 
 void runRGBToYUVBlocks(const RGBToYUVBlocks& p_blocks) {
   switch (getRGBToYUVLevel()) {
+    case KernelLevelEnum::AVX_VNNI:
+      convertRGBToYUVBlocksAVXVNNI(p_blocks);
+      return;
     case KernelLevelEnum::AVX2:
       convertRGBToYUVBlocksAVX2(p_blocks);
       return;

@@ -9,7 +9,9 @@
 namespace zor {
 namespace yuv_kernels {
 
-enum class KernelLevelEnum : uint32_t { AUTOMATIC = 0, PORTABLE = 1, SSE2 = 2, SSSE3 = 3, AVX2 = 4 };
+// AVX_VNNI is the 256-bit RGB-to-YUV kernel with its multiply-adds and their accumulation in one
+// operation; everything else runs its AVX2 kernel at that level.
+enum class KernelLevelEnum : uint32_t { AUTOMATIC = 0, PORTABLE = 1, SSE2 = 2, SSSE3 = 3, AVX2 = 4, AVX_VNNI = 5 };
 
 // One conversion as the kernels see it: plane pointers and pitches resolved, and the packed rows
 // given as the first row converted and the signed step to the next one.
@@ -62,6 +64,7 @@ void convertRGBToYUVBlocksPortable(const RGBToYUVBlocks& p_blocks);
 void convertRGBToYUVBlocksSSE2(const RGBToYUVBlocks& p_blocks);
 void convertRGBToYUVBlocksSSSE3(const RGBToYUVBlocks& p_blocks);
 void convertRGBToYUVBlocksAVX2(const RGBToYUVBlocks& p_blocks);
+void convertRGBToYUVBlocksAVXVNNI(const RGBToYUVBlocks& p_blocks);
 
 void convertYUVToRGBBlocksPortable(const YUVToRGBBlocks& p_blocks);
 void convertYUVToRGBBlocksSSE2(const YUVToRGBBlocks& p_blocks);

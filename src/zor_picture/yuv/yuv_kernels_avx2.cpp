@@ -1,6 +1,8 @@
 // The 256-bit kernels: RGB to YUV over 32 columns of a row pair a step (one step of 16 before a
 // row's last columns), YUV to RGB over 16. The 256-bit packs and shuffles work inside each 128-bit
-// half, so the steps reorder bytes within the halves and 32-bit groups where they meet.
+// half, so the steps reorder bytes within the halves and 32-bit groups where they meet. RGB to YUV
+// comes twice: with AVX2 alone, and with the AVX-VNNI multiply-accumulate, which takes the rounding
+// terms into its accumulators instead of adding them afterwards.
 #include <immintrin.h>
 
 #include <cstring>
@@ -14,16 +16,32 @@ namespace zor {
 namespace yuv_kernels {
 namespace {
 
-// The luma of 8 pixels before rounding, bB + gG + rR for each 32-bit lane: one multiply-add over
-// the (byte 0, byte 2) lane pairs and one over (byte 1, byte 1), whose coefficient is split in
-// two halves.
-ZOR_TARGET_AVX2 inline __m256i lumaSums(__m256i p_pair02, __m256i p_pair11, __m256i p_coefficients02,
-                                        __m256i p_coefficients11) {
-  return _mm256_add_epi32(_mm256_madd_epi16(p_pair02, p_coefficients02), _mm256_madd_epi16(p_pair11, p_coefficients11));
+// p_sums plus the multiply-add of p_pairs by p_coefficients (the products of each pair of 16-bit
+// lanes added into their 32-bit lane). With VNNI it is one vpdpwssd; the compiler is not told the
+// processor has it, because only this kernel may use it, and that only where the probe found it.
+template <bool VNNI>
+ZOR_TARGET_AVX2 inline __m256i multiplyAccumulate(__m256i p_sums, __m256i p_pairs, __m256i p_coefficients) {
+  if constexpr (VNNI) {
+    __asm__("%{vex%} vpdpwssd %2, %1, %0" : "+x"(p_sums) : "x"(p_pairs), "x"(p_coefficients));
+    return p_sums;
+  } else {
+    return _mm256_add_epi32(p_sums, _mm256_madd_epi16(p_pairs, p_coefficients));
+  }
 }
 
-// Every luma sum lies in [0, 2^24), so its shift by 15 packs to 16 bits unsaturated; the chroma G
-// coefficient fits one signed 16-bit lane, beside the lane that carries the rounding.
+// The luma of 8 pixels, bB + gG + rR for each 32-bit lane plus p_start: one multiply-add over the
+// (byte 0, byte 2) lane pairs and one over (byte 1, byte 1), whose coefficient is split in two
+// halves.
+template <bool VNNI>
+ZOR_TARGET_AVX2 inline __m256i lumaSums(__m256i p_start, __m256i p_pair02, __m256i p_pair11, __m256i p_coefficients02,
+                                        __m256i p_coefficients11) {
+  return multiplyAccumulate<VNNI>(multiplyAccumulate<VNNI>(p_start, p_pair02, p_coefficients02), p_pair11,
+                                  p_coefficients11);
+}
+
+// Every luma sum lies in [0, 2^24), so its shift by 15 packs to 16 bits unsaturated, and with its
+// rounding and offset (below 2^21) its shift by 16 does too; the chroma G coefficient fits one
+// signed 16-bit lane, beside the lane that carries the rounding.
 constexpr bool sumsFitTheLumaWordsAndGreenLanes() {
   for (const YUVCoefficientSet& set : YUV_COEFFICIENT_SETS) {
     if (set.yR < 0 || set.yG < 0 || set.yB < 0 || 255 * (set.yR + set.yG + set.yB) >= (1 << 24)) return false;
@@ -33,13 +51,29 @@ constexpr bool sumsFitTheLumaWordsAndGreenLanes() {
 }
 static_assert(sumsFitTheLumaWordsAndGreenLanes(), "a luma sum or a chroma G coefficient does not fit its lanes");
 
-// 16 luma sums as 16-bit Y values, pixels 0-3 8-11 | 4-7 12-15 of the two vectors. Adding 32768
-// and shifting by 16 is shifting by 15, adding 1 and halving: the unsigned average with
-// p_offsetTwice (twice the luma offset) does the last two steps and adds the offset, so the sums
-// need no rounding term of their own.
+// The high halves of two vectors of 32-bit sums as 16-bit lanes, p_first's in the even lanes and
+// p_second's in the odd ones. The high half of a two's-complement sum is its arithmetic shift by
+// 16, and every sum lies far inside 32 bits (so the shifted value fits 16), which makes this the
+// portable rule's shift; taking the halves in place costs a shift and a blend where shifting both
+// and packing them costs three operations.
+ZOR_TARGET_AVX2 inline __m256i highHalves(__m256i p_first, __m256i p_second) {
+  return _mm256_blend_epi16(_mm256_srli_epi32(p_first, 16), p_second, 0xAA);
+}
+
+// 16 luma sums as 16-bit Y values. With VNNI the sums started from the rounding and the offset, so
+// their high halves are the values, in the lanes highHalves leaves them (pixels 0 8 1 9 2 10 3 11
+// | 4 12 5 13 6 14 7 15 of the two vectors). Without, they started from 0: adding 32768 and
+// shifting by 16 is shifting by 15, adding 1 and halving, and the unsigned average with
+// p_offsetTwice (twice the luma offset) does the last two steps and adds the offset; the pack
+// leaves pixels 0-3 8-11 | 4-7 12-15.
+template <bool VNNI>
 ZOR_TARGET_AVX2 inline __m256i lumaWords(__m256i p_first, __m256i p_second, __m256i p_offsetTwice) {
-  return _mm256_avg_epu16(_mm256_packus_epi32(_mm256_srli_epi32(p_first, 15), _mm256_srli_epi32(p_second, 15)),
-                          p_offsetTwice);
+  if constexpr (VNNI) {
+    return highHalves(p_first, p_second);
+  } else {
+    return _mm256_avg_epu16(_mm256_packus_epi32(_mm256_srli_epi32(p_first, 15), _mm256_srli_epi32(p_second, 15)),
+                            p_offsetTwice);
+  }
 }
 
 // The sums of the neighbouring 32-bit lanes of two vectors in the order a horizontal add leaves
@@ -53,20 +87,12 @@ ZOR_TARGET_AVX2 inline __m256i pairSums(__m256i p_first, __m256i p_second) {
                           _mm256_castps_si256(_mm256_shuffle_ps(first, second, 0xDD)));
 }
 
-// The high halves of two vectors of 32-bit sums as 16-bit lanes, p_first's in the even lanes and
-// p_second's in the odd ones. The high half of a two's-complement sum is its arithmetic shift by
-// 16, and every sum lies far inside 32 bits (so the shifted value fits 16), which makes this the
-// portable rule's shift; taking the halves in place costs a shift and a blend where shifting both
-// and packing them costs three operations.
-ZOR_TARGET_AVX2 inline __m256i highHalves(__m256i p_first, __m256i p_second) {
-  return _mm256_blend_epi16(_mm256_srli_epi32(p_first, 16), p_second, 0xAA);
-}
-
 enum class ChromaStoreEnum { PLANAR, U_FIRST, V_FIRST };
 
-// The chroma rounding (32768 plus the offset 128 moved above the shift) rides in the multiply-add
-// of the G average: its odd 16-bit lane holds CHROMA_ROUNDING_LANE and that lane's coefficient is
-// the rounding divided by it.
+// Without VNNI the chroma rounding (32768 plus the offset 128 moved above the shift) rides in the
+// multiply-add of the G average: its odd 16-bit lane holds CHROMA_ROUNDING_LANE and that lane's
+// coefficient is the rounding divided by it. With VNNI it starts the accumulation, and the odd
+// lane's coefficient is 0.
 constexpr int16_t CHROMA_ROUNDING_LANE = 16384;
 static_assert((32768 + 128 * 65536) % CHROMA_ROUNDING_LANE == 0 && (32768 + 128 * 65536) / CHROMA_ROUNDING_LANE < 32768,
               "the chroma rounding is not a multiple of its lane that fits 16 bits");
@@ -78,6 +104,8 @@ struct RGBToYUVVectors {
   // with CHROMA_ROUNDING_LANE.
   __m256i u02, uG, v02, vG;
   __m256i uCorrections, vCorrections;
+  // What the luma and chroma sums start from: 0, or with VNNI their rounding and offset.
+  __m256i lumaStart, chromaStart;
   __m256i lumaOffsetTwice;
   __m256i pair02Mask;
   __m256i pair11Shuffle;
@@ -85,14 +113,23 @@ struct RGBToYUVVectors {
 };
 
 // 16 columns of a row pair before their results are packed: the luma of each row as 16-bit values
-// (pixels 0-3 8-11 | 4-7 12-15), and the chroma sums of the 8 blocks before their shift by 16
+// (in the order lumaWords leaves them), and the chroma sums of the 8 blocks before their shift by 16
 // (blocks 0 1 4 5 | 2 3 6 7, as the pair sums leave them).
 struct SixteenColumns {
   __m256i lumaA, lumaB;
   __m256i u, v;
 };
 
-template <bool CORRECTED>
+// Two vectors of luma words packed to bytes, each 128-bit half holding runs of four pixels of one
+// source row: 0-3 8-11 of p_first's, then of p_second's. The VNNI words alternate their two
+// vectors' pixels, which p_evenThenOdd gathers.
+template <bool VNNI>
+ZOR_TARGET_AVX2 inline __m256i lumaBytes(__m256i p_first, __m256i p_second, __m256i p_evenThenOdd) {
+  const __m256i packed = _mm256_packus_epi16(p_first, p_second);
+  return VNNI ? _mm256_shuffle_epi8(packed, p_evenThenOdd) : packed;
+}
+
+template <bool VNNI, bool CORRECTED>
 ZOR_TARGET_AVX2 inline SixteenColumns convertSixteenColumns(const RGBToYUVVectors& p_vectors, const uint8_t* p_source0,
                                                             const uint8_t* p_source1) {
   const __m256i a0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p_source0));
@@ -108,22 +145,30 @@ ZOR_TARGET_AVX2 inline SixteenColumns convertSixteenColumns(const RGBToYUVVector
   const __m256i b0Pair11 = _mm256_shuffle_epi8(b0, p_vectors.pair11Shuffle);
   const __m256i b1Pair11 = _mm256_shuffle_epi8(b1, p_vectors.pair11Shuffle);
   SixteenColumns columns;
-  columns.lumaA = lumaWords(lumaSums(a0Pair02, a0Pair11, p_vectors.luma02, p_vectors.luma11),
-                            lumaSums(a1Pair02, a1Pair11, p_vectors.luma02, p_vectors.luma11),
-                            p_vectors.lumaOffsetTwice);
-  columns.lumaB = lumaWords(lumaSums(b0Pair02, b0Pair11, p_vectors.luma02, p_vectors.luma11),
-                            lumaSums(b1Pair02, b1Pair11, p_vectors.luma02, p_vectors.luma11),
-                            p_vectors.lumaOffsetTwice);
+  const __m256i start = p_vectors.lumaStart;
+  columns.lumaA = lumaWords<VNNI>(lumaSums<VNNI>(start, a0Pair02, a0Pair11, p_vectors.luma02, p_vectors.luma11),
+                                  lumaSums<VNNI>(start, a1Pair02, a1Pair11, p_vectors.luma02, p_vectors.luma11),
+                                  p_vectors.lumaOffsetTwice);
+  columns.lumaB = lumaWords<VNNI>(lumaSums<VNNI>(start, b0Pair02, b0Pair11, p_vectors.luma02, p_vectors.luma11),
+                                  lumaSums<VNNI>(start, b1Pair02, b1Pair11, p_vectors.luma02, p_vectors.luma11),
+                                  p_vectors.lumaOffsetTwice);
   // Column sums (16-bit halves hold at most 510), then the block sums (at most 1020).
   const __m256i pair02Average =
       _mm256_srli_epi16(pairSums(_mm256_add_epi16(a0Pair02, b0Pair02), _mm256_add_epi16(a1Pair02, b1Pair02)), 2);
   const __m256i greenAverage =
       _mm256_srli_epi16(pairSums(_mm256_add_epi16(a0Pair11, b0Pair11), _mm256_add_epi16(a1Pair11, b1Pair11)), 2);
-  const __m256i greenRounding = _mm256_blend_epi16(greenAverage, p_vectors.roundingLane, 0xAA);
-  columns.u = _mm256_add_epi32(_mm256_madd_epi16(pair02Average, p_vectors.u02),
-                               _mm256_madd_epi16(greenRounding, p_vectors.uG));
-  columns.v = _mm256_add_epi32(_mm256_madd_epi16(pair02Average, p_vectors.v02),
-                               _mm256_madd_epi16(greenRounding, p_vectors.vG));
+  const __m256i green = VNNI ? greenAverage : _mm256_blend_epi16(greenAverage, p_vectors.roundingLane, 0xAA);
+  if constexpr (VNNI) {
+    columns.u = multiplyAccumulate<VNNI>(multiplyAccumulate<VNNI>(p_vectors.chromaStart, pair02Average, p_vectors.u02),
+                                         green, p_vectors.uG);
+    columns.v = multiplyAccumulate<VNNI>(multiplyAccumulate<VNNI>(p_vectors.chromaStart, pair02Average, p_vectors.v02),
+                                         green, p_vectors.vG);
+  } else {
+    columns.u =
+        _mm256_add_epi32(_mm256_madd_epi16(pair02Average, p_vectors.u02), _mm256_madd_epi16(green, p_vectors.uG));
+    columns.v =
+        _mm256_add_epi32(_mm256_madd_epi16(pair02Average, p_vectors.v02), _mm256_madd_epi16(green, p_vectors.vG));
+  }
   if (CORRECTED) {
     // The correction adds the channel value itself after the shift: 65536 times it before.
     columns.u = _mm256_add_epi32(columns.u,
@@ -134,17 +179,20 @@ ZOR_TARGET_AVX2 inline SixteenColumns convertSixteenColumns(const RGBToYUVVector
   return columns;
 }
 
+// The G coefficient, and in the odd lane the rounding's coefficient (0 when the sums start from
+// the rounding).
+template <bool VNNI>
 ZOR_TARGET_AVX2 inline __m256i chromaGreenPair(const PackedByteRow& p_row) {
   const int32_t green = p_row.byte1First + p_row.byte1Second;
-  return _mm256_set1_epi32(lanePair(static_cast<int16_t>(green),
-                                    static_cast<int16_t>(p_row.rounding / CHROMA_ROUNDING_LANE)));
+  const int32_t rounding = VNNI ? 0 : p_row.rounding / CHROMA_ROUNDING_LANE;
+  return _mm256_set1_epi32(lanePair(static_cast<int16_t>(green), static_cast<int16_t>(rounding)));
 }
 
 // CORRECTED: a chroma coefficient of byte 0 or 2 was stored 65536 lower (the full-range sets);
 // the limited-range sets skip the step. STORE: how the chroma samples lie in their planes.
 // Luma is at least 0 before its clamp (every Y coefficient is positive), and the packs clamp the
 // 16-bit values to bytes exactly as the portable rule does.
-template <bool CORRECTED, ChromaStoreEnum STORE>
+template <bool VNNI, bool CORRECTED, ChromaStoreEnum STORE>
 ZOR_TARGET_AVX2 void convertRGBToYUVRowPairs(const RGBToYUVBlocks& p_blocks) {
   const RGBToYUVVectorCoefficients coefficients =
       makeRGBToYUVVectorCoefficients(p_blocks.coefficientSet, p_blocks.bgrOrder);
@@ -153,10 +201,13 @@ ZOR_TARGET_AVX2 void convertRGBToYUVRowPairs(const RGBToYUVBlocks& p_blocks) {
   vectors.luma11 = _mm256_set1_epi32(lanePair(coefficients.y.byte1First, coefficients.y.byte1Second));
   vectors.u02 = _mm256_set1_epi32(lanePair(coefficients.u.byte0, coefficients.u.byte2));
   vectors.v02 = _mm256_set1_epi32(lanePair(coefficients.v.byte0, coefficients.v.byte2));
-  vectors.uG = chromaGreenPair(coefficients.u);
-  vectors.vG = chromaGreenPair(coefficients.v);
+  vectors.uG = chromaGreenPair<VNNI>(coefficients.u);
+  vectors.vG = chromaGreenPair<VNNI>(coefficients.v);
   vectors.uCorrections = _mm256_set1_epi32(lanePair(coefficients.u.correction0, coefficients.u.correction2));
   vectors.vCorrections = _mm256_set1_epi32(lanePair(coefficients.v.correction0, coefficients.v.correction2));
+  // U's and V's rounding are the same.
+  vectors.lumaStart = VNNI ? _mm256_set1_epi32(coefficients.y.rounding) : _mm256_setzero_si256();
+  vectors.chromaStart = VNNI ? _mm256_set1_epi32(coefficients.u.rounding) : _mm256_setzero_si256();
   vectors.lumaOffsetTwice = _mm256_set1_epi16(static_cast<int16_t>((coefficients.y.rounding - 32768) / 32768));
   vectors.pair02Mask = _mm256_set1_epi32(0x00FF00FF);
   vectors.pair11Shuffle = _mm256_setr_epi8(1, -1, 1, -1, 5, -1, 5, -1, 9, -1, 9, -1, 13, -1, 13, -1, 1, -1, 1, -1, 5,
@@ -182,13 +233,14 @@ ZOR_TARGET_AVX2 void convertRGBToYUVRowPairs(const RGBToYUVBlocks& p_blocks) {
     // 32 columns a step, so that each row's luma and each chroma row's samples leave in whole
     // vectors.
     for (; x < wideWidth; x += 32) {
-      const SixteenColumns s = convertSixteenColumns<CORRECTED>(vectors, source0 + 4 * x, source1 + 4 * x);
-      const SixteenColumns t = convertSixteenColumns<CORRECTED>(vectors, source0 + 4 * x + 64, source1 + 4 * x + 64);
+      const SixteenColumns s = convertSixteenColumns<VNNI, CORRECTED>(vectors, source0 + 4 * x, source1 + 4 * x);
+      const SixteenColumns t =
+          convertSixteenColumns<VNNI, CORRECTED>(vectors, source0 + 4 * x + 64, source1 + 4 * x + 64);
       // Per half, runs of four pixels: s's 0-3 8-11, t's 0-3 8-11 (16 higher) | 4-7 12-15 of each.
       _mm256_storeu_si256(reinterpret_cast<__m256i*>(luma0 + x),
-                          _mm256_permutevar8x32_epi32(_mm256_packus_epi16(s.lumaA, t.lumaA), runOrder));
+                          _mm256_permutevar8x32_epi32(lumaBytes<VNNI>(s.lumaA, t.lumaA, evenThenOdd), runOrder));
       _mm256_storeu_si256(reinterpret_cast<__m256i*>(luma1 + x),
-                          _mm256_permutevar8x32_epi32(_mm256_packus_epi16(s.lumaB, t.lumaB), runOrder));
+                          _mm256_permutevar8x32_epi32(lumaBytes<VNNI>(s.lumaB, t.lumaB, evenThenOdd), runOrder));
       const size_t chromaX = x / 2;
       if (STORE == ChromaStoreEnum::PLANAR) {
         // 16-bit lanes: s's and t's blocks alternate, 0 1 4 5 | 2 3 6 7 of each; after the pack
@@ -211,8 +263,8 @@ ZOR_TARGET_AVX2 void convertRGBToYUVRowPairs(const RGBToYUVBlocks& p_blocks) {
       }
     }
     if (x < vectorWidth) {
-      const SixteenColumns s = convertSixteenColumns<CORRECTED>(vectors, source0 + 4 * x, source1 + 4 * x);
-      const __m256i luma = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(s.lumaA, s.lumaB), runOrder);
+      const SixteenColumns s = convertSixteenColumns<VNNI, CORRECTED>(vectors, source0 + 4 * x, source1 + 4 * x);
+      const __m256i luma = _mm256_permutevar8x32_epi32(lumaBytes<VNNI>(s.lumaA, s.lumaB, evenThenOdd), runOrder);
       _mm_storeu_si128(reinterpret_cast<__m128i*>(luma0 + x), _mm256_castsi256_si128(luma));
       _mm_storeu_si128(reinterpret_cast<__m128i*>(luma1 + x), _mm256_extracti128_si256(luma, 1));
       // Bytes u0 v0 u1 v1 u4 v4 u5 v5 | u2 v2 u3 v3 u6 v6 u7 v7; joining the halves' 32-bit
@@ -237,20 +289,19 @@ ZOR_TARGET_AVX2 void convertRGBToYUVRowPairs(const RGBToYUVBlocks& p_blocks) {
   convertRGBToYUVLastOddRow(p_blocks);
 }
 
-template <bool CORRECTED>
+template <bool VNNI, bool CORRECTED>
 ZOR_TARGET_AVX2 void convertRGBToYUVRowPairsStoring(const RGBToYUVBlocks& p_blocks) {
   if (!p_blocks.chromaInterleaved) {
-    convertRGBToYUVRowPairs<CORRECTED, ChromaStoreEnum::PLANAR>(p_blocks);
+    convertRGBToYUVRowPairs<VNNI, CORRECTED, ChromaStoreEnum::PLANAR>(p_blocks);
   } else if (p_blocks.uFirst) {
-    convertRGBToYUVRowPairs<CORRECTED, ChromaStoreEnum::U_FIRST>(p_blocks);
+    convertRGBToYUVRowPairs<VNNI, CORRECTED, ChromaStoreEnum::U_FIRST>(p_blocks);
   } else {
-    convertRGBToYUVRowPairs<CORRECTED, ChromaStoreEnum::V_FIRST>(p_blocks);
+    convertRGBToYUVRowPairs<VNNI, CORRECTED, ChromaStoreEnum::V_FIRST>(p_blocks);
   }
 }
 
-}  // namespace
-
-ZOR_TARGET_AVX2 void convertRGBToYUVBlocksAVX2(const RGBToYUVBlocks& p_blocks) {
+template <bool VNNI>
+ZOR_TARGET_AVX2 void convertRGBToYUVBlocksWith(const RGBToYUVBlocks& p_blocks) {
   if (p_blocks.bytesPerPixel != 4 ||
       !chromaPairsAdjacent(p_blocks.chromaInterleaved, p_blocks.uFirst, p_blocks.planeU, p_blocks.planeV)) {
     convertRGBToYUVBlocksPortable(p_blocks);
@@ -261,10 +312,20 @@ ZOR_TARGET_AVX2 void convertRGBToYUVBlocksAVX2(const RGBToYUVBlocks& p_blocks) {
   const bool corrected = coefficients.u.correction0 != 0 || coefficients.u.correction2 != 0 ||
                          coefficients.v.correction0 != 0 || coefficients.v.correction2 != 0;
   if (corrected) {
-    convertRGBToYUVRowPairsStoring<true>(p_blocks);
+    convertRGBToYUVRowPairsStoring<VNNI, true>(p_blocks);
   } else {
-    convertRGBToYUVRowPairsStoring<false>(p_blocks);
+    convertRGBToYUVRowPairsStoring<VNNI, false>(p_blocks);
   }
+}
+
+}  // namespace
+
+ZOR_TARGET_AVX2 void convertRGBToYUVBlocksAVX2(const RGBToYUVBlocks& p_blocks) {
+  convertRGBToYUVBlocksWith<false>(p_blocks);
+}
+
+ZOR_TARGET_AVX2 void convertRGBToYUVBlocksAVXVNNI(const RGBToYUVBlocks& p_blocks) {
+  convertRGBToYUVBlocksWith<true>(p_blocks);
 }
 
 namespace {

@@ -312,7 +312,11 @@ TEST(YUVKernelLevels, OneAndTwoRowFramesConvertEveryPixelByThePixelRule) {
 TEST(YUVKernelLevels, TheProbesChooseUnlessALevelIsForced) {
   const KernelLevelEnum best = availableLevels().back();
   EXPECT_EQ(zor::yuv_kernels::getRGBToYUVLevel(), best);
-  EXPECT_EQ(zor::yuv_kernels::getYUVToRGBLevel(), best == KernelLevelEnum::SSSE3 ? KernelLevelEnum::SSE2 : best);
+  // YUV to RGB has no SSSE3 or AVX-VNNI kernel and runs the one below.
+  const KernelLevelEnum bestBack = best == KernelLevelEnum::SSSE3     ? KernelLevelEnum::SSE2
+                                   : best == KernelLevelEnum::AVX_VNNI ? KernelLevelEnum::AVX2
+                                                                      : best;
+  EXPECT_EQ(zor::yuv_kernels::getYUVToRGBLevel(), bestBack);
   {
     ForcedLevel forced(KernelLevelEnum::PORTABLE);
     EXPECT_EQ(zor::yuv_kernels::getRGBToYUVLevel(), KernelLevelEnum::PORTABLE);
@@ -323,6 +327,18 @@ TEST(YUVKernelLevels, TheProbesChooseUnlessALevelIsForced) {
     ForcedLevel forced(KernelLevelEnum::SSSE3);
     EXPECT_EQ(zor::yuv_kernels::getRGBToYUVLevel(), KernelLevelEnum::SSSE3);
     EXPECT_EQ(zor::yuv_kernels::getYUVToRGBLevel(), KernelLevelEnum::SSE2);
+  }
+  if (zor::zor_isAVXVNNIAvailable()) {
+    // The plain AVX2 kernel stays reachable below the one the probes choose.
+    ForcedLevel forced(KernelLevelEnum::AVX2);
+    EXPECT_EQ(zor::yuv_kernels::getRGBToYUVLevel(), KernelLevelEnum::AVX2);
+    EXPECT_EQ(zor::yuv_kernels::getYUVToRGBLevel(), KernelLevelEnum::AVX2);
+  }
+  {
+    // A level the processor does not offer is lowered to the best it does.
+    ForcedLevel forced(KernelLevelEnum::AVX_VNNI);
+    EXPECT_EQ(zor::yuv_kernels::getRGBToYUVLevel(), best);
+    EXPECT_EQ(zor::yuv_kernels::getYUVToRGBLevel(), bestBack);
   }
   EXPECT_EQ(zor::yuv_kernels::getRGBToYUVLevel(), best);
 }

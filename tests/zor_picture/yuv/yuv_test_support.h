@@ -24,6 +24,7 @@ inline std::vector<KernelLevelEnum> availableLevels() {
   std::vector<KernelLevelEnum> levels = {KernelLevelEnum::PORTABLE, KernelLevelEnum::SSE2};
   if (zor::zor_isSSSE3Available()) levels.push_back(KernelLevelEnum::SSSE3);
   if (zor::zor_isAVX2Available()) levels.push_back(KernelLevelEnum::AVX2);
+  if (zor::zor_isAVXVNNIAvailable()) levels.push_back(KernelLevelEnum::AVX_VNNI);
   return levels;
 }
 
@@ -37,6 +38,8 @@ inline std::string levelName(KernelLevelEnum p_level) {
       return "SSSE3";
     case KernelLevelEnum::AVX2:
       return "AVX2";
+    case KernelLevelEnum::AVX_VNNI:
+      return "AVX-VNNI";
     default:
       return "automatic";
   }
