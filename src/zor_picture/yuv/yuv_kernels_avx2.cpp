@@ -157,18 +157,13 @@ ZOR_TARGET_AVX2 inline SixteenColumns convertSixteenColumns(const RGBToYUVVector
       _mm256_srli_epi16(pairSums(_mm256_add_epi16(a0Pair02, b0Pair02), _mm256_add_epi16(a1Pair02, b1Pair02)), 2);
   const __m256i greenAverage =
       _mm256_srli_epi16(pairSums(_mm256_add_epi16(a0Pair11, b0Pair11), _mm256_add_epi16(a1Pair11, b1Pair11)), 2);
+  // Without VNNI the sums start from 0, which the compiler drops, and the rounding comes in the
+  // green pair's odd lane.
   const __m256i green = VNNI ? greenAverage : _mm256_blend_epi16(greenAverage, p_vectors.roundingLane, 0xAA);
-  if constexpr (VNNI) {
-    columns.u = multiplyAccumulate<VNNI>(multiplyAccumulate<VNNI>(p_vectors.chromaStart, pair02Average, p_vectors.u02),
-                                         green, p_vectors.uG);
-    columns.v = multiplyAccumulate<VNNI>(multiplyAccumulate<VNNI>(p_vectors.chromaStart, pair02Average, p_vectors.v02),
-                                         green, p_vectors.vG);
-  } else {
-    columns.u =
-        _mm256_add_epi32(_mm256_madd_epi16(pair02Average, p_vectors.u02), _mm256_madd_epi16(green, p_vectors.uG));
-    columns.v =
-        _mm256_add_epi32(_mm256_madd_epi16(pair02Average, p_vectors.v02), _mm256_madd_epi16(green, p_vectors.vG));
-  }
+  columns.u = multiplyAccumulate<VNNI>(multiplyAccumulate<VNNI>(p_vectors.chromaStart, pair02Average, p_vectors.u02),
+                                       green, p_vectors.uG);
+  columns.v = multiplyAccumulate<VNNI>(multiplyAccumulate<VNNI>(p_vectors.chromaStart, pair02Average, p_vectors.v02),
+                                       green, p_vectors.vG);
   if (CORRECTED) {
     // The correction adds the channel value itself after the shift: 65536 times it before.
     columns.u = _mm256_add_epi32(columns.u,
