@@ -31,6 +31,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <numeric>
 #include <string>
 #include <thread>
 #include <vector>
@@ -49,6 +50,13 @@ using zor_road::Clock;
 constexpr double RATE_SECONDS = 6.0;
 constexpr int LATENCY_SAMPLES = 40;
 constexpr int KEY_SAMPLES = 30;
+// The server's capture rate and its period, the pace of the changes too.
+constexpr int CAPTURE_RATE = 60;
+constexpr std::chrono::microseconds CAPTURE_PERIOD{1000000 / CAPTURE_RATE};
+// The step from one quiet spell's share of a capture period to the next one's, in 1/LATENCY_SAMPLES
+// of the period: prime to their number, so that the spells take every share once.
+constexpr int SHARE_STEP = 17;
+static_assert(std::gcd(SHARE_STEP, LATENCY_SAMPLES) == 1);
 
 struct Figures {
   double viewerFps = 0.0;
@@ -128,7 +136,7 @@ void changeForSeconds(road_bench::ScreenChanges& p_changes, double p_seconds, ui
   while (millisecondsBetween(p_start, Clock::now()) < p_seconds * 1000.0) {
     p_changes.show(++p_index);
     ++shown;
-    std::this_thread::sleep_until(p_start + std::chrono::microseconds(16667) * shown);
+    std::this_thread::sleep_until(p_start + CAPTURE_PERIOD * shown);
   }
   p_end = Clock::now();
 }
@@ -172,7 +180,7 @@ struct Scene {
     for (auto* options : {&viewerOptions, &roadOptions}) {
       options->display = serverDesktop.display();
       options->codec = "qoi";
-      options->captureRate = 60;
+      options->captureRate = CAPTURE_RATE;
       options->directory = directory + (options == &viewerOptions ? "/viewer-server" : "/road-server");
       if (mkdir(options->directory.c_str(), 0755) != 0) {
         failed = "no server directory";
@@ -311,10 +319,18 @@ bool waitForAcknowledgement(const std::string& p_path, int64_t p_after, double p
 
 // One change after a quiet spell, p_samples times: each change's frame is the first acknowledged in
 // p_acks after it. The latencies in milliseconds.
+//
+// The server grabs on a fixed grid of capture periods, so a spell of a whole number of periods would
+// put every change at the same place between two grabs, and the median would be the path's time
+// rounded up to the grid: a step function that jumps a whole period when the path crosses a grid
+// line. Each spell is therefore 150 ms plus a share of one period, the shares spread evenly over the
+// period in an order unrelated to time, so that the changes meet the grid at every phase and the
+// median follows the path's own time (plus half a period on average).
 std::vector<double> changeToAcknowledgement(Scene& p_scene, const std::string& p_acks, int p_samples) {
   std::vector<double> latencies;
   for (int sample = 0; sample < p_samples; ++sample) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    const int64_t share = static_cast<int64_t>(sample) * SHARE_STEP % p_samples;
+    std::this_thread::sleep_for(std::chrono::milliseconds(150) + CAPTURE_PERIOD * share / p_samples);
     const auto drawn = Clock::now();
     p_scene.changes.show(++p_scene.index);
     int64_t time = 0;
