@@ -4,9 +4,10 @@
 // whole screen every frame. Set beside the server road bench's own viewer connection (in this
 // process, the same loopback server, the same frames), which acknowledges each frame as it is
 // delivered: both are counted by the server, as the frame acknowledgements it receives. Figures:
-// acknowledged frames per second of each, the change-to-acknowledgement median of each (a change
-// drawn into the probe's window until the server holds its frame's acknowledgement, which the
-// viewer sends once the frame is shown in its window), their ratio, and the median from a key
+// acknowledged frames per second of each (each road alone), the change-to-acknowledgement median of
+// each (a change drawn into the probe's window until the server holds its frame's acknowledgement,
+// which the viewer sends once the frame is shown in its window; both roads connected and timed on
+// the same changes), their ratio, and the median from a key
 // that `xdotool key` types on the viewer's desktop until the probe reports it. The machine's load
 // average is printed at the start and the end of the run.
 //
@@ -72,6 +73,9 @@ struct Figures {
   // Why the viewer's road was not measured; empty when it was.
   std::string skipped;
   bool scenePrepared = false;
+  // The viewer's road is connected after its own part, for the latencies taken beside the road's.
+  bool viewerConnected = false;
+  size_t latencySamples = 0;
 };
 Figures g_figures;
 
@@ -317,25 +321,33 @@ bool waitForAcknowledgement(const std::string& p_path, int64_t p_after, double p
       p_seconds);
 }
 
-// One change after a quiet spell, p_samples times: each change's frame is the first acknowledged in
-// p_acks after it. The latencies in milliseconds.
+// One change after a quiet spell, p_samples times: each change's frame is the first acknowledged
+// after it in each of p_acks, the acknowledgements of the roads connected. With both roads
+// connected, both are timed on the same changes at the same moments, so a load that comes and goes
+// meets both alike. The latencies in milliseconds, a list for each of p_acks; a change that one road
+// does not acknowledge within 2 s counts for none.
 //
-// The server grabs on a fixed grid of capture periods, so a spell of a whole number of periods would
+// The servers grab on a fixed grid of capture periods, so a spell of a whole number of periods would
 // put every change at the same place between two grabs, and the median would be the path's time
 // rounded up to the grid: a step function that jumps a whole period when the path crosses a grid
 // line. Each spell is therefore 150 ms plus a share of one period, the shares spread evenly over the
 // period in an order unrelated to time, so that the changes meet the grid at every phase and the
-// median follows the path's own time (plus half a period on average).
-std::vector<double> changeToAcknowledgement(Scene& p_scene, const std::string& p_acks, int p_samples) {
-  std::vector<double> latencies;
+// medians follow the paths' own times (plus half a period on average).
+std::vector<std::vector<double>> changeToAcknowledgement(Scene& p_scene, const std::vector<std::string>& p_acks,
+                                                         int p_samples) {
+  std::vector<std::vector<double>> latencies(p_acks.size());
   for (int sample = 0; sample < p_samples; ++sample) {
     const int64_t share = static_cast<int64_t>(sample) * SHARE_STEP % p_samples;
     std::this_thread::sleep_for(std::chrono::milliseconds(150) + CAPTURE_PERIOD * share / p_samples);
     const auto drawn = Clock::now();
     p_scene.changes.show(++p_scene.index);
-    int64_t time = 0;
-    if (waitForAcknowledgement(p_acks, nanosecondsOf(drawn), 2.0, time)) {
-      latencies.push_back(static_cast<double>(time - nanosecondsOf(drawn)) / 1e6);
+    std::vector<int64_t> times(p_acks.size());
+    bool all = true;
+    for (size_t road = 0; all && road < p_acks.size(); ++road) {
+      all = waitForAcknowledgement(p_acks[road], nanosecondsOf(drawn), 2.0, times[road]);
+    }
+    for (size_t road = 0; all && road < p_acks.size(); ++road) {
+      latencies[road].push_back(static_cast<double>(times[road] - nanosecondsOf(drawn)) / 1e6);
     }
   }
   return latencies;
@@ -386,11 +398,6 @@ void BM_ViewerRoad(benchmark::State& p_state) {
         countBetween(acknowledgements(scene.viewerAcks()), nanosecondsOf(start), nanosecondsOf(end));
     g_figures.viewerFps = static_cast<double>(acknowledged) / (millisecondsBetween(start, end) / 1000.0);
 
-    // One change after a quiet spell: its frame is the first acknowledged after it.
-    const std::vector<double> latencies = changeToAcknowledgement(scene, scene.viewerAcks(), LATENCY_SAMPLES);
-    g_figures.ackMedianMs = percentile(latencies, 0.5);
-    g_figures.ack95Ms = percentile(latencies, 0.95);
-
     // A key on the viewer's desktop until the probe has it.
     std::vector<double> keys;
     const std::string display = scene.viewerDesktop.display();
@@ -421,10 +428,9 @@ void BM_ViewerRoad(benchmark::State& p_state) {
     g_figures.keyMedianMs = percentile(keys, 0.5);
     p_state.SetIterationTime(RATE_SECONDS);
   }
-  scene.viewer.stop();
+  // The viewer stays connected: the latencies are taken with both roads connected (the next part).
+  g_figures.viewerConnected = true;
   p_state.counters["fps"] = g_figures.viewerFps;
-  p_state.counters["ack_median_ms"] = g_figures.ackMedianMs;
-  p_state.counters["ack_p95_ms"] = g_figures.ack95Ms;
   if (g_figures.keySamples > 0) {
     p_state.counters["key_median_ms"] = g_figures.keyMedianMs;
   }
@@ -451,6 +457,23 @@ void BM_ServerRoadViewer(benchmark::State& p_state) {
       p_state.SkipWithError(("the server road did not start: " + connected).c_str());
     } else {
       for (auto _ : p_state) {
+        // With the viewer connected, both roads on the same changes: the window's acknowledgement
+        // follows the shown frame, the road's the delivered one.
+        std::vector<std::string> acks{scene.roadAcks()};
+        if (g_figures.viewerConnected) {
+          acks.push_back(scene.viewerAcks());
+        }
+        const std::vector<std::vector<double>> latencies = changeToAcknowledgement(scene, acks, LATENCY_SAMPLES);
+        g_figures.roadAckMedianMs = percentile(latencies[0], 0.5);
+        g_figures.roadAck95Ms = percentile(latencies[0], 0.95);
+        if (g_figures.viewerConnected) {
+          g_figures.ackMedianMs = percentile(latencies[1], 0.5);
+          g_figures.ack95Ms = percentile(latencies[1], 0.95);
+        }
+        g_figures.latencySamples = latencies[0].size();
+        // The road's frame rate alone, as the viewer's was: its connection would keep its server
+        // capturing beside this road's.
+        scene.viewer.stop();
         Clock::time_point start;
         Clock::time_point end;
         changeForSeconds(scene.changes, RATE_SECONDS, scene.index, start, end);
@@ -458,14 +481,13 @@ void BM_ServerRoadViewer(benchmark::State& p_state) {
         const size_t acknowledged =
             countBetween(acknowledgements(scene.roadAcks()), nanosecondsOf(start), nanosecondsOf(end));
         g_figures.roadFps = static_cast<double>(acknowledged) / (millisecondsBetween(start, end) / 1000.0);
-        // The same quiet-spell changes as the viewer's: its acknowledgement follows the delivery.
-        const std::vector<double> latencies = changeToAcknowledgement(scene, scene.roadAcks(), LATENCY_SAMPLES);
-        g_figures.roadAckMedianMs = percentile(latencies, 0.5);
-        g_figures.roadAck95Ms = percentile(latencies, 0.95);
         p_state.SetIterationTime(RATE_SECONDS);
       }
       p_state.counters["fps"] = g_figures.roadFps;
       p_state.counters["ack_median_ms"] = g_figures.roadAckMedianMs;
+      if (g_figures.viewerConnected) {
+        p_state.counters["window_ack_median_ms"] = g_figures.ackMedianMs;
+      }
     }
   }
   zor_setApplicationData(nullptr);
@@ -494,8 +516,9 @@ int main(int p_argc, char** p_argv) {
     printf("viewer road: not measured (%s)\n", f.skipped.c_str());
     return 0;
   }
-  printf("viewer road: %.1f acknowledged fps, change-to-acknowledgement median %.1f ms, p95 %.1f ms\n", f.viewerFps,
-         f.ackMedianMs, f.ack95Ms);
+  printf("viewer road: %.1f acknowledged fps, change-to-acknowledgement median %.1f ms, p95 %.1f ms "
+         "(latencies of both roads on the same %zu changes)\n",
+         f.viewerFps, f.ackMedianMs, f.ack95Ms, f.latencySamples);
   if (f.keySamples == 0) {
     printf("xdotool key to probe: not measured (no key reached the probe)\n");
   } else {
