@@ -36,7 +36,7 @@ packages=(
   # the system module: Xlib, FreeType, the sources of the built-in fonts, and its tests' X server
   libx11-dev libfreetype-dev fonts-liberation xvfb
   # the X11 back end: its extensions, and the window manager, X clients and keymap compiler its tests drive
-  libxtst-dev libxfixes-dev libxrandr-dev libxrender-dev openbox x11-utils x11-xkb-utils xdotool xclip xsel
+  libxtst-dev libxext-dev libxfixes-dev libxrandr-dev libxrender-dev openbox x11-utils x11-xkb-utils xdotool xclip xsel
   # the independent JSON and XML parsers the syntax tree's and the programs' documents are checked with
   jq libxml2-utils
   # the geometry module's polygon tessellator (the GLU one; Debian has no libtess2 headers)

@@ -22,6 +22,7 @@ class XvfbServer {
   struct Options {
     std::string screen = "640x480x24";
     int dpi = 0;  // 0 leaves the server's default
+    bool sharedMemory = true;  // false starts the server without its shared-memory images (MIT-SHM)
   };
 
   XvfbServer() : XvfbServer(Options()) {}
@@ -42,6 +43,10 @@ class XvfbServer {
       if (p_options.dpi > 0) {
         argv.push_back("-dpi");
         argv.push_back(dpi.c_str());
+      }
+      if (!p_options.sharedMemory) {
+        argv.push_back("-extension");
+        argv.push_back("MIT-SHM");
       }
       argv.push_back(nullptr);
       execvp(argv[0], const_cast<char* const*>(argv.data()));

@@ -268,6 +268,7 @@ void X11Window::releaseWindow() {
   if (level.m_cursor != 0) {
     XFreeCursor(level.m_display, level.m_cursor);
   }
+  level.m_sharedImage.release(level.m_display);
   XDestroyWindow(level.m_display, level.m_window);
   XFlush(level.m_display);
   level.m_cursor = 0;
@@ -362,17 +363,21 @@ bool_t X11Window::drawImage(const IImage* p_image) {
     source = converted;
   }
   GC gc = XCreateGC(level.m_display, level.m_window, 0, nullptr);
-  XImage* image = XCreateImage(level.m_display, DefaultVisual(level.m_display, level.m_screen), 24, ZPixmap, 0,
-                               reinterpret_cast<char*>(source->getData()), width, height, 32,
-                               static_cast<int>(source->getPitch()));
-  bool_t drawn = FALSE;
-  if (image != nullptr) {
-    XPutImage(level.m_display, level.m_window, gc, image, 0, 0, 0, 0, width, height);
-    image->data = nullptr;
-    XDestroyImage(image);
-    drawn = TRUE;
-  } else {
-    ZOR_LOG_WARN("Unable to wrap the image to draw, XCreateImage failed");
+  Visual* visual = DefaultVisual(level.m_display, level.m_screen);
+  // Through shared memory where the server can read it, else through the connection.
+  bool_t drawn = level.m_sharedImage.put(level.m_display, visual, level.m_window, gc, source->getData(),
+                                         source->getPitch(), width, height);
+  if (!drawn) {
+    XImage* image = XCreateImage(level.m_display, visual, 24, ZPixmap, 0, reinterpret_cast<char*>(source->getData()),
+                                 width, height, 32, static_cast<int>(source->getPitch()));
+    if (image != nullptr) {
+      XPutImage(level.m_display, level.m_window, gc, image, 0, 0, 0, 0, width, height);
+      image->data = nullptr;
+      XDestroyImage(image);
+      drawn = TRUE;
+    } else {
+      ZOR_LOG_WARN("Unable to wrap the image to draw, XCreateImage failed");
+    }
   }
   XFreeGC(level.m_display, gc);
   XFlush(level.m_display);

@@ -24,6 +24,7 @@
 #include "zor_common/zor_threading/sequence_checker.h"
 #include "zor_core/object/object_level.h"
 #include "zor_system/display/window.h"
+#include "zor_system/x11/x11_shared_image.h"
 
 namespace zor {
 
@@ -75,6 +76,8 @@ struct X11WindowLevel : StatelessLevelSteps {
   int64_t m_lastTimerTime = 0;
   // Filled by the display and taken out by the window's thread, both under the display's mutex.
   List<XEvent> m_events;
+  // The segment the window's pictures are put through; freed with the window.
+  X11SharedImage m_sharedImage;
 
   // What the window offers while it owns CLIPBOARD; kept when another client takes it. A payload
   // is offered only when its bytes are not empty (text and image also need their format).

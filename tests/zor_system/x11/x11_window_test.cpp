@@ -103,6 +103,8 @@ class X11Display : public zor_system_test::InitializedSystem, protected zor_syst
     EXPECT_TRUE(window->start());
     return window;
   }
+
+  std::string drawImagesIntoTheWindow(IWindow* p_window);
 };
 
 TEST_F(X11Display, TheMotifHintsAskForTheServersDecorationOnlyWhenTheProgramDrawsNone) {
@@ -386,25 +388,85 @@ IImage* makeImage(uint32_t p_width, uint32_t p_height, PixelFormatEnum p_format,
   return image;
 }
 
-TEST_F(X11Display, AnImageIsDrawnInTheServersLayoutAndOneLargerThanTheWindowIsRefused) {
-  IWindow* window = startWindow();
-  ASSERT_TRUE(pumpUntil([] { return s_recorded.m_paints > 0; }));
+// Draws a one-colour picture, a patterned whole-window one (the pixels of every row at their place
+// whatever the picture's and the server's row pitches), the small one again (each size change
+// makes the shared segment anew), then one larger than the window, which is refused. The log of
+// the draws, for the caller's look at the road they took.
+std::string X11Display::drawImagesIntoTheWindow(IWindow* p_window) {
+  std::string log;
   const uint8_t rgb[3] = {0xC0, 0x20, 0x10};
   IImage* image = makeImage(40, 30, PixelFormatEnum::RGB_24, rgb, 3);
-  EXPECT_TRUE(window->drawImage(image));
-  unsigned long pixel = 0;
-  EXPECT_TRUE(readWindowUntil(window->getOSWindow(), 40, 30, [&](XImage* p_drawn) {
-    pixel = XGetPixel(p_drawn, 39, 29) & 0xFFFFFF;
-    return pixel == 0xC02010ul;
-  }));
-  EXPECT_EQ(0xC02010ul, pixel);
+  IImage* pattern = makeImage(300, 200, PixelFormatEnum::BGRA_32, rgb, 3);
+  for (uint32_t y = 0; y < 200; ++y) {
+    for (uint32_t x = 0; x < 300; ++x) {
+      uint8_t* pixel = pattern->getData() + y * pattern->getPitch() + 4 * x;
+      pixel[0] = static_cast<uint8_t>(x);
+      pixel[1] = static_cast<uint8_t>(y);
+      pixel[2] = static_cast<uint8_t>(x / 2 + y);
+      pixel[3] = 0xFF;
+    }
+  }
+  for (IImage* drawn : {image, pattern, image}) {
+    log += captureStdout([&] { EXPECT_TRUE(p_window->drawImage(drawn)); });
+    if (drawn == image) {
+      unsigned long pixel = 0;
+      EXPECT_TRUE(readWindowUntil(p_window->getOSWindow(), 40, 30, [&](XImage* p_drawn) {
+        pixel = XGetPixel(p_drawn, 39, 29) & 0xFFFFFF;
+        return pixel == 0xC02010ul;
+      }));
+      EXPECT_EQ(0xC02010ul, pixel);
+      continue;
+    }
+    int wrong = -1;
+    EXPECT_TRUE(readWindowUntil(p_window->getOSWindow(), 300, 200, [&](XImage* p_drawn) {
+      wrong = 0;
+      for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 300; ++x) {
+          const unsigned long expected = (static_cast<unsigned long>(static_cast<uint8_t>(x / 2 + y)) << 16) |
+                                         (static_cast<unsigned long>(static_cast<uint8_t>(y)) << 8) |
+                                         static_cast<uint8_t>(x);
+          wrong += (XGetPixel(p_drawn, x, y) & 0xFFFFFF) != expected ? 1 : 0;
+        }
+      }
+      return wrong == 0;
+    }));
+    EXPECT_EQ(0, wrong) << "pixels of the patterned picture not at their place";
+  }
   image->release();
+  pattern->release();
 
   const uint8_t bgra[4] = {1, 2, 3, 255};
   IImage* large = makeImage(301, 10, PixelFormatEnum::BGRA_32, bgra, 4);
-  const std::string log = captureStdout([&] { EXPECT_FALSE(window->drawImage(large)); });
-  EXPECT_TRUE(contains(log, "Cannot draw an image of 301x10 into a window of 300x200")) << log;
+  const std::string refused = captureStdout([&] { EXPECT_FALSE(p_window->drawImage(large)); });
+  EXPECT_TRUE(contains(refused, "Cannot draw an image of 301x10 into a window of 300x200")) << refused;
   large->release();
+  return log;
+}
+
+TEST_F(X11Display, AnImageIsDrawnInTheServersLayoutAndOneLargerThanTheWindowIsRefused) {
+  IWindow* window = startWindow();
+  ASSERT_TRUE(pumpUntil([] { return s_recorded.m_paints > 0; }));
+  const std::string log = drawImagesIntoTheWindow(window);
+  // The server shares memory with this process: the pictures went through a segment.
+  EXPECT_FALSE(contains(log, "go through the connection")) << log;
+  window->release();
+}
+
+class X11DisplayWithoutSharedMemory : public X11Display {
+ protected:
+  zor_system_test::XvfbServer::Options serverOptions() const override {
+    zor_system_test::XvfbServer::Options options = X11Display::serverOptions();
+    options.sharedMemory = false;
+    return options;
+  }
+};
+
+TEST_F(X11DisplayWithoutSharedMemory, ImagesGoThroughTheConnectionAndAreDrawnTheSame) {
+  IWindow* window = startWindow();
+  ASSERT_TRUE(pumpUntil([] { return s_recorded.m_paints > 0; }));
+  const std::string log = drawImagesIntoTheWindow(window);
+  EXPECT_TRUE(contains(log, "The X server has no shared-memory images; window pictures go through the connection"))
+      << log;
   window->release();
 }
 
