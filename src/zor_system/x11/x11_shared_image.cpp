@@ -1,5 +1,6 @@
 #include "zor_system/x11/x11_shared_image.h"
 
+#include <X11/Xutil.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 

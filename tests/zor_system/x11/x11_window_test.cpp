@@ -375,9 +375,9 @@ TEST_F(X11Display, AStartOnAMissingServerFailsWithItsName) {
 }
 
 IImage* makeImage(uint32_t p_width, uint32_t p_height, PixelFormatEnum p_format, const uint8_t* p_pixel,
-                  uint32_t p_bytes) {
+                  uint32_t p_bytes, uint32_t p_pitch = 0) {
   IImage* image = zor_createObject<IImage>();
-  image->init(p_width, p_height, 0, p_format, ColorSpaceEnum::RGB, PixelFormatEnum::NONE, 0);
+  image->init(p_width, p_height, p_pitch, p_format, ColorSpaceEnum::RGB, PixelFormatEnum::NONE, 0);
   for (uint32_t y = 0; y < p_height; ++y) {
     for (uint32_t x = 0; x < p_width; ++x) {
       for (uint32_t b = 0; b < p_bytes; ++b) {
@@ -396,7 +396,9 @@ std::string X11Display::drawImagesIntoTheWindow(IWindow* p_window) {
   std::string log;
   const uint8_t rgb[3] = {0xC0, 0x20, 0x10};
   IImage* image = makeImage(40, 30, PixelFormatEnum::RGB_24, rgb, 3);
-  IImage* pattern = makeImage(300, 200, PixelFormatEnum::BGRA_32, rgb, 3);
+  // Rows longer than the pixels, as a device's back buffer may have them.
+  IImage* pattern = makeImage(300, 200, PixelFormatEnum::BGRA_32, rgb, 3, 300 * 4 + 64);
+  EXPECT_EQ(300u * 4 + 64, pattern->getPitch());
   for (uint32_t y = 0; y < 200; ++y) {
     for (uint32_t x = 0; x < 300; ++x) {
       uint8_t* pixel = pattern->getData() + y * pattern->getPitch() + 4 * x;
