@@ -23,6 +23,7 @@ class XvfbServer {
     std::string screen = "640x480x24";
     int dpi = 0;  // 0 leaves the server's default
     bool sharedMemory = true;  // false starts the server without its shared-memory images (MIT-SHM)
+    bool tcp = false;  // true: the server listens on TCP, and its display name reaches it that way
   };
 
   XvfbServer() : XvfbServer(Options()) {}
@@ -38,8 +39,15 @@ class XvfbServer {
       close(fds[0]);
       const std::string fd = std::to_string(fds[1]);
       const std::string dpi = std::to_string(p_options.dpi);
-      std::vector<const char*> argv = {"Xvfb",   "-displayfd", fd.c_str(), "-screen", "0", p_options.screen.c_str(),
-                                       "-nolisten", "tcp",     "-noreset"};
+      std::vector<const char*> argv = {"Xvfb",
+                                       "-displayfd",
+                                       fd.c_str(),
+                                       "-screen",
+                                       "0",
+                                       p_options.screen.c_str(),
+                                       p_options.tcp ? "-listen" : "-nolisten",
+                                       "tcp",
+                                       "-noreset"};
       if (p_options.dpi > 0) {
         argv.push_back("-dpi");
         argv.push_back(dpi.c_str());
@@ -68,7 +76,7 @@ class XvfbServer {
     }
     close(fds[0]);
     if (!number.empty()) {
-      m_display = ":" + number;
+      m_display = (p_options.tcp ? "127.0.0.1:" : ":") + number;
     }
   }
   ~XvfbServer() { stopChildServer(m_pid); }

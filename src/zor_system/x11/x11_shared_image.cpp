@@ -3,6 +3,7 @@
 #include <X11/Xutil.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
+#include <sys/socket.h>
 
 #include <cerrno>
 #include <cstring>
@@ -23,7 +24,25 @@ X11SharedImage::~X11SharedImage() {
   }
 }
 
+namespace {
+
+// TRUE when p_display's connection is a local socket: a server reached over TCP (on another machine,
+// or forwarded from one) would attach a segment of its own machine's under the same id.
+bool isLocalConnection(Display* p_display) {
+  sockaddr_storage address{};
+  socklen_t length = sizeof(address);
+  return getsockname(ConnectionNumber(p_display), reinterpret_cast<sockaddr*>(&address), &length) == 0 &&
+         address.ss_family == AF_UNIX;
+}
+
+}  // namespace
+
 bool_t X11SharedImage::create(Display* p_display, Visual* p_visual, uint32_t p_width, uint32_t p_height) {
+  if (!isLocalConnection(p_display)) {
+    ZOR_LOG_INFO("The X server is not reached through a local socket; window pictures go through the connection");
+    m_refused = TRUE;
+    return FALSE;
+  }
   int major = 0;
   int minor = 0;
   Bool pixmaps = False;

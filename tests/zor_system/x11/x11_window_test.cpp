@@ -463,11 +463,31 @@ class X11DisplayWithoutSharedMemory : public X11Display {
   }
 };
 
+// A server reached over TCP is taken as one on another machine: its own memory is not this one's.
+class X11DisplayOverTcp : public X11Display {
+ protected:
+  zor_system_test::XvfbServer::Options serverOptions() const override {
+    zor_system_test::XvfbServer::Options options = X11Display::serverOptions();
+    options.tcp = true;
+    return options;
+  }
+};
+
 TEST_F(X11DisplayWithoutSharedMemory, ImagesGoThroughTheConnectionAndAreDrawnTheSame) {
   IWindow* window = startWindow();
   ASSERT_TRUE(pumpUntil([] { return s_recorded.m_paints > 0; }));
   const std::string log = drawImagesIntoTheWindow(window);
   EXPECT_TRUE(contains(log, "The X server has no shared-memory images; window pictures go through the connection"))
+      << log;
+  window->release();
+}
+
+TEST_F(X11DisplayOverTcp, ImagesGoThroughTheConnectionAndAreDrawnTheSame) {
+  IWindow* window = startWindow();
+  ASSERT_TRUE(pumpUntil([] { return s_recorded.m_paints > 0; }));
+  const std::string log = drawImagesIntoTheWindow(window);
+  EXPECT_TRUE(contains(log, "The X server is not reached through a local socket; window pictures go through the "
+                            "connection"))
       << log;
   window->release();
 }
