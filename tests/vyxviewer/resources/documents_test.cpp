@@ -36,6 +36,7 @@
 #include "zor_common/resources/i_resources_pack.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/support/log_test_support.h"
 #include "zor_core/core_test_support.h"
 #include "zor_gui/gui_module.h"
 
@@ -73,13 +74,6 @@ std::pair<int, std::string> runGenerator(const std::string& p_arguments) {
   }
   const int status = pclose(pipe);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
-
-std::string makeTemporaryDirectory() {
-  std::string pattern = testing::TempDir() + "vyx_resources_XXXXXX";
-  const char* made = mkdtemp(pattern.data());
-  EXPECT_NE(made, nullptr);
-  return made != nullptr ? std::string(made) : std::string();
 }
 
 // A loaded file: the object (owned), the element its widgets hang under (a page's root, or the
@@ -470,7 +464,9 @@ TEST_F(DocumentsTest, MergingTheFilesKeepsOneCopyOfEachSharedResource) {
 // A second run into another directory writes the shipped bytes again, and its XML copy reads to
 // the same object as the binary file.
 TEST_F(DocumentsTest, ASecondRunWritesTheSameBytesAndItsXmlReadsAsTheBinaryFile) {
-  const std::string directory = makeTemporaryDirectory();
+  // Removed with what the run wrote when the test ends.
+  const zor_test::TemporaryDirectory temporary;
+  const std::string& directory = temporary.path();
   const auto [status, output] = runGenerator(directory + " --xml");
   ASSERT_EQ(status, 0) << output;
   for (const char* file : kFiles) {
@@ -487,7 +483,8 @@ TEST_F(DocumentsTest, ASecondRunWritesTheSameBytesAndItsXmlReadsAsTheBinaryFile)
 }
 
 TEST_F(DocumentsTest, AFailedRunEndsWithStatusOneAndSaysWhatFailed) {
-  const std::string directory = makeTemporaryDirectory();
+  const zor_test::TemporaryDirectory temporary;
+  const std::string& directory = temporary.path();
   const struct {
     std::string m_arguments;
     const char* m_message;
