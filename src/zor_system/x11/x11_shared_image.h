@@ -36,9 +36,6 @@ class X11SharedImage {
   // the connection the segment was attached on, still open.
   void release(Display* p_display);
 
-  // TRUE once shared memory was found unusable on the display.
-  bool_t isRefused() const { return m_refused; }
-
  private:
   // Makes the segment for p_width x p_height; FALSE, with m_refused set, when the server cannot
   // attach it.

@@ -380,6 +380,7 @@ bool_t X11Window::drawImage(const IImage* p_image) {
     }
   }
   XFreeGC(level.m_display, gc);
+  // The shared put has waited for the server already; the connection's put is sent now.
   XFlush(level.m_display);
   if (converted != nullptr) {
     converted->release();

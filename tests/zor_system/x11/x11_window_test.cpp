@@ -454,43 +454,42 @@ TEST_F(X11Display, AnImageIsDrawnInTheServersLayoutAndOneLargerThanTheWindowIsRe
   window->release();
 }
 
-class X11DisplayWithoutSharedMemory : public X11Display {
+// A server where the window's pictures cannot go through shared memory, and the line that says so.
+struct ConnectionPutCase {
+  const char* m_name;
+  bool m_sharedMemory;
+  bool m_tcp;
+  const char* m_logged;
+};
+
+const ConnectionPutCase kConnectionPutCases[] = {
+    {"WithoutSharedMemory", false, false,
+     "The X server has no shared-memory images; window pictures go through the connection"},
+    // A server reached over TCP is taken as one on another machine: its memory is not this one's.
+    {"OverTcp", true, true, "The X server is not reached through a local socket; window pictures go through the connection"},
+};
+
+class X11DisplayPuttingThroughTheConnection : public X11Display,
+                                              public testing::WithParamInterface<ConnectionPutCase> {
  protected:
   zor_system_test::XvfbServer::Options serverOptions() const override {
     zor_system_test::XvfbServer::Options options = X11Display::serverOptions();
-    options.sharedMemory = false;
+    options.sharedMemory = GetParam().m_sharedMemory;
+    options.tcp = GetParam().m_tcp;
     return options;
   }
 };
 
-// A server reached over TCP is taken as one on another machine: its own memory is not this one's.
-class X11DisplayOverTcp : public X11Display {
- protected:
-  zor_system_test::XvfbServer::Options serverOptions() const override {
-    zor_system_test::XvfbServer::Options options = X11Display::serverOptions();
-    options.tcp = true;
-    return options;
-  }
-};
-
-TEST_F(X11DisplayWithoutSharedMemory, ImagesGoThroughTheConnectionAndAreDrawnTheSame) {
+TEST_P(X11DisplayPuttingThroughTheConnection, ImagesGoThroughTheConnectionAndAreDrawnTheSame) {
   IWindow* window = startWindow();
   ASSERT_TRUE(pumpUntil([] { return s_recorded.m_paints > 0; }));
   const std::string log = drawImagesIntoTheWindow(window);
-  EXPECT_TRUE(contains(log, "The X server has no shared-memory images; window pictures go through the connection"))
-      << log;
+  EXPECT_TRUE(contains(log, GetParam().m_logged)) << log;
   window->release();
 }
 
-TEST_F(X11DisplayOverTcp, ImagesGoThroughTheConnectionAndAreDrawnTheSame) {
-  IWindow* window = startWindow();
-  ASSERT_TRUE(pumpUntil([] { return s_recorded.m_paints > 0; }));
-  const std::string log = drawImagesIntoTheWindow(window);
-  EXPECT_TRUE(contains(log, "The X server is not reached through a local socket; window pictures go through the "
-                            "connection"))
-      << log;
-  window->release();
-}
+INSTANTIATE_TEST_SUITE_P(Servers, X11DisplayPuttingThroughTheConnection, testing::ValuesIn(kConnectionPutCases),
+                         [](const testing::TestParamInfo<ConnectionPutCase>& p_info) { return p_info.param.m_name; });
 
 TEST_F(X11Display, AColourCursorSetOnTheWindowIsCapturedBackWithItsHotSpot) {
   IWindow* window = startWindow();
