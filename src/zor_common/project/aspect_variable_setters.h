@@ -1,4 +1,4 @@
-// The typed setters of aspect variables, one entry each: name suffix, parameter type, stored type
+// The typed setters of look variables, one entry each: name suffix, parameter type, stored type
 // and how the value is made. PLAIN and BOOLEAN values are made by the matching
 // zor_create*VariableValue; an OWNED value copies its object. RectSize and BoxSize have no setter
 // because no look variable has those types.

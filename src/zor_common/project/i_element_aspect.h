@@ -23,9 +23,9 @@
 namespace zor {
 
 typedef ObjectReserved ElementAspectReserved;
-// The variables of an aspect by name; one reference held to each.
+// The variables of a look by name; one reference held to each.
 typedef HashMap<String, AspectVariable*> AspectVariablesByName;
-// The declarations an element shares with its aspects, by name.
+// The declarations an element shares with its looks, by name.
 typedef HashMap<String, VariableDescriptor*> AspectVariableDescriptors;
 
 #define ZOR_ELEMENT_ASPECT_OPERATIONS(X)                                                                           \
