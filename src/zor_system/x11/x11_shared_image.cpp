@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "zor_common/base/log.h"
@@ -37,47 +38,45 @@ bool isLocalConnection(Display* p_display) {
 
 }  // namespace
 
+bool_t X11SharedImage::refuse(Display* p_display, bool_t p_failure, const char* p_reason) {
+  if (p_failure) {
+    ZOR_LOG_WARN("%s; window pictures go through the connection", p_reason);
+  } else {
+    ZOR_LOG_INFO("%s; window pictures go through the connection", p_reason);
+  }
+  destroy(p_display, FALSE);
+  m_refused = TRUE;
+  return FALSE;
+}
+
 bool_t X11SharedImage::create(Display* p_display, Visual* p_visual, uint32_t p_width, uint32_t p_height) {
+  m_segment = XShmSegmentInfo{};
+  m_segment.shmid = -1;
   if (!isLocalConnection(p_display)) {
-    ZOR_LOG_INFO("The X server is not reached through a local socket; window pictures go through the connection");
-    m_refused = TRUE;
-    return FALSE;
+    return refuse(p_display, FALSE, "The X server is not reached through a local socket");
   }
   int major = 0;
   int minor = 0;
   Bool pixmaps = False;
   if (!XShmQueryVersion(p_display, &major, &minor, &pixmaps)) {
-    ZOR_LOG_INFO("The X server has no shared-memory images; window pictures go through the connection");
-    m_refused = TRUE;
-    return FALSE;
+    return refuse(p_display, FALSE, "The X server has no shared-memory images");
   }
-  m_segment = XShmSegmentInfo{};
-  m_segment.shmid = -1;
   m_image = XShmCreateImage(p_display, p_visual, 24, ZPixmap, nullptr, &m_segment, p_width, p_height);
   if (m_image == nullptr || m_image->bits_per_pixel != 32) {
-    ZOR_LOG_INFO("The X server's visual takes no 32-bit shared-memory image; window pictures go through the connection");
-    destroy(p_display, FALSE);
-    m_refused = TRUE;
-    return FALSE;
+    return refuse(p_display, FALSE, "The X server's visual takes no 32-bit shared-memory image");
   }
   const size_t bytes = static_cast<size_t>(m_image->bytes_per_line) * static_cast<size_t>(m_image->height);
+  char reason[128];
   // Owner-only: no other user's process can read or write the window's pictures.
   m_segment.shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
   if (m_segment.shmid < 0) {
-    ZOR_LOG_WARN("Unable to make a shared-memory segment of %zu bytes (errno %d); window pictures go through the "
-                 "connection",
-                 bytes, errno);
-    destroy(p_display, FALSE);
-    m_refused = TRUE;
-    return FALSE;
+    snprintf(reason, sizeof(reason), "Unable to make a shared-memory segment of %zu bytes (errno %d)", bytes, errno);
+    return refuse(p_display, TRUE, reason);
   }
   void* address = shmat(m_segment.shmid, nullptr, 0);
   if (address == reinterpret_cast<void*>(-1)) {
-    ZOR_LOG_WARN("Unable to map the shared-memory segment (errno %d); window pictures go through the connection",
-                 errno);
-    destroy(p_display, FALSE);
-    m_refused = TRUE;
-    return FALSE;
+    snprintf(reason, sizeof(reason), "Unable to map the shared-memory segment (errno %d)", errno);
+    return refuse(p_display, TRUE, reason);
   }
   m_segment.shmaddr = static_cast<char*>(address);
   m_image->data = m_segment.shmaddr;
@@ -87,10 +86,7 @@ bool_t X11SharedImage::create(Display* p_display, Visual* p_visual, uint32_t p_w
   // The round trip of the check lets the server attach before the segment is marked for removal.
   if (!attached || trap.check(p_display)) {
     // A server on another machine cannot reach this machine's memory.
-    ZOR_LOG_INFO("The X server cannot attach a shared-memory image; window pictures go through the connection");
-    destroy(p_display, FALSE);
-    m_refused = TRUE;
-    return FALSE;
+    return refuse(p_display, FALSE, "The X server cannot attach a shared-memory image");
   }
   // Marked for removal now that both sides hold it, so that it cannot outlive them.
   (void)shmctl(m_segment.shmid, IPC_RMID, nullptr);

@@ -40,6 +40,9 @@ class X11SharedImage {
   // Makes the segment for p_width x p_height; FALSE, with m_refused set, when the server cannot
   // attach it.
   bool_t create(Display* p_display, Visual* p_visual, uint32_t p_width, uint32_t p_height);
+  // Logs p_reason (a WARN when p_failure, a failed call of this side's, else INFO) with the road
+  // the pictures take instead, frees what create made and remembers the refusal; FALSE.
+  bool_t refuse(Display* p_display, bool_t p_failure, const char* p_reason);
   // Frees what create made, whether the server attached it or not.
   void destroy(Display* p_display, bool_t p_attached);
 
