@@ -6,6 +6,7 @@ void ConfigPair::clear() {
   m_name.clear();
   m_value.clear();
   m_numeric = FALSE;
+  m_written.clear();
 }
 
 const String& ConfigPair::getClassName() const { return zor_getNameAssociatedToType<ConfigPair>(); }

@@ -1,5 +1,8 @@
 #include "zor_core/parsing/config_parser.h"
 
+#include <cstddef>
+#include <cstdint>
+
 #include "zor_common/base/log.h"
 #include "zor_common/parsing/config_pair.h"
 #include "zor_common/parsing/i_lexer.h"
@@ -8,31 +11,83 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/text/string.h"
+#include "zor_common/text/wrapped_string.h"
 
 namespace zor {
 
 namespace {
 
-// What the walk over the tokens carries from one token to the next, line ends included: the
-// parser never sees them.
+// What the walk over the tokens carries from one token to the next. The parser sees no line ends,
+// only the line each token starts on: a key and its section carry over from line to line, a value
+// does not.
 struct ParseState {
   ConfigSection* m_section = nullptr;
   String m_sectionName;
   String m_key;
   bool_t m_inHeader = FALSE;
   bool_t m_equalsSeen = FALSE;
+  // The line of the last "=": a value belongs to it only on that line.
+  uint64_t m_equalsLine = 0;
 };
+
+// One past the token's last byte in the input: a closed string's closing quote is its own.
+const char* tokenEnd(const Token& p_token) {
+  const char* end = p_token.m_text.getData() + p_token.m_text.getLength();
+  if (p_token.m_type == TokenTypeEnum::ZOR_TOKEN_TYPE_STRING_LITERAL && end < p_token.m_cursor.m_end &&
+      *end == '"') {
+    ++end;
+  }
+  return end;
+}
+
+// Whether only spaces stand between the token and the end of its line or of the input: the "=" of
+// an entry that ends the tokens has an empty value there, but not where the lexer stopped early
+// on bytes it could not read.
+bool_t isLineEndAfter(const Token& p_token) {
+  for (const char* at = tokenEnd(p_token); at < p_token.m_cursor.m_end; ++at) {
+    if (*at == '\n' || *at == '\r') {
+      return TRUE;
+    }
+    if (*at != ' ') {
+      return FALSE;
+    }
+  }
+  return TRUE;
+}
+
+// The bytes from the value's first one (a string's opening quote) to the end of the last item on
+// its line, a comment left out.
+String writtenValue(const Array<Token*>& p_tokens, size_t p_position) {
+  const Token& value = *p_tokens[p_position];
+  const char* begin = value.m_cursor.m_current;
+  if (value.m_type == TokenTypeEnum::ZOR_TOKEN_TYPE_STRING_LITERAL) {
+    --begin;
+  }
+  const char* end = tokenEnd(value);
+  for (size_t at = p_position + 1; at < p_tokens.getSize(); ++at) {
+    const Token& next = *p_tokens[at];
+    if (next.m_cursor.m_line != value.m_cursor.m_line || next.m_type == TokenTypeEnum::ZOR_TOKEN_TYPE_COMMENT) {
+      break;
+    }
+    end = tokenEnd(next);
+  }
+  return String(WrappedString(begin, static_cast<size_t>(end - begin)));
+}
 
 // Appends the pair to the current section; an entry before any section has nowhere to go and is
 // dropped.
-void addPair(ParseState& p_state, const Token& p_token, bool_t p_numeric) {
+void addPair(ParseState& p_state, const String& p_value, bool_t p_numeric, const String& p_written) {
   p_state.m_equalsSeen = FALSE;
   if (p_state.m_section == nullptr) {
     return;
   }
-  ConfigPair* pair = new ConfigPair(p_state.m_key, String(p_token.m_text), p_numeric);
+  ConfigPair* pair = new ConfigPair(p_state.m_key, p_value, p_numeric, p_written);
   p_state.m_section->pushBackPair(pair);
   pair->release();
+}
+
+void addValuePair(ParseState& p_state, const Array<Token*>& p_tokens, size_t p_position, bool_t p_numeric) {
+  addPair(p_state, String(p_tokens[p_position]->m_text), p_numeric, writtenValue(p_tokens, p_position));
 }
 
 bool_t isPunctuator(const Token& p_token, char p_character) {
@@ -78,6 +133,12 @@ bool_t ConfigParserLevel::parse(ITextParser* p_parser) {
   ParseState state;
   for (; position < tokens.getSize(); ++position) {
     const Token& token = *tokens[position];
+    // An "=" whose line ends without a value gives the entry an empty one, rather than take the
+    // next line's first word and leave that line's own entry without its key.
+    if (state.m_equalsSeen && token.m_type != TokenTypeEnum::ZOR_TOKEN_TYPE_COMMENT &&
+        token.m_cursor.m_line != state.m_equalsLine) {
+      addPair(state, String(), FALSE, String());
+    }
     switch (token.m_type) {
       case TokenTypeEnum::ZOR_TOKEN_TYPE_PUNCTUATOR:
         if (isPunctuator(token, '[')) {
@@ -93,13 +154,14 @@ bool_t ConfigParserLevel::parse(ITextParser* p_parser) {
           state.m_inHeader = FALSE;
         } else if (isPunctuator(token, '=')) {
           state.m_equalsSeen = TRUE;
+          state.m_equalsLine = token.m_cursor.m_line;
         }
         break;
       case TokenTypeEnum::ZOR_TOKEN_TYPE_IDENTIFIER:
         if (state.m_inHeader) {
           state.m_sectionName = String(token.m_text);
         } else if (state.m_equalsSeen) {
-          addPair(state, token, FALSE);
+          addValuePair(state, tokens, position, FALSE);
         } else {
           state.m_key = String(token.m_text);
         }
@@ -107,18 +169,21 @@ bool_t ConfigParserLevel::parse(ITextParser* p_parser) {
       case TokenTypeEnum::ZOR_TOKEN_TYPE_INTEGER_LITERAL:
       case TokenTypeEnum::ZOR_TOKEN_TYPE_FLOATING_LITERAL:
         if (state.m_equalsSeen) {
-          addPair(state, token, TRUE);
+          addValuePair(state, tokens, position, TRUE);
         }
         break;
       case TokenTypeEnum::ZOR_TOKEN_TYPE_CHARACTER_LITERAL:
       case TokenTypeEnum::ZOR_TOKEN_TYPE_STRING_LITERAL:
         if (state.m_equalsSeen) {
-          addPair(state, token, FALSE);
+          addValuePair(state, tokens, position, FALSE);
         }
         break;
       default:
         break;
     }
+  }
+  if (state.m_equalsSeen && !tokens.isEmpty() && isLineEndAfter(*tokens[tokens.getSize() - 1])) {
+    addPair(state, String(), FALSE, String());
   }
   return TRUE;
 }

@@ -1,8 +1,8 @@
 // ConfigParser, the core's configuration-file parser behind IConfigParser: a text parser that sets
 // up its own lexer for the format (blanks and line ends separate; "[", "]" and "=" are punctuators;
 // "#" comments run to the end of the line; values are words, numbers or double-quoted strings) and
-// reads the tokens into sections of key and value pairs. Malformed text is never an error: tokens
-// that fit no rule are passed over.
+// reads the tokens into sections of key and value pairs; an "=" with nothing after it on its line
+// gives an empty value. Malformed text is never an error: tokens that fit no rule are passed over.
 #pragma once
 
 #include "zor_common/base/types.h"

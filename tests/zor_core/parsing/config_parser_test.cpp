@@ -88,7 +88,9 @@ TEST_F(ConfigParserTest, TheFormatsRules) {
   const Case cases[] = {
       {"a comment alone does not hide the next line", "[s]\n#\nk = 1\n", {"s: k=#1"}},
       {"a comment after an entry", "[s]\nk = v # note\nl = 2", {"s: k=v l=#2"}},
-      {"after an equals sign and a comment the next word is the value", "[s]\nk =# v\nl = 2", {"s: k=l k=#2"}},
+      {"an equals sign with only a comment after it gives an empty value", "[s]\nk =# v\nl = 2", {"s: k= l=#2"}},
+      {"an equals sign that ends its line gives an empty value", "[s]\nk =\nl = 2", {"s: k= l=#2"}},
+      {"an equals sign that ends the file gives an empty value", "[s]\nk = ", {"s: k="}},
       {"a quoted value keeps its spaces and loses its quotes", "[s]\nname = \"a b\"", {"s: name=a b"}},
       {"escapes stay as written", "[s]\np = \"a\\\"b\"", {"s: p=a\\\"b"}},
       {"an unquoted second word is the next key", "[s]\nname = a b\n= c", {"s: name=a b=c"}},
@@ -112,6 +114,39 @@ TEST_F(ConfigParserTest, TheFormatsRules) {
     std::string log;
     EXPECT_EQ(parseText(c.text, &log), c.sections);
     EXPECT_EQ(log, "");
+    std::swap(parser, m_parser);
+    parser->release();
+  }
+}
+
+// What a reader that wants an entry's whole value gets: all that stands on the line from the
+// value on, where the parser's value is only the first item.
+TEST_F(ConfigParserTest, AnEntryKeepsItsValueAsWrittenOnItsLine) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* value;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"a number alone", "[s]\np = 4815\nq = 1", "4815", "4815"},
+      {"letters glued to a number", "[s]\np = 81x\n", "81", "81x"},
+      {"a second word, a comment after it", "[s]\nname = a b # note\n", "a", "a b"},
+      {"a quoted text and a word after it", "[s]\nq = \"a b\" c\r\nr = 2", "a b", "\"a b\" c"},
+      {"a quoted text across lines", "[s]\nq = \"a\nb\"\nr = 2", "a\nb", "\"a\nb\""},
+      {"an unterminated quoted text", "[s]\nq = \"ab", "ab", "\"ab"},
+      {"a word with a sign", "[s]\nn = -5\t\n", "-5\t", "-5\t"},
+      {"nothing after the equals sign", "[s]\nk =\nl = 2", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    IConfigParser* parser = zor_createObject<IConfigParser>();
+    std::swap(parser, m_parser);
+    parseText(c.text);
+    ASSERT_EQ(m_parser->getSections().getSize(), 1u);
+    const zor::ConfigPair* pair = m_parser->getSections().frontConst()->getPairs().frontConst();
+    EXPECT_EQ(std::string(pair->getValue().getData()), c.value);
+    EXPECT_EQ(std::string(pair->getWrittenValue().getData()), c.written);
     std::swap(parser, m_parser);
     parser->release();
   }
@@ -176,13 +211,16 @@ TEST_F(ConfigParserTest, ItSetsUpItsOwnLexerOverItsInputAndACopyHasNoSections) {
 }
 
 TEST(ConfigRecordsTest, PairsAndSectionsCloneAndClearAsRecords) {
-  zor::ConfigPair* pair = new zor::ConfigPair(String("k"), String("v"), TRUE);
+  zor::ConfigPair* pair = new zor::ConfigPair(String("k"), String("v"), TRUE, String("v w"));
   zor::ConfigPair* pairCopy = static_cast<zor::ConfigPair*>(pair->clone());
   EXPECT_EQ(std::string(pairCopy->getValue().getData()), "v");
+  EXPECT_EQ(std::string(pairCopy->getWrittenValue().getData()), "v w");
   EXPECT_EQ(pairCopy->isNumeric(), TRUE);
   EXPECT_EQ(std::string(pairCopy->getClassName().getData()), "ConfigPair");
   pairCopy->clear();
-  EXPECT_EQ(pairCopy->getName().getLength() + pairCopy->getValue().getLength(), 0u);
+  EXPECT_EQ(pairCopy->getName().getLength() + pairCopy->getValue().getLength() +
+                pairCopy->getWrittenValue().getLength(),
+            0u);
   EXPECT_EQ(pairCopy->isNumeric(), FALSE);
   pairCopy->release();
 
