@@ -105,11 +105,18 @@ void warnClamped(const String& p_origin, const String& p_text, const String& p_c
                p_clamped.getData());
 }
 
-// Text that does not read whole as the setting's kind is still taken as far as it reads, as the
-// sources always have; the line says what the setting was given and what it made of it.
-void warnNotANumber(const String& p_origin, const String& p_text, const char* p_kind, const String& p_taken) {
+// Text that does not read whole as the setting's kind: refused (TRUE), or taken as p_taken, what
+// it reads as, as the reading says; the line says what the setting was given and what it made of it.
+bool_t refuseNotANumber(SettingReadingEnum p_reading, const String& p_origin, const String& p_text,
+                        const char* p_kind, const String& p_taken) {
+  if (p_reading == SettingReadingEnum::WHOLE) {
+    ZOR_LOG_WARN("Setting %s: value %s is not %s, the setting keeps its value", p_origin.getData(),
+                 p_text.getData(), p_kind);
+    return TRUE;
+  }
   ZOR_LOG_WARN("Setting %s: value %s is not %s, taken as %s", p_origin.getData(), p_text.getData(), p_kind,
                p_taken.getData());
+  return FALSE;
 }
 
 // The smaller of the value and the maximum, then the larger of that and the minimum, so a minimum
@@ -121,12 +128,14 @@ V clampValue(V p_value, V p_minimum, V p_maximum) {
 }
 
 template <typename T>
-void applyInteger(T* p_variable, T p_minimum, T p_maximum, const String& p_text, const String& p_origin) {
+void applyInteger(T* p_variable, T p_minimum, T p_maximum, const String& p_text, const String& p_origin,
+                  SettingReadingEnum p_reading) {
   bool_t hasDigits = FALSE;
   const char* end = nullptr;
   const WideInteger parsed = parseWideInteger(p_text.getData(), hasDigits, &end);
-  if (!hasDigits || !isBlankToTheEnd(end)) {
-    warnNotANumber(p_origin, p_text, "a whole number", formatWide(parsed));
+  if ((!hasDigits || !isBlankToTheEnd(end)) &&
+      refuseNotANumber(p_reading, p_origin, p_text, "a whole number", formatWide(parsed))) {
+    return;
   }
   const WideInteger clamped =
       clampValue<WideInteger>(parsed, static_cast<WideInteger>(p_minimum), static_cast<WideInteger>(p_maximum));
@@ -137,10 +146,12 @@ void applyInteger(T* p_variable, T p_minimum, T p_maximum, const String& p_text,
 }
 
 template <typename T>
-void applyFloating(T* p_variable, T p_minimum, T p_maximum, const String& p_text, const String& p_origin) {
+void applyFloating(T* p_variable, T p_minimum, T p_maximum, const String& p_text, const String& p_origin,
+                   SettingReadingEnum p_reading) {
   const double parsed = zor_convertStringToDouble(p_text.getData());
-  if (!isDecimalNumberText(p_text.getData())) {
-    warnNotANumber(p_origin, p_text, "a number", String::newFormatted("%.15g", parsed));
+  if (!isDecimalNumberText(p_text.getData()) &&
+      refuseNotANumber(p_reading, p_origin, p_text, "a number", String::newFormatted("%.15g", parsed))) {
+    return;
   }
   const double clamped = clampValue<double>(parsed, static_cast<double>(p_minimum), static_cast<double>(p_maximum));
   if (clamped != parsed) {
@@ -149,14 +160,15 @@ void applyFloating(T* p_variable, T p_minimum, T p_maximum, const String& p_text
   *p_variable = static_cast<T>(clamped);
 }
 
-// True for a number (its value non-zero) or one of the six words; false, with p_known false,
-// for any other text.
+// True for a whole number (its value non-zero) or one of the six words; false, with p_known
+// false, for any other text ("1x" among it).
 bool_t readFlag(const String& p_text, bool_t& p_known) {
   p_known = TRUE;
   const char* text = p_text.getData();
   bool_t hasDigits = FALSE;
-  const WideInteger number = parseWideInteger(text, hasDigits);
-  if (hasDigits) {
+  const char* end = nullptr;
+  const WideInteger number = parseWideInteger(text, hasDigits, &end);
+  if (hasDigits && isBlankToTheEnd(end)) {
     return number != 0 ? TRUE : FALSE;
   }
   for (const char* word : {"true", "yes", "on"}) {
@@ -294,6 +306,7 @@ struct DefaultApplier {
 struct TextApplier {
   const String& m_text;
   const String& m_origin;
+  SettingReadingEnum m_reading;
   // The refusals are logged under the public entry point's name, as a line from it would be.
   const char* m_function;
 
@@ -314,9 +327,9 @@ struct TextApplier {
       return;
     }
     if constexpr (std::is_floating_point_v<T>) {
-      applyFloating<T>(p_variable, p_minimum, p_maximum, m_text, m_origin);
+      applyFloating<T>(p_variable, p_minimum, p_maximum, m_text, m_origin, m_reading);
     } else {
-      applyInteger<T>(p_variable, p_minimum, p_maximum, m_text, m_origin);
+      applyInteger<T>(p_variable, p_minimum, p_maximum, m_text, m_origin, m_reading);
     }
   }
   void visitString(String* p_variable, const String&) { *p_variable = m_text; }
@@ -348,8 +361,9 @@ void zor_refuseSettingText(const SettingValue& p_setting, const String& p_text, 
                p_text.getData(), wantsText ? "a number" : "a text", wantsText ? "a text" : "a number");
 }
 
-void zor_applySettingText(const SettingValue& p_setting, const String& p_text, const String& p_origin) {
-  TextApplier applier{p_text, p_origin, ZOR_FUNCTION};
+void zor_applySettingText(const SettingValue& p_setting, const String& p_text, const String& p_origin,
+                          SettingReadingEnum p_reading) {
+  TextApplier applier{p_text, p_origin, p_reading, ZOR_FUNCTION};
   visitSettingVariable(p_setting, applier);
 }
 

@@ -62,7 +62,7 @@ bool_t SettingsHandlerLevel::selectCommandLineArgument(const String& p_argument,
       if (p_position >= p_arguments.getSize()) {
         return FALSE;
       }
-      zor_applySettingText(setting, p_arguments[p_position], p_argument);
+      zor_applySettingText(setting, p_arguments[p_position], p_argument, SettingReadingEnum::LEADING);
       return TRUE;
     }
   }

@@ -24,18 +24,13 @@ namespace {
 // it is read into memory.
 constexpr uint64_t MAX_CONF_FILE_SIZE = 16u * 1024u * 1024u;
 
-// A number written with a sign is read as a word by the parser; a number setting takes it all the
-// same, so that a negative value is not lost.
-bool_t isSignedNumberText(const String& p_text) {
-  const char* text = p_text.getData();
-  if (text[0] != '-' && text[0] != '+') {
-    return FALSE;
-  }
-  return (text[1] >= '0' && text[1] <= '9') || text[1] == '.' ? TRUE : FALSE;
+// The format's double quote begins a text: such an entry is one by the writer's choice.
+bool_t isQuotedEntry(const ConfigPair& p_pair) {
+  return !p_pair.isNumeric() && p_pair.getWrittenValue().getData()[0] == '"' ? TRUE : FALSE;
 }
 
-// Whether a value of the pair's kind suits the setting: numbers take numeric values, texts and
-// enumerations non-numeric ones, and a flag either (a number or a word).
+// Whether an entry of its kind suits the setting: numbers take any entry but a quoted text, texts
+// and enumerations any entry but a number, and a flag either.
 bool_t isPairOfSuitableKind(VariableTypeEnum p_type, const ConfigPair& p_pair) {
   switch (p_type) {
     case VariableTypeEnum::ZOR_VARIABLE_BOOL:
@@ -44,8 +39,20 @@ bool_t isPairOfSuitableKind(VariableTypeEnum p_type, const ConfigPair& p_pair) {
     case VariableTypeEnum::ZOR_VARIABLE_ENUM:
       return p_pair.isNumeric() ? FALSE : TRUE;
     default:
-      return p_pair.isNumeric() || isSignedNumberText(p_pair.getValue()) ? TRUE : FALSE;
+      return isQuotedEntry(p_pair) ? FALSE : TRUE;
   }
+}
+
+// The text a number or a flag reads from an entry: all that stands on the entry's line as its
+// value, as the environment gives a variable's whole text ("81x", not the 81 the parser reads
+// first; "" for an "=" with nothing after it), or a quoted text's content. Texts and enumerations
+// take the value the parser read.
+const String& entryText(VariableTypeEnum p_type, const ConfigPair& p_pair) {
+  if (p_type == VariableTypeEnum::ZOR_VARIABLE_STRING || p_type == VariableTypeEnum::ZOR_VARIABLE_ENUM ||
+      isQuotedEntry(p_pair)) {
+    return p_pair.getValue();
+  }
+  return p_pair.getWrittenValue();
 }
 
 // Reads the whole file; null, logged, when it cannot be opened or read.
@@ -90,7 +97,7 @@ bool_t SettingsHandlerLevel::transfer(const String& p_systemConfPath, bool_t p_e
       const String& name = (*it)->getEnvName();
       String text;
       if (name.getLength() != 0 && zor_getEnvironmentVariableString(name, text)) {
-        zor_applySettingText(**it, text, name);
+        zor_applySettingText(**it, text, name, SettingReadingEnum::WHOLE);
       }
     }
   }
@@ -145,7 +152,7 @@ bool_t SettingsHandlerLevel::transferFromConf(const String& p_path) const {
     }
     ZOR_ASSERT(it4->m_second != NULL);
     if (isPairOfSuitableKind(setting.getType(), *it4->m_second)) {
-      zor_applySettingText(setting, it4->m_second->getValue(), key);
+      zor_applySettingText(setting, entryText(setting.getType(), *it4->m_second), key, SettingReadingEnum::WHOLE);
     } else {
       zor_refuseSettingText(setting, it4->m_second->getValue(), key);
     }

@@ -298,7 +298,7 @@ TEST_F(ViewerSettingsTest, EverySettingReachesItsField) {
 
 // A value a setting cannot take as its kind, from the system file, the environment, the local
 // file or the command line, gives a WARN line naming the setting and the value; the setting keeps
-// what a lower source gave it, or takes what the value reads as.
+// what a lower source gave it, or, on the command line, takes what the value reads as.
 TEST_F(ViewerSettingsTest, AValueOfTheWrongKindIsReportedFromEverySource) {
   struct Case {
     const char* m_name;
@@ -312,14 +312,15 @@ TEST_F(ViewerSettingsTest, AValueOfTheWrongKindIsReportedFromEverySource) {
   };
   const Case cases[] = {
       {"a port as text in the local file", nullptr, nullptr, "[transport]\ntcp-port = fast\n", {}, 4815,
-       LogLevelEnum::INFO, "Setting transport.tcp-port: value fast is a text where a number is wanted"},
+       LogLevelEnum::INFO, "Setting transport.tcp-port: value fast is not a whole number, the setting keeps its value"},
       {"a port as text in the local file keeps the system file's", "[transport]\ntcp-port = 1001\n", nullptr,
        "[transport]\ntcp-port = \"1003\"\n", {}, 1001, LogLevelEnum::INFO,
        "Setting transport.tcp-port: value 1003 is a text where a number is wanted"},
       {"a port as text in the system file", "[transport]\ntcp-port = fast\n", nullptr, nullptr, {}, 4815,
-       LogLevelEnum::INFO, "Setting transport.tcp-port: value fast is a text where a number is wanted"},
-      {"a port with a tail in the environment", nullptr, "VYX_VIEWER_TRANSPORT_TCP_PORT=1002x", nullptr, {}, 1002,
-       LogLevelEnum::INFO, "Setting VYX_VIEWER_TRANSPORT_TCP_PORT: value 1002x is not a whole number, taken as 1002"},
+       LogLevelEnum::INFO, "Setting transport.tcp-port: value fast is not a whole number, the setting keeps its value"},
+      {"a port with a tail in the environment", nullptr, "VYX_VIEWER_TRANSPORT_TCP_PORT=1002x", nullptr, {}, 4815,
+       LogLevelEnum::INFO,
+       "Setting VYX_VIEWER_TRANSPORT_TCP_PORT: value 1002x is not a whole number, the setting keeps its value"},
       {"a port as text on the command line", nullptr, nullptr, nullptr, {"--tcp-port", "fast"}, 1,
        LogLevelEnum::INFO, "Setting --tcp-port: value fast is not a whole number, taken as 0"},
       {"a port out of range on the command line", nullptr, nullptr, nullptr, {"--tcp-port", "70000"}, 65535,
@@ -352,6 +353,62 @@ TEST_F(ViewerSettingsTest, AValueOfTheWrongKindIsReportedFromEverySource) {
       reported = reported || (contains(line, "WARN") && contains(line, c.m_warning));
     }
     EXPECT_TRUE(reported) << output;
+  }
+}
+
+// The port the viewer dials, from a value that reads whole, one out of range, or one that does not
+// read as a number, given by a configuration file or by the environment: the same value gives
+// the same port and the same single WARN line from either, and a refused value leaves the port
+// the layers below gave (the default, or the system file's).
+TEST_F(ViewerSettingsTest, APortReadsAlikeFromTheFileAndTheEnvironment) {
+  struct Case {
+    const char* m_value;
+    // 0: the port the layers below gave.
+    uint16_t m_port;
+    // After "Setting <name>: value <value> "; empty: no WARN.
+    const char* m_warning;
+  };
+  const Case cases[] = {
+      {"81x", 0, "is not a whole number, the setting keeps its value"},
+      {"abc", 0, "is not a whole number, the setting keeps its value"},
+      {"", 0, "is not a whole number, the setting keeps its value"},
+      {"-5", 1, "is out of range, clamped to 1"},
+      {"70000", 65535, "is out of range, clamped to 65535"},
+      {"9001", 9001, ""},
+  };
+  for (const bool fromFile : {true, false}) {
+    for (const bool systemFileBelow : {false, true}) {
+      for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(fromFile ? "local file" : "environment") + " gives \"" + c.m_value + "\"" +
+                     (systemFileBelow ? " over the system file's 9443" : ""));
+        // The entry after it shows that an empty value does not take the next line's.
+        const std::string entry = std::string("[transport]\nwss-port = ") + c.m_value + "\ntcp-port = 4816\n";
+        startAfresh(systemFileBelow ? "[transport]\nwss-port = 9443\n" : nullptr, fromFile ? entry.c_str() : nullptr);
+        if (!fromFile) {
+          ASSERT_EQ(setenv("VYX_VIEWER_TRANSPORT_WSS_PORT", c.m_value, 1), 0);
+        }
+        std::string output;
+        ASSERT_EQ(read({}, &output), SettingsOutcomeEnum::RUN);
+        const uint16_t below = systemFileBelow ? 9443 : 8191;
+        EXPECT_EQ(m_viewer->m_wssPort, c.m_port != 0 ? c.m_port : below);
+        EXPECT_EQ(m_viewer->m_tcpPort, fromFile ? 4816 : 4815);
+        std::vector<std::string> warnings;
+        for (const std::string& line : splitLines(output)) {
+          if (contains(line, "WARN")) {
+            warnings.push_back(line);
+          }
+        }
+        if (c.m_warning[0] == '\0') {
+          EXPECT_TRUE(warnings.empty()) << output;
+          continue;
+        }
+        const std::string origin = fromFile ? "transport.wss-port" : "VYX_VIEWER_TRANSPORT_WSS_PORT";
+        EXPECT_EQ(warnings.size(), 1u) << output;
+        EXPECT_TRUE(!warnings.empty() &&
+                    contains(warnings[0], "Setting " + origin + ": value " + c.m_value + " " + c.m_warning))
+            << output;
+      }
+    }
   }
 }
 

@@ -238,10 +238,11 @@ TEST_F(SettingsHandlerTest, AFileGivesOnlyEntriesOfTheSettingsKindAndItsFirstOcc
   const String conf = writeConf("kinds.conf",
                                 "[s]\nname = 42\nid = \"42\"\nword = many\nquoted = \"7\"\ntwice = 1\nshared = 3\n"
                                 "[s]\ntwice = 2\n[other]\nname = x\n");
-  // The entries of the other kind are reported; the rest is taken silently.
+  // The entries of the other kind, and a word where a number is wanted, are reported; the rest
+  // is taken silently.
   const std::string log = transfer(conf, FALSE, none());
   EXPECT_TRUE(contains(log, "Setting s.name: value 42 is a number where a text is wanted")) << log;
-  EXPECT_TRUE(contains(log, "Setting s.word: value many is a text where a number is wanted")) << log;
+  EXPECT_TRUE(contains(log, "Setting s.word: value many is not a whole number, the setting keeps its value")) << log;
   EXPECT_TRUE(contains(log, "Setting s.quoted: value 7 is a text where a number is wanted")) << log;
   EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3) << log;
   EXPECT_EQ(std::string(name.getData()), "none");
@@ -255,8 +256,9 @@ TEST_F(SettingsHandlerTest, AFileGivesOnlyEntriesOfTheSettingsKindAndItsFirstOcc
 }
 
 // Every value that does not read as its setting's kind, or lies outside the range, is reported
-// with a WARN line naming the setting and the value, whichever source gave it; what the setting
-// then holds is what that source's rules make of it.
+// with a WARN line naming the setting and the value, whichever source gave it. The files and the
+// environment refuse such a value with that one line, and the setting keeps what came before; the
+// command line takes what it reads as.
 TEST_F(SettingsHandlerTest, EveryValueThatDoesNotReadAsItsKindIsReportedFromEverySource) {
   enum class Source { SYSTEM_FILE, ENVIRONMENT, LOCAL_FILE, COMMAND_LINE };
   enum class Kind { PORT, OFFSET, RATIO, NAME, MODE, FLAG };
@@ -268,21 +270,27 @@ TEST_F(SettingsHandlerTest, EveryValueThatDoesNotReadAsItsKindIsReportedFromEver
     const char* m_warning;  // after "Setting <name>: value <text> "; empty: no WARN at all
   };
   const Case cases[] = {
-      {Source::SYSTEM_FILE, Kind::PORT, "abc", "4815", "is a text where a number is wanted, the setting keeps its value"},
-      {Source::LOCAL_FILE, Kind::PORT, "abcd", "4815", "is a text where a number is wanted, the setting keeps its value"},
-      {Source::LOCAL_FILE, Kind::PORT, "\"80\"", "4815", "is a text where a number is wanted"},
+      {Source::SYSTEM_FILE, Kind::PORT, "abc", "4815", "is not a whole number, the setting keeps its value"},
+      {Source::LOCAL_FILE, Kind::PORT, "abcd", "4815", "is not a whole number, the setting keeps its value"},
+      {Source::LOCAL_FILE, Kind::PORT, "\"80\"", "4815", "is a text where a number is wanted, the setting keeps its value"},
       {Source::LOCAL_FILE, Kind::PORT, "80", "80", ""},
+      {Source::LOCAL_FILE, Kind::PORT, "80 # a comment", "80", ""},
+      {Source::LOCAL_FILE, Kind::PORT, "80 90", "4815", "is not a whole number, the setting keeps its value"},
+      {Source::LOCAL_FILE, Kind::PORT, "0x50", "4815", "is not a whole number, the setting keeps its value"},
       {Source::LOCAL_FILE, Kind::PORT, "70000", "65535", "is out of range, clamped to 65535"},
-      {Source::ENVIRONMENT, Kind::PORT, "abc", "1", "is not a whole number, taken as 0"},
-      {Source::ENVIRONMENT, Kind::PORT, "80x", "80", "is not a whole number, taken as 80"},
+      {Source::ENVIRONMENT, Kind::PORT, "abc", "4815", "is not a whole number, the setting keeps its value"},
+      {Source::ENVIRONMENT, Kind::PORT, "80x", "4815", "is not a whole number, the setting keeps its value"},
       {Source::ENVIRONMENT, Kind::PORT, " 80 ", "80", ""},
       {Source::COMMAND_LINE, Kind::PORT, "eighty", "1", "is not a whole number, taken as 0"},
       {Source::COMMAND_LINE, Kind::PORT, "0", "1", "is out of range, clamped to 1"},
-      {Source::ENVIRONMENT, Kind::OFFSET, "xyz", "0", "is not a whole number, taken as 0"},
+      {Source::ENVIRONMENT, Kind::OFFSET, "xyz", "7", "is not a whole number, the setting keeps its value"},
       {Source::COMMAND_LINE, Kind::OFFSET, "-5", "-5", ""},
-      {Source::SYSTEM_FILE, Kind::OFFSET, "1.5", "1", "is not a whole number, taken as 1"},
-      {Source::SYSTEM_FILE, Kind::OFFSET, "-x", "0", "is a text where a number is wanted"},
-      {Source::ENVIRONMENT, Kind::RATIO, "half", "0", "is not a number, taken as 0"},
+      {Source::SYSTEM_FILE, Kind::OFFSET, "-5", "-5", ""},
+      {Source::SYSTEM_FILE, Kind::OFFSET, "1.5", "7", "is not a whole number, the setting keeps its value"},
+      {Source::SYSTEM_FILE, Kind::OFFSET, "-x", "7", "is not a whole number, the setting keeps its value"},
+      {Source::COMMAND_LINE, Kind::OFFSET, "1.5", "1", "is not a whole number, taken as 1"},
+      {Source::ENVIRONMENT, Kind::RATIO, "half", "0.5", "is not a number, the setting keeps its value"},
+      {Source::LOCAL_FILE, Kind::RATIO, "0.25x", "0.5", "is not a number, the setting keeps its value"},
       {Source::COMMAND_LINE, Kind::RATIO, "1e-1", "0.1", ""},
       {Source::LOCAL_FILE, Kind::RATIO, "0.25", "0.25", ""},
       {Source::COMMAND_LINE, Kind::RATIO, "0.3.4", "0.3", "is not a number, taken as 0.3"},
@@ -292,6 +300,9 @@ TEST_F(SettingsHandlerTest, EveryValueThatDoesNotReadAsItsKindIsReportedFromEver
       {Source::COMMAND_LINE, Kind::MODE, "sideways", "2", "is not a known name, the setting keeps its value"},
       {Source::LOCAL_FILE, Kind::FLAG, "maybe", "0", "is not a Boolean, the setting keeps its value"},
       {Source::ENVIRONMENT, Kind::FLAG, "on", "1", ""},
+      {Source::ENVIRONMENT, Kind::FLAG, "1x", "0", "is not a Boolean, the setting keeps its value"},
+      {Source::LOCAL_FILE, Kind::FLAG, "1 x", "0", "is not a Boolean, the setting keeps its value"},
+      {Source::LOCAL_FILE, Kind::NAME, "", "", ""},
   };
   const char* sourceNames[] = {"system file", "environment", "local file", "command line"};
   for (const Case& c : cases) {
@@ -313,7 +324,7 @@ TEST_F(SettingsHandlerTest, EveryValueThatDoesNotReadAsItsKindIsReportedFromEver
         handler->insertUInt16(&port, 4815, 1, 65535, none(), none(), env, key, section, none(), option, none());
         break;
       case Kind::OFFSET:
-        handler->insertInt32(&offset, 0, -100, 100, none(), none(), env, key, section, none(), option, none());
+        handler->insertInt32(&offset, 7, -100, 100, none(), none(), env, key, section, none(), option, none());
         break;
       case Kind::RATIO:
         handler->insertDouble(&ratio, 0.5, 0, 1, none(), none(), env, key, section, none(), option, none());
@@ -366,6 +377,10 @@ TEST_F(SettingsHandlerTest, EveryValueThatDoesNotReadAsItsKindIsReportedFromEver
     if (c.m_warning[0] == '\0') {
       EXPECT_FALSE(contains(log, "WARN")) << log;
       continue;
+    }
+    // The command line may say more than once what it made of a value (taken as 0, then clamped).
+    if (c.m_source != Source::COMMAND_LINE) {
+      EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
     }
     const std::string origin = c.m_source == Source::ENVIRONMENT    ? "ZOR_TEST_VALUE"
                                : c.m_source == Source::COMMAND_LINE ? "--value"
