@@ -1,6 +1,7 @@
 #include "zor_picture/codec/decoded_frame_pool.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "zor_common/base/log.h"
 #include "zor_common/containers/allocator.h"
@@ -45,7 +46,11 @@ IUnpackedFrameData* makeFrame(uint32_t p_width, uint32_t p_height, PixelFormatEn
     image->release();
     return nullptr;
   }
-  if (p_slackBytes != 0) {
+  if (p_slackBytes == 0 && image->getData() != nullptr) {
+    // Once for the frame's life: a packed-block frame draws only its own blocks, and a new picture
+    // must not show its readers the bytes the heap held before.
+    memset(image->getData(), 0, image->getSize());
+  } else if (p_slackBytes != 0) {
     const uint64_t size = image->getSize();
     uint8_t* pixels = size <= SIZE_MAX - p_slackBytes ? static_cast<uint8_t*>(zor_tryMalloc0(size + p_slackBytes))
                                                       : nullptr;

@@ -14,7 +14,6 @@
 #include "zor_common/text/string.h"
 #include "zor_common/picture/i_diffmap.h"
 #include "zor_picture/frame/packed_frame_data.h"
-#include "zor_picture/image/image_rows.h"
 #include "zor_picture/io/image_bytes_checks.h"
 
 namespace zor {
@@ -40,71 +39,19 @@ bool_t hasChangedBlock(const IDiffmap* p_diffmap) {
   return data != nullptr && std::any_of(data, data + size, [](uint8_t p_value) { return p_value != 0; });
 }
 
-// Zeroes the blocks p_diffmap leaves unflagged, so that a pooled frame shows them blank as a new
-// one would, at no cost for the blocks the drawing covers anyway. False, with nothing written,
-// when the image's rows or the map's bytes cannot be walked that way.
-bool_t clearUnflaggedBlocks(IImage* p_image, const IDiffmap* p_diffmap) {
-  const uint32_t bitsPerPixel = p_image->getBitsPerPixel();
-  const uint32_t hBlocks = p_diffmap->getHBlocks();
-  const uint32_t vBlocks = p_diffmap->getVBlocks();
-  const uint64_t blockWidth = p_diffmap->getBlockWidth();
-  const uint64_t blockHeight = p_diffmap->getBlockHeight();
-  const uint8_t* blocks = p_diffmap->getData();
-  const uint32_t width = p_image->getWidth();
-  const uint32_t height = p_image->getHeight();
-  const uint64_t pitch = p_image->getPitch();
-  uint8_t* pixels = p_image->getData();
-  if (bitsPerPixel == 0 || bitsPerPixel % 8 != 0 || blockWidth == 0 || blockHeight == 0 || blocks == nullptr ||
-      pixels == nullptr || p_diffmap->getSize() < uint64_t{hBlocks} * vBlocks ||
-      pitch < zor_getImageRowBytes(width, bitsPerPixel) || p_image->getSize() < pitch * height) {
-    return FALSE;
-  }
-  const uint64_t bytesPerPixel = bitsPerPixel / 8;
-  for (uint32_t r = 0; r < vBlocks; ++r) {
-    const uint64_t top = r * blockHeight;
-    if (top >= height) {
-      break;
-    }
-    const uint64_t bottom = std::min<uint64_t>(top + blockHeight, height);
-    const uint8_t* row = blocks + uint64_t{r} * hBlocks;
-    uint32_t c = 0;
-    while (c < hBlocks) {
-      if (row[c] != 0) {
-        ++c;
-        continue;
-      }
-      const uint32_t first = c;
-      while (c < hBlocks && row[c] == 0) {
-        ++c;
-      }
-      const uint64_t left = first * blockWidth;
-      if (left >= width) {
-        break;
-      }
-      const uint64_t right = std::min<uint64_t>(c * blockWidth, width);
-      for (uint64_t y = top; y < bottom; ++y) {
-        memset(pixels + y * pitch + left * bytesPerPixel, 0, (right - left) * bytesPerPixel);
-      }
-    }
-  }
-  return TRUE;
-}
-
 // The frame p_decoded's packed blocks are drawn into: one of the stream's pooled frames where the
-// picture is one the pool keeps, its unflagged blocks blanked; else a new, zeroed frame.
-RefPtr<IUnpackedFrameData> frameForPackedBlocks(IImage* p_decoded, const IDiffmap* p_diffmap, uint32_t p_width,
-                                                uint32_t p_height, DecodedFramePool* p_frames) {
+// picture is one the pool keeps, its unflagged blocks left as an earlier frame of the stream drew
+// them: its map tells the readers which blocks this frame holds, and they read no other (a slice
+// carries a part of a frame, and blanking the rest for every slice cost more than drawing it). Else
+// a new frame, zeroed so that it never hands out another object's old bytes.
+RefPtr<IUnpackedFrameData> frameForPackedBlocks(IImage* p_decoded, uint32_t p_width, uint32_t p_height,
+                                                DecodedFramePool* p_frames) {
   if (p_frames != nullptr && p_decoded->getColorSpace() == ColorSpaceEnum::RGB && p_decoded->getPalette() == nullptr &&
       p_decoded->getBitsPerPixel() % 8 == 0) {
-    RefPtr<IUnpackedFrameData> frame =
-        RefPtr<IUnpackedFrameData>::adopt(p_frames->acquire(p_width, p_height, p_decoded->getFormat()));
     // Null only when no memory for the frame could be had, which the pool has logged.
-    if (frame == nullptr || clearUnflaggedBlocks(frame->getSystemMemory(FALSE, FALSE), p_diffmap)) {
-      return frame;
-    }
+    return RefPtr<IUnpackedFrameData>::adopt(p_frames->acquire(p_width, p_height, p_decoded->getFormat()));
   }
   RefPtr<IImage> image = RefPtr<IImage>::adopt(createImageLike(p_decoded, p_width, p_height, "image != NULL"));
-  // Only the flagged blocks are drawn: the others are blank, never whatever the new bytes held.
   if (image->getData() != nullptr) {
     memset(image->getData(), 0, image->getSize());
   }
@@ -220,7 +167,7 @@ IUnpackedFrameData* zor_finishFrameDecode(IObject* p_decoded, IPackedFrameData* 
       ZOR_LOG_WARN("Unable to decode %s data. Frame size:%ux%u is beyond the decoders' limit", p_codec, width, height);
       return nullptr;
     }
-    RefPtr<IUnpackedFrameData> frame = frameForPackedBlocks(decoded, diffmap, width, height, p_frames);
+    RefPtr<IUnpackedFrameData> frame = frameForPackedBlocks(decoded, width, height, p_frames);
     if (frame == nullptr) {
       return nullptr;
     }

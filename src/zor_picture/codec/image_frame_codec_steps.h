@@ -38,9 +38,10 @@ IPackedFrameData* zor_createPackedFrameFor(const IImage* p_image, const char* p_
 
 // The unpacked frame of a decoded picture, or null with the reason logged ("Unable to decode
 // <p_codec> data. ..."). p_decoded is released in every case. With packed blocks agreed the
-// blocks are drawn into a frame of the packed frame's size whose unflagged blocks are blank: one of
-// p_frames (the stream's pool; may be null) where the pool keeps such pictures, else a new one;
-// otherwise the picture must have that size itself.
+// blocks are drawn into a frame of the packed frame's size that carries the packed frame's map:
+// one of p_frames (the stream's pool; may be null) where the pool keeps such pictures, its
+// unflagged blocks left as an earlier frame of the stream drew them, else a new one, blank there.
+// A reader takes only the blocks the map flags. Otherwise the picture must have that size itself.
 IUnpackedFrameData* zor_finishFrameDecode(IObject* p_decoded, IPackedFrameData* p_packed, const FrameCodecInfo& p_info,
                                           const char* p_codec, DecodedFramePool* p_frames);
 

@@ -573,8 +573,8 @@ TEST_F(BuiltInCodecs, PackedBlocksWithAMapOfAnotherSizeGiveNoFrameAndChangedBloc
   frame->release();
 
   // A changed block travels packed and comes back in place in the full-size picture once the caller
-  // hands the packed frame its map, as the display channel does; the other blocks are blank, not
-  // whatever the decoder's new bytes held (the sanitizer's fill shows those).
+  // hands the packed frame its map, as the display channel does; the other blocks of the stream's
+  // new picture are blank, not whatever the heap's bytes held (the sanitizer's fill shows those).
   unchanged->getData()[0] = 1;
   frame = makeFrame(image, unchanged);
   IPackedFrameData* changed = m_encoderContext->encode(frame);

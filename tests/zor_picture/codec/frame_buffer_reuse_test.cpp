@@ -1,11 +1,14 @@
 // The built-in frame codecs work a stream's frames in memory they keep: once warm a frame takes
 // nothing from the heap on either side (QOI plain, with LZ4 or zip, and JPEG, whole pictures and
 // packed blocks), a picture or packed frame someone still holds is never written, and a frame of
-// another size gets a picture of its own.
+// another size gets a picture of its own. A packed-block frame, a slice of a frame among them,
+// writes its own blocks only, and the frames of a stream put together by their maps show exactly
+// their pictures, whatever the reused pictures held before.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,7 @@
 namespace zor_frame_buffer_reuse_test {
 
 using zor::CompressionTypeEnum;
+using zor::IDiffmap;
 using zor::IFrameDecoder;
 using zor::IFrameDecoderContext;
 using zor::IFrameEncoder;
@@ -74,8 +78,19 @@ class FrameBufferReuse : public zor_core_test::InstalledApplicationData {
     ASSERT_NE(m_decoderContext, nullptr);
   }
 
-  // RGBA pixels that differ from one seed to the next almost everywhere.
-  static Bytes pixelsOf(uint32_t p_width, uint32_t p_height, uint32_t p_seed) {
+  // RGBA pixels that differ from one seed to the next almost everywhere; the last ones made are kept,
+  // since a frame's slices are each encoded from its whole picture.
+  static const Bytes& pixelsOf(uint32_t p_width, uint32_t p_height, uint32_t p_seed) {
+    static uint64_t s_key = 0;
+    static Bytes s_pixels;
+    const uint64_t key = (uint64_t{p_width} << 44) | (uint64_t{p_height} << 24) | p_seed;
+    if (key != s_key) {
+      s_pixels = makePixels(p_width, p_height, p_seed);
+      s_key = key;
+    }
+    return s_pixels;
+  }
+  static Bytes makePixels(uint32_t p_width, uint32_t p_height, uint32_t p_seed) {
     Bytes pixels(size_t{p_width} * p_height * 4);
     uint32_t state = p_seed;
     for (size_t i = 0; i < pixels.size(); ++i) {
@@ -91,7 +106,7 @@ class FrameBufferReuse : public zor_core_test::InstalledApplicationData {
     zor::Image* image = new zor::Image();
     image->init(p_width, p_height, 0, p_bgra ? zor::PixelFormatEnum::BGRA_32 : zor::PixelFormatEnum::RGBA_32,
                 zor::ColorSpaceEnum::RGB, zor::PixelFormatEnum::NONE, 0);
-    const Bytes pixels = pixelsOf(p_width, p_height, p_seed);
+    const Bytes& pixels = pixelsOf(p_width, p_height, p_seed);
     std::copy(pixels.begin(), pixels.end(), image->getData());
     zor::UnpackedFrameData* frame = new zor::UnpackedFrameData();
     frame->getUnpackedFrameDataReserved()->setWidth(p_width);
@@ -117,39 +132,99 @@ class FrameBufferReuse : public zor_core_test::InstalledApplicationData {
     EXPECT_TRUE(map->init(p_width, p_height, 32, 32, 0));
     EXPECT_EQ(map->getSize(), p_flagged.size());
     std::copy(p_flagged.begin(), p_flagged.end(), map->getData());
-    IUnpackedFrameData* frame = frameOf(p_width, p_height, p_seed);
-    frame->getUnpackedFrameDataReserved()->setDiffmap(map);
-    IPackedFrameData* packed = m_encoderContext->encode(frame);
-    if (packed != nullptr) {
-      packed->getPackedFrameDataReserved()->setDiffmap(map);
-    }
-    frame->release();
+    IPackedFrameData* packed = encodeWithMap(p_width, p_height, p_seed, map);
     map->release();
     return packed;
   }
 
-  // Whether every byte of the 32 x 32 block at p_column, p_row of p_image is zero.
-  static bool blockIsBlank(const IImage* p_image, uint32_t p_column, uint32_t p_row) {
-    const uint32_t bytesPerPixel = p_image->getBitsPerPixel() / 8;
-    const uint32_t left = p_column * 32 * bytesPerPixel;
-    const uint32_t right = std::min(p_image->getWidth(), p_column * 32 + 32) * bytesPerPixel;
-    for (uint32_t y = p_row * 32; y < std::min(p_image->getHeight(), p_row * 32 + 32); ++y) {
-      const uint8_t* line = p_image->getData() + size_t{y} * p_image->getPitch();
-      for (uint32_t x = left; x < right; ++x) {
-        if (line[x] != 0) {
-          return false;
-        }
-      }
+  // The packed frame of those pixels with the blocks p_map flags packed, carrying p_map; for the
+  // caller.
+  IPackedFrameData* encodeWithMap(uint32_t p_width, uint32_t p_height, uint32_t p_seed, IDiffmap* p_map) {
+    IUnpackedFrameData* frame = frameOf(p_width, p_height, p_seed);
+    frame->getUnpackedFrameDataReserved()->setDiffmap(p_map);
+    IPackedFrameData* packed = m_encoderContext->encode(frame);
+    if (packed != nullptr) {
+      packed->getPackedFrameDataReserved()->setDiffmap(p_map);
     }
-    return true;
+    frame->release();
+    return packed;
   }
 
-  // The pixels a context that never decoded before gives for p_packed.
+  // The slices of a frame as the server cuts them: p_count maps that share the blocks p_map flags
+  // out in row order, each a run of about the same count; for the caller.
+  static std::vector<IDiffmap*> slicesOf(IDiffmap* p_map, uint32_t p_count) {
+    const uint32_t flagged = p_map->getNumOfBlocks();
+    std::vector<IDiffmap*> slices;
+    for (uint32_t k = 0; k < p_count; ++k) {
+      slices.push_back(p_map->createSlice(flagged * k / p_count, flagged * (k + 1) / p_count - 1));
+    }
+    return slices;
+  }
+
+  // Calls p_visit(offset, length, flagged) for each stretch of p_image's pixel rows that one block
+  // covers, flagged when p_map flags the block.
+  template <typename F>
+  static void walkBlockRows(const IImage* p_image, const IDiffmap* p_map, F p_visit) {
+    const size_t bytesPerPixel = p_image->getBitsPerPixel() / 8;
+    const uint32_t blockWidth = p_map->getBlockWidth();
+    const uint8_t* blocks = p_map->getData();
+    for (uint32_t y = 0; y < p_image->getHeight(); ++y) {
+      const uint8_t* row = blocks + size_t{y / p_map->getBlockHeight()} * p_map->getHBlocks();
+      for (uint32_t x = 0; x < p_image->getWidth(); x += blockWidth) {
+        const uint32_t width = std::min(blockWidth, p_image->getWidth() - x);
+        p_visit(size_t{y} * p_image->getPitch() + x * bytesPerPixel, width * bytesPerPixel, row[x / blockWidth] != 0);
+      }
+    }
+  }
+
+  // p_pixels (the bytes of a picture of p_image's shape) in the blocks p_map flags, in row order.
+  static Bytes flaggedBytesOf(const uint8_t* p_pixels, const IImage* p_image, const IDiffmap* p_map) {
+    Bytes bytes;
+    walkBlockRows(p_image, p_map, [&](size_t p_at, size_t p_length, bool p_flagged) {
+      if (p_flagged) {
+        bytes.insert(bytes.end(), p_pixels + p_at, p_pixels + p_at + p_length);
+      }
+    });
+    return bytes;
+  }
+  static Bytes flaggedBytes(const IImage* p_image, const IDiffmap* p_map) {
+    return flaggedBytesOf(p_image->getData(), p_image, p_map);
+  }
+
+  // The bytes of p_image outside the blocks p_map flags that no longer hold p_was.
+  static uint64_t changedOutside(const IImage* p_image, const IDiffmap* p_map, uint8_t p_was) {
+    uint64_t changed = 0;
+    walkBlockRows(p_image, p_map, [&](size_t p_at, size_t p_length, bool p_flagged) {
+      if (!p_flagged) {
+        const uint8_t* bytes = p_image->getData() + p_at;
+        changed += static_cast<uint64_t>(std::count_if(bytes, bytes + p_length, [&](uint8_t p_byte) {
+          return p_byte != p_was;
+        }));
+      }
+    });
+    return changed;
+  }
+
+  // Copies the blocks p_frame's map flags into p_picture (of the frame's shape), as the viewer
+  // puts a frame's changed blocks on its screen.
+  static void composeFlagged(Bytes& p_picture, IUnpackedFrameData* p_frame) {
+    const IImage* image = p_frame->getSystemMemory(FALSE, FALSE);
+    walkBlockRows(image, p_frame->getDiffmap(FALSE), [&](size_t p_at, size_t p_length, bool p_flagged) {
+      if (p_flagged) {
+        std::copy(image->getData() + p_at, image->getData() + p_at + p_length, p_picture.begin() + p_at);
+      }
+    });
+  }
+
+  // The pixels a context that never decoded before gives for p_packed; with packed blocks, those of
+  // the blocks its map flags, in row order.
   Bytes decodedAfresh(IPackedFrameData* p_packed) {
     IFrameDecoderContext* fresh = m_decoder->createFrameDecoderContext();
     IUnpackedFrameData* frame = fresh->decode(p_packed);
-    Bytes pixels = frame != nullptr ? pixelsIn(frame->getSystemMemory(FALSE, FALSE)) : Bytes();
+    Bytes pixels;
     if (frame != nullptr) {
+      const IImage* image = frame->getSystemMemory(FALSE, FALSE);
+      pixels = frame->getDiffmap(FALSE) != nullptr ? flaggedBytes(image, frame->getDiffmap(FALSE)) : pixelsIn(image);
       frame->release();
     }
     fresh->release();
@@ -269,8 +344,8 @@ TEST_F(FrameBufferReuse, AWarmStreamEncodesWithoutTakingAnythingFromTheHeap) {
   }
 }
 
-// The road's frames carry packed blocks: they are drawn into the stream's pooled pictures too,
-// and a reused picture shows the blocks its map leaves unflagged blank, not the last frame's.
+// The road's frames carry packed blocks: they are drawn into the stream's pooled pictures too, over
+// what the picture held before, which stays where the frame's map flags nothing.
 TEST_F(FrameBufferReuse, PackedBlockFramesAreDrawnIntoThePooledPictures) {
   const struct {
     const char* m_name;
@@ -292,26 +367,25 @@ TEST_F(FrameBufferReuse, PackedBlockFramesAreDrawnIntoThePooledPictures) {
     IUnpackedFrameData* frame = m_decoderContext->decode(whole);
     ASSERT_NE(frame, nullptr);
     const IImage* picture = frame->getSystemMemory(FALSE, FALSE);
+    const Bytes wholePixels = pixelsIn(picture);
     frame->release();
     frame = m_decoderContext->decode(packed[0]);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->getSystemMemory(FALSE, FALSE), picture);
     EXPECT_EQ(frame->getDiffmap(FALSE), packed[0]->getDiffmap(FALSE));
-    EXPECT_EQ(pixelsIn(frame->getSystemMemory(FALSE, FALSE)), decodedAfresh(packed[0]));
-    for (uint32_t block = 0; block < some.size(); ++block) {
-      EXPECT_EQ(blockIsBlank(frame->getSystemMemory(FALSE, FALSE), block % 3, block / 3), some[block] == 0)
-          << "block " << block;
-    }
+    // Byte for byte: the new frame's blocks where its map flags them, the whole frame's elsewhere.
+    Bytes expected = wholePixels;
+    IFrameDecoderContext* fresh = m_decoder->createFrameDecoderContext();
+    IUnpackedFrameData* reference = fresh->decode(packed[0]);
+    ASSERT_NE(reference, nullptr);
+    composeFlagged(expected, reference);
+    reference->release();
+    fresh->release();
+    EXPECT_EQ(pixelsIn(picture), expected);
     if (std::string(c.m_codec) == "qoi") {
-      Bytes expected = pixelsOf(96, 64, 2);
-      for (size_t i = 0; i < expected.size(); ++i) {
-        const size_t x = (i / 4) % 96;
-        const size_t y = (i / 4) / 96;
-        if (some[(y / 32) * 3 + x / 32] == 0) {
-          expected[i] = 0;
-        }
-      }
-      EXPECT_EQ(pixelsIn(frame->getSystemMemory(FALSE, FALSE)), expected);
+      EXPECT_EQ(wholePixels, pixelsOf(96, 64, 1));
+      EXPECT_EQ(flaggedBytes(picture, frame->getDiffmap(FALSE)),
+                flaggedBytesOf(pixelsOf(96, 64, 2).data(), picture, frame->getDiffmap(FALSE)));
     }
     frame->release();
 
@@ -329,11 +403,127 @@ TEST_F(FrameBufferReuse, PackedBlockFramesAreDrawnIntoThePooledPictures) {
     EXPECT_EQ(zor_getThreadAllocationCount() - before, 0u);
     frame = m_decoderContext->decode(packed[1]);
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(pixelsIn(frame->getSystemMemory(FALSE, FALSE)), decodedAfresh(packed[1]));
+    EXPECT_EQ(flaggedBytes(frame->getSystemMemory(FALSE, FALSE), frame->getDiffmap(FALSE)), decodedAfresh(packed[1]));
     frame->release();
     whole->release();
     for (IPackedFrameData* p : packed) {
       p->release();
+    }
+    releaseCodec();
+  }
+}
+
+// A 1920 x 1080 frame in four slices, each decoded into the stream's one pooled picture: a slice
+// writes the blocks it carries and not one byte beside them (the picture was filled with a mark
+// before each slice), and those blocks are the slice's own.
+TEST_F(FrameBufferReuse, EachSliceOfAFullHdFrameWritesOnlyItsOwnBlocks) {
+  constexpr uint32_t WIDTH = 1920;
+  constexpr uint32_t HEIGHT = 1080;
+  constexpr uint8_t MARK = 0x5A;
+  for (const char* codec : {"qoi", "jpeg"}) {
+    SCOPED_TRACE(codec);
+    makeCodec(codec, {}, true);
+    zor::Diffmap* map = new zor::Diffmap();
+    ASSERT_TRUE(map->init(WIDTH, HEIGHT, 32, 32, 1));
+    const std::vector<IDiffmap*> slices = slicesOf(map, 4);
+    std::vector<IPackedFrameData*> packed;
+    for (IDiffmap* slice : slices) {
+      packed.push_back(encodeWithMap(WIDTH, HEIGHT, 7, slice));
+      ASSERT_NE(packed.back(), nullptr);
+    }
+    IUnpackedFrameData* frame = m_decoderContext->decode(packed[0]);
+    ASSERT_NE(frame, nullptr);
+    IImage* picture = frame->getSystemMemory(FALSE, FALSE);
+    frame->release();
+    for (size_t k = 0; k < packed.size(); ++k) {
+      SCOPED_TRACE(testing::Message() << "slice " << k);
+      std::fill(picture->getData(), picture->getData() + picture->getSize(), MARK);
+      frame = m_decoderContext->decode(packed[k]);
+      ASSERT_NE(frame, nullptr);
+      ASSERT_EQ(frame->getSystemMemory(FALSE, FALSE), picture);
+      EXPECT_EQ(changedOutside(picture, slices[k], MARK), 0u);
+      const Bytes drawn = flaggedBytes(picture, slices[k]);
+      EXPECT_EQ(drawn, decodedAfresh(packed[k]));
+      if (std::string(codec) == "qoi") {
+        EXPECT_EQ(drawn, flaggedBytesOf(pixelsOf(WIDTH, HEIGHT, 7).data(), picture, slices[k]));
+      }
+      frame->release();
+    }
+    for (size_t k = 0; k < packed.size(); ++k) {
+      packed[k]->release();
+      slices[k]->release();
+    }
+    map->release();
+    releaseCodec();
+  }
+}
+
+// A stream of frames in four slices, each frame's slices decoded and held together as the viewer
+// holds them until its turn, so that the pooled pictures go round and each is reused for a slice of
+// another frame: the frames put together by their maps show, after each frame, exactly its picture
+// (for QOI the very pixels encoded, for JPEG what a fresh decoder gives), never a block of an
+// earlier frame that a reused picture still holds.
+TEST_F(FrameBufferReuse, MultiSliceFramesThroughReusedPicturesShowExactlyTheirPictures) {
+  constexpr uint32_t WIDTH = 1920;
+  constexpr uint32_t HEIGHT = 1080;
+  const uint32_t hBlocks = 60;
+  const uint32_t vBlocks = 34;
+  // Each frame's changed blocks: all of them, a band of rows, a checkerboard, one column.
+  const std::vector<std::function<bool(uint32_t, uint32_t)>> changes = {
+      [](uint32_t, uint32_t) { return true; },
+      [](uint32_t, uint32_t p_row) { return p_row >= 8 && p_row < 20; },
+      [](uint32_t p_column, uint32_t p_row) { return (p_column + p_row) % 2 == 0; },
+      [](uint32_t p_column, uint32_t) { return p_column == 59; },
+  };
+  for (const char* codec : {"qoi", "jpeg"}) {
+    SCOPED_TRACE(codec);
+    makeCodec(codec, {}, true);
+    Bytes shown(size_t{WIDTH} * HEIGHT * 4, 0);
+    Bytes expected = shown;
+    for (uint32_t f = 0; f < changes.size(); ++f) {
+      SCOPED_TRACE(testing::Message() << "frame " << f);
+      const uint32_t seed = 11 + f;
+      zor::Diffmap* map = new zor::Diffmap();
+      ASSERT_TRUE(map->init(WIDTH, HEIGHT, 32, 32, 0));
+      for (uint32_t r = 0; r < vBlocks; ++r) {
+        for (uint32_t c = 0; c < hBlocks; ++c) {
+          map->getData()[size_t{r} * hBlocks + c] = changes[f](c, r) ? 1 : 0;
+        }
+      }
+      const std::vector<IDiffmap*> slices = slicesOf(map, 4);
+      std::vector<IUnpackedFrameData*> held;
+      for (IDiffmap* slice : slices) {
+        IPackedFrameData* packed = encodeWithMap(WIDTH, HEIGHT, seed, slice);
+        ASSERT_NE(packed, nullptr);
+        held.push_back(m_decoderContext->decode(packed));
+        ASSERT_NE(held.back(), nullptr);
+        // What the slice's blocks are, as a fresh decoder gives them, in the expected picture.
+        IFrameDecoderContext* fresh = m_decoder->createFrameDecoderContext();
+        IUnpackedFrameData* reference = fresh->decode(packed);
+        ASSERT_NE(reference, nullptr);
+        composeFlagged(expected, reference);
+        reference->release();
+        fresh->release();
+        packed->release();
+      }
+      for (IUnpackedFrameData* frame : held) {
+        composeFlagged(shown, frame);
+        frame->release();
+      }
+      EXPECT_TRUE(shown == expected);
+      if (std::string(codec) == "qoi") {
+        const Bytes& source = pixelsOf(WIDTH, HEIGHT, seed);
+        uint64_t wrong = 0;
+        for (size_t i = 0; i < source.size(); ++i) {
+          const size_t block = (i / 4 / WIDTH / 32) * hBlocks + (i / 4 % WIDTH) / 32;
+          wrong += map->getData()[block] != 0 && shown[i] != source[i] ? 1 : 0;
+        }
+        EXPECT_EQ(wrong, 0u);
+      }
+      for (IDiffmap* slice : slices) {
+        slice->release();
+      }
+      map->release();
     }
     releaseCodec();
   }
