@@ -1,9 +1,11 @@
 // The server machine's sound in the built viewer, nothing of it faked: a PulseAudio server of the
 // test's own with a null sink, paplay playing a 1 kHz tone into it, the loopback server capturing
 // it with its audio grabber, and the viewer playing what it receives through OpenAL Soft into a
-// WAVE file, or into a null sink of its own whose monitor parecord records. The tone must come out
-// at its pitch, a steady tone without a gap, each track the server sends must be acknowledged
-// once, and a viewer started without sound must be sent no track at all.
+// WAVE file, or into a channel of the server's sink that the capture leaves out, which parecord
+// records beside the server's. The tone must come out at its pitch, a steady tone without a gap,
+// soon enough after the server's sink for a viewer to hear it with the picture, each track the
+// server sends must be acknowledged once, and a viewer started without sound must be sent no track
+// at all.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -63,11 +65,11 @@ class SentTrackRecorder : public zor::WServerTransport {
   std::string m_path;
 };
 
-// The first channel of a WAVE file, from -1 to 1, as far as it is written: the writer is still
-// running (or was killed), so the data chunk runs to the end of the file whatever its header says.
+// One channel of a WAVE file, from -1 to 1, as far as it is written: the writer is still running
+// (or was killed), so the data chunk runs to the end of the file whatever its header says.
 struct WaveSound {
   uint32_t rate = 0;
-  std::vector<float> left;
+  std::vector<float> samples;
   std::string problem;
 };
 
@@ -79,7 +81,8 @@ inline uint32_t littleEndian(const std::string& p_bytes, size_t p_at, size_t p_s
   return value;
 }
 
-WaveSound readWave(const std::string& p_path) {
+// Channel p_channel of the file at p_path, the first by default.
+WaveSound readWave(const std::string& p_path, uint32_t p_channel = 0) {
   WaveSound sound;
   const std::string bytes = readWholeFile(p_path);
   if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) {
@@ -104,17 +107,18 @@ WaveSound readWave(const std::string& p_path) {
       floating = tag == 3;
     } else if (id == "data") {
       const size_t frameBytes = static_cast<size_t>(channels) * bits / 8;
-      if (channels == 0 || !((bits == 16 && !floating) || (bits == 32 && floating))) {
+      if (channels <= p_channel || !((bits == 16 && !floating) || (bits == 32 && floating))) {
         sound.problem = "samples of " + std::to_string(bits) + " bits in " + std::to_string(channels) + " channels";
         return sound;
       }
       for (size_t frame = at + 8; frame + frameBytes <= bytes.size(); frame += frameBytes) {
+        const size_t sample = frame + static_cast<size_t>(p_channel) * bits / 8;
         if (floating) {
           float value = 0;
-          std::memcpy(&value, bytes.data() + frame, sizeof(value));
-          sound.left.push_back(value);
+          std::memcpy(&value, bytes.data() + sample, sizeof(value));
+          sound.samples.push_back(value);
         } else {
-          sound.left.push_back(static_cast<int16_t>(littleEndian(bytes, frame, 2)) / 32768.0f);
+          sound.samples.push_back(static_cast<int16_t>(littleEndian(bytes, sample, 2)) / 32768.0f);
         }
       }
       return sound;
@@ -141,7 +145,7 @@ ToneFigures measureTone(const WaveSound& p_sound) {
     return figures;
   }
   const size_t block = p_sound.rate / 100;
-  const size_t blocks = p_sound.left.size() / block;
+  const size_t blocks = p_sound.samples.size() / block;
   uint64_t audible = 0;
   uint64_t halfPeriods = 0;
   uint64_t span = 0;
@@ -149,7 +153,7 @@ ToneFigures measureTone(const WaveSound& p_sound) {
     auto isAudible = [&](size_t p_block) {
       double sum = 0;
       for (size_t i = p_block * block; i < (p_block + 1) * block; ++i) {
-        sum += static_cast<double>(p_sound.left[i]) * p_sound.left[i];
+        sum += static_cast<double>(p_sound.samples[i]) * p_sound.samples[i];
       }
       return std::sqrt(sum / static_cast<double>(block)) >= 0.02;
     };
@@ -167,7 +171,7 @@ ToneFigures measureTone(const WaveSound& p_sound) {
     int64_t lastCrossing = -1;
     uint64_t crossings = 0;
     for (size_t i = first * block; i < end * block; ++i) {
-      const int now = p_sound.left[i] > 0.1f ? 1 : (p_sound.left[i] < -0.1f ? -1 : 0);
+      const int now = p_sound.samples[i] > 0.1f ? 1 : (p_sound.samples[i] < -0.1f ? -1 : 0);
       if (now != 0 && side != 0 && now != side) {
         firstCrossing = firstCrossing < 0 ? static_cast<int64_t>(i) : firstCrossing;
         lastCrossing = static_cast<int64_t>(i);
@@ -194,7 +198,7 @@ class ViewerSound : public ViewerRoad {
       return;
     }
     // The sound server comes first: the server child, forked next, captures from the one it names.
-    m_pulse = std::make_unique<zor_test_support::PulseAudioDaemon>();
+    m_pulse = std::make_unique<zor_test_support::PulseAudioDaemon>(m_sinkOptions);
     ASSERT_TRUE(m_pulse->isRunning()) << m_pulse->log();
     m_tone = m_pulse->directory() + "/tone.wav";
     ASSERT_TRUE(zor_test_support::writeToneFile(m_tone, 1000.0, 60.0));
@@ -254,6 +258,8 @@ class ViewerSound : public ViewerRoad {
         << m_viewer.logText() << serverLog();
   }
 
+  // The server's sink's own options, set before SetUp.
+  std::string m_sinkOptions;
   std::unique_ptr<zor_test_support::PulseAudioDaemon> m_pulse;
   std::unique_ptr<zor_test_support::PlayerProcess> m_player;
   std::string m_tone;
@@ -276,7 +282,7 @@ TEST_F(ViewerSound, AToneInTheServersSinkPlaysInTheViewerAndEachTrackIsAcknowled
   }
   m_player->stop();
   ASSERT_EQ(sound.problem, "");
-  ASSERT_GE(heard.audibleSeconds, 2.0) << "of " << sound.left.size() << " frames\n"
+  ASSERT_GE(heard.audibleSeconds, 2.0) << "of " << sound.samples.size() << " frames\n"
                                        << m_viewer.logText() << serverLog();
   EXPECT_EQ(sound.rate, 48000u);
   EXPECT_NEAR(heard.frequency, 1000.0, 20.0);
@@ -307,11 +313,11 @@ TEST_F(ViewerSound, AToneInTheServersSinkPlaysInTheViewerAndEachTrackIsAcknowled
 // The samples from the first to the last one of a tone, as [first, last).
 std::pair<size_t, size_t> toneSpan(const WaveSound& p_sound) {
   size_t first = 0;
-  while (first < p_sound.left.size() && std::fabs(p_sound.left[first]) < 0.1f) {
+  while (first < p_sound.samples.size() && std::fabs(p_sound.samples[first]) < 0.1f) {
     ++first;
   }
-  size_t last = p_sound.left.size();
-  while (last > first && std::fabs(p_sound.left[last - 1]) < 0.1f) {
+  size_t last = p_sound.samples.size();
+  while (last > first && std::fabs(p_sound.samples[last - 1]) < 0.1f) {
     --last;
   }
   return {first, last};
@@ -324,7 +330,7 @@ std::string gapsWithinTone(const WaveSound& p_sound, size_t p_longerThan) {
   std::string gaps;
   size_t run = 0;
   for (size_t i = first; i <= last; ++i) {
-    if (i < last && std::fabs(p_sound.left[i]) < 0.02f) {
+    if (i < last && std::fabs(p_sound.samples[i]) < 0.02f) {
       ++run;
       continue;
     }
@@ -342,33 +348,42 @@ size_t longestGapWithinTone(const WaveSound& p_sound) {
   size_t longest = 0;
   size_t run = 0;
   for (size_t i = first; i < last; ++i) {
-    run = std::fabs(p_sound.left[i]) < 0.02f ? run + 1 : 0;
+    run = std::fabs(p_sound.samples[i]) < 0.02f ? run + 1 : 0;
     longest = std::max(longest, run);
   }
   return longest;
 }
 
-// The viewer plays into a null sink "v" of the test's PulseAudio server, beside the server's sink
-// "s", and parecord records that sink's monitor into m_wave: the recording goes on in real time
-// whatever the viewer does, so a moment its stream ran dry is silence in it. The server captures
-// the first monitor in the list, the one of "s", loaded when the sound server started.
+// The server's sink "s" has a third channel beside its two, which the server's stereo capture
+// leaves out, and the viewer plays into "v", a sink that puts its sound into that channel alone.
+// parecord records the three channels of the sink's monitor into m_wave: what the server hears and
+// what the viewer plays lie in one recording, sample beside sample, and it goes on in real time
+// whatever the viewer does, so a moment its stream ran dry is silence in it, and the time from the
+// one to the other is a count of samples however loaded the machine is.
 class ViewerSoundInPulseAudio : public ViewerSound {
  protected:
+  static constexpr uint32_t SERVER_CHANNEL = 0;
+  static constexpr uint32_t VIEWER_CHANNEL = 2;
+
   void SetUp() override {
+    m_sinkOptions = "channels=3 channel_map=front-left,front-right,aux0";
     ViewerSound::SetUp();
     if (HasFatalFailure()) {
       return;
     }
     int status = -1;
-    const std::string loaded = runCommand("timeout 10 pactl load-module module-null-sink sink_name=v rate=48000 2>&1",
-                                          &status);
+    const std::string loaded = runCommand(
+        "timeout 10 pactl load-module module-remap-sink sink_name=v master=s channels=1 channel_map=mono "
+        "master_channel_map=aux0 remix=no 2>&1",
+        &status);
     ASSERT_EQ(status, 0) << loaded << m_pulse->log();
     // The viewer runs as an ordinary user, and a sound server started by root keeps its directory,
     // where its socket lies, to root alone.
     ASSERT_EQ(chmod(m_pulse->directory().c_str(), 0755), 0);
     ASSERT_EQ(m_viewer.playIntoPulseAudioSink("v"), "");
-    m_wave = m_pulse->directory() + "/viewer-sink.wav";
-    m_recorder = std::make_unique<zor_test_support::RecorderProcess>("v", m_wave);
+    m_wave = m_pulse->directory() + "/sink.wav";
+    m_recorder =
+        std::make_unique<zor_test_support::RecorderProcess>("s", m_wave, 3, "front-left,front-right,aux0");
     ASSERT_TRUE(m_recorder->isRunning());
   }
   void TearDown() override {
@@ -380,7 +395,8 @@ class ViewerSoundInPulseAudio : public ViewerSound {
 };
 
 // A steady tone of four seconds comes out of the viewer whole: at its pitch and level, with no
-// moment of silence in it, although the tracks that carry it come a little early or late.
+// moment of silence in it, although the tracks that carry it come a little early or late; how long
+// after the server's sink its start and its end came is kept with the result.
 TEST_F(ViewerSoundInPulseAudio, AFourSecondToneArrivesWithoutAGap) {
   const std::string tone = m_pulse->directory() + "/tone700.wav";
   ASSERT_TRUE(zor_test_support::writeToneFile(tone, 700.0, 4.0));
@@ -394,10 +410,10 @@ TEST_F(ViewerSoundInPulseAudio, AFourSecondToneArrivesWithoutAGap) {
   WaveSound sound;
   ToneFigures heard;
   const auto over = [&] {
-    sound = readWave(m_wave);
+    sound = readWave(m_wave, VIEWER_CHANNEL);
     heard = measureTone(sound);
     size_t quiet = 0;
-    while (quiet < sound.left.size() && std::fabs(sound.left[sound.left.size() - 1 - quiet]) < 0.02f) {
+    while (quiet < sound.samples.size() && std::fabs(sound.samples[sound.samples.size() - 1 - quiet]) < 0.02f) {
       ++quiet;
     }
     return heard.audibleSeconds >= 3.0 && quiet >= sound.rate / 2;
@@ -408,7 +424,7 @@ TEST_F(ViewerSoundInPulseAudio, AFourSecondToneArrivesWithoutAGap) {
   EXPECT_EQ(sound.rate, 48000u);
   EXPECT_NEAR(heard.frequency, 700.0, 15.0);
   float peak = 0;
-  for (float sample : sound.left) {
+  for (float sample : sound.samples) {
     peak = std::max(peak, std::fabs(sample));
   }
   EXPECT_NEAR(peak, 0.5, 0.15);
@@ -417,6 +433,18 @@ TEST_F(ViewerSoundInPulseAudio, AFourSecondToneArrivesWithoutAGap) {
   // A millisecond at the recording's rate.
   EXPECT_LE(longestGapWithinTone(sound), static_cast<size_t>(sound.rate / 1000))
       << "gaps at seconds from the tone's start: " << gapsWithinTone(sound, sound.rate / 1000);
+
+  const WaveSound served = readWave(m_wave, SERVER_CHANNEL);
+  ASSERT_EQ(served.problem, "");
+  const auto [servedFirst, servedLast] = toneSpan(served);
+  const auto [playedFirst, playedLast] = toneSpan(sound);
+  ASSERT_LT(servedFirst, servedLast) << "no tone in the server's sink";
+  const double start = (static_cast<double>(playedFirst) - static_cast<double>(servedFirst)) / sound.rate;
+  const double end = (static_cast<double>(playedLast) - static_cast<double>(servedLast)) / sound.rate;
+  const std::string figures = "the tone's start came " + std::to_string(start) + " s and its end " +
+                              std::to_string(end) + " s after the server's sink had them";
+  EXPECT_GT(start, 0.0) << figures;
+  RecordProperty("delay", figures);
 }
 
 TEST_F(ViewerSound, AViewerStartedWithoutSoundIsSentNoTrack) {

@@ -1,5 +1,5 @@
 // A PulseAudio server of a test's own: started in a private runtime directory with one null sink
-// "s" at 48000 Hz and a native socket that needs no cookie, as the account 65534 when it refuses
+// "s" at 48000 Hz (stereo, or of the channels a test names) and a native socket that needs no cookie, as the account 65534 when it refuses
 // to run as root, and ended by its process id. While it lives, PULSE_SERVER names its socket, so
 // the capture, paplay and pactl of the test reach it and no other. Also a writer of the 16-bit
 // stereo WAV tone files the tests play into it.
@@ -43,7 +43,9 @@ namespace zor_test_support {
 
 class PulseAudioDaemon {
  public:
-  PulseAudioDaemon() {
+  // p_sinkOptions, when given, follow the null sink's name and rate among its module arguments
+  // ("channels=3 channel_map=...").
+  explicit PulseAudioDaemon(const std::string& p_sinkOptions = std::string()) : m_sinkOptions(p_sinkOptions) {
     char pattern[] = "/tmp/zor_pulse_XXXXXX";
     const char* made = mkdtemp(pattern);
     if (made == nullptr) {
@@ -101,7 +103,8 @@ class PulseAudioDaemon {
       setenv("PULSE_RUNTIME_PATH", m_directory.c_str(), 1);
       unsetenv("PULSE_SERVER");
       unsetenv("DBUS_SESSION_BUS_ADDRESS");
-      const std::string sink = "module-null-sink sink_name=s rate=48000";
+      const std::string sink =
+          "module-null-sink sink_name=s rate=48000" + (m_sinkOptions.empty() ? std::string() : " " + m_sinkOptions);
       const std::string native = "module-native-protocol-unix socket=" + socket + " auth-anonymous=1";
       execlp("pulseaudio", "pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
              "--disable-shm=yes", "--log-level=info", "-L", sink.c_str(), "-L", native.c_str(), static_cast<char*>(nullptr));
@@ -146,6 +149,7 @@ class PulseAudioDaemon {
     m_pid = -1;
   }
 
+  std::string m_sinkOptions;
   std::string m_directory;
   pid_t m_pid = -1;
 };
@@ -197,12 +201,14 @@ class PlayerProcess : public SoundToolProcess {
   explicit PlayerProcess(const std::string& p_file) : SoundToolProcess({"paplay", "--device=s", p_file}) {}
 };
 
-// parecord recording the monitor of the sink p_sink into a WAVE file of 32-bit float stereo at
-// 48000 Hz.
+// parecord recording the monitor of the sink p_sink into a WAVE file of 32-bit float at 48000 Hz,
+// stereo or of the p_channels channels p_channelMap names in their order.
 class RecorderProcess : public SoundToolProcess {
  public:
-  RecorderProcess(const std::string& p_sink, const std::string& p_file)
-      : SoundToolProcess({"parecord", "--device=" + p_sink + ".monitor", "--rate=48000", "--channels=2",
+  RecorderProcess(const std::string& p_sink, const std::string& p_file, uint32_t p_channels = 2,
+                  const std::string& p_channelMap = "front-left,front-right")
+      : SoundToolProcess({"parecord", "--device=" + p_sink + ".monitor", "--rate=48000",
+                          "--channels=" + std::to_string(p_channels), "--channel-map=" + p_channelMap,
                           "--format=float32le", "--file-format=wav", p_file}) {}
 };
 
