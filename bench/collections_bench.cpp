@@ -204,16 +204,34 @@ void otherIntMapInsert(benchmark::State& p_state) {
   p_state.SetItemsProcessed(p_state.iterations() * p_state.range(0));
 }
 
-// Every key found once, in the order of insertion.
+// The keys in a fixed-seed shuffled order: registries, attribute maps and caches are asked in an
+// order of their own, not in the order they were filled, which the insertion order flatters
+// (consecutive lookups then read neighbouring entries).
+std::vector<int> shuffledKeys(int64_t p_count) {
+  std::vector<int> keys = distinctKeys(p_count);
+  uint64_t state = 0xD1B54A32D192ED03ull;
+  for (size_t i = keys.size(); i > 1; --i) {
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    const size_t other = static_cast<size_t>((state >> 33) % i);
+    const int kept = keys[i - 1];
+    keys[i - 1] = keys[other];
+    keys[other] = kept;
+  }
+  return keys;
+}
+
+// Every key found once, in the order of insertion or in the shuffled order.
+template <bool SHUFFLED>
 void oursIntMapFind(benchmark::State& p_state) {
   const std::vector<int> keys = distinctKeys(p_state.range(0));
+  const std::vector<int> order = SHUFFLED ? shuffledKeys(p_state.range(0)) : keys;
   zor::HashMap<int, int> map;
   for (int key : keys) {
     map.pushBack(key, key, nullptr);
   }
   for (auto _ : p_state) {
     int sum = 0;
-    for (int key : keys) {
+    for (int key : order) {
       sum += map.find(key)->m_second;
     }
     benchmark::DoNotOptimize(sum);
@@ -221,16 +239,17 @@ void oursIntMapFind(benchmark::State& p_state) {
   p_state.SetItemsProcessed(p_state.iterations() * p_state.range(0));
 }
 
-template <typename MAP>
+template <typename MAP, bool SHUFFLED>
 void otherIntMapFind(benchmark::State& p_state) {
   const std::vector<int> keys = distinctKeys(p_state.range(0));
+  const std::vector<int> order = SHUFFLED ? shuffledKeys(p_state.range(0)) : keys;
   MAP map;
   for (int key : keys) {
     map.emplace(key, key);
   }
   for (auto _ : p_state) {
     int sum = 0;
-    for (int key : keys) {
+    for (int key : order) {
       sum += map.find(key)->second;
     }
     benchmark::DoNotOptimize(sum);
@@ -243,13 +262,16 @@ typedef absl::flat_hash_map<int, int> FlatIntMap;
 
 const zor_bench::BenchPair INT_MAP_INSERT("HashMapInsert<int,int>", oursIntMapInsert, otherIntMapInsert<StdIntMap>,
                                           hashMapSizes);
-const zor_bench::BenchPair INT_MAP_FIND("HashMapFind<int,int>", oursIntMapFind, otherIntMapFind<StdIntMap>,
-                                        hashMapSizes);
-// The "std" half of these two is Abseil's flat map.
+const zor_bench::BenchPair INT_MAP_FIND("HashMapFind<int,int>", oursIntMapFind<false>,
+                                        otherIntMapFind<StdIntMap, false>, hashMapSizes);
+// The "std" half of these three is Abseil's flat map; the last asks for the keys in the shuffled
+// order.
 const zor_bench::BenchPair INT_MAP_INSERT_FLAT("HashMapInsertFlat<int,int>", oursIntMapInsert,
                                                otherIntMapInsert<FlatIntMap>, hashMapSizes);
-const zor_bench::BenchPair INT_MAP_FIND_FLAT("HashMapFindFlat<int,int>", oursIntMapFind, otherIntMapFind<FlatIntMap>,
-                                             hashMapSizes);
+const zor_bench::BenchPair INT_MAP_FIND_FLAT("HashMapFindFlat<int,int>", oursIntMapFind<false>,
+                                             otherIntMapFind<FlatIntMap, false>, hashMapSizes);
+const zor_bench::BenchPair INT_MAP_FIND_FLAT_SHUFFLED("HashMapFindFlatShuffled<int,int>", oursIntMapFind<true>,
+                                                      otherIntMapFind<FlatIntMap, true>, hashMapSizes);
 
 // ---- ListOfObjects against std::vector<std::shared_ptr<T>> -------------------------------------
 
