@@ -293,7 +293,9 @@ TEST(TransportMemory, ARefusalGivesBackThePagesThePeersMessagesLeft) {
   channel.feed(broken);
   const std::string log = captureStdout([&] { EXPECT_FALSE(receiver.receiveMessage(channel, DATAGRAM, limits, message)); });
   EXPECT_TRUE(contains(log, "field headerChecksum")) << log;
-  EXPECT_LE(addressSpaceInUse() + PAYLOAD, held);
+  // The refusal's own log line and the sanitizer's bookkeeping may map a page or two meanwhile;
+  // what is asked is that the payload's 16 MiB went back, which a slack of 1 MiB keeps telling.
+  EXPECT_LE(addressSpaceInUse() + PAYLOAD, held + MIB);
 }
 
 }  // namespace zor_transport_memory_test
