@@ -51,6 +51,15 @@ class CairoWindowDrawable
     }
   }
 
+  // The context finds the window through its drawable, to draw the window's own decoration; the
+  // inner level keeps none.
+  IWindow* getWindow(bool_t p_addRef) const override {
+    if (p_addRef && m_window != nullptr) {
+      m_window->addRef();
+    }
+    return m_window;
+  }
+
   CairoDrawableSurfaces m_surfaces;
   // Held with one reference.
   IWindow* m_window = nullptr;
