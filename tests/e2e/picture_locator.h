@@ -287,6 +287,30 @@ inline std::string widgetsInside(const RgbPicture& p_grab, unsigned long p_rgb, 
   return boxInside(p_grab, colorBox(p_grab, p_rgb), p_width, p_height);
 }
 
+// The window's own title bar, which the viewer draws at the top of its X window on every device: a
+// white bar below the frame border's row, with the caption at its left and the three buttons at its
+// right.
+constexpr unsigned long kTitleBarWhite = 0xffffff;
+
+// The first row of p_grab, a whole window's, below its title bar: down the middle column, which
+// neither the caption nor a button reaches, past the frame border's row and the bar's white rows; 0
+// when the grab does not begin with a bar.
+inline int titleBarBottom(const RgbPicture& p_grab) {
+  const int column = p_grab.width / 2;
+  int y = 1;
+  while (y < p_grab.height && locator_detail::closeTo(p_grab.at(column, y), kTitleBarWhite, 2)) {
+    ++y;
+  }
+  return y > 1 ? y : 0;
+}
+
+// p_grab without its title bar: the client area with the frame border beside and below it, where
+// a page's white widgets are looked for apart from the bar.
+inline RgbPicture belowTitleBar(const RgbPicture& p_grab) {
+  const int top = titleBarBottom(p_grab);
+  return p_grab.crop(0, top, p_grab.width, p_grab.height - top);
+}
+
 // The bounding box of the pixels of p_rgb joined to the first one down the grab's middle column
 // from row p_fromY; one widget's box of that colour, apart from others of the same colour that its
 // frame or the background separate from it.

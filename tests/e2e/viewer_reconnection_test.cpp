@@ -326,7 +326,7 @@ TEST_P(ViewerAtDpi, TheTrustFormTheRemoteDesktopTheAboutFormAndTheHostPageFitThe
   ASSERT_TRUE(waitUntil(
       [&] {
         const RgbPicture grab = grabViewer(window);
-        white = middleColorBox(grab, kWidgetWhite);
+        white = middleColorBox(grab, kWidgetWhite, titleBarBottom(grab));
         problem = boxInside(grab, white, formWhiteWidth, formWhiteHeight);
         return problem.empty();
       },
@@ -436,7 +436,7 @@ TEST_P(ViewerAtDpi, TheTrustFormTheRemoteDesktopTheAboutFormAndTheHostPageFitThe
   std::ofstream(triggerPath()) << "drop\n";
   EXPECT_TRUE(waitUntil(
       [&] {
-        const RgbPicture grab = grabViewer(window);
+        const RgbPicture grab = belowTitleBar(grabViewer(window));
         problem = widgetsInside(grab, kWidgetWhite, 420, 112);
         if (problem.empty()) {
           problem = widgetsInside(grab, kErrorPink, 420, 28);

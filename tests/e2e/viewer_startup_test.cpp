@@ -290,32 +290,6 @@ TEST_F(ViewerStartup, EndsOnAnUnknownArgumentWithTheUsageStatus) {
   EXPECT_NE(std::find(messages.begin(), messages.end(), "ERROR vyxviewer " + line), messages.end()) << logText();
 }
 
-// Environment variables set for the children started while it lives, restored afterwards.
-class ScopedEnvironment {
- public:
-  explicit ScopedEnvironment(const std::vector<std::pair<std::string, std::string>>& p_variables) {
-    for (const auto& [name, value] : p_variables) {
-      const char* old = getenv(name.c_str());
-      m_saved.push_back({name, old != nullptr ? std::optional<std::string>(old) : std::nullopt});
-      setenv(name.c_str(), value.c_str(), 1);
-    }
-  }
-  ~ScopedEnvironment() {
-    for (const auto& [name, value] : m_saved) {
-      if (value.has_value()) {
-        setenv(name.c_str(), value->c_str(), 1);
-      } else {
-        unsetenv(name.c_str());
-      }
-    }
-  }
-  ScopedEnvironment(const ScopedEnvironment&) = delete;
-  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
- private:
-  std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
-};
-
 // The viewer on an X server of its own at 96 dpi with openbox, asking for a GPU device.
 class ViewerDeviceFallBack : public viewer_e2e::ViewerProcess {
  protected:
@@ -324,12 +298,7 @@ class ViewerDeviceFallBack : public viewer_e2e::ViewerProcess {
     const std::string started = m_desktop.start();
     ASSERT_EQ(started, "");
     m_display = m_desktop.connection();
-    // The GPU drivers want a runtime directory of the user's own.
-    m_runtime = m_root + "/runtime";
-    ASSERT_EQ(mkdir(m_runtime.c_str(), 0700), 0);
-    if (geteuid() == 0) {
-      ASSERT_EQ(chown(m_runtime.c_str(), viewer_e2e::kNobody, viewer_e2e::kNobody), 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(makeRuntimeDirectory(m_runtime));
     m_nothing = m_root + "/nothing";
     ASSERT_EQ(mkdir(m_nothing.c_str(), 0755), 0);
   }
@@ -472,7 +441,7 @@ TEST_F(ViewerDeviceFallBack, LogsEachFallBackAndRunsOn) {
     const char* sanitizer = getenv("ASAN_OPTIONS");
     environment.push_back({"ASAN_OPTIONS", std::string(sanitizer != nullptr ? sanitizer : "") + ":detect_leaks=0"});
     {
-      ScopedEnvironment scoped(environment);
+      viewer_e2e::ScopedEnvironment scoped(environment);
       startViewer(c.m_arguments, m_desktop.display());
     }
     const unsigned long window = waitForWindow(std::chrono::seconds(60));

@@ -1,7 +1,8 @@
 // The viewer on a real X server with a window manager, as a person sees it: where its window
 // opens, what it logs on the way, how it ends when the window manager closes the window, and how
-// it ends when a GUI file is missing. The screen is 1920 x 1200 at 96 dpi, so that the window
-// system's scaling is 1.
+// it ends when a GUI file is missing; its own title bar on every device it draws with, dragged and
+// closed through its button with xdotool. The screen is 1920 x 1200 at 96 dpi, so that the window
+// system's scaling is 1, but for the cases at other resolutions.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -303,9 +305,11 @@ TEST_F(ViewerWindow, EndsWhenAFormWindowFileIsMissing) {
 }
 
 // The viewer on screens of other resolutions, Xvfb's default without -dpi among them: the window
-// takes 15 % in and 70 % of the screen in its pixels at every scale factor, inside the screen,
-// and the host page's widgets (their white boxes, 420 x 112 in the design: the title, the host
-// box and the hint) lie wholly inside it, at least at their design's size.
+// takes 15 % in and 70 % of the screen in its pixels at every scale factor, inside the screen, its
+// title bar is drawn across its top, 32 rows for each whole step of the display scaling (the scale
+// factor rounded up: 1 at 96 dpi, 2 from 100 to 192 dpi) below the frame border's row, and the host
+// page's widgets (their white boxes, 420 x 112 in the design: the title, the host box and the hint)
+// lie wholly inside the window below the bar, at least at their design's size.
 class ViewerWindowAtDpi : public ViewerWindow, public testing::WithParamInterface<int> {
  protected:
   int dpi() const override { return GetParam(); }
@@ -335,14 +339,20 @@ TEST_P(ViewerWindowAtDpi, OpensInsideTheScreenWithTheHostPageInsideTheWindow) {
   EXPECT_GE(window->m_y + window->m_height, clientY + clientHeight);
   EXPECT_LE(window->m_y + window->m_height, clientY + clientHeight + 4);
 
+  const int displayScaling = dpi() == 0 || dpi() > 96 ? 2 : 1;
+  const int clientTop = kClientLeft + 32 * displayScaling;
   std::string problem;
   EXPECT_TRUE(viewer_road::waitUntil(
       [&] {
-        problem = viewer_road::widgetsInside(viewer_road::grabWindow(m_display, window->m_id),
-                                             viewer_road::kWidgetWhite, 420, 112);
+        const viewer_road::RgbPicture grab = viewer_road::grabWindow(m_display, window->m_id);
+        const int barBottom = viewer_road::titleBarBottom(grab);
+        problem = barBottom == clientTop ? viewer_road::widgetsInside(viewer_road::belowTitleBar(grab),
+                                                                      viewer_road::kWidgetWhite, 420, 112)
+                                         : "the title bar ends at row " + std::to_string(barBottom) + ", not " +
+                                               std::to_string(clientTop);
         return problem.empty();
       },
-      20s, 200ms))
+      30s, 200ms))
       << problem << "\n"
       << logText();
 }
@@ -351,6 +361,220 @@ INSTANTIATE_TEST_SUITE_P(Resolutions, ViewerWindowAtDpi, testing::ValuesIn(viewe
                          [](const testing::TestParamInfo<int>& p_info) {
                            return p_info.param == 0 ? std::string("XvfbDefault") : std::to_string(p_info.param) + "dpi";
                          });
+
+// The devices the viewer draws its window with on this machine, which has no GPU: the software
+// device when asked for and as its own choice (lavapipe and llvmpipe refuse that choice), OpenGL
+// on llvmpipe when asked for, and Vulkan on lavapipe as the only way to it goes, OpenGL asked for
+// without a GL driver, where the row is skipped when the viewer's choice still refuses lavapipe.
+struct WindowDevice {
+  const char* m_name;
+  std::vector<std::string> m_arguments;
+  // A GL driver directory that holds none.
+  bool m_noGLDriver;
+  // The lines of the log that tell this device took the window.
+  std::vector<std::string> m_chosen;
+};
+
+void PrintTo(const WindowDevice& p_device, std::ostream* p_out) { *p_out << p_device.m_name; }
+
+const std::string kSoftwareFallBack =
+    "WARN vyxviewer Graphics context is unable to initalize with GPU graphics device. Fallback to software graphics "
+    "device";
+
+const std::vector<WindowDevice>& windowDevices() {
+  static const std::vector<WindowDevice> s_devices = {
+      {"SoftwareRendering", {"--software-rendering"}, false, {"INFO vyxviewer Selected software rendering"}},
+      {"OwnChoice", {}, false, {"INFO vyxviewer Selected GPU rendering", kSoftwareFallBack}},
+      {"OpenGLOnLlvmpipe", {"--opengl"}, false, {"INFO vyxviewer Selected GPU rendering"}},
+      {"VulkanOnLavapipe",
+       {"--opengl"},
+       true,
+       {"INFO vyxviewer Selected GPU rendering",
+        "WARN vyxviewer Unable to initialize GPU graphics context. Try Vulkan"}},
+  };
+  return s_devices;
+}
+
+// Whether the pixel is ink on the bar: dark grey to black, as a line of one pixel is where it
+// straddles two rows.
+bool isInk(const uint8_t* p_pixel) { return p_pixel[0] < 0x90 && p_pixel[1] < 0x90 && p_pixel[2] < 0x90; }
+
+size_t inkIn(const viewer_road::RgbPicture& p_grab, int p_x, int p_y, int p_width, int p_height) {
+  size_t ink = 0;
+  for (int y = std::max(p_y, 0); y < p_y + p_height && y < p_grab.height; ++y) {
+    for (int x = std::max(p_x, 0); x < p_x + p_width && x < p_grab.width; ++x) {
+      ink += isInk(p_grab.at(x, y)) ? 1 : 0;
+    }
+  }
+  return ink;
+}
+
+// What is wrong with the title bar at 96 dpi in p_grab, a whole window's: the frame border's grey
+// row, then 32 white rows (but for ink) down to the page's background; the caption's ink from 16
+// in, none between the caption and the buttons, and each button's sign about its middle, the
+// buttons 46 wide at the right beside the frame border.
+std::string titleBarProblem(const viewer_road::RgbPicture& p_grab) {
+  constexpr int kButton = 46;
+  if (p_grab.width < 600 || p_grab.height < 100) {
+    return "no window to look at";
+  }
+  const int bottom = viewer_road::titleBarBottom(p_grab);
+  if (bottom != kClientTop) {
+    return "the title bar ends at row " + std::to_string(bottom) + ", not " + std::to_string(kClientTop);
+  }
+  const uint8_t* frame = p_grab.at(p_grab.width / 2, 0);
+  if (frame[0] != 112 || frame[1] != 112 || frame[2] != 112) {
+    return "the frame border's row is not grey";
+  }
+  size_t white = 0;
+  for (int y = kClientLeft; y < kClientTop; ++y) {
+    for (int x = kClientLeft; x < p_grab.width - kClientLeft; ++x) {
+      const uint8_t* pixel = p_grab.at(x, y);
+      white += pixel[0] == 255 && pixel[1] == 255 && pixel[2] == 255 ? 1 : 0;
+    }
+  }
+  if (white < static_cast<size_t>(p_grab.width - 2 * kClientLeft) * (kClientTop - kClientLeft) * 95 / 100) {
+    return "the title bar is not white: " + std::to_string(white) + " white pixels";
+  }
+  // "VYX Viewer 2026.1" at 10 points is some 110 pixels wide.
+  const size_t caption = inkIn(p_grab, kClientLeft + 16, kClientLeft, 160, 32);
+  if (caption < 60) {
+    return "no caption's ink: " + std::to_string(caption) + " pixels";
+  }
+  const int buttons = p_grab.width - kClientLeft - 3 * kButton;
+  if (inkIn(p_grab, kClientLeft + 200, kClientLeft, buttons - 200 - kClientLeft, 32) != 0) {
+    return "ink between the caption and the buttons";
+  }
+  for (int button = 0; button < 3; ++button) {
+    const int middle = buttons + button * kButton + kButton / 2;
+    if (inkIn(p_grab, middle - 8, kClientLeft + 16 - 8, 16, 16) < 8) {
+      return "no sign on button " + std::to_string(button);
+    }
+  }
+  return std::string();
+}
+
+class ViewerWindowOnDevice : public ViewerWindow, public testing::WithParamInterface<WindowDevice> {
+ protected:
+  // The viewer's window's place on the screen.
+  std::optional<std::pair<int, int>> screenPlace(unsigned long p_window) {
+    int x = 0;
+    int y = 0;
+    ::Window child = 0;
+    if (XTranslateCoordinates(m_display, p_window, DefaultRootWindow(m_display), 0, 0, &x, &y, &child) == 0) {
+      return std::nullopt;
+    }
+    return std::make_pair(x, y);
+  }
+
+  int xdotool(const std::string& p_arguments) {
+    int status = -1;
+    (void)viewer_road::runOnDisplay(m_desktop.display(), "timeout 20 xdotool " + p_arguments, &status);
+    return status;
+  }
+};
+
+// On every device the window has its own title bar with the caption and the three buttons above
+// the host page, whose widgets lie below it; a drag of the bar moves the window by as much, and a
+// click on the close button ends the viewer as the window manager's close does.
+TEST_P(ViewerWindowOnDevice, HasItsTitleBarWhoseDragMovesAndWhoseCloseButtonEndsIt) {
+  const WindowDevice& device = GetParam();
+  installBesideTheProgram();
+  std::string runtime;
+  ASSERT_NO_FATAL_FAILURE(makeRuntimeDirectory(runtime));
+  std::vector<std::pair<std::string, std::string>> environment = {{"XDG_RUNTIME_DIR", runtime}};
+  if (device.m_noGLDriver) {
+    const std::string nothing = m_root + "/nothing";
+    ASSERT_EQ(mkdir(nothing.c_str(), 0755), 0);
+    environment.push_back({"LIBGL_DRIVERS_PATH", nothing});
+  }
+  // Mesa's drivers keep allocations past their unloading, where the leak check can no longer name
+  // them.
+  const char* sanitizer = getenv("ASAN_OPTIONS");
+  environment.push_back({"ASAN_OPTIONS", std::string(sanitizer != nullptr ? sanitizer : "") + ":detect_leaks=0"});
+  {
+    viewer_e2e::ScopedEnvironment scoped(environment);
+    startViewer(device.m_arguments, m_desktop.display());
+  }
+  const std::optional<WindowInfo> window = waitForPlacedWindow(60s);
+  ASSERT_TRUE(window.has_value()) << logText();
+  // The state is read once the device is chosen.
+  ASSERT_TRUE(waitForLogMessage(
+      "WARN vyxviewer Unable to load application state from state.xml: file doesn't exist or corrupted", 60s))
+      << logText();
+  const bool fellBack = hasMessage(kSoftwareFallBack);
+  if (device.m_noGLDriver && fellBack) {
+    GTEST_SKIP() << "Vulkan on lavapipe does not start: the viewer's own choice refuses it";
+  }
+  for (const std::string& line : device.m_chosen) {
+    EXPECT_TRUE(hasMessage(line)) << line << "\n" << logText();
+  }
+  if (std::find(device.m_chosen.begin(), device.m_chosen.end(), kSoftwareFallBack) == device.m_chosen.end()) {
+    EXPECT_FALSE(fellBack) << logText();
+  }
+
+  std::string problem;
+  EXPECT_TRUE(viewer_road::waitUntil(
+      [&] {
+        const viewer_road::RgbPicture grab = viewer_road::grabWindow(m_display, window->m_id);
+        problem = titleBarProblem(grab);
+        if (problem.empty()) {
+          // The host page's background from the first row below the bar, its widgets there.
+          const uint8_t* client = grab.at(grab.width / 2, kClientTop);
+          if (client[0] != 0xc1 || client[1] != 0xcf || client[2] != 0xfd) {
+            problem = "the host page does not start below the title bar";
+          } else {
+            problem = viewer_road::widgetsInside(viewer_road::belowTitleBar(grab), viewer_road::kWidgetWhite, 420,
+                                                 112);
+          }
+        }
+        return problem.empty();
+      },
+      30s, 200ms))
+      << problem << "\n"
+      << logText();
+
+  // A press on the caption's stretch of the bar, moves by 100 x 60 in steps, the release.
+  const std::optional<std::pair<int, int>> from = screenPlace(window->m_id);
+  ASSERT_TRUE(from.has_value());
+  const int pressX = from->first + window->m_width / 2;
+  const int pressY = from->second + kClientTop / 2;
+  ASSERT_EQ(xdotool("mousemove " + std::to_string(pressX) + " " + std::to_string(pressY)), 0);
+  std::this_thread::sleep_for(300ms);
+  ASSERT_EQ(xdotool("mousedown 1"), 0);
+  for (int step = 1; step <= 5; ++step) {
+    std::this_thread::sleep_for(200ms);
+    ASSERT_EQ(xdotool("mousemove " + std::to_string(pressX + 20 * step) + " " + std::to_string(pressY + 12 * step)),
+              0);
+  }
+  std::this_thread::sleep_for(300ms);
+  ASSERT_EQ(xdotool("mouseup 1"), 0);
+  std::optional<std::pair<int, int>> to;
+  EXPECT_TRUE(viewer_road::waitUntil(
+      [&] {
+        to = screenPlace(window->m_id);
+        return to.has_value() && to->first == from->first + 100 && to->second == from->second + 60;
+      },
+      20s, 200ms))
+      << (to ? std::to_string(to->first) + ", " + std::to_string(to->second) : std::string("no place")) << " from "
+      << from->first << ", " << from->second << "\n"
+      << logText();
+
+  // The close button: the rightmost 46 columns of the bar, beside the frame border.
+  const std::optional<std::pair<int, int>> place = screenPlace(window->m_id);
+  ASSERT_TRUE(place.has_value());
+  ASSERT_EQ(xdotool("mousemove " + std::to_string(place->first + window->m_width - kClientLeft - 23) + " " +
+                    std::to_string(place->second + kClientTop / 2)),
+            0);
+  std::this_thread::sleep_for(300ms);
+  ASSERT_EQ(xdotool("click 1"), 0);
+  // A GPU device in software releases slowly under the sanitizers on a busy machine.
+  EXPECT_EQ(waitForExit(60s), 0) << logText();
+  EXPECT_NE(logText().find("Application window has been closed"), std::string::npos) << logText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ViewerWindowOnDevice, testing::ValuesIn(windowDevices()),
+                         [](const testing::TestParamInfo<WindowDevice>& p_info) { return p_info.param.m_name; });
 
 // The viewer on a compositor that scales its output itself: Weston's X11 back end in an Xvfb of
 // its own, 1920 x 1200 logical units shown by 2 in 3840 x 2400 pixels, the viewer on its Wayland
