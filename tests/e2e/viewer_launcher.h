@@ -28,6 +28,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace viewer_road {
@@ -197,6 +198,32 @@ inline std::optional<int> waitForChildExit(pid_t& p_pid, std::chrono::millisecon
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
 }
+
+// Environment variables set for the children started while it lives, restored afterwards.
+class ScopedEnvironment {
+ public:
+  explicit ScopedEnvironment(const std::vector<std::pair<std::string, std::string>>& p_variables) {
+    for (const auto& [name, value] : p_variables) {
+      const char* old = getenv(name.c_str());
+      m_saved.push_back({name, old != nullptr ? std::optional<std::string>(old) : std::nullopt});
+      setenv(name.c_str(), value.c_str(), 1);
+    }
+  }
+  ~ScopedEnvironment() {
+    for (const auto& [name, value] : m_saved) {
+      if (value.has_value()) {
+        setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        unsetenv(name.c_str());
+      }
+    }
+  }
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
+};
 
 class ViewerLauncher {
  public:

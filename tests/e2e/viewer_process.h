@@ -42,31 +42,7 @@ inline const std::vector<std::string>& componentModules() {
 inline std::string readFile(const std::string& p_path) { return viewer_road::readWholeFile(p_path); }
 inline std::vector<std::string> splitLines(const std::string& p_text) { return viewer_road::linesOf(p_text); }
 
-// Environment variables set for the children started while it lives, restored afterwards.
-class ScopedEnvironment {
- public:
-  explicit ScopedEnvironment(const std::vector<std::pair<std::string, std::string>>& p_variables) {
-    for (const auto& [name, value] : p_variables) {
-      const char* old = getenv(name.c_str());
-      m_saved.push_back({name, old != nullptr ? std::optional<std::string>(old) : std::nullopt});
-      setenv(name.c_str(), value.c_str(), 1);
-    }
-  }
-  ~ScopedEnvironment() {
-    for (const auto& [name, value] : m_saved) {
-      if (value.has_value()) {
-        setenv(name.c_str(), value->c_str(), 1);
-      } else {
-        unsetenv(name.c_str());
-      }
-    }
-  }
-  ScopedEnvironment(const ScopedEnvironment&) = delete;
-  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
- private:
-  std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
-};
+using viewer_road::ScopedEnvironment;
 
 class ViewerProcess : public testing::Test {
  protected:
@@ -130,16 +106,6 @@ class ViewerProcess : public testing::Test {
     m_pid = viewer_road::startViewerChild(m_viewer, m_root, m_config, "null", p_arguments, p_display, std::string(),
                                          p_waylandSocket);
     ASSERT_GT(m_pid, 0);
-  }
-
-  // A runtime directory of the viewer's user's own (XDG_RUNTIME_DIR), which the GPU drivers want;
-  // its path in p_path.
-  void makeRuntimeDirectory(std::string& p_path) {
-    p_path = m_root + "/runtime";
-    ASSERT_EQ(mkdir(p_path.c_str(), 0700), 0);
-    if (geteuid() == 0) {
-      ASSERT_EQ(chown(p_path.c_str(), kNobody, kNobody), 0);
-    }
   }
 
   // The exit status once the viewer ended within p_timeout; nothing when it did not (it is then

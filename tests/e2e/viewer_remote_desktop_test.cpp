@@ -442,6 +442,60 @@ TEST_F(ViewerRemoteDesktop, ShowsTheServersDesktopInAWindowFittedToIt) {
   EXPECT_TRUE(std::regex_search(name, figures)) << name;
 }
 
+// On every device the running page lies below the window's own title bar, which shows above it
+// as above the host page: the bar with the caption and its figures, then the page's grey menu bar
+// with "Display" at its left, then the remote picture.
+class ViewerRemoteDesktopOnDevice : public ViewerRemoteDesktop, public testing::WithParamInterface<WindowDevice> {};
+
+TEST_P(ViewerRemoteDesktopOnDevice, TheMenuBarAndThePictureLieBelowTheTitleBar) {
+  const WindowDevice& device = GetParam();
+  std::string runtime;
+  std::string nothing;
+  ASSERT_EQ(makeDeviceDirectories(m_viewer.root(), runtime, nothing), "");
+  m_deviceArguments = device.m_arguments;
+  startServer();
+  unsigned long window = 0;
+  {
+    ScopedEnvironment scoped(deviceEnvironment(device, runtime, nothing));
+    window = startViewerConnected();
+  }
+  ASSERT_NE(window, 0u);
+  const std::optional<PictureLocation> location = waitForRemotePicture(window, 60s);
+  ASSERT_TRUE(location.has_value()) << m_viewer.logText() << serverLog();
+  if (deviceRefused(device, m_viewer.logMessages())) {
+    GTEST_SKIP() << "Vulkan on lavapipe does not start: the viewer's own choice refuses it";
+  }
+  EXPECT_EQ(deviceChoiceProblem(device, m_viewer.logMessages()), "") << m_viewer.logText();
+
+  std::string problem;
+  EXPECT_TRUE(waitUntil(
+      [&] {
+        const RgbPicture grab = grabViewer(window);
+        // The caption with its figures reaches some 450 pixels in.
+        problem = titleBarProblem(grab, 480);
+        if (!problem.empty()) {
+          return false;
+        }
+        const std::optional<PictureLocation> menuBar = middleColorBox(grab, kFormGrey, kClientTop);
+        if (!menuBar.has_value() || menuBar->y < kClientTop || menuBar->y > kClientTop + 2 ||
+            menuBar->height + 4 < vyx_layout::kMenuBarHeight) {
+          problem = "no menu bar right below the title bar";
+        } else if (inkIn(grab, kClientLeft + 4, menuBar->y, static_cast<int>(vyx_layout::kMenuBarItemWidth) - 8,
+                         menuBar->height) < 20) {
+          problem = "no menu's name in the menu bar";
+        } else if (location->y < menuBar->y + menuBar->height) {
+          problem = "the picture starts at row " + std::to_string(location->y) + ", inside the menu bar";
+        }
+        return problem.empty();
+      },
+      20s, 200ms))
+      << problem << "\n"
+      << m_viewer.logText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ViewerRemoteDesktopOnDevice, testing::ValuesIn(windowDevices()),
+                         [](const testing::TestParamInfo<WindowDevice>& p_info) { return p_info.param.m_name; });
+
 // What the viewer answers the server's layout, cursors and positions with, as the server's record
 // has it: the screen of the layout's monitor, index 0, in blocks of 32 x 32; one cursor
 // acknowledgement per cursor sent and one position acknowledgement per position.

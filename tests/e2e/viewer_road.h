@@ -20,6 +20,7 @@
 #include "e2e/received_message_recorder.h"
 #include "e2e/road_support.h"
 #include "e2e/viewer_desktops.h"
+#include "e2e/viewer_devices.h"
 #include "e2e/viewer_launcher.h"
 #include "zor_common/memory/heap.h"
 #include "zor_picture/io/image_libraries.h"
@@ -43,10 +44,6 @@ inline std::string expectedTransportRequestLine() {
          " sendMinDatagramSize=1024 sendMaxDatagramSize=16777216 recvMinDatagramSize=1024"
          " recvMaxDatagramSize=16777216";
 }
-
-// The window's own decoration inside its X window: a border of 1 around, a title bar of 32.
-constexpr int kClientLeft = 1;
-constexpr int kClientTop = 33;
 
 // A picture of the test data's viewer folder as RGB rows; empty when unreadable.
 inline RgbPicture readViewerPicture(const std::string& p_name) {
@@ -128,7 +125,8 @@ class ViewerRoad : public testing::Test {
   // The viewer on its desktop, connecting to the server, with p_extra after the usual arguments;
   // its window's id, waited for.
   unsigned long startViewerConnected(const std::vector<std::string>& p_extra = {}, bool p_trusted = true) {
-    std::vector<std::string> arguments = {"--software-rendering", "--host", hostArgument()};
+    std::vector<std::string> arguments = m_deviceArguments;
+    arguments.insert(arguments.end(), {"--host", hostArgument()});
     if (p_trusted) {
       arguments.push_back("--security-self-signed-certificates");
       arguments.push_back(m_certificate);
@@ -255,6 +253,8 @@ class ViewerRoad : public testing::Test {
   zor_road::RoadServerProcess m_server;
   bool m_serverStarted = false;
   std::string m_certificate;
+  // What the viewer is told of its device when it connects.
+  std::vector<std::string> m_deviceArguments = {"--software-rendering"};
 };
 
 }  // namespace viewer_road

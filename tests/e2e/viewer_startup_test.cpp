@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "e2e/viewer_desktops.h"
+#include "e2e/viewer_devices.h"
 #include "e2e/viewer_process.h"
 #include "zor_system/xvfb_server.h"
 
@@ -298,9 +299,7 @@ class ViewerDeviceFallBack : public viewer_e2e::ViewerProcess {
     const std::string started = m_desktop.start();
     ASSERT_EQ(started, "");
     m_display = m_desktop.connection();
-    ASSERT_NO_FATAL_FAILURE(makeRuntimeDirectory(m_runtime));
-    m_nothing = m_root + "/nothing";
-    ASSERT_EQ(mkdir(m_nothing.c_str(), 0755), 0);
+    ASSERT_EQ(viewer_road::makeDeviceDirectories(m_root, m_runtime, m_nothing), "");
   }
 
   void TearDown() override {

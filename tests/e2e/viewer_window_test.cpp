@@ -19,6 +19,7 @@
 #include "e2e/picture_locator.h"
 #include "e2e/scaled_weston.h"
 #include "e2e/viewer_desktops.h"
+#include "e2e/viewer_devices.h"
 #include "e2e/viewer_process.h"
 #include "zor_common/memory/heap.h"
 #include "zor_common/support/required_tool.h"
@@ -31,9 +32,8 @@ using namespace std::chrono_literals;
 using viewer_e2e::componentModules;
 
 constexpr const char* kCaption = "VYX Viewer 2026.1";
-// The window's own decoration inside its X window: a border of 1 around, a title bar of 32.
-constexpr int kClientLeft = 1;
-constexpr int kClientTop = 33;
+using viewer_road::kClientLeft;
+using viewer_road::kClientTop;
 constexpr int kDecorationWidth = 2;
 constexpr int kDecorationHeight = 34;
 // The size the pages are designed at, and how close a drawn page is to its design: at most this
@@ -362,97 +362,8 @@ INSTANTIATE_TEST_SUITE_P(Resolutions, ViewerWindowAtDpi, testing::ValuesIn(viewe
                            return p_info.param == 0 ? std::string("XvfbDefault") : std::to_string(p_info.param) + "dpi";
                          });
 
-// The devices the viewer draws its window with on this machine, which has no GPU: the software
-// device when asked for and as its own choice (lavapipe and llvmpipe refuse that choice), OpenGL
-// on llvmpipe when asked for, and Vulkan on lavapipe as the only way to it goes, OpenGL asked for
-// without a GL driver, where the row is skipped when the viewer's choice still refuses lavapipe.
-struct WindowDevice {
-  const char* m_name;
-  std::vector<std::string> m_arguments;
-  // A GL driver directory that holds none.
-  bool m_noGLDriver;
-  // The lines of the log that tell this device took the window.
-  std::vector<std::string> m_chosen;
-};
-
-void PrintTo(const WindowDevice& p_device, std::ostream* p_out) { *p_out << p_device.m_name; }
-
-const std::string kSoftwareFallBack =
-    "WARN vyxviewer Graphics context is unable to initalize with GPU graphics device. Fallback to software graphics "
-    "device";
-
-const std::vector<WindowDevice>& windowDevices() {
-  static const std::vector<WindowDevice> s_devices = {
-      {"SoftwareRendering", {"--software-rendering"}, false, {"INFO vyxviewer Selected software rendering"}},
-      {"OwnChoice", {}, false, {"INFO vyxviewer Selected GPU rendering", kSoftwareFallBack}},
-      {"OpenGLOnLlvmpipe", {"--opengl"}, false, {"INFO vyxviewer Selected GPU rendering"}},
-      {"VulkanOnLavapipe",
-       {"--opengl"},
-       true,
-       {"INFO vyxviewer Selected GPU rendering",
-        "WARN vyxviewer Unable to initialize GPU graphics context. Try Vulkan"}},
-  };
-  return s_devices;
-}
-
-// Whether the pixel is ink on the bar: dark grey to black, as a line of one pixel is where it
-// straddles two rows.
-bool isInk(const uint8_t* p_pixel) { return p_pixel[0] < 0x90 && p_pixel[1] < 0x90 && p_pixel[2] < 0x90; }
-
-size_t inkIn(const viewer_road::RgbPicture& p_grab, int p_x, int p_y, int p_width, int p_height) {
-  size_t ink = 0;
-  for (int y = std::max(p_y, 0); y < p_y + p_height && y < p_grab.height; ++y) {
-    for (int x = std::max(p_x, 0); x < p_x + p_width && x < p_grab.width; ++x) {
-      ink += isInk(p_grab.at(x, y)) ? 1 : 0;
-    }
-  }
-  return ink;
-}
-
-// What is wrong with the title bar at 96 dpi in p_grab, a whole window's: the frame border's grey
-// row, then 32 white rows (but for ink) down to the page's background; the caption's ink from 16
-// in, none between the caption and the buttons, and each button's sign about its middle, the
-// buttons 46 wide at the right beside the frame border.
-std::string titleBarProblem(const viewer_road::RgbPicture& p_grab) {
-  constexpr int kButton = 46;
-  if (p_grab.width < 600 || p_grab.height < 100) {
-    return "no window to look at";
-  }
-  const int bottom = viewer_road::titleBarBottom(p_grab);
-  if (bottom != kClientTop) {
-    return "the title bar ends at row " + std::to_string(bottom) + ", not " + std::to_string(kClientTop);
-  }
-  const uint8_t* frame = p_grab.at(p_grab.width / 2, 0);
-  if (frame[0] != 112 || frame[1] != 112 || frame[2] != 112) {
-    return "the frame border's row is not grey";
-  }
-  size_t white = 0;
-  for (int y = kClientLeft; y < kClientTop; ++y) {
-    for (int x = kClientLeft; x < p_grab.width - kClientLeft; ++x) {
-      const uint8_t* pixel = p_grab.at(x, y);
-      white += pixel[0] == 255 && pixel[1] == 255 && pixel[2] == 255 ? 1 : 0;
-    }
-  }
-  if (white < static_cast<size_t>(p_grab.width - 2 * kClientLeft) * (kClientTop - kClientLeft) * 95 / 100) {
-    return "the title bar is not white: " + std::to_string(white) + " white pixels";
-  }
-  // "VYX Viewer 2026.1" at 10 points is some 110 pixels wide.
-  const size_t caption = inkIn(p_grab, kClientLeft + 16, kClientLeft, 160, 32);
-  if (caption < 60) {
-    return "no caption's ink: " + std::to_string(caption) + " pixels";
-  }
-  const int buttons = p_grab.width - kClientLeft - 3 * kButton;
-  if (inkIn(p_grab, kClientLeft + 200, kClientLeft, buttons - 200 - kClientLeft, 32) != 0) {
-    return "ink between the caption and the buttons";
-  }
-  for (int button = 0; button < 3; ++button) {
-    const int middle = buttons + button * kButton + kButton / 2;
-    if (inkIn(p_grab, middle - 8, kClientLeft + 16 - 8, 16, 16) < 8) {
-      return "no sign on button " + std::to_string(button);
-    }
-  }
-  return std::string();
-}
+using viewer_road::titleBarProblem;
+using viewer_road::WindowDevice;
 
 class ViewerWindowOnDevice : public ViewerWindow, public testing::WithParamInterface<WindowDevice> {
  protected:
@@ -481,19 +392,10 @@ TEST_P(ViewerWindowOnDevice, HasItsTitleBarWhoseDragMovesAndWhoseCloseButtonEnds
   const WindowDevice& device = GetParam();
   installBesideTheProgram();
   std::string runtime;
-  ASSERT_NO_FATAL_FAILURE(makeRuntimeDirectory(runtime));
-  std::vector<std::pair<std::string, std::string>> environment = {{"XDG_RUNTIME_DIR", runtime}};
-  if (device.m_noGLDriver) {
-    const std::string nothing = m_root + "/nothing";
-    ASSERT_EQ(mkdir(nothing.c_str(), 0755), 0);
-    environment.push_back({"LIBGL_DRIVERS_PATH", nothing});
-  }
-  // Mesa's drivers keep allocations past their unloading, where the leak check can no longer name
-  // them.
-  const char* sanitizer = getenv("ASAN_OPTIONS");
-  environment.push_back({"ASAN_OPTIONS", std::string(sanitizer != nullptr ? sanitizer : "") + ":detect_leaks=0"});
+  std::string nothing;
+  ASSERT_EQ(viewer_road::makeDeviceDirectories(m_root, runtime, nothing), "");
   {
-    viewer_e2e::ScopedEnvironment scoped(environment);
+    viewer_e2e::ScopedEnvironment scoped(viewer_road::deviceEnvironment(device, runtime, nothing));
     startViewer(device.m_arguments, m_desktop.display());
   }
   const std::optional<WindowInfo> window = waitForPlacedWindow(60s);
@@ -502,16 +404,10 @@ TEST_P(ViewerWindowOnDevice, HasItsTitleBarWhoseDragMovesAndWhoseCloseButtonEnds
   ASSERT_TRUE(waitForLogMessage(
       "WARN vyxviewer Unable to load application state from state.xml: file doesn't exist or corrupted", 60s))
       << logText();
-  const bool fellBack = hasMessage(kSoftwareFallBack);
-  if (device.m_noGLDriver && fellBack) {
+  if (viewer_road::deviceRefused(device, logMessages())) {
     GTEST_SKIP() << "Vulkan on lavapipe does not start: the viewer's own choice refuses it";
   }
-  for (const std::string& line : device.m_chosen) {
-    EXPECT_TRUE(hasMessage(line)) << line << "\n" << logText();
-  }
-  if (std::find(device.m_chosen.begin(), device.m_chosen.end(), kSoftwareFallBack) == device.m_chosen.end()) {
-    EXPECT_FALSE(fellBack) << logText();
-  }
+  EXPECT_EQ(viewer_road::deviceChoiceProblem(device, logMessages()), "") << logText();
 
   std::string problem;
   EXPECT_TRUE(viewer_road::waitUntil(
@@ -573,7 +469,7 @@ TEST_P(ViewerWindowOnDevice, HasItsTitleBarWhoseDragMovesAndWhoseCloseButtonEnds
   EXPECT_NE(logText().find("Application window has been closed"), std::string::npos) << logText();
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, ViewerWindowOnDevice, testing::ValuesIn(windowDevices()),
+INSTANTIATE_TEST_SUITE_P(Devices, ViewerWindowOnDevice, testing::ValuesIn(viewer_road::windowDevices()),
                          [](const testing::TestParamInfo<WindowDevice>& p_info) { return p_info.param.m_name; });
 
 // The viewer on a compositor that scales its output itself: Weston's X11 back end in an Xvfb of
