@@ -303,20 +303,24 @@ void Window::setRect(const Rect<double>& p_rect, bool_t p_client) {
 
 void Window::placeOnMonitor(const ExtRect<double>& p_rect, const MonitorDisplay& p_monitor, bool_t p_addPosition) {
   const double factor = zor_getMonitorLayoutFactor(p_monitor);
-  const Rect<double> parent(p_monitor.m_rect.x, p_monitor.m_rect.y, p_monitor.m_rect.width / factor,
-                            p_monitor.m_rect.height / factor);
+  // A monitor the compositor scales is measured in its pixels too, so that the rectangle's
+  // limits are pixels as on any other monitor: a smallest size in logical units would be the
+  // factor times larger on the screen, and taller than a small monitor.
+  const double layoutFactor = p_monitor.m_internalScaling ? 1.0 : factor;
+  const Rect<double> parent(p_monitor.m_rect.x, p_monitor.m_rect.y, p_monitor.m_rect.width / layoutFactor,
+                            p_monitor.m_rect.height / layoutFactor);
   Rect<double> solved;
   if (!p_rect.solveRect(solved, parent, Rect<double>(), Rect<double>(), RectSize<double>(), 1.0, nullptr, nullptr, 0)) {
     return;
   }
   // Solved inside the oversized monitor, the place is brought back to the monitor's pixels like
-  // the size: otherwise a share of the monitor's width lands that much further right.
-  if (p_monitor.m_oversized) {
-    solved.x *= factor;
-    solved.y *= factor;
-    solved.width *= factor;
-    solved.height *= factor;
-  }
+  // the size: otherwise a share of the monitor's width lands that much further right. On a
+  // monitor the compositor scales, the window's units are the monitor's logical ones.
+  const double toWindow = p_monitor.m_internalScaling ? 1.0 / factor : p_monitor.m_oversized ? factor : 1.0;
+  solved.x *= toWindow;
+  solved.y *= toWindow;
+  solved.width *= toWindow;
+  solved.height *= toWindow;
   if (p_addPosition) {
     solved.x += p_monitor.m_rect.x;
     solved.y += p_monitor.m_rect.y;

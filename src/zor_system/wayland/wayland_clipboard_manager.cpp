@@ -1,4 +1,9 @@
+// The Wayland clipboard manager's own steps: its X display and its update event.
 #include "zor_system/wayland/wayland_clipboard_manager.h"
+
+#include "zor_common/base/log.h"
+#include "zor_common/runtime/object_factory.h"
+#include "zor_common/system/i_system_display.h"
 
 namespace zor {
 
@@ -14,6 +19,24 @@ const String& WaylandClipboardManager::getLibName() const {
 const String& WaylandClipboardManager::eventDataName() {
   static const String s_name("WaylandClipboardManager");
   return s_name;
+}
+
+ISystemDisplay* WaylandClipboardManager::openDisplay() {
+  IObject* object = zor_createObjectFromName(String("X11SystemDisplay"));
+  ISystemDisplay* display = dynamic_cast<ISystemDisplay*>(object);
+  if (display == nullptr) {
+    if (object != nullptr) {
+      object->release();
+    }
+    ZOR_LOG_WARN("Unable to create X11SystemDisplay for Wayland clipboard fallback");
+    return nullptr;
+  }
+  if (!display->start(String(), FALSE)) {
+    ZOR_LOG_WARN("Unable to start X11 display for Wayland clipboard fallback");
+    display->release();
+    return nullptr;
+  }
+  return display;
 }
 
 void WaylandClipboardManager::eventClipboardUpdate(IWindow* p_window) {

@@ -1,6 +1,7 @@
 // WaylandClipboardManager, the clipboard of a Wayland session through the X server the session
-// provides for X11 clients: a thread of its own opens that display, keeps a hidden X11 window with
-// the clipboard monitor on and pumps its events. Every operation is the hidden window's, under the
+// provides for X11 clients: a thread of its own opens that display (an X11 one whatever the
+// default is, since a window on the compositor would be a toplevel of its own on the screen and
+// has no clipboard), keeps a hidden X11 window with the clipboard monitor on and pumps its events. Every operation is the hidden window's, under the
 // manager's mutex, and a clipboard change comes back as the manager's ClipboardUpdate event, raised
 // on the manager thread.
 #pragma once
@@ -46,6 +47,8 @@ class WaylandClipboardManager
   bool_t validate() const override { return TRUE; }
 
   static const String& eventDataName();
+  // The session's X server for X11 clients; null, with the reason logged, without one.
+  static ISystemDisplay* openDisplay();
   static void eventClipboardUpdate(IWindow* p_window);
 };
 

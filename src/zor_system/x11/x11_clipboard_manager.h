@@ -82,6 +82,8 @@ class XlibClipboardManager
   bool_t setFileListToClipboard(const List<ClipboardFileDescriptor>& p_files) override;
 
   static const String& eventDataName();
+  // The default display, the session's own.
+  static ISystemDisplay* openDisplay() { return X11HiddenWindowThread::openDefaultDisplay(); }
   static uint32_t publishThreadFunc(void* p_manager);
   static void wakePublishThread(void* p_manager);
   static void eventClipboardUpdate(IWindow* p_window);

@@ -227,8 +227,8 @@ const String& XlibDisplayLayoutManager::getLibName() const {
 bool_t XlibDisplayLayoutManager::start() {
   XlibDisplayLayoutManagerLevel& level = getLevel();
   static Atomic<uint32_t> s_windowCounter(1);
-  return level.m_track.start("DisplayLayoutManagerWindow", &s_windowCounter, 50000, "Display layout manager",
-                             &setUpTrackWindow, this);
+  return level.m_track.start(&X11HiddenWindowThread::openDefaultDisplay, "DisplayLayoutManagerWindow",
+                             &s_windowCounter, 50000, "Display layout manager", &setUpTrackWindow, this);
 }
 
 void XlibDisplayLayoutManager::setUpTrackWindow(IWindow* p_window, void* p_manager) {

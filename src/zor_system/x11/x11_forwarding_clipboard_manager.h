@@ -1,12 +1,13 @@
 // The part that every clipboard manager working through a hidden X11 window shares: a thread of
-// its own opens the default X display, keeps a hidden window with the clipboard monitor on and
-// pumps its events. Every operation is the hidden window's, under the manager's mutex; the window
+// its own opens the X display, keeps a hidden window with the clipboard monitor on and pumps its
+// events. Every operation is the hidden window's, under the manager's mutex; the window
 // answers other clients' requests under the same mutex, so a request never sees payloads half
 // changed (lock order: the manager's mutex, then the display's).
 //
-// Derived names its window's event data (static const String& eventDataName()) and handles the
-// window's ClipboardUpdate (static void eventClipboardUpdate(IWindow*)); its level holds an
-// X11TrackedWindow as m_track.
+// Derived names its window's event data (static const String& eventDataName()), opens the X
+// display its thread works on (static ISystemDisplay* openDisplay(), null with the reason logged)
+// and handles the window's ClipboardUpdate (static void eventClipboardUpdate(IWindow*)); its level
+// holds an X11TrackedWindow as m_track.
 #pragma once
 
 #include <cstdint>
@@ -33,13 +34,13 @@ void setUpClipboardTrackWindow(X11TrackedWindow& p_track, IWindow* p_window, voi
 template <typename Derived, typename Level>
 class X11ForwardingClipboardManagerT : public ObjectLevelT<Derived, ClipboardManager, Level> {
  public:
-  // Starts the thread on the default X display and waits, at most 10 s, for its hidden window;
+  // Starts the thread on Derived's X display and waits, at most 10 s, for its hidden window;
   // FALSE when already started or when the window does not come up, after which a later start
   // may try again.
   bool_t start() override {
     static Atomic<uint32_t> s_windowCounter(1);
-    return track().start("ClipboardManagerWindow", &s_windowCounter, 20000, "Clipboard manager", &setUpTrackWindow,
-                         static_cast<Derived*>(this));
+    return track().start(&Derived::openDisplay, "ClipboardManagerWindow", &s_windowCounter, 20000,
+                         "Clipboard manager", &setUpTrackWindow, static_cast<Derived*>(this));
   }
 
   bool_t clearClipboard() override {

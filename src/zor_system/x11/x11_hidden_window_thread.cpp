@@ -16,6 +16,14 @@ constexpr uint32_t START_TIMEOUT_MS = 10000;
 
 }  // namespace
 
+ISystemDisplay* X11HiddenWindowThread::openDefaultDisplay() {
+  ISystemDisplay* display = zor_system_startSystemDisplay(String(), FALSE);
+  if (display == nullptr) {
+    ZOR_LOG_WARN("Unable to start default display");
+  }
+  return display;
+}
+
 void X11HiddenWindowThread::reset() {
   m_thread.stop();
   m_ready = FALSE;
@@ -50,9 +58,8 @@ void X11HiddenWindowThread::stop() { m_thread.stop(); }
 uint32_t X11HiddenWindowThread::run(void* p_thread) {
   X11HiddenWindowThread* self = static_cast<X11HiddenWindowThread*>(p_thread);
   const Owner& owner = self->m_owner;
-  ISystemDisplay* display = zor_system_startSystemDisplay(String(), FALSE);
+  ISystemDisplay* display = owner.m_openDisplay();
   if (display == nullptr) {
-    ZOR_LOG_WARN("Unable to start default display");
     self->m_started.signal();
     return 1;
   }

@@ -1,6 +1,6 @@
 // The thread of a manager that works through a hidden window on a display connection of its own:
-// the thread opens the default display, makes the window under the manager's mutex and lets the
-// manager set it up, reports that it is up, and pumps the connection's events until a stop is
+// the thread opens the display the manager asks for (the default one unless it names another),
+// makes the window under the manager's mutex and lets the manager set it up, reports that it is up, and pumps the connection's events until a stop is
 // asked or the connection ends; then it releases the window and the display. The manager keeps
 // the window in a field of its own, guarded by its mutex, which is null while no thread runs.
 #pragma once
@@ -9,6 +9,7 @@
 
 #include "zor_common/base/atomic.h"
 #include "zor_common/base/types.h"
+#include "zor_common/system/i_system_display.h"
 #include "zor_common/system/i_window.h"
 #include "zor_common/zor_threading/event.h"
 #include "zor_common/zor_threading/mutex.h"
@@ -18,8 +19,13 @@ namespace zor {
 
 class X11HiddenWindowThread {
  public:
+  // The default display, as the program's own window would open it; null with the reason logged.
+  static ISystemDisplay* openDefaultDisplay();
+
   // What the manager gives the thread; it outlives the thread.
   struct Owner {
+    // Opens the thread's display connection; null with the reason logged.
+    ISystemDisplay* (*m_openDisplay)() = &openDefaultDisplay;
     // Guards *m_window, which the thread fills and empties.
     Mutex* m_mutex = nullptr;
     IWindow** m_window = nullptr;
@@ -45,8 +51,8 @@ class X11HiddenWindowThread {
   void reset();
   bool_t isRunning() const { return m_thread.isStarted(); }
   // Starts the thread and waits for its set-up: TRUE once the window is up; FALSE with the thread
-  // ended when one runs already, the display does not open, or the set-up does not report within
-  // 10 s.
+  // ended when one runs already, the owner's display does not open, or the set-up does not report
+  // within 10 s.
   bool_t start(const Owner& p_owner);
   // Asks the thread to end and joins it; nothing when none runs.
   void stop();

@@ -21,10 +21,12 @@ struct X11TrackedWindow {
   // the window on its way out.
   void reset();
   // Starts the thread and waits for its window, which p_setUp prepares for p_manager: the window
-  // is named p_windowName with the next number of the manager kind's counter, its events are
-  // pumped every p_pumpIntervalMicroseconds, and the warnings call the manager p_what.
-  bool_t start(const char* p_windowName, Atomic<uint32_t>* p_windowCounter, uint32_t p_pumpIntervalMicroseconds,
-               const char* p_what, void (*p_setUp)(IWindow* p_window, void* p_manager), void* p_manager);
+  // is made on the display p_openDisplay opens and named p_windowName with the next number of the
+  // manager kind's counter, its events are pumped every p_pumpIntervalMicroseconds, and the
+  // warnings call the manager p_what.
+  bool_t start(ISystemDisplay* (*p_openDisplay)(), const char* p_windowName, Atomic<uint32_t>* p_windowCounter,
+               uint32_t p_pumpIntervalMicroseconds, const char* p_what,
+               void (*p_setUp)(IWindow* p_window, void* p_manager), void* p_manager);
 
   // The hidden window; null while the thread does not run.
   IWindow* m_window = nullptr;

@@ -348,7 +348,9 @@ TEST_F(WindowBase, TheMonitorUnderAPointUsesTheLayoutFactor) {
 // A share of the monitor, as the viewer asks for its window (15 % in, 70 % of the size), is that
 // share of the monitor's pixels at every scale factor: an oversized monitor's layout is brought
 // back to pixels for the place as for the size. With internal scaling the window's units are the
-// monitor's logical ones.
+// monitor's logical ones. The smallest size, as the viewer asks for (500 x 500), is in the
+// monitor's pixels at every factor, so that a share of a small monitor the compositor scales
+// stays that share instead of growing past its edge.
 TEST_F(WindowBase, AShareOfTheMonitorIsThatShareOfItsPixelsAtEveryFactor) {
   ExtRect<double> anchored;
   static_cast<Rect<double>&>(anchored) = Rect<double>(15, 15, 70, 70);
@@ -356,23 +358,33 @@ TEST_F(WindowBase, AShareOfTheMonitorIsThatShareOfItsPixelsAtEveryFactor) {
   anchored.yAnchor = static_cast<uint8_t>(PositionYAnchorEnum::PARENT_HEIGHT_PERCENT);
   anchored.widthAnchor = static_cast<uint8_t>(SizeWidthAnchorEnum::PARENT_WIDTH_PERCENT);
   anchored.heightAnchor = static_cast<uint8_t>(SizeHeightAnchorEnum::PARENT_HEIGHT_PERCENT);
+  anchored.minWidth = 500;
+  anchored.minHeight = 500;
   anchored.maxWidth = 65536;
   anchored.maxHeight = 65536;
   const struct {
     double m_scale;
     bool m_oversized;
     bool m_internal;
+    int32_t m_width;
+    int32_t m_height;
     Rect<double> m_expected;
   } cases[] = {
-      {1.0, false, false, Rect<double>(288, 180, 1344, 840)},  {1.04, true, false, Rect<double>(288, 180, 1344, 840)},
-      {1.25, true, false, Rect<double>(288, 180, 1344, 840)},  {1.5, true, false, Rect<double>(288, 180, 1344, 840)},
-      {2.0, false, false, Rect<double>(288, 180, 1344, 840)},  {1.5, false, true, Rect<double>(192, 120, 896, 560)},
+      {1.0, false, false, 1920, 1200, Rect<double>(288, 180, 1344, 840)},
+      {1.04, true, false, 1920, 1200, Rect<double>(288, 180, 1344, 840)},
+      {1.25, true, false, 1920, 1200, Rect<double>(288, 180, 1344, 840)},
+      {1.5, true, false, 1920, 1200, Rect<double>(288, 180, 1344, 840)},
+      {2.0, false, false, 1920, 1200, Rect<double>(288, 180, 1344, 840)},
+      {1.5, false, true, 1920, 1200, Rect<double>(192, 120, 896, 560)},
+      {2.0, false, true, 1920, 1080, Rect<double>(144, 81, 672, 378)},
+      {2.0, false, true, 2560, 1600, Rect<double>(192, 120, 896, 560)},
+      {1.0, false, false, 1280, 600, Rect<double>(192, 90, 896, 500)},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.m_scale);
+    SCOPED_TRACE(testing::Message() << c.m_scale << " on " << c.m_width << "x" << c.m_height);
     m_display->m_monitors.clear();
-    m_display->addMonitor("CRTC1", Rect<int32_t>(0, 0, 1920, 1200), c.m_scale, c.m_oversized ? TRUE : FALSE,
-                          c.m_internal ? TRUE : FALSE);
+    m_display->addMonitor("CRTC1", Rect<int32_t>(0, 0, c.m_width, c.m_height), c.m_scale,
+                          c.m_oversized ? TRUE : FALSE, c.m_internal ? TRUE : FALSE);
     m_display->m_primary = "CRTC1";
     m_display->m_pointer = Vector2<double>(100, 100);
     m_window->setExtRect(anchored, FALSE);

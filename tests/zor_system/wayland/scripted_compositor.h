@@ -355,6 +355,7 @@ class ScriptedCompositor {
       wl_resource* toplevel = create(wl_resource_get_client(xdgSurface), &xdg_toplevel_interface,
                                      static_cast<uint32_t>(wl_resource_get_version(xdgSurface)), p_arguments[0].n);
       wl_resource_set_dispatcher(toplevel, &toplevelDispatcher, p_data, const_cast<void*>(p_data), &forgetToplevel);
+      compositor->record("xdg_surface.get_toplevel", {});
       for (auto& [xdg, wlSurface] : compositor->m_xdgSurfaces) {
         if (xdg == xdgSurface) {
           compositor->m_toplevels.push_back({wlSurface, xdgSurface, toplevel, false});

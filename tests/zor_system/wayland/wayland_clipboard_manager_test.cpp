@@ -1,18 +1,22 @@
 // The Wayland clipboard manager on the X server a Wayland session offers X11 clients (an Xvfb of
 // the test's own): it forwards nothing before start, a start without an X server fails and may be
-// tried again, and text goes both ways through xclip with another owner raising ClipboardUpdate.
+// tried again, and text goes both ways through xclip with another owner raising ClipboardUpdate;
+// beside a compositor it still works through the X server and shows nothing on the compositor.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/system/i_clipboard_manager.h"
 #include "zor_system/system_test_support.h"
+#include "zor_system/wayland/runtime_directory_fixture.h"
+#include "zor_system/wayland/scripted_compositor.h"
 #include "zor_system/x11/clipboard_test_support.h"
 
 namespace zor_wayland_clipboard_manager_test {
@@ -23,10 +27,10 @@ using zor_system_test::waitFor;
 std::atomic<int> s_updates{0};
 void onUpdate(IClipboardManager*) { ++s_updates; }
 
-class WaylandClipboardManagerTest : public zor_system_test::InitializedSystem {
+class WaylandClipboardManagerTest : public zor_wayland_test::OwnRuntimeDirectoryTest {
  protected:
   void SetUp() override {
-    InitializedSystem::SetUp();
+    OwnRuntimeDirectoryTest::SetUp();
     char home[] = "/tmp/wlclip_homeXXXXXX";
     ASSERT_NE(nullptr, mkdtemp(home));
     m_home = home;
@@ -44,8 +48,9 @@ class WaylandClipboardManagerTest : public zor_system_test::InitializedSystem {
     }
     delete m_server;
     unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
     EXPECT_EQ(0, system(("rm -rf '" + m_home + "'").c_str()));
-    InitializedSystem::TearDown();
+    OwnRuntimeDirectoryTest::TearDown();
   }
 
   std::string m_home;
@@ -87,6 +92,24 @@ TEST_F(WaylandClipboardManagerTest, TextGoesBothWaysThroughXclipAndAnotherOwnerI
   String read;
   EXPECT_TRUE(m_manager->getStringFromClipboard(read));
   EXPECT_STREQ("from xclip", read.getData());
+}
+
+// The session's default display is the compositor, which a window of the manager's would show as a
+// toplevel of its own and which gives a window no clipboard: the manager's window is the X
+// server's all the same.
+TEST_F(WaylandClipboardManagerTest, BesideACompositorTheWindowIsTheXServersAndNoneIsShownOnTheCompositor) {
+  zor_wayland_test::CompositorScript script;
+  script.m_outputs.push_back(zor_wayland_test::ScriptedOutput{0, 0, {{1920, 1080, 60000}}});
+  const auto compositor = std::make_unique<zor_wayland_test::ScriptedCompositor>(script);
+  ASSERT_FALSE(compositor->getSocket().empty());
+  setenv("WAYLAND_DISPLAY", compositor->getSocket().c_str(), 1);
+  ASSERT_TRUE(m_manager->start());
+  const char* text = "beside a compositor";
+  ASSERT_TRUE(m_manager->setStringToClipboard(String(text)));
+  EXPECT_EQ(text, zor_system_test::readXClientOutput({"xclip", "-selection", "clipboard", "-o"}, m_server->getDisplay()));
+  EXPECT_EQ(0, compositor->count("xdg_surface.get_toplevel"));
+  m_manager->release();
+  m_manager = nullptr;
 }
 
 }  // namespace zor_wayland_clipboard_manager_test
