@@ -1,7 +1,8 @@
 // A compositor that scales its output itself, for the viewer to run on: Weston's X11 back end in an
 // Xvfb of its own, its output of a size in logical units shown at a whole scale in the Xvfb's
-// pixels, which a grab of the Xvfb's root reads back. Its socket is reachable by the viewer's
-// user; Weston and the Xvfb are ended by their process ids.
+// pixels, which a grab of the Xvfb's root reads back. The shell's background is one colour, so
+// that whatever a client shows stands out of it. Its socket is reachable by the viewer's user;
+// Weston and the Xvfb are ended by their process ids.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -11,6 +12,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -23,6 +25,9 @@ namespace viewer_road {
 
 class ScaledWeston {
  public:
+  // The shell's background, RGB.
+  static constexpr unsigned long kBackground = 0x203040;
+
   ScaledWeston() = default;
   ~ScaledWeston() {
     m_weston.stop();
@@ -62,8 +67,10 @@ class ScaledWeston {
     if (chmod(pattern, 0755) != 0) {
       return "the runtime directory is out of the viewer's reach";
     }
+    const std::string config = m_runtimeDir + "/weston.ini";
+    std::ofstream(config) << "[shell]\nbackground-color=0xff" << std::hex << kBackground << "\n";
     if (!m_weston.start({"env", "XDG_RUNTIME_DIR=" + m_runtimeDir, "weston", "--backend=x11-backend.so",
-                         "--use-pixman", "--no-config", "--socket=vyx-weston", "--width=" + std::to_string(p_width),
+                         "--use-pixman", "--config=" + config, "--socket=vyx-weston", "--width=" + std::to_string(p_width),
                          "--height=" + std::to_string(p_height), "--scale=" + std::to_string(p_scale),
                          "--log=" + m_runtimeDir + "/weston.log"},
                         m_xvfb->getDisplay())) {

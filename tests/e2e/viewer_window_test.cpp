@@ -472,15 +472,24 @@ INSTANTIATE_TEST_SUITE_P(Devices, ViewerWindowOnDevice, testing::ValuesIn(viewer
                          [](const testing::TestParamInfo<WindowDevice>& p_info) { return p_info.param.m_name; });
 
 // The viewer on a compositor that scales its output itself: Weston's X11 back end in an Xvfb of
-// its own, 1920 x 1200 logical units shown by 2 in 3840 x 2400 pixels, the viewer on its Wayland
-// socket alone. The window takes 70 % of the output's logical size, so that it lies inside the
-// output, and the host page's widgets lie inside the window; read back from the Xvfb, where every
-// logical unit is 2 x 2 pixels.
-class ViewerOnScaledWeston : public viewer_e2e::ViewerProcess {
+// its own, the output's logical size shown at its scale in the Xvfb's pixels, the viewer on its
+// Wayland socket alone; read back from the Xvfb, where every logical unit is scale x scale pixels.
+// Outputs small and large at scale 2, and one at scale 1; on each the host page's widgets are
+// drawn at the largest scale of their logical size that fits the window, which is 1 where the
+// design has room.
+struct ScaledOutput {
+  int m_width;
+  int m_height;
+  int m_scale;
+  // The least scale of the widgets' logical size: the one that fits, less the rounding of a pixel.
+  double m_widgets;
+};
+
+class ViewerOnScaledWeston : public viewer_e2e::ViewerProcess, public testing::WithParamInterface<ScaledOutput> {
  protected:
   void SetUp() override {
     viewer_e2e::ViewerProcess::SetUp();
-    const std::string problem = m_weston.start(1920, 1200, 2);
+    const std::string problem = m_weston.start(GetParam().m_width, GetParam().m_height, GetParam().m_scale);
     if (problem == "weston") {
       ZOR_MISSING_TEST_TOOL("weston", "it did not open its socket within 20 s");
     }
@@ -495,35 +504,92 @@ class ViewerOnScaledWeston : public viewer_e2e::ViewerProcess {
   viewer_road::ScaledWeston m_weston;
 };
 
-TEST_F(ViewerOnScaledWeston, TheWindowLiesInsideTheOutputWithTheHostPageInsideIt) {
+// What is amiss with the host page on the output, below the shell's panel; empty when nothing is.
+// The window takes 70 % of the output's pixels with its own decoration around, one logical unit
+// scale x scale pixels, and lies inside the output; the page's widgets, the white boxes of the
+// label, the text box and the hint, and the Connect button at the end of the box's row, lie inside
+// the window at their design's proportions, at least p_widgets times their logical size; nothing
+// but the shell's background is drawn outside the window, the pointer aside.
+std::string hostPageOnOutput(const viewer_road::RgbPicture& p_output, int p_outputHeight, int p_scale,
+                             double p_widgets) {
+  // The host page's background is the window's client area, its decoration filled alike; the
+  // button's face is the one widget of its colour.
+  constexpr unsigned long kPageBackground = 0xc1cffd;
+  constexpr unsigned long kButtonFace = 0xdce0e8;
+  const std::optional<viewer_road::PictureLocation> client = viewer_road::colorBox(p_output, kPageBackground);
+  const int wantedWidth = p_output.width * 70 / 100 + p_scale * kDecorationWidth;
+  const int wantedHeight = p_outputHeight * 70 / 100 + p_scale * kDecorationHeight;
+  std::string problem = viewer_road::boxInside(p_output, client, wantedWidth - 4, wantedHeight - 4);
+  if (!problem.empty()) {
+    return "the window: " + problem;
+  }
+  if (client->width > wantedWidth + 4 || client->height > wantedHeight + 4) {
+    return "the window is larger than 70 % of the output: " + std::to_string(client->width) + "x" +
+           std::to_string(client->height);
+  }
+  const viewer_road::RgbPicture window = p_output.crop(client->x, client->y, client->width, client->height);
+  const std::optional<viewer_road::PictureLocation> column = viewer_road::colorBox(window, viewer_road::kWidgetWhite);
+  const double widgets = p_widgets * p_scale;
+  problem = viewer_road::boxInside(window, column, widgets * 420, widgets * 112);
+  if (!problem.empty()) {
+    return "the label, box and hint: " + problem;
+  }
+  // The face lies inside the button's rim, a few pixels in from its design's box, at the right end
+  // of the column, between the title and the hint.
+  const std::optional<viewer_road::PictureLocation> button = viewer_road::colorBox(window, kButtonFace);
+  if (!button) {
+    return "the Connect button does not show";
+  }
+  if (std::abs(button->x + button->width - column->x - column->width) > 4 * p_scale + 4 || button->y < column->y ||
+      button->y + button->height > column->y + column->height || button->width < widgets * 80 ||
+      button->height < widgets * 16) {
+    return "the Connect button is not whole at the end of the box's row: (" + std::to_string(button->x) + ", " +
+           std::to_string(button->y) + ") " + std::to_string(button->width) + "x" + std::to_string(button->height);
+  }
+  int outside = 0;
+  for (int y = 0; y < p_output.height; ++y) {
+    for (int x = 0; x < p_output.width; ++x) {
+      const bool inWindow =
+          x >= client->x && x < client->x + client->width && y >= client->y && y < client->y + client->height;
+      if (!inWindow && !viewer_road::locator_detail::closeTo(p_output.at(x, y), viewer_road::ScaledWeston::kBackground,
+                                                             8)) {
+        ++outside;
+      }
+    }
+  }
+  if (outside > 32 * 32 * p_scale * p_scale) {
+    return std::to_string(outside) + " pixels are drawn outside the window";
+  }
+  return std::string();
+}
+
+TEST_P(ViewerOnScaledWeston, TheWindowLiesInsideTheOutputWithEveryWidgetOfTheHostPageInsideIt) {
   installBesideTheProgram();
   startViewer({"--software-rendering"}, std::string(), m_weston.socket());
-  // The host page's background is the window's client area; below the shell's panel.
-  constexpr unsigned long kPageBackground = 0xc1cffd;
-  constexpr int kPanel = 2 * 32;
+  const int scale = GetParam().m_scale;
+  // Below the shell's panel, 32 units high.
+  const int panel = 32 * scale;
   std::string problem;
   EXPECT_TRUE(viewer_road::waitUntil(
       [&] {
-        const viewer_road::RgbPicture output =
-            m_weston.grabOutput().crop(0, kPanel, m_weston.width(), m_weston.height() - kPanel);
-        const std::optional<viewer_road::PictureLocation> client = viewer_road::colorBox(output, kPageBackground);
-        // 70 % of 1920 x 1200 logical units and the window's own decoration, which the page's
-        // background fills here, at 2 pixels a unit.
-        problem = viewer_road::boxInside(output, client, 2 * 1344, 2 * 840);
-        if (problem.empty() && (client->width > 2 * (1344 + kDecorationWidth) + 4 ||
-                                client->height > 2 * (840 + kDecorationHeight) + 4)) {
-          problem = "the window is larger than 70 % of the output: " + std::to_string(client->width) + "x" +
-                    std::to_string(client->height);
-        }
-        if (problem.empty()) {
-          problem = viewer_road::widgetsInside(output.crop(client->x, client->y, client->width, client->height),
-                                               viewer_road::kWidgetWhite, 2 * 420, 2 * 112);
-        }
+        problem = hostPageOnOutput(m_weston.grabOutput().crop(0, panel, m_weston.width(), m_weston.height() - panel),
+                                   m_weston.height(), scale, GetParam().m_widgets);
         return problem.empty();
       },
       30s, 200ms))
       << problem << "\n"
       << logText();
 }
+
+INSTANTIATE_TEST_SUITE_P(Outputs, ViewerOnScaledWeston,
+                         // 960 x 540 fits the widgets at 344 / 600 of their size, bound by a form's
+                         // height in the client area; 1280 x 800 at 894 / 1026, bound by the column's
+                         // right edge and the room beside it.
+                         testing::Values(ScaledOutput{960, 540, 2, 0.56}, ScaledOutput{1280, 800, 2, 0.86},
+                                         ScaledOutput{1920, 1200, 2, 1.0}, ScaledOutput{1280, 800, 1, 0.86}),
+                         [](const testing::TestParamInfo<ScaledOutput>& p_info) {
+                           return std::to_string(p_info.param.m_width) + "x" + std::to_string(p_info.param.m_height) +
+                                  "AtScale" + std::to_string(p_info.param.m_scale);
+                         });
 
 }  // namespace

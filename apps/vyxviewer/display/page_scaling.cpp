@@ -74,8 +74,8 @@ double pageDisplayScaling(Viewer& p_viewer) {
   double clientWidth = 0.0;
   double clientHeight = 0.0;
   windowScalings(p_viewer, displayScaling, clientWidth, clientHeight);
-  if (!(displayScaling > 1.0)) {
-    return displayScaling > 0.0 ? displayScaling : 1.0;
+  if (!(displayScaling > 0.0)) {
+    displayScaling = 1.0;
   }
   if (!(clientWidth > 0.0) || !(clientHeight > 0.0)) {
     return displayScaling;
@@ -97,21 +97,19 @@ double pageDisplayScaling(Viewer& p_viewer) {
   if (bottom > 0.0) {
     scaling = std::min(scaling, clientHeight / (bottom + kEdgeRoom));
   }
-  return std::max(1.0, scaling);
+  return scaling;
 }
 
 double formDisplayScaling(Viewer& p_viewer, double p_pageScaling) {
-  if (!(p_pageScaling > 1.0)) {
-    return p_pageScaling > 0.0 ? p_pageScaling : 1.0;
-  }
+  const double pageScaling = p_pageScaling > 0.0 ? p_pageScaling : 1.0;
   double displayScaling = 1.0;
   double clientWidth = 0.0;
   double clientHeight = 0.0;
   windowScalings(p_viewer, displayScaling, clientWidth, clientHeight);
   if (!(clientWidth > 0.0) || !(clientHeight > 0.0)) {
-    return p_pageScaling;
+    return pageScaling;
   }
-  return std::max(1.0, std::min(p_pageScaling, formBound(clientWidth, clientHeight)));
+  return std::min(pageScaling, formBound(clientWidth, clientHeight));
 }
 
 void applyPageScaling(Viewer& p_viewer) {
