@@ -509,7 +509,8 @@ class ViewerOnScaledWeston : public viewer_e2e::ViewerProcess, public testing::W
 // scale x scale pixels, and lies inside the output; the page's widgets, the white boxes of the
 // label, the text box and the hint, and the Connect button at the end of the box's row, lie inside
 // the window at their design's proportions, at least p_widgets times their logical size; nothing
-// but the shell's background is drawn outside the window, the pointer aside.
+// but the shell's background is drawn outside the window, the pointer aside, and no surface
+// without content (a black square) shows over the window or beside it.
 std::string hostPageOnOutput(const viewer_road::RgbPicture& p_output, int p_outputHeight, int p_scale,
                              double p_widgets) {
   // The host page's background is the window's client area, its decoration filled alike; the
@@ -559,6 +560,21 @@ std::string hostPageOnOutput(const viewer_road::RgbPicture& p_output, int p_outp
   }
   if (outside > 32 * 32 * p_scale * p_scale) {
     return std::to_string(outside) + " pixels are drawn outside the window";
+  }
+  // A black block 8 units across, far more than any stroke of the page's text.
+  const int side = 8 * p_scale;
+  std::vector<int> run(p_output.width, 0);
+  std::vector<int> rows(p_output.width, 0);
+  for (int y = 0; y < p_output.height; ++y) {
+    int across = 0;
+    for (int x = 0; x < p_output.width; ++x) {
+      across = viewer_road::locator_detail::closeTo(p_output.at(x, y), 0x000000, 8) ? across + 1 : 0;
+      run[x] = across;
+      rows[x] = run[x] >= side ? rows[x] + 1 : 0;
+      if (rows[x] >= side) {
+        return "a black block is drawn at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+      }
+    }
   }
   return std::string();
 }
