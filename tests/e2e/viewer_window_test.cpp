@@ -598,10 +598,9 @@ TEST_P(ViewerOnScaledWeston, TheWindowLiesInsideTheOutputWithEveryWidgetOfTheHos
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, ViewerOnScaledWeston,
-                         // 960 x 540 fits the widgets at 344 / 600 of their size, bound by a form's
-                         // height in the client area; 1280 x 800 at 894 / 1026, bound by the column's
-                         // right edge and the room beside it.
-                         testing::Values(ScaledOutput{960, 540, 2, 0.56}, ScaledOutput{1280, 800, 2, 0.86},
+                         // 960 x 540 fits the widgets at 670 / 1026 of their size and 1280 x 800 at
+                         // 894 / 1026, bound by the column's right edge and the room beside it.
+                         testing::Values(ScaledOutput{960, 540, 2, 0.64}, ScaledOutput{1280, 800, 2, 0.86},
                                          ScaledOutput{1920, 1200, 2, 1.0}, ScaledOutput{1280, 800, 1, 0.86}),
                          [](const testing::TestParamInfo<ScaledOutput>& p_info) {
                            return std::to_string(p_info.param.m_width) + "x" + std::to_string(p_info.param.m_height) +

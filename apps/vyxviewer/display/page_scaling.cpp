@@ -90,7 +90,10 @@ double pageDisplayScaling(Viewer& p_viewer) {
     }
     fixedExtent(page, right, bottom);
   }
-  double scaling = std::min(displayScaling, formBound(clientWidth, clientHeight));
+  // A form keeps its size in a window too small for it at 1, placed at its top left; above 1 the
+  // page is lowered with the form's bound until the form fits.
+  double scaling = displayScaling > 1.0 ? std::max(1.0, std::min(displayScaling, formBound(clientWidth, clientHeight)))
+                                        : displayScaling;
   if (right > 0.0) {
     scaling = std::min(scaling, clientWidth / (right + kEdgeRoom));
   }
@@ -101,15 +104,17 @@ double pageDisplayScaling(Viewer& p_viewer) {
 }
 
 double formDisplayScaling(Viewer& p_viewer, double p_pageScaling) {
-  const double pageScaling = p_pageScaling > 0.0 ? p_pageScaling : 1.0;
+  if (!(p_pageScaling > 1.0)) {
+    return 1.0;
+  }
   double displayScaling = 1.0;
   double clientWidth = 0.0;
   double clientHeight = 0.0;
   windowScalings(p_viewer, displayScaling, clientWidth, clientHeight);
   if (!(clientWidth > 0.0) || !(clientHeight > 0.0)) {
-    return pageScaling;
+    return p_pageScaling;
   }
-  return std::min(pageScaling, formBound(clientWidth, clientHeight));
+  return std::max(1.0, std::min(p_pageScaling, formBound(clientWidth, clientHeight)));
 }
 
 void applyPageScaling(Viewer& p_viewer) {

@@ -3,11 +3,12 @@
 // fixed spots of their design, and the form windows open in the middle of the window, so at a
 // large display scaling in a window of 70 % of the screen they would lie partly outside it, and
 // so would they at any scaling in a window smaller than their design (a compositor that scales a
-// small output gives the window few logical units). On those pages the scale is lowered, below 1
-// where need be, until the page's widgets and a form window fit the window's client area. The
-// running page fills the window whatever its size and keeps the display scaling, since its
-// picture is fitted to the window at it; a form window over it is drawn at the lower scale of the
-// same bound, through its own transform.
+// small output gives the window few logical units). On those pages the scale is lowered until the
+// page's widgets fit the window's client area, below 1 where need be, and, never below 1, until a
+// form window fits it too: a form in a window too small for it at 1 keeps that scale and is placed
+// at the window's top left. The running page fills the window whatever its size and keeps the
+// display scaling, since its picture is fitted to the window at it; a form window over it is drawn
+// at the lower scale of the same bound, through its own transform.
 #pragma once
 
 #include "apps/vyxviewer/process/viewer.h"
@@ -23,9 +24,9 @@ constexpr float kFormWindowHeight = 600.0f;
 double pageDisplayScaling(Viewer& p_viewer);
 
 // The scale a form window is drawn at over the current page drawn at p_pageScaling
-// (pageDisplayScaling): that scale, lowered until the form fits the window's client area; below
-// the running page's display scaling only, as the connection pages already fit it. Takes the
-// window mutex.
+// (pageDisplayScaling): that scale, lowered, never below 1, until the form fits the window's client
+// area; 1 over a page drawn at 1 or below. Below the running page's display scaling only, as the
+// connection pages already fit it. Takes the window mutex.
 double formDisplayScaling(Viewer& p_viewer, double p_pageScaling);
 
 // Hands the compositor that scale and the window's two pixel scalings.

@@ -279,9 +279,9 @@ TEST_F(WindowFittingTest, TheStretchSettingChoosesHowThePictureFillsTheArea) {
 
 // The connection pages are drawn at the window's display scaling while their fixed widgets (here
 // the host page's column, 590 to 1010 across and 300 to 448 down) and a 512 x 600 form fit the
-// window's client area with room to spare; otherwise at the largest scale that fits, below 1 too
-// (a window of few logical units on an output its compositor scales). The running page fills the
-// window and keeps the display scaling.
+// window's client area with room to spare; otherwise at the largest scale that fits: for the
+// widgets below 1 too (a window of few logical units on an output its compositor scales), for the
+// form never below 1. The running page fills the window and keeps the display scaling.
 TEST_F(WindowFittingTest, TheConnectionPagesAreScaledDownToFitTheWindow) {
   IGuiPage<float>* host = zor_createObject<IGuiPage<float>>();
   ASSERT_NE(host, nullptr);
@@ -304,15 +304,14 @@ TEST_F(WindowFittingTest, TheConnectionPagesAreScaledDownToFitTheWindow) {
       {"96 dpi", false, 1, 1344, 840, 1, 1},
       {"scaled by 2, the column's width bounds it", false, 2, 1344, 840, 1344.0 / 1026.0, 1344.0 / 1026.0},
       {"scaled by 2 in a window that has room", false, 2, 2688, 1680, 2, 2},
-      {"scaled by 2 in a small window, the column's width bounds it", false, 2, 800, 500, 800.0 / 1026.0,
-       800.0 / 1026.0},
-      {"unscaled in a window smaller than the design, the form's height bounds it", false, 1, 672, 378,
-       378.0 / 600.0, 378.0 / 600.0},
+      {"scaled by 2 in a small window, the column's width bounds it", false, 2, 800, 500, 800.0 / 1026.0, 1},
+      {"unscaled in a window smaller than the design, the column's width bounds it", false, 1, 672, 378,
+       672.0 / 1026.0, 1},
       {"scaled by 2 on 1920 x 1080, the form's height bounds it", false, 2, 1344, 756, 756.0 / 600.0, 756.0 / 600.0},
       {"the running page, a form over it bound by its height", true, 2, 1344, 840, 2, 840.0 / 600.0},
       {"the running page in a window that has room for the form", true, 2, 2688, 1680, 2, 2},
-      {"the running page in a small window", true, 2, 800, 500, 2, 500.0 / 600.0},
-      {"the running page unscaled in a window smaller than the form", true, 1, 672, 378, 1, 378.0 / 600.0},
+      {"the running page in a small window", true, 2, 800, 500, 2, 1},
+      {"the running page unscaled in a window smaller than the form", true, 1, 672, 378, 1, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.m_label);
