@@ -40,9 +40,10 @@ class IServerToClientRemoteConnection;
 typedef ObjectReserved ServerDisplayRemoteChannelReserved;
 typedef ObjectReserved ClientDisplayRemoteChannelReserved;
 
-// canSendFrameUpdate is false while the stream's oldest unacknowledged frame is older than the
-// server settings' acknowledgement limit; canSendCursorFrameUpdate and canSendPointerPosition are
-// false from the eighth unacknowledged update on. checkFrameEncodersChanged answers true once after
+// canSendFrameUpdate is false while the stream has eight frames unacknowledged, or its oldest
+// unacknowledged frame is older than the server settings' acknowledgement limit;
+// canSendCursorFrameUpdate and canSendPointerPosition are false from the eighth unacknowledged
+// update on. checkFrameEncodersChanged answers true once after
 // the encoders were selected again. startFrameStream answers the new stream's identifier, counted
 // from 1, or 0. getFrameEncoderAdapters lists the adapters whose encoders serve frame streams, by
 // adapter identifier.

@@ -193,7 +193,8 @@ bool_t ServerAudioRemoteChannel::sendTrackUpdate(uint32_t p_audioStreamID, uint6
   ServerAudioRemoteChannelLevel& level = getLevel();
   return zor_sendStreamUpdate<ITrackUpdateAudioRemoteMessage>(
       TRACK_UPDATE, ZOR_FUNCTION, level.m_connection, p_audioStreamID, p_packedAudioData, p_ackRequested,
-      level.m_pendingTrackUpdatesMutex, level.m_pendingTrackUpdates, &PendingAudioTracks::m_sendTimes,
+      level.m_pendingTrackUpdatesMutex, level.m_pendingTrackUpdates,
+      [](PendingAudioTracks& p_entry) { p_entry.m_sendTimes.pushBack(zor_getCurrentTime()); },
       [&](ITrackUpdateAudioRemoteMessage* p_message, IPackedAudioData* p_data) {
         p_message->setAudioStreamID(p_audioStreamID);
         p_message->setAudioTrackID(p_audioTrackID);

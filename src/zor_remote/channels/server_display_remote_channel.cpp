@@ -35,7 +35,11 @@ const StreamUpdateKind FRAME_UPDATE = {ZOR_FRAME_UPDATE_DISPLAY_REMOTE_MESSAGE_C
                                        "Cannot send frame update with NULL encoded frame",
                                        "Unable to send frame update. Send async message failed"};
 
-// Cursor updates, and pointer positions, that may wait for their acknowledgements at once.
+// Cursor updates, pointer positions, and frames of one stream, that may wait for their
+// acknowledgements at once. For frames it bounds what a connection holds unsent to eight encoded
+// frames whatever the link does, and still lets a viewer that answers within 100 ms take 80 frames
+// a second; frames held back are not queued but left to the slicer, which sends the screen as it
+// is by then.
 constexpr uint32_t MAX_IN_FLIGHT = 8;
 constexpr int32_t QUALITY_STEP = 3;
 constexpr int64_t NANOSECONDS_PER_MILLISECOND = 1000000;
@@ -294,13 +298,16 @@ void ServerDisplayRemoteChannel::expireLostFrames(FrameStreamMetrics& p_metrics,
 
 bool_t ServerDisplayRemoteChannel::canSendFrameUpdate(uint32_t p_frameStreamID) {
   const int64_t budget = getRoundTripBudget();
-  if (budget <= 0) {
-    return TRUE;
-  }
   ServerDisplayRemoteChannelLevel& level = getLevel();
   MutexGuard guard(level.m_frameStreamMetricsMutex);
   auto it = level.m_frameStreamMetrics.find(p_frameStreamID);
   if (it == level.m_frameStreamMetrics.end()) {
+    return TRUE;
+  }
+  if (it->m_second.m_framesInFlight >= MAX_IN_FLIGHT) {
+    return FALSE;
+  }
+  if (budget <= 0) {
     return TRUE;
   }
   const int64_t now = zor_getCurrentTime();
@@ -364,6 +371,9 @@ void ServerDisplayRemoteChannel::handleFrameAck(IRemoteMessage* p_message) {
     return;
   }
   FrameStreamMetrics& metrics = it->m_second;
+  if (metrics.m_framesInFlight > 0) {
+    --metrics.m_framesInFlight;
+  }
   const int64_t now = zor_getCurrentTime();
   // A frame taken as lost no longer stands for the next acknowledgement.
   expireLostFrames(metrics, now, budget);
@@ -404,7 +414,11 @@ bool_t ServerDisplayRemoteChannel::sendFrameUpdate(uint32_t p_frameStreamID, uin
   const char* function = ZOR_FUNCTION;
   return zor_sendStreamUpdate<IFrameUpdateDisplayRemoteMessage>(
       FRAME_UPDATE, function, level.m_connection, p_frameStreamID, p_packedFrame, p_ackRequested,
-      level.m_frameStreamMetricsMutex, level.m_frameStreamMetrics, &FrameStreamMetrics::m_pendingSendTimes,
+      level.m_frameStreamMetricsMutex, level.m_frameStreamMetrics,
+      [](FrameStreamMetrics& p_metrics) {
+        p_metrics.m_pendingSendTimes.pushBack(zor_getCurrentTime());
+        ++p_metrics.m_framesInFlight;
+      },
       [&](IFrameUpdateDisplayRemoteMessage* p_message, IPackedFrameData* p_frame) {
         p_message->setFrameStreamID(p_frameStreamID);
         p_message->setFrameID(p_frameID);

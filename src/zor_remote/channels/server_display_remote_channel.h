@@ -4,8 +4,13 @@
 // each frame stream's round trip into a dynamic frame rate, and follows the ping round trip with a
 // network quality from 0 to 100; it answers the viewer's screen, layout and codec requests.
 //
-// Flow control never stalls for good: a frame that waited for its acknowledgement more than twice
-// the round-trip budget is taken as lost, and a budget of 0 means none (quality 100, no stall).
+// The round-trip stall never holds for good: a frame that waited for its acknowledgement more than
+// twice the round-trip budget is taken as lost, and a budget of 0 means none (quality 100, no
+// stall). Whatever the budget, a stream stops at 8 frames unacknowledged: a viewer that reads
+// nothing, or whose link is down, would otherwise have every frame the slicer makes queued for it
+// until the connection ends. That bound is never lifted by time: the viewer answers every frame
+// that asks, shown, dropped or undecodable alike, so an acknowledgement missing means frames that
+// have not reached it.
 #pragma once
 
 #include <cstdint>
@@ -69,6 +74,8 @@ struct FrameStreamMetrics {
   // zor_getCurrentTime of the frames sent with an acknowledgement requested and not yet
   // acknowledged, oldest first.
   List<int64_t> m_pendingSendTimes;
+  // The frames sent with an acknowledgement requested and not yet acknowledged, none taken as lost.
+  uint32_t m_framesInFlight = 0;
   FramerateSamples m_framerateSamples;
   int64_t m_lastRoundTripTime = 0;
 };

@@ -38,13 +38,14 @@ bool_t zor_sendStreamUpdateMessage(IServerToClientRemoteConnection* p_connection
 
 // The update of p_data for stream p_streamID, logged under p_function. p_fill sets the message's
 // own fields from p_data and answers its packed bytes (or null); a sent update that asks for an
-// acknowledgement appends its send time to the p_sendTimes of its stream's record in p_pending,
-// made for the first one, under p_pendingMutex.
-template <typename M, typename D, typename R, typename F>
+// acknowledgement is entered by p_recordSend into its stream's record in p_pending, made for the
+// first one, under p_pendingMutex: whatever the acknowledgement will settle is counted in the same
+// hold, before the acknowledgement can arrive.
+template <typename M, typename D, typename R, typename S, typename F>
 bool_t zor_sendStreamUpdate(const StreamUpdateKind& p_kind, const char* p_function,
                             IServerToClientRemoteConnection* p_connection, uint32_t p_streamID, D* p_data,
                             bool_t p_ackRequested, Mutex& p_pendingMutex, HashMap<uint32_t, R>& p_pending,
-                            List<int64_t> R::*p_sendTimes, F p_fill) {
+                            S p_recordSend, F p_fill) {
   if (p_connection == nullptr) {
     zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function, "%s", p_kind.m_noConnection);
     return FALSE;
@@ -68,10 +69,10 @@ bool_t zor_sendStreamUpdate(const StreamUpdateKind& p_kind, const char* p_functi
   MutexGuard guard(p_pendingMutex);
   auto it = p_pending.find(p_streamID);
   if (it != p_pending.end()) {
-    (it->m_second.*p_sendTimes).pushBack(zor_getCurrentTime());
+    p_recordSend(it->m_second);
   } else {
     R record;
-    (record.*p_sendTimes).pushBack(zor_getCurrentTime());
+    p_recordSend(record);
     (void)p_pending.pushBack(p_streamID, record, nullptr);
   }
   return TRUE;

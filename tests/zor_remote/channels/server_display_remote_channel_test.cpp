@@ -1,8 +1,9 @@
 // The server display channel against a fake connection that records what it is asked to send, a
 // fake display handler and a fake slicer filed under the slicer's class GUID, on a clock the test
-// moves: the network quality from the ping round trip, the frame rate samples and the stall of a
-// stream from its frame acknowledgements, the in-flight limits of cursors and pointer positions,
-// the answers to screen and layout requests, and start and stop.
+// moves: the network quality from the ping round trip, the frame rate samples, the stall of a
+// stream from its frame acknowledgements and its bound of frames unacknowledged, the in-flight
+// limits of cursors and pointer positions, the answers to screen and layout requests, and start
+// and stop.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -340,6 +341,49 @@ TEST_F(ServerDisplayChannel, AStreamStallsPastTheBudgetUntilItsFrameIsAcknowledg
   m_clock.advance(150 * MS);
   EXPECT_TRUE(m_channel->endFrameStream(3, 0, FrameLayerTypeEnum::SMALL_DYNAMIC));
   EXPECT_TRUE(m_channel->canSendFrameUpdate(3));
+}
+
+TEST_F(ServerDisplayChannel, AStreamStopsAtEightUnacknowledgedFramesWhateverTheBudgetAndHowLongTheyWait) {
+  // 0 is no round-trip stall; 100 ms takes a frame unacknowledged for 200 ms as lost for the stall,
+  // but not for the bound.
+  const uint16_t budgets[] = {0, 100};
+  uint32_t stream = 20;
+  for (uint16_t budget : budgets) {
+    SCOPED_TRACE(budget);
+    m_connection->m_settings.m_display.m_roundTripTimeBudget = budget;
+    ++stream;
+    for (int sent = 0; sent < 8; ++sent) {
+      EXPECT_TRUE(m_channel->canSendFrameUpdate(stream)) << sent;
+      sendFrame(stream);
+    }
+    EXPECT_FALSE(m_channel->canSendFrameUpdate(stream));
+    m_clock.advance(60000 * MS);
+    EXPECT_FALSE(m_channel->canSendFrameUpdate(stream)) << "a dead link holds the stream for as long as it lasts";
+    // Every acknowledgement frees one place, also those of frames the stall took as lost.
+    acknowledge(stream, 0);
+    EXPECT_TRUE(m_channel->canSendFrameUpdate(stream));
+    sendFrame(stream);
+    EXPECT_FALSE(m_channel->canSendFrameUpdate(stream));
+    for (int acknowledged = 0; acknowledged < 8; ++acknowledged) {
+      acknowledge(stream, 0);
+    }
+    EXPECT_TRUE(m_channel->canSendFrameUpdate(stream));
+    // A frame sent without asking for its acknowledgement takes no place.
+    FakePackedFrame* packed = new FakePackedFrame();
+    for (int sent = 0; sent < 9; ++sent) {
+      ASSERT_TRUE(m_channel->sendFrameUpdate(stream, 2, 0, FALSE, packed));
+    }
+    packed->release();
+    EXPECT_TRUE(m_channel->canSendFrameUpdate(stream));
+  }
+  // The streams count apart, and an ended stream's places go with it.
+  EXPECT_TRUE(m_channel->canSendFrameUpdate(stream + 1));
+  for (int sent = 0; sent < 8; ++sent) {
+    sendFrame(stream + 1);
+  }
+  EXPECT_TRUE(m_channel->canSendFrameUpdate(stream));
+  EXPECT_TRUE(m_channel->endFrameStream(stream + 1, 0, FrameLayerTypeEnum::LARGE_DYNAMIC));
+  EXPECT_TRUE(m_channel->canSendFrameUpdate(stream + 1));
 }
 
 TEST_F(ServerDisplayChannel, AFrameUpdateCarriesTheSliceAndACopyOfItsBytes) {
