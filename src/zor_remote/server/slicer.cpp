@@ -303,6 +303,7 @@ void Slicer::updateScreenData(const String& p_monitor, IScreenData* p_data) {
         (void)screen->m_blockMap->updateFromDiffmap(screen->m_diffmap.get());
       }
       screen->m_screenData = RefPtr<IScreenData>::share(p_data);
+      ++screen->m_screenUpdates;
       if (screen->m_diffmap == nullptr) {
         screen->m_diffmap = RefPtr<IDiffmap>::adopt(zor_createObject<IDiffmap>());
         if (screen->m_diffmap == nullptr) {

@@ -102,6 +102,14 @@ class ScreenTrack : public RefCountedData {
   RefPtr<BlockMap> m_blockMap;
   // Microseconds on the remote clock.
   int64_t m_nextFrameTime = 0;
+  // Since when (microseconds on the remote clock, 0 for not) the stream's flow control has held a
+  // frame back. The capture kept through a long hold is as old as the hold: the first frame after
+  // it waits for a fresh one, until the screens handed over reach m_freshScreenUpdate or
+  // m_freshScreenDeadline passes, so that a viewer whose link came back gets the screen as it is.
+  int64_t m_heldBackSince = 0;
+  uint64_t m_screenUpdates = 0;
+  uint64_t m_freshScreenUpdate = 0;
+  int64_t m_freshScreenDeadline = 0;
   // Nanoseconds on the remote clock; 0 for none.
   int64_t m_lastQualityUpdateTime = 0;
   uint8_t m_reset = 1;

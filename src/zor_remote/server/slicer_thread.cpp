@@ -44,6 +44,10 @@ constexpr uint32_t MAX_WAIT_MS = 40;
 // connection is given up: about two seconds of passes.
 constexpr uint32_t MAX_FAILED_RESETS = 50;
 constexpr uint32_t MAX_SLICES = 4;
+// A hold of the flow control this long makes the capture kept through it stale; how long the first
+// frame after it waits for a fresh capture at most.
+constexpr int64_t STALE_HOLD_MICROSECONDS = 200000;
+constexpr int64_t FRESH_SCREEN_WAIT_MICROSECONDS = 500000;
 
 const FrameLayerTypeEnum LAYER_ORDER[3] = {FrameLayerTypeEnum::SMALL_DYNAMIC, FrameLayerTypeEnum::LARGE_DYNAMIC,
                                            FrameLayerTypeEnum::QUALITY_UPDATE};
@@ -366,6 +370,10 @@ SlicerPass::Outcome SlicerPass::encodeFrame(uint32_t p_index, ScreenTrack* p_scr
     signalCapture(p_screen->m_monitorName);
     return Outcome::CONTINUE;
   }
+  if (p_screen->m_screenUpdates < p_screen->m_freshScreenUpdate &&
+      nowMicroseconds() < p_screen->m_freshScreenDeadline) {
+    return Outcome::CONTINUE;
+  }
   FrameLayerTypeEnum layer = FrameLayerTypeEnum::LARGE_DYNAMIC;
   if (p_small) {
     const uint64_t totalBlocks =
@@ -439,7 +447,27 @@ SlicerPass::Outcome SlicerPass::encodeFrame(uint32_t p_index, ScreenTrack* p_scr
     return Outcome::LEAVE;
   }
   if (!sendable) {
+    if (p_screen->m_heldBackSince == 0) {
+      p_screen->m_heldBackSince = nowMicroseconds();
+    }
     return Outcome::CONTINUE;
+  }
+  if (p_screen->m_heldBackSince != 0) {
+    const int64_t now = nowMicroseconds();
+    const bool_t stale = now - p_screen->m_heldBackSince >= STALE_HOLD_MICROSECONDS ? TRUE : FALSE;
+    p_screen->m_heldBackSince = 0;
+    if (stale) {
+      // The grabber hands over a new capture, or the last one again when nothing changed; the
+      // changes kept meanwhile join it.
+      p_screen->m_freshScreenUpdate = p_screen->m_screenUpdates + 1;
+      p_screen->m_freshScreenDeadline = now + FRESH_SCREEN_WAIT_MICROSECONDS;
+      const String monitor = p_screen->m_monitorName;
+      {
+        ZOR_UNLOCKED_SCOPE(*m_guard);
+        (void)m_displayHandler->updateLastScreenData(monitor);
+      }
+      return Outcome::CONTINUE;
+    }
   }
   uint32_t first[MAX_SLICES];
   uint32_t last[MAX_SLICES];

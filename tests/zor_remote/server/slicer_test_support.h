@@ -194,7 +194,7 @@ class FakeDisplayChannel
     return TRUE;
   }
   uint32_t getDynamicFramerate(uint32_t) const override { return m_framerate.load(); }
-  bool_t canSendFrameUpdate(uint32_t) override { return TRUE; }
+  bool_t canSendFrameUpdate(uint32_t) override { return m_sendable.load() ? TRUE : FALSE; }
   bool_t canSendCursorFrameUpdate() override { return TRUE; }
   bool_t canSendPointerPosition() override { return TRUE; }
   bool_t sendPointerPosition(double, double) override { return TRUE; }
@@ -223,6 +223,8 @@ class FakeDisplayChannel
   std::vector<std::string> m_events;
   std::atomic<uint32_t> m_networkQuality{100};
   std::atomic<uint32_t> m_framerate{0};
+  // The flow control of every stream: false holds frames back.
+  std::atomic<bool> m_sendable{true};
   std::vector<MonitorAdapter> m_adapters;
 };
 
@@ -237,7 +239,10 @@ class FakeDisplayHandler : public RecordingFake<IDisplayHandler> {
     p_adapter = m_monitorAdapter;
     return TRUE;
   }
-  bool_t updateLastScreenData(const String&) override { return TRUE; }
+  bool_t updateLastScreenData(const String&) override {
+    m_screenRequests.fetch_add(1);
+    return TRUE;
+  }
   bool_t updateLastPointerCursorData(ISlicer*) override { return TRUE; }
   void signalScreenCapture(const String&) override {
     std::lock_guard<std::mutex> guard(m_mutex);
@@ -247,6 +252,7 @@ class FakeDisplayHandler : public RecordingFake<IDisplayHandler> {
   mutable uint32_t m_captureChecks = 0;
   uint32_t m_refusedChecks = 0;
   uint32_t m_captureSignals = 0;
+  std::atomic<uint32_t> m_screenRequests{0};
   MonitorAdapter m_monitorAdapter;
 };
 

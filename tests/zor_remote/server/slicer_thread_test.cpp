@@ -1,5 +1,6 @@
 // The slicer's thread against the fakes: the layers and lanes a reset makes, the full first frame,
-// the choice between the dynamic layers, slices and frame ids, the qualities requests carry and
+// the choice between the dynamic layers, slices and frame ids, pacing and the screen sent after a
+// hold of the flow control, the qualities requests carry and
 // lanes that never share a context, changes kept when a request fails, quality updates until every
 // block is refined, the fall-backs when a layer has no encoder, a slow connection that leaves
 // another slicer alone, and a stop within a second.
@@ -222,6 +223,52 @@ TEST_F(SlicerThread, PacedFramesWaitForTheirPeriodAndSkipThePeriodsMissed) {
   noFrameFor(3);
   clock.advance(1 * MS);
   EXPECT_TRUE(m_connection->waitForRequests(4));
+  stopThread();
+}
+
+TEST_F(SlicerThread, AfterALongHoldOfTheFlowControlTheScreenAsItIsNowGoesNotTheOneKept) {
+  constexpr int64_t MS = 1000000;
+  zor_common_test::FakeClock clock;
+  addEncoder(FrameLayerTypeEnum::LARGE_DYNAMIC, FALSE);
+  ASSERT_NO_FATAL_FAILURE(startWithFullFrame());
+  const auto noFrameFor = [&](size_t p_count) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    EXPECT_EQ(m_connection->requests().size(), p_count);
+  };
+  struct Case {
+    int64_t m_holdMs;
+    bool m_freshComes;
+  };
+  // A short hold sends what it kept at once; after a long one the grabber is asked for a new
+  // capture, which the kept changes join, or the kept one goes once the wait for it has passed.
+  const Case cases[] = {{100, false}, {250, true}, {250, false}};
+  size_t sent = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_holdMs * 10 + (c.m_freshComes ? 1 : 0));
+    const uint32_t asked = m_connection->m_handler->m_screenRequests.load();
+    m_connection->m_channel->m_sendable = false;
+    giveScreen(SIDE, SIDE, std::vector<uint32_t>{0, 1});
+    noFrameFor(sent);
+    clock.advance(c.m_holdMs * MS);
+    noFrameFor(sent);
+    m_connection->m_channel->m_sendable = true;
+    if (c.m_holdMs < 200) {
+      ASSERT_TRUE(m_connection->waitForRequests(++sent));
+      EXPECT_EQ(m_connection->requests().back().m_blocks, 2u);
+      EXPECT_EQ(m_connection->m_handler->m_screenRequests.load(), asked);
+      continue;
+    }
+    noFrameFor(sent);
+    EXPECT_EQ(m_connection->m_handler->m_screenRequests.load(), asked + 1);
+    if (c.m_freshComes) {
+      giveScreen(SIDE, SIDE, std::vector<uint32_t>{5});
+    } else {
+      clock.advance(500 * MS);
+    }
+    ASSERT_TRUE(m_connection->waitForRequests(++sent));
+    EXPECT_EQ(m_connection->requests().back().m_blocks, c.m_freshComes ? 3u : 2u);
+    noFrameFor(sent);
+  }
   stopThread();
 }
 
