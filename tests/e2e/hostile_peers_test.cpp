@@ -35,109 +35,6 @@ constexpr uint32_t CAPACITY = zor::TransportFeatures::DEFAULT_DATAGRAM_SIZE - zo
 constexpr uint32_t LARGEST_BODY = static_cast<uint32_t>(zor::TransportLimits::DEFAULT_MAX_SECTION_SIZE);
 constexpr uint32_t MESSAGES_PER_PEER = 4;
 
-// The server program in a child process under the address-space limit, ended by its process id.
-class LimitedServerProcess {
- public:
-  LimitedServerProcess() = default;
-  ~LimitedServerProcess() { stop(); }
-  LimitedServerProcess(const LimitedServerProcess&) = delete;
-  LimitedServerProcess& operator=(const LimitedServerProcess&) = delete;
-
-  // Starts the program and waits at most 30 seconds for its port.
-  bool start(const RoadServerOptions& p_options) {
-    int report[2];
-    int stop[2];
-    if (pipe(report) != 0 || pipe(stop) != 0) {
-      return false;
-    }
-    const std::string reportFd = std::to_string(report[1]);
-    const std::string stopFd = std::to_string(stop[0]);
-    fflush(nullptr);
-    m_pid = fork();
-    if (m_pid == 0) {
-      prctl(PR_SET_PDEATHSIG, SIGKILL);
-      close(report[0]);
-      close(stop[1]);
-      const rlimit limit{ADDRESS_SPACE_LIMIT, ADDRESS_SPACE_LIMIT};
-      if (setrlimit(RLIMIT_AS, &limit) != 0) {
-        _exit(126);
-      }
-      const char* argv[] = {ZOR_E2E_ROAD_SERVER_PATH, p_options.display.c_str(), p_options.directory.c_str(),
-                            reportFd.c_str(),         stopFd.c_str(),            p_options.transport.c_str(),
-                            nullptr};
-      execv(argv[0], const_cast<char* const*>(argv));
-      _exit(127);
-    }
-    close(report[1]);
-    close(stop[0]);
-    m_stopFd = stop[1];
-    const std::string number = zor_road::readReportLine(report[0], 30);
-    if (number.empty()) {
-      return false;
-    }
-    m_port = static_cast<uint16_t>(std::stoi(number));
-    return true;
-  }
-  // Whether the program is still running, without waiting.
-  bool running() {
-    if (m_pid <= 0) {
-      return false;
-    }
-    int status = 0;
-    if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
-      m_pid = -1;
-      m_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-      m_signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-      return false;
-    }
-    return true;
-  }
-  // Asks the program to stop, waits at most ten seconds, then kills it. Its exit status, or -1 when
-  // it did not exit (it was killed, or a signal such as the abort's ended it).
-  int stop() {
-    if (m_stopFd >= 0) {
-      close(m_stopFd);
-      m_stopFd = -1;
-    }
-    const auto deadline = Clock::now() + std::chrono::seconds(10);
-    while (running() && Clock::now() < deadline) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    if (m_pid > 0) {
-      kill(m_pid, SIGKILL);
-      waitpid(m_pid, nullptr, 0);
-      m_pid = -1;
-      m_status = -1;
-    }
-    return m_status;
-  }
-  uint16_t port() const { return m_port; }
-  // A field of the program's /proc status in bytes ("VmSize", "VmPeak"), 0 when it cannot be read.
-  uint64_t status(const char* p_field) const {
-    FILE* file = fopen(("/proc/" + std::to_string(m_pid) + "/status").c_str(), "r");
-    if (file == nullptr) {
-      return 0;
-    }
-    char line[256];
-    uint64_t value = 0;
-    const size_t length = strlen(p_field);
-    while (fgets(line, sizeof(line), file) != nullptr) {
-      if (strncmp(line, p_field, length) == 0 && line[length] == ':') {
-        value = strtoull(line + length + 1, nullptr, 10) * 1024;
-      }
-    }
-    fclose(file);
-    return value;
-  }
-  int signal() const { return m_signal; }
-
- private:
-  pid_t m_pid = -1;
-  int m_stopFd = -1;
-  uint16_t m_port = 0;
-  int m_status = -1;
-  int m_signal = 0;
-};
 
 // A stranger's TLS connection that claims as much of the server's memory as the datagram format
 // lets it: every datagram but the last of MESSAGES_PER_PEER messages of the largest body, sent as
@@ -228,7 +125,7 @@ class HostilePeers : public testing::Test {
   void SetUp() override {
     ASSERT_EQ(m_scene.startDisplay("/tmp/zor_hostile_XXXXXX", m_options), "");
     m_options.transport = "OpenSSLServerTransport";
-    ASSERT_TRUE(m_server.start(m_options)) << serverLog();
+    ASSERT_TRUE(m_server.start(m_options, ADDRESS_SPACE_LIMIT)) << serverLog();
     ASSERT_EQ(m_scene.startModules(), "");
   }
   void TearDown() override {
@@ -240,7 +137,7 @@ class HostilePeers : public testing::Test {
 
   zor_road::RoadScene m_scene;
   RoadServerOptions m_options;
-  LimitedServerProcess m_server;
+  zor_road::ServerProgramProcess m_server;
   zor_road::ViewerFrames m_frames;
   zor_road::RoadViewer* m_viewer = nullptr;
 };

@@ -11,6 +11,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,6 +23,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <mutex>
@@ -138,6 +140,25 @@ inline uint16_t localPortOf(int p_socket) {
   }
   return ntohs(address.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(&address)->sin6_port
                                              : reinterpret_cast<sockaddr_in*>(&address)->sin_port);
+}
+
+// A field of process p_pid's /proc status in bytes ("VmSize", "VmPeak", "VmRSS"), 0 when it cannot
+// be read.
+inline uint64_t processStatusBytes(pid_t p_pid, const char* p_field) {
+  FILE* file = fopen(("/proc/" + std::to_string(p_pid) + "/status").c_str(), "r");
+  if (file == nullptr) {
+    return 0;
+  }
+  char line[256];
+  uint64_t value = 0;
+  const size_t length = strlen(p_field);
+  while (fgets(line, sizeof(line), file) != nullptr) {
+    if (strncmp(line, p_field, length) == 0 && line[length] == ':') {
+      value = strtoull(line + length + 1, nullptr, 10) * 1024;
+    }
+  }
+  fclose(file);
+  return value;
 }
 
 // ---- The X server's side ----
@@ -391,12 +412,108 @@ class RoadServerProcess {
     return -1;
   }
   uint16_t port() const { return m_port; }
+  pid_t pid() const { return m_pid; }
 
  private:
   pid_t m_pid = -1;
   int m_stopFd = -1;
   uint16_t m_port = 0;
 };
+
+// Only the test programs that are told where the program is have it.
+#ifdef ZOR_E2E_ROAD_SERVER_PATH
+// The server program (zor_e2e_road_server, built without the sanitizers, so that its memory is the
+// server's own) in a child process, its address space bounded when asked, ended by its process id.
+class ServerProgramProcess {
+ public:
+  ServerProgramProcess() = default;
+  ~ServerProgramProcess() { stop(); }
+  ServerProgramProcess(const ServerProgramProcess&) = delete;
+  ServerProgramProcess& operator=(const ServerProgramProcess&) = delete;
+
+  // Starts the program, its address space bounded to p_addressSpace bytes unless 0, and waits at
+  // most 30 seconds for its port.
+  bool start(const RoadServerOptions& p_options, uint64_t p_addressSpace = 0) {
+    int report[2];
+    int stop[2];
+    if (pipe(report) != 0 || pipe(stop) != 0) {
+      return false;
+    }
+    const std::string reportFd = std::to_string(report[1]);
+    const std::string stopFd = std::to_string(stop[0]);
+    fflush(nullptr);
+    m_pid = fork();
+    if (m_pid == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      close(report[0]);
+      close(stop[1]);
+      const rlimit limit{p_addressSpace, p_addressSpace};
+      if (p_addressSpace != 0 && setrlimit(RLIMIT_AS, &limit) != 0) {
+        _exit(126);
+      }
+      const char* argv[] = {ZOR_E2E_ROAD_SERVER_PATH, p_options.display.c_str(), p_options.directory.c_str(),
+                            reportFd.c_str(),         stopFd.c_str(),            p_options.transport.c_str(),
+                            nullptr};
+      execv(argv[0], const_cast<char* const*>(argv));
+      _exit(127);
+    }
+    close(report[1]);
+    close(stop[0]);
+    m_stopFd = stop[1];
+    const std::string number = zor_road::readReportLine(report[0], 30);
+    if (number.empty()) {
+      return false;
+    }
+    m_port = static_cast<uint16_t>(std::stoi(number));
+    return true;
+  }
+  // Whether the program is still running, without waiting.
+  bool running() {
+    if (m_pid <= 0) {
+      return false;
+    }
+    int status = 0;
+    if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
+      m_pid = -1;
+      m_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      m_signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+      return false;
+    }
+    return true;
+  }
+  // Asks the program to stop, waits at most ten seconds, then kills it. Its exit status, or -1 when
+  // it did not exit (it was killed, or a signal such as the abort's ended it).
+  int stop() {
+    if (m_stopFd >= 0) {
+      close(m_stopFd);
+      m_stopFd = -1;
+    }
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    while (running() && Clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (m_pid > 0) {
+      kill(m_pid, SIGKILL);
+      waitpid(m_pid, nullptr, 0);
+      m_pid = -1;
+      m_status = -1;
+    }
+    return m_status;
+  }
+  uint16_t port() const { return m_port; }
+  pid_t pid() const { return m_pid; }
+  // A field of the program's /proc status in bytes ("VmSize", "VmPeak"), 0 when it cannot be read.
+  uint64_t status(const char* p_field) const { return processStatusBytes(m_pid, p_field); }
+  int signal() const { return m_signal; }
+
+ private:
+  pid_t m_pid = -1;
+  int m_stopFd = -1;
+  uint16_t m_port = 0;
+  int m_status = -1;
+  int m_signal = 0;
+};
+#endif
 
 // ---- The viewer ----
 
