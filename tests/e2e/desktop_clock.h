@@ -2,7 +2,9 @@
 // tick number is drawn into the probe's window as a row of sixteen cells, white for a 1 bit and
 // black for a 0, between a red and a green cell, at one go (one copy from a pixmap, so that no
 // capture shows half a tick); the time each tick was drawn is kept. Reading the row back from a
-// grab of the viewer's picture gives the tick it shows, and so how old that picture is.
+// grab of the viewer's picture gives the tick it shows, and so how old that picture is. Beside the
+// row each tick draws a patch of noise anew, which no codec makes small: each frame weighs what a
+// busy desktop's does, about 230 kB.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -34,6 +36,10 @@ class DesktopClock {
   static constexpr int kCellHeight = 40;
   static constexpr int kBits = 16;
   static constexpr int kCells = kBits + 2;
+  static constexpr int kNoiseLeft = 720;
+  static constexpr int kNoiseTop = 420;
+  static constexpr int kNoiseWidth = 320;
+  static constexpr int kNoiseHeight = 240;
 
   DesktopClock() = default;
   ~DesktopClock() { stop(); }
@@ -110,7 +116,20 @@ class DesktopClock {
     const Pixmap row = XCreatePixmap(m_display, m_window, kCells * kCellWidth, kCellHeight,
                                      static_cast<unsigned>(DefaultDepth(m_display, screen)));
     GC gc = XCreateGC(m_display, row, 0, nullptr);
+    // 32 bits a pixel, as the X server's 24-bit visual keeps them; XDestroyImage frees the pixels.
+    char* pixels = static_cast<char*>(malloc(static_cast<size_t>(kNoiseWidth) * kNoiseHeight * 4));
+    XImage* noise = XCreateImage(m_display, DefaultVisual(m_display, screen), 24, ZPixmap, 0, pixels, kNoiseWidth,
+                                 kNoiseHeight, 32, 0);
+    uint32_t state = 2463534242u;
     for (uint32_t tick = 0; !m_stop.load() && tick < (1u << kBits); ++tick) {
+      uint32_t* pixel = reinterpret_cast<uint32_t*>(pixels);
+      for (int i = 0; i < kNoiseWidth * kNoiseHeight; ++i) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        pixel[i] = state & 0xffffff;
+      }
+      XPutImage(m_display, m_window, gc, noise, 0, 0, kNoiseLeft, kNoiseTop, kNoiseWidth, kNoiseHeight);
       for (int cell = 0; cell < kCells; ++cell) {
         unsigned long color = 0;
         if (cell == 0) {
@@ -131,6 +150,7 @@ class DesktopClock {
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+    XDestroyImage(noise);
     XFreeGC(m_display, gc);
     XFreePixmap(m_display, row);
     XSync(m_display, False);

@@ -1,8 +1,9 @@
 // The viewer and the server over a line that goes dead for a while and comes back, the server's
 // desktop showing a clock that changes twenty times a second: while the line is down the server's
 // memory stays where it was (it does not queue frames for a viewer that reads none); once it is
-// back the viewer shows the screen as it is now within a few seconds and no older picture after
-// it (it does not replay what it missed), and its memory is back where it was before.
+// back the viewer shows the screen as it is now within a few seconds, before it at most what was on
+// its way when the line died and no older picture after it (it does not replay what it missed),
+// and its memory is back where it was before.
 // The test framework before Xlib, whose macros (None, Bool) would rename its declarations.
 #include <gtest/gtest.h>
 
@@ -130,6 +131,13 @@ TEST_P(ViewerDeadLink, NeitherEndHoardsAndTheScreenAsItIsComesFirstOnceTheLineIs
   for (auto later = fresh; later != readings.end(); ++later) {
     EXPECT_GE(later->second, fresh->second) << "an older picture after the live one\n" << shown.str();
   }
+  // What shows before it is at most what was on its way when the line died, a second of the clock,
+  // not a replay of the outage's pictures.
+  if (fresh != readings.begin()) {
+    const auto [oldest, newest] = std::minmax_element(
+        readings.begin(), fresh, [](const auto& p_a, const auto& p_b) { return p_a.second < p_b.second; });
+    EXPECT_LE(newest->second - oldest->second, 20u) << "the pictures the viewer missed replayed\n" << shown.str();
+  }
 
   // The viewer's memory half a minute on.
   std::ostringstream viewerSeen;
@@ -142,10 +150,10 @@ TEST_P(ViewerDeadLink, NeitherEndHoardsAndTheScreenAsItIsComesFirstOnceTheLineIs
       << "the viewer grew from " << viewerBefore / kMegabyte << " MB to " << viewerAfter / kMegabyte
       << " MB; every two seconds after the line came back:" << viewerSeen.str();
   printf("down %d s: server %lld -> at most %lld MB while down; viewer %lld -> %lld MB 30 s after; live picture %.2f s "
-         "after the line came back\n",
+         "after the line came back, %u connections\n",
          outage, static_cast<long long>(serverBefore / kMegabyte), static_cast<long long>(serverPeak / kMegabyte),
          static_cast<long long>(viewerBefore / kMegabyte), static_cast<long long>(viewerAfter / kMegabyte),
-         std::chrono::duration<double>(fresh->first - back).count());
+         std::chrono::duration<double>(fresh->first - back).count(), line.connections());
   clock.stop();
   m_viewer.stop();
   EXPECT_EQ(server.stop(), 0) << serverLog();

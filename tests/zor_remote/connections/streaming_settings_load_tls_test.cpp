@@ -46,6 +46,7 @@
 #include "zor_picture/codec/jpeg_frame_encoder_context.h"
 #include "zor_remote/connections/connection_test_support.h"
 #include "zor_remote/connections/server_connection_test_support.h"
+#include "zor_remote/pipelines/frame_decode_stage.h"
 #include "zor_remote/remote_test_support.h"
 
 namespace zor_streaming_settings_load_test {
@@ -243,10 +244,15 @@ class ChangingDisplayHandler : public zor_core_test::RecordingFake<IDisplayHandl
 
 std::atomic<int> g_frames{0};
 
-bool_t countFrame(IClientToServerRemoteConnection*, uint32_t, FrameLayerTypeEnum, uint32_t, uint64_t, uint8_t, bool_t,
-                  int64_t, IUnpackedFrameData* p_frame) {
+// Counts the frames and answers those that ask, as every viewer does: the server sends no more
+// than a few frames a stream ahead of their acknowledgements.
+bool_t countFrame(IClientToServerRemoteConnection* p_connection, uint32_t, FrameLayerTypeEnum, uint32_t p_streamID,
+                  uint64_t p_frameID, uint8_t, bool_t p_ackRequested, int64_t, IUnpackedFrameData* p_frame) {
   if (p_frame != nullptr) {
     ++g_frames;
+  }
+  if (p_ackRequested) {
+    zor_acknowledgeDroppedFrame(p_connection, p_streamID, p_frameID, 0);
   }
   return TRUE;
 }
