@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "e2e/desktop_thread.h"
+
 namespace viewer_road {
 
 using namespace std::chrono_literals;
@@ -18,35 +20,13 @@ using namespace std::chrono_literals;
 // What keeps the server's desktop busy, on a connection of its own from a thread of its own: a
 // rectangle of a new colour every few milliseconds (kept off the cells the locator reads first),
 // the probe's window given another cursor of the cursor font, and the pointer moved.
-class DesktopActivity {
+class DesktopActivity : public DesktopThread {
  public:
   DesktopActivity() = default;
-  ~DesktopActivity() { stop(); }
-  DesktopActivity(const DesktopActivity&) = delete;
-  DesktopActivity& operator=(const DesktopActivity&) = delete;
-
-  bool start(const std::string& p_display, unsigned long p_window) {
-    m_display = XOpenDisplay(p_display.c_str());
-    if (m_display == nullptr) {
-      return false;
-    }
-    m_window = p_window;
-    m_thread = std::thread([this] { run(); });
-    return true;
-  }
-  void stop() {
-    m_stop.store(true);
-    if (m_thread.joinable()) {
-      m_thread.join();
-    }
-    if (m_display != nullptr) {
-      XCloseDisplay(m_display);
-      m_display = nullptr;
-    }
-  }
+  ~DesktopActivity() override { stop(); }
 
  private:
-  void run() {
+  void run() override {
     const unsigned int shapes[] = {XC_crosshair, XC_hand2, XC_watch, XC_xterm, XC_fleur};
     std::vector<Cursor> cursors;
     for (unsigned int shape : shapes) {
@@ -70,11 +50,6 @@ class DesktopActivity {
     }
     XSync(m_display, False);
   }
-
-  Display* m_display = nullptr;
-  unsigned long m_window = 0;
-  std::atomic<bool> m_stop{false};
-  std::thread m_thread;
 };
 
 }  // namespace viewer_road

@@ -20,11 +20,12 @@
 #include <thread>
 #include <vector>
 
+#include "e2e/desktop_thread.h"
 #include "e2e/picture_locator.h"
 
 namespace viewer_road {
 
-class DesktopClock {
+class DesktopClock : public DesktopThread {
  public:
   using Clock = std::chrono::steady_clock;
 
@@ -42,29 +43,7 @@ class DesktopClock {
   static constexpr int kNoiseHeight = 240;
 
   DesktopClock() = default;
-  ~DesktopClock() { stop(); }
-  DesktopClock(const DesktopClock&) = delete;
-  DesktopClock& operator=(const DesktopClock&) = delete;
-
-  bool start(const std::string& p_display, unsigned long p_window) {
-    m_display = XOpenDisplay(p_display.c_str());
-    if (m_display == nullptr) {
-      return false;
-    }
-    m_window = p_window;
-    m_thread = std::thread([this] { run(); });
-    return true;
-  }
-  void stop() {
-    m_stop.store(true);
-    if (m_thread.joinable()) {
-      m_thread.join();
-    }
-    if (m_display != nullptr) {
-      XCloseDisplay(m_display);
-      m_display = nullptr;
-    }
-  }
+  ~DesktopClock() override { stop(); }
 
   // When tick p_tick was drawn; nothing for a tick not drawn yet.
   std::optional<Clock::time_point> drawnAt(uint32_t p_tick) const {
@@ -111,7 +90,7 @@ class DesktopClock {
   }
 
  private:
-  void run() {
+  void run() override {
     const int screen = DefaultScreen(m_display);
     const Pixmap row = XCreatePixmap(m_display, m_window, kCells * kCellWidth, kCellHeight,
                                      static_cast<unsigned>(DefaultDepth(m_display, screen)));
@@ -156,10 +135,6 @@ class DesktopClock {
     XSync(m_display, False);
   }
 
-  Display* m_display = nullptr;
-  unsigned long m_window = 0;
-  std::atomic<bool> m_stop{false};
-  std::thread m_thread;
   mutable std::mutex m_mutex;
   std::vector<Clock::time_point> m_drawn;
 };
