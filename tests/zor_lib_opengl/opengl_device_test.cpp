@@ -142,6 +142,7 @@ TEST_F(OpenGLDeviceX11, MakesACompatibilityContextOfAtLeast43OnTheNearestConfig)
 // in one line that names it; asked for nothing, a device takes it on the same window.
 TEST_F(OpenGLDeviceX11, ForGraphicsHardwareOnlyAnUnacceleratedRendererIsRefusedInOneLine) {
   startWindow(320, 240);
+  const std::vector<std::string> threads = zor_opengl_test::threadNames();
   m_device = new OpenGLDevice();
   GraphicsDeviceSettings hardwareOnly = viewerSettings();
   hardwareOnly.m_option1 = GRAPHICS_DEVICE_OPTION_HARDWARE_ONLY;
@@ -151,6 +152,9 @@ TEST_F(OpenGLDeviceX11, ForGraphicsHardwareOnlyAnUnacceleratedRendererIsRefusedI
   const std::string refusal = "OpenGL offers no GPU, only a renderer that reports itself unaccelerated (llvmpipe";
   EXPECT_TRUE(contains(log, refusal)) << log;
   EXPECT_EQ(log.find(refusal), log.rfind(refusal)) << log;
+  // Refused, the device object holds nothing of the driver's while it and the window's connection
+  // live on: the driver's screen is gone, and its worker threads with it.
+  EXPECT_EQ(zor_opengl_test::threadNames(), threads);
   m_device->release();
   m_device = new OpenGLDevice();
   log = captureStdout([&] { initialized = m_device->initialize(m_window, viewerSettings()); });
@@ -354,6 +358,7 @@ struct ObjectCounts {
 
 TEST_F(OpenGLDeviceX11, RepeatedDevicesLeaveNoContextNorGLObjectBehind) {
   startWindow(64, 64);
+  const std::vector<std::string> threads = zor_opengl_test::threadNames();
   auto currentContext =
       reinterpret_cast<decltype(&::glXGetCurrentContext)>(zor_openGLGetProcAddress("glXGetCurrentContext"));
   ASSERT_NE(currentContext, nullptr);
@@ -379,6 +384,8 @@ TEST_F(OpenGLDeviceX11, RepeatedDevicesLeaveNoContextNorGLObjectBehind) {
   // Each device made its fallback texture and its two fallback buffers, one also the two programs.
   EXPECT_EQ(ObjectCounts::s_live, 0);
   EXPECT_LT(residentKilobytes() - before, 20 * 1024);
+  // Released, a device lets the driver go though the window's connection stays.
+  EXPECT_EQ(zor_opengl_test::threadNames(), threads);
 }
 
 }  // namespace zor_opengl_device_test

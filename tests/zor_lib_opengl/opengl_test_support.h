@@ -7,9 +7,13 @@
 
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "lib_modules/zor_lib_opengl/opengl_device.h"
 #include "lib_modules/zor_lib_opengl/opengl_functions.h"
@@ -126,6 +130,20 @@ class OpenGLX11Test : public OpenGLTest {
   zor::IWindow* m_window = nullptr;
   zor::OpenGLDevice* m_device = nullptr;
 };
+
+// The names of this process's threads, sorted: the driver starts workers of its own with the
+// screen it makes for a connection.
+inline std::vector<std::string> threadNames() {
+  std::vector<std::string> names;
+  for (const std::filesystem::directory_entry& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream comm(task.path() / "comm");
+    std::string name;
+    std::getline(comm, name);
+    names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 // The RGB bytes at (x, y) of the current framebuffer, y counted from the top of p_height rows.
 struct PixelRGB {

@@ -172,12 +172,32 @@ bool_t OpenGLDevice::initialize(IWindow* p_window, const GraphicsDeviceSettings&
 }
 
 bool_t OpenGLDevice::initializeGLX(IWindow* p_window) {
-  Display* display = reinterpret_cast<Display*>(p_window->getOSDisplay());
+  Display* windowDisplay = reinterpret_cast<Display*>(p_window->getOSDisplay());
   const Window window = static_cast<Window>(p_window->getOSWindow());
-  if (display == nullptr || window == 0) {
+  if (windowDisplay == nullptr || window == 0) {
     ZOR_LOG_WARN("Unable to initialize OpenGLDevice from invalid X11 display/window handles");
     return FALSE;
   }
+  // The driver's screen (with its worker threads and its memory) lives as long as the connection
+  // GLX first ran on, whatever becomes of the context: on a connection of the device's own, which
+  // it closes when it fails or is released, a refused or released device leaves nothing running.
+  // The window is the server's, so the other connection draws into it once the server has it.
+  XSync(windowDisplay, False);
+  Display* display = XOpenDisplay(DisplayString(windowDisplay));
+  if (display == nullptr) {
+    ZOR_LOG_WARN("Unable to open an X11 connection of the OpenGL device's own to %s", DisplayString(windowDisplay));
+    return FALSE;
+  }
+  if (!createGLXContext(display, window)) {
+    XCloseDisplay(display);
+    return FALSE;
+  }
+  m_conventions.getState().m_initialized = TRUE;
+  m_x11Display = display;
+  return initEmptyImageTexture2D();
+}
+
+bool_t OpenGLDevice::createGLXContext(Display* p_display, Window p_window) {
   auto queryVersion = glxFunction<decltype(&::glXQueryVersion)>("glXQueryVersion");
   auto chooseConfig = glxFunction<decltype(&::glXChooseFBConfig)>("glXChooseFBConfig");
   auto visualFromConfig = glxFunction<decltype(&::glXGetVisualFromFBConfig)>("glXGetVisualFromFBConfig");
@@ -192,12 +212,12 @@ bool_t OpenGLDevice::initializeGLX(IWindow* p_window) {
   }
   int major = 0;
   int minor = 0;
-  if (!queryVersion(display, &major, &minor)) {
+  if (!queryVersion(p_display, &major, &minor)) {
     ZOR_LOG_WARN("glXQueryVersion failed");
     return FALSE;
   }
   XWindowAttributes attributes;
-  if (XGetWindowAttributes(display, window, &attributes) == 0 || attributes.visual == nullptr) {
+  if (XGetWindowAttributes(p_display, p_window, &attributes) == 0 || attributes.visual == nullptr) {
     ZOR_LOG_WARN("Unable to get X11 window attributes for OpenGL context creation");
     return FALSE;
   }
@@ -209,7 +229,7 @@ bool_t OpenGLDevice::initializeGLX(IWindow* p_window) {
                                   GLX_GREEN_SIZE,   8,    GLX_BLUE_SIZE, 8,
                                   GLX_DOUBLEBUFFER, settings.m_doubleBuffering ? True : False, None};
   int count = 0;
-  GLXFBConfig* configs = chooseConfig(display, screen, configAttributes, &count);
+  GLXFBConfig* configs = chooseConfig(p_display, screen, configAttributes, &count);
   if (configs == nullptr || count < 1) {
     if (configs != nullptr) {
       XFree(configs);
@@ -220,18 +240,18 @@ bool_t OpenGLDevice::initializeGLX(IWindow* p_window) {
   Array<OpenGLConfigRecord> records;
   for (int i = 0; i < count; ++i) {
     OpenGLConfigRecord record;
-    XVisualInfo* visual = visualFromConfig(display, configs[i]);
+    XVisualInfo* visual = visualFromConfig(p_display, configs[i]);
     record.m_visualMatch = visual != nullptr && visual->visualid == windowVisual;
     if (visual != nullptr) {
       XFree(visual);
     }
-    record.m_queried = configAttribute(display, configs[i], GLX_DEPTH_SIZE, &record.m_depth) == Success &&
-                       configAttribute(display, configs[i], GLX_STENCIL_SIZE, &record.m_stencil) == Success &&
-                       configAttribute(display, configs[i], GLX_ALPHA_SIZE, &record.m_alpha) == Success;
+    record.m_queried = configAttribute(p_display, configs[i], GLX_DEPTH_SIZE, &record.m_depth) == Success &&
+                       configAttribute(p_display, configs[i], GLX_STENCIL_SIZE, &record.m_stencil) == Success &&
+                       configAttribute(p_display, configs[i], GLX_ALPHA_SIZE, &record.m_alpha) == Success;
     int caveat = 0;
-    (void)configAttribute(display, configs[i], GLX_CONFIG_CAVEAT, &caveat);
+    (void)configAttribute(p_display, configs[i], GLX_CONFIG_CAVEAT, &caveat);
     record.m_slow = caveat == GLX_SLOW_CONFIG;
-    (void)configAttribute(display, configs[i], GLX_SAMPLES, &record.m_samples);
+    (void)configAttribute(p_display, configs[i], GLX_SAMPLES, &record.m_samples);
     records.pushBack(record);
   }
   const int64_t best = zor_chooseOpenGLConfig(records.getData(), records.getSize(), settings.m_depthBits,
@@ -261,9 +281,9 @@ bool_t OpenGLDevice::initializeGLX(IWindow* p_window) {
   GLXContext context = nullptr;
   {
     X11ErrorTrap trap;
-    context = createContext(display, config, nullptr, True, contextAttributes);
-    if (trap.check(display) && context != nullptr && destroyContext != nullptr) {
-      destroyContext(display, context);
+    context = createContext(p_display, config, nullptr, True, contextAttributes);
+    if (trap.check(p_display) && context != nullptr && destroyContext != nullptr) {
+      destroyContext(p_display, context);
       context = nullptr;
     }
   }
@@ -274,29 +294,27 @@ bool_t OpenGLDevice::initializeGLX(IWindow* p_window) {
   bool_t current = FALSE;
   {
     X11ErrorTrap trap;
-    current = makeCurrent(display, window, context) && !trap.check(display);
+    current = makeCurrent(p_display, p_window, context) && !trap.check(p_display);
   }
   if (!current) {
-    makeCurrent(display, None, nullptr);
+    makeCurrent(p_display, None, nullptr);
     if (destroyContext != nullptr) {
-      destroyContext(display, context);
+      destroyContext(p_display, context);
     }
     ZOR_LOG_WARN("Unable to make the OpenGL GLX context current");
     return FALSE;
   }
-  if (!zor_openGLCheckVersion(4, 3) || !acceptedRenderer(settings, glxRendererAccelerated(display, screen))) {
-    makeCurrent(display, None, nullptr);
+  if (!zor_openGLCheckVersion(4, 3) || !acceptedRenderer(settings, glxRendererAccelerated(p_display, screen))) {
+    makeCurrent(p_display, None, nullptr);
     if (destroyContext != nullptr) {
-      destroyContext(display, context);
+      destroyContext(p_display, context);
     }
     return FALSE;
   }
   logDepthStencilBits(ZOR_FUNCTION);
-  m_conventions.getState().m_initialized = TRUE;
-  m_x11Display = display;
   m_glxContext = context;
-  m_glxDrawable = window;
-  return initEmptyImageTexture2D();
+  m_glxDrawable = p_window;
+  return TRUE;
 }
 
 bool_t OpenGLDevice::initializeEGL(IWindow* p_window) {

@@ -247,6 +247,8 @@ class OpenGLDevice : public GraphicsDeviceT<OpenGLDevice, OpenGLDeviceLevel, Dev
                 const OpenGLDraw2DRectCommand* p_rect);
   void drawPath(GLuint p_pointBuffer, const OpenGLDraw2DPathBufferCommand* p_command);
   bool_t initializeGLX(IWindow* p_window);
+  // The context on p_display made current on p_window and accepted; FALSE with nothing of it left.
+  bool_t createGLXContext(Display* p_display, Window p_window);
   bool_t initializeEGL(IWindow* p_window);
   bool_t initEmptyImageTexture2D();
   void releaseDeviceObjects();
@@ -286,6 +288,8 @@ class OpenGLDevice : public GraphicsDeviceT<OpenGLDevice, OpenGLDeviceLevel, Dev
   GLuint m_textureCopyFramebuffer = 0;
   IDeviceStorageBuffer* m_emptyPathContoursStorageBuffer = nullptr;
   IDeviceStorageBuffer* m_emptyPathSegmentsStorageBuffer = nullptr;
+  // The device's own connection to the window's X server, every GLX call's; closed with the
+  // context.
   Display* m_x11Display = nullptr;
   GLXContext m_glxContext = nullptr;
   Window m_glxDrawable = 0;

@@ -19,7 +19,6 @@ IDeviceDrawable* OpenGLDevice::createWindowDrawable(IWindow* p_window) {
     drawable->setGraphicsDevice(m_conventions.getOwner());
     p_window->addRef();
     drawable->m_window = p_window;
-    drawable->m_x11Display = reinterpret_cast<Display*>(p_window->getOSDisplay());
     drawable->m_x11Window = static_cast<Window>(p_window->getOSWindow());
     return drawable;
   }
@@ -99,7 +98,7 @@ bool_t OpenGLDevice::setDrawableForRendering(IDeviceDrawable* p_drawable) {
     updateFramebufferSize();
     return TRUE;
   }
-  if (m_glxContext == nullptr || drawable->m_x11Display == nullptr || drawable->m_x11Window == 0) {
+  if (m_glxContext == nullptr || m_x11Display == nullptr || drawable->m_x11Window == 0) {
     ZOR_LOG_WARN("OpenGLDevice has invalid GLX context or drawable state");
     return FALSE;
   }
@@ -108,14 +107,12 @@ bool_t OpenGLDevice::setDrawableForRendering(IDeviceDrawable* p_drawable) {
   if (makeCurrent != nullptr) {
     // A window of another visual draws an X error rather than a failed call.
     X11ErrorTrap trap;
-    current = makeCurrent(drawable->m_x11Display, drawable->m_x11Window, m_glxContext) &&
-              !trap.check(drawable->m_x11Display);
+    current = makeCurrent(m_x11Display, drawable->m_x11Window, m_glxContext) && !trap.check(m_x11Display);
   }
   if (!current) {
     ZOR_LOG_WARN("Unable to make OpenGL GLX drawable current");
     return FALSE;
   }
-  m_x11Display = drawable->m_x11Display;
   m_glxDrawable = drawable->m_x11Window;
   state.m_currDrawable = p_drawable;
   updateFramebufferSize();
@@ -287,6 +284,9 @@ void OpenGLDevice::releaseDeviceObjects() {
     if (destroyContext != nullptr) {
       destroyContext(m_x11Display, m_glxContext);
     }
+  }
+  if (m_x11Display != nullptr) {
+    XCloseDisplay(m_x11Display);
   }
   m_x11Display = nullptr;
   m_glxContext = nullptr;

@@ -58,8 +58,9 @@ bool_t libOpenGLInitialize(ApplicationData* p_applicationData) {
         names.m_gl);
     return FALSE;
   }
-  // A GLX context leaves hooks on its X display, which outlives this module: the GL library stays
-  // mapped for the process's life once opened, or closing the display would call unmapped code.
+  // A GLX context leaves hooks on the X connection it ran on, which a device released after this
+  // module's end still closes: the GL library stays mapped for the process's life once opened, or
+  // closing that connection would call unmapped code. The driver it loads goes with the connection.
   void* pinned = dlopen(names.m_gl, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
   if (pinned != nullptr) {
     dlclose(pinned);

@@ -19,7 +19,6 @@ OpenGLWindowDrawable::~OpenGLWindowDrawable() {
   m_eglSurface = EGL_NO_SURFACE;
   m_eglWindow = nullptr;
   m_eglDisplay = EGL_NO_DISPLAY;
-  m_x11Display = nullptr;
   m_x11Window = 0;
 }
 

@@ -1,6 +1,7 @@
 // OpenGLWindowDrawable: what the OpenGL device renders into for one window. On X11 it names the
-// window, which the window object owns; on Wayland it owns the Wayland EGL window and the EGL
-// surface over the window's surface, and destroys both with itself.
+// window, which the window object owns and the device draws into through its own connection; on
+// Wayland it owns the Wayland EGL window and the EGL surface over the window's surface, and
+// destroys both with itself.
 #pragma once
 
 #include "lib_modules/zor_lib_opengl/opengl_functions.h"
@@ -31,7 +32,6 @@ class OpenGLWindowDrawable
 
   // Held with one reference.
   IWindow* m_window = nullptr;
-  Display* m_x11Display = nullptr;
   Window m_x11Window = 0;
   EGLDisplay m_eglDisplay = EGL_NO_DISPLAY;
   EGLSurface m_eglSurface = EGL_NO_SURFACE;
