@@ -109,6 +109,8 @@ struct Seam {
   PFN_vkCreateBuffer m_createBuffer = nullptr;
   // A storage buffer of this size fails its creation.
   VkDeviceSize m_failingStorageSize = 0;
+  PFN_vkDestroyInstance m_destroyInstance = nullptr;
+  uint32_t m_instancesDestroyed = 0;
 };
 Seam s_seam;
 
@@ -158,8 +160,15 @@ VkResult VKAPI_PTR failingCreatePipelineCache(VkDevice, const VkPipelineCacheCre
   return VK_ERROR_OUT_OF_HOST_MEMORY;
 }
 
+void VKAPI_PTR countedDestroyInstance(VkInstance p_instance, const VkAllocationCallbacks* p_allocator) {
+  ++s_seam.m_instancesDestroyed;
+  s_seam.m_destroyInstance(p_instance, p_allocator);
+}
+
 void replaceEntries(VulkanDispatchTable& p_table, VulkanDispatchLevelEnum p_level, void*) {
   if (p_level == VulkanDispatchLevelEnum::INSTANCE) {
+    s_seam.m_destroyInstance = p_table.vkDestroyInstance;
+    p_table.vkDestroyInstance = &countedDestroyInstance;
     s_seam.m_properties = p_table.vkGetPhysicalDeviceProperties;
     s_seam.m_extensions = p_table.vkEnumerateDeviceExtensionProperties;
     if (s_seam.m_vendorID != 0 || s_seam.m_deviceType != VK_PHYSICAL_DEVICE_TYPE_MAX_ENUM) {
@@ -207,10 +216,16 @@ TEST_F(VulkanDeviceInit, ForGraphicsHardwareOnlyADeviceOfTheCpuTypeIsRefusedInOn
   GraphicsDeviceSettings hardwareOnly;
   hardwareOnly.m_option1 = GRAPHICS_DEVICE_OPTION_HARDWARE_ONLY;
   const std::string refusal = "Vulkan offers no GPU, only a CPU emulation of one (llvmpipe";
+  s_seam = Seam();
+  ASSERT_NE(newDevice(), nullptr);
+  m_device->setDispatchHook(&replaceEntries, nullptr);
   std::string log = captureStdout([&] { EXPECT_FALSE(initialize(hardwareOnly)); });
   EXPECT_EQ(log.find(refusal), log.rfind(refusal)) << log;
   EXPECT_TRUE(contains(log, refusal)) << log;
   EXPECT_TRUE(contains(log, "refused for GPU rendering")) << log;
+  // Refused, the device object holds nothing of the driver's: its instance, with lavapipe's screen
+  // and memory, went with the refusal, not when the last holder lets the object go.
+  EXPECT_EQ(s_seam.m_instancesDestroyed, 1u);
   // The same device object, asked for nothing, starts on lavapipe.
   ASSERT_TRUE(initialize());
   m_device->release();

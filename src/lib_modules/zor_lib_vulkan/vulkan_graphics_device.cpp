@@ -218,6 +218,18 @@ bool_t VulkanGraphicsDevice::initialize(IWindow* p_window, const GraphicsDeviceS
     ZOR_LOG_WARN("Component module libVulkan is not initialized");
     return FALSE;
   }
+  if (!createDeviceObjects(p_window, p_settings)) {
+    // A device that failed or refused holds nothing of the driver's: its instance, and with it
+    // all the driver made for it, goes now, not when the last holder lets the device go.
+    state.m_initialized = FALSE;
+    destroyVulkanObjects();
+    return FALSE;
+  }
+  return TRUE;
+}
+
+bool_t VulkanGraphicsDevice::createDeviceObjects(IWindow* p_window, const GraphicsDeviceSettings& p_settings) {
+  DeviceState& state = m_conventions.getState();
   const bool_t hardwareOnly = (p_settings.m_option1 & GRAPHICS_DEVICE_OPTION_HARDWARE_ONLY) != 0 ? TRUE : FALSE;
   if (!createInstance() || !choosePhysicalDevice(hardwareOnly) || !chooseQueueFamilies(p_window) ||
       !createLogicalDevice()) {
@@ -229,11 +241,7 @@ bool_t VulkanGraphicsDevice::initialize(IWindow* p_window, const GraphicsDeviceS
   }
   createStandardUniformBlocks();
   state.m_initialized = TRUE;
-  if (!createBuiltInResources()) {
-    state.m_initialized = FALSE;
-    return FALSE;
-  }
-  return TRUE;
+  return createBuiltInResources();
 }
 
 template <typename R, typename Create>

@@ -337,6 +337,8 @@ class VulkanGraphicsDevice
                          uint32_t p_textureHeight, const Rect<float>& p_reference);
 
  private:
+  // Everything initialize makes, in order; FALSE at the first step that fails, the rest unmade.
+  bool_t createDeviceObjects(IWindow* p_window, const GraphicsDeviceSettings& p_settings);
   bool_t createInstance();
   // The first physical device the loader lists; with p_hardwareOnly the first that is not of the
   // CPU type (GRAPHICS_DEVICE_OPTION_HARDWARE_ONLY), FALSE after one line when there is none.
