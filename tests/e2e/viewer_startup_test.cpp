@@ -3,7 +3,7 @@
 // the component modules in the log file, the plug-ins it loaded from beside its executable, and
 // the command-line options that end it before any window (version, help, an unknown argument);
 // then, on an X server with a window manager, the graphics device's fall-backs when a driver is
-// missing.
+// missing, and that a device refused on the way leaves nothing running.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <sys/stat.h>
@@ -14,11 +14,13 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "e2e/picture_locator.h"
 #include "e2e/viewer_desktops.h"
 #include "e2e/viewer_devices.h"
 #include "e2e/viewer_process.h"
@@ -27,6 +29,7 @@
 namespace {
 
 using viewer_e2e::componentModules;
+using viewer_e2e::readFile;
 using viewer_e2e::splitLines;
 
 class ViewerStartup : public viewer_e2e::ViewerProcess {
@@ -348,6 +351,88 @@ class ViewerDeviceFallBack : public viewer_e2e::ViewerProcess {
     XFlush(m_display);
   }
 
+  // Starts the viewer on the desktop with p_arguments and p_environment besides the runtime
+  // directory, the sanitizer's options p_sanitizer added to the run's, its log alone.
+  void startOnTheDesktop(const std::vector<std::string>& p_arguments,
+                         std::vector<std::pair<std::string, std::string>> p_environment = {},
+                         const std::string& p_sanitizer = std::string()) {
+    ASSERT_EQ(system(("rm -rf '" + userDataDirectory() + "'").c_str()), 0);
+    p_environment.push_back({"XDG_RUNTIME_DIR", m_runtime});
+    // Mesa's drivers keep allocations past their unloading, where the leak check can no longer
+    // name them: it is off for these runs.
+    const char* sanitizer = getenv("ASAN_OPTIONS");
+    p_environment.push_back(
+        {"ASAN_OPTIONS", std::string(sanitizer != nullptr ? sanitizer : "") + ":detect_leaks=0" + p_sanitizer});
+    viewer_e2e::ScopedEnvironment scoped(p_environment);
+    startViewer(p_arguments, m_desktop.display());
+  }
+
+  // The host page in p_window: mostly the page's light background, with the white boxes of its
+  // widgets on it (before the first frame the window shows neither).
+  bool showsHostPage(unsigned long p_window) {
+    const viewer_road::RgbPicture grab = viewer_road::grabWindow(m_display, p_window);
+    size_t light = 0;
+    size_t white = 0;
+    for (size_t i = 0; i + 2 < grab.rgb.size(); i += 3) {
+      const uint8_t* pixel = &grab.rgb[i];
+      light += std::abs(pixel[0] - 193) <= 8 && std::abs(pixel[1] - 207) <= 8 && std::abs(pixel[2] - 253) <= 8 ? 1 : 0;
+      white += pixel[0] == 255 && pixel[1] == 255 && pixel[2] == 255 ? 1 : 0;
+    }
+    const size_t pixels = grab.rgb.size() / 3;
+    return pixels > 0 && light * 2 >= pixels && white >= 420 * 28;
+  }
+
+  bool waitForHostPage(unsigned long p_window, std::chrono::milliseconds p_timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + p_timeout;
+    do {
+      if (showsHostPage(p_window)) {
+        return true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
+  }
+
+  // What the viewer's process holds: its threads by name, sorted, and its resident anonymous
+  // memory (its heap, the threads' stacks, a driver's compiled code). The pages of files are the
+  // page cache's, which keeps as much of the large sanitized program and its libraries as the
+  // machine's other work leaves room for.
+  struct Footprint {
+    std::vector<std::string> m_threads;
+    long m_residentKiB = 0;
+  };
+  Footprint footprint() {
+    Footprint held;
+    const std::string process = "/proc/" + std::to_string(m_pid);
+    for (const std::string& task : directoryEntries(process + "/task")) {
+      const std::vector<std::string> name = splitLines(readFile(process + "/task/" + task + "/comm"));
+      held.m_threads.push_back(name.empty() ? std::string() : name[0]);
+    }
+    std::sort(held.m_threads.begin(), held.m_threads.end());
+    for (const std::string& line : splitLines(readFile(process + "/status"))) {
+      if (line.rfind("RssAnon:", 0) == 0) {
+        held.m_residentKiB = std::strtol(line.c_str() + 8, nullptr, 10);
+      }
+    }
+    return held;
+  }
+
+  // The footprint once the threads stay the same across two looks a second apart, within p_timeout
+  // (a page that has just been drawn may still start or end a worker).
+  Footprint settledFootprint(std::chrono::milliseconds p_timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + p_timeout;
+    Footprint last = footprint();
+    while (std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+      Footprint now = footprint();
+      if (now.m_threads == last.m_threads) {
+        return now;
+      }
+      last = now;
+    }
+    return last;
+  }
+
   // The viewer's lines of the device choice, in their order.
   std::vector<std::string> deviceChoiceMessages() {
     static const std::vector<std::string> s_choice = {
@@ -431,18 +516,7 @@ TEST_F(ViewerDeviceFallBack, LogsEachFallBackAndRunsOn) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.m_name);
-    // Each run's log alone.
-    ASSERT_EQ(system(("rm -rf '" + userDataDirectory() + "'").c_str()), 0);
-    std::vector<std::pair<std::string, std::string>> environment = c.m_environment;
-    environment.push_back({"XDG_RUNTIME_DIR", m_runtime});
-    // Mesa's drivers keep allocations past their unloading, where the leak check can no longer
-    // name them: it is off for these runs (the runs on the software device keep it).
-    const char* sanitizer = getenv("ASAN_OPTIONS");
-    environment.push_back({"ASAN_OPTIONS", std::string(sanitizer != nullptr ? sanitizer : "") + ":detect_leaks=0"});
-    {
-      viewer_e2e::ScopedEnvironment scoped(environment);
-      startViewer(c.m_arguments, m_desktop.display());
-    }
+    startOnTheDesktop(c.m_arguments, c.m_environment);
     const unsigned long window = waitForWindow(std::chrono::seconds(60));
     ASSERT_NE(window, 0u) << logText();
     // The log is written behind the program; the state is read after the device is chosen.
@@ -463,6 +537,50 @@ TEST_F(ViewerDeviceFallBack, LogsEachFallBackAndRunsOn) {
     EXPECT_EQ(waitForExit(std::chrono::seconds(30)), 0) << logText();
     EXPECT_NE(logText().find("Application window has been closed"), std::string::npos) << logText();
   }
+}
+
+// On this machine both GPU devices refuse and the software device draws: what the refused devices
+// started (their driver's worker threads, its memory) is gone by the time the host page shows, so
+// the viewer idles there as it does when told to draw in software from the start. Both runs are of
+// the same build, whose sanitizers add their own threads and memory to each alike.
+TEST_F(ViewerDeviceFallBack, ARefusedGPUDeviceLeavesNothingRunning) {
+  installBesideTheProgram();
+  std::vector<Footprint> held;
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--software-rendering"},
+                                                   std::vector<std::string>{}}) {
+    SCOPED_TRACE(arguments.empty() ? "no option" : arguments[0]);
+    // Freed memory stays resident in the sanitizer's quarantine: a small one shows what is kept.
+    startOnTheDesktop(arguments, {}, ":quarantine_size_mb=8");
+    const unsigned long window = waitForWindow(std::chrono::seconds(60));
+    ASSERT_NE(window, 0u) << logText();
+    ASSERT_TRUE(waitForHostPage(window, std::chrono::seconds(60))) << logText();
+    held.push_back(settledFootprint(std::chrono::seconds(30)));
+    closeThroughTheWindowManager(window);
+    EXPECT_EQ(waitForExit(std::chrono::seconds(30)), 0) << logText();
+  }
+  const Footprint& software = held[0];
+  const Footprint& fellBack = held[1];
+  auto list = [](const std::vector<std::string>& p_names) {
+    std::string text;
+    for (const std::string& name : p_names) {
+      text += name + "\n";
+    }
+    return text;
+  };
+  // No thread under a name the software start does not have (Mesa's "llvmpipe-N" workers, its
+  // cache and shader-compiler queues).
+  const std::set<std::string> softwareNames(software.m_threads.begin(), software.m_threads.end());
+  std::vector<std::string> foreign;
+  for (const std::string& name : fellBack.m_threads) {
+    if (softwareNames.count(name) == 0) {
+      foreign.push_back(name);
+    }
+  }
+  EXPECT_EQ(foreign, std::vector<std::string>()) << list(fellBack.m_threads);
+  EXPECT_LE(fellBack.m_threads.size(), software.m_threads.size() + 3)
+      << "--- no option\n" << list(fellBack.m_threads) << "--- software\n" << list(software.m_threads);
+  EXPECT_LE(fellBack.m_residentKiB, software.m_residentKiB + 40 * 1024)
+      << "no option: " << fellBack.m_residentKiB << " KiB, software: " << software.m_residentKiB << " KiB";
 }
 
 }  // namespace
