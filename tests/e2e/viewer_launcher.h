@@ -109,6 +109,21 @@ inline bool placeProgram(const std::string& p_from, const std::string& p_to) {
   return link(p_from.c_str(), p_to.c_str()) == 0 || copyFile(p_from, p_to);
 }
 
+// What the viewer's OpenAL module reads beside the program, placed in p_directory beside a copy:
+// the link it opens, to the library the build's link names, and the viewer's OpenAL Soft settings.
+// What is missing; empty when both are there.
+inline std::string placeOpenAL(const std::string& p_directory) {
+  char target[PATH_MAX] = {};
+  const ssize_t length = readlink(VYXVIEWER_OPENAL_LINK, target, sizeof(target) - 1);
+  if (length <= 0 || symlink(target, (p_directory + "/libopenal.so").c_str()) != 0) {
+    return std::string("no OpenAL link from ") + VYXVIEWER_OPENAL_LINK;
+  }
+  if (!copyFile(VYXVIEWER_OPENAL_CONFIG, p_directory + "/alsoft.conf")) {
+    return std::string("no copy of ") + VYXVIEWER_OPENAL_CONFIG;
+  }
+  return std::string();
+}
+
 // The viewer's copy p_program as a child process, run from p_root as the viewer's user when the
 // run is root's, its standard output in p_root/stdout.txt, OpenAL Soft configured below p_config
 // (XDG_CONFIG_HOME; unset when empty) on back end p_audioDriver, on p_display (no display at all when empty), its
@@ -265,12 +280,7 @@ class ViewerLauncher {
         return std::string("no copy of ") + name;
       }
     }
-    char target[PATH_MAX] = {};
-    const ssize_t length = readlink(VYXVIEWER_OPENAL_LINK, target, sizeof(target) - 1);
-    if (length <= 0 || symlink(target, (m_root + "/libopenal.so").c_str()) != 0) {
-      return std::string("no OpenAL link from ") + VYXVIEWER_OPENAL_LINK;
-    }
-    return std::string();
+    return placeOpenAL(m_root);
   }
 
   // From the next start on, OpenAL Soft plays into the WAVE file at p_path, in real time, as

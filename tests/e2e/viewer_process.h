@@ -1,7 +1,7 @@
 // The viewer as a child process for the end-to-end tests: a copy of the program in a temporary
-// directory with its GUI files and the OpenAL link beside it, run as an ordinary user with its
-// own configuration directory and OpenAL on its null back end, its standard output kept in a
-// file, ended by its process id. Every wait is bounded.
+// directory with its GUI files, the OpenAL link and its OpenAL settings beside it, run as an
+// ordinary user with its own configuration directory and OpenAL on its null back end, its standard
+// output kept in a file, ended by its process id. Every wait is bounded.
 // The checkout may sit below a directory that user cannot enter (a home of mode 0700), so the
 // viewer runs from the copy; it links our libraries statically and needs nothing else from the
 // build tree.
@@ -84,18 +84,13 @@ class ViewerProcess : public testing::Test {
     }
   }
 
-  // The link the OpenAL module opens, beside the copy, to the library the build's link names.
-  void linkOpenAL() {
-    char target[PATH_MAX] = {};
-    const ssize_t length = readlink(VYXVIEWER_OPENAL_LINK, target, sizeof(target) - 1);
-    ASSERT_GT(length, 0) << VYXVIEWER_OPENAL_LINK;
-    ASSERT_EQ(symlink(target, (m_root + "/libopenal.so").c_str()), 0);
-  }
+  // What the OpenAL module reads beside the copy: the link it opens and the viewer's settings.
+  void placeOpenAL() { ASSERT_EQ(viewer_road::placeOpenAL(m_root), ""); }
 
   // What a start on a display needs beside the program.
   void installBesideTheProgram() {
     copyGuiFiles();
-    linkOpenAL();
+    placeOpenAL();
   }
 
   // Starts the viewer with p_arguments on p_display (none when empty) and on the Wayland socket

@@ -44,7 +44,7 @@ class ViewerStartup : public viewer_e2e::ViewerProcess {
 
   // Without a display the start-up ends after the plug-ins, at the display.
   void runWithoutDisplay() {
-    linkOpenAL();
+    placeOpenAL();
     EXPECT_EQ(runViewer({}), 1);
   }
 
@@ -115,7 +115,7 @@ TEST_F(ViewerStartup, WritesTheBannerAndTheModulesToAPrivateLogFile) {
 // configuration directory owner-only with the levels below it and logs to its file there, not to
 // its standard output.
 TEST_F(ViewerStartup, OnAFreshAccountMakesTheConfigurationDirectoryAndLogsToItsFile) {
-  linkOpenAL();
+  placeOpenAL();
   const std::string home = m_root + "/home";
   ASSERT_EQ(mkdir(home.c_str(), 0700), 0);
   if (geteuid() == 0) {

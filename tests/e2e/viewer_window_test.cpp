@@ -294,7 +294,7 @@ TEST_F(ViewerWindow, ShowsTheHostPageAsDesigned) {
 
 TEST_F(ViewerWindow, EndsWhenAFormWindowFileIsMissing) {
   copyGuiFiles("about.zwg");
-  linkOpenAL();
+  placeOpenAL();
   EXPECT_EQ(runViewer({"--software-rendering"}, m_desktop.display()), 1);
   const std::vector<std::string> messages = logMessages();
   ASSERT_FALSE(messages.empty());
