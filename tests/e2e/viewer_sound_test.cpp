@@ -395,9 +395,10 @@ class ViewerSoundInPulseAudio : public ViewerSound {
 };
 
 // A steady tone of four seconds comes out of the viewer whole: at its pitch and level, with no
-// moment of silence in it, although the tracks that carry it come a little early or late; how long
-// after the server's sink its start and its end came is kept with the result.
-TEST_F(ViewerSoundInPulseAudio, AFourSecondToneArrivesWithoutAGap) {
+// moment of silence in it, although the tracks that carry it come a little early or late, and its
+// start and its end come at most 0.15 s after the server's sink had them, soon enough to be heard
+// with the picture.
+TEST_F(ViewerSoundInPulseAudio, AFourSecondToneArrivesWithoutAGapSoonAfterTheServersSink) {
   const std::string tone = m_pulse->directory() + "/tone700.wav";
   ASSERT_TRUE(zor_test_support::writeToneFile(tone, 700.0, 4.0));
   startServer();
@@ -444,7 +445,8 @@ TEST_F(ViewerSoundInPulseAudio, AFourSecondToneArrivesWithoutAGap) {
   const std::string figures = "the tone's start came " + std::to_string(start) + " s and its end " +
                               std::to_string(end) + " s after the server's sink had them";
   EXPECT_GT(start, 0.0) << figures;
-  RecordProperty("delay", figures);
+  EXPECT_LE(start, 0.15) << figures;
+  EXPECT_LE(end, 0.15) << figures;
 }
 
 TEST_F(ViewerSound, AViewerStartedWithoutSoundIsSentNoTrack) {

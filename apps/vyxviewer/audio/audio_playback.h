@@ -38,9 +38,11 @@ struct TrackAckData {
   zor::Atomic<uint32_t>* m_queuedBuffers = nullptr;
 };
 
-// The silence queued ahead of a track that finds the playback stream's queue empty: two tracks of
-// the server's usual 50 ms.
-constexpr uint32_t AUDIO_PLAYBACK_MARGIN_MS = 100;
+// The silence queued ahead of a track that finds the playback stream's queue empty. The server's
+// 50 ms tracks come up to about 30 ms late on a loaded machine, and OpenAL Soft takes queued
+// sound in mixing steps of about 5 ms (the viewer's alsoft.conf); every millisecond more is a
+// millisecond the sound trails its picture.
+constexpr uint32_t AUDIO_PLAYBACK_MARGIN_MS = 50;
 
 // The connection's audio-track callback; p_track is null when the track did not decode.
 zor::bool_t connectionEventReceiveAudioTrack(zor::IClientToServerRemoteConnection* p_connection, uint32_t p_sourceIndex,

@@ -275,7 +275,7 @@ class PushRecordingContext : public zor::WAudioContext {
   std::vector<std::pair<uint64_t, uint64_t>> m_pushes;
 };
 
-// A track that finds the stream's queue empty is queued behind 100 ms of silence, so the stream
+// A track that finds the stream's queue empty is queued behind 50 ms of silence, so the stream
 // keeps that much sound ahead while the next tracks come as it plays; tracks that come while sound
 // is queued follow directly; once the stream ran dry the next track gets the margin again. The
 // silence is answered to nobody.
@@ -288,15 +288,15 @@ TEST_F(AudioPlaybackTest, ATrackThatFindsTheQueueEmptyIsQueuedBehindThePlaybackM
     for (uint64_t track = 1; track <= 3; ++track) {
       EXPECT_TRUE(receive(p_connection, 5, track, tone(AudioModelEnum::STEREO, 2, 50)));
     }
-    EXPECT_EQ(recorder->pushes(), (std::vector<Push>{{0, 4800}, {1, 2400}, {2, 2400}, {3, 2400}}));
+    EXPECT_EQ(recorder->pushes(), (std::vector<Push>{{0, 2400}, {1, 2400}, {2, 2400}, {3, 2400}}));
     ASSERT_TRUE(waitFor(10000, [&] { return !p_connection.acks().empty(); }));
-    // Played after the silence, not as it came.
+    // Played after the silence, not as it came: its 50 ms behind the margin's 50.
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
 
     ASSERT_TRUE(waitFor(10000, [&] { return p_viewer.m_audioQueuedBuffers.get() == 0; }));
     EXPECT_TRUE(receive(p_connection, 5, 4, tone(AudioModelEnum::STEREO, 2, 50)));
     EXPECT_EQ(recorder->pushes(),
-              (std::vector<Push>{{0, 4800}, {1, 2400}, {2, 2400}, {3, 2400}, {0, 4800}, {4, 2400}}));
+              (std::vector<Push>{{0, 2400}, {1, 2400}, {2, 2400}, {3, 2400}, {0, 2400}, {4, 2400}}));
     ASSERT_TRUE(waitFor(10000, [&] { return p_connection.acks().size() >= 4; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(p_connection.acks(), (std::vector<std::string>{"5/1", "5/2", "5/3", "5/4"}));
