@@ -7,6 +7,7 @@
 #include "apps/vyxviewer/connection/certificate_question.h"
 #include "apps/vyxviewer/connection/connection_start.h"
 #include "apps/vyxviewer/display/page_scaling.h"
+#include "apps/vyxviewer/frames/main_loop.h"
 #include "apps/vyxviewer/input/keyboard_input.h"
 #include "apps/vyxviewer/menus/streaming_settings.h"
 #include "zor_common/base/log.h"
@@ -172,6 +173,10 @@ void asyncShowCurrentGuiPage(AsyncData*, TaskQueue*) {
   applyPageScaling(*viewer);
   restorePlainCaption(*viewer);
   LockGuard<RecursiveMutex> lock(viewer->m_guiMutex);
+  // A connection has just reached the running page: its first frame shows its figures.
+  if (viewer->m_currentGuiPage != nullptr && viewer->m_currentGuiPage == viewer->m_guiPages[kRunningPage]) {
+    restartMetrics(*viewer);
+  }
   if (viewer->m_compositorEngine != nullptr) {
     viewer->m_compositorEngine->setSceneRect(Rect<double>(0, 0, 1600, 900));
   }

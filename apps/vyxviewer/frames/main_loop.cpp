@@ -248,13 +248,16 @@ void uploadFrame(Viewer& p_viewer, IDeviceImageTexture2D* p_device, const Rect<i
   }
 }
 
-// Counts one presented frame and, once a second, queues the report of the frames and the latency.
+// Counts one presented frame and queues the report of the frames and the latency: at the first
+// frame of a connection, then once a second. A desktop that does not change sends one frame and
+// nothing after it, so waiting a second for the first report would leave it without figures.
 void countPresentedFrame(Viewer& p_viewer) {
   ++p_viewer.m_presentedFrames;
   const int64_t now = zor_getCurrentTime();
-  if (now - p_viewer.m_lastMetricsTime <= kMetricsPeriod) {
+  if (p_viewer.m_metricsReported && now - p_viewer.m_lastMetricsTime <= kMetricsPeriod) {
     return;
   }
+  p_viewer.m_metricsReported = TRUE;
   p_viewer.m_lastMetricsTime = now;
   const uint32_t count = p_viewer.m_latencyCount.exchange(0);
   const uint64_t sum = p_viewer.m_latencySum.exchange(0);
@@ -538,9 +541,14 @@ zor::bool_t connectionEventUpdateNetworkLatency(IClientToServerRemoteConnection*
   return TRUE;
 }
 
+void restartMetrics(Viewer& p_viewer) {
+  p_viewer.m_presentedFrames = 0;
+  p_viewer.m_metricsReported = FALSE;
+}
+
 void startMainLoopTiming(Viewer& p_viewer) {
   const int64_t now = zor_getCurrentTime();
-  p_viewer.m_presentedFrames = 0;
+  restartMetrics(p_viewer);
   p_viewer.m_lastMetricsTime = now;
   p_viewer.m_previousIterationTime = now;
   // Keys and pointer events are read by the loop's own pump, so a wait that only frames and tasks

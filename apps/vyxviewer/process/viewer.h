@@ -207,6 +207,8 @@ class Viewer {
   // -- Main-loop timing, in nanoseconds -----------------------------------------------------
   int64_t m_presentedFrames = 0;
   int64_t m_lastMetricsTime = 0;
+  // FALSE until the connection on the running page has had its first report.
+  zor::bool_t m_metricsReported = FALSE;
   int64_t m_previousIterationTime = 0;
 
   // -- What the main loop has already warned about, so that a stream of frames logs it once ---

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "apps/vyxviewer/connection/connection_status.h"
 #include "apps/vyxviewer/frames/main_loop.h"
 #include "vyxviewer/support/viewer_screen_test.h"
 #include "zor_common/gui/gui_enums.h"
@@ -213,7 +214,11 @@ TEST_F(MainLoopTest, EveryCompletedSliceRunIsAcknowledgedOnceWithItsStreamFrameA
   EXPECT_EQ(queued(), 0u);
 }
 
-TEST_F(MainLoopTest, AfterOneSecondTheCaptionAndTheFramerateLogReportTheFramesAndTheLatency) {
+// The first frame presented reports at once, as the loop starts and again when a connection
+// reaches the running page less than a second after the last report (a desktop that does not
+// change sends that one frame only); later frames report once more than a second has passed, with
+// the frames and the latency samples since the last report.
+TEST_F(MainLoopTest, TheFirstFrameAndThenEachSecondReportTheFramesAndTheLatencyInTheCaptionAndTheFramerateLog) {
   const std::string logPath = testing::TempDir() + "vyx_framerate_test.log";
   std::remove(logPath.c_str());
   IOutputStreamFile* log = zor_createObject<IOutputStreamFile>();
@@ -223,34 +228,50 @@ TEST_F(MainLoopTest, AfterOneSecondTheCaptionAndTheFramerateLogReportTheFramesAn
 
   const struct {
     const char* m_name;
+    bool m_byConnection;
     std::vector<uint32_t> m_latencies;
-    const char* m_caption;
+    const char* m_first;
   } cases[] = {
-      {"two samples", {10, 21}, "VYX Viewer 2026.1 (Framerate: 3 fps, Network Latency : 15 ms)"},
-      {"no sample", {}, "VYX Viewer 2026.1 (Framerate: 3 fps, Network Latency : 0 ms)"},
+      {"the loop starts, two samples", false, {10, 21}, "VYX Viewer 2026.1 (Framerate: 1 fps, Network Latency : 15 ms)"},
+      {"a connection reaches the running page, no sample", true, {}, "VYX Viewer 2026.1 (Framerate: 1 fps, Network Latency : 0 ms)"},
   };
   uint64_t id = 1;
+  int updates = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.m_name);
-    vyx::startMainLoopTiming(*m_viewer);
+    if (c.m_byConnection) {
+      EXPECT_TRUE(vyx::connectionEventStatus(m_connection, 4));
+      ASSERT_TRUE(turn());
+    } else {
+      vyx::startMainLoopTiming(*m_viewer);
+    }
     for (uint32_t latency : c.m_latencies) {
       EXPECT_TRUE(vyx::connectionEventUpdateNetworkLatency(m_connection, latency));
     }
+    receiveNew(kScreenWidth, kScreenHeight, kBlue, id++);
+    ASSERT_TRUE(turn());
+    EXPECT_EQ(m_scriptedWindow->m_captionUpdates, ++updates);
+    EXPECT_EQ(std::string(m_scriptedWindow->m_caption.getData()), c.m_first);
+    // Within the second the next frames are counted, not reported.
     for (int i = 0; i < 2; ++i) {
       receiveNew(kScreenWidth, kScreenHeight, kBlue, id++);
       ASSERT_TRUE(turn());
     }
-    EXPECT_EQ(m_scriptedWindow->m_captionUpdates, c.m_latencies.empty() ? 1 : 0);
-    // One second and a nanosecond later the third frame brings the report.
+    EXPECT_TRUE(vyx::connectionEventUpdateNetworkLatency(m_connection, 7));
+    EXPECT_EQ(m_scriptedWindow->m_captionUpdates, updates);
+    // One second and a nanosecond later the fourth frame brings the report of three.
     testClock().add(1000000001LL);
     receiveNew(kScreenWidth, kScreenHeight, kBlue, id++);
     ASSERT_TRUE(turn());
-    EXPECT_EQ(std::string(m_scriptedWindow->m_caption.getData()), c.m_caption);
+    EXPECT_EQ(m_scriptedWindow->m_captionUpdates, ++updates);
+    EXPECT_EQ(std::string(m_scriptedWindow->m_caption.getData()),
+              "VYX Viewer 2026.1 (Framerate: 3 fps, Network Latency : 7 ms)");
   }
-  EXPECT_EQ(m_scriptedWindow->m_captionUpdates, 2);
   std::ifstream in(logPath);
   const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_TRUE(std::regex_match(written, std::regex("(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{6}, 3\\n){2}")))
+  EXPECT_TRUE(std::regex_match(
+      written, std::regex("(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{6}, 1\\n"
+                          "\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{6}, 3\\n){2}")))
       << written;
   std::remove(logPath.c_str());
 }
