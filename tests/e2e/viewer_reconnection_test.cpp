@@ -290,6 +290,45 @@ TEST_F(ViewerReconnection, TwentyDroppedConnectionsAreMadeAgainWhileTheDesktopCh
   }
 }
 
+// A key typed into the remote picture as the line goes was meant for the remote desktop: the host
+// page that comes holds the kept address alone, with the caret after it, so what is typed next
+// (a path, which names no other server) follows the address and Return connects to it again.
+TEST_F(ViewerReconnection, AKeyTypedAsTheLineDropsStaysOutOfTheHostBox) {
+  startServer();
+  ASSERT_TRUE(m_activity.start(m_serverDesktop.display(), m_serverDesktop.probe().window()));
+  const unsigned long window = startViewerKeepingItsErrors();
+  ASSERT_NE(window, 0u);
+  ASSERT_EQ(xdotool("windowfocus --sync " + std::to_string(window)), 0);
+  ASSERT_TRUE(waitForFrameAnswer(0, 30s)) << viewerOutput();
+  ASSERT_TRUE(waitForRemotePicture(window, 10s).has_value()) << viewerOutput();
+
+  std::thread typed([this] { (void)xdotool("key x"); });
+  std::ofstream(triggerPath()) << "drop\n";
+  typed.join();
+  // The page drawn whole, as a person sees it before typing: its widgets inside the window and
+  // the picture settled.
+  RgbPicture previous;
+  std::string problem;
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        const RgbPicture grab = grabViewer(window);
+        problem = widgetsInside(grab, kWidgetWhite, 420, 112);
+        const bool settled = problem.empty() && grab.rgb == previous.rgb;
+        previous = grab;
+        return settled;
+      },
+      10s, 100ms))
+      << problem << "\n"
+      << viewerOutput();
+
+  ASSERT_EQ(xdotool("type /"), 0);
+  ASSERT_EQ(xdotool("key Return"), 0);
+  EXPECT_TRUE(waitForFrameAnswer(1, 30s)) << viewerOutput();
+  const std::string attempt = "INFO vyxviewer Client is connecting to wss://" + hostArgument() + "/transport";
+  const std::vector<std::string> messages = m_viewer.logMessages();
+  EXPECT_EQ(std::count(messages.begin(), messages.end(), attempt), 2) << viewerOutput();
+}
+
 // The viewer on screens of other resolutions, Xvfb's default without -dpi among them, through one
 // connection and its end: the trust form's widgets inside the window and answered at the scale
 // they are drawn at; the remote desktop one remote pixel a pixel in a window fitted to it, inside

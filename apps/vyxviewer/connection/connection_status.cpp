@@ -54,11 +54,45 @@ void setText(IElement2D<float>* p_root, const char* p_name, uint32_t p_index, co
   }
 }
 
-// The box takes the keys as the page comes: a person who lands on the page (after a dropped
-// connection as well) types or commits with Return without a click into it first.
-void giveFocus(IElement2D<float>* p_root, const char* p_name, uint32_t p_index) {
+// The box holds p_text with the caret after it, so that what a person types next follows the text.
+void setTextCaretAtEnd(IElement2D<float>* p_root, const char* p_name, uint32_t p_index, const String& p_text) {
   if (ITextBoxWidget<float>* box = findWidget<ITextBoxWidget<float>>(p_root, p_name, p_index)) {
-    box->setOutOfFocus(FALSE, TRUE);
+    box->setText(String());
+    box->insertString(p_text);
+  }
+}
+
+void setFocus(IElement2D<float>* p_root, const char* p_name, uint32_t p_index, bool_t p_focused) {
+  if (ITextBoxWidget<float>* box = findWidget<ITextBoxWidget<float>>(p_root, p_name, p_index)) {
+    box->setOutOfFocus(p_focused ? FALSE : TRUE, p_focused);
+  }
+}
+
+// The turns of the main loop the host box waits for its focus once the GUI engine has the host
+// page: the page is drawn in the first, and the keys that came until the second began (typed
+// while the remote picture still showed, a connection lost as they were typed) have been handed
+// out by then, to a box without the focus.
+struct HostBoxFocusAsyncData : public AsyncData {
+  uint32_t m_turnsLeft = 1;
+};
+
+// The box takes the keys once the host page shows: a person who lands on it (after a dropped
+// connection as well) types or commits with Return without a click into it first.
+void asyncFocusHostBox(AsyncData* p_data, TaskQueue* p_taskQueue) {
+  Viewer* viewer = Viewer::current();
+  HostBoxFocusAsyncData* data = static_cast<HostBoxFocusAsyncData*>(p_data);
+  if (viewer == nullptr || data == nullptr) {
+    return;
+  }
+  if (data->m_turnsLeft > 0) {
+    --data->m_turnsLeft;
+    p_taskQueue->pushBackNewTask(&asyncFocusHostBox, data, FALSE, 0);
+    return;
+  }
+  LockGuard<RecursiveMutex> lock(viewer->m_guiMutex);
+  IGuiPage<float>* host = viewer->m_guiPages[kHostPage];
+  if (host != nullptr && viewer->m_currentGuiPage == host) {
+    setFocus(rootOf(host), "TextBox", 0, TRUE);
   }
 }
 
@@ -183,6 +217,14 @@ void asyncShowCurrentGuiPage(AsyncData*, TaskQueue*) {
   if (viewer->m_guiEngine2D != nullptr) {
     viewer->m_guiEngine2D->setCurrentGuiPage(viewer->m_currentGuiPage);
   }
+  IGuiPage<float>* host = viewer->m_guiPages[kHostPage];
+  if (host != nullptr && viewer->m_currentGuiPage == host) {
+    // The box kept its focus from the page's last showing: it would take keys meant for the
+    // remote desktop as soon as the page is drawn.
+    setFocus(rootOf(host), "TextBox", 0, FALSE);
+    RefPtr<HostBoxFocusAsyncData> focus = RefPtr<HostBoxFocusAsyncData>::adopt(new HostBoxFocusAsyncData());
+    viewer->m_taskQueue.pushBackNewTask(&asyncFocusHostBox, focus.get(), FALSE, 0);
+  }
   // The request made with the choice may already have been spent on a turn that drew the old
   // page (a connection lost while frames were coming): the page taken is drawn in the next.
   viewer->m_redrawFlag.exchange(1);
@@ -200,9 +242,8 @@ void selectGuiPage(Viewer& p_viewer, uint32_t p_index) {
       RefPtr<IClientToServerRemoteConnection> connection = p_viewer.connection();
       const String error = connection.get() != nullptr ? connection->getLastError() : String();
       if (p_index == kHostPage) {
-        setText(root, "TextBox", 0, p_viewer.m_remoteHost);
+        setTextCaretAtEnd(root, "TextBox", 0, p_viewer.m_remoteHost);
         setErrorLabel(root, "ConnectionErrorLabel", error);
-        giveFocus(root, "TextBox", 0);
       } else {
         setText(root, "TextBox", 0, p_viewer.m_remoteUsername);
         setText(root, "TextBox", 1, p_viewer.m_remotePassword);

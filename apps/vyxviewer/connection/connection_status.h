@@ -28,14 +28,16 @@ constexpr uint32_t kCredentialsPage = 1;
 constexpr uint32_t kWaitPage = 2;
 constexpr uint32_t kRunningPage = 3;
 
-// Makes page p_index current and fills its widgets: the host page gets the host text and the
-// connection's last-error text (hidden when empty), and its host box the keyboard, so that Return
-// commits it at once; the credentials page the user name, the password and the same error text.
-// Any thread: the GUI engine and the compositor, which belong to the main thread, take the page in
-// a task of the main loop (asyncShowCurrentGuiPage).
+// Makes page p_index current and fills its widgets: the host page gets the host text, the caret
+// after it, and the connection's last-error text (hidden when empty); the credentials page the
+// user name, the password and the same error text. Any thread: the GUI engine and the compositor,
+// which belong to the main thread, take the page in a task of the main loop
+// (asyncShowCurrentGuiPage).
 void selectGuiPage(Viewer& p_viewer, uint32_t p_index);
 // Hands the current page to the GUI engine and the screen rectangle to the compositor, and asks
-// for the page to be drawn.
+// for the page to be drawn. The host box gets the keyboard, so that Return commits it at once, a
+// turn after the page is drawn: keys typed before it showed stay out of the box. The running page
+// starts the connection's figures afresh.
 void asyncShowCurrentGuiPage(zor::AsyncData* p_data, zor::TaskQueue* p_taskQueue);
 
 // The connection's status callback: 1 disconnected or the start failed (the host page), 2 the

@@ -397,8 +397,10 @@ TEST_F(StatusPagesTest, AfterADisconnectionReturnConnectsAgainToTheShownHost) {
   runTasks();
   ASSERT_TRUE(vyx::connectionEventStatus(m_connection, 1));
   runTasks();
+  // The main loop's turns: the page drawn, then the tasks.
   for (int i = 0; i < 3; ++i) {
     turnEngine();
+    runTasks();
   }
   ASSERT_TRUE(engineShows(0));
   m_window->getEventKeyDown()(m_window, 13, zor::SystemKeyEnum::RETURN);
@@ -411,6 +413,34 @@ TEST_F(StatusPagesTest, AfterADisconnectionReturnConnectsAgainToTheShownHost) {
   vyx::stopConnectionStart(*m_viewer);
   RefPtr<zor::IClientToServerRemoteConnection> connection = m_viewer->connection();
   EXPECT_NE(connection.get(), m_connection) << "no new attempt";
+}
+
+// After a dropped connection the host box holds the kept address, the caret after it. It takes
+// the keys from the turn after the one that drew the page: a key handed out before (typed into
+// the remote picture, read as the line went) stays out of it, a key typed later follows the
+// address. Each turn hands out its keys, draws, then runs its tasks.
+TEST_F(StatusPagesTest, TheHostBoxTakesKeysOnlyAfterThePageShowsAndTypesAfterTheKeptAddress) {
+  m_viewer->m_remoteHost = String("10.0.0.5:4000");
+  ASSERT_TRUE(vyx::connectionEventStatus(m_connection, 4));
+  runTasks();
+  turnEngine();
+  ASSERT_TRUE(vyx::connectionEventStatus(m_connection, 1));
+  runTasks();
+  ASSERT_TRUE(engineShows(0));
+  auto type = [&](char p_character) {
+    const zor::SystemKeyEnum key = p_character == 'x' ? zor::SystemKeyEnum::X : zor::SystemKeyEnum::OEM_2;
+    m_window->getEventKeyDown()(m_window, static_cast<uint32_t>(p_character), key);
+    m_window->getEventKeyUp()(m_window, static_cast<uint32_t>(p_character), key);
+  };
+  for (int turn = 0; turn < 2; ++turn) {
+    SCOPED_TRACE("turn " + std::to_string(turn));
+    type('x');
+    EXPECT_EQ(textOf(box(0, "TextBox")), "10.0.0.5:4000");
+    turnEngine();
+    runTasks();
+  }
+  type('/');
+  EXPECT_EQ(textOf(box(0, "TextBox")), "10.0.0.5:4000/");
 }
 
 // A page selected on a connection's thread while the main loop turns: a turn draws before it runs
