@@ -119,9 +119,10 @@ endfunction()
 # zor_add_test_program(<name> SOURCES ... DEPENDS ... [PROCESSORS <n>] [TIMEOUT <s>])
 # One GoogleTest program per module, its cases discovered by CTest. PROCESSORS is how many of the
 # test run's jobs one case takes: a case that runs whole programs beside it counts as more than one.
-# TIMEOUT bounds each case (120 s unless given).
+# TIMEOUT bounds each case (120 s unless given). RUN_SERIAL runs each case with nothing beside it,
+# for the cases whose figures are the machine's own timing (how late a sound comes).
 function(zor_add_test_program name)
-  cmake_parse_arguments(ARG "" "PROCESSORS;TIMEOUT" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "RUN_SERIAL" "PROCESSORS;TIMEOUT" "SOURCES;DEPENDS" ${ARGN})
   if(NOT ARG_PROCESSORS)
     set(ARG_PROCESSORS 1)
   endif()
@@ -162,7 +163,12 @@ function(zor_add_test_program name)
     list(JOIN gccOnly ":" gccOnly)
     set(filter TEST_FILTER "-${gccOnly}")
   endif()
-  gtest_discover_tests(${name} ${filter} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT} PROCESSORS ${ARG_PROCESSORS})
+  set(serial)
+  if(ARG_RUN_SERIAL)
+    set(serial RUN_SERIAL TRUE)
+  endif()
+  gtest_discover_tests(${name} ${filter} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT} PROCESSORS ${ARG_PROCESSORS}
+                       ${serial})
 endfunction()
 
 # zor_add_plugin(<name> SOURCES ... [DEFINITIONS ...] [DEPENDS ...] [INCLUDES ...])
