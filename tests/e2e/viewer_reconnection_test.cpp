@@ -311,7 +311,7 @@ TEST_F(ViewerReconnection, AKeyTypedAsTheLineDropsStaysOutOfTheHostBox) {
   std::string problem;
   ASSERT_TRUE(waitUntil(
       [&] {
-        const RgbPicture grab = grabViewer(window);
+        const RgbPicture grab = belowTitleBar(grabViewer(window));
         problem = widgetsInside(grab, kWidgetWhite, 420, 112);
         const bool settled = problem.empty() && grab.rgb == previous.rgb;
         previous = grab;

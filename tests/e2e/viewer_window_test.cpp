@@ -513,20 +513,28 @@ class ViewerOnScaledWeston : public viewer_e2e::ViewerProcess, public testing::W
 // without content (a black square) shows over the window or beside it.
 std::string hostPageOnOutput(const viewer_road::RgbPicture& p_output, int p_outputHeight, int p_scale,
                              double p_widgets) {
-  // The host page's background is the window's client area, its decoration filled alike; the
-  // button's face is the one widget of its colour.
+  // The host page's background is the window's client area, the viewer's own decoration (frame
+  // border and title bar, one logical unit scale x scale pixels) around it; the button's face is
+  // the one widget of its colour.
   constexpr unsigned long kPageBackground = 0xc1cffd;
   constexpr unsigned long kButtonFace = 0xdce0e8;
   const std::optional<viewer_road::PictureLocation> client = viewer_road::colorBox(p_output, kPageBackground);
+  std::optional<viewer_road::PictureLocation> frame = client;
+  if (frame) {
+    frame->x -= p_scale * kClientLeft;
+    frame->y -= p_scale * kClientTop;
+    frame->width += p_scale * kDecorationWidth;
+    frame->height += p_scale * kDecorationHeight;
+  }
   const int wantedWidth = p_output.width * 70 / 100 + p_scale * kDecorationWidth;
   const int wantedHeight = p_outputHeight * 70 / 100 + p_scale * kDecorationHeight;
-  std::string problem = viewer_road::boxInside(p_output, client, wantedWidth - 4, wantedHeight - 4);
+  std::string problem = viewer_road::boxInside(p_output, frame, wantedWidth - 4, wantedHeight - 4);
   if (!problem.empty()) {
     return "the window: " + problem;
   }
-  if (client->width > wantedWidth + 4 || client->height > wantedHeight + 4) {
-    return "the window is larger than 70 % of the output: " + std::to_string(client->width) + "x" +
-           std::to_string(client->height);
+  if (frame->width > wantedWidth + 4 || frame->height > wantedHeight + 4) {
+    return "the window is larger than 70 % of the output: " + std::to_string(frame->width) + "x" +
+           std::to_string(frame->height);
   }
   const viewer_road::RgbPicture window = p_output.crop(client->x, client->y, client->width, client->height);
   const std::optional<viewer_road::PictureLocation> column = viewer_road::colorBox(window, viewer_road::kWidgetWhite);
@@ -550,8 +558,10 @@ std::string hostPageOnOutput(const viewer_road::RgbPicture& p_output, int p_outp
   int outside = 0;
   for (int y = 0; y < p_output.height; ++y) {
     for (int x = 0; x < p_output.width; ++x) {
-      const bool inWindow =
-          x >= client->x && x < client->x + client->width && y >= client->y && y < client->y + client->height;
+      // The compositor's scaling blends the window's edge into a ring of up to scale - 1 pixels.
+      const int ring = p_scale - 1;
+      const bool inWindow = x >= frame->x - ring && x < frame->x + frame->width + ring && y >= frame->y - ring &&
+                            y < frame->y + frame->height + ring;
       if (!inWindow && !viewer_road::locator_detail::closeTo(p_output.at(x, y), viewer_road::ScaledWeston::kBackground,
                                                              8)) {
         ++outside;

@@ -21,6 +21,7 @@
 #include "zor_common/reflection/class_guids_gui.h"
 #include "zor_common/remote/i_remote_connection.h"
 #include "zor_common/system/i_clipboard_manager.h"
+#include "zor_common/system/i_system_display.h"
 #include "zor_common/system/i_window.h"
 #include "zor_common/zor_threading/lock_guard.h"
 
@@ -68,25 +69,20 @@ void setFocus(IElement2D<float>* p_root, const char* p_name, uint32_t p_index, b
   }
 }
 
-// The turns of the main loop the host box waits for its focus once the GUI engine has the host
-// page: the page is drawn in the first, and the keys that came until the second began (typed
-// while the remote picture still showed, a connection lost as they were typed) have been handed
-// out by then, to a box without the focus.
-struct HostBoxFocusAsyncData : public AsyncData {
-  uint32_t m_turnsLeft = 1;
-};
-
 // The box takes the keys once the host page shows: a person who lands on it (after a dropped
-// connection as well) types or commits with Return without a click into it first.
-void asyncFocusHostBox(AsyncData* p_data, TaskQueue* p_taskQueue) {
+// connection as well) types or commits with Return without a click into it first. The task runs in
+// the turn that drew the page, right after it was put on the screen; the keys that came until then
+// were typed while the remote picture still showed (a connection lost as they were typed) and are
+// handed out first, to a box without the focus, so that only what is typed once the page shows
+// reaches it.
+void asyncFocusHostBox(AsyncData*, TaskQueue*) {
   Viewer* viewer = Viewer::current();
-  HostBoxFocusAsyncData* data = static_cast<HostBoxFocusAsyncData*>(p_data);
-  if (viewer == nullptr || data == nullptr) {
+  if (viewer == nullptr) {
     return;
   }
-  if (data->m_turnsLeft > 0) {
-    --data->m_turnsLeft;
-    p_taskQueue->pushBackNewTask(&asyncFocusHostBox, data, FALSE, 0);
+  if (viewer->m_systemDisplay != nullptr && !viewer->m_systemDisplay->handleEvents()) {
+    // The window went with those events: the loop ends as its own reading would have ended it.
+    viewer->m_quitFlag.exchange(1);
     return;
   }
   LockGuard<RecursiveMutex> lock(viewer->m_guiMutex);
@@ -222,8 +218,7 @@ void asyncShowCurrentGuiPage(AsyncData*, TaskQueue*) {
     // The box kept its focus from the page's last showing: it would take keys meant for the
     // remote desktop as soon as the page is drawn.
     setFocus(rootOf(host), "TextBox", 0, FALSE);
-    RefPtr<HostBoxFocusAsyncData> focus = RefPtr<HostBoxFocusAsyncData>::adopt(new HostBoxFocusAsyncData());
-    viewer->m_taskQueue.pushBackNewTask(&asyncFocusHostBox, focus.get(), FALSE, 0);
+    viewer->m_taskQueue.pushBackNewTask(&asyncFocusHostBox, nullptr, FALSE, 0);
   }
   // The request made with the choice may already have been spent on a turn that drew the old
   // page (a connection lost while frames were coming): the page taken is drawn in the next.

@@ -416,7 +416,7 @@ TEST_F(StatusPagesTest, AfterADisconnectionReturnConnectsAgainToTheShownHost) {
 }
 
 // After a dropped connection the host box holds the kept address, the caret after it. It takes
-// the keys from the turn after the one that drew the page: a key handed out before (typed into
+// the keys once the turn that drew the page has run its tasks: a key handed out before (typed into
 // the remote picture, read as the line went) stays out of it, a key typed later follows the
 // address. Each turn hands out its keys, draws, then runs its tasks.
 TEST_F(StatusPagesTest, TheHostBoxTakesKeysOnlyAfterThePageShowsAndTypesAfterTheKeptAddress) {
@@ -432,13 +432,10 @@ TEST_F(StatusPagesTest, TheHostBoxTakesKeysOnlyAfterThePageShowsAndTypesAfterThe
     m_window->getEventKeyDown()(m_window, static_cast<uint32_t>(p_character), key);
     m_window->getEventKeyUp()(m_window, static_cast<uint32_t>(p_character), key);
   };
-  for (int turn = 0; turn < 2; ++turn) {
-    SCOPED_TRACE("turn " + std::to_string(turn));
-    type('x');
-    EXPECT_EQ(textOf(box(0, "TextBox")), "10.0.0.5:4000");
-    turnEngine();
-    runTasks();
-  }
+  type('x');
+  EXPECT_EQ(textOf(box(0, "TextBox")), "10.0.0.5:4000");
+  turnEngine();
+  runTasks();
   type('/');
   EXPECT_EQ(textOf(box(0, "TextBox")), "10.0.0.5:4000/");
 }
