@@ -214,6 +214,7 @@ class HashSetBase : public RefCountedData {
   // with temporaries of its stateless functors.
   struct TableAccess
       : HashTableNames<&HashSetBase::m_first, &HashSetBase::m_last, &HashSetEntry::m_previous, &HashSetEntry::m_key> {
+    typedef E Equality;
     static uint32_t hash(const HashSetBase&, const K& p_key) { return H()(p_key); }
     static bool_t isEqual(const HashSetBase&, const K& p_left, const K& p_right) { return E()(p_left, p_right); }
   };

@@ -18,7 +18,11 @@
 //   bucket: a bucket is a pointer to its first slot, and a lookup reads the bucket, then the slot
 //   with its stored hash, key and link, two dependent loads where a list of entry pointers took
 //   three. A lookup compares an entry's stored hash before its key: keys that are equal hash
-//   alike, so a different hash settles the comparison without the key's equality.
+//   alike, so a different hash settles the comparison without the key's equality. A key of one
+//   machine word under the framework's own equality is compared alone instead: that comparison
+//   costs no more than the hash's and settles the lookup by itself, so a match reads the key and
+//   the value only, in one test where the pair took two (for an <int, int> map asked in a shuffled
+//   order, an eighth less time a lookup at 64,000 keys and a fifth or more at a million).
 // - Slots are cut from slabs of the table's allocator, each as large as all slabs before it
 //   together (at least four slots, at most some 32 KiB, below the size at which the C library
 //   merges its small free blocks on a free), so a fill makes a handful of allocations instead of
@@ -43,9 +47,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <type_traits>
 
 #include "zor_common/base/types.h"
 #include "zor_common/containers/allocator.h"
+#include "zor_common/containers/hash.h"
 
 #ifdef ZOR_HEAP_EXACT_SIZE
 #include <sanitizer/asan_interface.h>
@@ -131,6 +137,7 @@ struct HashTableNames {
 // and m_equalTo.
 template <typename C, typename ENTRY>
 struct HashMapTableAccess : HashTableNames<&C::m_head, &C::m_tail, &ENTRY::m_prev, &ENTRY::m_first> {
+  typedef std::remove_cv_t<decltype(C::m_equalTo)> Equality;
   template <typename K>
   static uint32_t hash(const C& p_map, const K& p_key) {
     return p_map.m_hasher(p_key);
@@ -141,8 +148,16 @@ struct HashMapTableAccess : HashTableNames<&C::m_head, &C::m_tail, &ENTRY::m_pre
   }
 };
 
+// True for keys of one machine word compared by the framework's own equality: comparing two costs
+// what comparing their hashes does. An equality of the owner's own may cost more or be watched,
+// so it keeps the stored hash in front of it.
+template <typename K, typename EQUALITY>
+inline constexpr bool IS_KEY_COMPARED_ALONE = (std::is_integral_v<K> || std::is_enum_v<K> || std::is_pointer_v<K>) &&
+                                              std::is_same_v<EQUALITY, EqualTo<K>>;
+
 // C is the container, ENTRY its entry record, K its key type, ACCESS its access policy (the names
-// of HashTableNames, and hash(table, key) and isEqual(table, searched, stored)).
+// of HashTableNames, hash(table, key) and isEqual(table, searched, stored), and the type
+// Equality of its key equality).
 template <typename C, typename ENTRY, typename K, typename ACCESS>
 struct HashTableMechanics {
   typedef HashBucket<ENTRY> Bucket;
@@ -349,7 +364,12 @@ struct HashTableMechanics {
   // ---- Lookup, insertion, removal -----------------------------------------------------------
 
   static bool_t holds(const C& p_table, const ENTRY* p_entry, uint32_t p_hash, const K& p_key) {
-    return p_entry->m_hash == p_hash && ACCESS::isEqual(p_table, p_key, ACCESS::key(*p_entry));
+    if constexpr (IS_KEY_COMPARED_ALONE<K, typename ACCESS::Equality>) {
+      static_cast<void>(p_hash);
+      return ACCESS::isEqual(p_table, p_key, ACCESS::key(*p_entry));
+    } else {
+      return p_entry->m_hash == p_hash && ACCESS::isEqual(p_table, p_key, ACCESS::key(*p_entry));
+    }
   }
 
   // The link of p_bucket that points to the slot holding p_key (whose hash is p_hash), walking
