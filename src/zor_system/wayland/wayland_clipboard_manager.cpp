@@ -22,12 +22,8 @@ const String& WaylandClipboardManager::eventDataName() {
 }
 
 ISystemDisplay* WaylandClipboardManager::openDisplay() {
-  IObject* object = zor_createObjectFromName(String("X11SystemDisplay"));
-  ISystemDisplay* display = dynamic_cast<ISystemDisplay*>(object);
+  ISystemDisplay* display = zor_createObjectAs<ISystemDisplay>(String("X11SystemDisplay"), FALSE);
   if (display == nullptr) {
-    if (object != nullptr) {
-      object->release();
-    }
     ZOR_LOG_WARN("Unable to create X11SystemDisplay for Wayland clipboard fallback");
     return nullptr;
   }
