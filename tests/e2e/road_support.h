@@ -351,6 +351,17 @@ inline int serveRoad(const RoadServerOptions& p_options, int p_reportFd, int p_s
   return vyx::serveLoopback(p_options, p_reportFd, p_stopFd);
 }
 
+// The parent's side of a server child's two pipes once it is forked: it keeps the writing end of
+// the stop pipe in p_stopFd and waits at most p_seconds for the port the child reports; 0 when
+// none came.
+inline uint16_t takeReportedPort(const int (&p_report)[2], const int (&p_stop)[2], int p_seconds, int& p_stopFd) {
+  close(p_report[1]);
+  close(p_stop[0]);
+  p_stopFd = p_stop[1];
+  const std::string number = readReportLine(p_report[0], p_seconds);
+  return number.empty() ? 0 : static_cast<uint16_t>(std::stoi(number));
+}
+
 // The server child of one run, ended by its process id.
 class RoadServerProcess {
  public:
@@ -378,15 +389,8 @@ class RoadServerProcess {
       setenv("DISPLAY", p_options.display.c_str(), 1);
       _exit(serveRoad(p_options, report[1], stop[0]));
     }
-    close(report[1]);
-    close(stop[0]);
-    m_stopFd = stop[1];
-    const std::string number = readReportLine(report[0], 60);
-    if (number.empty()) {
-      return false;
-    }
-    m_port = static_cast<uint16_t>(std::stoi(number));
-    return true;
+    m_port = takeReportedPort(report, stop, 60, m_stopFd);
+    return m_port != 0;
   }
   // Asks the child to stop, waits at most five seconds, then kills it; its exit status, or -1.
   int stop() {
@@ -457,15 +461,8 @@ class ServerProgramProcess {
       execv(argv[0], const_cast<char* const*>(argv));
       _exit(127);
     }
-    close(report[1]);
-    close(stop[0]);
-    m_stopFd = stop[1];
-    const std::string number = zor_road::readReportLine(report[0], 30);
-    if (number.empty()) {
-      return false;
-    }
-    m_port = static_cast<uint16_t>(std::stoi(number));
-    return true;
+    m_port = takeReportedPort(report, stop, 30, m_stopFd);
+    return m_port != 0;
   }
   // Whether the program is still running, without waiting.
   bool running() {
