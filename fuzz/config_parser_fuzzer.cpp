@@ -1,6 +1,6 @@
 // The configuration-file parser over any bytes, with the lexer it sets up for itself: it never
 // reads outside its input, every key and value it keeps is text of the input (a numeric value a
-// number's text), each pair needs an "=" of its own and each section a "]" and a name, a second
+// number's text), a value as written is text of the input that holds the value, each pair needs an "=" of its own and each section a "]" and a name, a second
 // parse adds nothing, and a second parser over the same bytes reads the same sections.
 #include <cstddef>
 #include <cstdint>
@@ -58,7 +58,8 @@ std::vector<std::string> describe(const zor::IConfigParser* p_parser) {
     for (zor::List<zor::ConfigPair*>::const_iterator pair = pairs.beginConst(); pair != pairs.endConst(); ++pair) {
       lines.push_back(std::string((*pair)->getName().getData(), (*pair)->getName().getLength()) + "=" +
                       ((*pair)->isNumeric() ? "1" : "0") +
-                      std::string((*pair)->getValue().getData(), (*pair)->getValue().getLength()));
+                      std::string((*pair)->getValue().getData(), (*pair)->getValue().getLength()) + "\n" +
+                      std::string((*pair)->getWrittenValue().getData(), (*pair)->getWrittenValue().getLength()));
     }
   }
   return lines;
@@ -97,6 +98,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* p_data, size_t p_size) {
       ++pairCount;
       ZOR_FUZZ_CHECK(occursIn(bytes, (*pair)->getName()));
       ZOR_FUZZ_CHECK(occursIn(bytes, (*pair)->getValue()));
+      const zor::String& written = (*pair)->getWrittenValue();
+      ZOR_FUZZ_CHECK(occursIn(bytes, written));
+      // The parser's value is the first item of what was written.
+      ZOR_FUZZ_CHECK(written.getLength() >= (*pair)->getValue().getLength());
+      ZOR_FUZZ_CHECK(memmem(written.getData(), written.getLength(), (*pair)->getValue().getData(),
+                            (*pair)->getValue().getLength()) != nullptr ||
+                     (*pair)->getValue().getLength() == 0);
       if ((*pair)->isNumeric()) {
         const char first = (*pair)->getValue().getData()[0];
         ZOR_FUZZ_CHECK((first >= '0' && first <= '9') || first == '.');
