@@ -21,7 +21,6 @@
 #include "zor_common/reflection/class_guids_gui.h"
 #include "zor_common/remote/i_remote_connection.h"
 #include "zor_common/system/i_clipboard_manager.h"
-#include "zor_common/system/i_system_display.h"
 #include "zor_common/system/i_window.h"
 #include "zor_common/zor_threading/lock_guard.h"
 
@@ -71,18 +70,13 @@ void setFocus(IElement2D<float>* p_root, const char* p_name, uint32_t p_index, b
 
 // The box takes the keys once the host page shows: a person who lands on it (after a dropped
 // connection as well) types or commits with Return without a click into it first. The task runs in
-// the turn that drew the page, right after it was put on the screen; the keys that came until then
-// were typed while the remote picture still showed (a connection lost as they were typed) and are
-// handed out first, to a box without the focus, so that only what is typed once the page shows
-// reaches it.
+// the turn that drew the page, right after it was put on the screen: the keys handed out before
+// that drawing were typed while the remote picture still showed (a connection lost as they were
+// typed) and went to a box without the focus; what comes from then on, a Return pressed on the page
+// that shows among it, reaches the box.
 void asyncFocusHostBox(AsyncData*, TaskQueue*) {
   Viewer* viewer = Viewer::current();
   if (viewer == nullptr) {
-    return;
-  }
-  if (viewer->m_systemDisplay != nullptr && !viewer->m_systemDisplay->handleEvents()) {
-    // The window went with those events: the loop ends as its own reading would have ended it.
-    viewer->m_quitFlag.exchange(1);
     return;
   }
   LockGuard<RecursiveMutex> lock(viewer->m_guiMutex);
