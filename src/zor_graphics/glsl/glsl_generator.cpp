@@ -557,7 +557,7 @@ bool_t GLSLGenerator::convertDeviceMaterialToShaders(IDeviceMaterial* p_deviceMa
   const Settings settings{getStorageBindingBase(), getStorageBindingCount(), getStorageInTextures(),
                           getImageTextureMaskCount(), getLightVolumeTextureCount()};
   GLSLConversion conversion(p_deviceMaterial, material);
-  if (!acceptLayout(conversion.m_layout)) {
+  if (!acceptLayout(conversion.m_layout) || !zor_acceptGLSLMaterialUniformBlock(conversion)) {
     return FALSE;
   }
   zor_collectGLSLMaterialInputs(material->getNodes(), conversion);

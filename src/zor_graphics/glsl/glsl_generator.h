@@ -1,7 +1,8 @@
 // GLSLGenerator writes the GLSL 4.50 vertex and fragment shaders of one device material for the
 // GPU devices. The text is the contract with them: the bindings, locations, push-constant offsets
 // and attribute flags it writes are those the devices feed. It keeps nothing between calls, and
-// refuses a material whose stored names would not stay single identifiers in the text.
+// refuses a material whose stored names would not stay single identifiers in the text, or whose
+// uniform block would declare a name GLSL or the text keeps for itself.
 #pragma once
 
 #include "zor_common/base/types.h"
@@ -29,7 +30,8 @@ class GLSLGenerator final
   String getVariableTypeName(VariableTypeEnum p_type) const override;
   // Appends the vertex shader to p_vertexShader and the fragment shader to p_fragmentShader. A
   // device material without a material, or a material that breaks a rule of the text (a stored
-  // name that is not an identifier, a graph too deep or too large to write), answers FALSE with a
+  // name that is not an identifier, a uniform block name or member GLSL or the text reserves, a
+  // member declared twice, a graph too deep or too large to write), answers FALSE with a
   // WARN and leaves both strings as they were.
   bool_t convertDeviceMaterialToShaders(IDeviceMaterial* p_deviceMaterial, String& p_vertexShader,
                                         String& p_fragmentShader) override;

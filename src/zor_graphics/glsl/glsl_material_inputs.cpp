@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "zor_common/base/log.h"
+#include "zor_common/containers/hash_set.h"
 #include "zor_common/math/color.h"
 #include "zor_common/math/vector2.h"
 #include "zor_common/math/vector3.h"
@@ -110,42 +111,93 @@ void zor_writeGLSLMaterialInputInputs(GLSLConversion& p_conversion, String& p_fr
   }
 }
 
+namespace {
+
+// The GLSL type under which the block declares p_entry, or null for an entry it leaves out.
+const char* declaredTypeOf(const VariableDescriptor* p_entry) {
+  if (p_entry == nullptr) {
+    return nullptr;
+  }
+  const char* type = zor_getGLSLTypeName(p_entry->getType());
+  return std::strcmp(type, "unknown") == 0 ? nullptr : type;
+}
+
+}  // namespace
+
+bool_t zor_acceptGLSLMaterialUniformBlock(GLSLConversion& p_conversion) {
+  const IUniformBufferDescriptor* descriptor = p_conversion.m_material->getUniformBufferDescriptor();
+  if (descriptor == nullptr) {
+    return TRUE;
+  }
+  const Array<VariableDescriptor*>& entries = descriptor->getDescriptors();
+  HashSet<String> members;
+  for (uint64_t i = 0; i < entries.getSize(); ++i) {
+    const VariableDescriptor* entry = entries[i];
+    if (declaredTypeOf(entry) == nullptr) {
+      continue;
+    }
+    if (!p_conversion.acceptDeclaredName(entry->getName(), "uniform member name", GLSLDeclarationEnum::BLOCK_MEMBER)) {
+      return FALSE;
+    }
+    // Null without the name present: the set could not take it.
+    String* present = nullptr;
+    if (!members.pushBack(entry->getName(), &present)) {
+      const String reason =
+          present != nullptr
+              ? String::newFormatted("Material uniform block declares the member \"%s\" twice: no shaders are written",
+                                     entry->getName().getData())
+              : String("Material uniform block members cannot be compared: no shaders are written");
+      p_conversion.refuse(reason.getData());
+      return FALSE;
+    }
+  }
+  if (members.isEmpty()) {
+    return TRUE;
+  }
+  if (!p_conversion.acceptDeclaredName(descriptor->getTypeName(), "uniform buffer typeName",
+                                       GLSLDeclarationEnum::TOP_LEVEL) ||
+      !p_conversion.acceptDeclaredName(descriptor->getName(), "uniform buffer name", GLSLDeclarationEnum::TOP_LEVEL)) {
+    return FALSE;
+  }
+  // A block's instance may not take the block's own name.
+  if (descriptor->getTypeName() == descriptor->getName()) {
+    const String reason = String::newFormatted(
+        "Material uniform block has \"%s\" as its type name and its instance name: no shaders are written",
+        descriptor->getName().getData());
+    p_conversion.refuse(reason.getData());
+    return FALSE;
+  }
+  return TRUE;
+}
+
 void zor_writeGLSLMaterialUniformBlock(GLSLConversion& p_conversion, String& p_fragmentShader) {
   const IUniformBufferDescriptor* descriptor = p_conversion.m_material->getUniformBufferDescriptor();
   if (descriptor == nullptr) {
     return;
   }
   const Array<VariableDescriptor*>& entries = descriptor->getDescriptors();
-  String block;
   bool_t written = FALSE;
   for (uint64_t i = 0; i < entries.getSize(); ++i) {
     const VariableDescriptor* entry = entries[i];
-    if (entry == nullptr) {
-      ZOR_LOG_TRACE("Skip null uniform descriptor[%llu]", static_cast<unsigned long long>(i));
+    const char* type = declaredTypeOf(entry);
+    if (type == nullptr) {
+      if (entry == nullptr) {
+        ZOR_LOG_TRACE("Skip null uniform descriptor[%llu]", static_cast<unsigned long long>(i));
+      } else {
+        ZOR_LOG_TRACE("No valid shader compatible variable type for value[%llu]", static_cast<unsigned long long>(i));
+      }
       continue;
-    }
-    const char* type = zor_getGLSLTypeName(entry->getType());
-    if (std::strcmp(type, "unknown") == 0) {
-      ZOR_LOG_TRACE("No valid shader compatible variable type for value[%llu]", static_cast<unsigned long long>(i));
-      continue;
-    }
-    if (!p_conversion.acceptName(entry->getName(), "uniform member name")) {
-      return;
     }
     if (!written) {
-      if (!p_conversion.acceptName(descriptor->getTypeName(), "uniform buffer typeName")) {
-        return;
-      }
-      block += String::newFormatted("layout(std140, binding = 2) uniform %s\n{\n", descriptor->getTypeName().getData());
+      p_fragmentShader +=
+          String::newFormatted("layout(std140, binding = 2) uniform %s\n{\n", descriptor->getTypeName().getData());
       written = TRUE;
     }
-    block += String::newFormatted("    %s %s;\n", type, entry->getName().getData());
+    p_fragmentShader += String::newFormatted("    %s %s;\n", type, entry->getName().getData());
   }
-  if (!written || !p_conversion.acceptName(descriptor->getName(), "uniform buffer name")) {
-    return;
+  if (written) {
+    p_fragmentShader += String::newFormatted("} %s;\n\n", descriptor->getName().getData());
   }
-  p_fragmentShader += block;
-  p_fragmentShader += String::newFormatted("} %s;\n\n", descriptor->getName().getData());
 }
 
 }  // namespace zor

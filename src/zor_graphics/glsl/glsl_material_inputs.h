@@ -89,7 +89,16 @@ void zor_writeGLSLMaterialInputOutputs(GLSLConversion& p_conversion, String& p_v
 void zor_writeGLSLMaterialInputAssignments(GLSLConversion& p_conversion, String& p_vertexShader);
 void zor_writeGLSLMaterialInputInputs(GLSLConversion& p_conversion, String& p_fragmentShader);
 
-// The material's uniform block, when it has a descriptor with at least one entry of a GLSL type.
+// Whether the material's uniform block can be declared as it stands, checked before anything is
+// written: the type and instance names are names the text may declare at its top level, the name
+// of each member it declares one it may declare inside the block (GLSLConversion::
+// acceptDeclaredName), the type and instance names differ and no two members share a name.
+// Otherwise a WARN naming the name, and the conversion is refused. A descriptor that declares no
+// member writes no block, and nothing of it is checked.
+bool_t zor_acceptGLSLMaterialUniformBlock(GLSLConversion& p_conversion);
+
+// The material's uniform block, when it has a descriptor with at least one entry of a GLSL type;
+// its names are those zor_acceptGLSLMaterialUniformBlock accepted.
 void zor_writeGLSLMaterialUniformBlock(GLSLConversion& p_conversion, String& p_fragmentShader);
 
 }  // namespace zor

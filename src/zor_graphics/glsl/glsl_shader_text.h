@@ -40,6 +40,18 @@ const char* zor_getGLSLVertexAttributeName(VertexAttributeFormatEnum p_format);
 // [A-Za-z_][A-Za-z0-9_]*: a name that cannot end a statement or open a block of its own.
 bool_t zor_isGLSLIdentifier(const String& p_name);
 
+// Where the texts declare a name a material gives: at their top level (the uniform block's type
+// and instance names), or as a member inside a block, which only code naming the block reaches.
+enum class GLSLDeclarationEnum { TOP_LEVEL, BLOCK_MEMBER };
+
+// Whether a name that a material would have the texts declare at p_declaration is taken already.
+// Anywhere: a keyword or reserved word of GLSL or of its Vulkan form, a name the compilers keep
+// (beginning "gl_" or "GL_", holding "__") or a macro (VULKAN, the attribute flags). At the top
+// level also a built-in function, or a name the texts themselves write: the generator's blocks,
+// functions and variables, its numbered names (imageTexture1, inMaterialInput4, ...) and the
+// blocks the OpenGL device renames.
+bool_t zor_isGLSLReservedName(const String& p_name, GLSLDeclarationEnum p_declaration);
+
 // What the layout holds, read while the vertex inputs are declared; all false without a layout.
 struct GLSLLayoutFlags {
   bool_t m_hasNormal = FALSE;
@@ -52,12 +64,17 @@ struct GLSLLayoutFlags {
 typedef SortedMap<uint32_t, VertexAttributeInfo> GLSLCollectedAttributes;
 
 // One call of the generator. Every name pasted from the material goes through acceptName, which
-// marks the whole conversion refused when the name is no identifier.
+// marks the whole conversion refused when the name is no identifier, and every name it declares
+// through acceptDeclaredName, which refuses a reserved one as well.
 struct GLSLConversion {
   GLSLConversion(const IDeviceMaterial* p_deviceMaterial, const IMaterial* p_material);
 
   // TRUE for an identifier; otherwise a WARN naming p_field, and the conversion is refused.
   bool_t acceptName(const String& p_name, const char* p_field);
+  // acceptName for a name the text declares at p_declaration, which must not be one GLSL or the
+  // texts reserve there (zor_isGLSLReservedName); otherwise a WARN naming p_field and the name,
+  // and the conversion is refused.
+  bool_t acceptDeclaredName(const String& p_name, const char* p_field, GLSLDeclarationEnum p_declaration);
   // The conversion is refused for p_reason, a WARN line; only the first reason is logged.
   void refuse(const char* p_reason);
   // TRUE when the stored value is finite in every component: NaN and infinity have no GLSL

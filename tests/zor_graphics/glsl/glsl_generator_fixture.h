@@ -59,6 +59,9 @@ inline void expectLinesInOrder(const std::string& p_text, const std::vector<std:
   }
 }
 
+// Whether glslangValidator runs at all, for a test to skip or fail as the tools rule says.
+inline bool glslangValidatorRuns() { return std::system("glslangValidator --version > /dev/null 2>&1") == 0; }
+
 // glslangValidator compiles p_shader, its stage told by p_extension, to SPIR-V for Vulkan; the
 // text and the messages come back on failure.
 inline void expectCompiles(const std::string& p_shader, const char* p_extension, const std::string& p_case) {

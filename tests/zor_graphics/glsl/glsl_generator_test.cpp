@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "zor_common/graphics/values/material_enums.h"
 #include "zor_common/graphics/values/vertex_attribute_info.h"
 #include "zor_common/math/color.h"
+#include "zor_common/support/required_tool.h"
 #include "zor_common/variant/variable_descriptor.h"
 #include "zor_core/core_test_support.h"
 #include "zor_graphics/glsl/glsl_generator_fixture.h"
@@ -704,6 +707,174 @@ TEST_F(GLSLGeneratorTest, AStoredNameThatIsNoIdentifierRefusesTheMaterialNamingT
     EXPECT_TRUE(contains(log, std::string("Material field ") + row.second + " is not an identifier")) << log;
     EXPECT_TRUE(fixture.m_vertex.empty()) << row.second;
     EXPECT_TRUE(fixture.m_fragment.empty()) << row.second;
+  }
+}
+
+// A material's uniform block as a document may hold it: float members under p_members, after the
+// first a null entry and one of a type GLSL lacks (which the block leaves out), and a base colour
+// that reads the first member.
+struct UniformBlock {
+  const char* m_typeName;
+  const char* m_name;
+  std::vector<const char*> m_members;
+};
+
+void uniformBlock(MaterialFixture& p_fixture, const UniformBlock& p_block) {
+  zor::IUniformBufferDescriptor* descriptor = p_fixture.m_material->getMutableUniformBufferDescriptor(FALSE);
+  descriptor->setTypeName(zor::String(p_block.m_typeName));
+  descriptor->setName(zor::String(p_block.m_name));
+  for (const char* member : p_block.m_members) {
+    zor::VariableDescriptor* variable = new zor::VariableDescriptor(
+        VariableTypeEnum::ZOR_VARIABLE_FLOAT, zor::VariableCategoryEnum::ZOR_VARIABLE_CATEGORY_UNKNOWN, FALSE);
+    variable->setName(zor::String(member));
+    descriptor->pushBackDescriptor(variable);
+    if (descriptor->getDescriptors().getSize() == 1) {
+      descriptor->pushBackDescriptor(nullptr);
+      zor::VariableDescriptor* skipped = new zor::VariableDescriptor(
+          VariableTypeEnum::ZOR_VARIABLE_UINT64, zor::VariableCategoryEnum::ZOR_VARIABLE_CATEGORY_UNKNOWN, FALSE);
+      skipped->setName(zor::String("float"));
+      descriptor->pushBackDescriptor(skipped);
+    }
+  }
+  zor::ScalarMaterialNode* first = scalar(p_fixture, 0.0f);
+  first->getMutableValue().inputType = MaterialInputTypeEnum::UNIFORM_BUFFER;
+  first->getMutableValue().inputIndex = 0;
+  p_fixture.baseColor(operatorOver(p_fixture, MaterialOperatorEnum::PRODUCT, {colour(p_fixture, 1, 0, 0, 1), first}));
+}
+
+// The block's type name, instance name and members are declared in the fragment text, where a
+// keyword, a built-in type, a name the compilers keep or a macro does not compile, and where at
+// the top level a built-in function's or the texts' own name collides with them or hides them
+// from the code that calls them; a member declared twice and an instance under the block's own
+// name do not compile either. Each is refused before anything is written, naming the name. Names
+// beside them compile in both stages, and so do members under the texts' own or the built-in
+// functions' names, which only code naming the block reaches; an entry the block leaves out is
+// not declared, so its name is free.
+TEST_F(GLSLGeneratorTest, AUniformBlockNameThatGLSLOrTheTextsReserveIsRefusedNamingIt) {
+  if (!zor_glsl_test::glslangValidatorRuns()) {
+    ZOR_MISSING_TEST_TOOL("glslangValidator", "glslangValidator --version did not run");
+  }
+  const struct {
+    UniformBlock m_block;
+    const char* m_line;
+  } refused[] = {
+      {{"float", "material", {"opacity"}}, "uniform buffer typeName is \"float\""},
+      {{"MaterialUBO", "float", {"opacity"}}, "uniform buffer name is \"float\""},
+      {{"sampler2D", "material", {"sampler2D", "sampler2D"}}, "uniform member name is \"sampler2D\""},
+      {{"MaterialUBO", "sampler2D", {"opacity"}}, "uniform buffer name is \"sampler2D\""},
+      {{"MaterialUBO", "material", {"texture2D"}}, "uniform member name is \"texture2D\""},
+      {{"MaterialUBO", "material", {"input"}}, "uniform member name is \"input\""},
+      {{"MaterialUBO", "material", {"opacity", "subroutine"}}, "uniform member name is \"subroutine\""},
+      {{"MaterialUBO", "texture", {"opacity"}}, "uniform buffer name is \"texture\""},
+      {{"normalize", "material", {"opacity"}}, "uniform buffer typeName is \"normalize\""},
+      {{"MaterialUBO", "material", {"gl_FragCoord"}}, "uniform member name is \"gl_FragCoord\""},
+      {{"MaterialUBO", "gl_material", {"opacity"}}, "uniform buffer name is \"gl_material\""},
+      {{"MaterialUBO", "material", {"GL_SPIRV"}}, "uniform member name is \"GL_SPIRV\""},
+      {{"MaterialUBO", "material", {"VULKAN"}}, "uniform member name is \"VULKAN\""},
+      {{"MaterialUBO", "material", {"__LINE__"}}, "uniform member name is \"__LINE__\""},
+      {{"MaterialUBO", "material", {"ATTRIBUTE_BIT_PATH_STROKE"}},
+       "uniform member name is \"ATTRIBUTE_BIT_PATH_STROKE\""},
+      {{"EnvironmentUBO", "material", {"opacity"}}, "uniform buffer typeName is \"EnvironmentUBO\""},
+      {{"PushConsts", "material", {"opacity"}}, "uniform buffer typeName is \"PushConsts\""},
+      {{"FragmentPushConsts", "material", {"opacity"}}, "uniform buffer typeName is \"FragmentPushConsts\""},
+      {{"ZORGPUPathContour", "material", {"opacity"}}, "uniform buffer typeName is \"ZORGPUPathContour\""},
+      {{"MaterialUBO", "environment", {"opacity"}}, "uniform buffer name is \"environment\""},
+      {{"MaterialUBO", "outColor", {"opacity"}}, "uniform buffer name is \"outColor\""},
+      {{"MaterialUBO", "main", {"opacity"}}, "uniform buffer name is \"main\""},
+      {{"MaterialUBO", "imageTexture1", {"opacity"}}, "uniform buffer name is \"imageTexture1\""},
+      {{"MaterialUBO", "inMaterialInput4", {"opacity"}}, "uniform buffer name is \"inMaterialInput4\""},
+      {{"MaterialUBO", "inTexCoord3", {"opacity"}}, "uniform buffer name is \"inTexCoord3\""},
+      {{"MaterialUBO", "zorGPUPathDistance", {"opacity"}}, "uniform buffer name is \"zorGPUPathDistance\""},
+      {{"MaterialUBO", "material", {"opacity", "tint", "opacity"}}, "declares the member \"opacity\" twice"},
+      {{"MaterialUBO", "MaterialUBO", {"opacity"}}, "has \"MaterialUBO\" as its type name and its instance name"},
+  };
+  for (const auto& row : refused) {
+    SCOPED_TRACE(row.m_line);
+    MaterialFixture fixture;
+    uniformBlock(fixture, row.m_block);
+    bool answer = true;
+    const std::string log = captureStdout([&] { answer = fixture.generate(); });
+    EXPECT_FALSE(answer);
+    EXPECT_TRUE(contains(log, "WARN")) << log;
+    EXPECT_TRUE(contains(log, row.m_line)) << log;
+    EXPECT_TRUE(fixture.m_vertex.empty());
+    EXPECT_TRUE(fixture.m_fragment.empty());
+  }
+
+  const UniformBlock accepted[] = {
+      {"MaterialUBO", "material", {"opacity", "tint"}},
+      {"Float", "floats", {"sampler2d", "texture_", "glPosition", "GL", "VULKAN2"}},
+      {"imageTexture", "inMaterialInput", {"patternTexture2DMaterialNode", "textureMatrixVx", "inTexCoord5"}},
+      {"MaterialUBO", "tint", {"tint", "MaterialUBO"}},
+      {"materialUBO", "material", {"color", "length", "texture", "time", "environment", "outColor", "main", "i"}},
+  };
+  for (const UniformBlock& block : accepted) {
+    SCOPED_TRACE(std::string(block.m_typeName) + " " + block.m_name);
+    MaterialFixture fixture;
+    uniformBlock(fixture, block);
+    ASSERT_TRUE(fixture.generate());
+    EXPECT_TRUE(hasLine(fixture.m_fragment, std::string("layout(std140, binding = 2) uniform ") + block.m_typeName));
+    EXPECT_TRUE(hasLine(fixture.m_fragment, std::string("} ") + block.m_name + ";"));
+    EXPECT_FALSE(hasLine(fixture.m_fragment, "    uint64 float;"));
+    expectCompiles(fixture.m_vertex, "vert", block.m_name);
+    expectCompiles(fixture.m_fragment, "frag", block.m_name);
+  }
+}
+
+// The names of a text: an identifier after a '.' selects a member or components, one after a
+// '#' is a directive, one after a digit is part of a number, and the words inside "layout(...)"
+// qualify a declaration rather than name anything.
+void collectNames(const std::string& p_text, std::set<std::string>& p_names) {
+  const auto isWordCharacter = [](char p_c) {
+    return std::isalnum(static_cast<unsigned char>(p_c)) != 0 || p_c == '_';
+  };
+  size_t at = 0;
+  while (at < p_text.size()) {
+    if (!isWordCharacter(p_text[at])) {
+      ++at;
+      continue;
+    }
+    size_t end = at;
+    while (end < p_text.size() && isWordCharacter(p_text[end])) {
+      ++end;
+    }
+    const std::string word = p_text.substr(at, end - at);
+    const char before = at == 0 ? ' ' : p_text[at - 1];
+    if (std::isdigit(static_cast<unsigned char>(word[0])) == 0 && before != '.' && before != '#' &&
+        std::isdigit(static_cast<unsigned char>(before)) == 0) {
+      p_names.insert(word);
+    }
+    const size_t open = p_text.find_first_not_of(' ', end);
+    if (word == "layout" && open != std::string::npos && p_text[open] == '(') {
+      end = p_text.find(')', open);
+    }
+    at = end;
+  }
+}
+
+// Every name the generator writes in the table's texts, its locals and parameters among them,
+// is one a material's uniform block may not take, so that the list of reserved names keeps up
+// with what the generator writes.
+TEST_F(GLSLGeneratorTest, EveryNameTheTextsWriteIsRefusedAsAUniformBlockName) {
+  std::set<std::string> names;
+  for (const Case& c : cases()) {
+    MaterialFixture fixture;
+    c.m_build(fixture);
+    ASSERT_TRUE(fixture.generate(c.m_settings)) << c.m_name;
+    collectNames(fixture.m_vertex, names);
+    collectNames(fixture.m_fragment, names);
+  }
+  for (const char* ofTheMaterials : {"MaterialUBO", "material", "opacity", "tint", "stripes"}) {
+    names.erase(ofTheMaterials);
+  }
+  ASSERT_TRUE(names.count("zorGPUPathContains") == 1 && names.count("inunknown") == 1 && names.count("binding") == 0);
+  for (const std::string& name : names) {
+    MaterialFixture fixture;
+    uniformBlock(fixture, {"MaterialUBO", name.c_str(), {"opacity"}});
+    bool answer = true;
+    const std::string log = captureStdout([&] { answer = fixture.generate(); });
+    EXPECT_FALSE(answer) << name;
+    EXPECT_TRUE(contains(log, "uniform buffer name is \"" + name + "\"")) << log;
   }
 }
 
