@@ -3,9 +3,9 @@
 // settings and with the path and bone data read from textures as the OpenGL device does. The
 // generator returns either way; a refusal leaves both texts as they were, and an accepted pair
 // pastes only identifiers where the material names things: function nodes, shader-program main
-// functions, and the uniform block's type, instance and members. glslangValidator compiles the
-// vertex text of a sample of the accepted pairs, and the fragment text where the material has
-// neither nodes nor a uniform block.
+// functions, and the uniform block's type, instance and members, which are also names neither
+// GLSL nor the texts reserve, no member twice. glslangValidator compiles the vertex text of a
+// sample of the accepted pairs, and the fragment text where the material has no nodes.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -60,23 +61,35 @@ bool endsWith(const std::string& p_text, const std::string& p_suffix) {
   return p_text.size() >= p_suffix.size() && p_text.compare(p_text.size() - p_suffix.size(), p_suffix.size(), p_suffix) == 0;
 }
 
-// The names the fragment shader took from the material: the uniform block's type, members and
-// instance, and the main functions that shader-program functions call.
+// A name the uniform block declares at p_declaration: an identifier that neither GLSL nor the
+// texts reserve there.
+bool isDeclarable(const std::string& p_name, zor::GLSLDeclarationEnum p_declaration) {
+  return isIdentifier(p_name) && zor_isGLSLReservedName(zor::String(p_name.c_str()), p_declaration) == FALSE;
+}
+
+// The names the fragment shader took from the material: the uniform block's type, members (each
+// once) and instance (not the type's name), and the main functions that shader-program functions
+// call.
 void checkPastedNames(const std::string& p_fragment) {
   const std::vector<std::string> lines = linesOf(p_fragment);
   const std::string header = "layout(std140, binding = 2) uniform ";
   for (size_t i = 0; i < lines.size(); ++i) {
     if (startsWith(lines[i], header)) {
-      ZOR_FUZZ_CHECK(isIdentifier(lines[i].substr(header.size())));
+      const std::string typeName = lines[i].substr(header.size());
+      ZOR_FUZZ_CHECK(isDeclarable(typeName, zor::GLSLDeclarationEnum::TOP_LEVEL));
+      std::set<std::string> members;
       size_t j = i + 2;
       for (; j < lines.size() && startsWith(lines[j], "    "); ++j) {
         const size_t blank = lines[j].rfind(' ');
         ZOR_FUZZ_CHECK(endsWith(lines[j], ";"));
-        ZOR_FUZZ_CHECK(isIdentifier(lines[j].substr(blank + 1, lines[j].size() - blank - 2)));
+        const std::string member = lines[j].substr(blank + 1, lines[j].size() - blank - 2);
+        ZOR_FUZZ_CHECK(isDeclarable(member, zor::GLSLDeclarationEnum::BLOCK_MEMBER));
+        ZOR_FUZZ_CHECK(members.insert(member).second);
       }
       ZOR_FUZZ_CHECK(j < lines.size() && startsWith(lines[j], "} ") && endsWith(lines[j], ";"));
       if (j < lines.size() && lines[j].size() > 3) {
-        ZOR_FUZZ_CHECK(isIdentifier(lines[j].substr(2, lines[j].size() - 3)));
+        const std::string instance = lines[j].substr(2, lines[j].size() - 3);
+        ZOR_FUZZ_CHECK(isDeclarable(instance, zor::GLSLDeclarationEnum::TOP_LEVEL) && instance != typeName);
       }
     }
     const std::string call = "        return ";
@@ -126,13 +139,12 @@ bool compiles(const std::string& p_text, const char* p_stage) {
   return status == 0;
 }
 
-// The fragment text holds what the material's nodes and uniform block paste, which a material
-// may give in any shape (code of its own, operands of mismatched types); without those, what is
-// left of it comes from the layout and the settings alone.
-bool fragmentIsOfTheLayoutAlone(const zor::IMaterial* p_material) {
+// The fragment text holds what the material's nodes paste, which a material may give in any
+// shape (code of its own, operands of mismatched types); without nodes, what is left of it comes
+// from the layout, the settings and the uniform block, whose names the generator checks.
+bool fragmentIsWithoutNodes(const zor::IMaterial* p_material) {
   const zor::IHashMapOfObjects<zor::GUID_t>* nodes = p_material->getNodes();
-  return (nodes == nullptr || nodes->beginConst() == nodes->endConst()) &&
-         p_material->getUniformBufferDescriptor() == nullptr;
+  return nodes == nullptr || nodes->beginConst() == nodes->endConst();
 }
 
 void generate(zor::IDeviceMaterial* p_deviceMaterial, const zor::IMaterial* p_material, uint32_t p_asTextures) {
@@ -162,7 +174,7 @@ void generate(zor::IDeviceMaterial* p_deviceMaterial, const zor::IMaterial* p_ma
   static uint64_t s_accepted = 0;
   if (s_accepted++ % 8 == 0) {
     ZOR_FUZZ_CHECK(compiles(vertexText.substr(4), "vert"));
-    if (fragmentIsOfTheLayoutAlone(p_material)) {
+    if (fragmentIsWithoutNodes(p_material)) {
       ZOR_FUZZ_CHECK(compiles(fragmentText.substr(4), "frag"));
     }
   }
