@@ -10,7 +10,8 @@
 //   libyuv's ABGRToARGB into the BGRA buffer.
 // A sender thread writes one frame a iteration; the iteration ends once the receiving thread holds
 // the frame's BGRA pixels. Both halves decode the same bytes, made once by our encoders at quality
-// 80 (JPEG) and lossless (QOI). The "fps" counter is the frames per second of each half.
+// 80 (JPEG) and lossless (QOI). The "fps" counter is the frames per second of each half; ours also
+// counts "picturesMade", the pictures its decoder made (and zeroed) for the frames after its first.
 #include <benchmark/benchmark.h>
 #include <libyuv/convert_argb.h>
 #include <openssl/err.h>
@@ -41,6 +42,8 @@
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/transport/data_message.h"
+#include "zor_picture/codec/jpeg_frame_decoder_context.h"
+#include "zor_picture/codec/qoi_frame_decoder_context.h"
 #include "zor_picture/frame/unpacked_frame_data.h"
 #include "zor_picture/image/image.h"
 #include "zor_picture/picture_module.h"
@@ -150,6 +153,14 @@ void setFrameCounters(benchmark::State& p_state, size_t p_encodedSize) {
   p_state.counters["encodedBytes"] = static_cast<double>(p_encodedSize);
 }
 
+// The pictures the built-in decoder context has made for whole frames so far.
+uint64_t picturesMade(zor::IFrameDecoderContext* p_context) {
+  if (auto* qoi = dynamic_cast<zor::QoiFrameDecoderContext*>(p_context)) {
+    return qoi->getLevel().m_frames.getPicturesMade();
+  }
+  return dynamic_cast<zor::JpegFrameDecoderContext&>(*p_context).getLevel().m_frames.getPicturesMade();
+}
+
 // Ours: the receiving thread takes each message from the server transport, makes the packed frame
 // of its bytes, decodes it and converts the picture into the display's BGRA image.
 void oursFramePath(benchmark::State& p_state, FrameCodec* p_codec, zor::IPackedFrameData* p_encoded) {
@@ -166,8 +177,10 @@ void oursFramePath(benchmark::State& p_state, FrameCodec* p_codec, zor::IPackedF
   zor::IPackedFrameData* packed = dynamic_cast<zor::IPackedFrameData*>(p_encoded->clone());
   Delivered delivered;
   bool failed = false;
+  // Written by the receiver after its first frame, read once it has ended.
+  uint64_t madeAfterFirst = 0;
   std::thread receiver([&] {
-    for (;;) {
+    for (bool first = true;; first = false) {
       zor::DataMessage* message = nullptr;
       while (message == nullptr) {
         if (!pair.m_server->receiveMessage(message)) return;
@@ -183,6 +196,7 @@ void oursFramePath(benchmark::State& p_state, FrameCodec* p_codec, zor::IPackedF
       }
       if (frame != nullptr) frame->release();
       benchmark::DoNotOptimize(display->getData());
+      if (first) madeAfterFirst = picturesMade(p_codec->m_decoderContext);
       delivered.add();
     }
   });
@@ -194,6 +208,7 @@ void oursFramePath(benchmark::State& p_state, FrameCodec* p_codec, zor::IPackedF
   packed->release();
   display->release();
   setFrameCounters(p_state, bytes.getSize());
+  p_state.counters["picturesMade"] = static_cast<double>(picturesMade(p_codec->m_decoderContext) - madeAfterFirst);
 }
 
 // The libraries': the receiving thread reads the frame's bytes from the plain connection, then

@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include "zor_common/base/log.h"
@@ -54,6 +55,20 @@ bool_t isBlankToTheEnd(const char* p_text) {
     ++p_text;
   }
   return *p_text == '\0' ? TRUE : FALSE;
+}
+
+// The word a flag or an enumeration reads in a source's text: the blanks around it are no more
+// part of it than they are of a number, whichever layer the text came from.
+String wordOf(const String& p_text) {
+  const char* begin = p_text.getData();
+  while (isBlank(*begin)) {
+    ++begin;
+  }
+  const char* end = begin + strlen(begin);
+  while (end > begin && isBlank(end[-1])) {
+    --end;
+  }
+  return String::newFromBytes(begin, static_cast<size_t>(end - begin));
 }
 
 // Whether the whole text is one decimal number as zor_convertStringToDouble reads it: blanks, a
@@ -312,7 +327,7 @@ struct TextApplier {
 
   void visitFlag(bool_t* p_variable, bool_t) {
     bool_t known = FALSE;
-    const bool_t flag = readFlag(m_text, known);
+    const bool_t flag = readFlag(wordOf(m_text), known);
     if (!known) {
       zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, m_function,
                    "Setting %s: value %s is not a Boolean, the setting keeps its value", m_origin.getData(),
@@ -337,7 +352,7 @@ struct TextApplier {
     if (p_converter == nullptr) {
       return;
     }
-    if (!applyEnumName(p_variable, p_converter, m_text)) {
+    if (!applyEnumName(p_variable, p_converter, wordOf(m_text))) {
       zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, m_function,
                    "Setting %s: value %s is not a known name, the setting keeps its value", m_origin.getData(),
                    m_text.getData());

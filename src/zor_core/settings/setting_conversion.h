@@ -2,7 +2,8 @@
 // configuration value, an environment variable, a command-line value), the same rules for every
 // source. Numbers are read at full width and clamped to the setting's range, never cut to the
 // variable's bits; a flag takes a whole number (non-zero is true) or one of the words true/false,
-// yes/no, on/off in any letter case; an enumeration takes a name its converter knows. Text that
+// yes/no, on/off in any letter case; an enumeration takes a name its converter knows; blanks
+// around a number or a word are not part of it (a text setting keeps its text as given). Text that
 // a flag or an enumeration cannot take, a number that does not read whole, every clamped number
 // and a default outside its own range are reported with a WARN line naming the setting as the
 // source knows it; refused text leaves the variable as it was. Only the reading of a number that

@@ -80,8 +80,12 @@ IUnpackedFrameData* DecodedFramePool::acquire(uint32_t p_width, uint32_t p_heigh
                                               uint32_t p_slackBytes) {
   IUnpackedFrameData* reused = nullptr;
   IUnpackedFrameData* dropped[SLOTS] = {};
+  uint64_t serial = 0;
   {
     MutexGuard guard(m_lock);
+    serial = ++m_acquires;
+    bool spare[SLOTS] = {};
+    uint32_t taken = SLOTS;
     for (uint32_t slot = 0; slot < SLOTS; ++slot) {
       IUnpackedFrameData* frame = m_frames[slot];
       if (frame == nullptr || !isOnlyPooled(frame)) {
@@ -92,11 +96,26 @@ IUnpackedFrameData* DecodedFramePool::acquire(uint32_t p_width, uint32_t p_heigh
         // A stream that changed size never comes back to the old one soon enough to keep it.
         dropped[slot] = frame;
         m_frames[slot] = nullptr;
-      } else if (reused == nullptr) {
-        // Taken under the lock, so no other decode of the stream picks it too.
-        reused = frame;
-        reused->addRef();
+        continue;
       }
+      spare[slot] = true;
+      // The one handed out last, so that those a burst made and the stream no longer needs are
+      // the ones left idle.
+      if (taken == SLOTS || m_lastUse[slot] > m_lastUse[taken]) {
+        taken = slot;
+      }
+    }
+    for (uint32_t slot = 0; slot < SLOTS; ++slot) {
+      if (spare[slot] && slot != taken && serial - m_lastUse[slot] > IDLE_ACQUIRES) {
+        dropped[slot] = m_frames[slot];
+        m_frames[slot] = nullptr;
+      }
+    }
+    if (taken != SLOTS) {
+      // Taken under the lock, so no other decode of the stream picks it too.
+      reused = m_frames[taken];
+      reused->addRef();
+      m_lastUse[taken] = serial;
     }
   }
   for (IUnpackedFrameData* frame : dropped) {
@@ -114,6 +133,7 @@ IUnpackedFrameData* DecodedFramePool::acquire(uint32_t p_width, uint32_t p_heigh
   if (made == nullptr) {
     return nullptr;
   }
+  m_made.increment();
   const uint8_t* pixels = made->getSystemMemory(FALSE, FALSE)->getData();
   MutexGuard guard(m_lock);
   for (uint32_t slot = 0; slot < SLOTS; ++slot) {
@@ -121,6 +141,7 @@ IUnpackedFrameData* DecodedFramePool::acquire(uint32_t p_width, uint32_t p_heigh
       m_frames[slot] = made;
       m_pixels[slot] = pixels;
       m_slack[slot] = p_slackBytes;
+      m_lastUse[slot] = serial;
       made->addRef();
       break;
     }

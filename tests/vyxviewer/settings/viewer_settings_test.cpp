@@ -412,6 +412,93 @@ TEST_F(ViewerSettingsTest, APortReadsAlikeFromTheFileAndTheEnvironment) {
   }
 }
 
+// A value with blanks around it reads as it would without them, a word (a flag's, an enumeration's
+// name) as a number does, from every layer that can give the blanks: a file's quoted text, the
+// environment, and the command line for a setting that takes a value there. A value that is wrong
+// without its blanks too is refused with one WARN, and the setting keeps its default.
+TEST_F(ViewerSettingsTest, AValueWithBlanksAroundItReadsAlikeFromEveryLayer) {
+  enum class Layer { SYSTEM_FILE, ENVIRONMENT, LOCAL_FILE, COMMAND_LINE };
+  struct Setting {
+    const char* m_section;
+    const char* m_key;
+    const char* m_environment;
+    // Null for a flag, which takes no value on the command line.
+    const char* m_switch;
+    // A number is written in a file as it stands, a word as a quoted text, which keeps its blanks.
+    bool m_number;
+  };
+  const Setting useTcp{"transport", "use-tcp", "VYX_VIEWER_TRANSPORT_USE_TCP", nullptr, false};
+  const Setting logLevel{"log", "level", "VYX_VIEWER_LOG_LEVEL", "--log-level", false};
+  const Setting wssPort{"transport", "wss-port", "VYX_VIEWER_TRANSPORT_WSS_PORT", "--wss-port", true};
+  struct Case {
+    const Setting* m_setting;
+    const char* m_value;
+    // What the viewer makes of the setting, in its own terms ("tcp"/"wss", a level, a port).
+    const char* m_expected;
+    bool m_refused;
+  };
+  const Case cases[] = {
+      {&useTcp, "yes ", "tcp", false},       {&useTcp, " on", "tcp", false},
+      {&useTcp, "\tTrue\t", "tcp", false},   {&useTcp, " 1", "tcp", false},
+      {&useTcp, " sometimes ", "wss", true}, {&logLevel, " debug", "DEBUG", false},
+      {&logLevel, "trace ", "TRACE", false}, {&logLevel, " loud ", "INFO", true},
+      {&wssPort, " 9001 ", "9001", false},
+  };
+  auto observed = [this](const Setting* p_setting) -> std::string {
+    if (p_setting->m_number) {
+      return std::to_string(m_viewer->m_wssPort);
+    }
+    if (std::string(p_setting->m_key) == "use-tcp") {
+      return m_viewer->m_useWss ? "wss" : "tcp";
+    }
+    String name;
+    int level = static_cast<int>(m_viewer->m_clientRemoteSettings.m_log.m_logLevel);
+    EXPECT_EQ(vyx::parseLogLevelSetting(name, level, FALSE), TRUE);
+    return name.getData();
+  };
+  for (const Case& c : cases) {
+    const Setting& setting = *c.m_setting;
+    const std::string file = std::string("[") + setting.m_section + "]\n" + setting.m_key + " = " +
+                             (setting.m_number ? c.m_value : "\"" + std::string(c.m_value) + "\"") + "\n";
+    const std::string key = std::string(setting.m_section) + "." + setting.m_key;
+    for (const Layer layer : {Layer::SYSTEM_FILE, Layer::ENVIRONMENT, Layer::LOCAL_FILE, Layer::COMMAND_LINE}) {
+      if (layer == Layer::COMMAND_LINE && setting.m_switch == nullptr) {
+        continue;
+      }
+      const char* const layerNames[] = {"system file", "environment", "local file", "command line"};
+      SCOPED_TRACE(std::string(layerNames[static_cast<int>(layer)]) + " gives " + key + " = \"" + c.m_value + "\"");
+      startAfresh(layer == Layer::SYSTEM_FILE ? file.c_str() : nullptr,
+                  layer == Layer::LOCAL_FILE ? file.c_str() : nullptr);
+      if (layer == Layer::ENVIRONMENT) {
+        ASSERT_EQ(setenv(setting.m_environment, c.m_value, 1), 0);
+      }
+      std::vector<std::string> arguments;
+      if (layer == Layer::COMMAND_LINE) {
+        arguments = {setting.m_switch, c.m_value};
+      }
+      std::string output;
+      ASSERT_EQ(read(arguments, &output), SettingsOutcomeEnum::RUN);
+      EXPECT_EQ(observed(&setting), c.m_expected);
+      std::vector<std::string> warnings;
+      for (const std::string& line : splitLines(output)) {
+        if (contains(line, "WARN")) {
+          warnings.push_back(line);
+        }
+      }
+      if (!c.m_refused) {
+        EXPECT_TRUE(warnings.empty()) << output;
+        continue;
+      }
+      const std::string origin = layer == Layer::ENVIRONMENT    ? setting.m_environment
+                                 : layer == Layer::COMMAND_LINE ? setting.m_switch
+                                                                : key;
+      EXPECT_EQ(warnings.size(), 1u) << output;
+      EXPECT_TRUE(!warnings.empty() && contains(warnings[0], "Setting " + origin + ": value " + c.m_value + " is not"))
+          << output;
+    }
+  }
+}
+
 // main's own options: known by the text before the first ".", "--opengl" only whole, a value
 // option takes the next argument whatever it looks like, and help, version and about stop the
 // walk where they stand.

@@ -3,7 +3,9 @@
 // packed blocks), a picture or packed frame someone still holds is never written, and a frame of
 // another size gets a picture of its own. A packed-block frame, a slice of a frame among them,
 // writes its own blocks only, and the frames of a stream put together by their maps show exactly
-// their pictures, whatever the reused pictures held before.
+// their pictures, whatever the reused pictures held before. A stream given back as the viewer gives
+// it back makes no picture after its first frames, and the pictures a burst made go once the stream
+// no longer needs them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,9 +19,12 @@
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_core/core_test_support.h"
+#include "zor_picture/codec/decoded_frame_pool.h"
 #include "zor_picture/codec/jpeg_frame_decoder.h"
+#include "zor_picture/codec/jpeg_frame_decoder_context.h"
 #include "zor_picture/codec/jpeg_frame_encoder.h"
 #include "zor_picture/codec/qoi_frame_decoder.h"
+#include "zor_picture/codec/qoi_frame_decoder_context.h"
 #include "zor_picture/codec/qoi_frame_encoder.h"
 #include "zor_picture/diffmap/diffmap.h"
 #include "zor_picture/frame/unpacked_frame_data.h"
@@ -246,6 +251,25 @@ class FrameBufferReuse : public zor_core_test::InstalledApplicationData {
         *object = nullptr;
       }
     }
+  }
+
+  // The pictures the stream's decoder context has made so far, whole frames and packed blocks'.
+  uint64_t picturesMade() const {
+    if (const auto* qoi = dynamic_cast<const zor::QoiFrameDecoderContext*>(m_decoderContext)) {
+      return qoi->getLevel().m_frames.getPicturesMade() + qoi->getLevel().m_packedPictures.getPicturesMade();
+    }
+    const auto* jpeg = dynamic_cast<const zor::JpegFrameDecoderContext*>(m_decoderContext);
+    EXPECT_NE(jpeg, nullptr);
+    return jpeg != nullptr
+               ? jpeg->getLevel().m_frames.getPicturesMade() + jpeg->getLevel().m_packedPictures.getPicturesMade()
+               : 0;
+  }
+
+  static void releaseAll(std::vector<IUnpackedFrameData*>& p_frames) {
+    for (IUnpackedFrameData* frame : p_frames) {
+      frame->release();
+    }
+    p_frames.clear();
   }
 
   static Bytes pixelsIn(const IImage* p_image) {
@@ -527,6 +551,103 @@ TEST_F(FrameBufferReuse, MultiSliceFramesThroughReusedPicturesShowExactlyTheirPi
     }
     releaseCodec();
   }
+}
+
+// A stream of one size given back as the viewer's main loop gives it back: the slices of a frame
+// wait until the frame is whole, and a turn takes every frame whole when it begins and lets them
+// all go after their upload, while the stream decodes the next frame; one turn in four comes a
+// frame late (its drawing took longer than a frame) and takes two. Once the first frames have made
+// the pictures that takes (up to three frames of four slices held at once), no frame makes one.
+TEST_F(FrameBufferReuse, AStreamGivenBackAsTheViewerDoesMakesNoPictureAfterItsFirstFrames) {
+  constexpr uint32_t WIDTH = 256;
+  constexpr uint32_t HEIGHT = 128;
+  constexpr uint32_t FIRST_FRAMES = 8;
+  constexpr uint32_t FRAMES = 200;
+  const struct {
+    const char* m_name;
+    const char* m_codec;
+    uint32_t m_slices;
+  } cases[] = {{"qoi, four slices", "qoi", 4}, {"jpeg, four slices", "jpeg", 4}, {"qoi, whole frames", "qoi", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    const bool sliced = c.m_slices > 1;
+    makeCodec(c.m_codec, {}, sliced);
+    // Every block changes in every frame, as on a desktop that changes whole; two frames in turn.
+    zor::Diffmap* map = new zor::Diffmap();
+    ASSERT_TRUE(map->init(WIDTH, HEIGHT, 32, 32, 1));
+    const std::vector<IDiffmap*> slices = sliced ? slicesOf(map, c.m_slices) : std::vector<IDiffmap*>{};
+    std::vector<IPackedFrameData*> packed[2];
+    for (uint32_t seed = 0; seed < 2; ++seed) {
+      for (IDiffmap* slice : slices) {
+        packed[seed].push_back(encodeWithMap(WIDTH, HEIGHT, seed + 1, slice));
+      }
+      if (!sliced) {
+        packed[seed].push_back(encode(WIDTH, HEIGHT, seed + 1));
+      }
+      for (IPackedFrameData* p : packed[seed]) {
+        ASSERT_NE(p, nullptr);
+      }
+    }
+    std::vector<IUnpackedFrameData*> waiting;
+    uint64_t afterFirstFrames = 0;
+    for (uint32_t f = 0; f < FIRST_FRAMES + FRAMES; ++f) {
+      std::vector<IUnpackedFrameData*> frame;
+      for (IPackedFrameData* p : packed[f % 2]) {
+        frame.push_back(m_decoderContext->decode(p));
+        ASSERT_NE(frame.back(), nullptr);
+      }
+      if (f % 4 != 3) {
+        releaseAll(waiting);
+      }
+      waiting.insert(waiting.end(), frame.begin(), frame.end());
+      if (f + 1 == FIRST_FRAMES) {
+        afterFirstFrames = picturesMade();
+      }
+    }
+    releaseAll(waiting);
+    EXPECT_GT(afterFirstFrames, 0u);
+    EXPECT_EQ(picturesMade(), afterFirstFrames);
+    for (std::vector<IPackedFrameData*>& frames : packed) {
+      for (IPackedFrameData* p : frames) {
+        p->release();
+      }
+    }
+    for (IDiffmap* slice : slices) {
+      slice->release();
+    }
+    map->release();
+    releaseCodec();
+  }
+}
+
+// The pictures a burst made (twenty frames held at once) go once the stream has run a while
+// needing one at a time: the next burst makes them again, all but the one still in use, rather
+// than finding the first burst's memory kept.
+TEST_F(FrameBufferReuse, PicturesABurstMadeGoOnceTheStreamNoLongerNeedsThem) {
+  constexpr uint32_t BURST = 20;
+  makeQoiCodec({});
+  IPackedFrameData* packed = encode(32, 16, 1);
+  ASSERT_NE(packed, nullptr);
+  auto burst = [&] {
+    std::vector<IUnpackedFrameData*> held;
+    for (uint32_t i = 0; i < BURST; ++i) {
+      held.push_back(m_decoderContext->decode(packed));
+      ASSERT_NE(held.back(), nullptr);
+    }
+    releaseAll(held);
+  };
+  burst();
+  const uint64_t afterBurst = picturesMade();
+  EXPECT_EQ(afterBurst, BURST);
+  for (uint64_t i = 0; i <= zor::DecodedFramePool::IDLE_ACQUIRES; ++i) {
+    IUnpackedFrameData* frame = m_decoderContext->decode(packed);
+    ASSERT_NE(frame, nullptr);
+    frame->release();
+  }
+  EXPECT_EQ(picturesMade(), afterBurst);
+  burst();
+  EXPECT_EQ(picturesMade(), afterBurst + BURST - 1);
+  packed->release();
 }
 
 TEST_F(FrameBufferReuse, APackedFrameStillHeldKeepsItsBytes) {
