@@ -19,6 +19,7 @@
 
 #include "apps/vyxdemo/demo_processes.h"
 #include "apps/vyxdemo/desktop/demo_desktop.h"
+#include "apps/vyxdemo/desktop/demo_display.h"
 #include "apps/vyxdemo/desktop/desktop_picture.h"
 #include "apps/vyxdemo/server/loopback_server.h"
 
@@ -71,7 +72,7 @@ void printUsage(FILE* p_out) {
 class ShownCheck {
  public:
   ShownCheck(const std::string& p_serverDisplay, const std::string& p_viewerDisplay)
-      : m_server(XOpenDisplay(p_serverDisplay.c_str())), m_viewer(XOpenDisplay(p_viewerDisplay.c_str())) {}
+      : m_server(vyx::openDemoDisplay(p_serverDisplay)), m_viewer(vyx::openDemoDisplay(p_viewerDisplay)) {}
   ~ShownCheck() {
     if (m_server != nullptr) {
       XCloseDisplay(m_server);
