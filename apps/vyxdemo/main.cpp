@@ -4,6 +4,7 @@
 // runs on a second private X display, and once its window shows the demo desktop the demo writes
 // that window to vyxdemo.png and ends.
 #include <X11/Xlib.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -169,6 +170,8 @@ int main(int argc, char** argv) {
     vyx::DemoChild server;
     vyx::DemoChild viewerX;
     vyx::DemoChild viewer;
+    // A stop pipe reads its end only once every copy of its write end is closed, so the write ends
+    // stay the demo's alone: a child holding one would not let its sibling end until it ended too.
     int desktopStop[2] = {-1, -1};
     int serverReport[2] = {-1, -1};
     int serverStop[2] = {-1, -1};
@@ -180,7 +183,7 @@ int main(int argc, char** argv) {
     } else {
       std::printf("vyxdemo: demo desktop on X display %s (Xvfb pid %d)\n", serverDisplay.c_str(), serverX.pid());
     }
-    if (failure.empty() && pipe(desktopStop) == 0 &&
+    if (failure.empty() && pipe2(desktopStop, O_CLOEXEC) == 0 &&
         desktop.fork([&]() {
           close(desktopStop[1]);
           return vyx::runDemoDesktop(serverDisplay, desktopStop[0]);
@@ -192,10 +195,11 @@ int main(int argc, char** argv) {
     }
 
     std::string port;
-    if (failure.empty() && pipe(serverReport) == 0 && pipe(serverStop) == 0 &&
+    if (failure.empty() && pipe2(serverReport, O_CLOEXEC) == 0 && pipe2(serverStop, O_CLOEXEC) == 0 &&
         server.fork([&]() {
           close(serverReport[0]);
           close(serverStop[1]);
+          close(desktopStop[1]);
           setenv("DISPLAY", serverDisplay.c_str(), 1);
           vyx::LoopbackServerOptions options;
           options.display = serverDisplay;
