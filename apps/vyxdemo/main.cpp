@@ -4,6 +4,7 @@
 // runs on a second private X display, and once its window shows the demo desktop the demo writes
 // that window to vyxdemo.png and ends.
 #include <X11/Xlib.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +20,7 @@
 
 #include "apps/vyxdemo/demo_processes.h"
 #include "apps/vyxdemo/desktop/demo_desktop.h"
+#include "apps/vyxdemo/desktop/demo_display.h"
 #include "apps/vyxdemo/desktop/desktop_picture.h"
 #include "apps/vyxdemo/server/loopback_server.h"
 
@@ -71,7 +73,7 @@ void printUsage(FILE* p_out) {
 class ShownCheck {
  public:
   ShownCheck(const std::string& p_serverDisplay, const std::string& p_viewerDisplay)
-      : m_server(XOpenDisplay(p_serverDisplay.c_str())), m_viewer(XOpenDisplay(p_viewerDisplay.c_str())) {}
+      : m_server(vyx::openDemoDisplay(p_serverDisplay)), m_viewer(vyx::openDemoDisplay(p_viewerDisplay)) {}
   ~ShownCheck() {
     if (m_server != nullptr) {
       XCloseDisplay(m_server);
@@ -168,6 +170,8 @@ int main(int argc, char** argv) {
     vyx::DemoChild server;
     vyx::DemoChild viewerX;
     vyx::DemoChild viewer;
+    // A stop pipe reads its end only once every copy of its write end is closed, so the write ends
+    // stay the demo's alone: a child holding one would not let its sibling end until it ended too.
     int desktopStop[2] = {-1, -1};
     int serverReport[2] = {-1, -1};
     int serverStop[2] = {-1, -1};
@@ -179,7 +183,7 @@ int main(int argc, char** argv) {
     } else {
       std::printf("vyxdemo: demo desktop on X display %s (Xvfb pid %d)\n", serverDisplay.c_str(), serverX.pid());
     }
-    if (failure.empty() && pipe(desktopStop) == 0 &&
+    if (failure.empty() && pipe2(desktopStop, O_CLOEXEC) == 0 &&
         desktop.fork([&]() {
           close(desktopStop[1]);
           return vyx::runDemoDesktop(serverDisplay, desktopStop[0]);
@@ -191,10 +195,11 @@ int main(int argc, char** argv) {
     }
 
     std::string port;
-    if (failure.empty() && pipe(serverReport) == 0 && pipe(serverStop) == 0 &&
+    if (failure.empty() && pipe2(serverReport, O_CLOEXEC) == 0 && pipe2(serverStop, O_CLOEXEC) == 0 &&
         server.fork([&]() {
           close(serverReport[0]);
           close(serverStop[1]);
+          close(desktopStop[1]);
           setenv("DISPLAY", serverDisplay.c_str(), 1);
           vyx::LoopbackServerOptions options;
           options.display = serverDisplay;

@@ -8,6 +8,8 @@
 #include <ctime>
 #include <string>
 
+#include "apps/vyxdemo/desktop/demo_display.h"
+
 namespace vyx {
 
 namespace {
@@ -172,7 +174,7 @@ DemoRect demoEchoRect(uint32_t p_width, uint32_t p_height) {
 }
 
 int runDemoDesktop(const std::string& p_display, int p_stopFd) {
-  Display* display = XOpenDisplay(p_display.c_str());
+  Display* display = openDemoDisplay(p_display);
   if (display == nullptr) {
     std::fprintf(stderr, "Demo desktop: unable to open display %s\n", p_display.c_str());
     return 1;
