@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -22,13 +23,16 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <iostream>
 #include <mutex>
+#include <optional>
 #include <regex>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "apps/vyxviewer/audio/playback_margin.h"
 #include "e2e/viewer_road.h"
 #include "lib_modules/zor_lib_oggvorbis/ogg_vorbis_module.h"
 #include "zor_common/remote/i_audio_remote_messages.h"
@@ -323,11 +327,12 @@ std::pair<size_t, size_t> toneSpan(const WaveSound& p_sound) {
   return {first, last};
 }
 
-// The runs of near-silent samples longer than p_longerThan within a tone, as "<start s>+<ms>":
-// a tone crosses zero in a few microseconds, so a run of a millisecond is sound missing.
-std::string gapsWithinTone(const WaveSound& p_sound, size_t p_longerThan) {
+// The runs of near-silent samples longer than p_longerThan within a tone, as their first sample
+// from the tone's start and their length: a tone crosses zero in a few microseconds, so a run of
+// a millisecond is sound missing.
+std::vector<std::pair<size_t, size_t>> gapsWithinTone(const WaveSound& p_sound, size_t p_longerThan) {
   const auto [first, last] = toneSpan(p_sound);
-  std::string gaps;
+  std::vector<std::pair<size_t, size_t>> gaps;
   size_t run = 0;
   for (size_t i = first; i <= last; ++i) {
     if (i < last && std::fabs(p_sound.samples[i]) < 0.02f) {
@@ -335,23 +340,81 @@ std::string gapsWithinTone(const WaveSound& p_sound, size_t p_longerThan) {
       continue;
     }
     if (run > p_longerThan) {
-      gaps += std::to_string(static_cast<double>(i - run - first) / p_sound.rate) + "+" +
-              std::to_string(1000.0 * static_cast<double>(run) / p_sound.rate) + "ms ";
+      gaps.emplace_back(i - run - first, run);
     }
     run = 0;
   }
   return gaps;
 }
 
-size_t longestGapWithinTone(const WaveSound& p_sound) {
-  const auto [first, last] = toneSpan(p_sound);
-  size_t longest = 0;
-  size_t run = 0;
-  for (size_t i = first; i < last; ++i) {
-    run = std::fabs(p_sound.samples[i]) < 0.02f ? run + 1 : 0;
-    longest = std::max(longest, run);
+// The gaps as "<start s>+<ms>".
+std::string gapText(const WaveSound& p_sound, const std::vector<std::pair<size_t, size_t>>& p_gaps) {
+  std::string text;
+  for (const auto& [at, length] : p_gaps) {
+    text += std::to_string(static_cast<double>(at) / p_sound.rate) + "+" +
+            std::to_string(1000.0 * static_cast<double>(length) / p_sound.rate) + "ms ";
   }
-  return longest;
+  return text;
+}
+
+// The share of a core that a thread of the test gets while the probe lives, from spells of work
+// between rests: about 1 on a quiet machine, much less beside busy processes on the same cores,
+// whose lateness the road to the viewer (the server's capture, its encoding, the viewer's
+// decoding) pays as well as the viewer's playback.
+class CoreShareProbe {
+ public:
+  CoreShareProbe() : m_thread([this] { run(); }) {}
+  ~CoreShareProbe() {
+    m_stop = true;
+    m_thread.join();
+  }
+  CoreShareProbe(const CoreShareProbe&) = delete;
+  CoreShareProbe& operator=(const CoreShareProbe&) = delete;
+
+  double share() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_wall > 0 ? m_cpu / m_wall : 1.0;
+  }
+
+ private:
+  static double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+  }
+  void run() {
+    while (!m_stop) {
+      const auto from = std::chrono::steady_clock::now();
+      const double cpuFrom = threadSeconds();
+      while (std::chrono::steady_clock::now() - from < 10ms) {
+      }
+      const double cpu = threadSeconds() - cpuFrom;
+      const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+      {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_cpu += cpu;
+        m_wall += wall;
+      }
+      std::this_thread::sleep_for(90ms);
+    }
+  }
+
+  std::atomic<bool> m_stop{false};
+  std::mutex m_mutex;
+  double m_cpu = 0;
+  double m_wall = 0;
+  std::thread m_thread;
+};
+
+// The highest playback margin the viewer's log names, in seconds; the one it starts with when it
+// names none.
+double highestPlaybackMargin(const std::string& p_log) {
+  static const std::regex line(R"(Audio playback margin now (\d+) ms)");
+  double highest = vyx::AUDIO_PLAYBACK_MARGIN_MIN_MS / 1000.0;
+  for (auto it = std::sregex_iterator(p_log.begin(), p_log.end(), line); it != std::sregex_iterator(); ++it) {
+    highest = std::max(highest, std::stod((*it)[1]) / 1000.0);
+  }
+  return highest;
 }
 
 // The server's sink "s" has a third channel beside its two, which the server's stereo capture
@@ -391,62 +454,121 @@ class ViewerSoundInPulseAudio : public ViewerSound {
     ViewerSound::TearDown();
   }
 
+  // What came of a tone played into the server's sink.
+  struct ToneRun {
+    ToneFigures heard;
+    float peak = 0;
+    std::vector<std::pair<size_t, size_t>> gaps;
+    std::string gapText;
+    double gapSeconds = 0;
+    // How long after the server's sink the tone's start and its end came out of the viewer.
+    double start = 0;
+    double end = 0;
+    double margin = 0;
+    double coreShare = 1;
+    std::string log;
+    std::string figures;
+  };
+
+  // Connects a viewer, plays a 700 Hz tone of p_seconds into the server's sink and reads what the
+  // viewer played once the tone has been heard for most of its length and half a second of quiet
+  // followed.
+  ToneRun playTone(double p_seconds) {
+    ToneRun run;
+    const std::string tone = m_pulse->directory() + "/tone700.wav";
+    EXPECT_TRUE(zor_test_support::writeToneFile(tone, 700.0, p_seconds));
+    startServer();
+    EXPECT_NE(startViewerConnected(), 0u);
+    waitForViewer();
+    std::optional<CoreShareProbe> probe(std::in_place);
+    m_player = std::make_unique<zor_test_support::PlayerProcess>(tone);
+    EXPECT_TRUE(m_player->isRunning());
+    WaveSound sound;
+    const auto over = [&] {
+      sound = readWave(m_wave, VIEWER_CHANNEL);
+      run.heard = measureTone(sound);
+      size_t quiet = 0;
+      while (quiet < sound.samples.size() && std::fabs(sound.samples[sound.samples.size() - 1 - quiet]) < 0.02f) {
+        ++quiet;
+      }
+      return run.heard.audibleSeconds >= p_seconds * 0.75 && quiet >= sound.rate / 2;
+    };
+    const bool heard = waitUntil(over, std::chrono::seconds(static_cast<int>(p_seconds) + 60), 200ms);
+    run.coreShare = probe->share();
+    probe.reset();
+    run.log = m_viewer.logText();
+    if (!heard || !sound.problem.empty() || sound.rate != 48000u) {
+      ADD_FAILURE() << run.heard.audibleSeconds << " s heard at " << sound.rate << " Hz " << sound.problem << "\n"
+                    << run.log << serverLog();
+      return run;
+    }
+    for (float sample : sound.samples) {
+      run.peak = std::max(run.peak, std::fabs(sample));
+    }
+    // Longer than a millisecond at the recording's rate.
+    run.gaps = gapsWithinTone(sound, sound.rate / 1000);
+    run.gapText = gapText(sound, run.gaps);
+    for (const auto& gap : run.gaps) {
+      run.gapSeconds += static_cast<double>(gap.second) / sound.rate;
+    }
+    run.margin = highestPlaybackMargin(run.log);
+    const WaveSound served = readWave(m_wave, SERVER_CHANNEL);
+    const auto [servedFirst, servedLast] = toneSpan(served);
+    const auto [playedFirst, playedLast] = toneSpan(sound);
+    if (!served.problem.empty() || servedFirst >= servedLast) {
+      ADD_FAILURE() << "no tone in the server's sink " << served.problem;
+      return run;
+    }
+    run.start = (static_cast<double>(playedFirst) - static_cast<double>(servedFirst)) / sound.rate;
+    run.end = (static_cast<double>(playedLast) - static_cast<double>(servedLast)) / sound.rate;
+    run.figures = "the tone's start came " + std::to_string(run.start) + " s and its end " +
+                  std::to_string(run.end) + " s after the server's sink had them, the margin grew to " +
+                  std::to_string(run.margin) + " s and the tone broke " + std::to_string(run.gaps.size()) +
+                  " times for " + std::to_string(run.gapSeconds) + " s, on a machine that gave a thread of the test " +
+                  std::to_string(run.coreShare) + " of a core";
+    return run;
+  }
+
   std::unique_ptr<zor_test_support::RecorderProcess> m_recorder;
 };
 
 // A steady tone of four seconds comes out of the viewer whole: at its pitch and level, with no
 // moment of silence in it, although the tracks that carry it come a little early or late, and its
 // start and its end come at most 0.15 s after the server's sink had them, soon enough to be heard
-// with the picture.
-TEST_F(ViewerSoundInPulseAudio, AFourSecondToneArrivesWithoutAGapSoonAfterTheServersSink) {
-  const std::string tone = m_pulse->directory() + "/tone700.wav";
-  ASSERT_TRUE(zor_test_support::writeToneFile(tone, 700.0, 4.0));
-  startServer();
-  ASSERT_NE(startViewerConnected(), 0u);
-  waitForViewer();
-  m_player = std::make_unique<zor_test_support::PlayerProcess>(tone);
-  ASSERT_TRUE(m_player->isRunning());
-
-  // Over once the tone has been heard for most of its length and half a second of quiet followed.
-  WaveSound sound;
-  ToneFigures heard;
-  const auto over = [&] {
-    sound = readWave(m_wave, VIEWER_CHANNEL);
-    heard = measureTone(sound);
-    size_t quiet = 0;
-    while (quiet < sound.samples.size() && std::fabs(sound.samples[sound.samples.size() - 1 - quiet]) < 0.02f) {
-      ++quiet;
-    }
-    return heard.audibleSeconds >= 3.0 && quiet >= sound.rate / 2;
-  };
-  ASSERT_TRUE(waitUntil(over, 60s, 200ms)) << heard.audibleSeconds << " s heard " << sound.problem << "\n"
-                                           << m_viewer.logText() << serverLog();
-  ASSERT_EQ(sound.problem, "");
-  EXPECT_EQ(sound.rate, 48000u);
-  EXPECT_NEAR(heard.frequency, 700.0, 15.0);
-  float peak = 0;
-  for (float sample : sound.samples) {
-    peak = std::max(peak, std::fabs(sample));
+// with the picture. On a busy machine the tracks can come later than the playback margin allows:
+// the tone then breaks once, where the margin grows by what the track needed, and no more, and
+// trails by as much more as the margin grew and the break lasted.
+TEST_F(ViewerSoundInPulseAudio, AFourSecondToneArrivesWholeSoonAfterTheServersSink) {
+  const ToneRun run = playTone(4.0);
+  if (HasFailure()) {
+    return;
   }
-  EXPECT_NEAR(peak, 0.5, 0.15);
-  EXPECT_GE(heard.audibleSeconds, 3.5);
-  EXPECT_LE(heard.audibleSeconds, 4.2);
-  // A millisecond at the recording's rate.
-  EXPECT_LE(longestGapWithinTone(sound), static_cast<size_t>(sound.rate / 1000))
-      << "gaps at seconds from the tone's start: " << gapsWithinTone(sound, sound.rate / 1000);
+  std::cout << "figures: " << run.figures << std::endl;
+  EXPECT_NEAR(run.heard.frequency, 700.0, 15.0);
+  EXPECT_NEAR(run.peak, 0.5, 0.15);
+  EXPECT_GE(run.heard.audibleSeconds, 3.5);
+  EXPECT_LE(run.heard.audibleSeconds, 4.2);
+  EXPECT_LE(run.gaps.size(), 1u) << "gaps at seconds from the tone's start: " << run.gapText << "\n" << run.log;
+  if (!run.gaps.empty()) {
+    EXPECT_NE(run.log.find("Audio playback ran dry"), std::string::npos)
+        << "a gap the viewer's stream did not see: " << run.gapText << "\n"
+        << run.log;
+  }
+  // Beside busy processes the road to the viewer is slower as a whole, by up to 0.05 s measured
+  // beside eight of them: the bound leaves it 0.1.
+  const double allowed =
+      0.15 + (run.margin - vyx::AUDIO_PLAYBACK_MARGIN_MIN_MS / 1000.0) + (run.coreShare < 0.8 ? 0.1 : 0.0);
+  EXPECT_GT(run.start, 0.0) << run.figures;
+  EXPECT_LE(run.start, allowed) << run.figures;
+  EXPECT_LE(run.end, allowed + run.gapSeconds) << run.figures;
+  EXPECT_LE(run.margin, vyx::AUDIO_PLAYBACK_MARGIN_MAX_MS / 1000.0) << run.figures;
+}
 
-  const WaveSound served = readWave(m_wave, SERVER_CHANNEL);
-  ASSERT_EQ(served.problem, "");
-  const auto [servedFirst, servedLast] = toneSpan(served);
-  const auto [playedFirst, playedLast] = toneSpan(sound);
-  ASSERT_LT(servedFirst, servedLast) << "no tone in the server's sink";
-  const double start = (static_cast<double>(playedFirst) - static_cast<double>(servedFirst)) / sound.rate;
-  const double end = (static_cast<double>(playedLast) - static_cast<double>(servedLast)) / sound.rate;
-  const std::string figures = "the tone's start came " + std::to_string(start) + " s and its end " +
-                              std::to_string(end) + " s after the server's sink had them";
-  EXPECT_GT(start, 0.0) << figures;
-  EXPECT_LE(start, 0.15) << figures;
-  EXPECT_LE(end, 0.15) << figures;
+// Not part of the test run: the figures of a minute of tone, for the benchmarks page (run it with
+// --gtest_also_run_disabled_tests, quiet and beside busy processes).
+TEST_F(ViewerSoundInPulseAudio, DISABLED_AMinuteOfToneFigures) {
+  const ToneRun run = playTone(60.0);
+  std::cout << "figures: " << run.figures << "; gaps " << run.gapText << std::endl;
 }
 
 TEST_F(ViewerSound, AViewerStartedWithoutSoundIsSentNoTrack) {

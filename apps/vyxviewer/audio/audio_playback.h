@@ -5,17 +5,14 @@
 // and only while it is still connected: after a reconnection the old tracks that finish playing
 // say nothing to the new server.
 //
-// Tracks come about as fast as they play, each a little early or late, so a stream that played
-// each as it came would run dry whenever the next came late. A track that finds the stream's
-// queue empty (the first one, or the first after the stream ran dry) is queued behind silence of
-// the playback margin: the stream keeps that much sound ahead of what it plays, and a track may
-// come that much late without a gap, for that much more delay.
+// How much is queued ahead of what plays, and how that changes, is the playback margin's
+// (playback_margin.h): ahead of a track it may queue silence, and a mute track it may play as
+// silence of another length, whose buffer then carries the track's acknowledgement.
 #pragma once
 
 #include <cstdint>
 
 #include "zor_common/audio/audio_enums.h"
-#include "zor_common/base/atomic.h"
 #include "zor_common/base/types.h"
 
 namespace zor {
@@ -27,22 +24,18 @@ class IDeviceSound;
 
 namespace vyx {
 
+class PlaybackMargin;
+
 // What a queued track is acknowledged with, handed to the audio context as the buffer's user
 // data; one reference to its connection, released with the record.
 struct TrackAckData {
   zor::IClientToServerRemoteConnection* m_connection = nullptr;
   uint32_t m_streamID = 0;
   uint64_t m_trackID = 0;
-  // The count of buffers queued on the viewer's playback stream, counted down as this one is
-  // handed back; null while the buffer is not queued.
-  zor::Atomic<uint32_t>* m_queuedBuffers = nullptr;
+  // The viewer's playback margin, told when this buffer is handed back; null while the buffer is
+  // not queued.
+  PlaybackMargin* m_margin = nullptr;
 };
-
-// The silence queued ahead of a track that finds the playback stream's queue empty. The server's
-// 50 ms tracks come up to about 30 ms late on a loaded machine, and OpenAL Soft takes queued
-// sound in mixing steps of about 5 ms (the viewer's alsoft.conf); every millisecond more is a
-// millisecond the sound trails its picture.
-constexpr uint32_t AUDIO_PLAYBACK_MARGIN_MS = 50;
 
 // The connection's audio-track callback; p_track is null when the track did not decode.
 zor::bool_t connectionEventReceiveAudioTrack(zor::IClientToServerRemoteConnection* p_connection, uint32_t p_sourceIndex,

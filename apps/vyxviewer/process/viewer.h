@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "apps/vyxviewer/audio/playback_margin.h"
 #include "zor_common/base/atomic.h"
 #include "zor_common/base/ref_ptr.h"
 #include "zor_common/base/types.h"
@@ -313,9 +314,9 @@ class Viewer {
   // model (an AudioModelEnum value) it was made for. Written only by the audio-track callback.
   uint32_t m_audioPlaybackStream = 0;
   uint32_t m_audioStreamModel = 0;
-  // The buffers queued on that stream and not yet handed back to its callback, which counts them
-  // down on the audio context's thread.
-  zor::Atomic<uint32_t> m_audioQueuedBuffers;
+  // What is queued on that stream and how far ahead of what it plays; the callback that hands the
+  // buffers back tells it on the audio context's thread.
+  PlaybackMargin m_audioMargin;
 
  private:
   mutable zor::Mutex m_connectionSlotMutex;

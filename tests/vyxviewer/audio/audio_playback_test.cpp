@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "apps/vyxviewer/audio/audio_playback.h"
+#include "apps/vyxviewer/audio/playback_margin.h"
 #include "apps/vyxviewer/process/viewer.h"
 #include "lib_modules/zor_lib_openal/openal_module.h"
 #include "zor_audio/audio_module.h"
@@ -34,6 +35,7 @@
 #include "zor_common/audio/i_audio_device.h"
 #include "zor_common/audio/i_device_sound.h"
 #include "zor_common/audio/i_sound.h"
+#include "zor_common/os/time.h"
 #include "zor_common/remote/i_audio_remote_channels.h"
 #include "zor_common/remote/i_audio_remote_messages.h"
 #include "zor_common/runtime/object_factory.h"
@@ -275,31 +277,75 @@ class PushRecordingContext : public zor::WAudioContext {
   std::vector<std::pair<uint64_t, uint64_t>> m_pushes;
 };
 
-// A track that finds the stream's queue empty is queued behind 50 ms of silence, so the stream
-// keeps that much sound ahead while the next tracks come as it plays; tracks that come while sound
-// is queued follow directly; once the stream ran dry the next track gets the margin again. The
-// silence is answered to nobody.
-TEST_F(AudioPlaybackTest, ATrackThatFindsTheQueueEmptyIsQueuedBehindThePlaybackMargin) {
+// A track that finds the stream's queue empty is queued behind silence of the playback margin, so
+// the stream keeps that much sound ahead while the next tracks come as it plays; tracks that come
+// while sound is queued follow directly. Once the stream ran dry the next track is queued behind a
+// margin raised by the time the stream was dry and the headroom. The silence is answered to nobody.
+TEST_F(AudioPlaybackTest, ATrackThatFindsTheQueueEmptyIsQueuedBehindTheMarginThatARunDryRaises) {
   runInChild([](vyx::Viewer& p_viewer, AudioConnection& p_connection) {
     auto* recorder = new PushRecordingContext(p_viewer.m_audioContext);
     p_viewer.m_audioContext = recorder;
     using Push = std::pair<uint64_t, uint64_t>;
+    // At 48 samples a millisecond.
+    const uint64_t margin = 48u * vyx::AUDIO_PLAYBACK_MARGIN_MIN_MS;
     const auto start = std::chrono::steady_clock::now();
     for (uint64_t track = 1; track <= 3; ++track) {
       EXPECT_TRUE(receive(p_connection, 5, track, tone(AudioModelEnum::STEREO, 2, 50)));
     }
-    EXPECT_EQ(recorder->pushes(), (std::vector<Push>{{0, 2400}, {1, 2400}, {2, 2400}, {3, 2400}}));
+    EXPECT_EQ(recorder->pushes(), (std::vector<Push>{{0, margin}, {1, 2400}, {2, 2400}, {3, 2400}}));
     ASSERT_TRUE(waitFor(10000, [&] { return !p_connection.acks().empty(); }));
-    // Played after the silence, not as it came: its 50 ms behind the margin's 50.
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    // Played after the silence, not as it came.
+    EXPECT_GE(std::chrono::steady_clock::now() - start,
+              std::chrono::milliseconds(50 + vyx::AUDIO_PLAYBACK_MARGIN_MIN_MS));
 
-    ASSERT_TRUE(waitFor(10000, [&] { return p_viewer.m_audioQueuedBuffers.get() == 0; }));
+    ASSERT_TRUE(waitFor(10000, [&] { return p_viewer.m_audioMargin.getQueuedBuffers() == 0; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
     EXPECT_TRUE(receive(p_connection, 5, 4, tone(AudioModelEnum::STEREO, 2, 50)));
-    EXPECT_EQ(recorder->pushes(),
-              (std::vector<Push>{{0, 2400}, {1, 2400}, {2, 2400}, {3, 2400}, {0, 2400}, {4, 2400}}));
+    const std::vector<Push> pushes = recorder->pushes();
+    ASSERT_EQ(pushes.size(), 6u);
+    EXPECT_EQ(pushes[4].first, 0u);
+    // The margin, the headroom and the 40 ms or more the stream was dry.
+    EXPECT_GE(pushes[4].second, margin + 48u * (vyx::AUDIO_PLAYBACK_MARGIN_HEADROOM_MS + 40));
+    EXPECT_LE(pushes[4].second, 48u * vyx::AUDIO_PLAYBACK_MARGIN_MAX_MS);
+    EXPECT_EQ(pushes[5], Push(4, 2400));
+    EXPECT_EQ(p_viewer.m_audioMargin.getBreaks(), 1u);
     ASSERT_TRUE(waitFor(10000, [&] { return p_connection.acks().size() >= 4; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(p_connection.acks(), (std::vector<std::string>{"5/1", "5/2", "5/3", "5/4"}));
+  });
+}
+
+// A mute track is played as silence of the length that brings the sound queued ahead to the
+// margin, and that silence answers for it; one that finds more than its length queued past the
+// margin is not played at all and is answered at once.
+TEST_F(AudioPlaybackTest, AMuteTrackIsPlayedAsSilenceThatAnswersForIt) {
+  runInChild([](vyx::Viewer& p_viewer, AudioConnection& p_connection) {
+    auto* recorder = new PushRecordingContext(p_viewer.m_audioContext);
+    p_viewer.m_audioContext = recorder;
+    using Push = std::pair<uint64_t, uint64_t>;
+    const auto mute = [] {
+      return zor_sample_test::makeTrack(2400, 48000, AudioFormatEnum::INT_16_LE, AudioModelEnum::STEREO,
+                                        AudioOrderEnum::STEREO_L_R, std::vector<uint8_t>(2400 * 4, 0));
+    };
+    EXPECT_TRUE(receive(p_connection, 6, 1, tone(AudioModelEnum::STEREO, 2, 400)));
+    EXPECT_TRUE(receive(p_connection, 6, 2, mute()));
+    const std::vector<Push> pushes = recorder->pushes();
+    ASSERT_EQ(pushes.size(), 2u);
+    EXPECT_EQ(pushes[1], Push(1, 19200));
+    EXPECT_EQ(p_connection.acks(), std::vector<std::string>{"6/2"});
+    ASSERT_TRUE(waitFor(10000, [&] { return p_viewer.m_audioMargin.getQueuedBuffers() == 0; }));
+    const size_t before = recorder->pushes().size();
+    EXPECT_TRUE(receive(p_connection, 6, 3, tone(AudioModelEnum::STEREO, 2, 50)));
+    ASSERT_TRUE(waitFor(10000, [&] { return p_viewer.m_audioMargin.getLead(zor_getCurrentTime()) < 30000000; }));
+    EXPECT_TRUE(receive(p_connection, 6, 4, mute()));
+    const std::vector<Push> after = recorder->pushes();
+    ASSERT_EQ(after.size(), before + 3);
+    EXPECT_EQ(after.back().first, 4u);
+    // Its 50 ms and what the margin lacks of the sound queued ahead.
+    EXPECT_GT(after.back().second, 2400u);
+    ASSERT_TRUE(waitFor(10000, [&] { return p_connection.acks().size() >= 4; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(p_connection.acks(), (std::vector<std::string>{"6/2", "6/1", "6/3", "6/4"}));
   });
 }
 
