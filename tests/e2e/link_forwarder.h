@@ -2,7 +2,8 @@
 // its own forwards each connection made to it to the server's port, both ways, from a thread of
 // its own. Paused, it neither reads nor writes either way, so the bytes on their way stay in the
 // sockets' buffers and both ends see nothing more, as over a link that went down; resumed, it goes
-// on where it stopped, the held bytes first.
+// on where it stopped, the held bytes first. Dropped, every connection it forwards ends at once,
+// at both ends, as over a line that was cut, and the next connection made to it is forwarded anew.
 //
 // A plain class without a test framework; every wait is bounded and it stops by itself with its
 // owner.
@@ -49,11 +50,7 @@ class LinkForwarder {
     if (m_thread.joinable()) {
       m_thread.join();
     }
-    for (Pair& pair : m_pairs) {
-      close(pair.ends[0].fd);
-      close(pair.ends[1].fd);
-    }
-    m_pairs.clear();
+    closePairs();
     if (m_listener >= 0) {
       close(m_listener);
       m_listener = -1;
@@ -63,6 +60,7 @@ class LinkForwarder {
   uint16_t port() const { return m_port; }
   void pause() { m_paused.store(true); }
   void resume() { m_paused.store(false); }
+  void drop() { m_drop.store(true); }
   // The connections forwarded so far, ended ones included.
   uint32_t connections() const { return m_connections.load(); }
 
@@ -129,8 +127,19 @@ class LinkForwarder {
     return true;
   }
 
+  void closePairs() {
+    for (Pair& pair : m_pairs) {
+      close(pair.ends[0].fd);
+      close(pair.ends[1].fd);
+    }
+    m_pairs.clear();
+  }
+
   void run() {
     while (!m_stop.load()) {
+      if (m_drop.exchange(false)) {
+        closePairs();
+      }
       std::vector<pollfd> ready = {{m_listener, POLLIN, 0}};
       const bool paused = m_paused.load();
       for (Pair& pair : m_pairs) {
@@ -179,6 +188,7 @@ class LinkForwarder {
   std::vector<Pair> m_pairs;
   std::atomic<bool> m_stop{false};
   std::atomic<bool> m_paused{false};
+  std::atomic<bool> m_drop{false};
   std::atomic<uint32_t> m_connections{0};
   std::thread m_thread;
 };

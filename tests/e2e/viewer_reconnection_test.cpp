@@ -170,35 +170,6 @@ class ViewerReconnection : public ViewerRoad {
     }
   }
 
-  // The host page in the window: a strip left of its widgets shows nothing but the page's light
-  // background, where the running page shows the remote picture. A small grab, so that the wait
-  // looks often.
-  bool showsHostPage(unsigned long p_window) {
-    const RgbPicture strip = grabDrawable(m_viewerDesktop.connection(), p_window, 11, 133, 200, 300);
-    if (strip.empty()) {
-      return false;
-    }
-    size_t light = 0;
-    for (size_t i = 0; i + 2 < strip.rgb.size(); i += 3) {
-      light += std::abs(strip.rgb[i] - 193) <= 8 && std::abs(strip.rgb[i + 1] - 207) <= 8 &&
-                       std::abs(strip.rgb[i + 2] - 253) <= 8
-                   ? 1
-                   : 0;
-    }
-    return light * 100 >= strip.rgb.size() / 3 * 95;
-  }
-
-  bool waitForHostPage(unsigned long p_window, std::chrono::milliseconds p_timeout) {
-    const auto deadline = std::chrono::steady_clock::now() + p_timeout;
-    do {
-      if (showsHostPage(p_window)) {
-        return true;
-      }
-      std::this_thread::sleep_for(20ms);
-    } while (std::chrono::steady_clock::now() < deadline);
-    return false;
-  }
-
   // What the viewer and the sanitizers said, for a failure's message.
   std::string viewerOutput() const {
     return "--- log\n" + m_viewer.logText() + "--- stderr\n" + zor_road::tailOf(stderrPath(), 80) + "--- server\n" +

@@ -197,7 +197,8 @@ void asyncShowCurrentGuiPage(AsyncData*, TaskQueue*) {
   applyPageScaling(*viewer);
   restorePlainCaption(*viewer);
   LockGuard<RecursiveMutex> lock(viewer->m_guiMutex);
-  // A connection has just reached the running page: its first frame shows its figures.
+  // A connection has just reached the running page: its figures start afresh, shown at its first
+  // frame.
   if (viewer->m_currentGuiPage != nullptr && viewer->m_currentGuiPage == viewer->m_guiPages[kRunningPage]) {
     restartMetrics(*viewer);
   }

@@ -248,24 +248,39 @@ void uploadFrame(Viewer& p_viewer, IDeviceImageTexture2D* p_device, const Rect<i
   }
 }
 
-// Counts one presented frame and queues the report of the frames and the latency: at the first
-// frame of a connection, then once a second. A desktop that does not change sends one frame and
-// nothing after it, so waiting a second for the first report would leave it without figures.
-void countPresentedFrame(Viewer& p_viewer) {
-  ++p_viewer.m_presentedFrames;
-  const int64_t now = zor_getCurrentTime();
-  if (p_viewer.m_metricsReported && now - p_viewer.m_lastMetricsTime <= kMetricsPeriod) {
-    return;
-  }
-  p_viewer.m_metricsReported = TRUE;
-  p_viewer.m_lastMetricsTime = now;
+// Queues the report of the frames presented and the round trips measured since the last report.
+// A second without a round trip keeps the last figure: its answer is late, or the line is down,
+// and neither makes the line any faster.
+void reportMetrics(Viewer& p_viewer, int64_t p_now) {
+  p_viewer.m_lastMetricsTime = p_now;
   const uint32_t count = p_viewer.m_latencyCount.exchange(0);
   const uint64_t sum = p_viewer.m_latencySum.exchange(0);
+  if (count != 0) {
+    p_viewer.m_networkLatency = static_cast<uint32_t>(sum / count);
+  }
   RefPtr<UpdateMetricsAsyncData> data = RefPtr<UpdateMetricsAsyncData>::adopt(new UpdateMetricsAsyncData());
   data->m_framerate = p_viewer.m_presentedFrames;
-  data->m_networkLatency = count == 0 ? 0 : static_cast<uint32_t>(sum / count);
+  data->m_networkLatency = p_viewer.m_networkLatency;
   p_viewer.m_taskQueue.pushBackNewTask(&asyncUpdateMetrics, data.get(), FALSE, 0);
   p_viewer.m_presentedFrames = 0;
+}
+
+// Counts one presented frame; a connection's first reports at once, so that its figures come with
+// its picture rather than up to a second after it.
+void countPresentedFrame(Viewer& p_viewer) {
+  ++p_viewer.m_presentedFrames;
+  if (!p_viewer.m_firstFrameReported) {
+    p_viewer.m_firstFrameReported = TRUE;
+    reportMetrics(p_viewer, zor_getCurrentTime());
+  }
+}
+
+// The running page is the one the GUI engine shows. A connection that reaches it has the page
+// taken, and its figures started afresh, in a task of the main thread: until that task runs, what
+// a report would hold belongs to the connection before. Main thread.
+zor::bool_t isRunningPageShown(Viewer& p_viewer) {
+  const IScene* running = p_viewer.m_guiPages[3];
+  return running != nullptr && p_viewer.m_guiEngine2D->getCurrentGuiPage(FALSE) == running ? TRUE : FALSE;
 }
 
 // What of each taken record reaches the device: its changed area less what the records after it,
@@ -543,14 +558,18 @@ zor::bool_t connectionEventUpdateNetworkLatency(IClientToServerRemoteConnection*
 
 void restartMetrics(Viewer& p_viewer) {
   p_viewer.m_presentedFrames = 0;
-  p_viewer.m_metricsReported = FALSE;
+  p_viewer.m_firstFrameReported = FALSE;
+  p_viewer.m_lastMetricsTime = zor_getCurrentTime();
+  // The round trips not reported yet were measured on the connection before, and its last figure
+  // says nothing of this one's line.
+  (void)p_viewer.m_latencyCount.exchange(0);
+  (void)p_viewer.m_latencySum.exchange(0);
+  p_viewer.m_networkLatency = 0;
 }
 
 void startMainLoopTiming(Viewer& p_viewer) {
-  const int64_t now = zor_getCurrentTime();
   restartMetrics(p_viewer);
-  p_viewer.m_lastMetricsTime = now;
-  p_viewer.m_previousIterationTime = now;
+  p_viewer.m_previousIterationTime = p_viewer.m_lastMetricsTime;
   // Keys and pointer events are read by the loop's own pump, so a wait that only frames and tasks
   // end would hold them until its time-out.
   (void)zor_startDisplayInputWake(p_viewer.m_systemDisplay, &p_viewer.m_mainLoopEvent);
@@ -593,6 +612,12 @@ zor::bool_t iterateMainLoop(Viewer& p_viewer) {
     if (uploadFrames(p_viewer, device, taken)) {
       // One frame shown, however many were taken.
       countPresentedFrame(p_viewer);
+    }
+    // Once a second whether frames come or not: a desktop that does not change sends no frame after
+    // its first, and the latency shown must still follow the line.
+    const int64_t now = zor_getCurrentTime();
+    if (now - p_viewer.m_lastMetricsTime > kMetricsPeriod && isRunningPageShown(p_viewer)) {
+      reportMetrics(p_viewer, now);
     }
     if (!taken.isEmpty()) {
       p_viewer.m_redrawFlag.exchange(1);

@@ -2,10 +2,10 @@
 // turn of the main loop takes every whole frame waiting, uploads their changed rectangles into the
 // running page's texture (what a later frame of the turn changes again only once), draws the
 // current page, which shows the newest of them, when something changed, acknowledges each
-// completed frame, shown or dropped, reports frame rate and latency at a connection's first frame
-// and then once a second, runs the queued tasks and sleeps on the main-loop event for up to 33 ms,
-// which every frame slice, task and input ends. Beside it the handlers through which the window
-// and the GUI engine drive the loop.
+// completed frame, shown or dropped, reports frame rate and latency once a second while the running
+// page shows, frames or none, and at once at a connection's first frame, runs the queued tasks and
+// sleeps on the main-loop event for up to 33 ms, which every frame slice, task and input ends.
+// Beside it the handlers through which the window and the GUI engine drive the loop.
 #pragma once
 
 #include "apps/vyxviewer/process/viewer.h"
@@ -36,8 +36,8 @@ zor::bool_t iterateMainLoop(Viewer& p_viewer);
 // Sets the main loop's timing values from the current time, just before the loop starts, and has
 // the display's input end the loop's idle waits from then on.
 void startMainLoopTiming(Viewer& p_viewer);
-// The next presented frame reports at once, counted from nothing: the first frame of a connection
-// just shown on the running page. Main thread.
+// The figures start from nothing, the round trips not reported yet dropped, and the next
+// presented frame reports at once: a connection has just reached the running page. Main thread.
 void restartMetrics(Viewer& p_viewer);
 
 // The caption and frame-rate log line of one second's report.

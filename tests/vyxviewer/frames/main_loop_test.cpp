@@ -276,6 +276,58 @@ TEST_F(MainLoopTest, TheFirstFrameAndThenEachSecondReportTheFramesAndTheLatencyI
   std::remove(logPath.c_str());
 }
 
+// While the running page shows, a second reports whether a frame came or not: the mean of its
+// round trips, or the last figure when it measured none. Off the running page nothing is reported,
+// and a connection that reaches it again starts from nothing: the round trips measured since the
+// last report, and the last figure, belong to the connection before.
+TEST_F(MainLoopTest, EachSecondOfTheRunningPageReportsItsRoundTripsAndANewConnectionStartsAfresh) {
+  constexpr int64_t kSecond = 1000000001LL;
+  const struct {
+    const char* m_name;
+    uint32_t m_status;  // a connection status the step starts with; 0 for none
+    std::vector<uint32_t> m_latencies;
+    int m_frames;
+    int64_t m_advance;
+    const char* m_figures;  // null: no report
+  } steps[] = {
+      {"round trips and no frame", 0, {3, 6}, 0, kSecond, "Framerate: 0 fps, Network Latency : 4 ms"},
+      {"no round trip keeps the last figure", 0, {}, 0, kSecond, "Framerate: 0 fps, Network Latency : 4 ms"},
+      {"within the second, round trips and no frame", 0, {9}, 0, kSecond / 2, nullptr},
+      {"off the running page", 1, {50}, 0, kSecond, nullptr},
+      {"a new connection's first frame", 4, {}, 1, 0, "Framerate: 1 fps, Network Latency : 0 ms"},
+  };
+  // The loop's first frame has had its report.
+  receiveNew(kScreenWidth, kScreenHeight, kBlue, 1);
+  ASSERT_TRUE(turn());
+  ASSERT_EQ(m_scriptedWindow->m_captionUpdates, 1);
+  uint64_t id = 2;
+  int updates = 1;
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.m_name);
+    if (step.m_status != 0) {
+      // The turn that takes the page, before which the chosen page is the running page already.
+      EXPECT_TRUE(vyx::connectionEventStatus(m_connection, step.m_status));
+      ASSERT_TRUE(turn());
+    }
+    for (uint32_t latency : step.m_latencies) {
+      EXPECT_TRUE(vyx::connectionEventUpdateNetworkLatency(m_connection, latency));
+    }
+    for (int i = 0; i < step.m_frames; ++i) {
+      receiveNew(kScreenWidth, kScreenHeight, kBlue, id++);
+      ASSERT_TRUE(turn());
+    }
+    testClock().add(step.m_advance);
+    ASSERT_TRUE(turn());
+    if (step.m_figures != nullptr) {
+      EXPECT_EQ(m_scriptedWindow->m_captionUpdates, ++updates);
+      EXPECT_EQ(std::string(m_scriptedWindow->m_caption.getData()),
+                std::string("VYX Viewer 2026.1 (") + step.m_figures + ")");
+    } else {
+      EXPECT_EQ(m_scriptedWindow->m_captionUpdates, updates);
+    }
+  }
+}
+
 TEST_F(MainLoopTest, AHiddenWindowSkipsOnlyTheDrawing) {
   const struct {
     const char* m_name;
