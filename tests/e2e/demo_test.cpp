@@ -240,6 +240,15 @@ Window waitForShownDesktop(Display* p_display, double p_seconds) {
   return 0;
 }
 
+// Starts the demo on X display p_name and waits until the viewer's window on it, seen through
+// p_display, shows the demo desktop; that window, or 0 when the demo did not get so far in time.
+Window startShownDemo(const std::string& p_name, Display* p_display, DemoRun& p_demo) {
+  if (!p_demo.start(p_name) || !p_demo.waitForOutput("viewer started", 30.0)) {
+    return 0;
+  }
+  return waitForShownDesktop(p_display, 30.0);
+}
+
 TEST(Demo, WithoutADisplayItWritesTheViewersWindowShowingTheDemoDesktop) {
   DemoRun demo;
   ASSERT_TRUE(demo.start(std::string()));
@@ -268,14 +277,11 @@ TEST(Demo, WithoutADisplayItWritesTheViewersWindowShowingTheDemoDesktop) {
 TEST(Demo, OnADisplayTypedKeysReachTheDemoDesktopAndClosingTheViewerEndsTheDemo) {
   zor_system_test::XvfbServer xvfb(personsScreen());
   ASSERT_FALSE(xvfb.getDisplay().empty());
-  DemoRun demo;
-  ASSERT_TRUE(demo.start(xvfb.getDisplay()));
-  ASSERT_TRUE(demo.waitForOutput("viewer started", 30.0)) << demo.output();
-
   Display* display = XOpenDisplay(xvfb.getDisplay().c_str());
   ASSERT_NE(display, nullptr);
+  DemoRun demo;
   // Typed once the remote desktop is shown.
-  const Window window = waitForShownDesktop(display, 30.0);
+  const Window window = startShownDemo(xvfb.getDisplay(), display, demo);
   ASSERT_NE(window, 0u) << demo.output();
   const std::string type = "DISPLAY=" + xvfb.getDisplay() + " xdotool windowfocus --sync " + std::to_string(window) +
                            " type --delay 50 hi";
@@ -312,12 +318,10 @@ class DemoEndingTest : public testing::TestWithParam<DemoEnding> {};
 TEST_P(DemoEndingTest, EndsWithStatusZeroEveryProcessItStartedReapedAndItsDirectoryRemoved) {
   zor_system_test::XvfbServer xvfb(personsScreen());
   ASSERT_FALSE(xvfb.getDisplay().empty());
-  DemoRun demo;
-  ASSERT_TRUE(demo.start(xvfb.getDisplay()));
-  ASSERT_TRUE(demo.waitForOutput("viewer started", 30.0)) << demo.output();
   Display* display = XOpenDisplay(xvfb.getDisplay().c_str());
   ASSERT_NE(display, nullptr);
-  const Window window = waitForShownDesktop(display, 30.0);
+  DemoRun demo;
+  const Window window = startShownDemo(xvfb.getDisplay(), display, demo);
   XCloseDisplay(display);
   ASSERT_NE(window, 0u) << demo.output();
   const std::string directory = demoDirectory(demo.output());

@@ -2,10 +2,10 @@
 // test's own with a null sink, paplay playing a 1 kHz tone into it, the loopback server capturing
 // it with its audio grabber, and the viewer playing what it receives through OpenAL Soft into a
 // WAVE file, or into a channel of the server's sink that the capture leaves out, which parecord
-// records beside the server's. The tone must come out at its pitch, a steady tone without a gap,
-// soon enough after the server's sink for a viewer to hear it with the picture, each track the
-// server sends must be acknowledged once, and a viewer started without sound must be sent no track
-// at all.
+// records beside the server's. The tone must come out at its pitch, a steady tone that breaks at
+// most once (where a late track grows the viewer's playback margin), soon enough after the
+// server's sink for a viewer to hear it with the picture, each track the server sends must be
+// acknowledged once, and a viewer started without sound must be sent no track at all.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>

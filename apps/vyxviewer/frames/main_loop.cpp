@@ -248,19 +248,15 @@ void uploadFrame(Viewer& p_viewer, IDeviceImageTexture2D* p_device, const Rect<i
   }
 }
 
-// Queues the report of the frames presented and the round trips measured since the last report.
-// A second without a round trip keeps the last figure: its answer is late, or the line is down,
-// and neither makes the line any faster.
+// Queues the report of the frames presented and the mean of the round trips measured since the
+// last report, 0 when there was none.
 void reportMetrics(Viewer& p_viewer, int64_t p_now) {
   p_viewer.m_lastMetricsTime = p_now;
   const uint32_t count = p_viewer.m_latencyCount.exchange(0);
   const uint64_t sum = p_viewer.m_latencySum.exchange(0);
-  if (count != 0) {
-    p_viewer.m_networkLatency = static_cast<uint32_t>(sum / count);
-  }
   RefPtr<UpdateMetricsAsyncData> data = RefPtr<UpdateMetricsAsyncData>::adopt(new UpdateMetricsAsyncData());
   data->m_framerate = p_viewer.m_presentedFrames;
-  data->m_networkLatency = p_viewer.m_networkLatency;
+  data->m_networkLatency = count == 0 ? 0 : static_cast<uint32_t>(sum / count);
   p_viewer.m_taskQueue.pushBackNewTask(&asyncUpdateMetrics, data.get(), FALSE, 0);
   p_viewer.m_presentedFrames = 0;
 }
@@ -560,11 +556,9 @@ void restartMetrics(Viewer& p_viewer) {
   p_viewer.m_presentedFrames = 0;
   p_viewer.m_firstFrameReported = FALSE;
   p_viewer.m_lastMetricsTime = zor_getCurrentTime();
-  // The round trips not reported yet were measured on the connection before, and its last figure
-  // says nothing of this one's line.
+  // The round trips not reported yet were measured on the connection before.
   (void)p_viewer.m_latencyCount.exchange(0);
   (void)p_viewer.m_latencySum.exchange(0);
-  p_viewer.m_networkLatency = 0;
 }
 
 void startMainLoopTiming(Viewer& p_viewer) {
@@ -674,9 +668,14 @@ void asyncUpdateMetrics(AsyncData* p_asyncData, TaskQueue* p_taskQueue) {
   }
   if (viewer->m_window != nullptr && runningPage) {
     LockGuard<RecursiveMutex> lock(viewer->m_windowMutex);
-    viewer->m_window->setCaption(String::newFormatted("VYX Viewer 2026.1 (Framerate: %lld fps, Network Latency : %u ms)",
-                                                      (long long)data->m_framerate, data->m_networkLatency));
-    viewer->m_window->updateCaption();
+    const String caption = String::newFormatted("VYX Viewer 2026.1 (Framerate: %lld fps, Network Latency : %u ms)",
+                                                (long long)data->m_framerate, data->m_networkLatency);
+    // A still desktop reports the same figures second after second; setting them again would only
+    // send the window manager a change, and the loop the events it answers with.
+    if (!(viewer->m_window->getCaption() == caption.getData())) {
+      viewer->m_window->setCaption(caption);
+      viewer->m_window->updateCaption();
+    }
   }
   if (viewer->m_framerateLog != nullptr) {
     String line;

@@ -210,9 +210,6 @@ class Viewer {
   int64_t m_lastMetricsTime = 0;
   // FALSE until the connection on the running page has presented its first frame.
   zor::bool_t m_firstFrameReported = FALSE;
-  // The latency the caption shows, in milliseconds: the mean of the last second that measured a
-  // round trip on this connection, 0 before its first.
-  uint32_t m_networkLatency = 0;
   int64_t m_previousIterationTime = 0;
 
   // -- What the main loop has already warned about, so that a stream of frames logs it once ---

@@ -277,9 +277,9 @@ TEST_F(MainLoopTest, TheFirstFrameAndThenEachSecondReportTheFramesAndTheLatencyI
 }
 
 // While the running page shows, a second reports whether a frame came or not: the mean of its
-// round trips, or the last figure when it measured none. Off the running page nothing is reported,
-// and a connection that reaches it again starts from nothing: the round trips measured since the
-// last report, and the last figure, belong to the connection before.
+// round trips, 0 when it measured none. Off the running page nothing is reported, and a connection
+// that reaches it again starts from nothing: the round trips measured since the last report belong
+// to the connection before.
 TEST_F(MainLoopTest, EachSecondOfTheRunningPageReportsItsRoundTripsAndANewConnectionStartsAfresh) {
   constexpr int64_t kSecond = 1000000001LL;
   const struct {
@@ -291,7 +291,8 @@ TEST_F(MainLoopTest, EachSecondOfTheRunningPageReportsItsRoundTripsAndANewConnec
     const char* m_figures;  // null: no report
   } steps[] = {
       {"round trips and no frame", 0, {3, 6}, 0, kSecond, "Framerate: 0 fps, Network Latency : 4 ms"},
-      {"no round trip keeps the last figure", 0, {}, 0, kSecond, "Framerate: 0 fps, Network Latency : 4 ms"},
+      {"no round trip", 0, {}, 0, kSecond, "Framerate: 0 fps, Network Latency : 0 ms"},
+      {"round trips again", 0, {5}, 0, kSecond, "Framerate: 0 fps, Network Latency : 5 ms"},
       {"within the second, round trips and no frame", 0, {9}, 0, kSecond / 2, nullptr},
       {"off the running page", 1, {50}, 0, kSecond, nullptr},
       {"a new connection's first frame", 4, {}, 1, 0, "Framerate: 1 fps, Network Latency : 0 ms"},

@@ -99,6 +99,20 @@ void layoutOf(MaterialFixture& p_fixture, std::vector<std::pair<VertexAttributeF
   }
 }
 
+// The generator refuses the material that p_build makes, with a WARN naming p_line, and writes
+// neither text.
+void expectRefused(const std::function<void(MaterialFixture&)>& p_build, const std::string& p_line) {
+  MaterialFixture fixture;
+  p_build(fixture);
+  bool answer = true;
+  const std::string log = captureStdout([&] { answer = fixture.generate(); });
+  EXPECT_FALSE(answer);
+  EXPECT_TRUE(contains(log, "WARN")) << log;
+  EXPECT_TRUE(contains(log, p_line)) << log;
+  EXPECT_TRUE(fixture.m_vertex.empty());
+  EXPECT_TRUE(fixture.m_fragment.empty());
+}
+
 const auto V2 = VariableTypeEnum::ZOR_VARIABLE_VECTOR2_FLOAT;
 const auto V3 = VariableTypeEnum::ZOR_VARIABLE_VECTOR3_FLOAT;
 const auto V4 = VariableTypeEnum::ZOR_VARIABLE_VECTOR4_FLOAT;
@@ -570,15 +584,7 @@ TEST_F(GLSLGeneratorTest, ALayoutTheVertexTextCannotReadIsRefusedNamingTheAttrib
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.m_name);
-    MaterialFixture fixture;
-    layoutOf(fixture, row.m_layout);
-    bool answer = true;
-    const std::string log = captureStdout([&] { answer = fixture.generate(); });
-    EXPECT_FALSE(answer);
-    EXPECT_TRUE(contains(log, "WARN")) << log;
-    EXPECT_TRUE(contains(log, row.m_line)) << log;
-    EXPECT_TRUE(fixture.m_vertex.empty());
-    EXPECT_TRUE(fixture.m_fragment.empty());
+    expectRefused([&](MaterialFixture& p_fixture) { layoutOf(p_fixture, row.m_layout); }, row.m_line);
     if (!row.m_mend.empty()) {
       MaterialFixture whole;
       layoutOf(whole, row.m_layout);
@@ -790,15 +796,7 @@ TEST_F(GLSLGeneratorTest, AUniformBlockNameThatGLSLOrTheTextsReserveIsRefusedNam
   };
   for (const auto& row : refused) {
     SCOPED_TRACE(row.m_line);
-    MaterialFixture fixture;
-    uniformBlock(fixture, row.m_block);
-    bool answer = true;
-    const std::string log = captureStdout([&] { answer = fixture.generate(); });
-    EXPECT_FALSE(answer);
-    EXPECT_TRUE(contains(log, "WARN")) << log;
-    EXPECT_TRUE(contains(log, row.m_line)) << log;
-    EXPECT_TRUE(fixture.m_vertex.empty());
-    EXPECT_TRUE(fixture.m_fragment.empty());
+    expectRefused([&](MaterialFixture& p_fixture) { uniformBlock(p_fixture, row.m_block); }, row.m_line);
   }
 
   const UniformBlock accepted[] = {
