@@ -30,7 +30,7 @@
 
 namespace vyx {
 
-constexpr int64_t AUDIO_PLAYBACK_MARGIN_MIN_MS = 30;
+constexpr int64_t AUDIO_PLAYBACK_MARGIN_MIN_MS = 40;
 constexpr int64_t AUDIO_PLAYBACK_MARGIN_MAX_MS = 250;
 constexpr int64_t AUDIO_PLAYBACK_MARGIN_HEADROOM_MS = 20;
 constexpr int64_t AUDIO_PLAYBACK_MARGIN_HOLD_S = 20;
