@@ -457,7 +457,9 @@ class ViewerSoundInPulseAudio : public ViewerSound {
   // What came of a tone played into the server's sink.
   struct ToneRun {
     ToneFigures heard;
+    // The highest sample of the viewer's sound and of the server's sink.
     float peak = 0;
+    float servedPeak = 0;
     std::vector<std::pair<size_t, size_t>> gaps;
     std::string gapText;
     double gapSeconds = 0;
@@ -513,6 +515,9 @@ class ViewerSoundInPulseAudio : public ViewerSound {
     }
     run.margin = highestPlaybackMargin(run.log);
     const WaveSound served = readWave(m_wave, SERVER_CHANNEL);
+    for (float sample : served.samples) {
+      run.servedPeak = std::max(run.servedPeak, std::fabs(sample));
+    }
     const auto [servedFirst, servedLast] = toneSpan(served);
     const auto [playedFirst, playedLast] = toneSpan(sound);
     if (!served.problem.empty() || servedFirst >= servedLast) {
@@ -525,7 +530,8 @@ class ViewerSoundInPulseAudio : public ViewerSound {
                   std::to_string(run.end) + " s after the server's sink had them, the margin grew to " +
                   std::to_string(run.margin) + " s and the tone broke " + std::to_string(run.gaps.size()) +
                   " times for " + std::to_string(run.gapSeconds) + " s, on a machine that gave a thread of the test " +
-                  std::to_string(run.coreShare) + " of a core";
+                  std::to_string(run.coreShare) + " of a core, its peak " + std::to_string(run.peak) +
+                  " where the server's sink had " + std::to_string(run.servedPeak);
     return run;
   }
 
@@ -545,7 +551,7 @@ TEST_F(ViewerSoundInPulseAudio, AFourSecondToneArrivesWholeSoonAfterTheServersSi
   }
   std::cout << "figures: " << run.figures << std::endl;
   EXPECT_NEAR(run.heard.frequency, 700.0, 15.0);
-  EXPECT_NEAR(run.peak, 0.5, 0.15);
+  EXPECT_NEAR(run.peak, 0.5, 0.15) << run.figures << "\n" << run.log;
   EXPECT_GE(run.heard.audibleSeconds, 3.5);
   EXPECT_LE(run.heard.audibleSeconds, 4.2);
   EXPECT_LE(run.gaps.size(), 1u) << "gaps at seconds from the tone's start: " << run.gapText << "\n" << run.log;
