@@ -226,10 +226,12 @@ zor::bool_t connectionEventReceiveAudioTrack(IClientToServerRemoteConnection* p_
   }
 
   const int64_t duration = durationOf(p_track);
-  const PlaybackMarginStep step = viewer->m_audioMargin.arrive(zor_getCurrentTime(), duration, p_track->isMute(), endsQuiet(p_track));
+  const bool_t mute = p_track->isMute();
+  const PlaybackMarginStep step =
+      viewer->m_audioMargin.arrive(zor_getCurrentTime(), duration, mute, mute ? TRUE : endsQuiet(p_track));
   logMarginStep(step);
   TrackAckData* trackAckData = newTrackAckData(p_connection, p_streamID, p_trackID);
-  if (p_track->isMute()) {
+  if (mute) {
     // Played as the silence the margin asks in its place, which carries its acknowledgement.
     if (step.m_silenceInstead == 0 || !queueSilence(*viewer, p_track, step.m_silenceInstead, trackAckData)) {
       sendAudioTrackAck(p_connection, p_streamID, p_trackID);
