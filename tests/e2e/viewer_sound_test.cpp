@@ -565,7 +565,7 @@ TEST_F(ViewerSoundInPulseAudio, AFourSecondToneArrivesWholeSoonAfterTheServersSi
   const double allowed =
       0.15 + (run.margin - vyx::AUDIO_PLAYBACK_MARGIN_MIN_MS / 1000.0) + (run.coreShare < 0.8 ? 0.1 : 0.0);
   EXPECT_GT(run.start, 0.0) << run.figures;
-  EXPECT_LE(run.start, allowed) << run.figures;
+  EXPECT_LE(run.start, allowed) << run.figures << "\n" << run.log << serverLog();
   EXPECT_LE(run.end, allowed + run.gapSeconds) << run.figures;
   EXPECT_LE(run.margin, vyx::AUDIO_PLAYBACK_MARGIN_MAX_MS / 1000.0) << run.figures;
 }

@@ -330,12 +330,34 @@ TEST_F(OpenALDeviceTest, PlayingSeveralQueuesStopsAtTheFirstUnknownSource) {
   }
   const std::string log = captureStdout([&] { EXPECT_FALSE(m_device->playSoundsInSourceQueue(ids)); });
   EXPECT_TRUE(contains(log, "Unable to find soundSourceID:99")) << log;
-  EXPECT_EQ(m_fake.log(), "alSourcePlay(103)\n");
+  EXPECT_EQ(m_fake.log(), "alSourcePlayv(103)\n");
   // A source that plays already is left alone.
   zor::Array<uint32_t> again;
   again.pushBack(3);
   EXPECT_TRUE(m_device->playSoundsInSourceQueue(again));
   EXPECT_EQ(m_fake.log(), "");
+}
+
+// A stream's channels start in one call, on the same sample of the library's mix: started one by
+// one, the mixer could run between two of them and leave a channel a mixing period behind.
+TEST_F(OpenALDeviceTest, TheSourcesOfAStreamStartInOneCallAndAPlayingOneIsLeftAlone) {
+  initialize();
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(streamSource(), static_cast<uint32_t>(i + 1));
+  }
+  (void)m_fake.log();
+  zor::Array<uint32_t> all;
+  for (uint32_t id : {1u, 2u, 3u}) {
+    all.pushBack(id);
+  }
+  EXPECT_TRUE(m_device->playSoundsInSourceQueue(all));
+  EXPECT_EQ(m_fake.log(), "alSourcePlayv(101,102,103)\n");
+  // Two that ran dry start again together; the one still playing is not started over.
+  m_fake.raiseState(101, 0x1014);
+  m_fake.raiseState(103, 0x1014);
+  (void)m_fake.log();
+  EXPECT_TRUE(m_device->playSoundsInSourceQueue(all));
+  EXPECT_EQ(m_fake.log(), "alSourcePlayv(101,103)\n");
 }
 
 TEST_F(OpenALDeviceTest, QueuedSoundsAreHandedBackInPushOrderOnTheEventThread) {

@@ -288,6 +288,19 @@ FAKEAL_EXPORT void alSourcePlay(ALuint p_source) {
   record(format("alSourcePlay(%u)", p_source));
 }
 
+#ifndef FAKEAL_WITHOUT_alSourcePlayv
+// Starts the sources in one step, as the library does: recorded as one call naming them all.
+FAKEAL_EXPORT void alSourcePlayv(ALsizei p_count, const ALuint* p_sources) {
+  std::lock_guard<std::recursive_mutex> guard(state().mutex);
+  std::string names;
+  for (ALsizei i = 0; i < p_count; ++i) {
+    state().sources[p_sources[i]].state = AL_PLAYING;
+    names += (i == 0 ? "" : ",") + std::to_string(p_sources[i]);
+  }
+  record("alSourcePlayv(" + names + ")");
+}
+#endif
+
 FAKEAL_EXPORT void alSourceStop(ALuint p_source) {
   std::lock_guard<std::recursive_mutex> guard(state().mutex);
   state().sources[p_source].state = AL_STOPPED;
@@ -567,10 +580,6 @@ void fakeal_stub_alGetSource3i() { record("alGetSource3i"); }
 #ifndef FAKEAL_WITHOUT_alGetSourceiv
 FAKEAL_EXPORT void fakeal_stub_alGetSourceiv() __asm__("alGetSourceiv");
 void fakeal_stub_alGetSourceiv() { record("alGetSourceiv"); }
-#endif
-#ifndef FAKEAL_WITHOUT_alSourcePlayv
-FAKEAL_EXPORT void fakeal_stub_alSourcePlayv() __asm__("alSourcePlayv");
-void fakeal_stub_alSourcePlayv() { record("alSourcePlayv"); }
 #endif
 #ifndef FAKEAL_WITHOUT_alSourceStopv
 FAKEAL_EXPORT void fakeal_stub_alSourceStopv() __asm__("alSourceStopv");

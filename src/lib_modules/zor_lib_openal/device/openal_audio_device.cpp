@@ -674,20 +674,32 @@ bool_t OpenALAudioDevice::playSoundsInSourceQueue(Array<uint32_t> p_sources) {
     ZOR_LOG_WARN("%s", NOT_INITIALIZED);
     return FALSE;
   }
+  // The sources are a stream's channels. Started one call at a time, the library's mixer may run
+  // between two calls and start the later source a mixing period (5 ms) behind the other: its
+  // channel then stays out of step for as long as the stream plays. One call starts them all on
+  // the same sample.
+  Array<ALuint> names;
+  bool_t found = TRUE;
   for (size_t i = 0; i < p_sources.getSize(); ++i) {
     SoundSource* soundSource = takeSource(p_sources[i], FALSE);
     if (soundSource == nullptr) {
       ZOR_LOG_WARN("Unable to find soundSourceID:%u", p_sources[i]);
-      return FALSE;
+      // The sources before it are still started; the ones after it are not touched.
+      found = FALSE;
+      break;
     }
     ALint state = AL_INITIAL;
     g_openAL.alGetSourcei(soundSource->m_alSource, AL_SOURCE_STATE, &state);
+    // A playing source is left alone: played again, it would start its queue over.
     if (state != AL_PLAYING) {
-      g_openAL.alSourcePlay(soundSource->m_alSource);
+      names.pushBack(soundSource->m_alSource);
     }
     soundSource->release();
   }
-  return TRUE;
+  if (names.getSize() > 0) {
+    g_openAL.alSourcePlayv(static_cast<ALsizei>(names.getSize()), names.getData());
+  }
+  return found;
 }
 
 // ---- Events ----
