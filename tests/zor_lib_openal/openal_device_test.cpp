@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -318,46 +319,35 @@ TEST_F(OpenALDeviceTest, EachSourceValueIsStoredAndSentUnderItsOwnParameter) {
   sound->release();
 }
 
-TEST_F(OpenALDeviceTest, PlayingSeveralQueuesStopsAtTheFirstUnknownSource) {
+// A stream's channels start in one call, on the same sample of the library's mix: started one by
+// one, the mixer could run between two of them and leave a channel a mixing period behind.
+TEST_F(OpenALDeviceTest, TheSourcesOfAStreamStartInOneCallUpToTheFirstUnknownSource) {
   initialize();
   for (int i = 0; i < 4; ++i) {
     ASSERT_EQ(streamSource(), static_cast<uint32_t>(i + 1));
   }
   (void)m_fake.log();
-  zor::Array<uint32_t> ids;
-  for (uint32_t id : {3u, 99u, 4u}) {
-    ids.pushBack(id);
-  }
-  const std::string log = captureStdout([&] { EXPECT_FALSE(m_device->playSoundsInSourceQueue(ids)); });
-  EXPECT_TRUE(contains(log, "Unable to find soundSourceID:99")) << log;
-  EXPECT_EQ(m_fake.log(), "alSourcePlayv(103)\n");
-  // A source that plays already is left alone.
-  zor::Array<uint32_t> again;
-  again.pushBack(3);
-  EXPECT_TRUE(m_device->playSoundsInSourceQueue(again));
-  EXPECT_EQ(m_fake.log(), "");
-}
-
-// A stream's channels start in one call, on the same sample of the library's mix: started one by
-// one, the mixer could run between two of them and leave a channel a mixing period behind.
-TEST_F(OpenALDeviceTest, TheSourcesOfAStreamStartInOneCallAndAPlayingOneIsLeftAlone) {
-  initialize();
-  for (int i = 0; i < 3; ++i) {
-    ASSERT_EQ(streamSource(), static_cast<uint32_t>(i + 1));
-  }
-  (void)m_fake.log();
-  zor::Array<uint32_t> all;
-  for (uint32_t id : {1u, 2u, 3u}) {
-    all.pushBack(id);
-  }
-  EXPECT_TRUE(m_device->playSoundsInSourceQueue(all));
+  const auto play = [&](std::initializer_list<uint32_t> p_ids) {
+    zor::Array<uint32_t> ids;
+    for (uint32_t id : p_ids) {
+      ids.pushBack(id);
+    }
+    return m_device->playSoundsInSourceQueue(ids);
+  };
+  EXPECT_TRUE(play({1, 2, 3}));
   EXPECT_EQ(m_fake.log(), "alSourcePlayv(101,102,103)\n");
   // Two that ran dry start again together; the one still playing is not started over.
   m_fake.raiseState(101, 0x1014);
   m_fake.raiseState(103, 0x1014);
   (void)m_fake.log();
-  EXPECT_TRUE(m_device->playSoundsInSourceQueue(all));
+  EXPECT_TRUE(play({1, 2, 3}));
   EXPECT_EQ(m_fake.log(), "alSourcePlayv(101,103)\n");
+  // The sources before an unknown one still start; the ones after it are not touched.
+  m_fake.raiseState(102, 0x1014);
+  (void)m_fake.log();
+  const std::string log = captureStdout([&] { EXPECT_FALSE(play({4, 99, 2})); });
+  EXPECT_TRUE(contains(log, "Unable to find soundSourceID:99")) << log;
+  EXPECT_EQ(m_fake.log(), "alSourcePlayv(104)\n");
 }
 
 TEST_F(OpenALDeviceTest, QueuedSoundsAreHandedBackInPushOrderOnTheEventThread) {
