@@ -7,8 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 namespace vyx {
@@ -105,6 +109,66 @@ std::string readDemoLine(int p_fd, double p_seconds) {
     line.push_back(c);
   }
   return std::string();
+}
+
+bool adoptOrphans() { return prctl(PR_SET_CHILD_SUBREAPER, 1) == 0; }
+
+namespace {
+
+// The children of this process, ended ones included, as /proc gives them.
+std::vector<pid_t> ownChildren() {
+  std::vector<pid_t> children;
+  const pid_t self = getpid();
+  std::error_code failed;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", failed)) {
+    const std::string name = entry.path().filename().string();
+    if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) {
+      continue;
+    }
+    std::ifstream file(entry.path() / "stat");
+    std::string stat;
+    std::getline(file, stat);
+    // "pid (name) state ppid ...", where the name may hold blanks and parentheses.
+    const size_t nameEnd = stat.rfind(')');
+    if (nameEnd == std::string::npos) {
+      continue;
+    }
+    char state = 0;
+    long parent = 0;
+    if (std::sscanf(stat.c_str() + nameEnd + 1, " %c %ld", &state, &parent) == 2 && parent == self) {
+      children.push_back(static_cast<pid_t>(std::stol(name)));
+    }
+  }
+  return children;
+}
+
+// Reaps every child that has ended; true once none is left.
+bool reapEnded() {
+  for (;;) {
+    const pid_t pid = waitpid(-1, nullptr, WNOHANG);
+    if (pid > 0) {
+      continue;
+    }
+    return pid < 0 && errno == ECHILD;
+  }
+}
+
+}  // namespace
+
+void reapOrphans(double p_seconds) {
+  const auto deadline = Clock::now() + std::chrono::duration<double>(p_seconds);
+  bool asked = false;
+  while (!reapEnded()) {
+    // Asked once to end, and killed once the time is up; one handed over meanwhile is too.
+    const bool late = Clock::now() >= deadline;
+    if (!asked || late) {
+      for (const pid_t pid : ownChildren()) {
+        kill(pid, late ? SIGKILL : SIGTERM);
+      }
+      asked = true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
 }
 
 std::string startDemoXvfb(DemoChild& p_child, int p_width, int p_height, const std::string& p_log,

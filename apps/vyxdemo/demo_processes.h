@@ -45,4 +45,12 @@ std::string startDemoXvfb(DemoChild& p_child, int p_width, int p_height, const s
 // Reads one line from p_fd within p_seconds; empty on time-out or end.
 std::string readDemoLine(int p_fd, double p_seconds);
 
+// Makes this process the one that a process its children started is handed to when that child
+// ends first, so that the demo can end it too; call it before the first child starts.
+bool adoptOrphans();
+
+// Once every DemoChild has stopped, ends and reaps the processes handed over to this one: waits
+// for them at most p_seconds after asking them to end (SIGTERM), then kills them.
+void reapOrphans(double p_seconds = 5.0);
+
 }  // namespace vyx

@@ -135,6 +135,11 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, onSignal);
   std::signal(SIGPIPE, SIG_IGN);
   XSetErrorHandler(ignoreXError);
+  // A process one of the children started and left behind comes to the demo, which ends it.
+  if (!vyx::adoptOrphans()) {
+    std::fprintf(stderr, "vyxdemo: unable to take in what its children leave behind\n");
+    return 1;
+  }
 
   char pattern[] = "/tmp/vyxdemo-XXXXXX";
   if (mkdtemp(pattern) == nullptr) {
@@ -307,6 +312,7 @@ int main(int argc, char** argv) {
     viewerX.stop();
     serverX.stop();
   }
+  vyx::reapOrphans();
   if (!failure.empty()) {
     std::fprintf(stderr, "vyxdemo: %s\n", failure.c_str());
     status = 1;
