@@ -115,10 +115,21 @@ bool adoptOrphans() { return prctl(PR_SET_CHILD_SUBREAPER, 1) == 0; }
 
 namespace {
 
-// The children of this process, ended ones included, as /proc gives them.
-std::vector<pid_t> ownChildren() {
+// Reaps every child that has ended; true once none is left.
+bool reapEnded() {
+  for (;;) {
+    const pid_t pid = waitpid(-1, nullptr, WNOHANG);
+    if (pid > 0) {
+      continue;
+    }
+    return pid < 0 && errno == ECHILD;
+  }
+}
+
+}  // namespace
+
+std::vector<pid_t> childrenOf(pid_t p_parent) {
   std::vector<pid_t> children;
-  const pid_t self = getpid();
   std::error_code failed;
   for (const auto& entry : std::filesystem::directory_iterator("/proc", failed)) {
     const std::string name = entry.path().filename().string();
@@ -135,25 +146,12 @@ std::vector<pid_t> ownChildren() {
     }
     char state = 0;
     long parent = 0;
-    if (std::sscanf(stat.c_str() + nameEnd + 1, " %c %ld", &state, &parent) == 2 && parent == self) {
+    if (std::sscanf(stat.c_str() + nameEnd + 1, " %c %ld", &state, &parent) == 2 && parent == p_parent) {
       children.push_back(static_cast<pid_t>(std::stol(name)));
     }
   }
   return children;
 }
-
-// Reaps every child that has ended; true once none is left.
-bool reapEnded() {
-  for (;;) {
-    const pid_t pid = waitpid(-1, nullptr, WNOHANG);
-    if (pid > 0) {
-      continue;
-    }
-    return pid < 0 && errno == ECHILD;
-  }
-}
-
-}  // namespace
 
 void reapOrphans(double p_seconds) {
   const auto deadline = Clock::now() + std::chrono::duration<double>(p_seconds);
@@ -162,7 +160,7 @@ void reapOrphans(double p_seconds) {
     // Asked once to end, and killed once the time is up; one handed over meanwhile is too.
     const bool late = Clock::now() >= deadline;
     if (!asked || late) {
-      for (const pid_t pid : ownChildren()) {
+      for (const pid_t pid : childrenOf(getpid())) {
         kill(pid, late ? SIGKILL : SIGTERM);
       }
       asked = true;

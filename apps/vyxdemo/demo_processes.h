@@ -49,6 +49,9 @@ std::string readDemoLine(int p_fd, double p_seconds);
 // ends first, so that the demo can end it too; call it before the first child starts.
 bool adoptOrphans();
 
+// The processes whose parent is p_parent, ended ones not yet reaped included, as /proc gives them.
+std::vector<pid_t> childrenOf(pid_t p_parent);
+
 // Once every DemoChild has stopped, ends and reaps the processes handed over to this one: waits
 // for them at most p_seconds after asking them to end (SIGTERM), then kills them.
 void reapOrphans(double p_seconds = 5.0);

@@ -5,30 +5,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
-#include <fstream>
-#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// The parent of p_pid as /proc gives it; 0 once it is gone.
-pid_t parentOf(pid_t p_pid) {
-  std::ifstream file("/proc/" + std::to_string(p_pid) + "/stat");
-  std::string stat;
-  std::getline(file, stat);
-  const size_t nameEnd = stat.rfind(')');
-  char state = 0;
-  long parent = 0;
-  if (nameEnd == std::string::npos || std::sscanf(stat.c_str() + nameEnd + 1, " %c %ld", &state, &parent) != 2) {
-    return 0;
-  }
-  return static_cast<pid_t>(parent);
-}
 
 // What went wrong in the process standing for the demo, as its exit status.
 enum Outcome { PASSED = 0, NOT_ADOPTING = 1, NO_GRANDCHILD = 2, NOT_HANDED_OVER = 3, STILL_THERE = 4, NOT_REAPED = 5 };
@@ -63,7 +48,11 @@ int actAsDemo(bool p_stubborn) {
   }
   waitpid(child, nullptr, 0);
   const auto deadline = Clock::now() + std::chrono::seconds(10);
-  while (parentOf(grandchild) != getpid()) {
+  const auto handedOver = [&] {
+    const std::vector<pid_t> children = vyx::childrenOf(getpid());
+    return std::find(children.begin(), children.end(), grandchild) != children.end();
+  };
+  while (!handedOver()) {
     if (Clock::now() >= deadline) {
       kill(grandchild, SIGKILL);
       return NOT_HANDED_OVER;
