@@ -39,6 +39,15 @@ if(ZOR_SANITIZE)
   # framework checks its class casts by class GUID.
   add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # No AddressSanitizer redzones around globals in g++'s sanitized build. Every check site of
+  # UndefinedBehaviorSanitizer is a global of its own, and each one's redzone and registration
+  # record made the framework's data several times its size: a third of every object file, and of
+  # every program that links the framework, which the test run's disk and every test case's start
+  # paid for (the build came to 19 GB). Indexes into global arrays stay checked by the bounds
+  # sanitizer; the heap and the stack keep their redzones. The fuzz build's clang keeps them.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(--param=asan-globals=0)
+  endif()
   # Blocks of exactly the requested size, so that AddressSanitizer sees a one-byte overrun.
   add_compile_definitions(ZOR_HEAP_EXACT_SIZE)
 endif()
@@ -99,13 +108,6 @@ endfunction()
 # The compile settings of the test programs' own sources (and of their precompiled headers).
 function(zor_apply_test_compile_settings name)
   target_compile_options(${name} PRIVATE ${ZOR_WARNINGS})
-  # The test programs' own globals carry no AddressSanitizer redzones; the framework's do. Every
-  # check site of UndefinedBehaviorSanitizer is a global of its own, and with a redzone each they
-  # made a test program's data four times its size, which every test case's process then loaded
-  # at its start. Array indexes into the tests' tables stay checked by the bounds sanitizer.
-  if(ZOR_SANITIZE)
-    target_compile_options(${name} PRIVATE --param=asan-globals=0)
-  endif()
   # Every test case runs in a process of its own: a position-dependent program starts without the
   # millions of load-time relocations that the sanitizers' metadata gives a position-independent one.
   set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
