@@ -15,6 +15,7 @@
 #include "zor_common/picture/i_image.h"
 #include "zor_core/recording_fakes.h"
 #include "zor_lib_vulkan/vulkan_test_support.h"
+#include "zor_system/display_pumping.h"
 
 namespace zor_vulkan_frames_test {
 
@@ -130,8 +131,18 @@ class VulkanFrames : public zor_vulkan_test::VulkanWindowTest {
     return share;
   }
 
-  // The same through the X server: what the window shows.
+  // The same through the X server: what the window shows. A presentation reaches the X server
+  // after the present call returns (the driver puts the image on a connection and thread of its
+  // own), so the window is read again until it shows the colour or 10 s pass: the share is the
+  // last read's.
   double windowMismatch(uint8_t p_r, uint8_t p_g, uint8_t p_b) {
+    double share = 1.0;
+    zor_system_test::pumpDisplayUntil(
+        m_display, [&] { return (share = windowMismatchNow(p_r, p_g, p_b)) == 0.0; }, std::chrono::seconds(10),
+        std::chrono::milliseconds(10));
+    return share;
+  }
+  double windowMismatchNow(uint8_t p_r, uint8_t p_g, uint8_t p_b) {
     XSync(m_x, False);
     const int width = static_cast<int>(m_device->getSurfaceWidth());
     const int height = static_cast<int>(m_device->getSurfaceHeight());
