@@ -171,6 +171,9 @@ TEST_F(XlibClipboardManagerTest, APeersFileListIsPublishedFromTheCacheTheLatestW
   ASSERT_TRUE(m_manager->setFileListToClipboard(latest));
   peer->m_script = zor_system_test::PeerConnection::Script::DELIVER;
   peer->complete(SendFileResponseStatusEnum::SUCCESS);
+  // The copier answers no request, so a request that reaches it before the manager publishes
+  // holds xclip to its end: xclip asks once the manager has taken the clipboard.
+  ASSERT_TRUE(waitFor(3000, [&] { return XGetSelectionOwner(other, clipboard) != copier; }));
   std::string uris;
   EXPECT_TRUE(waitFor(3000, [&] {
     uris = xclip({"-t", "text/uri-list", "-o"});
