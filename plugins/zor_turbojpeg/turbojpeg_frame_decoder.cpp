@@ -88,7 +88,8 @@ IUnpackedFrameData* TurboJpegFrameDecoderContext::decode(IPackedFrameData* p_pac
   if (!(codecInfo->m_packedBlocks && p_packed->getDiffmap(FALSE) != nullptr) &&
       static_cast<uint32_t>(width) == p_packed->getWidth() && static_cast<uint32_t>(height) == p_packed->getHeight()) {
     RefPtr<IUnpackedFrameData> frame = RefPtr<IUnpackedFrameData>::adopt(getLevel().m_frames.acquire(
-        static_cast<uint32_t>(width), static_cast<uint32_t>(height), PixelFormatEnum::RGBA_32));
+        static_cast<uint32_t>(width), static_cast<uint32_t>(height), PixelFormatEnum::RGBA_32,
+        PictureWritesEnum::EVERY_PIXEL));
     if (frame == nullptr) {
       ZOR_LOG_WARN("Unable to decode jpeg data. No memory for a %dx%d frame", width, height);
       return nullptr;

@@ -5,8 +5,10 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/containers/allocator.h"
+#include "zor_common/containers/array.h"
 #include "zor_common/memory/heap.h"
 #include "zor_common/picture/i_image.h"
+#include "zor_common/picture/pixel_format_descriptor.h"
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/zor_threading/mutex_guard.h"
@@ -28,39 +30,24 @@ bool_t isOnlyPooled(IUnpackedFrameData* p_frame) {
   return image != nullptr && image->getRefCount() == 0;
 }
 
-// A holder may have changed the picture in place (converted it, resized it), so what is reused is
-// checked, not remembered.
-bool_t fits(IUnpackedFrameData* p_frame, uint32_t p_width, uint32_t p_height, PixelFormatEnum p_format) {
-  const IImage* image = p_frame->getSystemMemory(FALSE, FALSE);
-  return p_frame->getWidth() == p_width && p_frame->getHeight() == p_height && image->getWidth() == p_width &&
-         image->getHeight() == p_height && image->getFormat() == p_format &&
-         image->getColorSpace() == ColorSpaceEnum::RGB && image->getPalette() == nullptr &&
-         image->getData() != nullptr;
-}
-
-IUnpackedFrameData* makeFrame(uint32_t p_width, uint32_t p_height, PixelFormatEnum p_format, uint32_t p_slackBytes) {
+// A new frame over a block of p_capacity bytes, p_size of them the picture's; the block is zeroed
+// when p_zeroed. Its pixel array only grows, so that reshaping it within the block never moves it.
+IUnpackedFrameData* makeFrame(uint32_t p_width, uint32_t p_height, PixelFormatEnum p_format, uint64_t p_size,
+                              uint64_t p_capacity, bool p_zeroed) {
   Image* image = zor_createObjectAs<Image>(ZOR_IMAGE_CLASS_GUID);
   ZOR_ASSERT(image != NULL);
+  image->setAllocationModel(Array<uint8_t>::ALLOC_CONDITION_GROW_ONLY, Array<uint8_t>::ALLOC_STEP_DOUBLE);
   // The size is the peer's: a picture without memory for it is given up alone.
-  if (!image->tryInit(p_width, p_height, 0, p_format, ColorSpaceEnum::RGB, PixelFormatEnum::NONE, 0)) {
+  uint8_t* pixels = nullptr;
+  if (p_capacity <= SIZE_MAX) {
+    pixels = static_cast<uint8_t*>(p_zeroed ? zor_tryMalloc0(p_capacity) : zor_tryMalloc(p_capacity));
+  }
+  if (pixels == nullptr || !image->adoptPixels(p_width, p_height, p_format, ColorSpaceEnum::RGB, pixels, p_size,
+                                               p_capacity, getAllocator())) {
+    ZOR_LOG_WARN("Unable to decode a %ux%u frame: no memory for its picture", p_width, p_height);
+    zor_free(pixels);
     image->release();
     return nullptr;
-  }
-  if (p_slackBytes == 0 && image->getData() != nullptr) {
-    // Once for the frame's life: a packed-block frame draws only its own blocks, and a new picture
-    // must not show its readers the bytes the heap held before.
-    memset(image->getData(), 0, image->getSize());
-  } else if (p_slackBytes != 0) {
-    const uint64_t size = image->getSize();
-    uint8_t* pixels = size <= SIZE_MAX - p_slackBytes ? static_cast<uint8_t*>(zor_tryMalloc0(size + p_slackBytes))
-                                                      : nullptr;
-    if (pixels == nullptr || !image->adoptPixels(p_width, p_height, p_format, ColorSpaceEnum::RGB, pixels, size,
-                                                 size + p_slackBytes, getAllocator())) {
-      ZOR_LOG_WARN("Unable to decode a %ux%u frame: no memory for its picture", p_width, p_height);
-      zor_free(pixels);
-      image->release();
-      return nullptr;
-    }
   }
   IUnpackedFrameData* frame = zor_createObjectAs<IUnpackedFrameData>(ZOR_UNPACKED_FRAME_DATA_CLASS_GUID);
   ZOR_ASSERT(frame != NULL);
@@ -77,13 +64,41 @@ IUnpackedFrameData* makeFrame(uint32_t p_width, uint32_t p_height, PixelFormatEn
 DecodedFramePool::~DecodedFramePool() { clear(); }
 
 IUnpackedFrameData* DecodedFramePool::acquire(uint32_t p_width, uint32_t p_height, PixelFormatEnum p_format,
-                                              uint32_t p_slackBytes) {
+                                              PictureWritesEnum p_writes, uint32_t p_slackBytes) {
+  PixelFormatDescriptor descriptor;
+  if (!zor_getPixelFormatDescriptor(p_format, descriptor)) {
+    return nullptr;
+  }
+  Shape shape;
+  shape.m_width = p_width;
+  shape.m_height = p_height;
+  shape.m_format = p_format;
+  shape.m_pitch = zor_getDefaultImagePitch(p_width, descriptor.m_bitsPerPixel);
+  shape.m_size = shape.m_pitch == 0 ? 0 : zor_getImageDataSize(p_height, shape.m_pitch, descriptor);
+  if (shape.m_pitch == 0 || shape.m_size > UINT64_MAX - p_slackBytes) {
+    ZOR_LOG_WARN("Unable to decode a %ux%u frame: its picture does not fit the address space", p_width, p_height);
+    return nullptr;
+  }
+  const uint64_t needed = shape.m_size + p_slackBytes;
+  // A writer of every pixel still leaves a row's padding as the heap had it.
+  const bool wholeRows = descriptor.m_planeCount == 1 &&
+                         uint64_t{shape.m_pitch} * 8 == uint64_t{p_width} * descriptor.m_bitsPerPixel;
+  const bool mustClear = p_writes != PictureWritesEnum::EVERY_PIXEL || !wholeRows;
+
   IUnpackedFrameData* reused = nullptr;
+  uint8_t* toClear = nullptr;
+  uint64_t clearBytes = 0;
   IUnpackedFrameData* dropped[SLOTS] = {};
   uint64_t serial = 0;
+  uint64_t capacity = needed;
   {
     MutexGuard guard(m_lock);
     serial = ++m_acquires;
+    if (needed >= m_largest || serial - m_largestAt > IDLE_ACQUIRES) {
+      m_largest = needed;
+      m_largestAt = serial;
+    }
+    capacity = m_largest;
     bool spare[SLOTS] = {};
     uint32_t taken = SLOTS;
     for (uint32_t slot = 0; slot < SLOTS; ++slot) {
@@ -91,9 +106,14 @@ IUnpackedFrameData* DecodedFramePool::acquire(uint32_t p_width, uint32_t p_heigh
       if (frame == nullptr || !isOnlyPooled(frame)) {
         continue;
       }
-      if (!fits(frame, p_width, p_height, p_format) ||
-          frame->getSystemMemory(FALSE, FALSE)->getData() != m_pixels[slot] || m_slack[slot] < p_slackBytes) {
-        // A stream that changed size never comes back to the old one soon enough to keep it.
+      const IImage* image = frame->getSystemMemory(FALSE, FALSE);
+      const Shape& was = m_shapes[slot];
+      const bool known = image->getData() == m_pixels[slot] && image->getWidth() == was.m_width &&
+                         image->getHeight() == was.m_height && image->getPitch() == was.m_pitch &&
+                         image->getFormat() == was.m_format && image->getSize() == was.m_size;
+      if (!known || m_capacity[slot] < needed) {
+        // Kept, a picture too small would only wait for sizes the stream has grown out of: the
+        // pictures made from now on hold the largest.
         dropped[slot] = frame;
         m_frames[slot] = nullptr;
         continue;
@@ -116,6 +136,12 @@ IUnpackedFrameData* DecodedFramePool::acquire(uint32_t p_width, uint32_t p_heigh
       reused = m_frames[taken];
       reused->addRef();
       m_lastUse[taken] = serial;
+      m_shapes[taken] = shape;
+      if (mustClear && !m_cleared[taken]) {
+        toClear = m_pixels[taken];
+        clearBytes = m_capacity[taken];
+        m_cleared[taken] = true;
+      }
     }
   }
   for (IUnpackedFrameData* frame : dropped) {
@@ -124,23 +150,37 @@ IUnpackedFrameData* DecodedFramePool::acquire(uint32_t p_width, uint32_t p_heigh
     }
   }
   if (reused != nullptr) {
+    IImage* image = reused->getSystemMemory(FALSE, FALSE);
+    // Within the block and growing only, the array keeps its block: this only describes it anew
+    // (and lets go of whatever colour space or palette a holder gave it).
+    image->setAllocationModel(Array<uint8_t>::ALLOC_CONDITION_GROW_ONLY, Array<uint8_t>::ALLOC_STEP_DOUBLE);
+    image->init(p_width, p_height, 0, p_format, ColorSpaceEnum::RGB, PixelFormatEnum::NONE, 0);
+    if (toClear != nullptr) {
+      // Once for the block's life: it came from a writer of whole pictures, and bytes beyond what
+      // they wrote were never set.
+      memset(toClear, 0, clearBytes);
+    }
     UnpackedFrameDataReserved* reserved = reused->getUnpackedFrameDataReserved();
+    reserved->setWidth(p_width);
+    reserved->setHeight(p_height);
     reserved->setVideoFrameID(0);
     reserved->setDiffmap(nullptr);
     return reused;
   }
-  IUnpackedFrameData* made = makeFrame(p_width, p_height, p_format, p_slackBytes);
+  IUnpackedFrameData* made = makeFrame(p_width, p_height, p_format, shape.m_size, capacity, mustClear);
   if (made == nullptr) {
     return nullptr;
   }
   m_made.increment();
-  const uint8_t* pixels = made->getSystemMemory(FALSE, FALSE)->getData();
+  uint8_t* pixels = made->getSystemMemory(FALSE, FALSE)->getData();
   MutexGuard guard(m_lock);
   for (uint32_t slot = 0; slot < SLOTS; ++slot) {
     if (m_frames[slot] == nullptr) {
       m_frames[slot] = made;
       m_pixels[slot] = pixels;
-      m_slack[slot] = p_slackBytes;
+      m_capacity[slot] = capacity;
+      m_cleared[slot] = mustClear;
+      m_shapes[slot] = shape;
       m_lastUse[slot] = serial;
       made->addRef();
       break;

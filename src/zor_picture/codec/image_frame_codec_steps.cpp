@@ -49,7 +49,8 @@ RefPtr<IUnpackedFrameData> frameForPackedBlocks(IImage* p_decoded, uint32_t p_wi
   if (p_frames != nullptr && p_decoded->getColorSpace() == ColorSpaceEnum::RGB && p_decoded->getPalette() == nullptr &&
       p_decoded->getBitsPerPixel() % 8 == 0) {
     // Null only when no memory for the frame could be had, which the pool has logged.
-    return RefPtr<IUnpackedFrameData>::adopt(p_frames->acquire(p_width, p_height, p_decoded->getFormat()));
+    return RefPtr<IUnpackedFrameData>::adopt(
+        p_frames->acquire(p_width, p_height, p_decoded->getFormat(), PictureWritesEnum::SOME_BLOCKS));
   }
   RefPtr<IImage> image = RefPtr<IImage>::adopt(createImageLike(p_decoded, p_width, p_height, "image != NULL"));
   if (image->getData() != nullptr) {

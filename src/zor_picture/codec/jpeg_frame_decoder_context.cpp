@@ -36,7 +36,7 @@ struct PooledPicture {
     DecodedFramePool* pool = picture.m_packedBlocks ? picture.m_packedPictures : picture.m_frames;
     picture.m_frame = RefPtr<IUnpackedFrameData>::adopt(pool->acquire(
         p_width, p_height, p_channels == 3 ? PixelFormatEnum::RGB_24 : PixelFormatEnum::LUMINANCE_8,
-        JPEG_OUTPUT_SLACK_BYTES));
+        PictureWritesEnum::EVERY_PIXEL, JPEG_OUTPUT_SLACK_BYTES));
     IImage* image = picture.m_frame != nullptr ? picture.m_frame->getSystemMemory(FALSE, FALSE) : nullptr;
     if (image == nullptr || image->getPitch() != uint64_t{p_width} * static_cast<uint64_t>(p_channels)) {
       return nullptr;

@@ -44,7 +44,8 @@ IUnpackedFrameData* decodePicture(QoiFrameDecoderContextLevel& p_level, IPackedF
   }
   const PixelFormatEnum format = channels == 3 ? PixelFormatEnum::RGB_24 : PixelFormatEnum::RGBA_32;
   DecodedFramePool& pictures = packedBlocks ? p_level.m_packedPictures : p_level.m_frames;
-  RefPtr<IUnpackedFrameData> frame = RefPtr<IUnpackedFrameData>::adopt(pictures.acquire(width, height, format));
+  RefPtr<IUnpackedFrameData> frame =
+      RefPtr<IUnpackedFrameData>::adopt(pictures.acquire(width, height, format, PictureWritesEnum::EVERY_PIXEL));
   IImage* image = frame != nullptr ? frame->getSystemMemory(FALSE, FALSE) : nullptr;
   const uint64_t rowBytes = uint64_t{width} * static_cast<uint64_t>(channels);
   // Rows the codec cannot write as they are (a padded pitch) go the loader's way.

@@ -557,34 +557,61 @@ TEST_F(FrameBufferReuse, MultiSliceFramesThroughReusedPicturesShowExactlyTheirPi
 // wait until the frame is whole, and a turn takes every frame whole when it begins and lets them
 // all go after their upload, while the stream decodes the next frame; one turn in four comes a
 // frame late (its drawing took longer than a frame) and takes two. Once the first frames have made
-// the pictures that takes (up to three frames of four slices held at once), no frame makes one.
+// the pictures that takes (up to three frames of four slices held at once), no frame makes one,
+// also where what changes differs from frame to frame, so that each slice's packed picture has a
+// size of its own among a few that recur, as on the viewer's road.
 TEST_F(FrameBufferReuse, AStreamGivenBackAsTheViewerDoesMakesNoPictureAfterItsFirstFrames) {
   constexpr uint32_t WIDTH = 256;
   constexpr uint32_t HEIGHT = 128;
   constexpr uint32_t FIRST_FRAMES = 8;
   constexpr uint32_t FRAMES = 200;
+  typedef std::function<bool(uint32_t, uint32_t)> Change;
+  // Of the 8 x 4 blocks: every one, as on a desktop that changes whole.
+  const std::vector<Change> whole = {[](uint32_t, uint32_t) { return true; }};
+  // A band, every block, a column, a window and a checkerboard: 16, 32, 4, 15 and 16 blocks, cut
+  // into slices of 1 to 8 blocks whose packed pictures take four sizes between them.
+  const std::vector<Change> changing = {
+      [](uint32_t, uint32_t p_row) { return p_row == 1 || p_row == 2; },
+      [](uint32_t, uint32_t) { return true; },
+      [](uint32_t p_column, uint32_t) { return p_column == 5; },
+      [](uint32_t p_column, uint32_t p_row) { return p_column >= 2 && p_column < 7 && p_row < 3; },
+      [](uint32_t p_column, uint32_t p_row) { return (p_column + p_row) % 2 == 0; },
+  };
   const struct {
     const char* m_name;
     const char* m_codec;
+    std::vector<CompressionTypeEnum> m_compressions;
     uint32_t m_slices;
-  } cases[] = {{"qoi, four slices", "qoi", 4}, {"jpeg, four slices", "jpeg", 4}, {"qoi, whole frames", "qoi", 1}};
+    const std::vector<Change>* m_changes;
+  } cases[] = {{"qoi, four slices", "qoi", {}, 4, &whole},
+               {"jpeg, four slices", "jpeg", {}, 4, &whole},
+               {"qoi, whole frames", "qoi", {}, 1, &whole},
+               {"qoi, four slices changing", "qoi", {}, 4, &changing},
+               {"qoi lz4, four slices changing", "qoi", {CompressionTypeEnum::LZ4}, 4, &changing},
+               {"jpeg, four slices changing", "jpeg", {}, 4, &changing}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.m_name);
     const bool sliced = c.m_slices > 1;
-    makeCodec(c.m_codec, {}, sliced);
-    // Every block changes in every frame, as on a desktop that changes whole; two frames in turn.
-    zor::Diffmap* map = new zor::Diffmap();
-    ASSERT_TRUE(map->init(WIDTH, HEIGHT, 32, 32, 1));
-    const std::vector<IDiffmap*> slices = sliced ? slicesOf(map, c.m_slices) : std::vector<IDiffmap*>{};
-    std::vector<IPackedFrameData*> packed[2];
-    for (uint32_t seed = 0; seed < 2; ++seed) {
-      for (IDiffmap* slice : slices) {
-        packed[seed].push_back(encodeWithMap(WIDTH, HEIGHT, seed + 1, slice));
+    makeCodec(c.m_codec, c.m_compressions, sliced);
+    // Each pattern's frame, encoded once and sent again each time the pattern comes round.
+    std::vector<std::vector<IPackedFrameData*>> packed;
+    std::vector<IDiffmap*> maps;
+    for (uint32_t k = 0; k < c.m_changes->size(); ++k) {
+      zor::Diffmap* map = new zor::Diffmap();
+      ASSERT_TRUE(map->init(WIDTH, HEIGHT, 32, 32, 0));
+      for (uint32_t block = 0; block < map->getSize(); ++block) {
+        map->getData()[block] = (*c.m_changes)[k](block % map->getHBlocks(), block / map->getHBlocks()) ? 1 : 0;
+      }
+      maps.push_back(map);
+      packed.emplace_back();
+      for (IDiffmap* slice : sliced ? slicesOf(map, c.m_slices) : std::vector<IDiffmap*>{}) {
+        packed.back().push_back(encodeWithMap(WIDTH, HEIGHT, k + 1, slice));
+        maps.push_back(slice);
       }
       if (!sliced) {
-        packed[seed].push_back(encode(WIDTH, HEIGHT, seed + 1));
+        packed.back().push_back(encode(WIDTH, HEIGHT, k + 1));
       }
-      for (IPackedFrameData* p : packed[seed]) {
+      for (IPackedFrameData* p : packed.back()) {
         ASSERT_NE(p, nullptr);
       }
     }
@@ -592,7 +619,7 @@ TEST_F(FrameBufferReuse, AStreamGivenBackAsTheViewerDoesMakesNoPictureAfterItsFi
     uint64_t afterFirstFrames = 0;
     for (uint32_t f = 0; f < FIRST_FRAMES + FRAMES; ++f) {
       std::vector<IUnpackedFrameData*> frame;
-      for (IPackedFrameData* p : packed[f % 2]) {
+      for (IPackedFrameData* p : packed[f % packed.size()]) {
         frame.push_back(m_decoderContext->decode(p));
         ASSERT_NE(frame.back(), nullptr);
       }
@@ -612,10 +639,54 @@ TEST_F(FrameBufferReuse, AStreamGivenBackAsTheViewerDoesMakesNoPictureAfterItsFi
         p->release();
       }
     }
-    for (IDiffmap* slice : slices) {
-      slice->release();
+    for (IDiffmap* map : maps) {
+      map->release();
     }
-    map->release();
+    releaseCodec();
+  }
+}
+
+// A free picture with room serves a smaller frame, and a packed-block frame drawn into a picture
+// whose block a smaller whole picture wrote only in part shows nothing but zeros beside its own
+// blocks, never bytes that nobody wrote.
+TEST_F(FrameBufferReuse, APictureWithRoomServesASmallerFrameAndShowsNoByteNobodyWrote) {
+  for (const char* codec : {"qoi", "jpeg"}) {
+    SCOPED_TRACE(codec);
+    makeCodec(codec, {}, true);
+    // 96 x 64 pixels: three blocks across, two down; the packed frame carries one of them.
+    IPackedFrameData* large = encode(96, 64, 1);
+    IPackedFrameData* small = encode(32, 16, 2);
+    IPackedFrameData* block = encodeBlocks(96, 64, 3, {0, 0, 0, 0, 1, 0});
+    ASSERT_NE(large, nullptr);
+    ASSERT_NE(small, nullptr);
+    ASSERT_NE(block, nullptr);
+    // The large picture is held, so the small one is made (to hold the large size) and then taken.
+    IUnpackedFrameData* held = m_decoderContext->decode(large);
+    ASSERT_NE(held, nullptr);
+    IUnpackedFrameData* frame = m_decoderContext->decode(small);
+    ASSERT_NE(frame, nullptr);
+    const IImage* picture = frame->getSystemMemory(FALSE, FALSE);
+    frame->release();
+    frame = m_decoderContext->decode(block);
+    ASSERT_NE(frame, nullptr);
+    const IImage* drawn = frame->getSystemMemory(FALSE, FALSE);
+    EXPECT_EQ(drawn, picture);
+    EXPECT_EQ(drawn->getWidth(), 96u);
+    EXPECT_EQ(drawn->getHeight(), 64u);
+    EXPECT_EQ(changedOutside(drawn, frame->getDiffmap(FALSE), 0), 0u);
+    EXPECT_EQ(flaggedBytes(drawn, frame->getDiffmap(FALSE)), decodedAfresh(block));
+    const uint64_t made = picturesMade();
+    frame->release();
+    // The small frame again, into the same block shaped back to it.
+    frame = m_decoderContext->decode(small);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(picturesMade(), made);
+    EXPECT_EQ(pixelsIn(frame->getSystemMemory(FALSE, FALSE)), decodedAfresh(small));
+    frame->release();
+    held->release();
+    for (IPackedFrameData* p : {large, small, block}) {
+      p->release();
+    }
     releaseCodec();
   }
 }
