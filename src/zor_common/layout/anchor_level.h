@@ -68,6 +68,8 @@ struct AnchorLevel {
   static void init(const Fields& p_fields) { init(p_fields.m_anchors); }
   static void copy(const Fields& p_to, const Fields& p_from) { copy(p_to.m_anchors, p_from.m_anchors); }
   static bool_t compare(const Fields& p_a, const Fields& p_b) { return compare(p_a.m_anchors, p_b.m_anchors); }
+  // Anchors are bytes: their exact comparison is already one of bit patterns.
+  static bool_t compareBitPatterns(const Fields& p_a, const Fields& p_b) { return compare(p_a, p_b); }
   // FALSE when the path's root names no anchor: the whole path then belongs to the base value.
   template <unsigned int N>
   static bool_t refer(const ValueFieldNames<N>& p_names, const String& p_path, const Fields& p_fields,

@@ -35,6 +35,13 @@
   }                                                                                                                \
   bool_t operator==(const p_class& p_other) const { return compare_Backwards(p_other); }                           \
   bool_t operator!=(const p_class& p_other) const { return compare_Backwards(p_other) ? FALSE : TRUE; }            \
+  /* The base's fields by their bit patterns, then the own level's (zor_compareBitPatterns). */                  \
+  bool_t compareBitPatterns(const p_class& p_other) const {                                                        \
+    if (!p_base::compareBitPatterns(p_other)) {                                                                    \
+      return FALSE;                                                                                                \
+    }                                                                                                              \
+    return Level::compareBitPatterns(levelFields(), p_other.levelFields());                                        \
+  }                                                                                                                \
                                                                                                                    \
   VariableReference* getVariableReferenceByPath(const String& p_path) {                                            \
     VariableReference* reference = nullptr;                                                                        \

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "zor_common/base/types.h"
+#include "zor_common/math/bit_patterns.h"
 #include "zor_common/math/value_arithmetic.h"
 #include "zor_common/math/value_services.h"
 
@@ -46,6 +47,15 @@ class ComponentFields {
     return TRUE;
   }
   friend bool_t operator!=(const D& p_left, const D& p_right) { return p_left == p_right ? FALSE : TRUE; }
+  // The same fields by their bit patterns (zor_compareBitPatterns).
+  bool_t compareBitPatterns(const D& p_other) const {
+    for (unsigned int i = 0; i < N; ++i) {
+      if (!zor_compareBitPatterns(field(self(), i), field(p_other, i))) {
+        return FALSE;
+      }
+    }
+    return TRUE;
+  }
 
   // A path is a field's key, and for a nested field what follows it goes on into that field.
   VariableReference* getVariableReferenceByPath(const String& p_path) {

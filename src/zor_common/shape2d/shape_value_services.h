@@ -29,7 +29,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <tuple>
 #include <type_traits>
 
@@ -37,6 +36,7 @@
 #include "zor_common/containers/array.h"
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/layout/layout_value_services.h"
+#include "zor_common/math/bit_patterns.h"
 #include "zor_common/math/value_services.h"
 #include "zor_common/reflection/type_names.h"
 #include "zor_common/reflection/variable_reference.h"
@@ -48,17 +48,19 @@
 
 namespace zor {
 
-// Arrays compare by count, then by their elements' bytes: -0 differs from +0 and a NaN equals the
-// same bit pattern.
+// Arrays compare by count, then element by element by the bit patterns of their fields: -0 differs
+// from +0 and a NaN equals the same bit pattern.
 template <typename E>
-bool_t zor_compareShapeArrayBytes(const Array<E>& p_a, const Array<E>& p_b) {
+bool_t zor_compareShapeArrayBitPatterns(const Array<E>& p_a, const Array<E>& p_b) {
   if (p_a.getSize() != p_b.getSize()) {
     return FALSE;
   }
-  if (p_a.getSize() == 0) {
-    return TRUE;
+  for (size_t i = 0; i < p_a.getSize(); ++i) {
+    if (!zor_compareBitPatterns(p_a[i], p_b[i])) {
+      return FALSE;
+    }
   }
-  return std::memcmp(p_a.getData(), p_b.getData(), p_a.getSize() * sizeof(E)) == 0 ? TRUE : FALSE;
+  return TRUE;
 }
 
 // ---- Rows: one field of level C each ----
@@ -82,6 +84,9 @@ struct ShapeNumberRow {
   void release(C&) const {}
   void copy(C& p_shape, const C& p_other) const { p_shape.*m_member = p_other.*m_member; }
   bool_t compare(const C& p_a, const C& p_b) const { return (p_a.*m_member == p_b.*m_member) ? TRUE : FALSE; }
+  bool_t compareBitPatterns(const C& p_a, const C& p_b) const {
+    return zor_compareBitPatterns(p_a.*m_member, p_b.*m_member);
+  }
   bool_t write(const C& p_shape, ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
                bool_t& p_flag) const {
     return ValueServices::writeNumberField(p_serializer, p_firstPass, p_header, p_flag, m_key, p_shape.*m_member);
@@ -106,6 +111,9 @@ struct ShapeFlagRow {
   void release(C&) const {}
   void copy(C& p_shape, const C& p_other) const { p_shape.*m_member = p_other.*m_member; }
   bool_t compare(const C& p_a, const C& p_b) const { return (p_a.*m_member == p_b.*m_member) ? TRUE : FALSE; }
+  bool_t compareBitPatterns(const C& p_a, const C& p_b) const {
+    return zor_compareBitPatterns(p_a.*m_member, p_b.*m_member);
+  }
   bool_t write(const C& p_shape, ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
                bool_t& p_flag) const {
     if (p_header) {
@@ -139,6 +147,9 @@ struct ShapeEnumRow {
   void release(C&) const {}
   void copy(C& p_shape, const C& p_other) const { p_shape.*m_member = p_other.*m_member; }
   bool_t compare(const C& p_a, const C& p_b) const { return (p_a.*m_member == p_b.*m_member) ? TRUE : FALSE; }
+  bool_t compareBitPatterns(const C& p_a, const C& p_b) const {
+    return zor_compareBitPatterns(p_a.*m_member, p_b.*m_member);
+  }
   // Only the low byte travels.
   bool_t write(const C& p_shape, ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
                bool_t& p_flag) const {
@@ -176,6 +187,9 @@ struct ShapeMemberRow {
   void release(C& p_shape) const { (p_shape.*m_member).clear(); }
   void copy(C& p_shape, const C& p_other) const { p_shape.*m_member = p_other.*m_member; }
   bool_t compare(const C& p_a, const C& p_b) const { return (p_a.*m_member == p_b.*m_member) ? TRUE : FALSE; }
+  bool_t compareBitPatterns(const C& p_a, const C& p_b) const {
+    return zor_compareBitPatterns(p_a.*m_member, p_b.*m_member);
+  }
   bool_t write(const C& p_shape, ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
                bool_t& p_flag) const {
     return MemberFieldRules::write(p_serializer, p_firstPass, p_header, p_flag, m_key, p_shape.*m_member);
@@ -199,8 +213,9 @@ struct ShapePointsRow {
   void release(C& p_shape) const { (p_shape.*m_member).clear(); }
   void copy(C& p_shape, const C& p_other) const { (p_shape.*m_member).copy(&(p_other.*m_member)); }
   bool_t compare(const C& p_a, const C& p_b) const {
-    return zor_compareShapeArrayBytes(p_a.*m_member, p_b.*m_member);
+    return zor_compareShapeArrayBitPatterns(p_a.*m_member, p_b.*m_member);
   }
+  bool_t compareBitPatterns(const C& p_a, const C& p_b) const { return compare(p_a, p_b); }
   // Element content: the second pass of a text format.
   bool_t write(const C& p_shape, ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
                bool_t& p_flag) const {
@@ -250,8 +265,9 @@ struct ShapeValuesRow {
   void release(C& p_shape) const { (p_shape.*m_member).clear(); }
   void copy(C& p_shape, const C& p_other) const { (p_shape.*m_member).copy(&(p_other.*m_member)); }
   bool_t compare(const C& p_a, const C& p_b) const {
-    return zor_compareShapeArrayBytes(p_a.*m_member, p_b.*m_member);
+    return zor_compareShapeArrayBitPatterns(p_a.*m_member, p_b.*m_member);
   }
+  bool_t compareBitPatterns(const C& p_a, const C& p_b) const { return compare(p_a, p_b); }
   // floor(sqrt(n)) values a line in the text formats, so n values take about sqrt(n) lines.
   bool_t write(const C& p_shape, ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
                bool_t& p_flag) const {
@@ -305,9 +321,8 @@ struct ShapeRunRow {
       (p_shape.*m_member)[i] = (p_other.*m_member)[i];
     }
   }
-  bool_t compare(const C& p_a, const C& p_b) const {
-    return std::memcmp(p_a.*m_member, p_b.*m_member, sizeof(F)) == 0 ? TRUE : FALSE;
-  }
+  bool_t compare(const C& p_a, const C& p_b) const { return zor_compareBitPatterns(p_a.*m_member, p_b.*m_member); }
+  bool_t compareBitPatterns(const C& p_a, const C& p_b) const { return compare(p_a, p_b); }
   // Element content: the second pass of a text format, every value on one line.
   bool_t write(const C& p_shape, ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
                bool_t& p_flag) const {
@@ -367,6 +382,7 @@ struct ShapeOwnedRow {
     }
   }
   bool_t compare(const C&, const C&) const { return TRUE; }
+  bool_t compareBitPatterns(const C&, const C&) const { return TRUE; }
   bool_t write(const C& p_shape, ISerializer* p_serializer, bool_t p_firstPass, bool_t p_header,
                bool_t& p_flag) const {
     const Array<E*>& entries = p_shape.*m_member;
@@ -565,6 +581,15 @@ struct ShapeFieldTable {
   static bool_t compare(const C& p_a, const C& p_b) {
     return std::apply([&](const auto&... p_rows) { return ((p_rows.compare(p_a, p_b) != FALSE) && ...); },
                       C::getShapeFields())
+               ? TRUE
+               : FALSE;
+  }
+  // The same over the rows' bit patterns (zor_compareBitPatterns): how a record held in an array compares.
+  template <typename C>
+  static bool_t compareBitPatterns(const C& p_a, const C& p_b) {
+    return std::apply(
+               [&](const auto&... p_rows) { return ((p_rows.compareBitPatterns(p_a, p_b) != FALSE) && ...); },
+               C::getShapeFields())
                ? TRUE
                : FALSE;
   }
@@ -828,6 +853,9 @@ struct ShapeFieldTable {
     return *this;                                                                                            \
   }                                                                                                          \
   zor::bool_t compare_This(const p_class& p_other) const { return zor::ShapeFieldTable::compare(*this, p_other); } \
+  zor::bool_t compareBitPatterns(const p_class& p_other) const {                                             \
+    return zor::ShapeFieldTable::compareBitPatterns(*this, p_other);                                         \
+  }                                                                                                          \
   zor::bool_t operator==(const p_class& p_other) const { return compare_This(p_other); }                     \
   zor::bool_t operator!=(const p_class& p_other) const { return compare_This(p_other) ? FALSE : TRUE; }      \
   zor::VariableReference* getVariableReferenceByPath(const zor::String& p_path) {                            \

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "zor_common/shape2d/contour2d.h"
 #include "zor_common/shape2d/poly_records2d.h"
 #include "../support/expect_paths.h"
+#include "../support/padded_arrays.h"
 
 namespace zor_contour2d_test {
 
@@ -235,6 +237,25 @@ TYPED_TEST(Contour2DTest, RecordValueServicesAndPaths) {
                         {{"normal.x", static_cast<int>(zor_getVariableTypeEnum<T>()), &point.normal.x},
                          {"index", u32, &point.index}},
                         {"index.x", "position"});
+}
+
+// In double a point's index is followed by 4 bytes of padding before its normal, which the
+// comparison must not see while it keeps the bit patterns' rule.
+TEST(Contour2DRecordsTest, PointsCompareByTheirFieldsNotTheirPadding) {
+  typedef PolyPoint2D<double> E;
+  auto point = [](double p_normalX, uint32_t p_firstIndex) {
+    return [p_normalX, p_firstIndex](void* p_place, size_t p_index) {
+      E* built = new (p_place) E();
+      built->index = p_firstIndex + static_cast<uint32_t>(p_index);
+      built->normal = Vector2<double>(p_normalX, 0.5);
+    };
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  zor_test::expectArraysCompareByFields<Contour2D<double>, E>(&Contour2D<double>::points, 3,
+                                                               {{"the same points", point(0.5, 1), point(0.5, 1), true},
+                                                                {"the same NaN", point(nan, 1), point(nan, 1), true},
+                                                                {"+0 and -0", point(0.0, 1), point(-0.0, 1), false},
+                                                                {"another index", point(0.5, 1), point(0.5, 2), false}});
 }
 
 }  // namespace zor_contour2d_test

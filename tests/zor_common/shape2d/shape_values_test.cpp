@@ -10,6 +10,7 @@
 
 #include "../support/expect_paths.h"
 #include "../support/expect_value_services.h"
+#include "../support/padded_arrays.h"
 #include "zor_common/shape2d/arc.h"
 #include "zor_common/shape2d/circle.h"
 #include "zor_common/shape2d/ellipse.h"
@@ -22,6 +23,7 @@
 namespace {
 
 using namespace zor;
+using zor_test::expectArraysCompareByFields;
 using zor_test::expectPaths;
 using zor_test::expectValueServices;
 
@@ -348,6 +350,24 @@ TYPED_TEST(ShapeValuesTest, SplinesPlainAndAnchored) {
                                            [](Spline2D<T>& s) { s.type = SplineTypeEnum::CUBIC; }});
   plain.transform(translation);
   EXPECT_TRUE(plain.points[0] == Vector2<T>(6, -2));
+}
+
+// Anchored points leave padding after their anchors (2 bytes in float, 6 in double), which the
+// comparison must not see while it keeps the bit patterns' rule.
+TYPED_TEST(ShapeValuesTest, AnchoredPointsCompareByTheirFieldsNotTheirPadding) {
+  typedef TypeParam T;
+  typedef ExtVector2<T> E;
+  auto point = [](T p_x, uint8_t p_yAnchor) {
+    return [p_x, p_yAnchor](void* p_place, size_t p_index) {
+      new (p_place) E(Vector2<T>(p_x, static_cast<T>(p_index)), 1, p_yAnchor);
+    };
+  };
+  const T nan = TestFixture::nan();
+  expectArraysCompareByFields<ExtSpline2D<T>, E>(&ExtSpline2D<T>::points, 3,
+                                                 {{"the same points", point(2.5, 5), point(2.5, 5), true},
+                                                  {"the same NaN", point(nan, 5), point(nan, 5), true},
+                                                  {"+0 and -0", point(0.0, 5), point(-0.0, 5), false},
+                                                  {"another anchor", point(2.5, 5), point(2.5, 4), false}});
 }
 
 // A resolved point is the reference of the next; the results follow what the target held.

@@ -3,9 +3,11 @@
 // the fields by path.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "../support/expect_paths.h"
+#include "../support/padded_arrays.h"
 #include "zor_common/shape3d/polygon_hull3d.h"
 
 namespace zor_polygon_hull3d_test {
@@ -136,6 +138,28 @@ TYPED_TEST(PolygonHull3DTest, ValueServices) {
   EXPECT_TRUE(a == b);
   EXPECT_EQ(hull.getID(), 12u);
   EXPECT_STREQ(hull.getClassName().getData(), sizeof(T) == 4 ? "PolygonHull3D{float}" : "PolygonHull3D{double}");
+}
+
+// In double a triangle's three indices are followed by 4 bytes of padding before its normal,
+// which the comparison must not see while it keeps the bit patterns' rule.
+TEST(PolygonHull3DFacesTest, TrianglesCompareByTheirFieldsNotTheirPadding) {
+  typedef PolyTriangle3D<double> E;
+  auto triangle = [](double p_normalX, uint32_t p_lastIndex) {
+    return [p_normalX, p_lastIndex](void* p_place, size_t p_index) {
+      E* built = new (p_place) E();
+      built->indices[0] = static_cast<uint32_t>(p_index);
+      built->indices[1] = static_cast<uint32_t>(p_index) + 1;
+      built->indices[2] = p_lastIndex;
+      built->normal = Vector3<double>(p_normalX, 0, 1);
+    };
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  zor_test::expectArraysCompareByFields<PolygonHull3D<double>, E>(
+      &PolygonHull3D<double>::triangles, 3,
+      {{"the same triangles", triangle(0.5, 9), triangle(0.5, 9), true},
+       {"the same NaN", triangle(nan, 9), triangle(nan, 9), true},
+       {"+0 and -0", triangle(0.0, 9), triangle(-0.0, 9), false},
+       {"another index", triangle(0.5, 9), triangle(0.5, 8), false}});
 }
 
 TYPED_TEST(PolygonHull3DTest, FieldsByPath) {
