@@ -4,9 +4,8 @@
 #include <cstring>
 
 #include "zor_common/base/log.h"
-#include "zor_common/containers/allocator.h"
 #include "zor_common/containers/array.h"
-#include "zor_common/memory/heap.h"
+#include "zor_common/containers/try_size_array.h"
 #include "zor_common/picture/i_image.h"
 #include "zor_common/picture/pixel_format_descriptor.h"
 #include "zor_common/reflection/class_guids_picture.h"
@@ -30,24 +29,31 @@ bool_t isOnlyPooled(IUnpackedFrameData* p_frame) {
   return image != nullptr && image->getRefCount() == 0;
 }
 
+// A pooled picture's pixel array only grows, and by exactly what is asked, so that reshaping it
+// within its block never moves it.
+void keepBlock(IImage* p_image) {
+  p_image->setAllocationModel(Array<uint8_t>::ALLOC_CONDITION_GROW_ONLY, 1);
+}
+
 // A new frame over a block of p_capacity bytes, p_size of them the picture's; the block is zeroed
-// when p_zeroed. Its pixel array only grows, so that reshaping it within the block never moves it.
+// when p_zeroed. The block is sized first and the picture described within it, through the
+// image's own array: a plug-in's copy of the framework has a heap of its own, whose blocks the
+// host's image would not take.
 IUnpackedFrameData* makeFrame(uint32_t p_width, uint32_t p_height, PixelFormatEnum p_format, uint64_t p_size,
                               uint64_t p_capacity, bool p_zeroed) {
   Image* image = zor_createObjectAs<Image>(ZOR_IMAGE_CLASS_GUID);
   ZOR_ASSERT(image != NULL);
-  image->setAllocationModel(Array<uint8_t>::ALLOC_CONDITION_GROW_ONLY, Array<uint8_t>::ALLOC_STEP_DOUBLE);
+  keepBlock(image);
   // The size is the peer's: a picture without memory for it is given up alone.
-  uint8_t* pixels = nullptr;
-  if (p_capacity <= SIZE_MAX) {
-    pixels = static_cast<uint8_t*>(p_zeroed ? zor_tryMalloc0(p_capacity) : zor_tryMalloc(p_capacity));
-  }
-  if (pixels == nullptr || !image->adoptPixels(p_width, p_height, p_format, ColorSpaceEnum::RGB, pixels, p_size,
-                                               p_capacity, getAllocator())) {
+  if (p_capacity > SIZE_MAX || !zor_trySizeArray(image->getLevel().m_data, static_cast<size_t>(p_capacity)) ||
+      !image->tryInit(p_width, p_height, 0, p_format, ColorSpaceEnum::RGB, PixelFormatEnum::NONE, 0) ||
+      image->getSize() != p_size) {
     ZOR_LOG_WARN("Unable to decode a %ux%u frame: no memory for its picture", p_width, p_height);
-    zor_free(pixels);
     image->release();
     return nullptr;
+  }
+  if (p_zeroed) {
+    memset(image->getData(), 0, p_capacity);
   }
   IUnpackedFrameData* frame = zor_createObjectAs<IUnpackedFrameData>(ZOR_UNPACKED_FRAME_DATA_CLASS_GUID);
   ZOR_ASSERT(frame != NULL);
@@ -153,7 +159,7 @@ IUnpackedFrameData* DecodedFramePool::acquire(uint32_t p_width, uint32_t p_heigh
     IImage* image = reused->getSystemMemory(FALSE, FALSE);
     // Within the block and growing only, the array keeps its block: this only describes it anew
     // (and lets go of whatever colour space or palette a holder gave it).
-    image->setAllocationModel(Array<uint8_t>::ALLOC_CONDITION_GROW_ONLY, Array<uint8_t>::ALLOC_STEP_DOUBLE);
+    keepBlock(image);
     image->init(p_width, p_height, 0, p_format, ColorSpaceEnum::RGB, PixelFormatEnum::NONE, 0);
     if (toClear != nullptr) {
       // Once for the block's life: it came from a writer of whole pictures, and bytes beyond what
