@@ -139,6 +139,26 @@ void countDown(ThreadData* p_data, ThreadPool*) {
   }
 }
 
+// Waits until every task of p_countdown has run, as long as some task runs within each
+// p_stallMs: a lost wake-up leaves queued tasks that nothing runs, while a busy machine only runs
+// them later, each after two wake-ups (the dispatcher's and the worker's) that may cost it a time
+// slice apiece.
+zor::bool_t waitWhileTasksRun(CountdownData& p_countdown, uint32_t p_stallMs) {
+  uint32_t lastRuns = p_countdown.m_runs.get();
+  int64_t lastProgress = zor_getCurrentTime();
+  while (!p_countdown.m_allRan.tryWait(100)) {
+    const uint32_t runs = p_countdown.m_runs.get();
+    const int64_t now = zor_getCurrentTime();
+    if (runs != lastRuns) {
+      lastRuns = runs;
+      lastProgress = now;
+    } else if (now - lastProgress > static_cast<int64_t>(p_stallMs) * 1000000) {
+      return FALSE;
+    }
+  }
+  return TRUE;
+}
+
 TEST(ThreadPool, OneWorkerRunsReservedTasksInQueueOrderOneAtATime) {
   Journal journal;
   {
@@ -353,9 +373,9 @@ TEST(ThreadPool, UnreservedTasksOnFewWorkersAllRunWithoutCapacityWarnings) {
     for (uint32_t index = 0; index < TASKS; ++index) {
       pool.pushBackNewTask(countDown, &countdown, FALSE);
     }
-    const zor::bool_t allRan = countdown.m_allRan.tryWait(GENEROUS_MS);
+    const zor::bool_t allRan = waitWhileTasksRun(countdown, GENEROUS_MS);
     const std::string output = testing::internal::GetCapturedStdout();
-    EXPECT_TRUE(allRan);
+    EXPECT_TRUE(allRan) << "no task ran for " << GENEROUS_MS << " ms";
     EXPECT_EQ(countdown.m_runs.get(), TASKS);
     EXPECT_EQ(output.find("Blocked semaphore"), std::string::npos) << output.substr(0, 200);
     EXPECT_TRUE(pool.wait(GENEROUS_MS, FALSE));
