@@ -44,8 +44,9 @@ PolygonHull2D<T>* PolygonTessellation<T>::toHull2D(PolygonHull2D<T>* p_hull, con
       exact[2 * i] = x;
       exact[2 * i + 1] = y;
       if (!p_skipPerturbation) {
-        // A 7 × 7 grid of displacements of 1e-9: no two of the first 49 points of a polygon share
-        // one, so points repeated within a polygon reach the sweep apart.
+        // A 7 × 7 grid of displacements of 1e-9 over the first 49 points of a polygon; the
+        // tessellator moves every repeat of a point to its first copy's displacement, so that an
+        // edge traced again still lies on its first trace.
         inputPoints.pushBack(p);
         x += static_cast<double>(i % 7) * 1e-9;
         y += static_cast<double>((i / 7) % 7) * 1e-9;

@@ -2,6 +2,8 @@
 
 #include <GL/glu.h>
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <new>
 
@@ -112,6 +114,179 @@ void GLAPIENTRY onError(GLenum p_error, void* p_run) {
 
 typedef void(GLAPIENTRY* TessCallback_FUNC)();
 
+// Orders point numbers by their exact coordinates, then by number.
+struct ExactOrder {
+  const double* m_exact;
+  int m_axis;
+  bool operator()(uint32_t p_a, uint32_t p_b) const {
+    const double* a = m_exact + 2 * p_a;
+    const double* b = m_exact + 2 * p_b;
+    if (a[m_axis] != b[m_axis]) {
+      return a[m_axis] < b[m_axis];
+    }
+    if (a[1 - m_axis] != b[1 - m_axis]) {
+      return a[1 - m_axis] < b[1 - m_axis];
+    }
+    return p_a < p_b;
+  }
+};
+
+// The first of the numbers in p_sorted (ordered along p_axis) whose coordinate on that axis is
+// not below p_value, or past p_value when p_past.
+size_t bound(const Array<uint32_t>& p_sorted, const double* p_exact, int p_axis, double p_value, bool p_past) {
+  size_t low = 0;
+  size_t high = p_sorted.getSize();
+  while (low < high) {
+    const size_t middle = low + (high - low) / 2;
+    const double value = p_exact[2 * p_sorted[middle] + p_axis];
+    if (p_past ? value <= p_value : value < p_value) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return low;
+}
+
+// The vertices the sweep takes, contour by contour (p_starts as p_contourStarts): every input
+// point, and after each edge's first end a copy of each point that lies inside the edge, in order
+// along it. Every copy of a point reaches the sweep where its first copy does.
+bool prepareVertices(const Array<double>& p_coordinates, const Array<double>& p_exact, const Array<size_t>& p_contourStarts,
+                     uint64_t p_limit, Array<TessellatorVertex>& p_vertices, Array<size_t>& p_starts, int* p_status) {
+  const size_t count = p_coordinates.getSize() / 2;
+  const double* coordinates = p_coordinates.getData();
+  const double* exact = p_exact.getData();
+  Array<uint32_t> byX;
+  Array<uint32_t> byY;
+  Array<uint32_t> first;
+  if (!byX.resize(count) || !first.resize(count)) {
+    *p_status = GluTessellator::STATUS_OUT_OF_MEMORY;
+    return false;
+  }
+  for (size_t i = 0; i < count; ++i) {
+    byX[i] = static_cast<uint32_t>(i);
+  }
+  std::sort(byX.getData(), byX.getData() + count, ExactOrder{exact, 0});
+  // byX keeps the first copy of each point.
+  size_t distinct = 0;
+  for (size_t k = 0; k < count; ++k) {
+    const uint32_t i = byX[k];
+    if (distinct > 0) {
+      const uint32_t previous = byX[distinct - 1];
+      if (exact[2 * previous] == exact[2 * i] && exact[2 * previous + 1] == exact[2 * i + 1]) {
+        first[i] = previous;
+        continue;
+      }
+    }
+    first[i] = i;
+    byX[distinct++] = i;
+  }
+  byX.resize(distinct);
+  if (!byY.resize(distinct)) {
+    *p_status = GluTessellator::STATUS_OUT_OF_MEMORY;
+    return false;
+  }
+  std::copy(byX.getData(), byX.getData() + distinct, byY.getData());
+  std::sort(byY.getData(), byY.getData() + distinct, ExactOrder{exact, 1});
+
+  if (!p_starts.resize(p_contourStarts.getSize())) {
+    *p_status = GluTessellator::STATUS_OUT_OF_MEMORY;
+    return false;
+  }
+  p_vertices.clear();
+  const auto vertexOf = [&](uint32_t p_point) {
+    const uint32_t sweep = first[p_point];
+    return TessellatorVertex{{coordinates[2 * sweep], coordinates[2 * sweep + 1], 0.0},
+                             {exact[2 * p_point], exact[2 * p_point + 1]},
+                             static_cast<int32_t>(p_point),
+                             -1};
+  };
+
+  // Displaced apart, two edges that ran along one another would cross at a sliver of an angle,
+  // where the sweep cannot place the crossing; split at every point that lies inside them, they
+  // coincide piece by piece, and copies of one point reach the sweep together, so they stay so.
+  Array<uint32_t> order;
+  Array<uint32_t> inside;
+  Array<double> along;
+  const uint64_t budget = EdgeMeetings::PAIR_BUDGET + EdgeMeetings::PAIRS_PER_EDGE * static_cast<uint64_t>(count);
+  uint64_t work = 0;
+  uint64_t added = 0;
+  p_starts[0] = 0;
+  for (size_t contour = 0; contour + 1 < p_contourStarts.getSize(); ++contour) {
+    const size_t begin = p_contourStarts[contour];
+    const size_t end = p_contourStarts[contour + 1];
+    for (size_t i = begin; i < end; ++i) {
+      p_vertices.pushBack(vertexOf(static_cast<uint32_t>(i)));
+      const size_t j = i + 1 < end ? i + 1 : begin;
+      const double* a = exact + 2 * i;
+      const double* b = exact + 2 * j;
+      const double dx = b[0] - a[0];
+      const double dy = b[1] - a[1];
+      if (dx == 0.0 && dy == 0.0) {
+        continue;
+      }
+      // The candidates: the points within the edge's range on the axis that has fewer of them.
+      const size_t x0 = bound(byX, exact, 0, std::min(a[0], b[0]), false);
+      const size_t x1 = bound(byX, exact, 0, std::max(a[0], b[0]), true);
+      const size_t y0 = bound(byY, exact, 1, std::min(a[1], b[1]), false);
+      const size_t y1 = bound(byY, exact, 1, std::max(a[1], b[1]), true);
+      const bool alongX = x1 - x0 <= y1 - y0;
+      const Array<uint32_t>& candidates = alongX ? byX : byY;
+      const size_t from = alongX ? x0 : y0;
+      const size_t to = alongX ? x1 : y1;
+      work += to - from;
+      if (work > budget) {
+        ZOR_LOG_WARN("Unable to tessellate points:%llu whose edges pass too many of its points to find those on them",
+                     static_cast<unsigned long long>(count));
+        *p_status = GluTessellator::STATUS_INVALID_INPUT;
+        return false;
+      }
+      // Strictly between the ends along the edge's longer axis, and on its line within the
+      // rounding of the turn's two products: a point that close moves the edge by no more than
+      // that rounding.
+      const int axis = std::fabs(dx) >= std::fabs(dy) ? 0 : 1;
+      inside.clear();
+      along.clear();
+      for (size_t k = from; k < to; ++k) {
+        const uint32_t point = candidates[k];
+        const double* p = exact + 2 * point;
+        if ((p[axis] - a[axis]) * (p[axis] - b[axis]) >= 0.0) {
+          continue;
+        }
+        const double left = dx * (p[1] - a[1]);
+        const double right = dy * (p[0] - a[0]);
+        if (std::fabs(left - right) > 2.0 * DBL_EPSILON * (std::fabs(left) + std::fabs(right))) {
+          continue;
+        }
+        inside.pushBack(point);
+        along.pushBack(std::fabs(p[axis] - a[axis]));
+      }
+      added += inside.getSize();
+      if (added > p_limit) {
+        ZOR_LOG_WARN("Unable to tessellate points:%llu of which more than %llu lie inside its edges",
+                     static_cast<unsigned long long>(count), static_cast<unsigned long long>(p_limit));
+        *p_status = GluTessellator::STATUS_INVALID_INPUT;
+        return false;
+      }
+      order.resize(inside.getSize());
+      for (size_t k = 0; k < inside.getSize(); ++k) {
+        order[k] = static_cast<uint32_t>(k);
+      }
+      std::sort(order.getData(), order.getData() + order.getSize(),
+                [&](uint32_t p_a, uint32_t p_b) { return along[p_a] < along[p_b]; });
+      for (size_t k = 0; k < order.getSize(); ++k) {
+        p_vertices.pushBack(vertexOf(inside[order[k]]));
+      }
+    }
+    p_starts[contour + 1] = end + static_cast<size_t>(added);
+  }
+  if (p_vertices.getSize() != count + added) {
+    *p_status = GluTessellator::STATUS_OUT_OF_MEMORY;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void GluTessellator::addContour(const double* p_coordinates, size_t p_count, const double* p_exact) {
@@ -163,13 +338,9 @@ bool GluTessellator::tessellate(TessellationOutput& p_output, int* p_status) {
       return false;
   }
   Array<TessellatorVertex> vertices;
-  if (!vertices.resize(count)) {
-    *p_status = STATUS_OUT_OF_MEMORY;
+  Array<size_t> contourStarts;
+  if (!prepareVertices(m_coordinates, m_exact, m_contourStarts, limit, vertices, contourStarts, p_status)) {
     return false;
-  }
-  for (size_t i = 0; i < count; ++i) {
-    vertices[i] = TessellatorVertex{
-        {coordinates[2 * i], coordinates[2 * i + 1], 0.0}, {m_exact[2 * i], m_exact[2 * i + 1]}, static_cast<int32_t>(i), -1};
   }
 
   GLUtesselator* tess = gluNewTess();
@@ -187,9 +358,9 @@ bool GluTessellator::tessellate(TessellationOutput& p_output, int* p_status) {
   gluTessCallback(tess, GLU_TESS_COMBINE_DATA, reinterpret_cast<TessCallback_FUNC>(&onCombine));
   gluTessCallback(tess, GLU_TESS_ERROR_DATA, reinterpret_cast<TessCallback_FUNC>(&onError));
   gluTessBeginPolygon(tess, &run);
-  for (size_t contour = 0; contour + 1 < m_contourStarts.getSize(); ++contour) {
+  for (size_t contour = 0; contour + 1 < contourStarts.getSize(); ++contour) {
     gluTessBeginContour(tess);
-    for (size_t i = m_contourStarts[contour]; i < m_contourStarts[contour + 1]; ++i) {
+    for (size_t i = contourStarts[contour]; i < contourStarts[contour + 1]; ++i) {
       gluTessVertex(tess, vertices[i].m_coordinates, &vertices[i]);
     }
     gluTessEndContour(tess);

@@ -29,7 +29,8 @@ struct TessellationOutput {
 class GluTessellator {
  public:
   // The status of a call that fails: no contour had a point, or memory ran out, or a coordinate
-  // outside ±2^23 or not a number, or an outline whose edges meet in too many places.
+  // outside ±2^23 or not a number, or an outline whose edges meet in too many places or pass
+  // too many of its points.
   enum StatusEnum : int { STATUS_NO_INPUT = 0, STATUS_OUT_OF_MEMORY = 1, STATUS_INVALID_INPUT = 2 };
   // The largest magnitude a coordinate may have: beyond it the tessellator's sweep loses the
   // precision that its crossing tests rely on.
@@ -53,7 +54,9 @@ class GluTessellator {
   // Adds one closed contour of p_count points, two doubles each; its points take the next input
   // numbers, counted over every contour of the call. A contour without points adds nothing.
   // p_exact, when given, holds the same points without the small displacement that
-  // p_coordinates may carry to part repeated points for the sweep; the output lies on them.
+  // p_coordinates may carry; the output lies on them. Points equal in p_exact reach the sweep
+  // where the first of them (by input number) does, and a point lying inside an edge becomes a
+  // corner of that edge too, so that the displacement parts no edges that coincide.
   void addContour(const double* p_coordinates, size_t p_count, const double* p_exact = nullptr);
 
   // Tessellates the contours added so far into p_output (emptied first); FALSE with the status

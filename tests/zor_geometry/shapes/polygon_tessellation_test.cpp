@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "zor_geometry/geometry_test_support.h"
@@ -268,6 +269,83 @@ TYPED_TEST(PolygonTessellationTest, ASegmentTracedThereAndBackCoversNoArea) {
       EXPECT_EQ(hull->points[i].x, x) << "point " << i << " at y " << hull->points[i].y;
     }
     hull->release();
+  }
+}
+
+// Outlines that trace their edges again, forwards and back, and along stretches of other edges,
+// through repeated points. Displaced apart, such edges crossed one another at slivers of angles
+// and the sweep lost track of the inside: the first covered 9 % more than its region. Each
+// area is the even-odd region's, from slabs between the abscissas of the corners and crossings
+// (sampling a 2000 × 2000 grid agrees within 0.01 %); every coordinate is exact in float.
+TYPED_TEST(PolygonTessellationTest, OutlinesThatRetraceTheirEdgesCoverTheirEvenOddAreaPerturbedOrNot) {
+  typedef TypeParam T;
+  struct Case {
+    const char* m_name;
+    std::vector<std::pair<double, double>> m_points;
+    double m_area;
+  };
+  const std::vector<Case> cases = {
+      {"the diagonal traced six times",
+       {{107.41796875, 107.41796875}, {107.41796875, 107.41796875}, {-0.00390625, -0.00390625},
+        {107.00390625, 107.41796875}, {107.41796875, 126.40625}, {-0.00390625, -0.00390625},
+        {104.41796875, -100.5078125}, {-0.00390625, -0.00390625}, {107.41796875, 107.41796875},
+        {107.41796875, 107.41796875}, {-0.00390625, -0.00390625}, {104.41796875, -100.5078125},
+        {-0.00390625, -0.00390625}, {-22.00390625, -22.00390625}, {107.41796875, 107.41796875},
+        {104.41796875, -100.5078125}, {-0.00390625, -0.00390625}, {107.99609375, 107.41796875},
+        {126.40625, -0.39453125}, {-0.00390625, 107.99609375}, {104.41796875, -100.5078125},
+        {-0.00390625, -0.00390625}, {-0.00390625, -0.08984375}, {-39.28125, 110.41796875},
+        {107.41796875, 107.41796875}},
+       12566.899648},
+      {"the diagonal and its extension traced four times",
+       {{104.41796875, -100.5078125}, {-22.00390625, -22.00390625}, {-22.00390625, -22.00390625},
+        {107.41796875, 107.41796875}, {-0.00390625, -0.00390625}, {-0.00390625, 107.99609375},
+        {-22.00390625, -22.00390625}, {-0.00390625, 107.99609375}, {-39.28125, 110.41796875},
+        {-0.00390625, 107.99609375}, {-22.00390625, -22.00390625}, {107.41796875, 107.41796875},
+        {-0.00390625, -0.00390625}, {-22.00390625, -22.00390625}, {107.41796875, 107.41796875},
+        {126.40625, -0.39453125}, {-0.00390625, -0.08984375}, {-0.00390625, 107.99609375}},
+       13931.330918},
+      {"spokes traced there and back",
+       {{-0.00390625, -0.00390625}, {-22.00390625, -22.00390625}, {126.40625, -0.39453125},
+        {-0.00390625, -0.08984375}, {104.41796875, -100.5078125}, {126.40625, -0.39453125},
+        {-0.00390625, -0.08984375}, {107.41796875, 107.41796875}, {107.00390625, 107.41796875},
+        {104.41796875, -100.5078125}, {107.00390625, 107.41796875}, {107.00390625, 107.41796875},
+        {-0.00390625, 107.99609375}, {-39.28125, 110.41796875}, {104.41796875, -100.5078125},
+        {-0.00390625, -0.08984375}, {-22.00390625, -22.00390625}, {107.41796875, 126.40625},
+        {-22.00390625, -22.00390625}, {107.00390625, 107.41796875}, {-0.00390625, -0.08984375},
+        {-0.00390625, 107.99609375}, {107.99609375, 107.41796875}, {-39.28125, 110.41796875},
+        {107.41796875, 107.41796875}},
+       6860.834303},
+      {"stretches of one line between six of its points",
+       {{23, 34.25}, {-57.875, -99.25}, {118, -110.5}, {71, 22.25}, {60, 25}, {118, -110.5}, {23, 34.25},
+        {-6, 41.5}, {12, 37}, {-57.875, -99.25}, {92, 17}, {-57.875, -99.25}, {-6, 41.5}, {71, 22.25},
+        {12, 37}, {12, 37}, {-6, 41.5}, {12, 37}, {-6, 41.5}, {60, 25}, {92, 17}, {12, 37}, {71, 22.25},
+        {60, 25}, {118, -110.5}, {118, -110.5}, {12, 37}, {-6, 41.5}, {12, 37}, {60, 25}, {92, 17},
+        {23, 34.25}, {12, 37}, {71, 22.25}, {60, 25}, {71, 22.25}, {71, 22.25}},
+       15902.842535},
+      {"stretches of one line that the undisplaced sweep misplaced",
+       {{16, -46.25}, {61, -12.5}, {115.375, -121.75}, {-102, 13.75}, {-50, -95.75}, {9, -51.5}, {9, -51.5},
+        {16, -46.25}, {-48, -94.25}, {-102, 13.75}, {-23, -75.5}, {61, -12.5}, {-102, 13.75}, {-102, 13.75},
+        {-23, -75.5}, {-23, -75.5}, {-48, -94.25}, {-102, 13.75}, {16, -46.25}, {61, -12.5}, {-48, -94.25},
+        {16, -46.25}, {115.375, -121.75}, {9, -51.5}, {61, -12.5}, {-22, -74.75}, {66, -8.75}, {-48, -94.25}},
+       11099.900460},
+  };
+  // The sweep weighs a crossing from its edges' ends in float, and a float hull rounds it again.
+  const double tolerance = sizeof(T) == sizeof(float) ? 1e-2 : 1e-3;
+  for (const Case& test : cases) {
+    for (bool skipPerturbation : {false, true}) {
+      SCOPED_TRACE(std::string(test.m_name) + (skipPerturbation ? ", unperturbed" : ", perturbed"));
+      zor::Polygon2D<T>* contour = new zor::Polygon2D<T>();
+      for (const auto& point : test.m_points) {
+        contour->points.pushBack(Vector2<T>(static_cast<T>(point.first), static_cast<T>(point.second)));
+      }
+      PolygonList<T> polygons{contour};
+      zor::PolygonHull2D<T>* hull =
+          this->m_generator->tessellatePolygons2DToPolygonHull2D(nullptr, polygons.get(), FALSE, skipPerturbation);
+      ASSERT_NE(hull, nullptr);
+      expectIndicesBelowPoints(*hull);
+      EXPECT_NEAR(coveredArea(*hull), test.m_area, tolerance);
+      hull->release();
+    }
   }
 }
 
