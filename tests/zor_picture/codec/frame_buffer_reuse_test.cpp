@@ -1,11 +1,12 @@
 // The built-in frame codecs work a stream's frames in memory they keep: once warm a frame takes
 // nothing from the heap on either side (QOI plain, with LZ4 or zip, and JPEG, whole pictures and
 // packed blocks), a picture or packed frame someone still holds is never written, and a frame of
-// another size gets a picture of its own. A packed-block frame, a slice of a frame among them,
-// writes its own blocks only, and the frames of a stream put together by their maps show exactly
-// their pictures, whatever the reused pictures held before. A stream given back as the viewer gives
-// it back makes no picture after its first frames, and the pictures a burst made go once the stream
-// no longer needs them.
+// another size gets a picture of that size, in a free picture's block where one has room. A
+// packed-block frame, a slice of a frame among them, writes its own blocks only, and the frames of
+// a stream put together by their maps show exactly their pictures, whatever the reused pictures
+// held before, and never a byte nobody wrote. A stream given back as the viewer gives it back makes
+// no picture after its first frames, whatever sizes its slices' packed pictures take, and the
+// pictures a burst made go once the stream no longer needs them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
