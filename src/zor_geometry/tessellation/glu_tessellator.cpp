@@ -319,7 +319,8 @@ bool GluTessellator::tessellate(TessellationOutput& p_output, int* p_status) {
   }
   uint64_t meetings = 0;
   const uint64_t limit = meetingLimit(count);
-  switch (EdgeMeetings::count(coordinates, m_contourStarts.getData(), m_contourStarts.getSize() - 1, limit,
+  // Counted where the points lie undisplaced, where the copies of a point share their edges' ends.
+  switch (EdgeMeetings::count(m_exact.getData(), m_contourStarts.getData(), m_contourStarts.getSize() - 1, limit,
                               &meetings)) {
     case EdgeMeetings::WITHIN_LIMIT:
       break;

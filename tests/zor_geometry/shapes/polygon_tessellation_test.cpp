@@ -423,7 +423,7 @@ zor::Polygon2D<T>* makeStar(int p_points, int p_step, double p_x, double p_y) {
 }
 
 // 4096 points may cross or touch in 1024 places: one more is refused before the tessellator
-// sees them, as are edges too dense to count.
+// sees them, as are edges too dense to count and points lying inside edges too often.
 TYPED_TEST(PolygonTessellationTest, OutlinesWhoseEdgesMeetInTooManyPlacesAreRefused) {
   typedef TypeParam T;
   ASSERT_EQ(zor::GluTessellator::meetingLimit(4096), 1024u);
@@ -439,6 +439,14 @@ TYPED_TEST(PolygonTessellationTest, OutlinesWhoseEdgesMeetInTooManyPlacesAreRefu
   comb->points.pushBack(Vector2<T>(1010, -10));
   comb->points.pushBack(Vector2<T>(-10, -10));
   PolygonList<T> dense{comb};
+  // 200 spokes along one line from one point, each out and back: they share that point, so they
+  // meet nowhere else, but 39800 times a point lies inside a spoke, where 400 points may have 10485.
+  zor::Polygon2D<T>* fan = new zor::Polygon2D<T>();
+  for (int k = 1; k <= 200; ++k) {
+    fan->points.pushBack(Vector2<T>(0, 0));
+    fan->points.pushBack(Vector2<T>(static_cast<T>(k), 0));
+  }
+  PolygonList<T> spokes{fan};
 
   zor::PolygonHull2D<T>* hull = this->m_generator->tessellatePolygons2DToPolygonHull2D(nullptr, under.get(), FALSE, FALSE);
   ASSERT_NE(hull, nullptr);
@@ -455,6 +463,7 @@ TYPED_TEST(PolygonTessellationTest, OutlinesWhoseEdgesMeetInTooManyPlacesAreRefu
        "Unable to tessellate points:4096 whose edges cross or touch in more than 1024 places"},
       {"edges too dense to count", dense,
        "Unable to tessellate points:6003 whose edges overlap too densely to count where they cross"},
+      {"points inside edges too often", spokes, "Unable to tessellate points:400 of which more than 10485 lie inside its edges"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.m_name);
