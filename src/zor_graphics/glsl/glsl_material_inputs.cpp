@@ -50,19 +50,41 @@ void zor_collectGLSLMaterialInputs(const IHashMapOfObjects<GUID_t>* p_nodes, GLS
   }
 }
 
+namespace {
+
+// The GLSL type under which the block declares p_entry, or null for an entry it leaves out.
+const char* declaredTypeOf(const VariableDescriptor* p_entry) {
+  if (p_entry == nullptr) {
+    return nullptr;
+  }
+  const char* type = zor_getGLSLTypeName(p_entry->getType());
+  return std::strcmp(type, "unknown") == 0 ? nullptr : type;
+}
+
+}  // namespace
+
 bool_t zor_resolveGLSLUniformInput(uint32_t p_index, const Array<VariableDescriptor*>* p_descriptors,
                                    const IUniformBufferDescriptor* p_descriptor, const char* p_nodeName,
                                    GLSLConversion& p_conversion, String& p_out) {
-  if (p_descriptors == nullptr || p_descriptor == nullptr || p_index >= p_descriptors->getSize()) {
+  // Only a declared entry has a name the text knows; anything else would be read undeclared.
+  const VariableDescriptor* entry = p_descriptors != nullptr && p_descriptor != nullptr && p_index < p_descriptors->getSize()
+                                        ? (*p_descriptors)[p_index]
+                                        : nullptr;
+  if (declaredTypeOf(entry) == nullptr) {
+    const String reason = String::newFormatted(
+        "Material %s reads uniform entry %u, which the uniform block leaves out (missing, null or of a type GLSL "
+        "lacks): no shaders are written",
+        p_nodeName, p_index);
+    p_conversion.refuse(reason.getData());
     return FALSE;
   }
-  const VariableDescriptor* entry = (*p_descriptors)[p_index];
-  if (entry == nullptr) {
-    ZOR_LOG_TRACE("%s: Skip null uniform descriptor[%u]", p_nodeName, p_index);
-    return FALSE;
-  }
-  if (!p_conversion.acceptName(p_descriptor->getName(), "uniform buffer name") ||
-      !p_conversion.acceptName(entry->getName(), "uniform member name")) {
+  // "<instance>.length" is the length method of an array, whatever the block declares.
+  if (entry->getName() == String("length")) {
+    const String reason = String::newFormatted(
+        "Material %s reads the uniform member \"length\", which GLSL takes for the length method: no shaders are "
+        "written",
+        p_nodeName);
+    p_conversion.refuse(reason.getData());
     return FALSE;
   }
   p_out = p_descriptor->getName();
@@ -111,19 +133,6 @@ void zor_writeGLSLMaterialInputInputs(GLSLConversion& p_conversion, String& p_fr
   }
 }
 
-namespace {
-
-// The GLSL type under which the block declares p_entry, or null for an entry it leaves out.
-const char* declaredTypeOf(const VariableDescriptor* p_entry) {
-  if (p_entry == nullptr) {
-    return nullptr;
-  }
-  const char* type = zor_getGLSLTypeName(p_entry->getType());
-  return std::strcmp(type, "unknown") == 0 ? nullptr : type;
-}
-
-}  // namespace
-
 bool_t zor_acceptGLSLMaterialUniformBlock(GLSLConversion& p_conversion) {
   const IUniformBufferDescriptor* descriptor = p_conversion.m_material->getUniformBufferDescriptor();
   if (descriptor == nullptr) {
@@ -151,7 +160,9 @@ bool_t zor_acceptGLSLMaterialUniformBlock(GLSLConversion& p_conversion) {
       return FALSE;
     }
   }
-  if (members.isEmpty()) {
+  // A block of entries none of which is declared writes no block, but its names are the
+  // material's as much as a declared block's.
+  if (entries.isEmpty()) {
     return TRUE;
   }
   if (!p_conversion.acceptDeclaredName(descriptor->getTypeName(), "uniform buffer typeName",

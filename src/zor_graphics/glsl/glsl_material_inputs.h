@@ -76,9 +76,10 @@ bool_t zor_visitGLSLValueNode(IObject* p_node, F&& p_visit) {
 // The first pass: the attributes read by the value nodes of p_nodes.
 void zor_collectGLSLMaterialInputs(const IHashMapOfObjects<GUID_t>* p_nodes, GLSLConversion& p_conversion);
 
-// "<instance>.<member>" of uniform entry p_index into p_out; FALSE, p_out unchanged, without a
-// descriptor, past the entries, for a null entry, or for a name that is no identifier (which also
-// refuses the conversion).
+// "<instance>.<member>" of uniform entry p_index into p_out, whose names
+// zor_acceptGLSLMaterialUniformBlock accepted. FALSE, p_out unchanged, and the conversion refused
+// with a WARN naming p_nodeName, for an entry the block does not declare (without a descriptor,
+// past the entries, null, or of a type GLSL lacks) and for a member named "length".
 bool_t zor_resolveGLSLUniformInput(uint32_t p_index, const Array<VariableDescriptor*>* p_descriptors,
                                    const IUniformBufferDescriptor* p_descriptor, const char* p_nodeName,
                                    GLSLConversion& p_conversion, String& p_out);
@@ -90,11 +91,11 @@ void zor_writeGLSLMaterialInputAssignments(GLSLConversion& p_conversion, String&
 void zor_writeGLSLMaterialInputInputs(GLSLConversion& p_conversion, String& p_fragmentShader);
 
 // Whether the material's uniform block can be declared as it stands, checked before anything is
-// written: the type and instance names are names the text may declare at its top level, the name
-// of each member it declares one it may declare inside the block (GLSLConversion::
-// acceptDeclaredName), the type and instance names differ and no two members share a name.
-// Otherwise a WARN naming the name, and the conversion is refused. A descriptor that declares no
-// member writes no block, and nothing of it is checked.
+// written: the name of each member it declares is one it may declare inside the block
+// (GLSLConversion::acceptDeclaredName), no two members share a name, and, for a descriptor with
+// any entry, declared or not, the type and instance names are names the text may declare at its
+// top level and differ. Otherwise a WARN naming the name, and the conversion is refused. A
+// descriptor without entries writes no block, and nothing of it is checked.
 bool_t zor_acceptGLSLMaterialUniformBlock(GLSLConversion& p_conversion);
 
 // The material's uniform block, when it has a descriptor with at least one entry of a GLSL type;

@@ -128,7 +128,7 @@ const char* zor_getGLSLVertexAttributeName(VertexAttributeFormatEnum p_format) {
 bool_t zor_isGLSLIdentifier(const String& p_name) {
   const char* data = p_name.getData();
   const size_t length = p_name.getLength();
-  if (length == 0) {
+  if (length == 0 || length > GLSL_MAX_NAME_LENGTH) {
     return FALSE;
   }
   for (size_t i = 0; i < length; ++i) {
@@ -144,8 +144,12 @@ bool_t zor_isGLSLIdentifier(const String& p_name) {
 
 namespace {
 
-// GLSL 4.60 and its Vulkan form: keywords and the words reserved for later use, and the macros
-// that are no "GL_" or "__" names; none is an identifier wherever it stands.
+// The words that are no identifier wherever they stand, in either form the texts are compiled in
+// (SPIR-V for Vulkan from "#version 450", GLSL under "#version 430 compatibility" for OpenGL):
+// the keywords of GLSL 4.60 and of its Vulkan form, those the compilers take as keywords without
+// any extension turned on, the words reserved for later use, and the macros that are no "GL_" or
+// "__" names. The generator tests hold this list to the compiler's own verdict on every word of
+// the compiler's program.
 const char* const GLSL_KEYWORDS[] = {
     // Keywords.
     "attribute", "const", "uniform", "varying", "buffer", "shared", "coherent", "volatile", "restrict", "readonly",
@@ -175,6 +179,9 @@ const char* const GLSL_KEYWORDS[] = {
     "utextureCube", "textureCubeArray", "itextureCubeArray", "utextureCubeArray", "textureBuffer", "itextureBuffer",
     "utextureBuffer", "sampler", "samplerShadow", "subpassInput", "isubpassInput", "usubpassInput", "subpassInputMS",
     "isubpassInputMS", "usubpassInputMS",
+    // Memory and interpolation qualifiers that the compilers keep as keywords from 4.50 on.
+    "devicecoherent", "queuefamilycoherent", "workgroupcoherent", "subgroupcoherent", "shadercallcoherent",
+    "nonprivate", "pervertexNV", "pervertexEXT",
     // Reserved for later use.
     "common", "partition", "active", "asm", "class", "union", "enum", "typedef", "template", "this", "resource", "goto",
     "inline", "noinline", "public", "static", "extern", "external", "interface", "long", "short", "half", "fixed",
@@ -502,6 +509,14 @@ GLSLConversion::GLSLConversion(const IDeviceMaterial* p_deviceMaterial, const IM
 bool_t GLSLConversion::acceptName(const String& p_name, const char* p_field) {
   if (zor_isGLSLIdentifier(p_name)) {
     return TRUE;
+  }
+  if (p_name.getLength() > GLSL_MAX_NAME_LENGTH) {
+    ZOR_LOG_WARN("Material field %s is a name of %llu characters, more than the %llu a shader's compiler takes: no "
+                 "shaders are written",
+                 p_field, static_cast<unsigned long long>(p_name.getLength()),
+                 static_cast<unsigned long long>(GLSL_MAX_NAME_LENGTH));
+    m_refused = TRUE;
+    return FALSE;
   }
   ZOR_LOG_WARN("Material field %s is not an identifier and cannot be written into a shader: \"%s\"", p_field,
                p_name.getLength() == 0 ? "" : p_name.getData());

@@ -4,6 +4,7 @@
 // read, and whether a stored name was refused).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "zor_common/base/types.h"
@@ -37,7 +38,11 @@ String zor_writeGLSLMatrix(const Matrix3x3<float>& p_value);
 const char* zor_getGLSLTypeName(VariableTypeEnum p_type);
 const char* zor_getGLSLVertexAttributeName(VertexAttributeFormatEnum p_format);
 
-// [A-Za-z_][A-Za-z0-9_]*: a name that cannot end a statement or open a block of its own.
+// The longest name the compilers take ("name too long" past it).
+constexpr size_t GLSL_MAX_NAME_LENGTH = 1024;
+
+// [A-Za-z_][A-Za-z0-9_]* of at most GLSL_MAX_NAME_LENGTH characters: a name that cannot end a
+// statement or open a block of its own, and that the compilers read as one.
 bool_t zor_isGLSLIdentifier(const String& p_name);
 
 // Where the texts declare a name a material gives: at their top level (the uniform block's type
@@ -69,7 +74,8 @@ typedef SortedMap<uint32_t, VertexAttributeInfo> GLSLCollectedAttributes;
 struct GLSLConversion {
   GLSLConversion(const IDeviceMaterial* p_deviceMaterial, const IMaterial* p_material);
 
-  // TRUE for an identifier; otherwise a WARN naming p_field, and the conversion is refused.
+  // TRUE for an identifier; otherwise a WARN naming p_field (and the length of a name too long),
+  // and the conversion is refused.
   bool_t acceptName(const String& p_name, const char* p_field);
   // acceptName for a name the text declares at p_declaration, which must not be one GLSL or the
   // texts reserve there (zor_isGLSLReservedName); otherwise a WARN naming p_field and the name,

@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -62,24 +64,76 @@ inline void expectLinesInOrder(const std::string& p_text, const std::vector<std:
 // Whether glslangValidator runs at all, for a test to skip or fail as the tools rule says.
 inline bool glslangValidatorRuns() { return std::system("glslangValidator --version > /dev/null 2>&1") == 0; }
 
-// glslangValidator compiles p_shader, its stage told by p_extension, to SPIR-V for Vulkan; the
-// text and the messages come back on failure.
-inline void expectCompiles(const std::string& p_shader, const char* p_extension, const std::string& p_case) {
+// The two forms the devices compile the texts in: SPIR-V for Vulkan, and GLSL for OpenGL under the
+// 4.3 compatibility profile.
+enum class Dialect { VULKAN, OPENGL };
+
+inline const char* dialectName(Dialect p_dialect) { return p_dialect == Dialect::VULKAN ? "Vulkan" : "OpenGL"; }
+
+inline std::string replaceAll(std::string p_text, const std::string& p_from, const std::string& p_to) {
+  for (size_t at = p_text.find(p_from); at != std::string::npos; at = p_text.find(p_from, at + p_to.size())) {
+    p_text.replace(at, p_from.size(), p_to);
+  }
+  return p_text;
+}
+
+// A generated text as the OpenGL device hands it to the driver: its version line, the push
+// constants as a uniform block of the stage's own name, and no member offsets.
+inline std::string openGLForm(const std::string& p_shader, const char* p_extension) {
+  const bool vertex = std::string(p_extension) == "vert";
+  std::string text = replaceAll(p_shader, "#version 450", "#version 430 compatibility");
+  text = replaceAll(text, "layout(push_constant) uniform PushConsts {",
+                    vertex ? "layout(std140, binding = 12) uniform VertexPushConsts {"
+                           : "layout(std140, binding = 13) uniform FragmentPushConsts {");
+  for (size_t at = text.find("layout(offset = "); at != std::string::npos; at = text.find("layout(offset = ", at)) {
+    const size_t end = text.find(") ", at);
+    if (end == std::string::npos) {
+      break;
+    }
+    text.erase(at, end + 2 - at);
+  }
+  return text;
+}
+
+struct Validation {
+  int m_status = -1;
+  std::string m_messages;
+};
+
+// glslangValidator on p_shader as it stands, its stage told by p_extension: to SPIR-V for Vulkan,
+// checked as OpenGL GLSL otherwise. Safe to call from several threads at once.
+inline Validation validate(const std::string& p_shader, const char* p_extension, Dialect p_dialect) {
+  Validation result;
   char directory[] = "/tmp/zor_glsl_generator_XXXXXX";
-  ASSERT_NE(mkdtemp(directory), nullptr);
+  if (mkdtemp(directory) == nullptr) {
+    result.m_messages = "no temporary directory";
+    return result;
+  }
   const std::string source = std::string(directory) + "/shader." + p_extension;
   const std::string output = std::string(directory) + "/shader.spv";
   const std::string log = std::string(directory) + "/log.txt";
   std::ofstream(source) << p_shader;
-  const std::string command = "glslangValidator -V " + source + " -o " + output + " > " + log + " 2>&1";
-  const int status = std::system(command.c_str());
+  const std::string command = std::string("glslangValidator ") + (p_dialect == Dialect::VULKAN ? "-V -o " + output + " " : "") +
+                              source + " > " + log + " 2>&1";
+  result.m_status = std::system(command.c_str());
   std::ifstream in(log);
-  const std::string messages((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(status, 0) << p_case << " (" << p_extension << "):\n" << messages << "\n" << p_shader;
+  result.m_messages.assign((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::remove(source.c_str());
   std::remove(output.c_str());
   std::remove(log.c_str());
   rmdir(directory);
+  return result;
+}
+
+// glslangValidator compiles p_shader, a generated text of the stage p_extension tells, in the form
+// the device of p_dialect gives it; the text and the messages come back on failure.
+inline void expectCompiles(const std::string& p_shader, const char* p_extension, const std::string& p_case,
+                           Dialect p_dialect = Dialect::VULKAN) {
+  const std::string text = p_dialect == Dialect::VULKAN ? p_shader : openGLForm(p_shader, p_extension);
+  const Validation validation = validate(text, p_extension, p_dialect);
+  EXPECT_EQ(validation.m_status, 0) << p_case << " (" << p_extension << ", " << dialectName(p_dialect) << "):\n"
+                                    << validation.m_messages << "\n"
+                                    << text;
 }
 
 struct Settings {

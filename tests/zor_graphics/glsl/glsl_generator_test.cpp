@@ -3,12 +3,21 @@
 // writes around.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
+#include <map>
 #include <set>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "zor_common/graphics/values/material_enums.h"
@@ -18,6 +27,7 @@
 #include "zor_common/variant/variable_descriptor.h"
 #include "zor_core/core_test_support.h"
 #include "zor_graphics/glsl/glsl_generator_fixture.h"
+#include "zor_graphics/glsl/glsl_shader_text.h"
 #include "zor_graphics/graphics_test_support.h"
 #include "zor_graphics/materials/combining_material_nodes.h"
 #include "zor_graphics/materials/pattern_texture_material_nodes.h"
@@ -33,6 +43,7 @@ using zor::VariableTypeEnum;
 using zor::VertexAttributeFormatEnum;
 using zor_core_test::captureStdout;
 using zor_core_test::contains;
+using zor_glsl_test::Dialect;
 using zor_glsl_test::expectCompiles;
 using zor_glsl_test::expectLinesInOrder;
 using zor_glsl_test::hasLine;
@@ -340,10 +351,7 @@ const std::vector<Case>& cases() {
          zor::Vector4MaterialNode* tint = f.add(new zor::Vector4MaterialNode());
          tint->getMutableValue().inputType = MaterialInputTypeEnum::UNIFORM_BUFFER;
          tint->getMutableValue().inputIndex = 3;
-         zor::ScalarMaterialNode* nullEntry = scalar(f, 0.0f);
-         nullEntry->getMutableValue().inputType = MaterialInputTypeEnum::UNIFORM_BUFFER;
-         nullEntry->getMutableValue().inputIndex = 0;
-         f.baseColor(operatorOver(f, MaterialOperatorEnum::PRODUCT, {tint, opacity, nullEntry}));
+         f.baseColor(operatorOver(f, MaterialOperatorEnum::PRODUCT, {tint, opacity}));
        },
        Settings(), {},
        {"layout(std140, binding = 0) uniform EnvironmentUBO", "} environment;", "", "layout(std140, binding = 2) uniform MaterialUBO", "{",
@@ -717,45 +725,55 @@ TEST_F(GLSLGeneratorTest, AStoredNameThatIsNoIdentifierRefusesTheMaterialNamingT
 }
 
 // A material's uniform block as a document may hold it: float members under p_members, after the
-// first a null entry and one of a type GLSL lacks (which the block leaves out), and a base colour
-// that reads the first member.
+// first (or alone, without members) a null entry and one of a type GLSL lacks (which the block
+// leaves out), and a base colour that reads entry m_read.
 struct UniformBlock {
-  const char* m_typeName;
-  const char* m_name;
-  std::vector<const char*> m_members;
+  std::string m_typeName;
+  std::string m_name;
+  std::vector<std::string> m_members;
+  uint32_t m_read = 0;
 };
 
 void uniformBlock(MaterialFixture& p_fixture, const UniformBlock& p_block) {
   zor::IUniformBufferDescriptor* descriptor = p_fixture.m_material->getMutableUniformBufferDescriptor(FALSE);
-  descriptor->setTypeName(zor::String(p_block.m_typeName));
-  descriptor->setName(zor::String(p_block.m_name));
-  for (const char* member : p_block.m_members) {
+  descriptor->setTypeName(zor::String(p_block.m_typeName.c_str()));
+  descriptor->setName(zor::String(p_block.m_name.c_str()));
+  const auto leftOut = [descriptor] {
+    descriptor->pushBackDescriptor(nullptr);
+    zor::VariableDescriptor* skipped = new zor::VariableDescriptor(
+        VariableTypeEnum::ZOR_VARIABLE_UINT64, zor::VariableCategoryEnum::ZOR_VARIABLE_CATEGORY_UNKNOWN, FALSE);
+    skipped->setName(zor::String("float"));
+    descriptor->pushBackDescriptor(skipped);
+  };
+  for (const std::string& member : p_block.m_members) {
     zor::VariableDescriptor* variable = new zor::VariableDescriptor(
         VariableTypeEnum::ZOR_VARIABLE_FLOAT, zor::VariableCategoryEnum::ZOR_VARIABLE_CATEGORY_UNKNOWN, FALSE);
-    variable->setName(zor::String(member));
+    variable->setName(zor::String(member.c_str()));
     descriptor->pushBackDescriptor(variable);
     if (descriptor->getDescriptors().getSize() == 1) {
-      descriptor->pushBackDescriptor(nullptr);
-      zor::VariableDescriptor* skipped = new zor::VariableDescriptor(
-          VariableTypeEnum::ZOR_VARIABLE_UINT64, zor::VariableCategoryEnum::ZOR_VARIABLE_CATEGORY_UNKNOWN, FALSE);
-      skipped->setName(zor::String("float"));
-      descriptor->pushBackDescriptor(skipped);
+      leftOut();
     }
   }
-  zor::ScalarMaterialNode* first = scalar(p_fixture, 0.0f);
-  first->getMutableValue().inputType = MaterialInputTypeEnum::UNIFORM_BUFFER;
-  first->getMutableValue().inputIndex = 0;
-  p_fixture.baseColor(operatorOver(p_fixture, MaterialOperatorEnum::PRODUCT, {colour(p_fixture, 1, 0, 0, 1), first}));
+  if (p_block.m_members.empty()) {
+    leftOut();
+  }
+  zor::ScalarMaterialNode* read = scalar(p_fixture, 0.0f);
+  read->getMutableValue().inputType = MaterialInputTypeEnum::UNIFORM_BUFFER;
+  read->getMutableValue().inputIndex = p_block.m_read;
+  p_fixture.baseColor(operatorOver(p_fixture, MaterialOperatorEnum::PRODUCT, {colour(p_fixture, 1, 0, 0, 1), read}));
 }
 
 // The block's type name, instance name and members are declared in the fragment text, where a
-// keyword, a built-in type, a name the compilers keep or a macro does not compile, and where at
-// the top level a built-in function's or the texts' own name collides with them or hides them
-// from the code that calls them; a member declared twice and an instance under the block's own
-// name do not compile either. Each is refused before anything is written, naming the name. Names
-// beside them compile in both stages, and so do members under the texts' own or the built-in
-// functions' names, which only code naming the block reaches; an entry the block leaves out is
-// not declared, so its name is free.
+// keyword, a built-in type, a name the compilers keep, a macro or a name past the compilers' 1024
+// characters does not compile, and where at the top level a built-in function's or the texts' own
+// name collides with them or hides them from the code that calls them; a member declared twice
+// and an instance under the block's own name do not compile either. Each is refused before
+// anything is written, naming the name, and the type and instance names are checked even when no
+// entry of the block is declared. A node that reads an entry the block leaves out, or a member
+// named "length" (which GLSL reads as the length method), is refused naming the node. Names beside
+// them compile in both stages and both dialects, and so do members under the texts' own or the
+// built-in functions' names, which only code naming the block reaches; an entry the block leaves
+// out is not declared, so its name is free.
 TEST_F(GLSLGeneratorTest, AUniformBlockNameThatGLSLOrTheTextsReserveIsRefusedNamingIt) {
   if (!zor_glsl_test::glslangValidatorRuns()) {
     ZOR_MISSING_TEST_TOOL("glslangValidator", "glslangValidator --version did not run");
@@ -793,6 +811,24 @@ TEST_F(GLSLGeneratorTest, AUniformBlockNameThatGLSLOrTheTextsReserveIsRefusedNam
       {{"MaterialUBO", "zorGPUPathDistance", {"opacity"}}, "uniform buffer name is \"zorGPUPathDistance\""},
       {{"MaterialUBO", "material", {"opacity", "tint", "opacity"}}, "declares the member \"opacity\" twice"},
       {{"MaterialUBO", "MaterialUBO", {"opacity"}}, "has \"MaterialUBO\" as its type name and its instance name"},
+      {{"MaterialUBO", "material", {"devicecoherent"}}, "uniform member name is \"devicecoherent\""},
+      {{"queuefamilycoherent", "material", {"opacity"}}, "uniform buffer typeName is \"queuefamilycoherent\""},
+      {{"MaterialUBO", "workgroupcoherent", {"opacity"}}, "uniform buffer name is \"workgroupcoherent\""},
+      {{"MaterialUBO", "material", {"opacity", "subgroupcoherent"}}, "uniform member name is \"subgroupcoherent\""},
+      {{"nonprivate", "material", {"opacity"}}, "uniform buffer typeName is \"nonprivate\""},
+      {{"MaterialUBO", "shadercallcoherent", {"opacity"}}, "uniform buffer name is \"shadercallcoherent\""},
+      {{"MaterialUBO", "material", {"pervertexNV"}}, "uniform member name is \"pervertexNV\""},
+      {{"MaterialUBO", "pervertexEXT", {"opacity"}}, "uniform buffer name is \"pervertexEXT\""},
+      {{"MaterialUBO", "material", {"opacity", std::string(1025, 'n')}},
+       "uniform member name is a name of 1025 characters"},
+      {{"M" + std::string(1024, 'x'), "material", {"opacity"}}, "uniform buffer typeName is a name of 1025 characters"},
+      {{"MaterialUBO", "material", {"length"}}, "scalarMaterialNode reads the uniform member \"length\""},
+      {{"MaterialUBO", "material", {"opacity"}, 1}, "scalarMaterialNode reads uniform entry 1"},
+      {{"MaterialUBO", "material", {"opacity"}, 2}, "scalarMaterialNode reads uniform entry 2"},
+      {{"MaterialUBO", "material", {"opacity"}, 3}, "scalarMaterialNode reads uniform entry 3"},
+      {{"float", "material", {}, 1}, "uniform buffer typeName is \"float\""},
+      {{"MaterialUBO", "sampler", {}, 0}, "uniform buffer name is \"sampler\""},
+      {{"MaterialUBO", "material", {}, 1}, "scalarMaterialNode reads uniform entry 1"},
   };
   for (const auto& row : refused) {
     SCOPED_TRACE(row.m_line);
@@ -805,17 +841,228 @@ TEST_F(GLSLGeneratorTest, AUniformBlockNameThatGLSLOrTheTextsReserveIsRefusedNam
       {"imageTexture", "inMaterialInput", {"patternTexture2DMaterialNode", "textureMatrixVx", "inTexCoord5"}},
       {"MaterialUBO", "tint", {"tint", "MaterialUBO"}},
       {"materialUBO", "material", {"color", "length", "texture", "time", "environment", "outColor", "main", "i"}},
+      {"MaterialUBO", "material", {"opacity", "tint"}, 3},
+      {"M" + std::string(1023, 'x'), "m" + std::string(1023, 'x'), {std::string(1024, 'n')}},
   };
   for (const UniformBlock& block : accepted) {
-    SCOPED_TRACE(std::string(block.m_typeName) + " " + block.m_name);
+    const std::string name = block.m_typeName.substr(0, 16) + " " + block.m_name.substr(0, 16);
+    SCOPED_TRACE(name);
     MaterialFixture fixture;
     uniformBlock(fixture, block);
     ASSERT_TRUE(fixture.generate());
-    EXPECT_TRUE(hasLine(fixture.m_fragment, std::string("layout(std140, binding = 2) uniform ") + block.m_typeName));
-    EXPECT_TRUE(hasLine(fixture.m_fragment, std::string("} ") + block.m_name + ";"));
+    EXPECT_TRUE(hasLine(fixture.m_fragment, "layout(std140, binding = 2) uniform " + block.m_typeName));
+    EXPECT_TRUE(hasLine(fixture.m_fragment, "} " + block.m_name + ";"));
     EXPECT_FALSE(hasLine(fixture.m_fragment, "    uint64 float;"));
-    expectCompiles(fixture.m_vertex, "vert", block.m_name);
-    expectCompiles(fixture.m_fragment, "frag", block.m_name);
+    const std::string& read = block.m_members[block.m_read == 0 ? 0 : block.m_read - 2];
+    EXPECT_TRUE(contains(fixture.m_fragment, "(vec4(1.0, 0.0, 0.0, 1.0) * " + block.m_name + "." + read + ")"));
+    for (const Dialect dialect : {Dialect::VULKAN, Dialect::OPENGL}) {
+      expectCompiles(fixture.m_vertex, "vert", name, dialect);
+      expectCompiles(fixture.m_fragment, "frag", name, dialect);
+    }
+  }
+}
+
+// Where a name is tried in a block: as a member that is read, as the block's type name, or as its
+// instance name, which is read too.
+enum class Place { MEMBER, TYPE_NAME, INSTANCE_NAME };
+
+const char* placeName(Place p_place) {
+  return p_place == Place::MEMBER ? "member" : p_place == Place::TYPE_NAME ? "type name" : "instance name";
+}
+
+// The words of the compiler's own program: every run of identifier characters of at most 32 in it,
+// and each run's tails, as the linker keeps a literal that ends another ("image2D" in "iimage2D")
+// only once. Its keyword table and built-in declarations are among them.
+std::set<std::string> wordsOfTheCompiler() {
+  std::set<std::string> words;
+  const char* path = std::getenv("PATH");
+  std::string program;
+  for (std::string rest = path != nullptr ? path : ""; program.empty() && !rest.empty();) {
+    const size_t colon = rest.find(':');
+    const std::string candidate = rest.substr(0, colon) + "/glslangValidator";
+    if (access(candidate.c_str(), X_OK) == 0) {
+      program = candidate;
+    }
+    rest = colon == std::string::npos ? std::string() : rest.substr(colon + 1);
+  }
+  std::ifstream in(program, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto isWordCharacter = [](char p_c) {
+    return std::isalnum(static_cast<unsigned char>(p_c)) != 0 || p_c == '_';
+  };
+  for (size_t at = 0; at < bytes.size();) {
+    size_t end = at;
+    while (end < bytes.size() && isWordCharacter(bytes[end])) {
+      ++end;
+    }
+    if (end - at <= 32) {
+      for (size_t tail = at; tail < end; ++tail) {
+        if (std::isdigit(static_cast<unsigned char>(bytes[tail])) == 0) {
+          words.insert(bytes.substr(tail, end - tail));
+        }
+      }
+    }
+    at = end + 1;
+  }
+  return words;
+}
+
+// A fragment shader that declares p_words at p_place, one a line from p_first, and reads each one
+// that names something read; the probe's own names begin with "zorProbe".
+std::string probeText(Place p_place, Dialect p_dialect, const std::vector<std::string>& p_words, size_t& p_first,
+                      size_t& p_firstRead) {
+  std::string text = p_dialect == Dialect::VULKAN ? "#version 450\n" : "#version 430 compatibility\n";
+  text += "layout(location = 0) out vec4 zorProbeOut;\n";
+  std::string reads;
+  if (p_place == Place::MEMBER) {
+    text += "layout(std140, binding = 2) uniform zorProbeBlock {\n";
+    for (const std::string& word : p_words) {
+      text += "    float " + word + ";\n";
+      reads += "    zorProbeOut += vec4(zorProbeInstance." + word + ");\n";
+    }
+    text += "} zorProbeInstance;\n";
+  } else {
+    for (size_t i = 0; i < p_words.size(); ++i) {
+      const std::string number = std::to_string(i);
+      if (p_place == Place::TYPE_NAME) {
+        text += "layout(std140, binding = 2) uniform " + p_words[i] + " { float zorProbeMember; } zorProbeInstance" +
+                number + ";\n";
+      } else {
+        text += "layout(std140, binding = 2) uniform zorProbeBlock" + number + " { float zorProbeMember; } " +
+                p_words[i] + ";\n";
+        reads += "    zorProbeOut += vec4(" + p_words[i] + ".zorProbeMember);\n";
+      }
+    }
+  }
+  p_first = 3 + (p_place == Place::MEMBER ? 1 : 0);
+  text += "void main() {\n    zorProbeOut = vec4(0.0);\n";
+  p_firstRead = p_first + p_words.size() + (p_place == Place::MEMBER ? 1 : 0) + 2;
+  text += reads + "}\n";
+  return text;
+}
+
+// The words of p_words that glslangValidator refuses at p_place in p_dialect, each with the
+// message that names its line; a refusal it gives on no word's line comes back under "".
+std::map<std::string, std::string> refusedByTheCompiler(Place p_place, Dialect p_dialect,
+                                                        std::vector<std::string> p_words) {
+  std::map<std::string, std::string> refused;
+  while (!p_words.empty()) {
+    size_t first = 0;
+    size_t firstRead = 0;
+    const zor_glsl_test::Validation validation =
+        zor_glsl_test::validate(probeText(p_place, p_dialect, p_words, first, firstRead), "frag", p_dialect);
+    if (validation.m_status == 0) {
+      break;
+    }
+    std::set<size_t> lines;
+    for (const std::string& message : zor_glsl_test::linesOf(validation.m_messages)) {
+      // "ERROR: <file>:<line>: ...", the file "0" for OpenGL.
+      const size_t open = message.rfind("ERROR: ", 0) == 0 ? message.find(':', 7) : std::string::npos;
+      const size_t close = open != std::string::npos ? message.find(':', open + 1) : std::string::npos;
+      if (close == std::string::npos || close == open + 1 ||
+          message.find_first_not_of("0123456789", open + 1) != close) {
+        continue;
+      }
+      const size_t line = std::stoul(message.substr(open + 1, close - open - 1));
+      const size_t index = line >= firstRead ? line - firstRead : line - first;
+      if (line >= first && index < p_words.size()) {
+        refused.emplace(p_words[index], message);
+        lines.insert(index);
+      }
+    }
+    if (lines.empty()) {
+      refused.emplace("", validation.m_messages);
+      break;
+    }
+    // The compiler stops at a syntax error, so the words it had not reached are tried again.
+    std::vector<std::string> rest;
+    for (const std::string& word : p_words) {
+      if (refused.count(word) == 0) {
+        rest.push_back(word);
+      }
+    }
+    p_words.swap(rest);
+  }
+  return refused;
+}
+
+// The compiler, not the generator's list, judges which names a block may take: every word of
+// the compiler's own program that it refuses as a member, a type name or an instance name in
+// either dialect the texts are compiled in, the generator refuses there too, naming it. The
+// words the generator's list refuses already are not asked about.
+TEST_F(GLSLGeneratorTest, EveryNameTheCompilerRefusesInAUniformBlockTheGeneratorRefuses) {
+  if (!zor_glsl_test::glslangValidatorRuns()) {
+    ZOR_MISSING_TEST_TOOL("glslangValidator", "glslangValidator --version did not run");
+  }
+  const std::set<std::string> words = wordsOfTheCompiler();
+  ASSERT_GT(words.size(), 10000u);
+  ASSERT_TRUE(words.count("while") == 1 && words.count("image2D") == 1 && words.count("usampler2DMSArray") == 1);
+
+  struct Batch {
+    Place m_place;
+    Dialect m_dialect;
+    std::vector<std::string> m_words;
+    std::map<std::string, std::string> m_refused;
+  };
+  std::vector<Batch> batches;
+  for (const Place place : {Place::MEMBER, Place::TYPE_NAME, Place::INSTANCE_NAME}) {
+    const zor::GLSLDeclarationEnum declaration =
+        place == Place::MEMBER ? zor::GLSLDeclarationEnum::BLOCK_MEMBER : zor::GLSLDeclarationEnum::TOP_LEVEL;
+    std::vector<std::string> open;
+    for (const std::string& word : words) {
+      const zor::String name(word.c_str());
+      if (word.rfind("zorProbe", 0) != 0 && zor::zor_isGLSLIdentifier(name) &&
+          !zor::zor_isGLSLReservedName(name, declaration)) {
+        open.push_back(word);
+      }
+    }
+    for (const Dialect dialect : {Dialect::VULKAN, Dialect::OPENGL}) {
+      for (size_t from = 0; from < open.size(); from += 2048) {
+        batches.push_back({place, dialect,
+                           std::vector<std::string>(open.begin() + static_cast<std::ptrdiff_t>(from),
+                                                    open.begin() + static_cast<std::ptrdiff_t>(std::min(from + 2048, open.size()))),
+                           {}});
+      }
+    }
+  }
+  std::atomic<size_t> next{0};
+  std::vector<std::thread> workers;
+  for (int i = 0; i < 4; ++i) {
+    workers.emplace_back([&batches, &next] {
+      for (size_t at = next++; at < batches.size(); at = next++) {
+        batches[at].m_refused = refusedByTheCompiler(batches[at].m_place, batches[at].m_dialect, batches[at].m_words);
+      }
+    });
+  }
+  for (std::thread& worker : workers) {
+    worker.join();
+  }
+
+  std::set<std::pair<Place, std::string>> tried;
+  for (const Batch& batch : batches) {
+    for (const auto& refusal : batch.m_refused) {
+      const std::string& word = refusal.first;
+      ASSERT_FALSE(word.empty()) << placeName(batch.m_place) << ", " << zor_glsl_test::dialectName(batch.m_dialect)
+                                 << ": the compiler refused the probe on no word's line:\n"
+                                 << refusal.second;
+      if (!tried.insert({batch.m_place, word}).second) {
+        continue;
+      }
+      UniformBlock block{"MaterialUBO", "material", {word}};
+      if (batch.m_place == Place::TYPE_NAME) {
+        block = {word, "material", {"opacity"}};
+      } else if (batch.m_place == Place::INSTANCE_NAME) {
+        block = {"MaterialUBO", word, {"opacity"}};
+      }
+      MaterialFixture fixture;
+      uniformBlock(fixture, block);
+      bool answer = true;
+      const std::string log = captureStdout([&] { answer = fixture.generate(); });
+      EXPECT_FALSE(answer) << "\"" << word << "\" as a " << placeName(batch.m_place) << ", which "
+                           << zor_glsl_test::dialectName(batch.m_dialect) << "'s compiler refuses:\n"
+                           << refusal.second;
+      EXPECT_TRUE(contains(log, "\"" + word + "\"")) << log;
+    }
   }
 }
 
