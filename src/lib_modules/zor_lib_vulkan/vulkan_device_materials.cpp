@@ -2,6 +2,9 @@
 // generated GLSL, the fill and line pipelines of each material and the two scissor-level
 // pipelines of clipping, the std140 uniform buffers, the descriptor sets of the one shared layout,
 // the samplers of material textures, and the defaults a draw binds where it has nothing of its own.
+#include <bit>
+#include <cstdint>
+
 #include "lib_modules/zor_lib_vulkan/vulkan_buffer.h"
 #include "lib_modules/zor_lib_vulkan/vulkan_graphics_device.h"
 #include "lib_modules/zor_lib_vulkan/vulkan_image_texture_2d.h"
@@ -142,12 +145,30 @@ VkFilter filterOf(int32_t p_filtering) {
   return zor_chooseSamplerFilter(p_filtering) == SamplerFilterEnum::NEAREST ? VK_FILTER_NEAREST : VK_FILTER_LINEAR;
 }
 
-// h = h * 101 + b over every byte of the description, in memory order.
+// h = h * 101 + v over the description's fields in declaration order, the floats by their bit
+// patterns. Never over the object's bytes: nothing writes the padding after sType, so two equal
+// descriptions could get two keys. The chain pointer is always null here and takes no part.
 uint32_t samplerKeyOf(const VkSamplerCreateInfo& p_info) {
-  const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&p_info);
+  const uint32_t fields[] = {static_cast<uint32_t>(p_info.sType),
+                             p_info.flags,
+                             static_cast<uint32_t>(p_info.magFilter),
+                             static_cast<uint32_t>(p_info.minFilter),
+                             static_cast<uint32_t>(p_info.mipmapMode),
+                             static_cast<uint32_t>(p_info.addressModeU),
+                             static_cast<uint32_t>(p_info.addressModeV),
+                             static_cast<uint32_t>(p_info.addressModeW),
+                             std::bit_cast<uint32_t>(p_info.mipLodBias),
+                             p_info.anisotropyEnable,
+                             std::bit_cast<uint32_t>(p_info.maxAnisotropy),
+                             p_info.compareEnable,
+                             static_cast<uint32_t>(p_info.compareOp),
+                             std::bit_cast<uint32_t>(p_info.minLod),
+                             std::bit_cast<uint32_t>(p_info.maxLod),
+                             static_cast<uint32_t>(p_info.borderColor),
+                             p_info.unnormalizedCoordinates};
   uint32_t h = 0;
-  for (size_t i = 0; i < sizeof(p_info); ++i) {
-    h = h * 101u + bytes[i];
+  for (const uint32_t field : fields) {
+    h = h * 101u + field;
   }
   return h;
 }
