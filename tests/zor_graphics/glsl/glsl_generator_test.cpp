@@ -867,7 +867,7 @@ TEST_F(GLSLGeneratorTest, AUniformBlockNameThatGLSLOrTheTextsReserveIsRefusedNam
 enum class Place { MEMBER, TYPE_NAME, INSTANCE_NAME };
 
 const char* placeName(Place p_place) {
-  return p_place == Place::MEMBER ? "member" : p_place == Place::TYPE_NAME ? "type name" : "instance name";
+  return p_place == Place::MEMBER ? "a member" : p_place == Place::TYPE_NAME ? "a type name" : "an instance name";
 }
 
 // The words of the compiler's own program: every run of identifier characters of at most 32 in it,
@@ -1058,7 +1058,7 @@ TEST_F(GLSLGeneratorTest, EveryNameTheCompilerRefusesInAUniformBlockTheGenerator
       uniformBlock(fixture, block);
       bool answer = true;
       const std::string log = captureStdout([&] { answer = fixture.generate(); });
-      EXPECT_FALSE(answer) << "\"" << word << "\" as a " << placeName(batch.m_place) << ", which "
+      EXPECT_FALSE(answer) << "\"" << word << "\" as " << placeName(batch.m_place) << ", which "
                            << zor_glsl_test::dialectName(batch.m_dialect) << "'s compiler refuses:\n"
                            << refusal.second;
       EXPECT_TRUE(contains(log, "\"" + word + "\"")) << log;
