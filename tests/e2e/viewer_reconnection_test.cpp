@@ -353,24 +353,28 @@ TEST_P(ViewerAtDpi, TheTrustFormTheRemoteDesktopTheAboutFormAndTheHostPageFitThe
                     std::to_string(okY) + " sleep 0.2 click 1"),
             0);
 
-  // The remote desktop, 1:1, in a window fitted to it and inside the screen.
-  const std::optional<PictureLocation> location = waitForRemotePicture(window, 30s);
-  ASSERT_TRUE(location.has_value()) << viewerOutput();
-  EXPECT_EQ(location->width, 1280);
-  EXPECT_EQ(location->height, 720);
-  EXPECT_DOUBLE_EQ(location->scaleX, 1.0);
-  EXPECT_DOUBLE_EQ(location->scaleY, 1.0);
+  // The remote desktop, 1:1, in a window fitted to it and inside the screen. Until the window
+  // manager has fitted the window to the picture's size the picture is scaled to the window as it
+  // was, so its place is read once the window is fitted and the picture drawn 1:1 in it.
+  std::optional<PictureLocation> location;
   int x = 0;
   int y = 0;
   int width = 0;
   int height = 0;
-  EXPECT_TRUE(waitUntil(
+  ASSERT_TRUE(waitUntil(
       [&] {
-        return screenRect(window, x, y, width, height) && width >= 1280 + 2 && width <= 1280 + 2 + 4 &&
-               height >= 720 + 34 && height <= 720 + 2 * 34 + 2 * 22 + 4;
+        location = waitForRemotePicture(window, 1s);
+        return location.has_value() && location->width == 1280 && location->height == 720 &&
+               location->scaleX == 1.0 && location->scaleY == 1.0 && screenRect(window, x, y, width, height) &&
+               width >= 1280 + 2 && width <= 1280 + 2 + 4 && height >= 720 + 34 &&
+               height <= 720 + 2 * 34 + 2 * 22 + 4;
       },
-      20s, 100ms))
-      << "(" << x << ", " << y << ") " << width << "x" << height << "\n"
+      30s, 100ms))
+      << (location ? std::to_string(location->width) + "x" + std::to_string(location->height) + " at (" +
+                         std::to_string(location->x) + ", " + std::to_string(location->y) + ") scaled " +
+                         std::to_string(location->scaleX) + " x " + std::to_string(location->scaleY)
+                   : std::string("no picture"))
+      << " in a window at (" << x << ", " << y << ") " << width << "x" << height << "\n"
       << viewerOutput();
   EXPECT_GE(x, 0);
   EXPECT_GE(y, 0);
