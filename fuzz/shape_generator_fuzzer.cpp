@@ -2,8 +2,8 @@
 // 4096 and any doubles) run through the shape generator of either instance. Whatever it makes
 // must hold together: every index below its hull's point count, no coordinate that is not a
 // number when every input coordinate was a moderate finite number, input points back exactly
-// from a perturbed tessellation that covers the area of the exact outline within the order of
-// its perturbation, and a refused call leaves the output it was given as it was.
+// from a perturbed tessellation that covers the even-odd area of the exact outline within the
+// order of its perturbation, and a refused call leaves the output it was given as it was.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -235,8 +235,8 @@ class Run {
     return area;
   }
 
-  // The displacement that parts repeated points for the sweep is of the order of 1e-9: the
-  // triangles cover the area of the exact outline within that order along its length (and, for
+  // The displacement is of the order of 1e-9 and parts no edges that coincide: the triangles
+  // cover the even-odd area of the exact outline within that order along its length (and, for
   // float hulls, the rounding of crossings to float).
   void checkArea(const PolygonHull2D<T>& p_hull) {
     const std::vector<std::vector<Vector2<double>>> exact = contours();
