@@ -23,6 +23,7 @@
 #include "zor_common/zor_threading/thread_joiner.h"
 #include "zor_remote/connections/client_to_server_remote_connection.h"
 #include "zor_remote/connections/connection_test_support.h"
+#include "zor_remote/connections/remote_connection.h"
 #include "zor_remote/remote_test_support.h"
 #include "zor_remote/threads/remote_thread_joiner.h"
 
@@ -267,7 +268,8 @@ TEST_F(ViewerConnectionTest, DisconnectDuringTheHandshakeReturnsAtOnce) {
   ASSERT_NE(m_server->receive().m_message, nullptr) << "the connection request";
   const auto start = std::chrono::steady_clock::now();
   EXPECT_TRUE(m_connection->disconnect());
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  // Not woken, the handshake would hold the disconnect until its timeout.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::nanoseconds(zor::ZOR_REMOTE_HANDSHAKE_TIMEOUT / 2));
   EXPECT_TRUE(statusLog().codes().empty()) << "a stop in the handshake ends silently";
 }
 

@@ -205,8 +205,9 @@ TEST_F(RemoteConnectionTest, QueuedMessagesLeaveInOrderOnTheConnectionThread) {
   level().startThread(
       [](void* p_level) -> uint32_t {
         auto* connection = static_cast<zor::RemoteConnectionLevel*>(p_level);
+        // A wait far longer than the bound below, so that only a stop that wakes it keeps within it.
         while (!connection->isStopping()) {
-          connection->m_taskQueue.flushAll(1000);
+          connection->m_taskQueue.flushAll(60000);
         }
         return 0;
       },
@@ -220,7 +221,7 @@ TEST_F(RemoteConnectionTest, QueuedMessagesLeaveInOrderOnTheConnectionThread) {
   EXPECT_EQ(two.m_stream, 1u);
   const int64_t before = zor_getCurrentTime();
   level().stopThread();
-  EXPECT_LT(zor_getCurrentTime() - before, 500000000LL) << "the stop wakes the queue's wait";
+  EXPECT_LT(zor_getCurrentTime() - before, 30000000000LL) << "the stop wakes the queue's wait";
 }
 
 }  // namespace zor_remote_connection_test

@@ -279,7 +279,8 @@ TEST_F(AudioGrabberFixture, ReportsNoSampleTypeForHalfFloatCaptures) {
 }
 
 // The whole server side but the encoding: the grabber feeds two real channels' trackers, and one
-// connection holds every encode request for three seconds.
+// connection holds every encode request until the test lets it go. The other's sound comes while
+// the first is still held, however long the machine takes for it.
 TEST_F(AudioGrabberFixture, AConnectionThatStallsDoesNotHoldUpTheSoundOfAnother) {
   encoderConfig(0).m_codecs = {{"ogg", 0}};
   FakeAudioServerConnection* connections[2] = {new FakeAudioServerConnection(), new FakeAudioServerConnection()};
@@ -304,15 +305,13 @@ TEST_F(AudioGrabberFixture, AConnectionThatStallsDoesNotHoldUpTheSoundOfAnother)
       layout->release();
     });
   }
-  connections[0]->m_stallMilliseconds = 3000;
+  connections[0]->m_stallMilliseconds = 120000;
   {
     std::lock_guard<std::mutex> guard(script().m_mutex);
     script().m_endlessSound = true;
   }
-  const auto started = std::chrono::steady_clock::now();
   ASSERT_TRUE(m_grabber->start());
-  EXPECT_TRUE(waitFor([&] { return connections[1]->encodes().size() >= 3; }, 2500));
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(2900));
+  EXPECT_TRUE(waitFor([&] { return connections[1]->encodes().size() >= 3; }, 60000));
   EXPECT_TRUE(connections[0]->encodes().empty());
   connections[0]->unstall();
   EXPECT_TRUE(waitFor([&] { return !connections[0]->encodes().empty(); }));
