@@ -29,27 +29,38 @@ bool_t isQuotedEntry(const ConfigPair& p_pair) {
   return !p_pair.isNumeric() && p_pair.getWrittenValue().getData()[0] == '"' ? TRUE : FALSE;
 }
 
+// A quoted text that is all its line gives as the value: its closing quote ends what is written.
+bool_t isQuotedEntryAlone(const ConfigPair& p_pair) {
+  const String& written = p_pair.getWrittenValue();
+  return isQuotedEntry(p_pair) && written.getLength() == p_pair.getValue().getLength() + 2 &&
+                 written.getData()[written.getLength() - 1] == '"'
+             ? TRUE
+             : FALSE;
+}
+
 // Whether an entry of its kind suits the setting: numbers take any entry but a quoted text, texts
-// and enumerations any entry but a number, and a flag either.
+// any entry but a number, enumerations any entry but a number alone on its line ("4 x" is a name
+// it does not know, not a number), and a flag either.
 bool_t isPairOfSuitableKind(VariableTypeEnum p_type, const ConfigPair& p_pair) {
   switch (p_type) {
     case VariableTypeEnum::ZOR_VARIABLE_BOOL:
       return TRUE;
     case VariableTypeEnum::ZOR_VARIABLE_STRING:
-    case VariableTypeEnum::ZOR_VARIABLE_ENUM:
       return p_pair.isNumeric() ? FALSE : TRUE;
+    case VariableTypeEnum::ZOR_VARIABLE_ENUM:
+      return p_pair.isNumeric() && p_pair.getWrittenValue() == p_pair.getValue() ? FALSE : TRUE;
     default:
       return isQuotedEntry(p_pair) ? FALSE : TRUE;
   }
 }
 
-// The text a number or a flag reads from an entry: all that stands on the entry's line as its
-// value, as the environment gives a variable's whole text ("81x", not the 81 the parser reads
-// first; "" for an "=" with nothing after it), or a quoted text's content. Texts and enumerations
-// take the value the parser read.
+// The text a number, a flag or an enumeration reads from an entry: all that stands on the entry's
+// line as its value, as the environment gives a variable's whole text ("81x", not the 81 the parser
+// reads first; "debug trace", not its first word; "" for an "=" with nothing after it), or a quoted
+// text's content where nothing follows the text on its line. Texts take the value the parser read:
+// a quoted text's content, or an unquoted value's first word.
 const String& entryText(VariableTypeEnum p_type, const ConfigPair& p_pair) {
-  if (p_type == VariableTypeEnum::ZOR_VARIABLE_STRING || p_type == VariableTypeEnum::ZOR_VARIABLE_ENUM ||
-      isQuotedEntry(p_pair)) {
+  if (p_type == VariableTypeEnum::ZOR_VARIABLE_STRING || isQuotedEntryAlone(p_pair)) {
     return p_pair.getValue();
   }
   return p_pair.getWrittenValue();

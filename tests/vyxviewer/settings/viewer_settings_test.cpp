@@ -412,11 +412,14 @@ TEST_F(ViewerSettingsTest, APortReadsAlikeFromTheFileAndTheEnvironment) {
   }
 }
 
-// A value with blanks around it reads as it would without them, a word (a flag's, an enumeration's
-// name) as a number does, from every layer that can give the blanks: a file's quoted text, the
-// environment, and the command line for a setting that takes a value there. A value that is wrong
-// without its blanks too is refused with one WARN, and the setting keeps its default.
-TEST_F(ViewerSettingsTest, AValueWithBlanksAroundItReadsAlikeFromEveryLayer) {
+// A number, a flag's word and an enumeration's name read whole, alike from every layer that can
+// give them: a file (its value quoted, as a text that keeps its blanks, or as it stands), the
+// environment, and the command line for a setting that takes a value there. Blanks around the
+// value are not part of it; a value that is wrong as a whole (a second word after a name, a word
+// after a quoted one, a word after a number) is refused with one WARN naming all of it, and the
+// setting keeps what the layer below gave: the system file's value, or the default under the
+// system file itself.
+TEST_F(ViewerSettingsTest, AValueReadsWholeAlikeFromEveryLayer) {
   enum class Layer { SYSTEM_FILE, ENVIRONMENT, LOCAL_FILE, COMMAND_LINE };
   struct Setting {
     const char* m_section;
@@ -424,31 +427,48 @@ TEST_F(ViewerSettingsTest, AValueWithBlanksAroundItReadsAlikeFromEveryLayer) {
     const char* m_environment;
     // Null for a flag, which takes no value on the command line.
     const char* m_switch;
-    // A number is written in a file as it stands, a word as a quoted text, which keeps its blanks.
-    bool m_number;
+    // What the viewer makes of the setting ("tcp"/"wss", a level, a port) by default, and with the
+    // system file's m_below, which lies under every other layer.
+    const char* m_default;
+    const char* m_below;
+    const char* m_fromBelow;
   };
-  const Setting useTcp{"transport", "use-tcp", "VYX_VIEWER_TRANSPORT_USE_TCP", nullptr, false};
-  const Setting logLevel{"log", "level", "VYX_VIEWER_LOG_LEVEL", "--log-level", false};
-  const Setting wssPort{"transport", "wss-port", "VYX_VIEWER_TRANSPORT_WSS_PORT", "--wss-port", true};
+  const Setting useTcp{"transport", "use-tcp", "VYX_VIEWER_TRANSPORT_USE_TCP", nullptr, "wss", "on", "tcp"};
+  const Setting logLevel{"log", "level", "VYX_VIEWER_LOG_LEVEL", "--log-level", "INFO", "error", "ERROR"};
+  const Setting wssPort{"transport", "wss-port", "VYX_VIEWER_TRANSPORT_WSS_PORT", "--wss-port", "8191", "9443",
+                        "9443"};
+  enum class InFile { QUOTED, AS_IT_STANDS };
   struct Case {
     const Setting* m_setting;
     const char* m_value;
-    // What the viewer makes of the setting, in its own terms ("tcp"/"wss", a level, a port).
+    InFile m_inFile;
+    // What the viewer makes of the value; null where it is refused.
     const char* m_expected;
-    bool m_refused;
   };
   const Case cases[] = {
-      {&useTcp, "yes ", "tcp", false},       {&useTcp, " on", "tcp", false},
-      {&useTcp, "\tTrue\t", "tcp", false},   {&useTcp, " 1", "tcp", false},
-      {&useTcp, " sometimes ", "wss", true}, {&logLevel, " debug", "DEBUG", false},
-      {&logLevel, "trace ", "TRACE", false}, {&logLevel, " loud ", "INFO", true},
-      {&wssPort, " 9001 ", "9001", false},
+      {&useTcp, "yes ", InFile::QUOTED, "tcp"},
+      {&useTcp, " on", InFile::QUOTED, "tcp"},
+      {&useTcp, "\tTrue\t", InFile::QUOTED, "tcp"},
+      {&useTcp, " 1", InFile::QUOTED, "tcp"},
+      {&useTcp, " sometimes ", InFile::QUOTED, nullptr},
+      {&useTcp, "yes no", InFile::AS_IT_STANDS, nullptr},
+      {&useTcp, "\"yes\" no", InFile::AS_IT_STANDS, nullptr},
+      {&logLevel, " debug", InFile::QUOTED, "DEBUG"},
+      {&logLevel, "trace ", InFile::QUOTED, "TRACE"},
+      {&logLevel, " loud ", InFile::QUOTED, nullptr},
+      {&logLevel, "debug trace", InFile::AS_IT_STANDS, nullptr},
+      {&logLevel, "de bug", InFile::AS_IT_STANDS, nullptr},
+      {&logLevel, "debug trace", InFile::QUOTED, nullptr},
+      {&logLevel, "\"debug\" trace", InFile::AS_IT_STANDS, nullptr},
+      {&logLevel, "4 debug", InFile::AS_IT_STANDS, nullptr},
+      {&wssPort, " 9001 ", InFile::AS_IT_STANDS, "9001"},
   };
   auto observed = [this](const Setting* p_setting) -> std::string {
-    if (p_setting->m_number) {
+    const std::string key = p_setting->m_key;
+    if (key == "wss-port") {
       return std::to_string(m_viewer->m_wssPort);
     }
-    if (std::string(p_setting->m_key) == "use-tcp") {
+    if (key == "use-tcp") {
       return m_viewer->m_useWss ? "wss" : "tcp";
     }
     String name;
@@ -458,16 +478,19 @@ TEST_F(ViewerSettingsTest, AValueWithBlanksAroundItReadsAlikeFromEveryLayer) {
   };
   for (const Case& c : cases) {
     const Setting& setting = *c.m_setting;
-    const std::string file = std::string("[") + setting.m_section + "]\n" + setting.m_key + " = " +
-                             (setting.m_number ? c.m_value : "\"" + std::string(c.m_value) + "\"") + "\n";
+    const std::string section = std::string("[") + setting.m_section + "]\n" + setting.m_key + " = ";
+    const std::string file =
+        section + (c.m_inFile == InFile::QUOTED ? "\"" + std::string(c.m_value) + "\"" : c.m_value) + "\n";
+    const std::string below = section + setting.m_below + "\n";
     const std::string key = std::string(setting.m_section) + "." + setting.m_key;
     for (const Layer layer : {Layer::SYSTEM_FILE, Layer::ENVIRONMENT, Layer::LOCAL_FILE, Layer::COMMAND_LINE}) {
       if (layer == Layer::COMMAND_LINE && setting.m_switch == nullptr) {
         continue;
       }
       const char* const layerNames[] = {"system file", "environment", "local file", "command line"};
-      SCOPED_TRACE(std::string(layerNames[static_cast<int>(layer)]) + " gives " + key + " = \"" + c.m_value + "\"");
-      startAfresh(layer == Layer::SYSTEM_FILE ? file.c_str() : nullptr,
+      SCOPED_TRACE(std::string(layerNames[static_cast<int>(layer)]) + " gives " + key + " = [" + c.m_value + "]" +
+                   (c.m_inFile == InFile::QUOTED ? " quoted" : ""));
+      startAfresh(layer == Layer::SYSTEM_FILE ? file.c_str() : below.c_str(),
                   layer == Layer::LOCAL_FILE ? file.c_str() : nullptr);
       if (layer == Layer::ENVIRONMENT) {
         ASSERT_EQ(setenv(setting.m_environment, c.m_value, 1), 0);
@@ -478,14 +501,15 @@ TEST_F(ViewerSettingsTest, AValueWithBlanksAroundItReadsAlikeFromEveryLayer) {
       }
       std::string output;
       ASSERT_EQ(read(arguments, &output), SettingsOutcomeEnum::RUN);
-      EXPECT_EQ(observed(&setting), c.m_expected);
+      const char* const kept = layer == Layer::SYSTEM_FILE ? setting.m_default : setting.m_fromBelow;
+      EXPECT_EQ(observed(&setting), c.m_expected != nullptr ? c.m_expected : kept);
       std::vector<std::string> warnings;
       for (const std::string& line : splitLines(output)) {
         if (contains(line, "WARN")) {
           warnings.push_back(line);
         }
       }
-      if (!c.m_refused) {
+      if (c.m_expected != nullptr) {
         EXPECT_TRUE(warnings.empty()) << output;
         continue;
       }
