@@ -96,11 +96,12 @@ bool_t endsQuiet(IAudioTrack* p_track) {
 
 // Pushes the device sound, p_duration long, on the viewer's stream with p_record, which the stream
 // then owns and hands back to processQueueBuffer; false, the record still the caller's, when it
-// does not take it.
-bool_t pushCounted(Viewer& p_viewer, IDeviceSound* p_deviceSound, int64_t p_duration, TrackAckData* p_record) {
+// does not take it. p_startArrival is the playback margin's (PlaybackMargin::queued).
+bool_t pushCounted(Viewer& p_viewer, IDeviceSound* p_deviceSound, int64_t p_duration, TrackAckData* p_record,
+                   int64_t p_startArrival = -1) {
   // Told before the push: the buffer may have played and been handed back before it returns.
   p_record->m_margin = &p_viewer.m_audioMargin;
-  p_viewer.m_audioMargin.queued(zor_getCurrentTime(), p_duration);
+  p_viewer.m_audioMargin.queued(zor_getCurrentTime(), p_duration, p_startArrival);
   if (p_viewer.m_audioContext->pushBackSoundInPlaybackStream(p_viewer.m_audioPlaybackStream, p_deviceSound,
                                                               p_record)) {
     return TRUE;
@@ -176,7 +177,12 @@ void processQueueBuffer(IAudioContext*, uint32_t, uint32_t, IDeviceSound*, void*
   TrackAckData* trackAckData = static_cast<TrackAckData*>(p_userData);
   ZOR_ASSERT(trackAckData != NULL);
   if (trackAckData->m_margin != nullptr) {
-    trackAckData->m_margin->played(zor_getCurrentTime());
+    const int64_t wait = trackAckData->m_margin->played(zor_getCurrentTime());
+    if (wait >= 0) {
+      ZOR_LOG_INFO("Audio playback began a sound %lld ms after its first track came, behind a margin of %lld ms",
+                   static_cast<long long>(wait / 1000000),
+                   static_cast<long long>(trackAckData->m_margin->getMargin() / 1000000));
+    }
   }
   // Silence queued ahead of a track came from no connection and is answered to none.
   if (trackAckData->m_connection != nullptr) {
@@ -227,8 +233,8 @@ zor::bool_t connectionEventReceiveAudioTrack(IClientToServerRemoteConnection* p_
 
   const int64_t duration = durationOf(p_track);
   const bool_t mute = p_track->isMute();
-  const PlaybackMarginStep step =
-      viewer->m_audioMargin.arrive(zor_getCurrentTime(), duration, mute, mute ? TRUE : endsQuiet(p_track));
+  const int64_t arrival = zor_getCurrentTime();
+  const PlaybackMarginStep step = viewer->m_audioMargin.arrive(arrival, duration, mute, mute ? TRUE : endsQuiet(p_track));
   logMarginStep(step);
   TrackAckData* trackAckData = newTrackAckData(p_connection, p_streamID, p_trackID);
   if (mute) {
@@ -251,15 +257,18 @@ zor::bool_t connectionEventReceiveAudioTrack(IClientToServerRemoteConnection* p_
     return FALSE;
   }
   // Without the silence ahead the track plays as it comes, so a failure is only logged.
+  int64_t startArrival = -1;
   if (step.m_silenceBefore != 0) {
     TrackAckData* silenceRecord = new TrackAckData();
-    if (!queueSilence(*viewer, p_track, step.m_silenceBefore, silenceRecord)) {
+    if (queueSilence(*viewer, p_track, step.m_silenceBefore, silenceRecord)) {
+      startArrival = arrival;
+    } else {
       ZOR_LOG_WARN("Unable to queue the playback margin ahead of an audio track");
       freeTrackAckData(silenceRecord);
     }
   }
   // A track the stream does not take is never handed back: it is acknowledged now.
-  if (!pushCounted(*viewer, deviceSound.get(), duration, trackAckData)) {
+  if (!pushCounted(*viewer, deviceSound.get(), duration, trackAckData, startArrival)) {
     sendAudioTrackAck(p_connection, p_streamID, p_trackID);
     freeTrackAckData(trackAckData);
   }

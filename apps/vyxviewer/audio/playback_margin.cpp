@@ -75,12 +75,15 @@ PlaybackMarginStep PlaybackMargin::arrive(int64_t p_now, int64_t p_duration, boo
   return step;
 }
 
-void PlaybackMargin::queued(int64_t p_now, int64_t p_duration) {
+void PlaybackMargin::queued(int64_t p_now, int64_t p_duration, int64_t p_startArrival) {
   MutexGuard guard(m_mutex);
   if (m_queued.isEmpty()) {
     m_headStart = p_now;
   }
-  m_queued.pushBack(p_duration);
+  QueuedBuffer buffer;
+  buffer.m_duration = p_duration;
+  buffer.m_startArrival = p_startArrival;
+  m_queued.pushBack(buffer);
   m_queuedTotal += p_duration;
   ++m_queuedCount;
 }
@@ -90,24 +93,26 @@ void PlaybackMargin::refused() {
   if (m_queued.isEmpty()) {
     return;
   }
-  m_queuedTotal -= m_queued.back();
+  m_queuedTotal -= m_queued.back().m_duration;
   m_queued.popBack();
   --m_queuedCount;
 }
 
-void PlaybackMargin::played(int64_t p_now) {
+int64_t PlaybackMargin::played(int64_t p_now) {
   MutexGuard guard(m_mutex);
   if (m_queued.isEmpty()) {
-    return;
+    return -1;
   }
-  m_queuedTotal -= m_queued.front();
+  m_queuedTotal -= m_queued.front().m_duration;
   m_queued.popFront();
   --m_queuedCount;
   if (m_queued.isEmpty()) {
     m_dryAt = std::max<int64_t>(p_now, 1);
-  } else {
-    m_headStart = p_now;
+    return -1;
   }
+  m_headStart = p_now;
+  const int64_t arrival = m_queued.front().m_startArrival;
+  return arrival >= 0 ? p_now - arrival : -1;
 }
 
 void PlaybackMargin::restart() {

@@ -20,6 +20,9 @@
 // sound pauses. A dry spell after a track whose sound had ended, or one longer than
 // AUDIO_PLAYBACK_PAUSE_MS (a new connection, a server that captured nothing for a while), is such
 // a pause, not a late track: the stream starts again behind the margin as it stands.
+//
+// The viewer's own part of the sound's delay is that margin: the track a sound starts with begins
+// playing a margin after it came, which the stream's handing back of the silence ahead tells.
 #pragma once
 
 #include <cstdint>
@@ -61,12 +64,14 @@ class PlaybackMargin {
   // when its sound is over by its end. Only the thread that queues the tracks calls it.
   PlaybackMarginStep arrive(int64_t p_now, int64_t p_duration, zor::bool_t p_mute, zor::bool_t p_endsQuiet);
   // A buffer of p_duration queued on the stream at p_now, behind what is queued; told before the
-  // stream is handed it, since it may play and come back before the handing returns.
-  void queued(int64_t p_now, int64_t p_duration);
+  // stream is handed it, since it may play and come back before the handing returns. For the
+  // track a sound starts with, behind the margin's silence, p_startArrival is when it came.
+  void queued(int64_t p_now, int64_t p_duration, int64_t p_startArrival = -1);
   // The buffer last told queued was not taken by the stream.
   void refused();
-  // The oldest queued buffer handed back at p_now: it has played.
-  void played(int64_t p_now);
+  // The oldest queued buffer handed back at p_now: it has played. When the next one is the track a
+  // sound starts with, which begins now, the time since that track came; -1 else.
+  int64_t played(int64_t p_now);
   // The stream is made anew: the next track starts it. The margin stays.
   void restart();
 
@@ -83,8 +88,13 @@ class PlaybackMargin {
   void ease(int64_t p_now);
 
   mutable zor::Mutex m_mutex;
-  // The lengths of the queued buffers, oldest (playing) first; the first began at m_headStart.
-  zor::List<int64_t> m_queued;
+  struct QueuedBuffer {
+    int64_t m_duration = 0;
+    // When the track a sound starts with came; negative for every other buffer.
+    int64_t m_startArrival = -1;
+  };
+  // The queued buffers, oldest (playing) first; the first began at m_headStart.
+  zor::List<QueuedBuffer> m_queued;
   uint32_t m_queuedCount = 0;
   int64_t m_queuedTotal = 0;
   int64_t m_headStart = 0;

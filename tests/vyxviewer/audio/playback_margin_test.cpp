@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vyx_playback_margin_test {
@@ -39,6 +40,9 @@ struct Heard {
   // From the last sounding track's time to when it started playing.
   int64_t lastDelay = 0;
   uint32_t marginBreaks = 0;
+  // For each track a sound started with, as the margin told it when the track began playing: the
+  // time since the track came, and the margin then.
+  std::vector<std::pair<int64_t, int64_t>> startWaits;
 };
 
 // Plays p_tracks tracks, the i-th due at i * 50 ms and coming as p_script(i) says.
@@ -61,8 +65,8 @@ Heard play(int p_tracks, const std::function<Arrival(int)>& p_script) {
       heard.lastDelay = p_at - static_cast<int64_t>(playing.front().track) * TRACK;
     }
   };
-  const auto queue = [&](int64_t p_now, int64_t p_length, int p_track, bool p_soundsOn) {
-    margin.queued(p_now, p_length);
+  const auto queue = [&](int64_t p_now, int64_t p_length, int p_track, bool p_soundsOn, int64_t p_startArrival) {
+    margin.queued(p_now, p_length, p_startArrival);
     playing.push_back({p_length, p_track, p_soundsOn});
     if (playing.size() == 1) {
       headStart = p_now;
@@ -76,7 +80,10 @@ Heard play(int p_tracks, const std::function<Arrival(int)>& p_script) {
       headStart += playing.front().length;
       soundEnded = playing.front().soundsOn;
       playing.pop_front();
-      margin.played(now);
+      const int64_t wait = margin.played(now);
+      if (wait >= 0) {
+        heard.startWaits.emplace_back(wait, margin.getMargin());
+      }
       if (!playing.empty()) {
         started(headStart);
       }
@@ -92,13 +99,13 @@ Heard play(int p_tracks, const std::function<Arrival(int)>& p_script) {
       heard.highestMargin = std::max(heard.highestMargin, step.m_margin);
       if (arrival.mute) {
         if (step.m_silenceInstead != 0) {
-          queue(now, step.m_silenceInstead, -1, false);
+          queue(now, step.m_silenceInstead, -1, false, -1);
         }
       } else {
         if (step.m_silenceBefore != 0) {
-          queue(now, step.m_silenceBefore, -1, false);
+          queue(now, step.m_silenceBefore, -1, false, -1);
         }
-        queue(now, TRACK, next, !arrival.endsQuiet);
+        queue(now, TRACK, next, !arrival.endsQuiet, step.m_silenceBefore != 0 ? now : -1);
       }
       ++next;
     }
@@ -126,6 +133,8 @@ TEST(PlaybackMargin, TracksOnTimeKeepTheMarginAndNeverBreak) {
   EXPECT_EQ(heard.marginAfter, vyx::AUDIO_PLAYBACK_MARGIN_MIN_MS * MS);
   EXPECT_EQ(heard.highestMargin, vyx::AUDIO_PLAYBACK_MARGIN_MIN_MS * MS);
   EXPECT_LE(heard.lastDelay, (vyx::AUDIO_PLAYBACK_MARGIN_MIN_MS + 10) * MS);
+  const int64_t margin = vyx::AUDIO_PLAYBACK_MARGIN_MIN_MS * MS;
+  EXPECT_EQ(heard.startWaits, (std::vector<std::pair<int64_t, int64_t>>{{margin, margin}}));
 }
 
 // A track 80 ms late in a steady tone leaves one break and raises the margin past what it needed;
@@ -141,6 +150,12 @@ TEST(PlaybackMargin, ATrackEightyMillisecondsLateGrowsTheMarginAndLaterOnesDoNot
   EXPECT_EQ(heard.marginBreaks, 1u);
   EXPECT_GE(heard.marginAfter, (80 + vyx::AUDIO_PLAYBACK_MARGIN_HEADROOM_MS) * MS);
   EXPECT_LE(heard.highestMargin, vyx::AUDIO_PLAYBACK_MARGIN_MAX_MS * MS);
+  // The sound starts again after the break behind the grown margin, and plays that much after the
+  // track came.
+  ASSERT_EQ(heard.startWaits.size(), 2u);
+  EXPECT_EQ(heard.startWaits[0].first, vyx::AUDIO_PLAYBACK_MARGIN_MIN_MS * MS);
+  EXPECT_EQ(heard.startWaits[1].first, heard.startWaits[1].second);
+  EXPECT_GE(heard.startWaits[1].first, (80 + vyx::AUDIO_PLAYBACK_MARGIN_HEADROOM_MS) * MS);
 }
 
 // Lateness while the sound is mute raises the margin unheard: the tone that follows keeps it, and a
@@ -178,6 +193,9 @@ TEST(PlaybackMargin, APauseAfterSoundThatEndedIsNoLateTrack) {
   EXPECT_TRUE(heard.breaks.empty()) << heard.breaks.front();
   EXPECT_EQ(heard.marginBreaks, 0u);
   EXPECT_EQ(heard.highestMargin, vyx::AUDIO_PLAYBACK_MARGIN_MIN_MS * MS);
+  // Each of the three sounds begins a margin after its first track came.
+  const int64_t margin = vyx::AUDIO_PLAYBACK_MARGIN_MIN_MS * MS;
+  EXPECT_EQ(heard.startWaits, (std::vector<std::pair<int64_t, int64_t>>(3, {margin, margin})));
 }
 
 // However late the tracks come, the margin stops at its bound.
