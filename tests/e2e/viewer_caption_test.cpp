@@ -210,6 +210,7 @@ class ViewerCaptionOnDevice : public ViewerCaption, public testing::WithParamInt
     std::vector<RgbPicture> earlier;
     std::string name;
     RgbPicture part;
+    std::string unseen = "the caption never read as the figures awaited";
     for (int attempt = 0; attempt < 3; ++attempt) {
       bool drawn = false;
       part = RgbPicture();
@@ -236,7 +237,7 @@ class ViewerCaptionOnDevice : public ViewerCaption, public testing::WithParamInt
         }
       }
       if (part.empty()) {
-        return "the caption never read as the figures awaited: \"" + windowName(p_window) + "\"";
+        return unseen + ": \"" + windowName(p_window) + "\"";
       }
       const RgbPicture redrawn = forcedRedraw(p_window);
       if (redrawn.empty()) {
@@ -250,6 +251,7 @@ class ViewerCaptionOnDevice : public ViewerCaption, public testing::WithParamInt
                std::to_string(differingShare(part, redrawn, 8)) + " of its pixels differ)";
       }
       // The figures changed during the redraw: the bar of the ones after them is watched instead.
+      unseen = "the figures changed while the bar was redrawn, and then no more";
       earlier.push_back(part);
       earlier.push_back(redrawn);
     }
