@@ -392,13 +392,15 @@ TEST_F(VirtualDesktop, RunsAsTheOwnerKeepsItsAgentAndGoesWhenTheServerLetsGo) {
   EXPECT_GE(secondStart - firstStart, 5 * ticks - 1);
   EXPECT_EQ(ownerOf(static_cast<pid_t>(second)), uid);
 
-  // Killed after 10 s, it comes back at once.
+  // Killed after 10 s, it comes back at once: not the 5 s after its death that a supervisor
+  // counting from the death rather than the start would wait, however slowly a busy machine
+  // starts the new one.
   std::this_thread::sleep_for(std::chrono::milliseconds(10200));
   kill(static_cast<pid_t>(second), SIGKILL);
   const auto killed = std::chrono::steady_clock::now();
   const uint32_t third = nextAgent(binding, second, 10);
   ASSERT_NE(third, second);
-  EXPECT_LT(std::chrono::steady_clock::now() - killed, std::chrono::seconds(2));
+  EXPECT_LT(std::chrono::steady_clock::now() - killed, std::chrono::seconds(4));
 
   // A request for another process is ignored; one for the agent restarts it.
   RemoteSessionBinding other = binding;
