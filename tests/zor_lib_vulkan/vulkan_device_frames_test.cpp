@@ -4,9 +4,12 @@
 // made during a frame, and repeated create-initialise-release cycles.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 
 #include "zor_common/graphics/device/i_device_drawable.h"
@@ -16,6 +19,11 @@
 #include "zor_core/recording_fakes.h"
 #include "zor_lib_vulkan/vulkan_test_support.h"
 #include "zor_system/display_pumping.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// The allocator interface's counter; the compiler's sanitizer headers do not declare it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace zor_vulkan_frames_test {
 
@@ -354,14 +362,23 @@ TEST_F(VulkanFrames, WithOneSampleTheFrameImageIsDrawnIntoWithoutAResolve) {
   // A render pass resolving one sample into one is what the validation layer would report.
 }
 
-long residentKilobytes() {
-  const std::string status = zor_vulkan_test::readFile("/proc/self/status");
-  const size_t at = status.find("VmRSS:");
-  return at == std::string::npos ? 0 : std::strtol(status.c_str() + at + 6, nullptr, 10);
+// The bytes the heap has handed out and not had back: AddressSanitizer's own count, which leaves
+// out the freed blocks it keeps in quarantine, or the C library's, which leaves out the freed
+// blocks it keeps for reuse. What the process maps beside them varies with either.
+size_t heapBytesInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+#endif
 }
 
 TEST_F(VulkanFrames, TwentyCyclesOfADeviceLeaveNoVulkanObjectAndLittleMemory) {
+  // What a device holds while it lives, as the largest seen in a cycle.
+  int64_t deviceBytes = 0;
   const auto cycle = [&] {
+    const int64_t idle = static_cast<int64_t>(heapBytesInUse());
     VulkanGraphicsDevice* device = dynamic_cast<VulkanGraphicsDevice*>(
         zor_createObjectFromName(String("VulkanGraphicsDevice")));
     ASSERT_NE(device, nullptr);
@@ -372,22 +389,26 @@ TEST_F(VulkanFrames, TwentyCyclesOfADeviceLeaveNoVulkanObjectAndLittleMemory) {
     ASSERT_TRUE(device->prepareForRendering());
     ASSERT_TRUE(device->beginFrameRendering(ColorRGBA<float>(0.1f, 0.1f, 0.1f, 1.0f), 1.0f));
     device->endFrameRendering(TRUE);
+    deviceBytes = std::max(deviceBytes, static_cast<int64_t>(heapBytesInUse()) - idle);
     drawable->release();
     device->release();
   };
-  // The first cycles fill the driver's caches.
-  cycle();
-  cycle();
-  const long before = residentKilobytes();
-  for (int i = 0; i < 20; ++i) {
+  // The first cycles fill the driver's caches and the allocator's pools, once: what a leak leaves
+  // grows with the cycles after them.
+  for (int i = 0; i < 5 && !HasFatalFailure(); ++i) {
     cycle();
   }
-  // AddressSanitizer keeps freed memory in quarantine: only a plain build measures the growth.
-#if !defined(__SANITIZE_ADDRESS__)
-  EXPECT_LT(residentKilobytes() - before, 20 * 1024);
-#else
-  (void)before;
-#endif
+  const int64_t before = static_cast<int64_t>(heapBytesInUse());
+  for (int i = 0; i < 15 && !HasFatalFailure(); ++i) {
+    cycle();
+  }
+  ASSERT_FALSE(HasFatalFailure());
+  const int64_t grown = static_cast<int64_t>(heapBytesInUse()) - before;
+  // Fifteen cycles leave less than a tenth of one device: a device that keeps a hundred-and-fiftieth
+  // of itself each time shows.
+  EXPECT_LT(grown, deviceBytes / 10) << "a device holds " << deviceBytes << " bytes of heap";
+  printf("a device holds %lld bytes of heap; fifteen cycles left %lld\n", static_cast<long long>(deviceBytes),
+         static_cast<long long>(grown));
 }
 
 }  // namespace zor_vulkan_frames_test
