@@ -215,6 +215,8 @@ bool_t receiveIncr(Display* p_display, ::Window p_window, Atom p_property, uint6
     const int64_t now = zor_getCurrentTime();
     const int64_t deadline = now + INCR_CHUNK_WAIT < end ? now + INCR_CHUNK_WAIT : end;
     if (!waitForConversationEvent(p_display, chunks, deadline, event)) {
+      ZOR_LOG_WARN("No answer from the clipboard owner within %lld ms to INCR after %llu bytes",
+                   static_cast<long long>((deadline - now) / MILLISECOND), static_cast<unsigned long long>(p_total));
       break;
     }
     const uint64_t capRoom = MAX_RECEIVED_SIZE - p_total;
@@ -498,8 +500,12 @@ void X11Window::enumTargetsAvailableFromClipboard(Array<Atom>& p_targets) const 
   XSync(display, False);
   ConversationMatch match = {level.m_window, clipboard, targetsAtom, property, 0, None, FALSE};
   XEvent event;
-  if (!waitForConversationEvent(display, match, zor_getCurrentTime() + TARGETS_WAIT, event) ||
-      event.xselection.property == None) {
+  if (!waitForConversationEvent(display, match, zor_getCurrentTime() + TARGETS_WAIT, event)) {
+    ZOR_LOG_WARN("No answer from the clipboard owner within %lld ms to TARGETS",
+                 static_cast<long long>(TARGETS_WAIT / MILLISECOND));
+    return;
+  }
+  if (event.xselection.property == None) {
     return;
   }
   Atom type = None;
@@ -557,8 +563,12 @@ bool_t X11Window::getTargetDigestFromClipboard(Atom p_target, uint64_t p_limit, 
   XSync(display, False);
   ConversationMatch match = {level.m_window, clipboard, p_target, property, 0, None, FALSE};
   XEvent event;
-  if (!waitForConversationEvent(display, match, zor_getCurrentTime() + CONVERSION_WAIT, event) ||
-      event.xselection.property == None) {
+  if (!waitForConversationEvent(display, match, zor_getCurrentTime() + CONVERSION_WAIT, event)) {
+    ZOR_LOG_WARN("No answer from the clipboard owner within %lld ms to '%s'",
+                 static_cast<long long>(CONVERSION_WAIT / MILLISECOND), atomName(display, p_target).getData());
+    return FALSE;
+  }
+  if (event.xselection.property == None) {
     return FALSE;
   }
   // Whole data past the limit (and within the cap) is only sized.

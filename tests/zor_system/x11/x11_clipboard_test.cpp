@@ -430,24 +430,32 @@ TEST_F(X11Clipboard, ThreeMegabytesOfferedByXclipArriveWhole) {
   EXPECT_TRUE(toVector(read) == bytes) << read.getSize();
 }
 
-// Each hostile owner gets its answer within its bound, nothing of a failed read is kept, and the
-// next read from a sound owner works.
+// What the clipboard logs when it runs out its wait for an owner.
+const char* const OWNER_WAIT_RAN_OUT = "No answer from the clipboard owner within";
+
+// Each hostile owner is answered as it behaves: one that answers or refuses, however wrongly, is
+// not waited out, one that goes silent is given up once the wait runs out (the bound only catches
+// a hang), nothing of a failed read is kept, and the next read from a sound owner works.
 TEST_F(X11Clipboard, HostileOwnersAreRefusedWithinTheirBound) {
   const struct {
     const char* m_name;
     OwnerScript m_script;
     size_t m_size;
     bool m_read;
-    int m_boundMs;
+    bool m_waitedOut;
+    const char* m_logged;
+    // Only a hang passes it: ten times the owner's wait, and for the endless owner the whole
+    // transfer's.
+    int m_hangS;
   } cases[] = {
-      {"answers", OwnerScript::ANSWER, 100, true, 300},
-      {"refuses", OwnerScript::REFUSE, 100, false, 200},
-      {"never answers", OwnerScript::SILENT, 100, false, 800},
-      {"format 32 data", OwnerScript::FORMAT_32, 100, false, 300},
-      {"INCR", OwnerScript::INCR, 20000, true, 1000},
-      {"INCR that stops", OwnerScript::INCR_STOPS, 20000, false, 1000},
-      {"INCR stating 1 GiB", OwnerScript::INCR_HUGE, 20000, false, 300},
-      {"INCR past 64 MiB", OwnerScript::INCR_ENDLESS, 1048576, false, 10000},
+      {"answers", OwnerScript::ANSWER, 100, true, false, nullptr, 5},
+      {"refuses", OwnerScript::REFUSE, 100, false, false, nullptr, 5},
+      {"never answers", OwnerScript::SILENT, 100, false, true, "within 500 ms to 'application/x-test'", 5},
+      {"format 32 data", OwnerScript::FORMAT_32, 100, false, false, "only bytes (format 8) are read", 5},
+      {"INCR", OwnerScript::INCR, 20000, true, false, nullptr, 5},
+      {"INCR that stops", OwnerScript::INCR_STOPS, 20000, false, true, "to INCR after", 5},
+      {"INCR stating 1 GiB", OwnerScript::INCR_HUGE, 20000, false, false, "Refused INCR clipboard transfer", 5},
+      {"INCR past 64 MiB", OwnerScript::INCR_ENDLESS, 1048576, false, false, "passes the cap of 67108864", 40},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.m_name);
@@ -457,11 +465,18 @@ TEST_F(X11Clipboard, HostileOwnersAreRefusedWithinTheirBound) {
       ScriptedOwner owner(m_server->getDisplay(), c.m_script, "application/x-test", bytes);
       ASSERT_TRUE(owner.owns());
       read.pushBack(7);
+      bool_t got = FALSE;
       const auto start = std::chrono::steady_clock::now();
-      EXPECT_EQ(c.m_read, m_window->getCustomDataFromClipboard(String("application/x-test"), read) == TRUE);
+      const std::string log = zor_system_test::captureStdout(
+          [&] { got = m_window->getCustomDataFromClipboard(String("application/x-test"), read); });
       const auto took =
-          std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-      EXPECT_LT(took.count(), c.m_boundMs);
+          std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
+      EXPECT_EQ(c.m_read, got == TRUE);
+      EXPECT_EQ(c.m_waitedOut, zor_system_test::contains(log, OWNER_WAIT_RAN_OUT)) << log;
+      if (c.m_logged != nullptr) {
+        EXPECT_TRUE(zor_system_test::contains(log, c.m_logged)) << log;
+      }
+      EXPECT_LT(took.count(), c.m_hangS);
       if (c.m_read) {
         EXPECT_TRUE(toVector(read) == bytes);
       } else {
@@ -762,38 +777,42 @@ TEST_F(X11Clipboard, AnIncrAnswerGoesInChunksOf1MiBClosedByAnEmptyOne) {
   EXPECT_EQ((std::vector<size_t>{1048576, 1, 0}), requestor.sizes());
 }
 
-// The INCR sender gives up a requestor that stops taking chunks after two seconds, and one that
-// destroys its window at once (well before those two seconds, with room for a loaded machine);
-// the next request is answered.
+// The INCR sender gives up a requestor that stops taking chunks once it has stalled for two
+// seconds, and one that destroys its window as gone, not waited out as stalled; the next request
+// is answered.
 TEST_F(X11Clipboard, AnIncrRequestorThatStopsOrGoesIsGivenUp) {
   const std::vector<uint8_t> bytes = pattern(3 * 1048576);
   ASSERT_TRUE(m_window->setCustomDataToClipboard(String("application/x-test"), toArray(bytes)));
   const struct {
     const char* m_name;
     ScriptedRequestor::End m_end;
+    const char* m_reason;
     int m_minMs;
-    int m_maxMs;
-  } cases[] = {{"stops", ScriptedRequestor::End::STOPS, 1900, 3000},
-               {"destroys its window", ScriptedRequestor::End::DESTROYS, 0, 1600}};
+  } cases[] = {{"stops", ScriptedRequestor::End::STOPS, "the requestor stopped", 1900},
+               {"destroys its window", ScriptedRequestor::End::DESTROYS, "the requestor is gone", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.m_name);
     ScriptedRequestor requestor(m_server->getDisplay(), "application/x-test", 1, c.m_end);
-    // The sender runs inside one dispatch: the longest call is its time.
+    // The sender runs inside one dispatch: the longest call is its time. The requestor's first
+    // chunk is written only inside it, so a dispatch that ends after that chunk was taken ends
+    // after the sender's.
     long longest = 0;
     const std::string log = zor_system_test::captureStdout([&] {
-      const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(3000);
-      while (std::chrono::steady_clock::now() < until) {
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      bool sent = false;
+      while (!sent && std::chrono::steady_clock::now() < deadline) {
         const auto start = std::chrono::steady_clock::now();
         (void)m_display->handleEvents();
         const long took =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
         longest = std::max(longest, took);
+        sent = !requestor.sizes().empty();
         usleep(1000);
       }
     });
     EXPECT_TRUE(zor_system_test::contains(log, "Abandoned INCR clipboard transfer")) << log;
+    EXPECT_TRUE(zor_system_test::contains(log, c.m_reason)) << log;
     EXPECT_GE(longest, c.m_minMs);
-    EXPECT_LT(longest, c.m_maxMs);
     const std::string read = runPumping({"xclip", "-selection", "clipboard", "-t", "application/x-test", "-o"});
     EXPECT_EQ(bytes.size(), read.size());
   }
@@ -824,11 +843,10 @@ TEST_F(X11Clipboard, AnImageIsReadWithOneConversionOfTheListedTarget) {
   ASSERT_TRUE(owner.owns());
   EXPECT_TRUE(m_window->isImageAvailableFromClipboard());
   IImage* image = nullptr;
-  const auto start = std::chrono::steady_clock::now();
-  const bool_t read = m_window->getImageFromClipboard(image);
-  const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  bool_t read = FALSE;
+  const std::string log = zor_system_test::captureStdout([&] { read = m_window->getImageFromClipboard(image); });
   EXPECT_EQ(1, owner.requests());
-  EXPECT_LT(took.count(), 400);
+  EXPECT_FALSE(zor_system_test::contains(log, OWNER_WAIT_RAN_OUT)) << log;
   ASSERT_TRUE(read);
   ASSERT_NE(nullptr, image);
   EXPECT_EQ(2u, image->getWidth());
