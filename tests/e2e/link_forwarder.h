@@ -63,6 +63,8 @@ class LinkForwarder {
   void drop() { m_drop.store(true); }
   // The connections forwarded so far, ended ones included.
   uint32_t connections() const { return m_connections.load(); }
+  // The bytes written to the connecting side (from the server) so far, over every connection.
+  uint64_t bytesToClient() const { return m_bytesToClient.load(); }
 
  private:
   // One end of a forwarded connection with the bytes read from it not yet written to the other.
@@ -106,7 +108,7 @@ class LinkForwarder {
   }
 
   // Reads from p_from when its held bytes are gone, writes them to p_to; false once the pair ends.
-  static bool move(End& p_from, End& p_to, short p_fromEvents, short p_toEvents) {
+  static bool move(End& p_from, End& p_to, short p_fromEvents, short p_toEvents, std::atomic<uint64_t>& p_moved) {
     if (p_from.held.size() == p_from.sent && (p_fromEvents & (POLLIN | POLLHUP | POLLERR)) != 0) {
       p_from.held.resize(65536);
       p_from.sent = 0;
@@ -123,6 +125,7 @@ class LinkForwarder {
         return false;
       }
       p_from.sent += put > 0 ? static_cast<size_t>(put) : 0;
+      p_moved.fetch_add(put > 0 ? static_cast<uint64_t>(put) : 0);
     }
     return true;
   }
@@ -167,7 +170,8 @@ class LinkForwarder {
         Pair& pair = m_pairs[i];
         const short a = ready[1 + 2 * i].revents;
         const short b = ready[2 + 2 * i].revents;
-        if (!move(pair.ends[0], pair.ends[1], a, b) || !move(pair.ends[1], pair.ends[0], b, a)) {
+        if (!move(pair.ends[0], pair.ends[1], a, b, m_bytesToServer) ||
+            !move(pair.ends[1], pair.ends[0], b, a, m_bytesToClient)) {
           pair.ends[0].closed = true;
         }
       }
@@ -190,6 +194,8 @@ class LinkForwarder {
   std::atomic<bool> m_paused{false};
   std::atomic<bool> m_drop{false};
   std::atomic<uint32_t> m_connections{0};
+  std::atomic<uint64_t> m_bytesToClient{0};
+  std::atomic<uint64_t> m_bytesToServer{0};
   std::thread m_thread;
 };
 

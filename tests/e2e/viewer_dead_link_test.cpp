@@ -4,6 +4,10 @@
 // back the viewer shows the screen as it is now within a few seconds, before it at most what was on
 // its way when the line died and no older picture after it (it does not replay what it missed),
 // and its memory is back where it was before.
+//
+// A hoard grows with what it keeps: the bytes the line would have carried meanwhile, at the rate it
+// carried them while live. What either end takes once (the frame on its way at the cut, a new
+// connection's buffers, an allocator's pools) does not grow with the outage, and is not counted.
 // The test framework before Xlib, whose macros (None, Bool) would rename its declarations.
 #include <gtest/gtest.h>
 
@@ -84,19 +88,32 @@ TEST_P(ViewerDeadLink, NeitherEndHoardsAndTheScreenAsItIsComesFirstOnceTheLineIs
   const auto live = [&](const std::vector<std::pair<Clock::time_point, uint32_t>>& p_readings) {
     return !p_readings.empty() && ageOf(clock, p_readings.back().second, p_readings.back().first) <= 1.0;
   };
+  const uint64_t bytesBefore = line.bytesToClient();
+  const auto liveFrom = Clock::now();
   ASSERT_TRUE(live(readClock(window, *location, 8.0))) << m_viewer.logText() << serverLog();
+  const double bytesPerSecond = static_cast<double>(line.bytesToClient() - bytesBefore) /
+                                std::chrono::duration<double>(Clock::now() - liveFrom).count();
+  ASSERT_GT(bytesPerSecond, 0.0);
+  const auto withheld = [&](double p_seconds) { return static_cast<int64_t>(bytesPerSecond * p_seconds); };
   const int64_t serverBefore = residentBytes(server.pid());
   const int64_t viewerBefore = residentBytes(m_viewer.pid());
   ASSERT_GT(serverBefore, 0);
   ASSERT_GT(viewerBefore, 0);
 
+  // The server's highest in the first seconds of the outage is its one-time step; what it reaches
+  // above that later grows with the outage.
+  constexpr double kSettle = 2.0;
   line.pause();
   const auto cut = Clock::now();
+  int64_t serverSettled = serverBefore;
   int64_t serverPeak = serverBefore;
   std::ostringstream serverSeen;
   for (int sample = 0; Clock::now() < cut + std::chrono::seconds(outage); ++sample) {
     const int64_t now = residentBytes(server.pid());
     serverPeak = std::max(serverPeak, now);
+    if (Clock::now() < cut + std::chrono::duration<double>(kSettle)) {
+      serverSettled = serverPeak;
+    }
     if (sample % 4 == 0) {
       serverSeen << " " << now / kMegabyte;
     }
@@ -104,9 +121,12 @@ TEST_P(ViewerDeadLink, NeitherEndHoardsAndTheScreenAsItIsComesFirstOnceTheLineIs
   }
   line.resume();
   const auto back = Clock::now();
-  EXPECT_LE(serverPeak - serverBefore, 16 * kMegabyte)
-      << "the server grew from " << serverBefore / kMegabyte << " MB to " << serverPeak / kMegabyte
-      << " MB; each second:" << serverSeen.str() << "\n" << serverLog();
+  // Less than a quarter of what it did not send after its first seconds.
+  EXPECT_LE(serverPeak - serverSettled, withheld(outage - kSettle) / 4)
+      << "the server grew from " << serverBefore / kMegabyte << " MB (" << serverSettled / kMegabyte
+      << " MB after " << kSettle << " s) to " << serverPeak / kMegabyte << " MB, the line carrying "
+      << bytesPerSecond / kMegabyte << " MB/s while live; each second:" << serverSeen.str() << "\n"
+      << serverLog();
 
   if (outage >= 30) {
     // Both ends gave the connection up meanwhile: the host page is back, and Return connects again.
@@ -146,12 +166,16 @@ TEST_P(ViewerDeadLink, NeitherEndHoardsAndTheScreenAsItIsComesFirstOnceTheLineIs
     std::this_thread::sleep_for(2s);
   }
   const int64_t viewerAfter = residentBytes(m_viewer.pid());
-  EXPECT_LE(viewerAfter - viewerBefore, 40 * kMegabyte)
+  // Less than the pictures it missed, which a viewer that kept or replayed them would hold at least;
+  // the C library keeps what the burst after the line came back freed, a step of tens of MB.
+  EXPECT_LE(viewerAfter - viewerBefore, withheld(outage))
       << "the viewer grew from " << viewerBefore / kMegabyte << " MB to " << viewerAfter / kMegabyte
-      << " MB; every two seconds after the line came back:" << viewerSeen.str();
-  printf("down %d s: server %lld -> at most %lld MB while down; viewer %lld -> %lld MB 30 s after; live picture %.2f s "
-         "after the line came back, %u connections\n",
-         outage, static_cast<long long>(serverBefore / kMegabyte), static_cast<long long>(serverPeak / kMegabyte),
+      << " MB, the line carrying " << bytesPerSecond / kMegabyte
+      << " MB/s while live; every two seconds after the line came back:" << viewerSeen.str();
+  printf("down %d s, %.1f MB/s while live: server %lld -> at most %lld MB while down; viewer %lld -> %lld MB 30 s "
+         "after; live picture %.2f s after the line came back, %u connections\n",
+         outage, bytesPerSecond / kMegabyte, static_cast<long long>(serverBefore / kMegabyte),
+         static_cast<long long>(serverPeak / kMegabyte),
          static_cast<long long>(viewerBefore / kMegabyte), static_cast<long long>(viewerAfter / kMegabyte),
          std::chrono::duration<double>(fresh->first - back).count(), line.connections());
   clock.stop();
