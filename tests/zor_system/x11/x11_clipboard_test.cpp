@@ -716,6 +716,8 @@ struct ScriptedRequestor {
               XDestroyWindow(m_display, m_window);
               XFlush(m_display);
             }
+            std::lock_guard<std::mutex> guard(m_mutex);
+            m_ended = std::chrono::steady_clock::now();
             return;
           }
           const size_t size = takeProperty(property, type);
@@ -760,10 +762,16 @@ struct ScriptedRequestor {
     std::lock_guard<std::mutex> guard(m_mutex);
     return m_sizes;
   }
+  // When it stopped taking chunks or destroyed its window.
+  std::chrono::steady_clock::time_point ended() {
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_ended;
+  }
   Display* m_display;
   ::Window m_window;
   std::mutex m_mutex;
   std::vector<size_t> m_sizes;
+  std::chrono::steady_clock::time_point m_ended;
   std::atomic<bool> m_done{false};
   std::thread m_thread;
 };
@@ -778,8 +786,8 @@ TEST_F(X11Clipboard, AnIncrAnswerGoesInChunksOf1MiBClosedByAnEmptyOne) {
 }
 
 // The INCR sender gives up a requestor that stops taking chunks once it has stalled for two
-// seconds, and one that destroys its window as gone, not waited out as stalled; the next request
-// is answered.
+// seconds, and one that destroys its window as gone, before those two seconds could have been
+// waited out; the next request is answered.
 TEST_F(X11Clipboard, AnIncrRequestorThatStopsOrGoesIsGivenUp) {
   const std::vector<uint8_t> bytes = pattern(3 * 1048576);
   ASSERT_TRUE(m_window->setCustomDataToClipboard(String("application/x-test"), toArray(bytes)));
@@ -787,9 +795,9 @@ TEST_F(X11Clipboard, AnIncrRequestorThatStopsOrGoesIsGivenUp) {
     const char* m_name;
     ScriptedRequestor::End m_end;
     const char* m_reason;
-    int m_minMs;
-  } cases[] = {{"stops", ScriptedRequestor::End::STOPS, "the requestor stopped", 1900},
-               {"destroys its window", ScriptedRequestor::End::DESTROYS, "the requestor is gone", 0}};
+    bool m_stalled;
+  } cases[] = {{"stops", ScriptedRequestor::End::STOPS, "the requestor stopped", true},
+               {"destroys its window", ScriptedRequestor::End::DESTROYS, "the requestor is gone", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.m_name);
     ScriptedRequestor requestor(m_server->getDisplay(), "application/x-test", 1, c.m_end);
@@ -797,6 +805,7 @@ TEST_F(X11Clipboard, AnIncrRequestorThatStopsOrGoesIsGivenUp) {
     // chunk is written only inside it, so a dispatch that ends after that chunk was taken ends
     // after the sender's.
     long longest = 0;
+    std::chrono::steady_clock::time_point sentAt;
     const std::string log = zor_system_test::captureStdout([&] {
       const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
       bool sent = false;
@@ -807,12 +816,19 @@ TEST_F(X11Clipboard, AnIncrRequestorThatStopsOrGoesIsGivenUp) {
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
         longest = std::max(longest, took);
         sent = !requestor.sizes().empty();
+        sentAt = std::chrono::steady_clock::now();
         usleep(1000);
       }
     });
     EXPECT_TRUE(zor_system_test::contains(log, "Abandoned INCR clipboard transfer")) << log;
     EXPECT_TRUE(zor_system_test::contains(log, c.m_reason)) << log;
-    EXPECT_GE(longest, c.m_minMs);
+    // No sooner than the stall for one that stopped; for one that went, counted from its going,
+    // sooner than a stall waited out would end.
+    if (c.m_stalled) {
+      EXPECT_GE(longest, 1900);
+    } else {
+      EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(sentAt - requestor.ended()).count(), 2000);
+    }
     const std::string read = runPumping({"xclip", "-selection", "clipboard", "-t", "application/x-test", "-o"});
     EXPECT_EQ(bytes.size(), read.size());
   }
