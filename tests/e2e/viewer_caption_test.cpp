@@ -264,16 +264,7 @@ class ViewerCaptionOnDevice : public ViewerCaption, public testing::WithParamInt
 // come with none either.
 TEST_P(ViewerCaptionOnDevice, TheDrawnBarFollowsTheFiguresWithoutAFrame) {
   const WindowDevice& device = GetParam();
-  std::string runtime;
-  std::string nothing;
-  ASSERT_EQ(makeDeviceDirectories(m_viewer.root(), runtime, nothing), "");
-  m_deviceArguments = device.m_arguments;
-  startServer();
-  unsigned long window = 0;
-  {
-    ScopedEnvironment scoped(deviceEnvironment(device, runtime, nothing));
-    window = startViewerConnected();
-  }
+  const unsigned long window = startViewerOnDevice(device);
   ASSERT_NE(window, 0u);
   const std::regex still(R"re(\(Framerate: 0 fps, Network Latency : \d+ ms\)$)re");
   const std::string stillProblem = barFollowsCaption(window, still, 60s);

@@ -449,16 +449,7 @@ class ViewerRemoteDesktopOnDevice : public ViewerRemoteDesktop, public testing::
 
 TEST_P(ViewerRemoteDesktopOnDevice, TheMenuBarAndThePictureLieBelowTheTitleBar) {
   const WindowDevice& device = GetParam();
-  std::string runtime;
-  std::string nothing;
-  ASSERT_EQ(makeDeviceDirectories(m_viewer.root(), runtime, nothing), "");
-  m_deviceArguments = device.m_arguments;
-  startServer();
-  unsigned long window = 0;
-  {
-    ScopedEnvironment scoped(deviceEnvironment(device, runtime, nothing));
-    window = startViewerConnected();
-  }
+  const unsigned long window = startViewerOnDevice(device);
   ASSERT_NE(window, 0u);
   const std::optional<PictureLocation> location = waitForRemotePicture(window, 60s);
   ASSERT_TRUE(location.has_value()) << m_viewer.logText() << serverLog();

@@ -135,6 +135,25 @@ class ViewerRoad : public testing::Test {
     return startViewer(arguments);
   }
 
+  // The server, then the viewer on p_device connecting to it, in the environment the device's row
+  // wants; its window's id, 0 with the failure added.
+  unsigned long startViewerOnDevice(const WindowDevice& p_device) {
+    std::string runtime;
+    std::string nothing;
+    const std::string problem = makeDeviceDirectories(m_viewer.root(), runtime, nothing);
+    if (!problem.empty()) {
+      ADD_FAILURE() << problem;
+      return 0;
+    }
+    m_deviceArguments = p_device.m_arguments;
+    startServer();
+    if (testing::Test::HasFatalFailure()) {
+      return 0;
+    }
+    ScopedEnvironment scoped(deviceEnvironment(p_device, runtime, nothing));
+    return startViewerConnected();
+  }
+
   unsigned long startViewer(const std::vector<std::string>& p_arguments) {
     EXPECT_EQ(m_viewer.start(p_arguments, m_viewerDesktop.display()), "");
     const unsigned long window = m_viewer.findWindow(m_viewerDesktop.display());
