@@ -102,13 +102,13 @@ TEST_F(XlibClipboardManagerTest, ForwardsNothingBeforeStartOrAfterStop) {
   refused();
 }
 
+// At once: the failed connection itself ends the start, which does not wait out its time for a
+// window that never comes (that wait would log that the manager did not start in time).
 TEST_F(XlibClipboardManagerTest, WithoutAnXServerStartFailsAtOnce) {
   setenv("DISPLAY", ":9999", 1);
-  const auto start = std::chrono::steady_clock::now();
   std::string log = zor_system_test::captureStdout([&] { EXPECT_FALSE(m_manager->start()); });
-  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count(),
-            2000);
   EXPECT_TRUE(zor_system_test::contains(log, "Unable to start default display")) << log;
+  EXPECT_FALSE(zor_system_test::contains(log, "did not start within")) << log;
   setenv("DISPLAY", m_server->getDisplay().c_str(), 1);
   EXPECT_TRUE(m_manager->start());
 }

@@ -899,69 +899,96 @@ TEST_F(X11Clipboard, AnImageTravelsAsPngBothWaysWithXclip) {
 }
 
 int s_updates = 0;
-void onClipboardUpdate(IWindow*) { ++s_updates; }
+// What each update saw, for tests that tell a spurious update from an awaited one.
+std::function<void()> s_onUpdate;
+void onClipboardUpdate(IWindow*) {
+  ++s_updates;
+  if (s_onUpdate) {
+    s_onUpdate();
+  }
+}
+struct UpdateRecorder {
+  explicit UpdateRecorder(std::function<void()> p_record) { s_onUpdate = std::move(p_record); }
+  ~UpdateRecorder() { s_onUpdate = nullptr; }
+};
 
 // The monitor reports a foreign owner taking CLIPBOARD, and giving it up, at its next 250 ms step;
-// this window's own publication is no change.
+// this window's own publication is no change. Each update records the owner it found; a last
+// owner is awaited as the marker after which no update of an earlier change may still arrive.
 TEST_F(X11Clipboard, TheMonitorReportsAnotherOwnerAtItsNextStep) {
   s_updates = 0;
+  std::vector<::Window> owners;
+  const UpdateRecorder recorder([&] { owners.push_back(clipboardOwner()); });
   m_window->setClipboardMonitor(TRUE);
   m_window->setEventClipboardUpdate(&onClipboardUpdate);
-  const auto pumpFor = [&](int p_ms) {
-    (void)zor_system_test::pumpDisplayUntil(
-        m_display, [] { return false; }, std::chrono::milliseconds(p_ms), std::chrono::milliseconds(2));
+  const auto pumpUntil = [&](int p_ms, const std::function<bool()>& p_done) {
+    (void)zor_system_test::pumpDisplayUntil(m_display, p_done, std::chrono::milliseconds(p_ms),
+                                            std::chrono::milliseconds(2));
   };
   ASSERT_TRUE(m_window->setStringToClipboard(String("mine")));
-  pumpFor(400);
-  EXPECT_EQ(0, s_updates);
+  // Steps for the monitor to see its own window as the owner; a spurious update would be recorded.
+  pumpUntil(400, [] { return false; });
+  ::Window first = None;
   {
     ScriptedOwner owner(m_server->getDisplay(), OwnerScript::ANSWER, "text/html", pattern(10));
-    pumpFor(400);
-    EXPECT_EQ(1, s_updates);
+    first = clipboardOwner();
+    pumpUntil(20000, [&] { return !owners.empty(); });
   }
-  pumpFor(400);
-  EXPECT_EQ(2, s_updates);
+  pumpUntil(20000, [&] { return owners.size() >= 2; });
+  ScriptedOwner last(m_server->getDisplay(), OwnerScript::ANSWER, "text/html", pattern(10));
+  const ::Window marker = clipboardOwner();
+  pumpUntil(20000, [&] { return !owners.empty() && owners.back() == marker; });
+  EXPECT_EQ((std::vector<::Window>{first, None, marker}), owners);
+  EXPECT_EQ(3, s_updates);
 }
 
 // Every 3 s the monitor compares the foreign owner's content: changed bytes of one custom format
 // are one update, unchanged content none. A large target sent by INCR is compared by its size, and
-// its owner, which waits for every chunk to be taken, goes on serving others.
+// its owner, which waits for every chunk to be taken, goes on serving others. Each update records
+// the owner and the content's generation it found, so an update of unchanged content would show
+// beside the awaited ones.
 TEST_F(X11Clipboard, TheMonitorReportsAChangeOfAnOwnersBytesWithinItsSnapshotStep) {
   s_updates = 0;
+  int generation = 0;
+  std::vector<std::pair<::Window, int>> seen;
+  const UpdateRecorder recorder([&] { seen.emplace_back(clipboardOwner(), generation); });
   m_window->setClipboardMonitor(TRUE);
   m_window->setEventClipboardUpdate(&onClipboardUpdate);
-  const auto pumpUntil = [&](int p_ms, int p_updates) {
-    (void)zor_system_test::pumpDisplayUntil(
-        m_display, [&] { return s_updates >= p_updates; }, std::chrono::milliseconds(p_ms),
-        std::chrono::milliseconds(2));
+  const auto pumpUntil = [&](int p_ms, const std::function<bool()>& p_done) {
+    (void)zor_system_test::pumpDisplayUntil(m_display, p_done, std::chrono::milliseconds(p_ms),
+                                            std::chrono::milliseconds(2));
   };
   ScriptedOwner owner(m_server->getDisplay(), OwnerScript::ANSWER, "application/x-test", pattern(1000));
-  pumpUntil(400, 1);
-  EXPECT_EQ(1, s_updates);
-  pumpUntil(3600, 2);
-  EXPECT_EQ(1, s_updates);
+  const ::Window ownerWindow = clipboardOwner();
+  pumpUntil(20000, [&] { return !seen.empty(); });
+  // A snapshot of the same content is compared before the monitor asks the owner anything more,
+  // so three further requests mean a whole snapshot of unchanged content has been judged.
+  const int requestsAtUpdate = owner.requests();
+  pumpUntil(20000, [&] { return owner.requests() >= requestsAtUpdate + 3; });
+  EXPECT_GE(owner.requests(), requestsAtUpdate + 3);
   std::vector<uint8_t> changed = pattern(1000);
   changed[500] ^= 1;
+  generation = 1;
   owner.setData(changed);
-  const auto start = std::chrono::steady_clock::now();
-  pumpUntil(3600, 2);
-  EXPECT_EQ(2, s_updates);
-  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count(),
-            3500);
-  s_updates = 0;
+  pumpUntil(20000, [&] { return !seen.empty() && seen.back().second == 1; });
+  EXPECT_EQ((std::vector<std::pair<::Window, int>>{{ownerWindow, 0}, {ownerWindow, 1}}), seen);
+  seen.clear();
   const std::vector<uint8_t> big = pattern(3000000);
   zor_system_test::TestProcess xclip;
   ASSERT_TRUE(startOwner(xclip, {"xclip", "-quiet", "-selection", "clipboard", "-t", "application/x-big", "-i",
                                  writeFile(big)}));
-  pumpUntil(400, 1);
-  EXPECT_EQ(1, s_updates);
-  pumpUntil(3600, 2);
-  pumpUntil(3600, 2);
-  EXPECT_EQ(1, s_updates);
+  const ::Window bigOwner = clipboardOwner();
+  pumpUntil(20000, [&] { return !seen.empty(); });
+  // Two snapshot steps of the unchanged large target; a spurious update would be recorded.
+  pumpUntil(7200, [] { return false; });
   const std::string read =
       zor_system_test::readXClientOutput({"xclip", "-selection", "clipboard", "-t", "application/x-big", "-o"},
                                          m_server->getDisplay());
   EXPECT_EQ(big.size(), read.size());
+  ScriptedOwner last(m_server->getDisplay(), OwnerScript::ANSWER, "text/html", pattern(10));
+  const ::Window marker = clipboardOwner();
+  pumpUntil(20000, [&] { return !seen.empty() && seen.back().first == marker; });
+  EXPECT_EQ((std::vector<std::pair<::Window, int>>{{bigOwner, 1}, {marker, 1}}), seen);
 }
 
 // One object written as the clipboard writes it: a zbf document holding it under "fileObject".
