@@ -56,6 +56,7 @@ void ServerAudioRemoteChannelLevel::init_This() {
   m_audioGrabber = nullptr;
   m_tracker = nullptr;
   m_layoutPending.exchange(1);
+  MutexGuard guard(m_pendingTrackUpdatesMutex);
   m_connection = nullptr;
 }
 
@@ -138,6 +139,7 @@ bool_t ServerAudioRemoteChannel::start(IServerToClientRemoteConnection* p_connec
   }
   ZOR_LOG_INFO("Tracker thread started. Assign tracker thread to audio grabber");
   (void)audioGrabber->pushBackTracker(level.m_tracker);
+  MutexGuard guard(level.m_pendingTrackUpdatesMutex);
   level.m_connection = p_connection;
   return TRUE;
 }
@@ -165,8 +167,8 @@ bool_t ServerAudioRemoteChannel::canSendTrackUpdate(uint32_t p_audioStreamID) {
   if (level.m_layoutPending.get() != 0) {
     return FALSE;
   }
-  IServerToClientRemoteConnection* connection = level.m_connection;
   MutexGuard guard(level.m_pendingTrackUpdatesMutex);
+  IServerToClientRemoteConnection* connection = level.m_connection;
   if (level.m_refusedStreams.count(p_audioStreamID) != 0) {
     return FALSE;
   }
@@ -191,8 +193,15 @@ bool_t ServerAudioRemoteChannel::sendTrackUpdate(uint32_t p_audioStreamID, uint6
                                                  bool_t p_ackRequested, IPackedAudioData* p_packedAudioData) {
   ZOR_ASSERT_SEQUENCE(getLevel().m_trackSendSequence);
   ServerAudioRemoteChannelLevel& level = getLevel();
+  // The encode pipeline sends what it had in flight when the channel stopped: with no connection
+  // left, it is dropped.
+  IServerToClientRemoteConnection* connection = nullptr;
+  {
+    MutexGuard guard(level.m_pendingTrackUpdatesMutex);
+    connection = level.m_connection;
+  }
   return zor_sendStreamUpdate<ITrackUpdateAudioRemoteMessage>(
-      TRACK_UPDATE, ZOR_FUNCTION, level.m_connection, p_audioStreamID, p_packedAudioData, p_ackRequested,
+      TRACK_UPDATE, ZOR_FUNCTION, connection, p_audioStreamID, p_packedAudioData, p_ackRequested,
       level.m_pendingTrackUpdatesMutex, level.m_pendingTrackUpdates,
       [](PendingAudioTracks& p_entry) { p_entry.m_sendTimes.pushBack(zor_getCurrentTime()); },
       [&](ITrackUpdateAudioRemoteMessage* p_message, IPackedAudioData* p_data) {

@@ -77,6 +77,7 @@ struct ServerAudioRemoteChannelLevel : StatelessLevelSteps {
   // 1 until the viewer's layout request was answered.
   Atomic<uint32_t> m_layoutPending;
   // Not retained: the connection owns its channels. Set last by a successful start.
+  // Guarded by m_pendingTrackUpdatesMutex where the encode pipeline's threads read it.
   IServerToClientRemoteConnection* m_connection = nullptr;
   // The threads that alone call some operations, each bound by its first call after a start: the
   // tracker's (startAudioStream, which numbers the streams without a lock) and the audio
