@@ -675,10 +675,6 @@ void asyncUpdateMetrics(AsyncData* p_asyncData, TaskQueue* p_taskQueue) {
     if (!(viewer->m_window->getCaption() == caption.getData())) {
       viewer->m_window->setCaption(caption);
       viewer->m_window->updateCaption();
-      // The window's own title bar is painted from the caption only when the page is drawn, and a
-      // desktop that does not change sends no frame that would draw it.
-      viewer->m_redrawFlag.exchange(1);
-      viewer->m_mainLoopEvent.signal();
     }
   }
   if (viewer->m_framerateLog != nullptr) {

@@ -573,15 +573,14 @@ class SlowPresentContext : public WGraphicsContext {
   std::atomic<int> m_uploads{0};
 };
 
-template <int kPresentMilliseconds>
-class CountingContextTest : public MainLoopTest {
+class SlowPresentTest : public MainLoopTest {
  protected:
   void SetUp() override {
     MainLoopTest::SetUp();
     if (HasFatalFailure()) {
       return;
     }
-    m_slow = new SlowPresentContext(m_viewer->m_graphicsContext, std::chrono::milliseconds(kPresentMilliseconds));
+    m_slow = new SlowPresentContext(m_viewer->m_graphicsContext, std::chrono::milliseconds(20));
     m_viewer->m_graphicsContext = m_slow;
   }
   void TearDown() override {
@@ -594,43 +593,6 @@ class CountingContextTest : public MainLoopTest {
 
   SlowPresentContext* m_slow = nullptr;
 };
-
-using SlowPresentTest = CountingContextTest<20>;
-using PresentCountTest = CountingContextTest<0>;
-
-// The window's own title bar is drawn from its caption with the page: a report that changes the
-// caption has the next turn draw the window, with no frame to ask for it (a still desktop, or the
-// one after motion stops), and a report that reads the same draws nothing.
-TEST_F(PresentCountTest, ACaptionThatChangesIsDrawnInTheNextTurnWithoutAFrame) {
-  constexpr int64_t kSecond = 1000000001LL;
-  const struct {
-    const char* m_name;
-    std::vector<uint32_t> m_latencies;
-    int64_t m_advance;
-    bool m_changes;
-  } steps[] = {
-      {"the first figures", {12}, kSecond, true},
-      {"the same figures", {12}, kSecond, false},
-      {"no round trip", {}, kSecond, true},
-      {"within the second", {9}, kSecond / 2, false},
-  };
-  int updates = m_scriptedWindow->m_captionUpdates;
-  for (const auto& step : steps) {
-    SCOPED_TRACE(step.m_name);
-    for (uint32_t latency : step.m_latencies) {
-      EXPECT_TRUE(vyx::connectionEventUpdateNetworkLatency(m_connection, latency));
-    }
-    testClock().add(step.m_advance);
-    // The turn that reports draws before its tasks run, which set the caption.
-    ASSERT_TRUE(turn());
-    updates += step.m_changes ? 1 : 0;
-    EXPECT_EQ(m_scriptedWindow->m_captionUpdates, updates);
-    m_slow->m_presents = 0;
-    ASSERT_TRUE(turn());
-    EXPECT_EQ(m_slow->m_presents.load(), step.m_changes ? 1 : 0);
-  }
-  EXPECT_TRUE(acks().empty());
-}
 
 // What a later frame of the same turn changes again is not uploaded from an earlier one: frames
 // that each change the whole screen cost one upload a turn, however many wait.
