@@ -8,6 +8,7 @@
 #include <regex>
 #include <thread>
 
+#include "e2e/desktop_activity.h"
 #include "e2e/link_forwarder.h"
 #include "e2e/viewer_road.h"
 
@@ -105,5 +106,195 @@ TEST_F(ViewerCaption, AConnectionMadeAgainShowsNoRoundTripOfTheOneBefore) {
   EXPECT_TRUE(std::regex_search(name, std::regex(R"re(Network Latency : \d{1,3} ms\)"$)re"))) << name;
   EXPECT_EQ(line.connections(), 2u);
 }
+
+// The viewer draws its window's title bar itself, from the caption it gives the window manager, on
+// every device it draws with. When its figures change without a frame to draw (a still desktop,
+// motion that stopped), the bar drawn must change with them: the bar's caption as the window shows
+// it equals the one a redraw that the test forces paints, while the window manager still reads the
+// same caption.
+class ViewerCaptionOnDevice : public ViewerCaption, public testing::WithParamInterface<WindowDevice> {
+ protected:
+  static constexpr int kTitleButton = 46;
+  // The caption's end of the bar, wide enough for the longest figures and short of the buttons of
+  // any window the viewer fits to the server's screen, so that a resize leaves it the same size.
+  static constexpr int kCaptionPartWidth = 640;
+
+  // The title bar's rows of p_window; empty while it cannot be read.
+  RgbPicture grabBar(unsigned long p_window) {
+    XWindowAttributes attributes;
+    Display* display = m_viewerDesktop.connection();
+    if (XGetWindowAttributes(display, p_window, &attributes) == 0 || attributes.map_state != IsViewable ||
+        attributes.width < kCaptionPartWidth + 3 * kTitleButton + 2 * kClientLeft) {
+      return RgbPicture();
+    }
+    return grabDrawable(display, p_window, 0, 0, attributes.width, kClientTop);
+  }
+  static RgbPicture captionPart(const RgbPicture& p_bar) {
+    return p_bar.crop(kClientLeft, kClientLeft, kCaptionPartWidth, kClientTop - kClientLeft);
+  }
+  // WM_NAME as the window manager reads it; empty when the window has none.
+  std::string windowName(unsigned long p_window) {
+    char* name = nullptr;
+    std::string text;
+    if (XFetchName(m_viewerDesktop.connection(), p_window, &name) != 0 && name != nullptr) {
+      text = name;
+      XFree(name);
+    }
+    return text;
+  }
+  static bool samePicture(const RgbPicture& p_a, const RgbPicture& p_b) { return differingShare(p_a, p_b, 8) == 0.0; }
+
+  // The caption part of a redraw the test forces: the pointer on the maximize button, which the
+  // window paints hovered, so that a bar seen hovered was drawn after the pointer came. The pointer
+  // then rests on the bar's empty stretch before the buttons, and the hover goes with another
+  // redraw. The buttons are found again in each grab, as the viewer may still be fitting its window.
+  // Empty when the hovered button did not show.
+  RgbPicture forcedRedraw(unsigned long p_window) {
+    const std::string id = std::to_string(p_window);
+    auto buttonsOf = [](const RgbPicture& p_bar) { return p_bar.width - kClientLeft - 3 * kTitleButton; };
+    auto hovered = [&](const RgbPicture& p_bar) {
+      const uint8_t* pixel = p_bar.at(buttonsOf(p_bar) + kTitleButton + 4, kClientLeft + 3);
+      return std::abs(pixel[0] - 229) <= 4 && std::abs(pixel[1] - 229) <= 4 && std::abs(pixel[2] - 229) <= 4;
+    };
+    // Moves the pointer to p_offset from the buttons' left of p_bar's width, once a width.
+    int placedFor = 0;
+    auto place = [&](const RgbPicture& p_bar, int p_offset) {
+      if (p_bar.width != placedFor) {
+        placedFor = p_bar.width;
+        EXPECT_EQ(xdotool("mousemove --window " + id + " " + std::to_string(buttonsOf(p_bar) + p_offset) + " " +
+                          std::to_string(kClientTop / 2)),
+                  0);
+      }
+    };
+    RgbPicture part;
+    if (!waitUntil(
+            [&] {
+              const RgbPicture bar = grabBar(p_window);
+              if (bar.empty()) {
+                return false;
+              }
+              if (hovered(bar)) {
+                part = captionPart(bar);
+                return true;
+              }
+              place(bar, kTitleButton * 3 / 2);
+              return false;
+            },
+            20s, 20ms)) {
+      return RgbPicture();
+    }
+    placedFor = 0;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+          const RgbPicture bar = grabBar(p_window);
+          if (bar.empty() || hovered(bar)) {
+            if (!bar.empty()) {
+              place(bar, -8);
+            }
+            return false;
+          }
+          return true;
+        },
+        20s, 20ms))
+        << "the maximize button stays hovered";
+    return part;
+  }
+
+  // Watches p_window until its caption is one that p_figures matches and the bar drawn no longer
+  // shows one of the caption parts seen under the captions before (the viewer has drawn since the
+  // caption changed), or p_timeout has passed; then forces a redraw. What differs between the bar
+  // as it was and the redraw, the caption unchanged; empty when they are the same.
+  std::string barFollowsCaption(unsigned long p_window, const std::regex& p_figures,
+                                std::chrono::milliseconds p_timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + p_timeout;
+    std::vector<RgbPicture> earlier;
+    std::string name;
+    RgbPicture part;
+    std::string unseen = "the caption never read as the figures awaited";
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      bool drawn = false;
+      part = RgbPicture();
+      while (!drawn && std::chrono::steady_clock::now() < deadline) {
+        const std::string before = windowName(p_window);
+        const RgbPicture seen = captionPart(grabBar(p_window));
+        if (seen.empty() || windowName(p_window) != before) {
+          std::this_thread::sleep_for(20ms);
+          continue;
+        }
+        const bool known = std::any_of(earlier.begin(), earlier.end(),
+                                       [&](const RgbPicture& p_earlier) { return samePicture(p_earlier, seen); });
+        if (!std::regex_search(before, p_figures)) {
+          if (!known) {
+            earlier.push_back(seen);
+          }
+        } else {
+          name = before;
+          part = seen;
+          drawn = !known;
+        }
+        if (!drawn) {
+          std::this_thread::sleep_for(20ms);
+        }
+      }
+      if (part.empty()) {
+        return unseen + ": \"" + windowName(p_window) + "\"";
+      }
+      const RgbPicture redrawn = forcedRedraw(p_window);
+      if (redrawn.empty()) {
+        return "no forced redraw showed";
+      }
+      if (windowName(p_window) == name) {
+        if (samePicture(part, redrawn)) {
+          return std::string();
+        }
+        return "the bar drawn under \"" + name + "\" is not the one a redraw paints (" +
+               std::to_string(differingShare(part, redrawn, 8)) + " of its pixels differ)";
+      }
+      // The figures changed during the redraw: the bar of the ones after them is watched instead.
+      unseen = "the figures changed while the bar was redrawn, and then no more";
+      earlier.push_back(part);
+      earlier.push_back(redrawn);
+    }
+    return "the figures kept changing while the bar was redrawn";
+  }
+};
+
+// A still desktop: the first figures come with the one frame, the next ones a second later with
+// none. Then the server's desktop moves for a while and stops: the figures after the last frame
+// come with none either.
+TEST_P(ViewerCaptionOnDevice, TheDrawnBarFollowsTheFiguresWithoutAFrame) {
+  const WindowDevice& device = GetParam();
+  const unsigned long window = startViewerOnDevice(device);
+  ASSERT_NE(window, 0u);
+  const std::regex still(R"re(\(Framerate: 0 fps, Network Latency : \d+ ms\)$)re");
+  const std::string stillProblem = barFollowsCaption(window, still, 60s);
+  if (deviceRefused(device, m_viewer.logMessages())) {
+    GTEST_SKIP() << "Vulkan on lavapipe does not start: the viewer's own choice refuses it";
+  }
+  ASSERT_EQ(deviceChoiceProblem(device, m_viewer.logMessages()), "") << m_viewer.logText();
+  EXPECT_EQ(stillProblem, "") << m_viewer.logText();
+
+  DesktopActivity activity;
+  ASSERT_TRUE(activity.start(m_serverDesktop.display(), m_serverDesktop.probe().window()));
+  const std::regex moving(R"re(\(Framerate: ([2-9]|[1-9]\d+) fps, )re");
+  const bool moved = waitUntil([&] { return std::regex_search(windowName(window), moving); }, 30s);
+  activity.stop();
+  ASSERT_TRUE(moved) << windowName(window) << "\n" << m_viewer.logText();
+  EXPECT_EQ(barFollowsCaption(window, still, 30s), "") << m_viewer.logText();
+}
+
+// The viewer's own choice (the software device here) and OpenGL on llvmpipe, with Vulkan on
+// lavapipe where the viewer takes it.
+INSTANTIATE_TEST_SUITE_P(Devices, ViewerCaptionOnDevice,
+                         testing::ValuesIn([] {
+                           std::vector<WindowDevice> devices;
+                           for (const WindowDevice& device : windowDevices()) {
+                             if (std::string(device.m_name) != "SoftwareRendering") {
+                               devices.push_back(device);
+                             }
+                           }
+                           return devices;
+                         }()),
+                         [](const testing::TestParamInfo<WindowDevice>& p_info) { return p_info.param.m_name; });
 
 }  // namespace viewer_caption

@@ -624,8 +624,12 @@ zor::bool_t iterateMainLoop(Viewer& p_viewer) {
       acknowledgeFrames(p_viewer, taken);
       return FALSE;
     }
-    if (!hidden && p_viewer.m_redrawFlag.get() == 1 && drawCurrentPage(p_viewer, scaledClient)) {
-      p_viewer.m_redrawFlag.exchange(0);
+    // The request is taken before the page is drawn: a redraw asked for while it is drawn (a look
+    // that the draw's own pass over the page changed) draws the page once more.
+    if (!hidden && p_viewer.m_redrawFlag.exchange(0) == 1) {
+      if (!drawCurrentPage(p_viewer, scaledClient)) {
+        p_viewer.m_redrawFlag.exchange(1);
+      }
     }
   }
   acknowledgeFrames(p_viewer, taken);
@@ -675,6 +679,10 @@ void asyncUpdateMetrics(AsyncData* p_asyncData, TaskQueue* p_taskQueue) {
     if (!(viewer->m_window->getCaption() == caption.getData())) {
       viewer->m_window->setCaption(caption);
       viewer->m_window->updateCaption();
+      // The window's own title bar is painted from the caption only when the page is drawn, and a
+      // desktop that does not change sends no frame that would draw it.
+      viewer->m_redrawFlag.exchange(1);
+      viewer->m_mainLoopEvent.signal();
     }
   }
   if (viewer->m_framerateLog != nullptr) {

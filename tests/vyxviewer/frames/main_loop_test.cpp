@@ -2,6 +2,7 @@
 // and seen in the window, each completed frame acknowledged with its rate, the metrics once a
 // second, and the turns that must not stop the loop (a hidden window, no device texture, a frame
 // too large, a page without the relative-mouse item).
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,10 +10,12 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <regex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "apps/vyxviewer/connection/connection_status.h"
@@ -560,6 +563,9 @@ class SlowPresentContext : public WGraphicsContext {
     std::this_thread::sleep_for(m_presentDelay);
     WGraphicsContext::endFrameRendering(p_present);
     ++m_presents;
+    if (m_duringPresent) {
+      std::exchange(m_duringPresent, nullptr)();
+    }
   }
   bool_t updateDeviceTexture2DSubImage(IDeviceImageTexture2D* p_texture, const Rect<int>& p_source,
                                        const Array<Rect<int>>* p_changed, int32_t p_x, int32_t p_y,
@@ -571,16 +577,19 @@ class SlowPresentContext : public WGraphicsContext {
   std::chrono::milliseconds m_presentDelay;
   std::atomic<int> m_presents{0};
   std::atomic<int> m_uploads{0};
+  // Run once, by the next present.
+  std::function<void()> m_duringPresent;
 };
 
-class SlowPresentTest : public MainLoopTest {
+template <int kPresentMilliseconds>
+class CountingContextTest : public MainLoopTest {
  protected:
   void SetUp() override {
     MainLoopTest::SetUp();
     if (HasFatalFailure()) {
       return;
     }
-    m_slow = new SlowPresentContext(m_viewer->m_graphicsContext, std::chrono::milliseconds(20));
+    m_slow = new SlowPresentContext(m_viewer->m_graphicsContext, std::chrono::milliseconds(kPresentMilliseconds));
     m_viewer->m_graphicsContext = m_slow;
   }
   void TearDown() override {
@@ -593,6 +602,63 @@ class SlowPresentTest : public MainLoopTest {
 
   SlowPresentContext* m_slow = nullptr;
 };
+
+using SlowPresentTest = CountingContextTest<20>;
+using PresentCountTest = CountingContextTest<0>;
+
+// The window's own title bar is drawn from its caption with the page: a report that changes the
+// caption has the next turn draw the window, with no frame to ask for it (a still desktop, or the
+// one after motion stops), and a report that reads the same draws nothing.
+TEST_F(PresentCountTest, ACaptionThatChangesIsDrawnInTheNextTurnWithoutAFrame) {
+  constexpr int64_t kSecond = 1000000001LL;
+  const struct {
+    const char* m_name;
+    std::vector<uint32_t> m_latencies;
+    int64_t m_advance;
+    bool m_changes;
+  } steps[] = {
+      {"the first figures", {12}, kSecond, true},
+      {"the same figures", {12}, kSecond, false},
+      {"no round trip", {}, kSecond, true},
+      {"within the second", {9}, kSecond / 2, false},
+  };
+  int updates = m_scriptedWindow->m_captionUpdates;
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.m_name);
+    for (uint32_t latency : step.m_latencies) {
+      EXPECT_TRUE(vyx::connectionEventUpdateNetworkLatency(m_connection, latency));
+    }
+    testClock().add(step.m_advance);
+    // The turn that reports draws before its tasks run, which set the caption.
+    ASSERT_TRUE(turn());
+    updates += step.m_changes ? 1 : 0;
+    EXPECT_EQ(m_scriptedWindow->m_captionUpdates, updates);
+    m_slow->m_presents = 0;
+    ASSERT_TRUE(turn());
+    EXPECT_EQ(m_slow->m_presents.load(), step.m_changes ? 1 : 0);
+  }
+  EXPECT_TRUE(acks().empty());
+}
+
+// A redraw asked for while the page is drawn (a look that the draw's own pass over the page
+// changed, as a menu's rows take theirs) draws the page once more in the next turn, and then the
+// window rests: a still desktop shows the page as it settled, not its first draw.
+TEST_F(PresentCountTest, ARedrawAskedForWhileThePageIsDrawnDrawsItAgainOnce) {
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_TRUE(turn());
+  }
+  m_slow->m_presents = 0;
+  ASSERT_TRUE(turn());
+  ASSERT_EQ(m_slow->m_presents.load(), 0) << "the window does not rest";
+  m_viewer->m_redrawFlag.exchange(1);
+  m_slow->m_duringPresent = [this] { m_viewer->m_redrawFlag.exchange(1); };
+  ASSERT_TRUE(turn());
+  EXPECT_EQ(m_slow->m_presents.load(), 1);
+  ASSERT_TRUE(turn());
+  EXPECT_EQ(m_slow->m_presents.load(), 2) << "the redraw asked for during the draw was lost";
+  ASSERT_TRUE(turn());
+  EXPECT_EQ(m_slow->m_presents.load(), 2);
+}
 
 // What a later frame of the same turn changes again is not uploaded from an earlier one: frames
 // that each change the whole screen cost one upload a turn, however many wait.
