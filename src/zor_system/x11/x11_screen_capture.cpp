@@ -51,6 +51,46 @@ bool_t sourceFormat(const XImage* p_image, PixelFormatEnum& p_format) {
   }
 }
 
+// The frame a grab writes into, in p_image: the spare one (the frame before last, once its consumer
+// let it go) when it has this layout, so that a steady capture works in two images instead of
+// faulting in a new one each grab; else a new one. Without the memory for a whole screen's pixels
+// the grab is given up with a WARN, and the next one tries again.
+bool_t takeFrameImage(XlibScreenCaptureLevel& p_level, uint32_t p_width, uint32_t p_height, uint32_t p_pitch,
+                      PixelFormatEnum p_format, IImage*& p_image) {
+  IImage* spare = p_level.m_spareScreenImage;
+  p_level.m_spareScreenImage = nullptr;
+  if (spare != nullptr && (spare->getRefCount() != 0 || spare->getFormat() != p_format ||
+                           spare->getWidth() != p_width || spare->getHeight() != p_height ||
+                           spare->getPitch() != p_pitch)) {
+    spare->release();
+    spare = nullptr;
+  }
+  if (spare != nullptr) {
+    p_image = spare;
+    return TRUE;
+  }
+  Image* made = zor_createObjectAs<Image>(ZOR_IMAGE_CLASS_GUID);
+  ZOR_ASSERT(made != NULL);
+  if (!made->tryInit(p_width, p_height, p_pitch, p_format, ColorSpaceEnum::RGB, PixelFormatEnum::NONE, 0)) {
+    ZOR_LOG_WARN("Unable to capture screen. No memory for a %ux%u frame", p_width, p_height);
+    made->release();
+    return FALSE;
+  }
+  p_image = made;
+  return TRUE;
+}
+
+// A frame had for a grab that was then given up goes back as the spare one.
+void keepSpareImage(XlibScreenCaptureLevel& p_level, IImage* p_image) {
+  if (p_image == nullptr) {
+    return;
+  }
+  if (p_level.m_spareScreenImage != nullptr) {
+    p_level.m_spareScreenImage->release();
+  }
+  p_level.m_spareScreenImage = p_image;
+}
+
 IDiffmap* createDiffmap(int32_t p_width, int32_t p_height, uint8_t p_value) {
   IDiffmap* screenDiffmap = zor_createObjectAs<IDiffmap>(ZOR_DIFFMAP_CLASS_GUID, FALSE);
   ZOR_ASSERT(screenDiffmap != NULL);
@@ -264,12 +304,22 @@ IScreenData* XlibScreenCapture::captureScreenData(bool_t* p_needsRefresh, bool_t
     return nullptr;
   }
 
-  XImage* serverImage = XGetImage(level.m_display, root, level.m_crtcX, level.m_crtcY,
-                                  static_cast<unsigned int>(level.m_crtcWidth),
-                                  static_cast<unsigned int>(level.m_crtcHeight), AllPlanes, ZPixmap);
+  const uint32_t width = static_cast<uint32_t>(level.m_crtcWidth);
+  const uint32_t height = static_cast<uint32_t>(level.m_crtcHeight);
+  // The frame is had before the server is asked for the screen when the last grab's layout says
+  // what it will be: a grab without memory for its frame costs no copy of the screen.
+  IImage* currScreenImage = nullptr;
+  const bool_t layoutKnown = level.m_frameWidth == width && level.m_frameHeight == height ? TRUE : FALSE;
+  if (layoutKnown && !takeFrameImage(level, width, height, level.m_framePitch, level.m_frameFormat, currScreenImage)) {
+    setFlags(p_needsRefresh, FALSE, p_polled, FALSE);
+    return nullptr;
+  }
+  XImage* serverImage = XGetImage(level.m_display, root, level.m_crtcX, level.m_crtcY, width, height, AllPlanes,
+                                  ZPixmap);
   if (serverImage == nullptr) {
     ZOR_LOG_WARN("Unable to capture screen. XGetImage returned NULL");
     setFlags(p_needsRefresh, FALSE, p_polled, FALSE);
+    keepSpareImage(level, currScreenImage);
     return nullptr;
   }
   PixelFormatEnum format = PixelFormatEnum::BGRA_32;
@@ -277,36 +327,23 @@ IScreenData* XlibScreenCapture::captureScreenData(bool_t* p_needsRefresh, bool_t
     ZOR_LOG_WARN("Unable to convert unsupported number of bytes per pixel: %d", serverImage->bits_per_pixel / 8);
     setFlags(p_needsRefresh, FALSE, p_polled, FALSE);
     XDestroyImage(serverImage);
+    keepSpareImage(level, currScreenImage);
     return nullptr;
   }
-
-  const uint32_t width = static_cast<uint32_t>(level.m_crtcWidth);
-  const uint32_t height = static_cast<uint32_t>(level.m_crtcHeight);
   const uint32_t pitch = static_cast<uint32_t>(serverImage->bytes_per_line);
-  IImage* currScreenImage = level.m_spareScreenImage;
-  level.m_spareScreenImage = nullptr;
-  // The frame before last comes back once its consumer let it go, so a steady capture works in
-  // two images instead of faulting in a new one each grab.
-  if (currScreenImage != nullptr &&
-      (currScreenImage->getRefCount() != 0 || currScreenImage->getFormat() != format ||
-       currScreenImage->getWidth() != width || currScreenImage->getHeight() != height ||
-       currScreenImage->getPitch() != pitch)) {
+  level.m_frameWidth = width;
+  level.m_frameHeight = height;
+  level.m_framePitch = pitch;
+  level.m_frameFormat = format;
+  // The first grab of a size, or a server whose layout changed: the frame is had now.
+  if (currScreenImage != nullptr && (currScreenImage->getFormat() != format || currScreenImage->getPitch() != pitch)) {
     currScreenImage->release();
     currScreenImage = nullptr;
   }
-  if (currScreenImage == nullptr) {
-    Image* made = zor_createObjectAs<Image>(ZOR_IMAGE_CLASS_GUID);
-    ZOR_ASSERT(made != NULL);
-    // A whole screen's pixels: without the memory for them this grab is given up, and the next
-    // one tries again.
-    if (!made->tryInit(width, height, pitch, format, ColorSpaceEnum::RGB, PixelFormatEnum::NONE, 0)) {
-      ZOR_LOG_WARN("Unable to capture screen. No memory for a %ux%u frame", width, height);
-      made->release();
-      setFlags(p_needsRefresh, FALSE, p_polled, FALSE);
-      XDestroyImage(serverImage);
-      return nullptr;
-    }
-    currScreenImage = made;
+  if (currScreenImage == nullptr && !takeFrameImage(level, width, height, pitch, format, currScreenImage)) {
+    setFlags(p_needsRefresh, FALSE, p_polled, FALSE);
+    XDestroyImage(serverImage);
+    return nullptr;
   }
   const bool_t transformed = level.m_crtcWidth != level.m_screenWidth || level.m_crtcHeight != level.m_screenHeight;
   const bool_t fourBytes = serverImage->bits_per_pixel / 8 == 4 ? TRUE : FALSE;

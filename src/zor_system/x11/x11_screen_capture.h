@@ -52,6 +52,12 @@ struct XlibScreenCaptureLevel : StatelessLevelSteps {
   // The frame before the previous one, a held reference: the next frame's image when nothing else
   // holds it any more.
   IImage* m_spareScreenImage = nullptr;
+  // The layout of the last grab's frame, learned from the server's image: a grab of the same size
+  // takes its frame before it asks the server for the screen. 0 wide while no grab delivered.
+  uint32_t m_frameWidth = 0;
+  uint32_t m_frameHeight = 0;
+  uint32_t m_framePitch = 0;
+  PixelFormatEnum m_frameFormat = PixelFormatEnum::BGRA_32;
   bool_t m_initialized = FALSE;
   const X11RandrCalls* m_randr = nullptr;
 };

@@ -185,19 +185,12 @@ TEST_F(XlibCapture, AFrameStillHeldKeepsItsPixelsWhileLaterFramesAreGrabbed) {
 
 // A grab that finds no memory for its frame's pixels is given up with a WARN and asks for no
 // refresh; the next grab, with memory back, delivers the frame. The frame before is still held, so
-// the grab cannot take its pixels back.
-//
-// The bound on the address space is counted in frames. Fetching the server's copy maps two of them
-// at once, Xlib's reply buffer beside the copy it makes of it; the buffer is freed before the
-// frame is asked for. AddressSanitizer keeps a freed block in its quarantine, still mapped, so two
-// frames and a half let the copy through and leave half a frame for the frame's own pixels. The C
-// library gives the buffer back, and the frame, a few bytes smaller than it, fits where it was:
-// there no bound lets the copy through and stops the frame.
+// the grab cannot take its pixels back. Half a frame more of address space is too little for the
+// frame, and the grab asks for it before it has the server send the screen, whose copy takes two
+// frames more (Xlib's reply buffer beside the copy it makes of it): the bound holds whatever the
+// allocator does with freed blocks.
 TEST_F(XlibCapture, AGrabWithoutMemoryForItsFrameIsGivenUpAndTheNextOneDelivers) {
   ZOR_SKIP_MEMORY_SHORTAGE_UNDER_TSAN();
-#if !defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the reply buffer given back before the frame is asked for leaves room for the frame";
-#endif
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   constexpr uint64_t kFrameBytes = uint64_t{4096} * 2048 * 4;
   zor_test::NullOnExhaustion nullOnExhaustion;
@@ -211,9 +204,8 @@ TEST_F(XlibCapture, AGrabWithoutMemoryForItsFrameIsGivenUpAndTheNextOneDelivers)
     if (held == nullptr) {
       return 2;
     }
-    // The server's copy of the screen fits; the frame's own pixels beside it do not.
     rlimit saved{};
-    if (!zor_test::limitAddressSpace(2 * kFrameBytes + kFrameBytes / 2, &saved)) {
+    if (!zor_test::limitAddressSpace(kFrameBytes / 2, &saved)) {
       return 3;
     }
     bool_t needsRefresh = TRUE;
