@@ -753,8 +753,10 @@ TEST_F(ViewerRemoteDesktop, TheRemotePointersShapeShowsOverThePicture) {
 // The turns per second of the viewer's main loop, counted by a breakpoint on its turn that gdb
 // keeps (each hit timestamped, the program run on at once): the log has no line per turn. The
 // count lasts p_seconds from the moment the breakpoint is in place, however long gdb took to
-// attach and read the program's symbols on a busy machine; gdb itself is bounded by a minute more.
-// Negative when gdb did not count over at least two seconds.
+// attach and read the program's symbols on a busy machine. gdb itself is bounded by three minutes
+// more, a bound against a gdb that hangs and not a judgement: reading a sanitized build's symbols
+// took over a minute beside twice as many busy processes as cores. Negative when gdb did not count
+// over at least two seconds.
 double turnsPerSecond(pid_t p_pid, const std::string& p_directory, int p_seconds) {
   const std::string script = p_directory + "/turns.gdb";
   std::ofstream(script) << "set pagination off\n"
@@ -779,7 +781,7 @@ double turnsPerSecond(pid_t p_pid, const std::string& p_directory, int p_seconds
                            "if len(hits) > 1: print('TURNS %d %.6f' % (len(hits) - 1, hits[-1] - hits[0]))\n"
                            "end\n"
                            "detach\n";
-  const std::string output = runCommand("timeout -k 10 -s INT " + std::to_string(p_seconds + 60) + " gdb -p " +
+  const std::string output = runCommand("timeout -k 10 -s INT " + std::to_string(p_seconds + 180) + " gdb -p " +
                                         std::to_string(p_pid) + " -batch -x '" + script + "' 2>&1");
   const size_t at = output.find("TURNS ");
   long turns = 0;
