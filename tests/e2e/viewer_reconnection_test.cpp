@@ -277,18 +277,25 @@ TEST_F(ViewerReconnection, AKeyTypedAsTheLineDropsStaysOutOfTheHostBox) {
   std::ofstream(triggerPath()) << "drop\n";
   typed.join();
   // The page drawn whole, as a person sees it before typing: its widgets inside the window and
-  // the picture settled.
-  RgbPicture previous;
+  // the picture settled, that is a grab that shows again what an earlier one showed. The host
+  // box's caret blinks, and on a busy machine a grab can take as long as a blink, so that two
+  // grabs in a row may always differ by the caret alone.
+  std::vector<RgbPicture> earlier;
   std::string problem;
   ASSERT_TRUE(waitUntil(
       [&] {
         const RgbPicture grab = belowTitleBar(grabViewer(window));
         problem = widgetsInside(grab, kWidgetWhite, 420, 112);
-        const bool settled = problem.empty() && grab.rgb == previous.rgb;
-        previous = grab;
+        const bool settled =
+            problem.empty() && std::any_of(earlier.begin(), earlier.end(),
+                                           [&](const RgbPicture& p_seen) { return p_seen.rgb == grab.rgb; });
+        earlier.push_back(grab);
+        if (earlier.size() > 4) {
+          earlier.erase(earlier.begin());
+        }
         return settled;
       },
-      10s, 100ms))
+      30s, 100ms))
       << problem << "\n"
       << viewerOutput();
 
