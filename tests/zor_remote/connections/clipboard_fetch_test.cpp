@@ -164,13 +164,15 @@ TEST_F(ClipboardFetch, OneFetchIsServedPerConnectionWhileAnotherConnectionsProce
 
 TEST_F(ClipboardFetch, ASlowTransferThatNeverPausesForTheWholeWaitCompletes) {
   Pair pair;
-  // Two pieces and five messages on the fetching side, each handled 150 ms late: 750 ms in all,
-  // more than the 400 ms wait, which each piece starts again.
+  // Two pieces and five messages on the fetching side, each handled 700 ms late: 3.5 s in all,
+  // more than the 2 s wait, which each piece starts again. What a step takes beside its delay
+  // (moving a piece of 8 MB, slow on a busy machine under a sanitizer) has 1.3 s before the wait
+  // runs out.
   std::string content(ZOR_FILE_TRANSFER_PIECE_SIZE + 1, 'z');
   content[ZOR_FILE_TRANSFER_PIECE_SIZE] = 'y';
   writeFile(g_offered, content);
-  pair.left()->m_fetchState.setTimeout(400);
-  pair.left()->m_handlingDelay = 150;
+  pair.left()->m_fetchState.setTimeout(2000);
+  pair.left()->m_handlingDelay = 700;
   ASSERT_TRUE(fetch(pair.left(), "docs/a.bin", "slow.bin"));
   const auto result = only();
   EXPECT_EQ(result.first, SendFileResponseStatusEnum::SUCCESS) << result.second;
