@@ -108,29 +108,46 @@ TEST_F(ViewerCaption, AConnectionMadeAgainShowsNoRoundTripOfTheOneBefore) {
 }
 
 // The viewer draws its window's title bar itself, from the caption it gives the window manager, on
-// every device it draws with. When its figures change without a frame to draw (a still desktop,
-// motion that stopped), the bar drawn must change with them: the bar's caption as the window shows
-// it equals the one a redraw that the test forces paints, while the window manager still reads the
-// same caption.
-class ViewerCaptionOnDevice : public ViewerCaption, public testing::WithParamInterface<WindowDevice> {
+// every device it draws with and at every display scaling. When its figures change without a frame
+// to draw (a still desktop, motion that stopped), the bar drawn must change with them: the bar's
+// caption as the window shows it equals the one a redraw that the test forces paints, while the
+// window manager still reads the same caption.
+struct CaptionCase {
+  WindowDevice m_device;
+  // The viewer's screen resolution: 96 dpi, a display scaling of 1, or 120, a factor of 1.25 that
+  // the window's decoration rounds up to 2.
+  int m_dpi;
+};
+
+inline void PrintTo(const CaptionCase& p_case, std::ostream* p_out) {
+  *p_out << p_case.m_device.m_name << " at " << p_case.m_dpi << " dpi";
+}
+
+class ViewerCaptionOnDevice : public ViewerCaption, public testing::WithParamInterface<CaptionCase> {
  protected:
-  static constexpr int kTitleButton = 46;
-  // The caption's end of the bar, wide enough for the longest figures and short of the buttons of
-  // any window the viewer fits to the server's screen, so that a resize leaves it the same size.
-  static constexpr int kCaptionPartWidth = 640;
+  int viewerDpi() const override { return GetParam().m_dpi; }
+
+  // The decoration's whole step of display scaling: its title bar and buttons grow by it.
+  int scaling() const { return viewerDpi() > 96 ? 2 : 1; }
+  int titleButton() const { return 46 * scaling(); }
+  int clientTop() const { return kClientLeft + (kClientTop - kClientLeft) * scaling(); }
+  // The caption's end of the bar, wide enough for the longest figures at the bar's scaling and
+  // short of the buttons of any window the viewer fits to the server's screen (1280 wide), so that
+  // a resize leaves it the same size.
+  int captionPartWidth() const { return scaling() == 1 ? 640 : 960; }
 
   // The title bar's rows of p_window; empty while it cannot be read.
   RgbPicture grabBar(unsigned long p_window) {
     XWindowAttributes attributes;
     Display* display = m_viewerDesktop.connection();
     if (XGetWindowAttributes(display, p_window, &attributes) == 0 || attributes.map_state != IsViewable ||
-        attributes.width < kCaptionPartWidth + 3 * kTitleButton + 2 * kClientLeft) {
+        attributes.width < captionPartWidth() + 3 * titleButton() + 2 * kClientLeft) {
       return RgbPicture();
     }
-    return grabDrawable(display, p_window, 0, 0, attributes.width, kClientTop);
+    return grabDrawable(display, p_window, 0, 0, attributes.width, clientTop());
   }
-  static RgbPicture captionPart(const RgbPicture& p_bar) {
-    return p_bar.crop(kClientLeft, kClientLeft, kCaptionPartWidth, kClientTop - kClientLeft);
+  RgbPicture captionPart(const RgbPicture& p_bar) const {
+    return p_bar.crop(kClientLeft, kClientLeft, captionPartWidth(), clientTop() - kClientLeft);
   }
   // WM_NAME as the window manager reads it; empty when the window has none.
   std::string windowName(unsigned long p_window) {
@@ -151,9 +168,10 @@ class ViewerCaptionOnDevice : public ViewerCaption, public testing::WithParamInt
   // Empty when the hovered button did not show.
   RgbPicture forcedRedraw(unsigned long p_window) {
     const std::string id = std::to_string(p_window);
-    auto buttonsOf = [](const RgbPicture& p_bar) { return p_bar.width - kClientLeft - 3 * kTitleButton; };
+    const int button = titleButton();
+    auto buttonsOf = [&](const RgbPicture& p_bar) { return p_bar.width - kClientLeft - 3 * button; };
     auto hovered = [&](const RgbPicture& p_bar) {
-      const uint8_t* pixel = p_bar.at(buttonsOf(p_bar) + kTitleButton + 4, kClientLeft + 3);
+      const uint8_t* pixel = p_bar.at(buttonsOf(p_bar) + button + 4, kClientLeft + 3);
       return std::abs(pixel[0] - 229) <= 4 && std::abs(pixel[1] - 229) <= 4 && std::abs(pixel[2] - 229) <= 4;
     };
     // Moves the pointer to p_offset from the buttons' left of p_bar's width, once a width.
@@ -162,7 +180,7 @@ class ViewerCaptionOnDevice : public ViewerCaption, public testing::WithParamInt
       if (p_bar.width != placedFor) {
         placedFor = p_bar.width;
         EXPECT_EQ(xdotool("mousemove --window " + id + " " + std::to_string(buttonsOf(p_bar) + p_offset) + " " +
-                          std::to_string(kClientTop / 2)),
+                          std::to_string(clientTop() / 2)),
                   0);
       }
     };
@@ -177,7 +195,7 @@ class ViewerCaptionOnDevice : public ViewerCaption, public testing::WithParamInt
                 part = captionPart(bar);
                 return true;
               }
-              place(bar, kTitleButton * 3 / 2);
+              place(bar, button * 3 / 2);
               return false;
             },
             20s, 20ms)) {
@@ -263,7 +281,7 @@ class ViewerCaptionOnDevice : public ViewerCaption, public testing::WithParamInt
 // none. Then the server's desktop moves for a while and stops: the figures after the last frame
 // come with none either.
 TEST_P(ViewerCaptionOnDevice, TheDrawnBarFollowsTheFiguresWithoutAFrame) {
-  const WindowDevice& device = GetParam();
+  const WindowDevice& device = GetParam().m_device;
   const unsigned long window = startViewerOnDevice(device);
   ASSERT_NE(window, 0u);
   const std::regex still(R"re(\(Framerate: 0 fps, Network Latency : \d+ ms\)$)re");
@@ -284,17 +302,22 @@ TEST_P(ViewerCaptionOnDevice, TheDrawnBarFollowsTheFiguresWithoutAFrame) {
 }
 
 // The viewer's own choice (the software device here) and OpenGL on llvmpipe, with Vulkan on
-// lavapipe where the viewer takes it.
+// lavapipe where the viewer takes it, each at a display scaling of 1 and at a fractional one.
 INSTANTIATE_TEST_SUITE_P(Devices, ViewerCaptionOnDevice,
                          testing::ValuesIn([] {
-                           std::vector<WindowDevice> devices;
-                           for (const WindowDevice& device : windowDevices()) {
-                             if (std::string(device.m_name) != "SoftwareRendering") {
-                               devices.push_back(device);
+                           std::vector<CaptionCase> cases;
+                           for (const int dpi : {96, 120}) {
+                             for (const WindowDevice& device : windowDevices()) {
+                               if (std::string(device.m_name) != "SoftwareRendering") {
+                                 cases.push_back({device, dpi});
+                               }
                              }
                            }
-                           return devices;
+                           return cases;
                          }()),
-                         [](const testing::TestParamInfo<WindowDevice>& p_info) { return p_info.param.m_name; });
+                         [](const testing::TestParamInfo<CaptionCase>& p_info) {
+                           return std::string(p_info.param.m_device.m_name) + "At" +
+                                  std::to_string(p_info.param.m_dpi) + "dpi";
+                         });
 
 }  // namespace viewer_caption
