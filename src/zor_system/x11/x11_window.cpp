@@ -831,11 +831,14 @@ void X11Window::handleClipboardMonitor(X11Window* p_window) {
     return;
   }
   level.m_clipboardMonitorCheckTime = now;
+  // This window's own taking is read before the owner: a copy another thread makes in between
+  // then shows as this window owning the clipboard, now or at the next step, and never as the
+  // owner read before it (nobody, or the one before) having changed.
+  const bool_t taken = level.m_clipboardTaken.exchange(0) != 0 ? TRUE : FALSE;
   const ::Window owner = XGetSelectionOwner(level.m_display, XInternAtom(level.m_display, "CLIPBOARD", False));
   // Whoever takes the clipboard from this window makes a new copy, even the window that held it
   // before with the same content.
-  if ((owner == level.m_window || level.m_clipboardTaken.exchange(0) != 0) &&
-      level.m_clipboardOwner != level.m_window) {
+  if ((owner == level.m_window || taken) && level.m_clipboardOwner != level.m_window) {
     level.m_clipboardOwner = level.m_window;
     level.m_clipboardSnapshot.clear();
     level.m_clipboardSnapshotTaken = FALSE;
@@ -862,7 +865,9 @@ void X11Window::handleClipboardMonitor(X11Window* p_window) {
   level.m_clipboardSnapshot.swap(snapshot);
   level.m_clipboardSnapshotTaken = TRUE;
   level.m_clipboardSnapshotTime = zor_getCurrentTime();
-  if (changed) {
+  // A copy of this window's own made during the snapshot may be what it read: the next step
+  // sees the taking.
+  if (changed && level.m_clipboardTaken.get() == 0) {
     p_window->raiseEvent(p_window->windowLevel().m_eventClipboardUpdate);
   }
 }
