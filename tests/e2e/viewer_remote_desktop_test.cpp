@@ -123,6 +123,52 @@ class ViewerRemoteDesktop : public ViewerRoad {
     XSync(m_viewerDesktop.connection(), False);
   }
 
+  // The viewer asked about the server's certificate in a window of the design's size; its window,
+  // 0 with the failure added. The form is placed in the middle of the window as it is when the
+  // question comes, so the window is fitted first, on the host page, and the host typed and
+  // committed after, as a person does: a window still being fitted when the question came would
+  // put the form elsewhere.
+  unsigned long startViewerAskedAtDesignSize() {
+    const unsigned long window = startViewer(m_deviceArguments);
+    if (window == 0) {
+      return 0;
+    }
+    const RgbPicture host = readViewerPicture("connect_host_fresh.png");
+    XWindowAttributes attributes{};
+    double share = 1.0;
+    const bool fitted = waitUntil(
+        [&] {
+          if (XGetWindowAttributes(m_viewerDesktop.connection(), window, &attributes) == 0) {
+            return false;
+          }
+          if (attributes.width != kPageWidth + kDecorationWidth ||
+              attributes.height != kPageHeight + kDecorationHeight) {
+            resizeToDesign(window);
+            return false;
+          }
+          return waitForDesignArea(window, host, vyx_layout::kHostTitle, 0ms, &share);
+        },
+        20s, 200ms);
+    if (!fitted) {
+      ADD_FAILURE() << "the host page did not show at the design's size: the window is " << attributes.width << "x"
+                    << attributes.height << ", the title differs by " << share << "\n"
+                    << m_viewer.logText();
+      return 0;
+    }
+    std::string erase = "key --delay 20 End";
+    for (int i = 0; i < 40; ++i) {
+      erase += " BackSpace";
+    }
+    if (xdotool("windowfocus --sync " + std::to_string(window)) != 0 ||
+        clickPage(window, vyx_layout::kHostTextBox.m_x + vyx_layout::kHostTextBox.m_width / 2.0f,
+                  vyx_layout::kHostTextBox.m_y + vyx_layout::kHostTextBox.m_height / 2.0f) != 0 ||
+        xdotool(erase) != 0 || xdotool("type --delay 20 " + hostArgument()) != 0 || xdotool("key Return") != 0) {
+      ADD_FAILURE() << "xdotool did not type the host";
+      return 0;
+    }
+    return window;
+  }
+
   // Waits at most p_timeout for the client area's rectangle p_box (page coordinates) to match the
   // same rectangle of the design p_design within 0.5 % of pixels differing by more than 8.
   bool waitForDesignArea(unsigned long p_window, const RgbPicture& p_design, const vyx_layout::Box& p_box,
@@ -241,9 +287,8 @@ TEST_F(ViewerRemoteDesktop, AnAlwaysTrustedCertificateIsStoredAndNotAskedAgain) 
   // The second run is the server's second viewer.
   m_options.connections = 2;
   startServer();
-  unsigned long window = startViewerConnected({}, false);
+  unsigned long window = startViewerAskedAtDesignSize();
   ASSERT_NE(window, 0u);
-  resizeToDesign(window);
   double share = 1.0;
   EXPECT_TRUE(waitForTrustForm([&] { return grabViewer(window); }, 20s, &share)) << share << "\n" << m_viewer.logText();
   ASSERT_EQ(clickPage(window, formX(vyx_layout::kAlwaysCheckBox), formY(vyx_layout::kAlwaysCheckBox)), 0);
@@ -271,9 +316,8 @@ TEST_F(ViewerRemoteDesktop, CancellingTheQuestionGivesTheHostPageWithInternalErr
   startServer();
   for (const vyx_layout::Box* button : {&vyx_layout::kCancelButton, &vyx_layout::kFormExitButton}) {
     SCOPED_TRACE(button == &vyx_layout::kCancelButton ? "CancelButton" : "the form's exit button");
-    const unsigned long window = startViewerConnected({}, false);
+    const unsigned long window = startViewerAskedAtDesignSize();
     ASSERT_NE(window, 0u);
-    resizeToDesign(window);
     ASSERT_TRUE(waitForTrustForm([&] { return grabViewer(window); }, 20s)) << m_viewer.logText();
     if (button == &vyx_layout::kCancelButton) {
       ASSERT_EQ(clickPage(window, formX(*button), formY(*button)), 0);
@@ -304,9 +348,8 @@ TEST_F(ViewerRemoteDesktop, CancellingTheQuestionGivesTheHostPageWithInternalErr
 
 TEST_F(ViewerRemoteDesktop, ClosingTheWindowWhileTheQuestionIsUpEndsTheViewer) {
   startServer();
-  const unsigned long window = startViewerConnected({}, false);
+  const unsigned long window = startViewerAskedAtDesignSize();
   ASSERT_NE(window, 0u);
-  resizeToDesign(window);
   ASSERT_TRUE(waitForTrustForm([&] { return grabViewer(window); }, 20s)) << m_viewer.logText();
   closeAsWindowManager(window);
   EXPECT_EQ(m_viewer.waitForExit(30s), 0) << m_viewer.logText();
