@@ -28,6 +28,16 @@ inline bool offerWithXclip(TestProcess& p_process, const std::string& p_display,
     return false;
   }
   const Atom clipboard = XInternAtom(other, "CLIPBOARD", False);
+  // The owner p_process made is gone before the new one starts: the server may give the new
+  // client the slot of the old, and with it the same window id, which would read as no change.
+  const bool wasRunning = p_process.getPid() > 0;
+  const ::Window old = XGetSelectionOwner(other, clipboard);
+  p_process.stop();
+  const auto gone = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (wasRunning && old != None && XGetSelectionOwner(other, clipboard) == old &&
+         std::chrono::steady_clock::now() < gone) {
+    usleep(5000);
+  }
   const ::Window before = XGetSelectionOwner(other, clipboard);
   std::vector<std::string> argv = {"xclip", "-quiet", "-selection", "clipboard"};
   if (!p_target.empty()) {
