@@ -111,6 +111,18 @@ struct Attempt {
       socket->shutdown();
     }
   }
+
+  // Takes the socket back from the stop before the connection gets it: a stop after this no
+  // longer shuts down the socket of a connection that runs. FALSE when the stop came first, and
+  // the connection is then not started.
+  bool_t withdrawSocket() {
+    LockGuard<zor::Mutex> lock(viewer.m_connectionAttemptMutex);
+    if (viewer.m_connectionAttemptSocket != nullptr) {
+      viewer.m_connectionAttemptSocket->release();
+      viewer.m_connectionAttemptSocket = nullptr;
+    }
+    return stopping() ? FALSE : TRUE;
+  }
 };
 
 bool_t sendTransportRequest(zor::IClientTransport* p_transport, const zor::TransportRequest& p_request) {
@@ -262,6 +274,9 @@ String runAttempt(Attempt& p_attempt, IClientToServerRemoteConnection* p_connect
   {
     LockGuard<zor::RecursiveMutex> lock(viewer.m_stateMutex);
     p_connection->setMachineUserID(machineUserIdentity(viewer.m_vyxViewerState->getLevel().m_machineGUID));
+  }
+  if (!p_attempt.withdrawSocket()) {
+    return String(kInternalError);
   }
   // From here on the connection's own thread reports every outcome through the status handler.
   (void)p_connection->connect(p_attempt.transport, FALSE, nullptr);
