@@ -83,13 +83,7 @@ struct Attempt {
 
   explicit Attempt(Viewer& p_viewer) : viewer(p_viewer) {}
   ~Attempt() {
-    {
-      LockGuard<zor::Mutex> lock(viewer.m_connectionAttemptMutex);
-      if (viewer.m_connectionAttemptSocket != nullptr) {
-        viewer.m_connectionAttemptSocket->release();
-        viewer.m_connectionAttemptSocket = nullptr;
-      }
-    }
+    (void)withdrawSocket();
     if (transport != nullptr) {
       transport->release();
     }
