@@ -110,12 +110,19 @@ struct Attempt {
   // longer shuts down the socket of a connection that runs. FALSE when the stop came first, and
   // the connection is then not started.
   bool_t withdrawSocket() {
-    LockGuard<zor::Mutex> lock(viewer.m_connectionAttemptMutex);
-    if (viewer.m_connectionAttemptSocket != nullptr) {
-      viewer.m_connectionAttemptSocket->release();
+    zor::TCPClientSocket* published = nullptr;
+    bool_t stopped = FALSE;
+    {
+      LockGuard<zor::Mutex> lock(viewer.m_connectionAttemptMutex);
+      published = viewer.m_connectionAttemptSocket;
       viewer.m_connectionAttemptSocket = nullptr;
+      stopped = stopping();
     }
-    return stopping() ? FALSE : TRUE;
+    // The stop's reference goes outside its lock; the attempt keeps its own.
+    if (published != nullptr) {
+      published->release();
+    }
+    return stopped ? FALSE : TRUE;
   }
 };
 
