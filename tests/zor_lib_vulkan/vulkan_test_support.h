@@ -20,6 +20,7 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/system/i_system_display.h"
 #include "zor_common/system/i_window.h"
+#include "zor_common/support/temporary_directory.h"
 #include "zor_core/core_test_support.h"
 #include "zor_system/system_module.h"
 #include "zor_system/xvfb_server.h"
@@ -48,27 +49,7 @@ inline std::string readFile(const std::string& p_path) {
 // The mapped files of this process that name p_part.
 inline bool mapsName(const std::string& p_part) { return contains(readFile("/proc/self/maps"), p_part); }
 
-// A temporary directory of the test's own, removed with it.
-class TemporaryDirectory {
- public:
-  TemporaryDirectory() {
-    char pattern[] = "/tmp/zor_vulkan_XXXXXX";
-    if (mkdtemp(pattern) != nullptr) {
-      m_path = pattern;
-    }
-  }
-  ~TemporaryDirectory() {
-    if (!m_path.empty()) {
-      std::filesystem::remove_all(m_path);
-    }
-  }
-  TemporaryDirectory(const TemporaryDirectory&) = delete;
-  TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-  const std::string& path() const { return m_path; }
-
- private:
-  std::string m_path;
-};
+using zor_test::TemporaryDirectory;
 
 // The environment every Vulkan test runs in, set before the loader reads it.
 class VulkanEnvironment {

@@ -21,6 +21,7 @@
 #include "apps/vyxviewer/connection/connection_status.h"
 #include "apps/vyxviewer/frames/main_loop.h"
 #include "vyxviewer/support/viewer_screen_test.h"
+#include "zor_common/support/temporary_directory.h"
 #include "zor_common/gui/gui_enums.h"
 #include "zor_common/gui/i_menu_box_widget.h"
 #include "zor_common/gui/i_menu_item.h"
@@ -222,8 +223,8 @@ TEST_F(MainLoopTest, EveryCompletedSliceRunIsAcknowledgedOnceWithItsStreamFrameA
 // change sends that one frame only); later frames report once more than a second has passed, with
 // the frames and the latency samples since the last report.
 TEST_F(MainLoopTest, TheFirstFrameAndThenEachSecondReportTheFramesAndTheLatencyInTheCaptionAndTheFramerateLog) {
-  const std::string logPath = testing::TempDir() + "vyx_framerate_test.log";
-  std::remove(logPath.c_str());
+  const zor_test::TemporaryDirectory directory;
+  const std::string logPath = directory.path() + "/framerate.log";
   IOutputStreamFile* log = zor_createObject<IOutputStreamFile>();
   ASSERT_NE(log, nullptr);
   ASSERT_TRUE(log->open(String(logPath.c_str())));
@@ -276,7 +277,6 @@ TEST_F(MainLoopTest, TheFirstFrameAndThenEachSecondReportTheFramesAndTheLatencyI
       written, std::regex("(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{6}, 1\\n"
                           "\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{6}, 3\\n){2}")))
       << written;
-  std::remove(logPath.c_str());
 }
 
 // While the running page shows, a second reports whether a frame came or not: the mean of its

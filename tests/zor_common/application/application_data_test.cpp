@@ -1,7 +1,6 @@
 #include "zor_common/application/application_data.h"
 
 #include <fcntl.h>
-#include <ftw.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "zor_common/runtime/factory_test_object.h"
+#include "zor_common/support/temporary_directory.h"
 #include "zor_common/os/child_process.h"
 #include "zor_common/os/process_info.h"
 #include "zor_common/runtime/common_module.h"
@@ -34,31 +34,13 @@ using zor::ApplicationData;
 using zor::bool_t;
 using zor::String;
 
+// The test's own directory, with a trailing "/".
 class TemporaryDirectory {
  public:
-  TemporaryDirectory() {
-    char pattern[] = "/tmp/zor_appdata_XXXXXX";
-    const char* made = mkdtemp(pattern);
-    EXPECT_NE(made, nullptr);
-    m_path = made != nullptr ? made : "";
-  }
-  ~TemporaryDirectory() {
-    if (!m_path.empty()) {
-      nftw(m_path.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
-    }
-  }
-  TemporaryDirectory(const TemporaryDirectory&) = delete;
-  TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-
-  // With a trailing "/".
-  std::string path() const { return m_path + "/"; }
+  std::string path() const { return m_directory.path() + "/"; }
 
  private:
-  static int removeEntry(const char* p_path, const struct stat*, int, struct FTW*) {
-    remove(p_path);
-    return 0;
-  }
-  std::string m_path;
+  zor_test::TemporaryDirectory m_directory;
 };
 
 // The permission bits of a directory, or -1 when it is none.

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <dirent.h>
-#include <ftw.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -21,37 +20,9 @@
 #include "zor_common/os/process_info.h"
 #include "zor_common/application/application_data.h"
 #include "zor_common/text/string.h"
+#include "zor_common/support/temporary_directory.h"
 
 namespace zor_test {
-
-inline void removeTree(const std::string& p_path) {
-  nftw(
-      p_path.c_str(), [](const char* p_entry, const struct stat*, int, struct FTW*) { return remove(p_entry); }, 16,
-      FTW_DEPTH | FTW_PHYS);
-}
-
-class TemporaryDirectory {
- public:
-  TemporaryDirectory() {
-    char pattern[] = "/tmp/zor_log_XXXXXX";
-    const char* made = mkdtemp(pattern);
-    EXPECT_NE(made, nullptr);
-    m_path = made != nullptr ? made : "";
-  }
-  ~TemporaryDirectory() {
-    if (!m_path.empty()) {
-      removeTree(m_path);
-    }
-  }
-  TemporaryDirectory(const TemporaryDirectory&) = delete;
-  TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-
-  // Without a trailing "/".
-  const std::string& path() const { return m_path; }
-
- private:
-  std::string m_path;
-};
 
 inline std::string readFile(const std::string& p_path) {
   std::ifstream file(p_path, std::ios::binary);

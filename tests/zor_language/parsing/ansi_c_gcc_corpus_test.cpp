@@ -18,6 +18,7 @@
 
 #include "zor_common/language/parser_log_message.h"
 #include "zor_common/support/required_tool.h"
+#include "zor_common/support/temporary_directory.h"
 #include "zor_language/parsing/ansi_c_test_support.h"
 
 extern char** environ;
@@ -55,7 +56,8 @@ struct ProgramRun {
 // p_arguments[0] looked up on the PATH, run in a child process with both outputs in a file.
 ProgramRun runProgram(const std::vector<std::string>& p_arguments) {
   ProgramRun run;
-  const std::string outputPath = ::testing::TempDir() + "zor_ansi_c_gcc_corpus.out";
+  const zor_test::TemporaryDirectory directory;
+  const std::string outputPath = directory.path() + "/output";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -80,7 +82,6 @@ ProgramRun runProgram(const std::vector<std::string>& p_arguments) {
   std::stringstream text;
   text << in.rdbuf();
   run.m_output = text.str();
-  std::remove(outputPath.c_str());
   return run;
 }
 

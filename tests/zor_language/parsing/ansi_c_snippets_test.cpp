@@ -13,6 +13,7 @@
 
 #include "zor_common/language/parser_log_message.h"
 #include "zor_common/support/required_tool.h"
+#include "zor_common/support/temporary_directory.h"
 #include "zor_language/parsing/ansi_c_parser.h"
 #include "zor_language/parsing/ansi_c_test_support.h"
 
@@ -188,7 +189,8 @@ TEST_F(AnsiCSnippetsTest, GccAgreesWithTheMarkings) {
   }
   std::string header;
   const std::vector<Snippet> snippets = loadSnippets(header);
-  const std::string path = ::testing::TempDir() + "zor_ansi_c_snippet.c";
+  const zor_test::TemporaryDirectory directory;
+  const std::string path = directory.path() + "/snippet.c";
   for (const Snippet& s : snippets) {
     {
       std::ofstream out(path);

@@ -12,6 +12,7 @@
 #include "zor_common/containers/array.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/support/temporary_directory.h"
 #include "zor_core/module_walks.h"
 #include "zor_language/language_test_support.h"
 #include "zor_language/programs/program.h"
@@ -100,10 +101,10 @@ TEST_F(LanguageTest, BinaryContentRoundTripsInEveryFormat) {
   // The document's object element, which stands after the file header.
   const std::string xml = documentOf(program, "xml");
   ASSERT_NE(xml.find("<fileObject"), std::string::npos) << xml;
-  const std::string path = testing::TempDir() + "shader_binary_program.xml";
+  const zor_test::TemporaryDirectory directory;
+  const std::string path = directory.path() + "/program.xml";
   std::ofstream(path, std::ios::binary) << xml.substr(xml.find("<fileObject"));
   EXPECT_EQ(std::system(("xmllint --noout '" + path + "'").c_str()), 0) << xml;
-  std::remove(path.c_str());
   program->release();
 }
 

@@ -17,6 +17,7 @@
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/runtime/import_export_registry.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/support/temporary_directory.h"
 #include "zor_core/core_test_support.h"
 #include "zor_picture/image/image.h"
 #include "zor_picture/io/image_codec_registration.h"
@@ -83,22 +84,12 @@ class ImageIo : public zor_core_test::InstalledApplicationData {
     zor_addObjectAllocator<zor::Palette>();
     zor_addObjectAllocator<zor::Image>();
     zor::registerImageCodecCallbacks();
-    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(test->test_suite_name()) + "_" + test->name();
-    for (char& c : name) {
-      if (c == '/') {
-        c = '_';
-      }
-    }
-    m_directory = std::filesystem::path(testing::TempDir()) / ("zor_image_io_" + name);
-    std::filesystem::remove_all(m_directory);
-    std::filesystem::create_directories(m_directory);
+    m_directory = m_scratch.path();
   }
   void TearDown() override {
     for (zor::IObject* object : m_owned) {
       object->release();
     }
-    std::filesystem::remove_all(m_directory);
     InstalledApplicationData::TearDown();
   }
 
@@ -138,6 +129,8 @@ class ImageIo : public zor_core_test::InstalledApplicationData {
 
   std::string scratch(const std::string& p_name) const { return (m_directory / p_name).string(); }
 
+  // The scratch directory, the test's own.
+  zor_test::TemporaryDirectory m_scratch;
   std::filesystem::path m_directory;
   std::vector<zor::IObject*> m_owned;
 };
