@@ -273,9 +273,11 @@ TEST_F(ViewerReconnection, AKeyTypedAsTheLineDropsStaysOutOfTheHostBox) {
   ASSERT_TRUE(waitForFrameAnswer(0, 30s)) << viewerOutput();
   ASSERT_TRUE(waitForRemotePicture(window, 10s).has_value()) << viewerOutput();
 
-  std::thread typed([this] { (void)xdotool("key x"); });
+  // The key is in the X server's hands before the line goes, so it was typed into the remote
+  // picture; the viewer may take it as the line drops. Typed alongside the drop, it could come
+  // after the host page had the keys on a busy machine, and belong there.
+  ASSERT_EQ(xdotool("key x"), 0);
   std::ofstream(triggerPath()) << "drop\n";
-  typed.join();
   // The page drawn whole, as a person sees it before typing: its widgets inside the window and
   // the picture settled, that is a grab that shows again what an earlier one showed. The host
   // box's caret blinks, and on a busy machine a grab can take as long as a blink, so that two
@@ -297,6 +299,13 @@ TEST_F(ViewerReconnection, AKeyTypedAsTheLineDropsStaysOutOfTheHostBox) {
       },
       30s, 100ms))
       << problem << "\n"
+      << viewerOutput();
+  // The box takes the keys a turn after the page is drawn, and then its caret blinks: a person
+  // types once it shows. On a busy machine that turn can come after the page looks settled, and
+  // keys typed before it stay out of the box by design.
+  const RgbPicture settled = earlier.back();
+  ASSERT_TRUE(waitUntil([&] { return belowTitleBar(grabViewer(window)).rgb != settled.rgb; }, 30s, 100ms))
+      << "no caret blinks in the host box\n"
       << viewerOutput();
 
   ASSERT_EQ(xdotool("type /"), 0);
