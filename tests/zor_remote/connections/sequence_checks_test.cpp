@@ -121,6 +121,9 @@ const char* const RECEIVE_THREAD_CHECK =
     "assert\\(\\(m_thread\\.getSequenceChecker\\(\\)\\)\\.isCalledOnValidSequence\\(\\)\\)";
 
 TEST_F(RunningConnections, AReceiveThreadOperationCalledByAnotherThreadEndsTheProcess) {
+  // The connections' threads run: a child forked from here could inherit a lock one of them held.
+  // The child starts the test afresh instead.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   const struct {
     const char* m_name;
     std::function<void()> m_call;
