@@ -281,7 +281,7 @@ TEST_F(ImageSerializationTest, AFilePathInfoWritesAndReadsTheFileBesideTheDocume
   NativeFormatInfo* info = makeNative("png", NativeFormatAccessTypeEnum::ZOR_NATIVE_FORMAT_ACCESS_FILE_PATH);
   info->setFilePath(String("picture.png"));
   image->setColorDataFormatInfo(info);
-  const std::string directory = m_directory.string();
+  const std::string directory = m_scratch.path();
   const std::string file = scratch("picture.png");
 
   // Without saving files, none is made.

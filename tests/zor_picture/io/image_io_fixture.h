@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -84,7 +83,6 @@ class ImageIo : public zor_core_test::InstalledApplicationData {
     zor_addObjectAllocator<zor::Palette>();
     zor_addObjectAllocator<zor::Image>();
     zor::registerImageCodecCallbacks();
-    m_directory = m_scratch.path();
   }
   void TearDown() override {
     for (zor::IObject* object : m_owned) {
@@ -127,11 +125,10 @@ class ImageIo : public zor_core_test::InstalledApplicationData {
                                   zor::String(p_path.c_str()), zor::String(p_format), nullptr));
   }
 
-  std::string scratch(const std::string& p_name) const { return (m_directory / p_name).string(); }
+  std::string scratch(const std::string& p_name) const { return m_scratch.path() + "/" + p_name; }
 
   // The scratch directory, the test's own.
   zor_test::TemporaryDirectory m_scratch;
-  std::filesystem::path m_directory;
   std::vector<zor::IObject*> m_owned;
 };
 
