@@ -323,9 +323,14 @@ TEST_F(ViewerClipboard, AfterAServerDiedInTheMiddleOfAnItemTheNextOneGetsTheCopi
   // The host text replaced by the new server's and committed with Return.
   const size_t screensBefore = recordOf("ScreenStartDisplayRequestRemoteMessage").size();
   ASSERT_EQ(xdotool("windowfocus --sync " + std::to_string(m_window)), 0);
-  ASSERT_EQ(clickPage(vyx_layout::kHostTextBox.m_x + vyx_layout::kHostTextBox.m_width / 2.0f,
-                      vyx_layout::kHostTextBox.m_y + vyx_layout::kHostTextBox.m_height / 2.0f),
-            0);
+  // The window keeps the size it was fitted to; the page's column is in its middle.
+  int width = 0;
+  int height = 0;
+  ASSERT_TRUE(windowSize(m_window, width, height));
+  const vyx_layout::Box hostBox =
+      vyx_layout::placedOnPage(vyx_layout::kHostTextBox, static_cast<float>(width - 2 * kClientLeft),
+                               static_cast<float>(height - kClientTop - kClientLeft));
+  ASSERT_EQ(clickPage(hostBox.m_x + hostBox.m_width / 2.0f, hostBox.m_y + hostBox.m_height / 2.0f), 0);
   std::string erase = "key --delay 20 End";
   for (int i = 0; i < 40; ++i) {
     erase += " BackSpace";

@@ -169,19 +169,23 @@ class ViewerRemoteDesktop : public ViewerRoad {
     return window;
   }
 
-  // Waits at most p_timeout for the client area's rectangle p_box (page coordinates) to match the
-  // same rectangle of the design p_design within 0.5 % of pixels differing by more than 8.
+  // Waits at most p_timeout for the design p_design's rectangle p_box (page coordinates) to show
+  // where a connection page puts it in a client area of p_pageWidth x p_pageHeight, within 0.5 % of
+  // pixels differing by more than 8.
   bool waitForDesignArea(unsigned long p_window, const RgbPicture& p_design, const vyx_layout::Box& p_box,
-                         std::chrono::milliseconds p_timeout, double* p_share = nullptr) {
-    const int x = static_cast<int>(p_box.m_x);
-    const int y = static_cast<int>(p_box.m_y);
+                         std::chrono::milliseconds p_timeout, double* p_share = nullptr, int p_pageWidth = kPageWidth,
+                         int p_pageHeight = kPageHeight) {
     const int width = static_cast<int>(p_box.m_width);
     const int height = static_cast<int>(p_box.m_height);
-    const RgbPicture expected = p_design.crop(x, y, width, height);
+    const RgbPicture expected = p_design.crop(static_cast<int>(p_box.m_x), static_cast<int>(p_box.m_y), width, height);
+    const vyx_layout::Box shown = vyx_layout::placedOnPage(p_box, static_cast<float>(p_pageWidth),
+                                                           static_cast<float>(p_pageHeight));
+    const int x = kClientLeft + static_cast<int>(shown.m_x);
+    const int y = kClientTop + static_cast<int>(shown.m_y);
     const auto deadline = std::chrono::steady_clock::now() + p_timeout;
     double share = 1.0;
     do {
-      share = differingShare(grabViewer(p_window).crop(kClientLeft + x, kClientTop + y, width, height), expected);
+      share = differingShare(grabViewer(p_window).crop(x, y, width, height), expected);
       if (share <= 0.005) {
         break;
       }
@@ -574,6 +578,40 @@ TEST_F(ViewerRemoteDesktop, AnUnknownMonitorFallsBackToThePrimaryOne) {
   EXPECT_TRUE(zor_road::pollFor(
       [&] { return recordText().find("ScreenStartDisplayRequestRemoteMessage") != std::string::npos; }, 10.0))
       << recordText();
+}
+
+// The host page in a window narrower and lower than the design's, as a small screen gives it
+// (70 % of 1366 x 768 is 956 x 537): its column keeps to the middle of the window, whole, each box
+// as the design draws it.
+TEST_F(ViewerRemoteDesktop, TheHostPageKeepsItsColumnInTheMiddleOfASmallWindow) {
+  const unsigned long window = startViewer(m_deviceArguments);
+  ASSERT_NE(window, 0u);
+  // Narrower than where the column's right edge stands on the design screen.
+  constexpr int kWidth = 900;
+  constexpr int kHeight = 540;
+  static_assert(vyx_layout::kHostButton.m_x + vyx_layout::kHostButton.m_width > kWidth);
+  const RgbPicture host = readViewerPicture("connect_host_fresh.png");
+  ASSERT_FALSE(host.empty());
+  for (const vyx_layout::Box& box :
+       {vyx_layout::kHostTitle, vyx_layout::kHostTextBox, vyx_layout::kHostButton, vyx_layout::kHostHint}) {
+    double share = 1.0;
+    // The window manager may take a moment over the size: it is asked for again until it holds.
+    EXPECT_TRUE(waitUntil(
+        [&] {
+          int width = 0;
+          int height = 0;
+          if (!windowSize(window, width, height) || width != kWidth + kDecorationWidth ||
+              height != kHeight + kDecorationHeight) {
+            XResizeWindow(m_viewerDesktop.connection(), window, kWidth + kDecorationWidth, kHeight + kDecorationHeight);
+            XSync(m_viewerDesktop.connection(), False);
+            return false;
+          }
+          return waitForDesignArea(window, host, box, 0ms, &share, kWidth, kHeight);
+        },
+        20s, 200ms))
+        << "the box at (" << box.m_x << ", " << box.m_y << ") differs by " << share << "\n"
+        << m_viewer.logText();
+  }
 }
 
 // The about form, asked for from the Help menu of a window smaller than the form: it sits at the

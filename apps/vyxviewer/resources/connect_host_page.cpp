@@ -14,12 +14,14 @@ zor::IObject* buildConnectHostPage(ResourcesDocument& p_document) {
     }
     return nullptr;
   }
-  (void)addLabel(p_document, page, looks, "Title", "Connect to a VYX server", vyx_layout::kHostTitle);
-  (void)addTextBox(p_document, page, looks, "TextBox", 0, vyx_layout::kHostTextBox);
-  (void)addButton(p_document, page, looks, "Button", "Connect", vyx_layout::kHostButton);
-  (void)addLabel(p_document, page, looks, "Hint", "host, host:port or wss://host:port/transport#session",
+  const WidgetParent column = WidgetParent::middleOf(page);
+  (void)addLabel(p_document, column, looks, "Title", "Connect to a VYX server", vyx_layout::kHostTitle);
+  (void)addTextBox(p_document, column, looks, "TextBox", 0, vyx_layout::kHostTextBox);
+  (void)addButton(p_document, column, looks, "Button", "Connect", vyx_layout::kHostButton);
+  (void)addLabel(p_document, column, looks, "Hint", "host, host:port or wss://host:port/transport#session",
                  vyx_layout::kHostHint);
-  zor::ITextBoxWidget<float>* error = addLabel(p_document, page, looks, "ConnectionErrorLabel", "", vyx_layout::kHostErrorLabel);
+  zor::ITextBoxWidget<float>* error =
+      addLabel(p_document, column, looks, "ConnectionErrorLabel", "", vyx_layout::kHostErrorLabel);
   if (error != nullptr) {
     showAsError(error);
   }

@@ -16,15 +16,18 @@ zor::IObject* buildConnectUserPasswordPage(ResourcesDocument& p_document) {
     }
     return nullptr;
   }
-  (void)addLabel(p_document, page, looks, "Title", "The server asks for a user name and password",
+  const WidgetParent column = WidgetParent::middleOf(page);
+  (void)addLabel(p_document, column, looks, "Title", "The server asks for a user name and password",
                  vyx_layout::kCredentialsTitle);
-  (void)addTextBox(p_document, page, looks, "TextBox", 0, vyx_layout::kUserNameTextBox);
-  zor::ITextBoxWidget<float>* password = addTextBox(p_document, page, looks, "TextBox", 1, vyx_layout::kPasswordTextBox);
+  (void)addTextBox(p_document, column, looks, "TextBox", 0, vyx_layout::kUserNameTextBox);
+  zor::ITextBoxWidget<float>* password =
+      addTextBox(p_document, column, looks, "TextBox", 1, vyx_layout::kPasswordTextBox);
   if (password != nullptr) {
     password->setBehavior(zor::TextBoxWidgetBehaviorEnum::PASSWORD);
   }
-  (void)addLabel(p_document, page, looks, "Hint", "Press Enter to log in", vyx_layout::kCredentialsHint);
-  zor::ITextBoxWidget<float>* error = addLabel(p_document, page, looks, "AuthErrorLabel", "", vyx_layout::kAuthErrorLabel);
+  (void)addLabel(p_document, column, looks, "Hint", "Press Enter to log in", vyx_layout::kCredentialsHint);
+  zor::ITextBoxWidget<float>* error =
+      addLabel(p_document, column, looks, "AuthErrorLabel", "", vyx_layout::kAuthErrorLabel);
   if (error != nullptr) {
     showAsError(error);
   }

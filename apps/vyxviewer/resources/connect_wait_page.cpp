@@ -15,8 +15,9 @@ zor::IObject* buildConnectWaitPage(ResourcesDocument& p_document) {
     }
     return nullptr;
   }
-  (void)addLabel(p_document, page, looks, "Connecting", "Connecting...", vyx_layout::kConnectingLabel);
-  zor::ITextBoxWidget<float>* hidden = addTextBox(p_document, page, looks, "TextBox", 0, vyx_layout::kHostTextBox);
+  const WidgetParent column = WidgetParent::middleOf(page);
+  (void)addLabel(p_document, column, looks, "Connecting", "Connecting...", vyx_layout::kConnectingLabel);
+  zor::ITextBoxWidget<float>* hidden = addTextBox(p_document, column, looks, "TextBox", 0, vyx_layout::kHostTextBox);
   if (hidden != nullptr) {
     hidden->setHidden(TRUE);
   }

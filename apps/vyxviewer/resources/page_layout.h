@@ -16,7 +16,13 @@ struct Box {
 constexpr float kScreenWidth = 1600.0f;
 constexpr float kScreenHeight = 900.0f;
 
-// The connection pages: one column in the middle of the screen.
+// The connection pages: one column in the middle of the screen. Their boxes are given as they
+// stand on the design screen and are anchored at the page's centre, so in a window of another size
+// the column keeps to the middle: where p_box stands on a page of p_width x p_height.
+constexpr Box placedOnPage(const Box& p_box, float p_width, float p_height) {
+  return Box{p_box.m_x - kScreenWidth / 2.0f + p_width / 2.0f, p_box.m_y - kScreenHeight / 2.0f + p_height / 2.0f,
+             p_box.m_width, p_box.m_height};
+}
 constexpr float kColumnWidth = 420.0f;
 constexpr float kColumnX = (kScreenWidth - kColumnWidth) / 2.0f;
 constexpr float kRowHeight = 28.0f;

@@ -58,6 +58,12 @@ zor::IWidget<float>* placeWidget(ResourcesDocument& p_document, const WidgetPare
   boundary.y = p_box.m_y;
   boundary.width = p_box.m_width;
   boundary.height = p_box.m_height;
+  if (p_parent.keepsToTheMiddle()) {
+    boundary.x -= vyx_layout::kScreenWidth / 2.0f;
+    boundary.y -= vyx_layout::kScreenHeight / 2.0f;
+    boundary.xAnchor = static_cast<uint8_t>(zor::PositionXAnchorEnum::CENTER);
+    boundary.yAnchor = static_cast<uint8_t>(zor::PositionYAnchorEnum::CENTER);
+  }
   const zor::bool_t added = p_parent.add(widget);
   widget->release();
   if (!added) {

@@ -29,12 +29,21 @@ class WidgetParent {
  public:
   WidgetParent(zor::IGuiPage<float>* p_page) : m_page(p_page) {}
   WidgetParent(zor::IWidget<float>* p_widget) : m_widget(p_widget) {}
+  // A page whose widgets keep to the middle of the window: each box is anchored at the page's
+  // centre, where it stands on the design screen (vyx_layout::placedOnPage).
+  static WidgetParent middleOf(zor::IGuiPage<float>* p_page) {
+    WidgetParent parent(p_page);
+    parent.m_middle = TRUE;
+    return parent;
+  }
   // p_element appended (the parent takes its reference); FALSE when it was refused.
   zor::bool_t add(zor::IElement2D<float>* p_element) const;
+  zor::bool_t keepsToTheMiddle() const { return m_middle; }
 
  private:
   zor::IGuiPage<float>* m_page = nullptr;
   zor::IWidget<float>* m_widget = nullptr;
+  zor::bool_t m_middle = FALSE;
 };
 
 // A copy of the widget p_widgetTemplate holds (the template, which may be null, is released),
