@@ -368,7 +368,15 @@ TEST_F(VirtualDesktop, RunsAsTheOwnerKeepsItsAgentAndGoesWhenTheServerLetsGo) {
   EXPECT_FALSE(connectsWithAuthority(display, g_setting.m_directory + "/no-authority"));
   EXPECT_TRUE(m_backend->isSessionRunning(binding));
 
-  // What the agent was given, and the desktop's variables it sees.
+  // What the agent was given, and the desktop's variables it sees. Its script writes the arguments
+  // and then becomes `sleep`; both are read once it has: a process in the middle of its exec shows
+  // no environment at all.
+  const pid_t startedAgent = static_cast<pid_t>(binding.m_agentPid);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (commandOf(startedAgent) != "sleep" && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ASSERT_EQ(commandOf(startedAgent), "sleep");
   EXPECT_EQ(readFile(g_setting.m_directory + "/home/agent-arguments"), "--display-capture-modules\nxlib\n--audio-disable\n");
   const std::string environment =
       std::string(1, '\0') + readFile("/proc/" + std::to_string(binding.m_agentPid) + "/environ");
