@@ -534,6 +534,111 @@ TEST_P(ViewerRemoteDesktopOnDevice, TheMenuBarAndThePictureLieBelowTheTitleBar) 
 INSTANTIATE_TEST_SUITE_P(Devices, ViewerRemoteDesktopOnDevice, testing::ValuesIn(windowDevices()),
                          [](const testing::TestParamInfo<WindowDevice>& p_info) { return p_info.param.m_name; });
 
+// The host page in a window narrower and lower than the design's, as a small screen gives it
+// (70 % of 1366 x 768 is 956 x 537), on every device the viewer may draw with and at a display
+// scaling of 1 and a fractional one: its column keeps to the middle of the window, whole; drawn
+// by the software device at a scaling of 1, each box shows where `placedOnPage` puts it, as the
+// design draws it.
+struct HostPageCase {
+  WindowDevice m_device;
+  // 96 dpi, a scaling of 1, or 120, a factor of 1.25 that the window's decoration rounds up to 2.
+  int m_dpi;
+};
+
+inline void PrintTo(const HostPageCase& p_case, std::ostream* p_out) {
+  *p_out << p_case.m_device.m_name << " at " << p_case.m_dpi << " dpi";
+}
+
+class ViewerHostPageOnDevice : public ViewerRemoteDesktop, public testing::WithParamInterface<HostPageCase> {
+ protected:
+  int viewerDpi() const override { return GetParam().m_dpi; }
+};
+
+TEST_P(ViewerHostPageOnDevice, KeepsItsColumnInTheMiddleOfASmallWindow) {
+  const WindowDevice& device = GetParam().m_device;
+  const unsigned long window = startViewerOnDevice(device, false);
+  ASSERT_NE(window, 0u);
+  // The client area, in pixels, narrower than where the column's right edge stands on the design
+  // screen.
+  constexpr int kWidth = 900;
+  constexpr int kHeight = 540;
+  static_assert(vyx_layout::kHostButton.m_x + vyx_layout::kHostButton.m_width > kWidth);
+  const int clientTop = kClientLeft + (kClientTop - kClientLeft) * (GetParam().m_dpi > 96 ? 2 : 1);
+  // The window manager may take a moment over the size: it is asked for again until it holds.
+  auto fitted = [&] {
+    int width = 0;
+    int height = 0;
+    if (windowSize(window, width, height) && width == kWidth + 2 * kClientLeft &&
+        height == kHeight + clientTop + kClientLeft) {
+      return true;
+    }
+    XResizeWindow(m_viewerDesktop.connection(), window, kWidth + 2 * kClientLeft, kHeight + clientTop + kClientLeft);
+    XSync(m_viewerDesktop.connection(), False);
+    return false;
+  };
+  // The columns of the client area that hold anything but the page's light background.
+  int left = -1;
+  int right = -1;
+  auto columnCentred = [&] {
+    const RgbPicture client = grabViewer(window).crop(kClientLeft, clientTop, kWidth, kHeight);
+    if (client.empty()) {
+      return false;
+    }
+    left = -1;
+    right = -1;
+    for (int x = 0; x < client.width; ++x) {
+      for (int y = 0; y < client.height; ++y) {
+        const uint8_t* pixel = client.at(x, y);
+        if (std::abs(pixel[0] - 193) > 8 || std::abs(pixel[1] - 207) > 8 || std::abs(pixel[2] - 253) > 8) {
+          left = left < 0 ? x : left;
+          right = x;
+          break;
+        }
+      }
+    }
+    const int width = right - left + 1;
+    return left > 0 && right < kWidth - 1 && width >= static_cast<int>(vyx_layout::kColumnWidth) &&
+           std::abs((left + right + 1) - kWidth) <= 4;
+  };
+  const bool centred = waitUntil([&] { return fitted() && columnCentred(); }, 20s, 200ms);
+  if (deviceRefused(device, m_viewer.logMessages())) {
+    GTEST_SKIP() << "Vulkan on lavapipe does not start: the viewer's own choice refuses it";
+  }
+  ASSERT_EQ(deviceChoiceProblem(device, m_viewer.logMessages()), "") << m_viewer.logText();
+  EXPECT_TRUE(centred) << "the page's column spans " << left << " to " << right << " of " << kWidth << "\n"
+                       << m_viewer.logText();
+  // The design's pictures are the software device's at a scaling of 1.
+  if (GetParam().m_dpi != 96 || std::string(device.m_name) != "OwnChoice") {
+    return;
+  }
+  const RgbPicture host = readViewerPicture("connect_host_fresh.png");
+  ASSERT_FALSE(host.empty());
+  for (const vyx_layout::Box& box :
+       {vyx_layout::kHostTitle, vyx_layout::kHostTextBox, vyx_layout::kHostButton, vyx_layout::kHostHint}) {
+    double share = 1.0;
+    EXPECT_TRUE(waitForDesignArea(window, host, box, 20s, &share, kWidth, kHeight))
+        << "the box at (" << box.m_x << ", " << box.m_y << ") differs by " << share << "\n"
+        << m_viewer.logText();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ViewerHostPageOnDevice,
+                         testing::ValuesIn([] {
+                           std::vector<HostPageCase> cases;
+                           for (const int dpi : {96, 120}) {
+                             for (const WindowDevice& device : windowDevices()) {
+                               if (std::string(device.m_name) != "SoftwareRendering") {
+                                 cases.push_back({device, dpi});
+                               }
+                             }
+                           }
+                           return cases;
+                         }()),
+                         [](const testing::TestParamInfo<HostPageCase>& p_info) {
+                           return std::string(p_info.param.m_device.m_name) + "At" +
+                                  std::to_string(p_info.param.m_dpi) + "dpi";
+                         });
+
 // What the viewer answers the server's layout, cursors and positions with, as the server's record
 // has it: the screen of the layout's monitor, index 0, in blocks of 32 x 32; one cursor
 // acknowledgement per cursor sent and one position acknowledgement per position.
@@ -578,40 +683,6 @@ TEST_F(ViewerRemoteDesktop, AnUnknownMonitorFallsBackToThePrimaryOne) {
   EXPECT_TRUE(zor_road::pollFor(
       [&] { return recordText().find("ScreenStartDisplayRequestRemoteMessage") != std::string::npos; }, 10.0))
       << recordText();
-}
-
-// The host page in a window narrower and lower than the design's, as a small screen gives it
-// (70 % of 1366 x 768 is 956 x 537): its column keeps to the middle of the window, whole, each box
-// as the design draws it.
-TEST_F(ViewerRemoteDesktop, TheHostPageKeepsItsColumnInTheMiddleOfASmallWindow) {
-  const unsigned long window = startViewer(m_deviceArguments);
-  ASSERT_NE(window, 0u);
-  // Narrower than where the column's right edge stands on the design screen.
-  constexpr int kWidth = 900;
-  constexpr int kHeight = 540;
-  static_assert(vyx_layout::kHostButton.m_x + vyx_layout::kHostButton.m_width > kWidth);
-  const RgbPicture host = readViewerPicture("connect_host_fresh.png");
-  ASSERT_FALSE(host.empty());
-  for (const vyx_layout::Box& box :
-       {vyx_layout::kHostTitle, vyx_layout::kHostTextBox, vyx_layout::kHostButton, vyx_layout::kHostHint}) {
-    double share = 1.0;
-    // The window manager may take a moment over the size: it is asked for again until it holds.
-    EXPECT_TRUE(waitUntil(
-        [&] {
-          int width = 0;
-          int height = 0;
-          if (!windowSize(window, width, height) || width != kWidth + kDecorationWidth ||
-              height != kHeight + kDecorationHeight) {
-            XResizeWindow(m_viewerDesktop.connection(), window, kWidth + kDecorationWidth, kHeight + kDecorationHeight);
-            XSync(m_viewerDesktop.connection(), False);
-            return false;
-          }
-          return waitForDesignArea(window, host, box, 0ms, &share, kWidth, kHeight);
-        },
-        20s, 200ms))
-        << "the box at (" << box.m_x << ", " << box.m_y << ") differs by " << share << "\n"
-        << m_viewer.logText();
-  }
 }
 
 // The about form, asked for from the Help menu of a window smaller than the form: it sits at the

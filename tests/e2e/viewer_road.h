@@ -135,9 +135,10 @@ class ViewerRoad : public testing::Test {
     return startViewer(arguments);
   }
 
-  // The server, then the viewer on p_device connecting to it, in the environment the device's row
-  // wants; its window's id, 0 with the failure added.
-  unsigned long startViewerOnDevice(const WindowDevice& p_device) {
+  // The server, then the viewer on p_device connecting to it (with p_connect false, the viewer
+  // alone, on its host page), in the environment the device's row wants; its window's id, 0 with
+  // the failure added.
+  unsigned long startViewerOnDevice(const WindowDevice& p_device, bool p_connect = true) {
     std::string runtime;
     std::string nothing;
     const std::string problem = makeDeviceDirectories(m_viewer.root(), runtime, nothing);
@@ -146,6 +147,10 @@ class ViewerRoad : public testing::Test {
       return 0;
     }
     m_deviceArguments = p_device.m_arguments;
+    if (!p_connect) {
+      ScopedEnvironment scoped(deviceEnvironment(p_device, runtime, nothing));
+      return startViewer(m_deviceArguments);
+    }
     startServer();
     if (testing::Test::HasFatalFailure()) {
       return 0;
