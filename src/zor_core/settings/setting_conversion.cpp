@@ -9,6 +9,7 @@
 #include "zor_common/base/log.h"
 #include "zor_common/reflection/variable_type_enum.h"
 #include "zor_common/text/text_conversion.h"
+#include "zor_common/text/text_escaping.h"
 
 namespace zor {
 
@@ -116,8 +117,8 @@ String formatWide(WideInteger p_value) {
 }
 
 void warnClamped(const String& p_origin, const String& p_text, const String& p_clamped) {
-  ZOR_LOG_WARN("Setting %s: value %s is out of range, clamped to %s", p_origin.getData(), p_text.getData(),
-               p_clamped.getData());
+  ZOR_LOG_WARN("Setting %s: value %s is out of range, clamped to %s", zor_escapeLogText(p_origin).getData(),
+               zor_escapeLogText(p_text).getData(), p_clamped.getData());
 }
 
 // Text that does not read whole as the setting's kind: refused (TRUE), or taken as p_taken, what
@@ -125,12 +126,12 @@ void warnClamped(const String& p_origin, const String& p_text, const String& p_c
 bool_t refuseNotANumber(SettingReadingEnum p_reading, const String& p_origin, const String& p_text,
                         const char* p_kind, const String& p_taken) {
   if (p_reading == SettingReadingEnum::WHOLE) {
-    ZOR_LOG_WARN("Setting %s: value %s is not %s, the setting keeps its value", p_origin.getData(),
-                 p_text.getData(), p_kind);
+    ZOR_LOG_WARN("Setting %s: value %s is not %s, the setting keeps its value", zor_escapeLogText(p_origin).getData(),
+                 zor_escapeLogText(p_text).getData(), p_kind);
     return TRUE;
   }
-  ZOR_LOG_WARN("Setting %s: value %s is not %s, taken as %s", p_origin.getData(), p_text.getData(), p_kind,
-               p_taken.getData());
+  ZOR_LOG_WARN("Setting %s: value %s is not %s, taken as %s", zor_escapeLogText(p_origin).getData(),
+               zor_escapeLogText(p_text).getData(), p_kind, p_taken.getData());
   return FALSE;
 }
 
@@ -330,8 +331,8 @@ struct TextApplier {
     const bool_t flag = readFlag(wordOf(m_text), known);
     if (!known) {
       zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, m_function,
-                   "Setting %s: value %s is not a Boolean, the setting keeps its value", m_origin.getData(),
-                   m_text.getData());
+                   "Setting %s: value %s is not a Boolean, the setting keeps its value",
+                   zor_escapeLogText(m_origin).getData(), zor_escapeLogText(m_text).getData());
       return;
     }
     *p_variable = flag;
@@ -354,8 +355,8 @@ struct TextApplier {
     }
     if (!applyEnumName(p_variable, p_converter, wordOf(m_text))) {
       zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, m_function,
-                   "Setting %s: value %s is not a known name, the setting keeps its value", m_origin.getData(),
-                   m_text.getData());
+                   "Setting %s: value %s is not a known name, the setting keeps its value",
+                   zor_escapeLogText(m_origin).getData(), zor_escapeLogText(m_text).getData());
     }
   }
 };
@@ -372,8 +373,9 @@ void zor_refuseSettingText(const SettingValue& p_setting, const String& p_text, 
                                    p_setting.getType() == VariableTypeEnum::ZOR_VARIABLE_ENUM
                                ? TRUE
                                : FALSE;
-  ZOR_LOG_WARN("Setting %s: value %s is %s where %s is wanted, the setting keeps its value", p_origin.getData(),
-               p_text.getData(), wantsText ? "a number" : "a text", wantsText ? "a text" : "a number");
+  ZOR_LOG_WARN("Setting %s: value %s is %s where %s is wanted, the setting keeps its value",
+               zor_escapeLogText(p_origin).getData(), zor_escapeLogText(p_text).getData(),
+               wantsText ? "a number" : "a text", wantsText ? "a text" : "a number");
 }
 
 void zor_applySettingText(const SettingValue& p_setting, const String& p_text, const String& p_origin,

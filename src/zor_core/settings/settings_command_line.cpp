@@ -84,8 +84,10 @@ bool_t SettingsHandlerLevel::printCommandLineArguments(uint32_t p_minimumWidth) 
     const SettingValue& setting = **it;
     const String switches = joinSwitches(setting.getCmdShort(), setting.getCmdName());
     if (setting.getCmdDesc().getLength() != 0 && switches.getLength() != 0) {
+      // An enumeration is given by one of its names, never a number.
       const char* label = isFlag(setting)                                              ? "        : "
                           : setting.getType() == VariableTypeEnum::ZOR_VARIABLE_STRING ? " string : "
+                          : setting.getType() == VariableTypeEnum::ZOR_VARIABLE_ENUM   ? "   name : "
                                                                                        : " number : ";
       printUsageLine(switches, width, label, setting.getCmdDesc());
     }

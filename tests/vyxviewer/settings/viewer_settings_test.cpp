@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -333,6 +334,19 @@ TEST_F(ViewerSettingsTest, AValueOfTheWrongKindIsReportedFromEverySource) {
        LogLevelEnum::INFO, "Setting audio.channel-enable: value sometimes is not a Boolean"},
       {"a codec list as a number", nullptr, nullptr, "[display]\ncodec-names = 264\n", {}, 4815,
        LogLevelEnum::INFO, "Setting display.codec-names: value 264 is a number where a text is wanted"},
+      // Outside text quoted in the line keeps it one line: control bytes are shown escaped.
+      {"a flag with an unterminated quote in the local file", nullptr, nullptr, "[transport]\nuse-tcp = \"yes\n", {},
+       4815, LogLevelEnum::INFO,
+       "Setting transport.use-tcp: value \"yes\\n is not a Boolean, the setting keeps its value"},
+      {"a log level with an unterminated quote in the system file", "[log]\nlevel = \"debug\r\n", nullptr, nullptr, {},
+       4815, LogLevelEnum::INFO,
+       "Setting log.level: value \"debug\\r\\n is not a known name, the setting keeps its value"},
+      {"a log level with a line end in the environment", nullptr, "VYX_VIEWER_LOG_LEVEL=debug\r\nINFO  fake", nullptr,
+       {}, 4815, LogLevelEnum::INFO,
+       "Setting VYX_VIEWER_LOG_LEVEL: value debug\\r\\nINFO  fake is not a known name, the setting keeps its value"},
+      {"a log level with a control byte on the command line", nullptr, nullptr, nullptr,
+       {"--log-level", "de\x1b[2Kbug"}, 4815, LogLevelEnum::INFO,
+       "Setting --log-level: value de\\x1b[2Kbug is not a known name"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.m_name);
@@ -351,6 +365,9 @@ TEST_F(ViewerSettingsTest, AValueOfTheWrongKindIsReportedFromEverySource) {
     bool reported = false;
     for (const std::string& line : splitLines(output)) {
       reported = reported || (contains(line, "WARN") && contains(line, c.m_warning));
+      // One line a message: each begins with its time stamp, none is the tail of another.
+      EXPECT_TRUE(std::regex_search(line, std::regex("^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9:.]+ \\[ *[0-9]+:[0-9]+ *\\] ")))
+          << line;
     }
     EXPECT_TRUE(reported) << output;
   }
@@ -691,6 +708,7 @@ TEST_F(ViewerSettingsTest, TheHelpText) {
   const char* flag = "        : ";
   const char* text = " string : ";
   const char* number = " number : ";
+  const char* name = "   name : ";
   const std::vector<std::string> expected = {
       "Usage: vyxviewer [options]",
       "Options and arguments:",
@@ -720,7 +738,7 @@ TEST_F(ViewerSettingsTest, TheHelpText) {
            "File paths to self-signed certificates to check for trust (\"\" by default)"),
       line("--security-ca-bundles", text, "File paths to ca-bundles to check for trust (\"\" by default) "),
       line("--security-default-verify-paths-enable", flag, "Enable default verify paths (disabled by default)"),
-      line("--log-level", number, "Log level {error, warning, info, debug, trace} (\"info\" by default) "),
+      line("--log-level", name, "Log level {error, warning, info, debug, trace} (\"info\" by default) "),
       line("--use-tcp", flag, "Use TCP/OpenSSL instead of WSS (default is WSS)"),
       line("--use-wss", flag, "Use WSS instead of TCP/OpenSSL"),
       line("--tcp-port", number, "TCP/OpenSSL port (4815 by default)"),

@@ -158,11 +158,11 @@ std::string pad(size_t p_count) { return std::string(p_count, ' '); }
 
 TEST_F(CommandLineTest, TheUsageBlockLinesUpItsColons) {
   const std::string usage = captureStdout([&] { EXPECT_EQ(m_handler->printCommandLineArguments(20), TRUE); });
-  // The switches padded to 20, then a ten-character label whose colon is the ninth character; the
-  // second --port has no description and prints nothing.
+  // The switches padded to 20, then a ten-character label whose colon is the ninth character (an
+  // enumeration is labelled by its names); the second --port has no description and prints nothing.
   EXPECT_EQ(usage, "-p --port" + pad(11) + " number : the port\n" + "-f --fast" + pad(11) + "        : go fast\n" +
                        "-F --slow" + pad(11) + "        : go slow\n" + "--name" + pad(14) + " string : the name\n" +
-                       "--mode" + pad(14) + " number : the mode\n");
+                       "--mode" + pad(14) + "   name : the mode\n");
 }
 
 TEST_F(CommandLineTest, TheWidthComesFromTheLongestSwitchesEvenWithoutADescription) {
