@@ -1,5 +1,9 @@
 #include "apps/vyxviewer/connection/connection_start.h"
 
+#include <poll.h>
+
+#include <cerrno>
+
 #include "apps/vyxviewer/audio/audio_playback.h"
 #include "apps/vyxviewer/clipboard/clipboard_exchange.h"
 #include "apps/vyxviewer/connection/connection_status.h"
@@ -54,6 +58,29 @@ constexpr const char* kStartFunction = "void asyncStartNewConnection(zor::AsyncD
 constexpr int64_t kProposalTimeoutNs = 10000000000LL;
 
 const char* const kInternalError = "Internal error";
+
+// The connection last started and the descriptor of its TCP socket, which stays open as long as
+// the connection holds its transport: the credentials page watches it for the server's end.
+struct StartedConnection {
+  const IClientToServerRemoteConnection* m_connection = nullptr;
+  int32_t m_descriptor = -1;
+};
+
+zor::Mutex& startedConnectionMutex() {
+  static zor::Mutex mutex;
+  return mutex;
+}
+
+StartedConnection& startedConnection() {
+  static StartedConnection started;
+  return started;
+}
+
+void noteStartedConnection(const IClientToServerRemoteConnection* p_connection, int32_t p_descriptor) {
+  LockGuard<zor::Mutex> lock(startedConnectionMutex());
+  startedConnection().m_connection = p_connection;
+  startedConnection().m_descriptor = p_descriptor;
+}
 
 // The viewer's handlers on a new connection, in the order they are installed.
 void installViewerCallbacks(IClientToServerRemoteConnection* p_connection) {
@@ -193,7 +220,7 @@ bool_t receiveTransportProposal(Attempt& p_attempt, zor::TransportProposal& p_pr
 }
 
 // The attempt on its thread: the message of a failure, or empty once the connection is started.
-String runAttempt(Attempt& p_attempt, IClientToServerRemoteConnection* p_connection) {
+String runAttempt(Attempt& p_attempt, IClientToServerRemoteConnection* p_connection, CertificateTrust& p_trust) {
   Viewer& viewer = p_attempt.viewer;
   String host;
   {
@@ -236,7 +263,7 @@ String runAttempt(Attempt& p_attempt, IClientToServerRemoteConnection* p_connect
   if (!p_attempt.transport->initializeSecure(p_attempt.socket, viewer.m_selfSignedCertificatesList,
                                              viewer.m_caBundlesList,
                                              viewer.m_clientRemoteSettings.m_security.m_defaultVerifyPaths,
-                                             &unknownCertificateCallback, p_connection)) {
+                                             &unknownCertificateCallback, &p_trust)) {
     START_LOG_WARN("Unable to initialize secure connection with %s", wss ? "WSS" : "TLS/SSL");
     return String(kInternalError);
   }
@@ -280,6 +307,7 @@ String runAttempt(Attempt& p_attempt, IClientToServerRemoteConnection* p_connect
     return String(kInternalError);
   }
   // From here on the connection's own thread reports every outcome through the status handler.
+  noteStartedConnection(p_connection, p_attempt.socket->getSocket());
   (void)p_connection->connect(p_attempt.transport, FALSE, nullptr);
   return String();
 }
@@ -297,6 +325,7 @@ uint32_t runConnectionStart(void* p_argument) {
     }
   }
   viewer.setConnection(nullptr);
+  noteStartedConnection(nullptr, -1);
 
   RefPtr<IClientToServerRemoteConnection> connection = RefPtr<IClientToServerRemoteConnection>::adopt(
       zor_createObjectAs<IClientToServerRemoteConnection>(ZOR_CLIENT_TO_SERVER_REMOTE_CONNECTION_CLASS_GUID, String()));
@@ -321,9 +350,21 @@ uint32_t runConnectionStart(void* p_argument) {
   }
 
   String failure;
+  CertificateTrust trust;
   {
     Attempt attempt(viewer);
-    failure = runAttempt(attempt, connection.get());
+    failure = runAttempt(attempt, connection.get(), trust);
+  }
+  // A person who trusted the certificate after the server had given the handshake up (it bounds
+  // the handshake, and reading the certificate takes longer) finds the secure connection broken:
+  // a second try trusts that certificate without asking again, and only its outcome is shown.
+  if (failure == String(kInternalError) && trust.m_trustedByPerson.getLength() != 0 &&
+      !viewer.m_connectionStartThread.isStopRequested()) {
+    START_LOG_INFO("The secure connection ended after the certificate was trusted: connecting again");
+    trust.m_trustedForStart = trust.m_trustedByPerson;
+    trust.m_trustedByPerson = String();
+    Attempt again(viewer);
+    failure = runAttempt(again, connection.get(), trust);
   }
   if (failure.getLength() != 0) {
     // A start stopped at shutdown keeps its message but reports to no page.
@@ -367,10 +408,15 @@ void asyncStartNewConnection(zor::AsyncData*, zor::TaskQueue* p_taskQueue) {
 
 void stopConnectionStart(Viewer& p_viewer) { p_viewer.m_connectionStartThread.stop(); }
 
-bool_t unknownCertificateCallback(const String& p_fingerprint, const String& p_details, void*) {
+bool_t unknownCertificateCallback(const String& p_fingerprint, const String& p_details, void* p_userData) {
   Viewer* viewer = Viewer::current();
   if (viewer == nullptr || viewer->m_connectionStartThread.isStopRequested()) {
     return FALSE;
+  }
+  CertificateTrust* trust = static_cast<CertificateTrust*>(p_userData);
+  // A certificate may fail more than one check of the same handshake; the person answered once.
+  if (trust != nullptr && (p_fingerprint == trust->m_trustedForStart || p_fingerprint == trust->m_trustedByPerson)) {
+    return TRUE;
   }
   {
     LockGuard<zor::RecursiveMutex> lock(viewer->m_stateMutex);
@@ -379,7 +425,34 @@ bool_t unknownCertificateCallback(const String& p_fingerprint, const String& p_d
       return TRUE;
     }
   }
-  return askAboutUnknownCertificate(*viewer, p_fingerprint, p_details);
+  const bool_t trusted = askAboutUnknownCertificate(*viewer, p_fingerprint, p_details);
+  if (trusted && trust != nullptr) {
+    trust->m_trustedByPerson = p_fingerprint;
+  }
+  return trusted;
+}
+
+bool_t serverHasClosed(IClientToServerRemoteConnection* p_connection) {
+  int32_t descriptor = -1;
+  {
+    LockGuard<zor::Mutex> lock(startedConnectionMutex());
+    if (p_connection == nullptr || startedConnection().m_connection != p_connection) {
+      return FALSE;
+    }
+    descriptor = startedConnection().m_descriptor;
+  }
+  if (descriptor < 0) {
+    return FALSE;
+  }
+  // Only the end is looked at: a byte the server sent stays for the connection to read.
+  pollfd watched = {};
+  watched.fd = descriptor;
+  watched.events = POLLRDHUP;
+  int ready = -1;
+  do {
+    ready = poll(&watched, 1, 0);
+  } while (ready < 0 && errno == EINTR);
+  return ready > 0 && (watched.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0 ? TRUE : FALSE;
 }
 
 String machineUserIdentity(const zor::GUID_t& p_machineGUID) {

@@ -30,6 +30,12 @@ using namespace zor;
 
 namespace {
 
+// Shown on the host page when the server ends the connection while the person is still on the
+// credentials page.
+const char* const kServerClosedDuringCredentials = "The server closed the connection before the credentials were given";
+// How often the credentials wait looks whether the server is still there.
+constexpr uint32_t kCredentialsWatchMilliseconds = 100;
+
 const ColorRGBA<float> kLightBackground(193.0f / 255.0f, 207.0f / 255.0f, 253.0f / 255.0f, 1.0f);
 const ColorRGBA<float> kDarkBackground(24.0f / 255.0f, 38.0f / 255.0f, 48.0f / 255.0f, 1.0f);
 
@@ -157,16 +163,22 @@ bool_t alwaysTrustChecked(IWidget<float>* p_okButton) {
   return box->getStatus() == ButtonWidgetStatusEnum::CHECK ? TRUE : FALSE;
 }
 
-// The status handler's credentials wait: until the page commits them or the viewer ends.
-bool_t waitForCredentials(Viewer& p_viewer) {
+enum class CredentialsWaitEnum { COMMITTED, VIEWER_ENDING, SERVER_CLOSED };
+
+// The status handler's credentials wait: until the page commits them, the viewer ends, or the
+// server closes the connection, which a person who has not typed yet learns at once.
+CredentialsWaitEnum waitForCredentials(Viewer& p_viewer, IClientToServerRemoteConnection* p_connection) {
   for (;;) {
     if (p_viewer.m_quitFlag.get() != 0) {
-      return FALSE;
+      return CredentialsWaitEnum::VIEWER_ENDING;
     }
     if (p_viewer.m_credentialsCommitted.get() != 0) {
-      return TRUE;
+      return CredentialsWaitEnum::COMMITTED;
     }
-    p_viewer.m_credentialsEvent.wait();
+    if (serverHasClosed(p_connection)) {
+      return CredentialsWaitEnum::SERVER_CLOSED;
+    }
+    (void)p_viewer.m_credentialsEvent.tryWait(kCredentialsWatchMilliseconds);
   }
 }
 
@@ -291,7 +303,17 @@ bool_t connectionEventStatus(IClientToServerRemoteConnection* p_connection, uint
         viewer->m_remotePassword = String();
       }
       selectGuiPage(*viewer, kCredentialsPage);
-      return waitForCredentials(*viewer);
+      const CredentialsWaitEnum waited = waitForCredentials(*viewer, p_connection);
+      if (waited == CredentialsWaitEnum::SERVER_CLOSED) {
+        ZOR_LOG_WARN("The server closed the connection while the credentials were asked for");
+        // A refusal the server ended the connection after is the reason already given.
+        if (p_connection->getLastError().getLength() == 0) {
+          p_connection->setLastError(String(kServerClosedDuringCredentials));
+        }
+        // The connection ends without a word of its own once its question is declined.
+        (void)connectionEventStatus(p_connection, 1);
+      }
+      return waited == CredentialsWaitEnum::COMMITTED ? TRUE : FALSE;
     }
     case 3:
       setBackground(*viewer, kLightBackground);

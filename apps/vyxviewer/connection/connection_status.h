@@ -42,8 +42,9 @@ void asyncShowCurrentGuiPage(zor::AsyncData* p_data, zor::TaskQueue* p_taskQueue
 
 // The connection's status callback: 1 disconnected or the start failed (the host page), 2 the
 // server asks for credentials (the credentials page; returns once they are committed, FALSE when
-// the viewer is ending), 3 connecting or authenticating (the wait page), 4 connected (the running
-// page). Other statuses change nothing.
+// the viewer is ending, or once the server closed the connection meanwhile, after the host page
+// with the reason was chosen), 3 connecting or authenticating (the wait page), 4 connected (the
+// running page). Other statuses change nothing.
 zor::bool_t connectionEventStatus(zor::IClientToServerRemoteConnection* p_connection, uint32_t p_status);
 
 // A text box committed its value (Return): the host text starts an attempt, the credentials go to

@@ -55,7 +55,7 @@ bool_t transferAll(const char* p_function, Cursor p_cursor, size_t p_size, uint3
 }  // namespace
 
 bool_t Socket::sendAllData(const void* p_data, size_t p_size, bool_t p_failOnInterrupt) {
-  return transferAll(ZOR_FUNCTION, static_cast<const uint8_t*>(p_data), p_size, m_waitTimeout,
+  return transferAll(ZOR_FUNCTION, static_cast<const uint8_t*>(p_data), p_size, getWaitTimeout(),
                      "No byte could be sent for %u ms, %llu of %llu bytes left",
                      [&](const uint8_t* p_cursor, size_t p_left, size_t* p_done) {
                        return sendData(p_cursor, p_left, p_done, p_failOnInterrupt);
@@ -63,7 +63,7 @@ bool_t Socket::sendAllData(const void* p_data, size_t p_size, bool_t p_failOnInt
 }
 
 bool_t Socket::receiveAllData(void* p_data, size_t p_size, bool_t p_failOnInterrupt) {
-  return transferAll(ZOR_FUNCTION, static_cast<uint8_t*>(p_data), p_size, m_waitTimeout,
+  return transferAll(ZOR_FUNCTION, static_cast<uint8_t*>(p_data), p_size, getWaitTimeout(),
                      "No byte was received for %u ms, %llu of %llu bytes missing",
                      [&](uint8_t* p_cursor, size_t p_left, size_t* p_done) {
                        return receiveData(p_cursor, p_left, p_done, p_failOnInterrupt);
@@ -75,6 +75,7 @@ bool_t Socket::receiveAtLeastData(void* p_data, size_t p_minimum, size_t p_capac
   ZOR_ASSERT(p_minimum <= p_capacity);
   uint8_t* data = static_cast<uint8_t*>(p_data);
   size_t received = 0;
+  const uint32_t waitTimeout = getWaitTimeout();
   int64_t lastProgress = zor_getCurrentTime();
   bool_t result = TRUE;
   while (received < p_minimum) {
@@ -86,8 +87,8 @@ bool_t Socket::receiveAtLeastData(void* p_data, size_t p_minimum, size_t p_capac
     if (done > 0) {
       received += done;
       lastProgress = zor_getCurrentTime();
-    } else if (zor_getCurrentTime() - lastProgress >= stallLimit(m_waitTimeout)) {
-      ZOR_LOG_WARN("No byte was received for %u ms, %llu of %llu bytes missing", m_waitTimeout,
+    } else if (zor_getCurrentTime() - lastProgress >= stallLimit(waitTimeout)) {
+      ZOR_LOG_WARN("No byte was received for %u ms, %llu of %llu bytes missing", waitTimeout,
                    static_cast<unsigned long long>(p_minimum - received), static_cast<unsigned long long>(p_minimum));
       result = FALSE;
       break;
@@ -207,7 +208,7 @@ bool_t Socket::sendAllDataVector(const SocketBuffer* p_buffers, size_t p_count, 
     total += p_buffers[i].m_size;
   }
   VectorCursor cursor(p_buffers, p_count);
-  return transferAll(ZOR_FUNCTION, VectorCursorHandle(cursor), total, m_waitTimeout,
+  return transferAll(ZOR_FUNCTION, VectorCursorHandle(cursor), total, getWaitTimeout(),
                      "No byte could be sent for %u ms, %llu of %llu bytes left",
                      [&](VectorCursorHandle p_cursor, size_t, size_t* p_done) {
                        const SocketBuffer* window = (*p_cursor).window();
@@ -217,10 +218,10 @@ bool_t Socket::sendAllDataVector(const SocketBuffer* p_buffers, size_t p_count, 
 
 bool_t Socket::setWaitTimeout(uint32_t p_milliseconds) {
   if (p_milliseconds == 0) {
-    ZOR_LOG_WARN("A wait time-out of 0 ms is refused, keeping %u ms", m_waitTimeout);
+    ZOR_LOG_WARN("A wait time-out of 0 ms is refused, keeping %u ms", getWaitTimeout());
     return FALSE;
   }
-  m_waitTimeout = p_milliseconds;
+  __atomic_store_n(&m_waitTimeout, p_milliseconds, __ATOMIC_RELAXED);
   return TRUE;
 }
 

@@ -93,9 +93,10 @@ class Socket : public RefCountedData {
   virtual void close() = 0;
   // The bound of every wait of this socket, in milliseconds; 0 is refused (a wait without end is
   // what the bound exists to prevent). Descriptor-owning sockets hand it to the system as their
-  // send and receive time-outs.
+  // send and receive time-outs. The reader of a connection may widen it for one long wait while a
+  // stop on another thread shuts the socket down, which reads it: both go through these two.
   [[nodiscard]] virtual bool_t setWaitTimeout(uint32_t p_milliseconds);
-  uint32_t getWaitTimeout() const { return m_waitTimeout; }
+  uint32_t getWaitTimeout() const { return __atomic_load_n(&m_waitTimeout, __ATOMIC_RELAXED); }
   // A socket that holds to one reading thread lets the next thread that reads take it over: a
   // connection is negotiated on one thread and then read by the connection's own. Nothing for a
   // socket that any thread may read.

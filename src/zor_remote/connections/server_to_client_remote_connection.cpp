@@ -66,6 +66,37 @@ void wipeAuthenticationRequest(IAuthenticationControlRequestRemoteMessage* p_req
   }
 }
 
+// Widens the wait of a transport's socket for one wait of the connection thread that may last
+// longer than the socket's own bound for a byte, and puts it back after. Without a core transport
+// level or a socket, nothing.
+class SocketWaitWidening {
+ public:
+  SocketWaitWidening(ITransport* p_transport, uint32_t p_milliseconds) {
+    TransportLevel* level = zor_findTransportLevel(p_transport);
+    Socket* socket = level != nullptr ? level->m_socket : nullptr;
+    if (socket != nullptr && socket->getWaitTimeout() < p_milliseconds) {
+      m_previous = socket->getWaitTimeout();
+      if (socket->setWaitTimeout(p_milliseconds)) {
+        m_socket = socket;
+      }
+    }
+  }
+  ~SocketWaitWidening() { restore(); }
+  SocketWaitWidening(const SocketWaitWidening&) = delete;
+  SocketWaitWidening& operator=(const SocketWaitWidening&) = delete;
+
+  void restore() {
+    if (m_socket != nullptr) {
+      (void)m_socket->setWaitTimeout(m_previous);
+      m_socket = nullptr;
+    }
+  }
+
+ private:
+  Socket* m_socket = nullptr;
+  uint32_t m_previous = 0;
+};
+
 ServerToClientRemoteConnection* serverConnectionOf(IRemoteConnection* p_connection) {
   ServerToClientRemoteConnection* connection = dynamic_cast<ServerToClientRemoteConnection*>(p_connection);
   ZOR_ASSERT(connection != NULL);
@@ -538,11 +569,27 @@ uint32_t ServerToClientRemoteConnection::authenticate() {
   return AUTHENTICATION_STOPPED;
 }
 
+uint32_t ServerToClientRemoteConnection::authenticationRequestBound() const {
+  const ServerToClientRemoteConnectionLevel& level = getLevel();
+  // The viewer asks its user only when the server asks for credentials; otherwise the request
+  // follows the answer at once, and a peer that holds it back is held to the shorter bound.
+  const bool_t personAsked =
+      !level.m_agent && level.m_serverSettings.m_security.m_authenticationMethod !=
+                            static_cast<uint32_t>(AuthenticationMethodEnum::NONE)
+          ? TRUE
+          : FALSE;
+  return personAsked ? level.m_credentialsRequestTimeout : level.m_authenticationRequestTimeout;
+}
+
 IRemoteMessage* ServerToClientRemoteConnection::readAuthenticationRequest(DataMessage*& p_dataMessage) {
   RemoteConnectionLevel& base = getConnectionLevel();
   ServerToClientRemoteConnectionLevel& level = getLevel();
+  const uint32_t bound = authenticationRequestBound();
+  // The watchdog alone bounds this wait: the socket, which gives up after its own wait for a byte,
+  // would cut a person still typing long before.
+  SocketWaitWidening widening(base.m_transport, bound);
   // One bound for the request, however many other messages come first.
-  level.m_watchdog.start(base.m_transport, level.m_authenticationRequestTimeout);
+  level.m_watchdog.start(base.m_transport, bound);
   IRemoteMessage* message = readMessage(p_dataMessage);
   while (message != nullptr &&
          message->getClassGUID() != ZOR_AUTHENTICATION_CONTROL_REQUEST_REMOTE_MESSAGE_CLASS_GUID) {
@@ -551,6 +598,8 @@ IRemoteMessage* ServerToClientRemoteConnection::readAuthenticationRequest(DataMe
     message = readMessage(p_dataMessage);
   }
   level.m_watchdog.end();
+  // The answer and everything after it keep the socket's own bound.
+  widening.restore();
   if (level.m_watchdog.hasFired()) {
     // The transport is shut down: a request that came as the bound passed cannot be answered.
     if (message != nullptr) {
@@ -558,8 +607,7 @@ IRemoteMessage* ServerToClientRemoteConnection::readAuthenticationRequest(DataMe
     }
     zor_releaseReceivedRemoteMessage(message, p_dataMessage);
     if (!base.isStopping()) {
-      ZOR_LOG_WARN("The client sent no authentication request within %u ms. Disconnect",
-                   level.m_authenticationRequestTimeout);
+      ZOR_LOG_WARN("The client sent no authentication request within %u ms. Disconnect", bound);
     }
   }
   return message;

@@ -55,8 +55,13 @@ constexpr uint64_t ZOR_REMOTE_AUTHENTICATION_REFUSAL_DELAY = 1000000;
 constexpr uint32_t ZOR_REMOTE_CONNECTION_REQUEST_TIMEOUT =
     static_cast<uint32_t>(ZOR_REMOTE_HANDSHAKE_TIMEOUT / 1000000);
 // The longest wait for each authentication request, from the connection response or the last
-// answer on, in milliseconds: the viewer may be asking its user for the credentials meanwhile.
+// answer on, in milliseconds, where the viewer asks nobody for it: no authentication, or the
+// session agent.
 constexpr uint32_t ZOR_REMOTE_AUTHENTICATION_REQUEST_TIMEOUT = 60000;
+// The same wait where the viewer may be asking a person for the user name and password: as long
+// as a person may take to look a password up and type it. The transport's socket, whose own wait
+// for a byte is far shorter, waits as long meanwhile.
+constexpr uint32_t ZOR_REMOTE_CREDENTIALS_REQUEST_TIMEOUT = 600000;
 
 struct ServerToClientRemoteConnectionLevel : StatelessLevelSteps {
   ZOR_REMOTE_CLASS_IDENTITY(IServerToClientRemoteConnection)
@@ -124,6 +129,7 @@ struct ServerToClientRemoteConnectionLevel : StatelessLevelSteps {
   // Milliseconds.
   uint32_t m_connectionRequestTimeout = ZOR_REMOTE_CONNECTION_REQUEST_TIMEOUT;
   uint32_t m_authenticationRequestTimeout = ZOR_REMOTE_AUTHENTICATION_REQUEST_TIMEOUT;
+  uint32_t m_credentialsRequestTimeout = ZOR_REMOTE_CREDENTIALS_REQUEST_TIMEOUT;
   // Bounds each wait for the viewer before it is admitted: a peer that opened the transport and
   // then says nothing does not hold the connection for ever.
   RemoteHandshakeWatchdog m_watchdog;
@@ -239,13 +245,17 @@ class ServerToClientRemoteConnection
   // harness that drives many connections shortens it.
   void setAuthenticationRefusalDelay(uint64_t p_microseconds) { getLevel().m_refusalDelay = p_microseconds; }
   // The longest waits for the connection request and for each authentication request, in
-  // milliseconds; 0 stands for the default. A harness shortens them.
+  // milliseconds, the second whether or not a person is asked for the credentials; 0 stands for
+  // the defaults. A harness shortens them.
   void setHandshakeTimeouts(uint32_t p_connectionRequestMilliseconds, uint32_t p_authenticationRequestMilliseconds) {
     getLevel().m_connectionRequestTimeout =
         p_connectionRequestMilliseconds != 0 ? p_connectionRequestMilliseconds : ZOR_REMOTE_CONNECTION_REQUEST_TIMEOUT;
     getLevel().m_authenticationRequestTimeout = p_authenticationRequestMilliseconds != 0
                                                     ? p_authenticationRequestMilliseconds
                                                     : ZOR_REMOTE_AUTHENTICATION_REQUEST_TIMEOUT;
+    getLevel().m_credentialsRequestTimeout = p_authenticationRequestMilliseconds != 0
+                                                 ? p_authenticationRequestMilliseconds
+                                                 : ZOR_REMOTE_CREDENTIALS_REQUEST_TIMEOUT;
   }
   // The main channel the connection started, without a reference; null before.
   IServerMainRemoteChannel* getMainChannel() const { return getLevel().m_mainChannel; }
@@ -281,7 +291,10 @@ class ServerToClientRemoteConnection
   uint32_t authenticate();
   // The next authentication request within its bound, the other messages dropped unanswered;
   // null (with a WARN when the bound passed) once the transport failed or the connection stops.
+  // The bound is a person's time where the viewer may be asking one for the credentials.
   IRemoteMessage* readAuthenticationRequest(DataMessage*& p_dataMessage);
+  // The bound of the next authentication request's wait, in milliseconds.
+  uint32_t authenticationRequestBound() const;
   // Decides on one request and queues its answer; TRUE when the credentials were accepted.
   bool_t answerAuthentication(IAuthenticationControlRequestRemoteMessage* p_request);
   bool_t checkCredentials(const String& p_username, const String& p_password,
