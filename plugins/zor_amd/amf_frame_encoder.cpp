@@ -6,6 +6,7 @@
 #include "zor_common/picture/i_unpacked_frame_data.h"
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_picture/codec/hardware_encoder_context_guards.h"
 #include "zor_picture/yuv/yuv_converters.h"
 
@@ -189,7 +190,7 @@ amf::AMFComponent* createEncoderAMF(const String& p_codecName, uint32_t p_width,
                                     amf::AMFContext*& p_context, LogLevelEnum p_failureLevel, bool p_fullRange) {
   const bool av1 = p_codecName == String("av1");
   if (!av1 && !(p_codecName == String("h264"))) {
-    ZOR_LOG(p_failureLevel, FALSE, "Codec type:%s is unsupported", p_codecName.getData());
+    ZOR_LOG(p_failureLevel, FALSE, "Codec type:%s is unsupported", zor_escapeLogText(p_codecName).getData());
     return nullptr;
   }
   AMFContextFailureEnum failure = AMFContextFailureEnum::NONE;

@@ -11,6 +11,7 @@
 #include "zor_common/picture/pixel_format_enum.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/system/monitor_records.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/wrappers/w_screen_data.h"
 
 namespace zor {
@@ -159,7 +160,8 @@ bool_t AMFScreenCapture::refresh() {
   level.initScreenResources();
   const String& monitor = getMonitorName();
   if (monitor.getLength() != 0) {
-    ZOR_LOG_WARN("AMF Linux capture currently supports the default DRM monitor only; requested:%s", monitor.getData());
+    ZOR_LOG_WARN("AMF Linux capture currently supports the default DRM monitor only; requested:%s",
+                 zor_escapeLogText(monitor).getData());
     return FALSE;
   }
   AMFContextFailureEnum failure = AMFContextFailureEnum::NONE;

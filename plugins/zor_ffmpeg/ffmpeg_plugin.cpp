@@ -1,6 +1,7 @@
 // The FFmpeg plug-in's entry points: it checks the host's framework version, adopts its
 // application data, registers its video decoder and encoder with their contexts and routes the
 // libraries' warnings and errors into the framework log.
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
@@ -13,9 +14,12 @@ extern "C" {
 #include "zor_common/base/log.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/runtime/plugin_entry_points.h"
+#include "zor_common/text/string.h"
+#include "zor_common/text/text_escaping.h"
 
-// FFmpeg calls it from its own threads too: it keeps nothing but a local buffer. The message keeps
-// FFmpeg's trailing newline.
+// FFmpeg calls it from its own threads too: it keeps nothing but a local buffer. FFmpeg ends its
+// messages with a newline, which the log line's own end replaces; what else a message holds may
+// come from the stream and is shown escaped, so that it stays one log line.
 void customFFmpegLogCallback(void*, int p_level, const char* p_format, va_list p_arguments)
     __attribute__((format(printf, 3, 0)));
 void customFFmpegLogCallback(void*, int p_level, const char* p_format, va_list p_arguments) {
@@ -23,8 +27,13 @@ void customFFmpegLogCallback(void*, int p_level, const char* p_format, va_list p
     return;
   }
   char message[1024];
-  vsnprintf(message, sizeof(message), p_format, p_arguments);
-  ZOR_LOG_DEBUG("level:%u message:%s", static_cast<unsigned>(p_level), message);
+  const int written = vsnprintf(message, sizeof(message), p_format, p_arguments);
+  size_t length = written < 0 ? 0 : std::min(static_cast<size_t>(written), sizeof(message) - 1);
+  if (length != 0 && message[length - 1] == '\n') {
+    --length;
+  }
+  ZOR_LOG_DEBUG("level:%u message:%s", static_cast<unsigned>(p_level),
+                zor_escapeLogText(zor::String::newFromBytes(message, length)).getData());
 }
 
 namespace zor {

@@ -13,6 +13,7 @@
 #include "zor_common/picture/i_unpacked_frame_data.h"
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/zor_threading/mutex_guard.h"
 #include "zor_picture/codec/hardware_encoder_context_guards.h"
 
@@ -228,7 +229,7 @@ void* createEncoderNvEnc12_2(const zor::String& p_codecName, CodecTypeEnum& p_co
     codec = nvenc::CODEC_H264_GUID;
     codecType = CodecTypeEnum::H264;
   } else {
-    ZOR_LOG(p_failureLevel, FALSE, "Codec type:%s is unsupported", p_codecName.getData());
+    ZOR_LOG(p_failureLevel, FALSE, "Codec type:%s is unsupported", zor_escapeLogText(p_codecName).getData());
     return nullptr;
   }
   if (f.nvEncOpenEncodeSessionEx == nullptr) {

@@ -17,6 +17,7 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/system/i_system_display.h"
 #include "zor_common/system/monitor_records.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/zor_threading/mutex_guard.h"
 
 #include <GL/glx.h>
@@ -514,7 +515,7 @@ bool_t NvFBCScreenCapture::refresh() {
       }
     }
     if (!found) {
-      ZOR_LOG_WARN("Unable to find NvFBC output named:%s", getMonitorName().getData());
+      ZOR_LOG_WARN("Unable to find NvFBC output named:%s", zor_escapeLogText(getMonitorName()).getData());
       delete statusParams;
       return failRefresh();
     }
@@ -781,7 +782,7 @@ bool_t NvFBCWaylandScreenCapture::refresh() {
   initScreenResources();
   const char* reason = oneMonitor ? "NvFBC Wayland initialization failed" : "NvFBC Wayland requires one monitor";
   level.m_fallbackLatched = TRUE;
-  ZOR_LOG_INFO("Use standard PipeWire capture for %s: %s", getMonitorName().getData(), reason);
+  ZOR_LOG_INFO("Use standard PipeWire capture for %s: %s", zor_escapeLogText(getMonitorName()).getData(), reason);
   IObject* created = zor_createObjectFromName(String("WaylandScreenCapture"));
   level.m_fallback = dynamic_cast<IScreenCapture*>(created);
   if (level.m_fallback == nullptr) {

@@ -16,6 +16,7 @@
 #include "zor_common/system/system_functions.h"
 #include "zor_common/application/object_factory_slots_system.h"
 #include "zor_common/text/string.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_core/runtime/core_module.h"
 #include "zor_picture/picture_module.h"
 #include "zor_sample/sample_module.h"
@@ -127,7 +128,8 @@ ISystemDisplay* extern_startSystemDisplay(const String& p_name, bool_t p_private
     }
     return nullptr;
   }
-  ZOR_LOG_WARN("Unable to start %s display with Wayland. Fallback to X11", displayNameText(p_name));
+  ZOR_LOG_WARN("Unable to start %s display with Wayland. Fallback to X11",
+               zor_escapeLogText(displayNameText(p_name)).getData());
   if (waylandObject != nullptr) {
     waylandObject->release();
   }
@@ -142,7 +144,7 @@ ISystemDisplay* extern_startSystemDisplay(const String& p_name, bool_t p_private
   if (systemDisplay->start(p_name, p_private)) {
     return systemDisplay;
   }
-  ZOR_LOG_WARN("Unable to start %s display with X11", displayNameText(p_name));
+  ZOR_LOG_WARN("Unable to start %s display with X11", zor_escapeLogText(displayNameText(p_name)).getData());
   systemDisplay->release();
   return nullptr;
 }

@@ -294,6 +294,34 @@ TEST_F(ViewerStartup, EndsOnAnUnknownArgumentWithTheUsageStatus) {
   EXPECT_NE(std::find(messages.begin(), messages.end(), "ERROR vyxviewer " + line), messages.end()) << logText();
 }
 
+// An unknown argument is the user's text: a line end or other control byte in it is shown escaped,
+// on the terminal and in the log, where the line keeps its stamp (each log line is checked to be
+// one). A password glued to its option stays hidden whatever character follows the option.
+TEST_F(ViewerStartup, ShowsAnUnknownArgumentsControlCharactersEscaped) {
+  struct Case {
+    const char* m_argument;
+    const char* m_shown;
+  };
+  const Case cases[] = {
+      {"--opengl\nERROR forged", "--opengl\\nERROR forged"},
+      {"--x\x1b[31m\ty\r", "--x\\x1b[31m\\ty\\r"},
+      {"--password\nsecret", "--password\\n***"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_shown);
+    EXPECT_EQ(runViewer({c.m_argument}), 2);
+    const std::string line = std::string("Unknown command:") + c.m_shown + ". Run -h or --help for instructions";
+    EXPECT_NE(standardOutput().find(line + "\n"), std::string::npos) << standardOutput();
+    EXPECT_EQ(standardOutput().find("secret"), std::string::npos) << standardOutput();
+    const std::vector<std::string> messages = logMessages();
+    EXPECT_NE(std::find(messages.begin(), messages.end(), "ERROR vyxviewer " + line), messages.end()) << logText();
+    EXPECT_EQ(logText().find("secret"), std::string::npos) << logText();
+    for (const std::string& name : directoryEntries(logDirectory())) {
+      std::remove((logDirectory() + "/" + name).c_str());
+    }
+  }
+}
+
 // The viewer on an X server of its own at 96 dpi with openbox, asking for a GPU device.
 class ViewerDeviceFallBack : public viewer_e2e::ViewerProcess {
  protected:

@@ -219,14 +219,19 @@ class FFmpegPlugin : public zor_plugins_test::PluginHostTest {
   IFrameDecoderContext* m_decoderContext = nullptr;
 };
 
-// FFmpeg's warnings and errors reach the framework log at DEBUG, newline and all; its notices do not.
+// FFmpeg's warnings and errors reach the framework log at DEBUG, one line each: FFmpeg's closing
+// newline is the line's end, and a control byte inside the message is shown escaped. Its notices
+// do not reach the log.
 TEST_F(FFmpegPlugin, TheLibrarysWarningsReachTheLogAtDebug) {
   const std::string log = captureStdout([] {
     av_log(nullptr, AV_LOG_WARNING, "a warning %d\n", 7);
+    av_log(nullptr, AV_LOG_ERROR, "a stream named %s\n", "x\ny\x1b");
     av_log(nullptr, AV_LOG_INFO, "a notice %d\n", 8);
   });
   EXPECT_TRUE(contains(log, "DEBUG zor_ffmpeg.so")) << log;
   EXPECT_TRUE(contains(log, "level:24 message:a warning 7\n")) << log;
+  EXPECT_TRUE(contains(log, "level:16 message:a stream named x\\ny\\x1b\n")) << log;
+  EXPECT_FALSE(contains(log, "\n\n")) << log;
   EXPECT_FALSE(contains(log, "a notice")) << log;
 }
 

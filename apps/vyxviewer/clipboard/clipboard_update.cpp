@@ -11,6 +11,7 @@
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/system/i_clipboard_manager.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/zor_threading/lock_guard.h"
 #include "zor_remote/connections/clipboard_transfer.h"
 #include "zor_remote/messages/clipboard_remote_messages.h"
@@ -61,7 +62,7 @@ void sendCustomData(IClientToServerRemoteConnection* p_connection, IClipboardMan
     }
     Array<unsigned char> data;
     if (!p_manager->getCustomDataFromClipboard(*it, data)) {
-      ZOR_LOG_WARN("Unable to get custom clipboard data with format:%s", it->getData());
+      ZOR_LOG_WARN("Unable to get custom clipboard data with format:%s", zor_escapeLogText(it->getData()).getData());
       continue;
     }
     if (data.getSize() != 0) {

@@ -9,6 +9,7 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/system/monitor_records.h"
 #include "zor_common/text/string.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/zor_threading/lock_guard.h"
 
 namespace vyx {
@@ -37,7 +38,7 @@ const MonitorDisplay* chooseMonitor(const DisplayLayout& p_layout, const String&
     if (const MonitorDisplay* named = firstActive(p_layout, &p_wanted)) {
       return named;
     }
-    ZOR_LOG_WARN("Monitor:%s not found. Fallback to primary monitor", p_wanted.getData());
+    ZOR_LOG_WARN("Monitor:%s not found. Fallback to primary monitor", zor_escapeLogText(p_wanted).getData());
   }
   if (const MonitorDisplay* primary = firstActive(p_layout, &p_layout.m_primaryDisplay)) {
     return primary;
@@ -110,8 +111,9 @@ void asyncUpdateConnectedMonitor(AsyncData*, TaskQueue* p_taskQueue) {
       viewer->m_connectedMonitor = new MonitorDisplay();
     }
     const bool_t primary = chosen->m_name == layout.m_primaryDisplay ? TRUE : FALSE;
-    ZOR_LOG_INFO("Connect to monitor %s:%ux%u%s", chosen->m_name.getData(), static_cast<unsigned>(chosen->m_rect.width),
-                 static_cast<unsigned>(chosen->m_rect.height), primary ? "(primary)" : "");
+    ZOR_LOG_INFO("Connect to monitor %s:%ux%u%s", zor_escapeLogText(chosen->m_name).getData(),
+                 static_cast<unsigned>(chosen->m_rect.width), static_cast<unsigned>(chosen->m_rect.height),
+                 primary ? "(primary)" : "");
     *viewer->m_connectedMonitor = *chosen;
 
     const RefPtr<IScreenStartDisplayRequestRemoteMessage> screenStartRequest =

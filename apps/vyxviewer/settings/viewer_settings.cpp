@@ -17,6 +17,7 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/settings/i_settings_handler.h"
 #include "zor_common/text/text_conversion.h"
+#include "zor_common/text/text_escaping.h"
 
 namespace vyx {
 
@@ -224,7 +225,8 @@ SettingsOutcomeEnum readViewerSettings(Viewer& p_viewer, int p_argc, char** p_ar
     const MainOption* option = findMainOption(argument);
     if (option == nullptr) {
       if (!settingsHandler->selectCommandLineArgument(argument, index, arguments)) {
-        VIEWER_MAIN_ERROR("Unknown command:%s. Run -h or --help for instructions", shownArgument(argument).c_str());
+        VIEWER_MAIN_ERROR("Unknown command:%s. Run -h or --help for instructions",
+                          zor_escapeLogText(shownArgument(argument).c_str()).getData());
         return SettingsOutcomeEnum::UNKNOWN_ARGUMENT;
       }
       ++index;

@@ -21,6 +21,7 @@
 #include "zor_common/runtime/serializer_format_registry.h"
 #include "zor_common/serialization/deserializer_trust.h"
 #include "zor_common/serialization/i_deserializer.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/zor_threading/lock_guard.h"
 
 namespace vyx {
@@ -69,7 +70,7 @@ StateFileEnum readStateFile(const String& p_path, Array<unsigned char>& p_bytes)
     if (errno == ENOENT) {
       return StateFileEnum::MISSING;
     }
-    ZOR_LOG_WARN("Unable to open file: %s for reading (%s)", p_path.getData(), describeError(errno));
+    ZOR_LOG_WARN("Unable to open file: %s for reading (%s)", zor_escapeLogText(p_path).getData(), describeError(errno));
     return StateFileEnum::REFUSED;
   }
   struct stat status;
@@ -79,21 +80,21 @@ StateFileEnum readStateFile(const String& p_path, Array<unsigned char>& p_bytes)
   } else if (!S_ISREG(status.st_mode)) {
     refusal = "Not a regular file";
   } else if (static_cast<uint64_t>(status.st_size) > kMaxStateFileSize) {
-    ZOR_LOG_WARN("Unable to read file: %s (%llu bytes, at most %llu are accepted)", p_path.getData(),
+    ZOR_LOG_WARN("Unable to read file: %s (%llu bytes, at most %llu are accepted)", zor_escapeLogText(p_path).getData(),
                  static_cast<unsigned long long>(status.st_size), static_cast<unsigned long long>(kMaxStateFileSize));
     close(file);
     return StateFileEnum::REFUSED;
   }
   if (refusal != nullptr) {
     close(file);
-    ZOR_LOG_WARN("Unable to open file: %s for reading (%s)", p_path.getData(), refusal);
+    ZOR_LOG_WARN("Unable to open file: %s for reading (%s)", zor_escapeLogText(p_path).getData(), refusal);
     return StateFileEnum::REFUSED;
   }
   // Read up to one byte past the bound, so a file grown since fstat is refused too.
   const size_t capacity = static_cast<size_t>(kMaxStateFileSize) + 1;
   if (!p_bytes.resize(capacity)) {
     close(file);
-    ZOR_LOG_WARN("Unable to read file: %s (out of memory)", p_path.getData());
+    ZOR_LOG_WARN("Unable to read file: %s (out of memory)", zor_escapeLogText(p_path).getData());
     return StateFileEnum::REFUSED;
   }
   size_t done = 0;
@@ -114,11 +115,11 @@ StateFileEnum readStateFile(const String& p_path, Array<unsigned char>& p_bytes)
   }
   close(file);
   if (error != 0) {
-    ZOR_LOG_WARN("Unable to read file: %s (%s)", p_path.getData(), describeError(error));
+    ZOR_LOG_WARN("Unable to read file: %s (%s)", zor_escapeLogText(p_path).getData(), describeError(error));
     return StateFileEnum::REFUSED;
   }
   if (done > kMaxStateFileSize) {
-    ZOR_LOG_WARN("Unable to read file: %s (more than %llu bytes)", p_path.getData(),
+    ZOR_LOG_WARN("Unable to read file: %s (more than %llu bytes)", zor_escapeLogText(p_path).getData(),
                  static_cast<unsigned long long>(kMaxStateFileSize));
     return StateFileEnum::REFUSED;
   }
@@ -150,7 +151,7 @@ bool_t makeStateFilePrivate(const String& p_path) {
   struct stat status;
   if (lstat(p_path.getData(), &status) == 0) {
     if (S_ISREG(status.st_mode) && (status.st_mode & 07777) != 0600 && chmod(p_path.getData(), 0600) != 0) {
-      ZOR_LOG_WARN("Unable to make file: %s private (%s)", p_path.getData(), describeError(errno));
+      ZOR_LOG_WARN("Unable to make file: %s private (%s)", zor_escapeLogText(p_path).getData(), describeError(errno));
     }
     return FALSE;
   }
@@ -192,8 +193,8 @@ VyxViewerState* readViewerStateDocument(const Array<unsigned char>& p_bytes, boo
     if (!deserializer->readHeaderFromFile(found, header) || !found) {
       ZOR_LOG_WARN("The file header cannot be deserialized from data: bad data format");
     } else if (!(header.m_format == String(kStateFileFormat))) {
-      ZOR_LOG_WARN("The file format: %s doesn't match the requested format: %s", header.m_format.getData(),
-                   kStateFileFormat);
+      ZOR_LOG_WARN("The file format: %s doesn't match the requested format: %s",
+                   zor_escapeLogText(header.m_format).getData(), kStateFileFormat);
     } else if (!deserializer->readSingleObject<IObject>(String("fileObject"), found, &object, String()) || !found) {
       ZOR_LOG_WARN("The object cannot be deserialized from loaded data: bad data format");
       if (object != nullptr) {
@@ -286,7 +287,7 @@ void saveApplicationState(RecursiveMutex& p_stateMutex, VyxViewerState* p_state)
     if (created) {
       unlink(path.getData());
     }
-    ZOR_LOG_WARN("Unable to save application state to %s", path.getData());
+    ZOR_LOG_WARN("Unable to save application state to %s", zor_escapeLogText(path).getData());
   }
 }
 

@@ -19,6 +19,7 @@
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/system/i_window.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_system/x11/x11_error_trap.h"
 
 namespace zor {
@@ -185,7 +186,8 @@ bool_t OpenGLDevice::initializeGLX(IWindow* p_window) {
   XSync(windowDisplay, False);
   Display* display = XOpenDisplay(DisplayString(windowDisplay));
   if (display == nullptr) {
-    ZOR_LOG_WARN("Unable to open an X11 connection of the OpenGL device's own to %s", DisplayString(windowDisplay));
+    ZOR_LOG_WARN("Unable to open an X11 connection of the OpenGL device's own to %s",
+                 zor_escapeLogText(DisplayString(windowDisplay)).getData());
     return FALSE;
   }
   if (!createGLXContext(display, window)) {

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "zor_common/base/log.h"
+#include "zor_common/text/text_escaping.h"
 
 namespace zor {
 
@@ -140,7 +141,8 @@ bool_t OpenSSLCertificatesHandler::generateSelfSignedToFile(const String& p_dire
     if (X509_NAME_add_entry_by_txt(name, entry.m_field, MBSTRING_ASC,
                                    reinterpret_cast<const unsigned char*>(entry.m_value->getData()),
                                    static_cast<int>(entry.m_value->getLength()), -1, 0) != 1) {
-      ZOR_LOG_WARN("Unable to set the certificate name entry %s:%s", entry.m_field, entry.m_value->getData());
+      ZOR_LOG_WARN("Unable to set the certificate name entry %s:%s", entry.m_field,
+                   zor_escapeLogText(entry.m_value->getData()).getData());
       return FALSE;
     }
   }
@@ -169,7 +171,8 @@ bool_t OpenSSLCertificatesHandler::generateSelfSignedToFile(const String& p_dire
     OpenSSLOwned<X509_EXTENSION> created(X509V3_EXT_conf_nid(nullptr, &extensionContext, extension.m_nid,
                                                              extension.m_value));
     if (created == nullptr || X509_add_ext(certificate.get(), created.get(), -1) != 1) {
-      ZOR_LOG_WARN("Unable to add the certificate extension %s:%s", OBJ_nid2sn(extension.m_nid), extension.m_value);
+      ZOR_LOG_WARN("Unable to add the certificate extension %s:%s", OBJ_nid2sn(extension.m_nid),
+                   zor_escapeLogText(extension.m_value).getData());
       return FALSE;
     }
   }
@@ -186,13 +189,13 @@ bool_t OpenSSLCertificatesHandler::generateSelfSignedToFile(const String& p_dire
   const String keyPath = base + ".key";
   if (!replaceFileWith(certificatePath, 0644,
                        [&](BIO* p_bio) { return PEM_write_bio_X509(p_bio, certificate.get()); })) {
-    ZOR_LOG_WARN("Unable to save certificate to file:%s", certificatePath.getData());
+    ZOR_LOG_WARN("Unable to save certificate to file:%s", zor_escapeLogText(certificatePath).getData());
     return FALSE;
   }
   if (!replaceFileWith(keyPath, 0600, [&](BIO* p_bio) {
         return PEM_write_bio_PrivateKey(p_bio, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
       })) {
-    ZOR_LOG_WARN("Unable to save private key to file:%s", keyPath.getData());
+    ZOR_LOG_WARN("Unable to save private key to file:%s", zor_escapeLogText(keyPath).getData());
     return FALSE;
   }
   return TRUE;

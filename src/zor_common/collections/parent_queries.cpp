@@ -7,6 +7,7 @@
 #include "zor_common/application/application_data.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/application/object_factory_slots_core.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/zor_threading/lock_guard.h"
 
 namespace {
@@ -55,7 +56,8 @@ zor::IListOfObjects* zor_createObjectsFromParentGUID(const zor::GUID_t& p_parent
 
 zor::IListOfObjects* zor_createObjectsFromParentName(const zor::String& p_className) {
   if (zor_getApplicationData() == nullptr) {
-    ZOR_LOG_WARN("Application data is NULL, cannot create objects from name %s. Return NULL", p_className.getData());
+    ZOR_LOG_WARN("Application data is NULL, cannot create objects from name %s. Return NULL",
+                 zor_escapeLogText(p_className).getData());
     return nullptr;
   }
   zor::IObject* sample = zor_createObjectFromName(p_className);

@@ -4,6 +4,7 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/text/string.h"
+#include "zor_common/text/text_escaping.h"
 
 void* zor_loadLibrary(const zor::String& p_path, zor::bool_t p_lazy, zor::bool_t p_global, zor::bool_t p_flag,
                       zor::bool_t p_quiet) {
@@ -14,7 +15,8 @@ void* zor_loadLibrary(const zor::String& p_path, zor::bool_t p_lazy, zor::bool_t
     const char* error = dlerror();
     // The loader's text already names the path; the message itself names only the file.
     const zor::String fileName = p_path.getFileName(nullptr);
-    ZOR_LOG_WARN("Unable to load library:%s with error:%s", fileName.getData(), error != nullptr ? error : "");
+    ZOR_LOG_WARN("Unable to load library:%s with error:%s", zor_escapeLogText(fileName).getData(),
+                 zor_escapeLogText(error != nullptr ? error : "").getData());
   }
   return handle;
 }

@@ -8,6 +8,7 @@
 #include "zor_common/base/log.h"
 #include "zor_common/text/string.h"
 #include "zor_common/text/text_conversion.h"
+#include "zor_common/text/text_escaping.h"
 
 namespace {
 
@@ -16,7 +17,8 @@ constexpr unsigned int MAXIMUM_EXPONENT = 308;
 bool isDigit(char p_character) { return p_character >= '0' && p_character <= '9'; }
 
 void warnInvalid(const zor::String& p_name, const char* p_text, const char* p_type) {
-  ZOR_LOG_WARN("Environment variable %s is not a valid %s: %s", p_name.getData(), p_type, p_text);
+  ZOR_LOG_WARN("Environment variable %s is not a valid %s: %s", p_name.getData(), p_type,
+               zor_escapeLogText(p_text).getData());
 }
 
 // Whole text only: a lenient reading would turn "12abc" into 12 and a typo into a setting.

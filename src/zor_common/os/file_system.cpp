@@ -11,6 +11,7 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/containers/list.h"
+#include "zor_common/text/text_escaping.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ zor::bool_t listSubdirectory(const zor::String& p_path, zor::List<zor::FileDescr
     if (descriptor >= 0) {
       close(descriptor);
     }
-    ZOR_LOG_WARN("Unable to open directory: %s", p_path.getData());
+    ZOR_LOG_WARN("Unable to open directory: %s", zor_escapeLogText(p_path).getData());
     return FALSE;
   }
   return listDirectory(p_path, directory, p_out, TRUE);
@@ -59,18 +60,18 @@ zor::bool_t listDirectory(const zor::String& p_listed, DIR* p_directory, zor::Li
     path += entry->d_name;
     struct stat status;
     if (lstat(path.getData(), &status) != 0) {
-      ZOR_LOG_WARN("Unable to get stat from file path: %s", path.getData());
+      ZOR_LOG_WARN("Unable to get stat from file path: %s", zor_escapeLogText(path).getData());
       continue;
     }
     const bool isLink = S_ISLNK(status.st_mode);
     if (isLink && stat(path.getData(), &status) != 0) {
-      ZOR_LOG_WARN("Unable to get stat from file path: %s", path.getData());
+      ZOR_LOG_WARN("Unable to get stat from file path: %s", zor_escapeLogText(path).getData());
       continue;
     }
     const bool isDirectory = S_ISDIR(status.st_mode);
     if (isDirectory && p_recursive && !isLink) {
       if (!listSubdirectory(path, p_out)) {
-        ZOR_LOG_WARN("Unable to get file in sub directory: %s", path.getData());
+        ZOR_LOG_WARN("Unable to get file in sub directory: %s", zor_escapeLogText(path).getData());
         closedir(p_directory);
         return FALSE;
       }
@@ -105,7 +106,7 @@ zor::bool_t zor_checkIfFileExists(const zor::String& p_path) {
 
 zor::bool_t zor_deleteFile(const zor::String& p_path) {
   if (remove(p_path.getData()) != 0) {
-    ZOR_LOG_WARN("Unable to delete file:%s", p_path.getData());
+    ZOR_LOG_WARN("Unable to delete file:%s", zor_escapeLogText(p_path).getData());
     return FALSE;
   }
   return TRUE;
@@ -134,7 +135,7 @@ zor::bool_t zor_createDirectoryIfMissing(const zor::String& p_base, const zor::S
       }
       error = ENOTDIR;
     }
-    ZOR_LOG_WARN("Unable to create directory:%s with error:%d", path.getData(), error);
+    ZOR_LOG_WARN("Unable to create directory:%s with error:%d", zor_escapeLogText(path).getData(), error);
     return FALSE;
   }
   return TRUE;
@@ -150,7 +151,7 @@ zor::bool_t zor_getFilesListInDirectory(const zor::String& p_directory, zor::Lis
   // Opened as given, so that "/" itself can be listed although its trimmed form is empty.
   DIR* directory = opendir(p_directory.getData());
   if (directory == nullptr) {
-    ZOR_LOG_WARN("Unable to open directory: %s", listed.getData());
+    ZOR_LOG_WARN("Unable to open directory: %s", zor_escapeLogText(listed).getData());
     return FALSE;
   }
   return listDirectory(listed, directory, p_out, p_recursive);

@@ -10,6 +10,7 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/text/string.h"
+#include "zor_common/text/text_escaping.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ namespace zor {
 
 InterprocessMutex::InterprocessMutex(const String& p_name) : m_valid(FALSE), m_locked(FALSE), m_descriptor(-1) {
   if (!isValidName(p_name)) {
-    ZOR_LOG_WARN("Interprocess mutex name is not valid: %s", p_name.getData());
+    ZOR_LOG_WARN("Interprocess mutex name is not valid: %s", zor_escapeLogText(p_name).getData());
     return;
   }
   const String path = String("/tmp/") + p_name + ".lock";
@@ -66,24 +67,24 @@ InterprocessMutex::InterprocessMutex(const String& p_name) : m_valid(FALSE), m_l
     }
   }
   if (descriptor < 0) {
-    ZOR_LOG_WARN("Unable to open interprocess mutex %s: %s", path.getData(), strerror(error));
+    ZOR_LOG_WARN("Unable to open interprocess mutex %s: %s", zor_escapeLogText(path).getData(), strerror(error));
     return;
   }
   struct stat status;
   if (fstat(descriptor, &status) != 0) {
-    ZOR_LOG_WARN("Unable to examine interprocess mutex %s: %s", path.getData(), strerror(errno));
+    ZOR_LOG_WARN("Unable to examine interprocess mutex %s: %s", zor_escapeLogText(path).getData(), strerror(errno));
     close(descriptor);
     return;
   }
   if (!S_ISREG(status.st_mode)) {
-    ZOR_LOG_WARN("Interprocess mutex %s is not a regular file", path.getData());
+    ZOR_LOG_WARN("Interprocess mutex %s is not a regular file", zor_escapeLogText(path).getData());
     close(descriptor);
     return;
   }
   // Another user could hold the lock for ever or hand the file over: only this user's own file
   // counts.
   if (status.st_uid != geteuid()) {
-    ZOR_LOG_WARN("Interprocess mutex %s belongs to another user (uid %u)", path.getData(),
+    ZOR_LOG_WARN("Interprocess mutex %s belongs to another user (uid %u)", zor_escapeLogText(path).getData(),
                  static_cast<unsigned int>(status.st_uid));
     close(descriptor);
     return;

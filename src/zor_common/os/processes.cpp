@@ -21,6 +21,7 @@
 #include "zor_common/base/log.h"
 #include "zor_common/memory/heap.h"
 #include "zor_common/os/seats.h"
+#include "zor_common/text/text_escaping.h"
 
 extern char** environ;
 
@@ -100,7 +101,7 @@ rlim_t descriptorCeiling(const rlimit& p_limit) {
 bool buildWords(const String& p_fileName, const List<String>* p_arguments, CStringVector& p_vector) {
   const size_t count = 1 + (p_arguments != nullptr ? static_cast<size_t>(p_arguments->getSize()) : 0);
   if (count > ZOR_LAUNCH_MAX_WORDS) {
-    ZOR_LOG_WARN("Too many arguments for %s: %zu words, at most %zu", p_fileName.getData(), count,
+    ZOR_LOG_WARN("Too many arguments for %s: %zu words, at most %zu", zor_escapeLogText(p_fileName).getData(), count,
                  ZOR_LAUNCH_MAX_WORDS);
     return false;
   }
@@ -244,7 +245,7 @@ uint32_t zor_launchProcess(const String& p_directory, const String& p_fileName, 
     writeText(STDERR_FILENO, "\n");
     _exit(1);
   }
-  ZOR_LOG_INFO("Created new process:%s (PID:%lu)", path.getData(), static_cast<unsigned long>(pid));
+  ZOR_LOG_INFO("Created new process:%s (PID:%lu)", zor_escapeLogText(path).getData(), static_cast<unsigned long>(pid));
   return static_cast<uint32_t>(pid);
 }
 
@@ -256,14 +257,14 @@ uint32_t zor_launchProcessInUserSession(uint32_t p_sessionUid, uintptr_t p_userT
   if (p_userToken != 0) {
     tokenAccount = findAccountById(static_cast<uid_t>(p_userToken));
     if (!tokenAccount.m_found) {
-      ZOR_LOG_WARN("User with UID %d not found\n", static_cast<int>(p_userToken));
+      ZOR_LOG_WARN("User with UID %d not found", static_cast<int>(p_userToken));
       return 0;
     }
   }
   if (p_sessionUid != 0) {
     sessionAccount = findAccountById(p_sessionUid);
     if (!sessionAccount.m_found) {
-      ZOR_LOG_WARN("User with UID %d not found\n", static_cast<int>(p_sessionUid));
+      ZOR_LOG_WARN("User with UID %d not found", static_cast<int>(p_sessionUid));
       return 0;
     }
   }
@@ -342,7 +343,7 @@ uint32_t zor_launchProcessInUserSession(uint32_t p_sessionUid, uintptr_t p_userT
     writeText(STDERR_FILENO, "execv() failed\n");
     _exit(1);
   }
-  ZOR_LOG_INFO("Created new process:%s (PID:%lu)", path.getData(), static_cast<unsigned long>(pid));
+  ZOR_LOG_INFO("Created new process:%s (PID:%lu)", zor_escapeLogText(path).getData(), static_cast<unsigned long>(pid));
   return static_cast<uint32_t>(pid);
 }
 

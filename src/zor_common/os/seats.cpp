@@ -15,6 +15,7 @@
 #include "zor_common/memory/heap.h"
 #include "zor_common/os/login_manager.h"
 #include "zor_common/text/string.h"
+#include "zor_common/text/text_escaping.h"
 
 namespace {
 
@@ -126,7 +127,8 @@ zor::bool_t detectDisplayManagerUserUidIn(const char* p_procRoot, uid_t& p_uid) 
   const char* display = getenv("DISPLAY");
   const char* authority = getenv("XAUTHORITY");
   ZOR_LOG_INFO("[Greeter] Using DM=%s, UID=%d, DISPLAY=%s, XAUTHORITY=%s", account, static_cast<int>(p_uid),
-               display != nullptr ? display : "(null)", authority != nullptr ? authority : "(null)");
+               zor_escapeLogText(display != nullptr ? display : "(null)").getData(),
+               zor_escapeLogText(authority != nullptr ? authority : "(null)").getData());
   return TRUE;
 }
 
@@ -225,7 +227,7 @@ uint32_t zor_watchLoginSession(LoginManager& p_manager) {
       _exit(1);
     }
     if (strcmp(state.getData(), "closing") == 0) {
-      ZOR_LOG_INFO("Session %s is closing. Exiting", session.getData());
+      ZOR_LOG_INFO("Session %s is closing. Exiting", zor_escapeLogText(session).getData());
       _exit(1);
     }
     zor::String seat;
@@ -236,7 +238,7 @@ uint32_t zor_watchLoginSession(LoginManager& p_manager) {
     }
     p_manager.waitForMonitorEvent();
   }
-  ZOR_LOG_INFO("Session %s is no longer active. Exiting", session.getData());
+  ZOR_LOG_INFO("Session %s is no longer active. Exiting", zor_escapeLogText(session).getData());
   _exit(1);
 }
 

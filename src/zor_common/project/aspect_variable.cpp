@@ -3,6 +3,7 @@
 #include "zor_common/base/log.h"
 #include "zor_common/reflection/variable_types.h"
 #include "zor_common/serialization/record_fields.h"
+#include "zor_common/text/text_escaping.h"
 
 namespace zor {
 
@@ -100,7 +101,7 @@ bool_t AspectVariable::readSerialized_This(IDeserializer* p_deserializer) {
   }
   if (typeName != keys().m_valueType) {
     ZOR_LOG_WARN("Entry value of aspect variable %s holds type %s, not VariableValue: read refused",
-                 m_name.getData(), typeName.getData());
+                 zor_escapeLogText(m_name).getData(), zor_escapeLogText(typeName).getData());
     p_deserializer->endReadSingleVariable();
     return FALSE;
   }

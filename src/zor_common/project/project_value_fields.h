@@ -18,6 +18,7 @@
 #include "zor_common/serialization/record_items.h"
 #include "zor_common/serialization/serialization_converter.h"
 #include "zor_common/text/string.h"
+#include "zor_common/text/text_escaping.h"
 
 namespace zor {
 
@@ -92,8 +93,8 @@ struct FieldNamedEnum32 {
         return FALSE;
       }
       if (found && !p_converter(name, value, TRUE)) {
-        ZOR_LOG_WARN("Name %s of %s names no member of its enumeration, read refused", name.getData(),
-                     p_key.getData());
+        ZOR_LOG_WARN("Name %s of %s names no member of its enumeration, read refused",
+                     zor_escapeLogText(name).getData(), p_key.getData());
         return FALSE;
       }
     }

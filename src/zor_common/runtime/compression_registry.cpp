@@ -2,6 +2,7 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/runtime/callback_lists.h"
+#include "zor_common/text/text_escaping.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ size_t zor_compressData(const zor::String& p_name, const void* p_source, size_t 
                         zor::Array<unsigned char>& p_output, zor::bool_t p_flag) {
   zor::ApplicationData* appData = zor_getApplicationData();
   if (appData == nullptr) {
-    ZOR_LOG_WARN("Application data is NULL, cannot compress data with format %s", p_name.getData());
+    ZOR_LOG_WARN("Application data is NULL, cannot compress data with format %s", zor_escapeLogText(p_name).getData());
     return 0;
   }
   zor::bool_t found = FALSE;
@@ -48,7 +49,8 @@ size_t zor_decompressData(const zor::String& p_name, const void* p_source, size_
                           size_t p_destinationSize) {
   zor::ApplicationData* appData = zor_getApplicationData();
   if (appData == nullptr) {
-    ZOR_LOG_WARN("Application data is NULL, cannot decompress data with format %s", p_name.getData());
+    ZOR_LOG_WARN("Application data is NULL, cannot decompress data with format %s",
+                 zor_escapeLogText(p_name).getData());
     return 0;
   }
   zor::bool_t found = FALSE;

@@ -26,6 +26,7 @@
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/serialization/object_entries.h"
+#include "zor_common/text/text_escaping.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ bool_t serializeDocument(ISerializer* p_serializer, IObject* p_object, const Str
 bool_t checkContainer(const uint8_t* p_bytes, size_t p_size, IDeserializer* p_deserializer, const String& p_source,
                       size_t& p_payloadSize) {
   if (p_size < 16) {
-    ZOR_LOG_WARN("Unable to deserialize %s. Not enough data", p_source.getData());
+    ZOR_LOG_WARN("Unable to deserialize %s. Not enough data", zor_escapeLogText(p_source).getData());
     return FALSE;
   }
   const bool_t zbf = memcmp(p_bytes, ZOR_ZBF_FORMAT_GUID.m_bytes, 16) == 0;
@@ -99,11 +100,11 @@ bool_t checkContainer(const uint8_t* p_bytes, size_t p_size, IDeserializer* p_de
     return FALSE;
   }
   if (!zbf && !raw) {
-    ZOR_LOG_WARN("Unable to deserialize %s. Corrupted header identifier", p_source.getData());
+    ZOR_LOG_WARN("Unable to deserialize %s. Corrupted header identifier", zor_escapeLogText(p_source).getData());
     return FALSE;
   }
   if (p_size < CONTAINER_HEADER_SIZE) {
-    ZOR_LOG_WARN("Unable to deserialize %s. Not enough data", p_source.getData());
+    ZOR_LOG_WARN("Unable to deserialize %s. Not enough data", zor_escapeLogText(p_source).getData());
     return FALSE;
   }
   uint64_t checksum = 0;
@@ -116,12 +117,12 @@ bool_t checkContainer(const uint8_t* p_bytes, size_t p_size, IDeserializer* p_de
   const uint64_t available = p_size - CONTAINER_HEADER_SIZE;
   p_payloadSize = static_cast<size_t>(length < available ? length : available);
   if (p_payloadSize == 0) {
-    ZOR_LOG_WARN("Unable to deserialize %s. Not enough data", p_source.getData());
+    ZOR_LOG_WARN("Unable to deserialize %s. Not enough data", zor_escapeLogText(p_source).getData());
     return FALSE;
   }
   if (zor_xxHash64(p_bytes + CONTAINER_HEADER_SIZE, p_payloadSize, zbf ? ZBF_CHECKSUM_SEED : RAW_CHECKSUM_SEED) !=
       checksum) {
-    ZOR_LOG_WARN("Unable to deserialize %s. Corrupted data", p_source.getData());
+    ZOR_LOG_WARN("Unable to deserialize %s. Corrupted data", zor_escapeLogText(p_source).getData());
     return FALSE;
   }
   return TRUE;
@@ -168,8 +169,8 @@ IObject* deserializeDocument(IDeserializer* p_deserializer, const uint8_t* p_byt
   if (!p_deserializer->readHeaderFromFile(found, header) || !found) {
     ZOR_LOG_WARN("The file header cannot be deserialized from data: bad data format");
   } else if (p_checkFormat && !(header.m_format == p_key)) {
-    ZOR_LOG_WARN("The file format: %s doesn't match the requested format: %s", header.m_format.getData(),
-                 p_key.getData());
+    ZOR_LOG_WARN("The file format: %s doesn't match the requested format: %s",
+                 zor_escapeLogText(header.m_format).getData(), p_key.getData());
   } else if (!p_deserializer->readSingleObject<IObject>(String("fileObject"), found, &object, String()) || !found ||
              object == nullptr) {
     ZOR_LOG_WARN(fromFile ? "The object cannot be deserialized from loaded data: bad data format"
@@ -297,7 +298,7 @@ void lockTemporary(int p_file) {
 bool_t writeInPlace(const String& p_path, const Array<unsigned char>& p_bytes) {
   const int file = open(p_path.getData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
   if (file < 0) {
-    ZOR_LOG_WARN("Unable to open file: %s for writing (%s)", p_path.getData(), describeError(errno));
+    ZOR_LOG_WARN("Unable to open file: %s for writing (%s)", zor_escapeLogText(p_path).getData(), describeError(errno));
     return FALSE;
   }
   int error = writeAll(file, p_bytes.getData(), p_bytes.getSize());
@@ -305,7 +306,7 @@ bool_t writeInPlace(const String& p_path, const Array<unsigned char>& p_bytes) {
     error = errno;
   }
   if (error != 0) {
-    ZOR_LOG_WARN("Unable to write file: %s (%s)", p_path.getData(), describeError(error));
+    ZOR_LOG_WARN("Unable to write file: %s (%s)", zor_escapeLogText(p_path).getData(), describeError(error));
     return FALSE;
   }
   return TRUE;
@@ -329,7 +330,7 @@ bool_t writeFileAtomically(const String& p_path, const Array<unsigned char>& p_b
                                                 String::newFromGUID(unique).getData(), TEMPORARY_SUFFIX);
   const int file = open(temporary.getData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (file < 0) {
-    ZOR_LOG_WARN("Unable to open file: %s for writing (%s)", p_path.getData(), describeError(errno));
+    ZOR_LOG_WARN("Unable to open file: %s for writing (%s)", zor_escapeLogText(p_path).getData(), describeError(errno));
     return FALSE;
   }
   lockTemporary(file);
@@ -350,7 +351,7 @@ bool_t writeFileAtomically(const String& p_path, const Array<unsigned char>& p_b
     error = errno;
   }
   if (error != 0) {
-    ZOR_LOG_WARN("Unable to write file: %s (%s)", p_path.getData(), describeError(error));
+    ZOR_LOG_WARN("Unable to write file: %s (%s)", zor_escapeLogText(p_path).getData(), describeError(error));
     unlink(temporary.getData());
     return FALSE;
   }
@@ -362,7 +363,7 @@ bool_t writeFileAtomically(const String& p_path, const Array<unsigned char>& p_b
 bool_t zor_readWholeFile(const String& p_path, Array<unsigned char>& p_bytes, uint64_t p_maxSize) {
   const int file = open(p_path.getData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (file < 0) {
-    ZOR_LOG_WARN("Unable to open file: %s for reading (%s)", p_path.getData(), describeError(errno));
+    ZOR_LOG_WARN("Unable to open file: %s for reading (%s)", zor_escapeLogText(p_path).getData(), describeError(errno));
     return FALSE;
   }
   struct stat status;
@@ -378,7 +379,7 @@ bool_t zor_readWholeFile(const String& p_path, Array<unsigned char>& p_bytes, ui
   }
   if (refusal != nullptr) {
     close(file);
-    ZOR_LOG_WARN("Unable to open file: %s for reading (%s)", p_path.getData(), refusal);
+    ZOR_LOG_WARN("Unable to open file: %s for reading (%s)", zor_escapeLogText(p_path).getData(), refusal);
     return FALSE;
   }
   const size_t size = static_cast<size_t>(status.st_size);
@@ -400,7 +401,7 @@ bool_t zor_readWholeFile(const String& p_path, Array<unsigned char>& p_bytes, ui
   }
   close(file);
   if (error != 0) {
-    ZOR_LOG_WARN("Unable to read file: %s (%s)", p_path.getData(), describeError(error));
+    ZOR_LOG_WARN("Unable to read file: %s (%s)", zor_escapeLogText(p_path).getData(), describeError(error));
     return FALSE;
   }
   return TRUE;
@@ -409,12 +410,13 @@ bool_t zor_readWholeFile(const String& p_path, Array<unsigned char>& p_bytes, ui
 bool_t zor_saveToData(IObject* p_object, Array<unsigned char>& p_out, const String& p_fileFormat,
                       bool_t p_saveDeferredFiles, const String& p_directory) {
   if (zor_getApplicationData() == nullptr) {
-    ZOR_LOG_WARN("Application data is NULL, cannot save file format %s to data", p_fileFormat.getData());
+    ZOR_LOG_WARN("Application data is NULL, cannot save file format %s to data",
+                 zor_escapeLogText(p_fileFormat).getData());
     return FALSE;
   }
   ISerializer* serializer = zor_getSerializerFromFileFormat(p_fileFormat);
   if (serializer == nullptr) {
-    ZOR_LOG_WARN("Unable to find serializer for format: %s", p_fileFormat.getData());
+    ZOR_LOG_WARN("Unable to find serializer for format: %s", zor_escapeLogText(p_fileFormat).getData());
     return FALSE;
   }
   const bool_t saved = serializeDocument(serializer, p_object, p_fileFormat, p_saveDeferredFiles,
@@ -427,14 +429,14 @@ bool_t zor_saveToFile(IObject* p_object, const String& p_path, const String& p_f
                       const String& p_directory) {
   const String path = zor_resolveDataPath(p_path, p_directory);
   if (zor_getApplicationData() == nullptr) {
-    ZOR_LOG_WARN("Application data is NULL, cannot export file format %s to file %s", p_fileFormat.getData(),
-                 path.getData());
+    ZOR_LOG_WARN("Application data is NULL, cannot export file format %s to file %s",
+                 zor_escapeLogText(p_fileFormat).getData(), zor_escapeLogText(path).getData());
     return FALSE;
   }
   const String key = p_fileFormat.getLength() != 0 ? p_fileFormat : zor_getPathExtension(path);
   ISerializer* serializer = zor_getSerializerFromFileFormat(key);
   if (serializer == nullptr) {
-    ZOR_LOG_WARN("Unable to find serializer for format: %s", key.getData());
+    ZOR_LOG_WARN("Unable to find serializer for format: %s", zor_escapeLogText(key).getData());
     return FALSE;
   }
   // Deferred files are written relative to the file's own directory, where its loader looks for
@@ -450,8 +452,8 @@ IObject* zor_loadFromFileAtDepth(const String& p_path, const String& p_fileForma
                                  uint32_t p_depth) {
   const String path = zor_resolveDataPath(p_path, p_directory);
   if (zor_getApplicationData() == nullptr) {
-    ZOR_LOG_WARN("Application data is NULL, cannot import file format %s from file %s", p_fileFormat.getData(),
-                 path.getData());
+    ZOR_LOG_WARN("Application data is NULL, cannot import file format %s from file %s",
+                 zor_escapeLogText(p_fileFormat).getData(), zor_escapeLogText(path).getData());
     return nullptr;
   }
   String key = p_fileFormat.getLength() != 0 ? p_fileFormat : zor_getPathExtension(path);
@@ -462,7 +464,7 @@ IObject* zor_loadFromFileAtDepth(const String& p_path, const String& p_fileForma
   }
   IDeserializer* deserializer = zor_getDeserializerFromFileFormat(key);
   if (deserializer == nullptr) {
-    ZOR_LOG_WARN("Unable to find deserializer for format: %s", key.getData());
+    ZOR_LOG_WARN("Unable to find deserializer for format: %s", zor_escapeLogText(key).getData());
     return nullptr;
   }
   Array<unsigned char> bytes;
@@ -478,12 +480,13 @@ IObject* zor_loadFromFileAtDepth(const String& p_path, const String& p_fileForma
 IObject* zor_loadFromDataAtDepth(const Array<unsigned char>& p_data, const String& p_fileFormat,
                                  const String& p_directory, uint32_t p_depth) {
   if (zor_getApplicationData() == nullptr) {
-    ZOR_LOG_WARN("Application data is NULL, cannot load file format %s from data", p_fileFormat.getData());
+    ZOR_LOG_WARN("Application data is NULL, cannot load file format %s from data",
+                 zor_escapeLogText(p_fileFormat).getData());
     return nullptr;
   }
   IDeserializer* deserializer = zor_getDeserializerFromFileFormat(p_fileFormat);
   if (deserializer == nullptr) {
-    ZOR_LOG_WARN("Unable to find deserializer for format: %s", p_fileFormat.getData());
+    ZOR_LOG_WARN("Unable to find deserializer for format: %s", zor_escapeLogText(p_fileFormat).getData());
     return nullptr;
   }
   IObject* object = deserializeDocument(deserializer, p_data.getData(), p_data.getSize(), p_fileFormat, TRUE,
@@ -495,12 +498,13 @@ IObject* zor_loadFromDataAtDepth(const Array<unsigned char>& p_data, const Strin
 IObject* zor_loadFromPeerData(const Array<unsigned char>& p_data, const String& p_fileFormat,
                               const zor::AllowedClasses& p_allowed) {
   if (zor_getApplicationData() == nullptr) {
-    ZOR_LOG_WARN("Application data is NULL, cannot load file format %s from data", p_fileFormat.getData());
+    ZOR_LOG_WARN("Application data is NULL, cannot load file format %s from data",
+                 zor_escapeLogText(p_fileFormat).getData());
     return nullptr;
   }
   IDeserializer* deserializer = zor_getDeserializerFromFileFormat(p_fileFormat);
   if (deserializer == nullptr) {
-    ZOR_LOG_WARN("Unable to find deserializer for format: %s", p_fileFormat.getData());
+    ZOR_LOG_WARN("Unable to find deserializer for format: %s", zor_escapeLogText(p_fileFormat).getData());
     return nullptr;
   }
   IObject* object = deserializeDocument(deserializer, p_data.getData(), p_data.getSize(), p_fileFormat, TRUE,

@@ -4,6 +4,7 @@
 #include "zor_common/base/pair.h"
 #include "zor_common/runtime/callback_lists.h"
 #include "zor_common/runtime/data_path.h"
+#include "zor_common/text/text_escaping.h"
 
 namespace {
 
@@ -68,8 +69,9 @@ F findCallback(const DispatchText& p_text, CallbackMap<F> p_map, const GUID_t& p
   ApplicationData* appData = zor_getApplicationData();
   if (appData == nullptr) {
     zor_printLog(ZOR_MODULE_NAME, FALSE, zor::LogLevelEnum::WARN, p_text.m_function,
-                 "Application data is NULL, cannot %s file format %s %s%s%s", p_text.m_verb, p_format.getData(),
-                 p_text.m_place, p_text.m_path != nullptr ? " " : "", p_text.m_path != nullptr ? p_text.m_path : "");
+                 "Application data is NULL, cannot %s file format %s %s%s%s", p_text.m_verb,
+                 zor_escapeLogText(p_format).getData(), p_text.m_place, p_text.m_path != nullptr ? " " : "",
+                 zor_escapeLogText(p_text.m_path != nullptr ? p_text.m_path : "").getData());
     return nullptr;
   }
   bool_t found = FALSE;
@@ -124,7 +126,8 @@ bool_t zor_exportToData(const GUID_t& p_classGUID, zor::IObject* p_object, zor::
 zor::exportToData_FUNC zor_findExportToDataCallback(const GUID_t& p_classGUID, const String& p_format) {
   zor::ApplicationData* appData = zor_getApplicationData();
   if (appData == nullptr) {
-    ZOR_LOG_WARN("Application data is NULL, cannot export file format %s to data", p_format.getData());
+    ZOR_LOG_WARN("Application data is NULL, cannot export file format %s to data",
+                 zor_escapeLogText(p_format).getData());
     return nullptr;
   }
   bool_t found = FALSE;

@@ -21,6 +21,7 @@
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/serialization/serializer_reserved.h"
+#include "zor_common/text/text_escaping.h"
 
 namespace {
 
@@ -442,8 +443,9 @@ IObject* loadDeferredFile(IDeserializer* p_deserializer, IDeferredFileObject* p_
   }
   const String& path = p_placeholder->getFilePath();
   if (!isContainedRelativePath(path)) {
-    logWarn(p_context, "The object cannot be deserialized from file %s: only relative paths below the document are accepted",
-            path.getData());
+    logWarn(p_context,
+            "The object cannot be deserialized from file %s: only relative paths below the document are accepted",
+            zor_escapeLogText(path).getData());
     return nullptr;
   }
   const String full = joinPath(p_deserializer->getWorkingDirectory(), path);
@@ -472,7 +474,7 @@ IObject* loadCompressedObject(IDeserializer* p_deserializer, ICompressedObject* 
   const uint64_t size = settings->getDecompressSize();
   if (size > getDecompressBound(compressor, compressed.getSize())) {
     logWarn(p_context, "The object cannot be deserialized from data in %s: decompress size %llu is out of bounds",
-            compressor.getData(), static_cast<unsigned long long>(size));
+            zor_escapeLogText(compressor).getData(), static_cast<unsigned long long>(size));
     return nullptr;
   }
   zor::Array<unsigned char> plain;
@@ -480,7 +482,7 @@ IObject* loadCompressedObject(IDeserializer* p_deserializer, ICompressedObject* 
       zor_decompressData(compressor, compressed.getData(), compressed.getSize(), plain.getData(), plain.getSize()) !=
           plain.getSize()) {
     logWarn(p_context, "The object cannot be deserialized from data in %s: unable to decompress data",
-            compressor.getData());
+            zor_escapeLogText(compressor).getData());
     return nullptr;
   }
   const String& format = zor_getObjectFormatName(p_deserializer->getClassName());
@@ -488,7 +490,8 @@ IObject* loadCompressedObject(IDeserializer* p_deserializer, ICompressedObject* 
                                                          zor_getDeserializerPlaceholderDepth(p_deserializer) + 1),
                                  p_context);
   if (loaded == nullptr) {
-    logWarn(p_context, "The object cannot be deserialized from data in %s: file object is null", compressor.getData());
+    logWarn(p_context, "The object cannot be deserialized from data in %s: file object is null",
+            zor_escapeLogText(compressor).getData());
     return nullptr;
   }
   loaded->setCompressionInfo(settings);
@@ -522,8 +525,9 @@ bool_t passesOverUnmadeObject(IDeserializer* p_deserializer, IDeserializer* p_tl
   if (reserved == nullptr || reserved->passesOverUnmadeObjects()) {
     return TRUE;
   }
-  logWarn(p_context, "The object of class %s is not made, and the format keeps no size to pass over its fields: read refused",
-          p_tli->getCurrentClassName().getData());
+  logWarn(p_context,
+          "The object of class %s is not made, and the format keeps no size to pass over its fields: read refused",
+          zor_escapeLogText(p_tli->getCurrentClassName()).getData());
   return FALSE;
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "zor_common/object/i_object.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/zor_threading/lock_guard.h"
 #include "zor_common/zor_threading/rw_lock.h"
 
@@ -89,7 +90,8 @@ void zor_registerUnknownVariableAllocator(zor::ApplicationData* p_applicationDat
 zor::IObject* zor_createObjectFromName(const zor::String& p_className) {
   zor::ApplicationData* appData = zor_getApplicationData();
   if (appData == nullptr) {
-    ZOR_LOG_WARN("Application data is NULL, cannot create object from name %s. Return NULL", p_className.getData());
+    ZOR_LOG_WARN("Application data is NULL, cannot create object from name %s. Return NULL",
+                 zor_escapeLogText(p_className).getData());
     return nullptr;
   }
   zor::ObjectAllocator_FUNC allocator =
@@ -105,7 +107,8 @@ zor::IObject* zor_createObjectFromName(const zor::String& p_className) {
 zor::IObject* zor_createObjectFromNameOfGUID(const zor::String& p_className, const zor::GUID_t& p_classGUID) {
   zor::ApplicationData* appData = zor_getApplicationData();
   if (appData == nullptr) {
-    ZOR_LOG_WARN("Application data is NULL, cannot create object from name %s. Return NULL", p_className.getData());
+    ZOR_LOG_WARN("Application data is NULL, cannot create object from name %s. Return NULL",
+                 zor_escapeLogText(p_className).getData());
     return nullptr;
   }
   zor::ObjectAllocator_FUNC allocator = nullptr;
@@ -223,11 +226,12 @@ void zor_failCreateObjectAs(const char* p_module, const char* p_function, const 
     if (p_created == nullptr) {
       zor_printLog(p_module, FALSE, zor::LogLevelEnum::WARN, p_function,
                    "Unable to create %.*s from class %s %s: no class is registered under it. Return NULL",
-                   interfaceLength, interfaceName, keyKind, key);
+                   interfaceLength, interfaceName, keyKind, zor_escapeLogText(key).getData());
     } else {
       zor_printLog(p_module, FALSE, zor::LogLevelEnum::WARN, p_function,
                    "Unable to create %.*s from class %s %s: class %s does not implement it. Return NULL",
-                   interfaceLength, interfaceName, keyKind, key, zor_getClassName(p_created).getData());
+                   interfaceLength, interfaceName, keyKind, zor_escapeLogText(key).getData(),
+                   zor_getClassName(p_created).getData());
     }
   }
   // Released after the line, which names the object's class.
@@ -239,7 +243,8 @@ void zor_failCreateObjectAs(const char* p_module, const char* p_function, const 
 void* zor_createUnknownVariableFromName(const zor::String& p_typeName) {
   zor::ApplicationData* appData = zor_getApplicationData();
   if (appData == nullptr) {
-    ZOR_LOG_WARN("Application data is NULL, cannot create variable from name %s. Return NULL", p_typeName.getData());
+    ZOR_LOG_WARN("Application data is NULL, cannot create variable from name %s. Return NULL",
+                 zor_escapeLogText(p_typeName).getData());
     return nullptr;
   }
   zor::VariableAllocator_FUNC allocator =

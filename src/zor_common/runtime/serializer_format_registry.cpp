@@ -6,6 +6,7 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/zor_threading/lock_guard.h"
 
 namespace {
@@ -63,17 +64,19 @@ void zor_addSerializerFileFormat(const String& p_fileFormat, const String& p_for
 zor::ISerializer* zor_getSerializerFromFileFormat(const String& p_fileFormat) {
   zor::ApplicationData* appData = zor_getApplicationData();
   if (appData == nullptr) {
-    ZOR_LOG_WARN("Application data is NULL, cannot get serializer from file format: %s", p_fileFormat.getData());
+    ZOR_LOG_WARN("Application data is NULL, cannot get serializer from file format: %s",
+                 zor_escapeLogText(p_fileFormat).getData());
     return nullptr;
   }
   String format;
   const char* className = nullptr;
   switch (lookUpClassName(appData, p_fileFormat, SERIALIZER_CLASSES, format, className)) {
     case LookUpEnum::NO_KEY:
-      ZOR_LOG_WARN("Serializer not found for file format: %s", p_fileFormat.getData());
+      ZOR_LOG_WARN("Serializer not found for file format: %s", zor_escapeLogText(p_fileFormat).getData());
       return nullptr;
     case LookUpEnum::NO_FORMAT:
-      ZOR_LOG_WARN("Unable to find serializer (%s) for format: %s", format.getData(), p_fileFormat.getData());
+      ZOR_LOG_WARN("Unable to find serializer (%s) for format: %s", format.getData(),
+                   zor_escapeLogText(p_fileFormat).getData());
       return nullptr;
     case LookUpEnum::FOUND:
       break;
@@ -84,17 +87,19 @@ zor::ISerializer* zor_getSerializerFromFileFormat(const String& p_fileFormat) {
 zor::IDeserializer* zor_getDeserializerFromFileFormat(const String& p_fileFormat) {
   zor::ApplicationData* appData = zor_getApplicationData();
   if (appData == nullptr) {
-    ZOR_LOG_WARN("Application data is NULL, cannot get deserializer from file format: %s", p_fileFormat.getData());
+    ZOR_LOG_WARN("Application data is NULL, cannot get deserializer from file format: %s",
+                 zor_escapeLogText(p_fileFormat).getData());
     return nullptr;
   }
   String format;
   const char* className = nullptr;
   switch (lookUpClassName(appData, p_fileFormat, DESERIALIZER_CLASSES, format, className)) {
     case LookUpEnum::NO_KEY:
-      ZOR_LOG_WARN("Deserializer not found for file format: %s", p_fileFormat.getData());
+      ZOR_LOG_WARN("Deserializer not found for file format: %s", zor_escapeLogText(p_fileFormat).getData());
       return nullptr;
     case LookUpEnum::NO_FORMAT:
-      ZOR_LOG_WARN("Unable to find deserializer (%s) for format: %s", format.getData(), p_fileFormat.getData());
+      ZOR_LOG_WARN("Unable to find deserializer (%s) for format: %s", format.getData(),
+                   zor_escapeLogText(p_fileFormat).getData());
       return nullptr;
     case LookUpEnum::FOUND:
       break;

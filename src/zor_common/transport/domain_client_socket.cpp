@@ -5,6 +5,7 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/os/time.h"
+#include "zor_common/text/text_escaping.h"
 
 namespace zor {
 
@@ -28,7 +29,7 @@ bool_t DomainClientSocket::connect() {
   }
   ::close(m_socket);
   m_socket = -1;
-  ZOR_LOG_WARN("Unable to connect to %s", m_name.getData());
+  ZOR_LOG_WARN("Unable to connect to %s", zor_escapeLogText(m_name).getData());
   return FALSE;
 }
 

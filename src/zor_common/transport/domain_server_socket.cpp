@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "zor_common/base/log.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/transport/socket_descriptor.h"
 
 namespace zor {
@@ -32,7 +33,7 @@ bool_t DomainServerSocket::listen(uint32_t p_backlog) {
 }
 
 DomainSocket* DomainServerSocket::accept() {
-  ZOR_LOG_INFO("Waiting for client to connect on %s ... ", m_name.getData());
+  ZOR_LOG_INFO("Waiting for client to connect on %s ... ", zor_escapeLogText(m_name).getData());
   const int32_t connection = accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC);
   if (connection < 0) {
     const int error = errno;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "zor_common/base/log.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/transport/socket_descriptor.h"
 
 namespace zor {
@@ -21,7 +22,7 @@ DomainSocket::DomainSocket(const String& p_name) : m_name(p_name), m_socket(-1) 
   memset(&m_address, 0, sizeof(m_address));
   m_name.setCoherentPathSlashes();
   if (m_name.getLength() > MAX_NAME_LENGTH) {
-    ZOR_LOG_WARN("Socket name %s is %llu bytes long, at most %llu fit", m_name.getData(),
+    ZOR_LOG_WARN("Socket name %s is %llu bytes long, at most %llu fit", zor_escapeLogText(m_name).getData(),
                  static_cast<unsigned long long>(m_name.getLength()), static_cast<unsigned long long>(MAX_NAME_LENGTH));
     return;
   }
@@ -51,7 +52,7 @@ bool_t DomainSocket::sendData(const void* p_data, size_t p_size, size_t* p_done,
                                reason)) {
     return TRUE;
   }
-  ZOR_LOG_WARN("Unable to send with error:%s\n", reason);
+  ZOR_LOG_WARN("Unable to send with error:%s", reason);
   return FALSE;
 }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "zor_common/base/log.h"
+#include "zor_common/text/text_escaping.h"
 
 namespace zor {
 
@@ -22,7 +23,7 @@ bool_t TCPClientSocket::connect() {
   }
   ::close(m_socket);
   m_socket = -1;
-  ZOR_LOG_WARN("Unable to connect to %s:%d", m_host.getData(), static_cast<int>(getPort()));
+  ZOR_LOG_WARN("Unable to connect to %s:%d", zor_escapeLogText(m_host).getData(), static_cast<int>(getPort()));
   return FALSE;
 }
 

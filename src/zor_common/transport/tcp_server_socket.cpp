@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "zor_common/base/log.h"
+#include "zor_common/text/text_escaping.h"
 
 namespace zor {
 
@@ -49,7 +50,8 @@ bool_t TCPServerSocket::listen(uint32_t p_backlog) {
 }
 
 TCPSocket* TCPServerSocket::accept() {
-  ZOR_LOG_INFO("Waiting for client to connect on %s:%s ... ", m_host.getData(), m_port.getData());
+  ZOR_LOG_INFO("Waiting for client to connect on %s:%s ... ", zor_escapeLogText(m_host).getData(),
+               zor_escapeLogText(m_port).getData());
   const int32_t connection = accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC);
   if (connection < 0) {
     if (m_blocking && (errno == EAGAIN || errno == EWOULDBLOCK)) {

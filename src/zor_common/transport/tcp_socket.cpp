@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "zor_common/base/log.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/transport/socket_descriptor.h"
 
 namespace zor {
@@ -28,7 +29,7 @@ TCPSocket::TCPSocket(const String& p_host, uint16_t p_port)
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* results = nullptr;
     if (getaddrinfo(m_host.getData(), nullptr, &hints, &results) != 0 || results == nullptr) {
-      ZOR_LOG_WARN("Unable to get address info from host %s", m_host.getData());
+      ZOR_LOG_WARN("Unable to get address info from host %s", zor_escapeLogText(m_host).getData());
       return;
     }
     char text[INET6_ADDRSTRLEN] = {};
@@ -46,7 +47,7 @@ TCPSocket::TCPSocket(const String& p_host, uint16_t p_port)
       m_isIPv6 = TRUE;
       inet_ntop(AF_INET6, &m_ipv6Address.sin6_addr, text, sizeof(text));
     }
-    ZOR_LOG_DEBUG("Resolved IP(%s) for host:%s", text, m_host.getData());
+    ZOR_LOG_DEBUG("Resolved IP(%s) for host:%s", text, zor_escapeLogText(m_host).getData());
     freeaddrinfo(results);
   }
   adoptDescriptor(zor_openSocketDescriptor(ZOR_FUNCTION, m_isIPv6 ? AF_INET6 : AF_INET, SOCK_STREAM, 0));
@@ -67,7 +68,7 @@ bool_t TCPSocket::sendData(const void* p_data, size_t p_size, size_t* p_done, bo
                                reason)) {
     return TRUE;
   }
-  ZOR_LOG_WARN("Unable to send %llu bytes with error:%s\n", static_cast<unsigned long long>(p_size), reason);
+  ZOR_LOG_WARN("Unable to send %llu bytes with error:%s", static_cast<unsigned long long>(p_size), reason);
   return FALSE;
 }
 

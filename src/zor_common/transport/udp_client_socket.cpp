@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "zor_common/base/log.h"
+#include "zor_common/text/text_escaping.h"
 
 namespace zor {
 
@@ -21,7 +22,7 @@ UDPClientSocket::UDPClientSocket(const String& p_host, uint16_t p_port, uint32_t
     if (getaddrinfo(p_host.getData(), nullptr, &hints, &results) != 0 || results == nullptr) {
       ::close(m_socket);
       m_socket = -1;
-      ZOR_LOG_WARN("Unable to get address info from host %s", p_host.getData());
+      ZOR_LOG_WARN("Unable to get address info from host %s", zor_escapeLogText(p_host).getData());
       return;
     }
     address = reinterpret_cast<const sockaddr_in*>(results->ai_addr)->sin_addr;

@@ -22,7 +22,7 @@ UDPSocket::~UDPSocket() {}
 
 bool_t UDPSocket::sendData(const void* p_data, size_t p_size, size_t* p_done, bool_t p_failOnInterrupt) {
   if (m_peerAddress.sin_family != AF_INET) {
-    ZOR_LOG_DEBUG("Unable to sendto %llu bytes with error:%s\n", static_cast<unsigned long long>(p_size),
+    ZOR_LOG_DEBUG("Unable to sendto %llu bytes with error:%s", static_cast<unsigned long long>(p_size),
                   "No peer address");
     return FALSE;
   }
@@ -32,7 +32,7 @@ bool_t UDPSocket::sendData(const void* p_data, size_t p_size, size_t* p_done, bo
   if (zor_settleSocketTransfer(sent, FALSE, p_done, p_failOnInterrupt, reason)) {
     return TRUE;
   }
-  ZOR_LOG_DEBUG("Unable to sendto %llu bytes with error:%s\n", static_cast<unsigned long long>(p_size), reason);
+  ZOR_LOG_DEBUG("Unable to sendto %llu bytes with error:%s", static_cast<unsigned long long>(p_size), reason);
   return FALSE;
 }
 
@@ -56,7 +56,7 @@ bool_t UDPSocket::sendDataVector(const SocketBuffer* p_buffers, size_t p_count, 
       continue;
     }
     if (count == MAX_DATAGRAM_PIECES) {
-      ZOR_LOG_DEBUG("Unable to sendto %llu bytes with error:%s\n", static_cast<unsigned long long>(total),
+      ZOR_LOG_DEBUG("Unable to sendto %llu bytes with error:%s", static_cast<unsigned long long>(total),
                     "Too many pieces for one datagram");
       return FALSE;
     }
@@ -69,7 +69,7 @@ bool_t UDPSocket::sendDataVector(const SocketBuffer* p_buffers, size_t p_count, 
     return TRUE;
   }
   if (m_peerAddress.sin_family != AF_INET) {
-    ZOR_LOG_DEBUG("Unable to sendto %llu bytes with error:%s\n", static_cast<unsigned long long>(total),
+    ZOR_LOG_DEBUG("Unable to sendto %llu bytes with error:%s", static_cast<unsigned long long>(total),
                   "No peer address");
     return FALSE;
   }
@@ -82,7 +82,7 @@ bool_t UDPSocket::sendDataVector(const SocketBuffer* p_buffers, size_t p_count, 
   if (zor_settleSocketTransfer(sendmsg(m_socket, &message, MSG_NOSIGNAL), FALSE, p_done, p_failOnInterrupt, reason)) {
     return TRUE;
   }
-  ZOR_LOG_DEBUG("Unable to sendto %llu bytes with error:%s\n", static_cast<unsigned long long>(total), reason);
+  ZOR_LOG_DEBUG("Unable to sendto %llu bytes with error:%s", static_cast<unsigned long long>(total), reason);
   return FALSE;
 }
 

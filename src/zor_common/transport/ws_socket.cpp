@@ -7,6 +7,7 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/memory/heap.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/zor_threading/lock_guard.h"
 
 namespace zor {
@@ -432,7 +433,7 @@ bool_t WSSocket::receiveNextFrame(bool_t p_failOnInterrupt) {
   if (m_peerFrameLimit != 0 && length > m_peerFrameLimit) {
     ZOR_LOG_WARN("WebSocket frame of %llu bytes from %s is refused before authentication: the limit is %llu",
                  static_cast<unsigned long long>(length),
-                 m_peerName.getLength() != 0 ? m_peerName.getData() : "the peer",
+                 zor_escapeLogText(m_peerName.getLength() != 0 ? m_peerName.getData() : "the peer").getData(),
                  static_cast<unsigned long long>(m_peerFrameLimit));
     return abandonStream();
   }

@@ -6,6 +6,7 @@
 #include "zor_common/crypto/guid_generator.h"
 #include "zor_common/crypto/sha1.h"
 #include "zor_common/memory/heap.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/transport/ws_socket.h"
 
 namespace zor {
@@ -161,7 +162,7 @@ bool_t WSSocket::clientHandshake(Socket* p_socket, const String& p_host, uint16_
     return FALSE;
   }
   if (!startsWith(response, String("HTTP/1.1 101")) && !startsWith(response, String("HTTP/1.0 101"))) {
-    ZOR_LOG_WARN("WebSocket handshake failed: %s", response.getData());
+    ZOR_LOG_WARN("WebSocket handshake failed: %s", zor_escapeLogText(response).getData());
     return FALSE;
   }
   if (getHttpHeaderValue(response, "Sec-WebSocket-Accept") != computeAcceptKey(key)) {
@@ -183,7 +184,7 @@ bool_t WSSocket::isWebSocketUpgradeRequest(const String& p_request, const String
 bool_t WSSocket::serverHandshakeFromRequest(Socket* p_socket, const String& p_path, const String& p_request) {
   const String requestLine = firstLine(p_request);
   if (!startsWith(requestLine, requestLinePrefix(p_path))) {
-    ZOR_LOG_WARN("Unexpected WebSocket request path: %s", requestLine.getData());
+    ZOR_LOG_WARN("Unexpected WebSocket request path: %s", zor_escapeLogText(requestLine).getData());
     return FALSE;
   }
   const String key = getHttpHeaderValue(p_request, "Sec-WebSocket-Key");

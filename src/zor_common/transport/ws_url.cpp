@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "zor_common/base/log.h"
+#include "zor_common/text/text_escaping.h"
 
 zor::bool_t zor_wsParseUrl(const zor::String& p_url, zor::bool_t& p_secure, zor::String& p_host, uint16_t& p_port,
                            zor::String& p_path) {
@@ -11,7 +12,7 @@ zor::bool_t zor_wsParseUrl(const zor::String& p_url, zor::bool_t& p_secure, zor:
   const size_t length = p_url.getLength();
   const char* separator = static_cast<const char*>(memmem(text, length, "://", 3));
   if (separator == nullptr) {
-    ZOR_LOG_WARN("Invalid WebSocket URL: %s", text);
+    ZOR_LOG_WARN("Invalid WebSocket URL: %s", zor_escapeLogText(text).getData());
     p_secure = FALSE;
     p_port = 0;
     return FALSE;
@@ -25,7 +26,7 @@ zor::bool_t zor_wsParseUrl(const zor::String& p_url, zor::bool_t& p_secure, zor:
     p_secure = TRUE;
     p_port = 443;
   } else {
-    ZOR_LOG_WARN("Unsupported WebSocket URL scheme: %s", scheme.getData());
+    ZOR_LOG_WARN("Unsupported WebSocket URL scheme: %s", zor_escapeLogText(scheme).getData());
     p_secure = FALSE;
     p_port = 0;
     return FALSE;

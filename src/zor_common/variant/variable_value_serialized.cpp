@@ -9,6 +9,7 @@
 #include "zor_common/math/scalar.h"
 #include "zor_common/object/i_object.h"
 #include "zor_common/serialization/record_fields.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/variant/variable_enum_converters.h"
 #include "zor_common/variant/variable_value.h"
 
@@ -181,7 +182,7 @@ bool_t VariableValue::readSerialized_This(IDeserializer* p_deserializer) {
     return FALSE;
   }
   if (typeByte == static_cast<uint8_t>(VariableTypeEnum::ZOR_VARIABLE_NONE)) {
-    ZOR_LOG_WARN("Variable value '%s' has no type; it is not read", m_name.getData());
+    ZOR_LOG_WARN("Variable value '%s' has no type; it is not read", zor_escapeLogText(m_name).getData());
     becomeBlank();
     return FALSE;
   }
@@ -232,7 +233,8 @@ bool_t VariableValue::readDatum(IDeserializer* p_deserializer) {
       }
       // The empty text stands for the all-zero GUID that the storage already holds.
       if (text.getLength() != 0 && !RecordFields::parseText(text, *static_cast<GUID_t*>(m_storage.m_pointer))) {
-        ZOR_LOG_WARN("Variable value '%s' holds '%s', which is no GUID", m_name.getData(), text.getData());
+        ZOR_LOG_WARN("Variable value '%s' holds '%s', which is no GUID", zor_escapeLogText(m_name).getData(),
+                     zor_escapeLogText(text).getData());
         return FALSE;
       }
       return TRUE;

@@ -9,6 +9,7 @@
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/serialization/record_fields.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/variant/variable_value.h"
 
 namespace zor {
@@ -158,7 +159,7 @@ bool_t ObjectRootLevel::readSerialized_This(IDeserializer* p_deserializer) {
   // A missing or empty field leaves the GUID as it is; a text that is not a whole GUID fails the
   // read and leaves it too, rather than a partly parsed GUID.
   if (text.getLength() != 0 && !RecordFields::parseText(text, m_guid)) {
-    ZOR_LOG_WARN("Field guid is not a whole GUID: %s", text.getData());
+    ZOR_LOG_WARN("Field guid is not a whole GUID: %s", zor_escapeLogText(text).getData());
     return FALSE;
   }
   return TRUE;

@@ -4,6 +4,7 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/os/dynamic_library.h"
+#include "zor_common/text/text_escaping.h"
 
 namespace zor {
 
@@ -38,7 +39,7 @@ GUID_t parsePluginGUID(const char* p_text) {
     return guid;
   }
   if (!isWholeGUIDText(p_text)) {
-    ZOR_LOG_WARN("Invalid plugin module GUID:%s. Using the zero GUID", p_text);
+    ZOR_LOG_WARN("Invalid plugin module GUID:%s. Using the zero GUID", zor_escapeLogText(p_text).getData());
     return guid;
   }
   guid.fromString(p_text);

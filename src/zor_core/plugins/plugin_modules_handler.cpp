@@ -9,6 +9,7 @@
 #include "zor_common/application/application_data.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/application/object_factory_slots_core.h"
+#include "zor_common/text/text_escaping.h"
 
 namespace zor {
 
@@ -33,7 +34,7 @@ bool_t PluginModulesHandlerLevel::loadFromDirectory(const String& p_directory) {
 
   List<FileDescription> files;
   if (!zor_getFilesListInDirectory(path, files, FALSE)) {
-    ZOR_LOG_WARN("Unable to get files in directory: %s", path.getData());
+    ZOR_LOG_WARN("Unable to get files in directory: %s", zor_escapeLogText(path).getData());
     return FALSE;
   }
   // In the system's directory order: nothing is sorted.
@@ -48,18 +49,19 @@ bool_t PluginModulesHandlerLevel::loadFromDirectory(const String& p_directory) {
 }
 
 void PluginModulesHandlerLevel::loadLibrary(const String& p_path) {
-  ZOR_LOG_INFO("Loading plugin module: %s", p_path.getData());
+  ZOR_LOG_INFO("Loading plugin module: %s", zor_escapeLogText(p_path).getData());
   // Every symbol is bound now: with lazy binding a plug-in that calls a function no library
   // defines would end the whole process at the call, unlogged; bound at once it is refused here.
   void* handle = zor_loadLibrary(p_path, FALSE, FALSE, FALSE, FALSE);
   if (handle == nullptr) {
-    ZOR_LOG_WARN("Unable to load library. Skip plugin module: %s", p_path.getData());
+    ZOR_LOG_WARN("Unable to load library. Skip plugin module: %s", zor_escapeLogText(p_path).getData());
     return;
   }
   RefPtr<IPluginModule> pluginModule = RefPtr<IPluginModule>::adopt(zor_createObject<IPluginModule>());
   ZOR_ASSERT(pluginModule != NULL);
   if (!pluginModule->initLibrary(handle)) {
-    ZOR_LOG_WARN("Unable to init plugin module from library. Skip plugin module: %s", p_path.getData());
+    ZOR_LOG_WARN("Unable to init plugin module from library. Skip plugin module: %s",
+                 zor_escapeLogText(p_path).getData());
     // The module never held the handle; nothing of the library ran, so it is closed again, once
     // the module is gone.
     pluginModule.reset();
@@ -101,7 +103,7 @@ void PluginModulesHandlerLevel::initializePluginModules(ApplicationData* p_appli
     if (!pluginModule->initialize(p_applicationData)) {
       String name;
       pluginModule->getName(name);
-      ZOR_LOG_WARN("Unable to initialize plugin module:%s. Remove from the list", name.getData());
+      ZOR_LOG_WARN("Unable to initialize plugin module:%s. Remove from the list", zor_escapeLogText(name).getData());
       refused.pushBack(*it);
     }
   }

@@ -7,6 +7,7 @@
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/serialization/record_fields.h"
 #include "zor_common/text/string.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_core/format_info/native_format_info.h"
 
 namespace zor {
@@ -58,7 +59,7 @@ bool_t DynamicResourceLevel::readSerialized_This(IDeserializer* p_deserializer) 
   if (text.getLength() != 0) {
     GUID_t guid = GUID_t();
     if (!RecordFields::parseText(text, guid)) {
-      ZOR_LOG_WARN("Field resourceGUID is not a whole GUID: %s", text.getData());
+      ZOR_LOG_WARN("Field resourceGUID is not a whole GUID: %s", zor_escapeLogText(text).getData());
       return FALSE;
     }
     m_resourceGUID = guid;

@@ -8,6 +8,7 @@
 #include "zor_common/serialization/deserializer_trust.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/application/object_factory_slots_core.h"
+#include "zor_common/text/text_escaping.h"
 
 namespace zor {
 
@@ -124,8 +125,8 @@ bool_t ResourcesCategoryLevel::readSerialized_This(IDeserializer* p_deserializer
     IResource* resource = zor_getResourceEntry(*it);
     // A document may hold anything: an object that is no resource has no place in a category.
     if (resource == nullptr) {
-      ZOR_LOG_WARN("Resources category:%s skips an object of class:%s that is not a resource", m_name.getData(),
-                   (*it)->getClassName().getData());
+      ZOR_LOG_WARN("Resources category:%s skips an object of class:%s that is not a resource",
+                   zor_escapeLogText(m_name).getData(), (*it)->getClassName().getData());
       continue;
     }
     insertByOwnGUID(resource);

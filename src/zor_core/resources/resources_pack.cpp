@@ -9,6 +9,7 @@
 #include "zor_common/serialization/deserializer_trust.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/application/object_factory_slots_core.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_core/resources/resources_category.h"
 
 namespace zor {
@@ -84,7 +85,7 @@ void addCopy(IResourcesCategory* p_category, const IResource* p_resource, const 
              List<IResource*>& p_copies, const char* p_function) {
   zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::DEBUG, p_function,
                "    Imported resource:%s {%s} doesn't exist in resources pack. Add it to resources pack",
-               p_resource->getName().getData(), p_keyText.getData());
+               zor_escapeLogText(p_resource->getName()).getData(), p_keyText.getData());
   IObject* copyObject = p_resource->clone();
   IResource* copy = zor_getResourceEntry(copyObject);
   if (copy == nullptr) {
@@ -279,7 +280,8 @@ void ResourcesPack::unfoldCollectedGUIDReferences(const HashMultiSet<String, GUI
       if (m_unfoldWalk.check(it->m_first, *guid)) {
         const String text = String::newFromGUID(*guid);
         ZOR_LOG_WARN("Resource:%s {%s} of category:%s refers back to itself; the cycle is cut",
-                     resource->getName().getData(), text.getData(), it->m_first.getData());
+                     zor_escapeLogText(resource->getName()).getData(), text.getData(),
+                     zor_escapeLogText(it->m_first).getData());
         continue;
       }
       HashMultiSet<String, GUID_t> references;
@@ -411,7 +413,7 @@ void ResourcesPack::importCategories(const IResourcesPack* p_source, HashMap<GUI
       (void)destination->insertCategory(dstCategory.get());
     }
     zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::DEBUG, p_function, "Imported resources category:%s",
-                 it->m_first.getData());
+                 zor_escapeLogText(it->m_first).getData());
     const IHashMapOfObjects<GUID_t>* sourceResources = sourceCategory->getResources();
     if (sourceResources == nullptr) {
       continue;
@@ -424,7 +426,7 @@ void ResourcesPack::importCategories(const IResourcesPack* p_source, HashMap<GUI
       if (dstCategory->getResource(FALSE, sourceResource->getGUID()) != nullptr) {
         zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::DEBUG, p_function,
                      "    Imported resource:%s {%s} already exists in resources pack. Nothing to do",
-                     sourceResource->getName().getData(), keyText.getData());
+                     zor_escapeLogText(sourceResource->getName()).getData(), keyText.getData());
         continue;
       }
       p_source->updateResourceContentDigest(sourceResource->getGUID());
@@ -448,8 +450,8 @@ void ResourcesPack::importCategories(const IResourcesPack* p_source, HashMap<GUI
         zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::DEBUG, p_function,
                      "    Imported resource:%s {%s} has the same content of existing resource:%s {%s}. Recycle the "
                      "existing resource",
-                     sourceResource->getName().getData(), sourceText.getData(), existing->getName().getData(),
-                     existingText.getData());
+                     zor_escapeLogText(sourceResource->getName()).getData(), sourceText.getData(),
+                     zor_escapeLogText(existing->getName()).getData(), existingText.getData());
         p_map.pushBack(sourceResource->getGUID(), existing->getGUID(), nullptr);
         recycled = TRUE;
       }

@@ -5,6 +5,7 @@
 #include "zor_common/containers/array.h"
 #include "zor_common/serialization/base64.h"
 #include "zor_common/serialization/record_fields.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_core/serialization/binary_writer.h"
 
 namespace zor {
@@ -122,7 +123,7 @@ bool_t RawSerializer::writeObjectHeader(const String& p_className, const String&
     GUID_t classGUID = GUID_t();
     if (p_classGUID.getLength() != 0 && !RecordFields::parseText(p_classGUID, classGUID)) {
       zor_printLog(ZOR_MODULE_NAME, FALSE, LogLevelEnum::WARN, p_function, "Class GUID text is not a whole GUID: %s",
-                   p_classGUID.getData());
+                   zor_escapeLogText(p_classGUID).getData());
       return FALSE;
     }
     level.m_header.m_classGUID = classGUID;

@@ -6,6 +6,7 @@
 #include "zor_common/base/log.h"
 #include "zor_common/serialization/base64.h"
 #include "zor_common/serialization/raw_type_enum.h"
+#include "zor_common/text/text_escaping.h"
 
 namespace zor {
 
@@ -142,7 +143,8 @@ bool_t ZbfDeserializer::readStructureEntry(uint32_t p_count) {
   }
   if (fieldCount > level.m_inputSize) {
     ZOR_LOG_WARN("Invalid structure table: structure %s declares %u fields in a document of %llu bytes",
-                 structure->m_name.getData(), fieldCount, static_cast<unsigned long long>(level.m_inputSize));
+                 zor_escapeLogText(structure->m_name).getData(), fieldCount,
+                 static_cast<unsigned long long>(level.m_inputSize));
     return FALSE;
   }
   // The fields are kept in reading order until their indices are known to be sound; until then
@@ -156,7 +158,7 @@ bool_t ZbfDeserializer::readStructureEntry(uint32_t p_count) {
     }
     if (length > MAX_TABLE_NAME_LENGTH) {
       ZOR_LOG_WARN("Invalid structure table: a field of structure %s has a name of %u characters",
-                   structure->m_name.getData(), length);
+                   zor_escapeLogText(structure->m_name).getData(), length);
       return FALSE;
     }
     uint32_t type = 0;
@@ -175,7 +177,8 @@ bool_t ZbfDeserializer::readStructureEntry(uint32_t p_count) {
     field->m_itemType = static_cast<uint8_t>(itemType);
     if (field->m_structureId > p_count) {
       ZOR_LOG_WARN("Invalid structure table: field %s of structure %s names the structure %u of %u",
-                   field->m_name.getData(), structure->m_name.getData(), field->m_structureId, p_count);
+                   zor_escapeLogText(field->m_name).getData(), zor_escapeLogText(structure->m_name).getData(),
+                   field->m_structureId, p_count);
       return FALSE;
     }
   }
@@ -190,7 +193,8 @@ bool_t ZbfDeserializer::readStructureEntry(uint32_t p_count) {
     ZbfStructureField* field = structure->m_fieldsByIndex[f];
     if (field->m_fieldIndex >= fieldCount || byIndex[field->m_fieldIndex] != nullptr) {
       ZOR_LOG_WARN("Invalid structure table: field %s of structure %s has the index %u, taken or beyond its %u fields",
-                   field->m_name.getData(), structure->m_name.getData(), field->m_fieldIndex, fieldCount);
+                   zor_escapeLogText(field->m_name).getData(), zor_escapeLogText(structure->m_name).getData(),
+                   field->m_fieldIndex, fieldCount);
       return FALSE;
     }
     byIndex[field->m_fieldIndex] = field;

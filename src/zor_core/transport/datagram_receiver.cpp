@@ -5,6 +5,7 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/memory/heap.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_core/transport/transport_features.h"
 
 namespace zor {
@@ -201,7 +202,7 @@ bool_t DatagramReceiver::refuse(DatagramChannel& p_channel, const char* p_field,
   const bool_t named = m_peerName.getLength() != 0 ? TRUE : FALSE;
   ZOR_LOG_WARN("Refused datagram of message %u in stream %u, field %s: %s%s (%" PRIu64 "); closing the connection%s%s",
                p_messageID, p_streamID, p_field, p_reason, p_qualifier, p_value, named ? " to " : "",
-               named ? m_peerName.getData() : "");
+               zor_escapeLogText(named ? m_peerName.getData() : "").getData());
   releaseAll();
   // A refused peer is not received from again: the pages its messages left for the next ones go
   // now, not with the transport (messages still held give theirs back to the former spares).

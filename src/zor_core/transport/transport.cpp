@@ -8,6 +8,7 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/reflection/class_guids_core.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/transport/network_socket.h"
 
 namespace zor {
@@ -156,8 +157,9 @@ TransportLimits TransportLevel::getReceiveLimits() const {
 void TransportLevel::admitPeer() {
   ZOR_ASSERT_SEQUENCE(m_receiveSequence);
   if (!m_peerAdmitted) {
-    ZOR_LOG_DEBUG("Peer %s admitted: its messages are held to the transport's own limits",
-                  m_peerName.getLength() != 0 ? m_peerName.getData() : "of the connection");
+    ZOR_LOG_DEBUG(
+        "Peer %s admitted: its messages are held to the transport's own limits",
+        zor_escapeLogText(m_peerName.getLength() != 0 ? m_peerName.getData() : "of the connection").getData());
   }
   m_peerAdmitted = TRUE;
   limitSocketToPeer();

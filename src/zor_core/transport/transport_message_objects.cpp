@@ -14,6 +14,7 @@
 #include "zor_common/runtime/interface_class_guid.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/serialization/deserializer_trust.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/transport/tcp_socket.h"
 #include "zor_core/transport/transport.h"
 
@@ -162,7 +163,7 @@ IObject* TransportLevel::receiveMessageObject(ITransport* p_owner, DataMessage*&
   GUID_t refusedGUID = GUID_t();
   if (zor_getDeserializerRefusedClass(deserializer, refusedGUID)) {
     ZOR_LOG_WARN("Refused an object of class GUID %s from connection %s: the class is not allowed there",
-                 String::newFromGUID(refusedGUID).getData(), describeConnection(m_socket).getData());
+                 String::newFromGUID(refusedGUID).getData(), zor_escapeLogText(describeConnection(m_socket)).getData());
   }
   if (!read) {
     ZOR_LOG_WARN("The object cannot be deserialized from message: bad data format");

@@ -2,6 +2,7 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/parsing/token_type_enum.h"
+#include "zor_common/text/text_escaping.h"
 
 namespace zor {
 
@@ -464,7 +465,7 @@ ASTNode* ProgramTextParserSteps::parseLine(IProgramTextParser* p_parser, Program
       }
       if (state == ZOR_SYNTAX_RULE_STATE_ERROR) {
         if (errorText != nullptr) {
-          ZOR_LOG_INFO("error: %s", errorText->getData());
+          ZOR_LOG_INFO("error: %s", zor_escapeLogText(errorText->getData()).getData());
           delete errorText;
         }
         p_exitReason = ZOR_PARSER_EXIT_REASON_RULE_ERROR;

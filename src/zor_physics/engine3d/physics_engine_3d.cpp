@@ -10,6 +10,7 @@
 #include "zor_common/project/scene_3d_reserved.h"
 #include "zor_common/reflection/class_guids_project.h"
 #include "zor_common/reflection/variable_type_enum.h"
+#include "zor_common/text/text_escaping.h"
 
 namespace zor {
 
@@ -66,9 +67,10 @@ bool_t zor_isRigidBody3DFinite(IElement3D<T>* p_element, const IRigidBody3DAttri
       finite3(p_body->getAngularSpeed()) && std::isfinite(p_body->getMass())) {
     return TRUE;
   }
-  ZOR_LOG_WARN("Rigid body of element %s has a position, speed or mass that is not a finite number. Left out of "
-               "this frame.",
-               p_element->getName().getData());
+  ZOR_LOG_WARN(
+      "Rigid body of element %s has a position, speed or mass that is not a finite number. Left out of "
+      "this frame.",
+      zor_escapeLogText(p_element->getName()).getData());
   return FALSE;
 }
 
@@ -197,7 +199,7 @@ void PhysicsEngine3D::updateSceneMovements(IScene3D<T>* p_scene) {
     // taken: the body stays as it was.
     if (!finite3(position) || !finite3(nextSpeed) || !finite3(rotation) || !finite3(nextAngular)) {
       ZOR_LOG_WARN("Rigid body of element %s would leave the finite numbers. Left out of this frame.",
-                   p_element->getName().getData());
+                   zor_escapeLogText(p_element->getName()).getData());
       return;
     }
     transform.position = position;

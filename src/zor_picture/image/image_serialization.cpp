@@ -15,6 +15,7 @@
 #include "zor_common/runtime/import_export_registry.h"
 #include "zor_common/runtime/interface_class_guid.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_core/format_info/native_format_info.h"
 #include "zor_picture/image/image.h"
 #include "zor_picture/image/image_size_limit.h"
@@ -197,7 +198,8 @@ bool_t writeCompressed(ISerializer* p_serializer, const ImagePart& p_part, const
     const size_t compressedSize = zor_compressData(p_info->getFormatName(), p_data, static_cast<size_t>(p_size),
                                                    compressed, TRUE);
     if (compressedSize == 0) {
-      ZOR_LOG_WARN("Unable to compress %s image data with %s", p_part.m_name, p_info->getFormatName().getData());
+      ZOR_LOG_WARN("Unable to compress %s image data with %s", p_part.m_name,
+                   zor_escapeLogText(p_info->getFormatName()).getData());
       return FALSE;
     }
     compressed.resize(compressedSize);
@@ -213,7 +215,7 @@ bool_t writeNative(ISerializer* p_serializer, const ImagePart& p_part, IImage* p
       Array<uint8_t> encoded;
       if (!zor_exportToData(ZOR_IMAGE_CLASS_GUID, p_image, encoded, format, p_info)) {
         ZOR_LOG_WARN("Unable to serialize %s image to native file data with file format: %s", p_part.m_name,
-                     format.getData());
+                     zor_escapeLogText(format).getData());
         return FALSE;
       }
       return writeBytes(p_serializer, p_part, encoded, zor_getBytesPerTextLine(encoded.getSize()));
@@ -221,7 +223,7 @@ bool_t writeNative(ISerializer* p_serializer, const ImagePart& p_part, IImage* p
     case NativeFormatAccessTypeEnum::ZOR_NATIVE_FORMAT_ACCESS_ORIGINAL_FILE:
       if (p_info->getOriginalFile().getSize() == 0) {
         ZOR_LOG_WARN("Unable to serialize %s image with file format: %s. Original file data is null", p_part.m_name,
-                     format.getData());
+                     zor_escapeLogText(format).getData());
       }
       return writeEmptyBytes(p_serializer, p_part);
     case NativeFormatAccessTypeEnum::ZOR_NATIVE_FORMAT_ACCESS_FILE_PATH:
@@ -229,7 +231,7 @@ bool_t writeNative(ISerializer* p_serializer, const ImagePart& p_part, IImage* p
         const String path = resolvePath(p_info->getFilePath(), p_serializer->getWorkingDirectory());
         if (!zor_exportToFile(ZOR_IMAGE_CLASS_GUID, p_image, path, format, p_info)) {
           ZOR_LOG_WARN("Unable to serialize %s image data to physical file %s with format: %s", p_part.m_name,
-                       path.getData(), format.getData());
+                       zor_escapeLogText(path).getData(), zor_escapeLogText(format).getData());
           return FALSE;
         }
       }
@@ -359,7 +361,7 @@ IImage* importNative(IDeserializer* p_deserializer, const ImagePart& p_part, INa
                                     p_info->getOriginalFile(), format, p_info);
       if (imported == nullptr) {
         ZOR_LOG_WARN("Unable to deserialize %s image from original file data with format: %s", p_part.m_name,
-                     format.getData());
+                     zor_escapeLogText(format).getData());
       }
       break;
     case NativeFormatAccessTypeEnum::ZOR_NATIVE_FORMAT_ACCESS_FILE_PATH: {
@@ -372,7 +374,7 @@ IImage* importNative(IDeserializer* p_deserializer, const ImagePart& p_part, INa
       }
       if (imported == nullptr) {
         ZOR_LOG_WARN("Unable to deserialize %s image from physical file %s with format: %s", p_part.m_name,
-                     path.getData(), format.getData());
+                     zor_escapeLogText(path).getData(), zor_escapeLogText(format).getData());
       }
       break;
     }
@@ -380,7 +382,7 @@ IImage* importNative(IDeserializer* p_deserializer, const ImagePart& p_part, INa
       imported = zor_importFromData(ZOR_IMAGE_CLASS_GUID, VariableTypeEnum::ZOR_VARIABLE_NONE, *p_data, format, p_info);
       if (imported == nullptr) {
         ZOR_LOG_WARN("Unable to deserialize %s image from native file data with format: %s", p_part.m_name,
-                     format.getData());
+                     zor_escapeLogText(format).getData());
       }
       break;
     default:
@@ -427,11 +429,12 @@ bool_t isWithinDecompressBound(const ImagePart& p_part, const ICompressionInfo* 
   if (p_compression->getDecompressSize() <= bound) {
     return TRUE;
   }
-  ZOR_LOG_WARN("Unable to deserialize %s image: a decompress size of %llu bytes, %llu bytes of %s data hold at "
-               "most %llu",
-               p_part.m_name, static_cast<unsigned long long>(p_compression->getDecompressSize()),
-               static_cast<unsigned long long>(p_compressedSize), p_compression->getFormatName().getData(),
-               static_cast<unsigned long long>(bound));
+  ZOR_LOG_WARN(
+      "Unable to deserialize %s image: a decompress size of %llu bytes, %llu bytes of %s data hold at "
+      "most %llu",
+      p_part.m_name, static_cast<unsigned long long>(p_compression->getDecompressSize()),
+      static_cast<unsigned long long>(p_compressedSize), zor_escapeLogText(p_compression->getFormatName()).getData(),
+      static_cast<unsigned long long>(bound));
   return FALSE;
 }
 
@@ -472,7 +475,8 @@ bool_t readPackedColor(IDeserializer* p_deserializer, ImageLevel& p_level, const
     }
     if (packedSize != 0 && zor_decompressData(compression->getFormatName(), stored.getData(), stored.getSize(),
                                               decompressed.getData(), decompressed.getSize()) != packedSize) {
-      ZOR_LOG_WARN("Unable to decompress image data with %s", compression->getFormatName().getData());
+      ZOR_LOG_WARN("Unable to decompress image data with %s",
+                   zor_escapeLogText(compression->getFormatName()).getData());
       return FALSE;
     }
     packed = &decompressed;
@@ -556,7 +560,8 @@ bool_t readCompressedAlpha(ImageLevel& p_level, ICompressionInfo* p_compression,
                 zor_decompressData(p_compression->getFormatName(), p_stored.getData(), p_stored.getSize(),
                                    alphaImage->getData(), static_cast<size_t>(size)) == size;
   if (!read) {
-    ZOR_LOG_WARN("Unable to decompress alpha image data with %s", p_compression->getFormatName().getData());
+    ZOR_LOG_WARN("Unable to decompress alpha image data with %s",
+                 zor_escapeLogText(p_compression->getFormatName()).getData());
   } else {
     read = setAlpha(p_level, alphaImage);
   }

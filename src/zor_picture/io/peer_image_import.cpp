@@ -5,6 +5,7 @@
 #include "zor_common/base/log.h"
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/runtime/import_export_registry.h"
+#include "zor_common/text/text_escaping.h"
 
 namespace zor_peer_image_import {
 
@@ -34,8 +35,8 @@ bool isListed(const zor::String& p_format, const zor::String& p_list) {
 zor::IObject* zor_importPeerImageFromData(const zor::Array<unsigned char>& p_data, const zor::String& p_format,
                                           const zor::String& p_acceptedFormats) {
   if (!zor_peer_image_import::isListed(p_format, p_acceptedFormats)) {
-    ZOR_LOG_WARN("Unable to load image in format:%s, the accepted formats are:%s", p_format.getData(),
-                 p_acceptedFormats.getData());
+    ZOR_LOG_WARN("Unable to load image in format:%s, the accepted formats are:%s",
+                 zor_escapeLogText(p_format).getData(), p_acceptedFormats.getData());
     return nullptr;
   }
   return zor_importFromData(ZOR_IMAGE_CLASS_GUID, zor::VariableTypeEnum::ZOR_VARIABLE_OBJECT_REFERENCE, p_data,

@@ -10,6 +10,7 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/stream/i_input_stream_file.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_picture/io/decoded_image.h"
 #include "zor_picture/io/image_bytes_checks.h"
 #include "zor_picture/io/image_libraries.h"
@@ -45,7 +46,7 @@ struct QoiSource {
     if (m_fileName == nullptr) {
       ZOR_LOG_WARN("Unable to load image from data");
     } else {
-      ZOR_LOG_WARN("Unable to load image from file:%s", m_fileName->getData());
+      ZOR_LOG_WARN("Unable to load image from file:%s", zor_escapeLogText(m_fileName->getData()).getData());
     }
   }
 };
@@ -61,7 +62,8 @@ bool_t readQoiHeader(const QoiSource& p_source, const unsigned char* p_bytes, si
     if (p_source.m_fileName == nullptr) {
       ZOR_LOG_WARN("Unable to load image (format:qoi) from data: the bytes are not in that format");
     } else {
-      ZOR_LOG_WARN("Unable to load image from file:%s: the bytes are not in qoi format", p_source.m_fileName->getData());
+      ZOR_LOG_WARN("Unable to load image from file:%s: the bytes are not in qoi format",
+                   zor_escapeLogText(p_source.m_fileName->getData()).getData());
     }
     return FALSE;
   }
@@ -77,7 +79,7 @@ bool_t readQoiHeader(const QoiSource& p_source, const unsigned char* p_bytes, si
       ZOR_LOG_WARN("Unable to load unsupported number of channels:%d from data", p_header.m_channels);
     } else {
       ZOR_LOG_WARN("Unable to load unsupported number of channels:%d from file:%s", p_header.m_channels,
-                   p_source.m_fileName->getData());
+                   zor_escapeLogText(p_source.m_fileName->getData()).getData());
     }
     return FALSE;
   }
@@ -87,8 +89,8 @@ bool_t readQoiHeader(const QoiSource& p_source, const unsigned char* p_bytes, si
                    p_header.m_height, ZOR_MAX_DECODED_IMAGE_SIDE, ZOR_MAX_DECODED_IMAGE_SIDE);
     } else {
       ZOR_LOG_WARN("Unable to load image from file:%s: %ux%u pixels exceed the limit of %ux%u",
-                   p_source.m_fileName->getData(), p_header.m_width, p_header.m_height, ZOR_MAX_DECODED_IMAGE_SIDE,
-                   ZOR_MAX_DECODED_IMAGE_SIDE);
+                   zor_escapeLogText(p_source.m_fileName->getData()).getData(), p_header.m_width, p_header.m_height,
+                   ZOR_MAX_DECODED_IMAGE_SIDE, ZOR_MAX_DECODED_IMAGE_SIDE);
     }
     return FALSE;
   }
@@ -107,8 +109,8 @@ void logSizeMismatch(const QoiSource& p_source, uint64_t p_size, const QoiHeader
                  static_cast<unsigned long long>(p_size), p_header.m_width, p_header.m_height);
   } else {
     ZOR_LOG_WARN("Unable to load image from file:%s: %llu bytes cannot hold a %ux%u qoi image",
-                 p_source.m_fileName->getData(), static_cast<unsigned long long>(p_size), p_header.m_width,
-                 p_header.m_height);
+                 zor_escapeLogText(p_source.m_fileName->getData()).getData(), static_cast<unsigned long long>(p_size),
+                 p_header.m_width, p_header.m_height);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "zor_common/memory/heap.h"
 #include "zor_common/picture/pixel_format_descriptor.h"
 #include "zor_common/picture/i_image.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_picture/io/image_libraries.h"
 #include "zor_picture/io/image_savers.h"
 #include "zor_picture/io/qoi_encode_into.h"
@@ -65,7 +66,8 @@ void logPreparationFailure(const String* p_fileName) {
   if (p_fileName == nullptr) {
     ZOR_LOG_WARN("Unable to prepare image for saving into data");
   } else {
-    ZOR_LOG_WARN("Unable to prepare image for saving into file: %s", p_fileName->getData());
+    ZOR_LOG_WARN("Unable to prepare image for saving into file: %s",
+                 zor_escapeLogText(p_fileName->getData()).getData());
   }
 }
 
@@ -78,15 +80,16 @@ bool_t prepareQoiSource(IObject* p_image, const String& p_format, const String* 
     if (p_fileName == nullptr) {
       ZOR_LOG_WARN("Unable to save NULL image to data");
     } else {
-      ZOR_LOG_WARN("Unable to save NULL image to file: %s", fileName);
+      ZOR_LOG_WARN("Unable to save NULL image to file: %s", zor_escapeLogText(fileName).getData());
     }
     return FALSE;
   }
   if (!(p_format == "qoi")) {
     if (p_fileName == nullptr) {
-      ZOR_LOG_WARN("Unable to save image to data in unsupported %s format", p_format.getData());
+      ZOR_LOG_WARN("Unable to save image to data in unsupported %s format", zor_escapeLogText(p_format).getData());
     } else {
-      ZOR_LOG_WARN("Unable to save image to file: %s in unsupported %s format", fileName, p_format.getData());
+      ZOR_LOG_WARN("Unable to save image to file: %s in unsupported %s format", zor_escapeLogText(fileName).getData(),
+                   zor_escapeLogText(p_format).getData());
     }
     return FALSE;
   }
@@ -96,8 +99,8 @@ bool_t prepareQoiSource(IObject* p_image, const String& p_format, const String* 
     if (p_fileName == nullptr) {
       ZOR_LOG_WARN("Unable to save image to data with unsupported pixel format: %d", static_cast<int>(format));
     } else {
-      ZOR_LOG_WARN("Unable to save image to file: %s with unsupported pixel format: %d", fileName,
-                   static_cast<int>(format));
+      ZOR_LOG_WARN("Unable to save image to file: %s with unsupported pixel format: %d",
+                   zor_escapeLogText(fileName).getData(), static_cast<int>(format));
     }
     return FALSE;
   }
@@ -209,9 +212,9 @@ bool_t qoiSaveImageToFile(IObject* p_image, const String& p_fileName, const Stri
   const int written = source.m_pixels != nullptr ? qoi_write(p_fileName.getData(), source.m_pixels, &description) : 0;
   if (written <= 0) {
     if (source.m_copy == nullptr && source.m_swapped == nullptr) {
-      ZOR_LOG_WARN("Unable to save image to file: %s in qoi format", p_fileName.getData());
+      ZOR_LOG_WARN("Unable to save image to file: %s in qoi format", zor_escapeLogText(p_fileName).getData());
     } else {
-      ZOR_LOG_WARN("Unable to save image: %s in qoi format", p_fileName.getData());
+      ZOR_LOG_WARN("Unable to save image: %s in qoi format", zor_escapeLogText(p_fileName).getData());
     }
     return FALSE;
   }

@@ -8,6 +8,7 @@
 #include "zor_common/base/log.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/text/string.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_picture/io/decoded_image.h"
 #include "zor_picture/io/image_bytes_checks.h"
 #include "zor_picture/io/image_libraries.h"
@@ -77,24 +78,27 @@ IObject* decodeGuarded(const unsigned char* p_bytes, size_t p_size, const String
   size_t size = p_size;
   const char* prefix = p_source.m_prefix.getData();
   if (p_format != nullptr && !zor_hasImageFormatSignature(*p_format, bytes, size)) {
-    ZOR_LOG_WARN("Unable to load image %s: the bytes are not in that format", prefix);
+    ZOR_LOG_WARN("Unable to load image %s: the bytes are not in that format", zor_escapeLogText(prefix).getData());
     return nullptr;
   }
   // "???" and files let any bytes through, PNM among them.
   if (!zor_hasPnmNumbersInRange(bytes, size)) {
-    ZOR_LOG_WARN("Unable to load image %s: a pnm header number is out of range", prefix);
+    ZOR_LOG_WARN("Unable to load image %s: a pnm header number is out of range", zor_escapeLogText(prefix).getData());
     return nullptr;
   }
   if (!zor_hasJpegHuffmanTablesInRange(bytes, size)) {
-    ZOR_LOG_WARN("Unable to load image %s: a jpeg Huffman table has more than 256 codes", prefix);
+    ZOR_LOG_WARN("Unable to load image %s: a jpeg Huffman table has more than 256 codes",
+                 zor_escapeLogText(prefix).getData());
     return nullptr;
   }
   if (!zor_hasPngChunksWithinBytes(bytes, size)) {
-    ZOR_LOG_WARN("Unable to load image %s: a png chunk runs past the end of the bytes", prefix);
+    ZOR_LOG_WARN("Unable to load image %s: a png chunk runs past the end of the bytes",
+                 zor_escapeLogText(prefix).getData());
     return nullptr;
   }
   if (!zor_hasOnlyKnownCriticalPngChunks(bytes, size)) {
-    ZOR_LOG_WARN("Unable to load image %s: a png chunk is of a critical type the decoder does not know", prefix);
+    ZOR_LOG_WARN("Unable to load image %s: a png chunk is of a critical type the decoder does not know",
+                 zor_escapeLogText(prefix).getData());
     return nullptr;
   }
   Array<unsigned char> withoutEmptyIdat;
@@ -103,7 +107,8 @@ IObject* decodeGuarded(const unsigned char* p_bytes, size_t p_size, const String
     size = withoutEmptyIdat.getSize();
   }
   if (size > static_cast<size_t>(INT_MAX)) {
-    ZOR_LOG_WARN("Unable to load image %s of %zu bytes: more than the decoder reads", prefix, size);
+    ZOR_LOG_WARN("Unable to load image %s of %zu bytes: more than the decoder reads",
+                 zor_escapeLogText(prefix).getData(), size);
     return nullptr;
   }
   const int length = static_cast<int>(size);
@@ -111,7 +116,7 @@ IObject* decodeGuarded(const unsigned char* p_bytes, size_t p_size, const String
   int height = 0;
   int channels = 0;
   if (stbi_info_from_memory(bytes, length, &width, &height, &channels) == 0) {
-    ZOR_LOG_WARN("Unable to load image %s with error:%s", prefix, stbi_failure_reason());
+    ZOR_LOG_WARN("Unable to load image %s with error:%s", zor_escapeLogText(prefix).getData(), stbi_failure_reason());
     return nullptr;
   }
   // The library's size query gives a BMP stored top-down its negative height; its decode turns
@@ -120,25 +125,26 @@ IObject* decodeGuarded(const unsigned char* p_bytes, size_t p_size, const String
     height = -height;
   }
   if (width == 0 || height == 0) {
-    ZOR_LOG_WARN("Unable to load image %s: a side of its %dx%d pixels is 0", prefix, width, height);
+    ZOR_LOG_WARN("Unable to load image %s: a side of its %dx%d pixels is 0", zor_escapeLogText(prefix).getData(), width,
+                 height);
     return nullptr;
   }
   if (!zor_isDecodedImageSizeAllowed(static_cast<uint64_t>(width), static_cast<uint64_t>(height))) {
-    ZOR_LOG_WARN("Unable to load image %s: %dx%d pixels exceed the limit of %ux%u", prefix, width, height,
-                 ZOR_MAX_DECODED_IMAGE_SIDE, ZOR_MAX_DECODED_IMAGE_SIDE);
+    ZOR_LOG_WARN("Unable to load image %s: %dx%d pixels exceed the limit of %ux%u", zor_escapeLogText(prefix).getData(),
+                 width, height, ZOR_MAX_DECODED_IMAGE_SIDE, ZOR_MAX_DECODED_IMAGE_SIDE);
     return nullptr;
   }
   StatedPicture stated;
   if (!zor_hasBytesForStatedPicture(bytes, size, stated)) {
-    ZOR_LOG_WARN("Unable to load image %s: %zu bytes cannot hold a %llux%llu %s image", prefix, size,
-                 static_cast<unsigned long long>(stated.m_width), static_cast<unsigned long long>(stated.m_height),
-                 stated.m_format);
+    ZOR_LOG_WARN("Unable to load image %s: %zu bytes cannot hold a %llux%llu %s image",
+                 zor_escapeLogText(prefix).getData(), size, static_cast<unsigned long long>(stated.m_width),
+                 static_cast<unsigned long long>(stated.m_height), stated.m_format);
     return nullptr;
   }
   uint32_t paletteEntries = 0;
   if (!hasPaletteIndicesInRange(bytes, size, paletteEntries)) {
-    ZOR_LOG_WARN("Unable to load image %s: a png palette index is past the palette's %u entries", prefix,
-                 paletteEntries);
+    ZOR_LOG_WARN("Unable to load image %s: a png palette index is past the palette's %u entries",
+                 zor_escapeLogText(prefix).getData(), paletteEntries);
     return nullptr;
   }
   unsigned char* target = nullptr;
@@ -156,11 +162,12 @@ IObject* decodeGuarded(const unsigned char* p_bytes, size_t p_size, const String
     p_into->m_cache->setTarget(nullptr, 0);
   }
   if (pixels == nullptr) {
-    ZOR_LOG_WARN("Unable to load image %s with error:%s", prefix, stbi_failure_reason());
+    ZOR_LOG_WARN("Unable to load image %s with error:%s", zor_escapeLogText(prefix).getData(), stbi_failure_reason());
     return nullptr;
   }
   if (channels < 1 || channels > 4) {
-    ZOR_LOG_WARN("Unable to load unsupported number of channels:%d %s", channels, p_source.m_origin.getData());
+    ZOR_LOG_WARN("Unable to load unsupported number of channels:%d %s", channels,
+                 zor_escapeLogText(p_source.m_origin).getData());
     stbi_image_free(pixels);
     return nullptr;
   }
@@ -235,7 +242,7 @@ IObject* stbLoadImageFromFile(VariableTypeEnum, const String& p_fileName, const 
   Array<unsigned char> bytes;
   const char* error = nullptr;
   if (!readWholeFile(p_fileName, bytes, error)) {
-    ZOR_LOG_WARN("Unable to load image from file:%s with error:%s", p_fileName.getData(), error);
+    ZOR_LOG_WARN("Unable to load image from file:%s with error:%s", zor_escapeLogText(p_fileName).getData(), error);
     return nullptr;
   }
   LoadSource source;

@@ -14,6 +14,7 @@
 #include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/stream/i_output_stream_memory.h"
 #include "zor_common/picture/i_image.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_picture/io/image_libraries.h"
 #include "zor_picture/io/jpeg_encode_into.h"
 #include "zor_picture/io/image_savers.h"
@@ -172,12 +173,15 @@ bool_t writeStb(StbDestination& p_destination, StbFormat p_format, uint32_t p_wi
 
 void logWriteFailure(const StbDestination& p_destination, const String& p_format, bool_t p_direct) {
   if (p_destination.isData()) {
-    ZOR_LOG_WARN("Unable to save image to data in %s format", p_format.getData());
+    ZOR_LOG_WARN("Unable to save image to data in %s format", zor_escapeLogText(p_format).getData());
   } else if (p_direct) {
-    ZOR_LOG_WARN("Unable to save image to file: %s in %s format", p_destination.m_fileName->getData(),
-                 p_format.getData());
+    ZOR_LOG_WARN("Unable to save image to file: %s in %s format",
+                 zor_escapeLogText(p_destination.m_fileName->getData()).getData(),
+                 zor_escapeLogText(p_format).getData());
   } else {
-    ZOR_LOG_WARN("Unable to save image: %s in %s format", p_destination.m_fileName->getData(), p_format.getData());
+    ZOR_LOG_WARN("Unable to save image: %s in %s format",
+                 zor_escapeLogText(p_destination.m_fileName->getData()).getData(),
+                 zor_escapeLogText(p_format).getData());
   }
 }
 
@@ -206,7 +210,8 @@ bool_t saveStb(const IImage* p_image, StbDestination& p_destination, const Strin
     if (p_destination.isData()) {
       ZOR_LOG_WARN("Unable to prepare image for saving into data");
     } else {
-      ZOR_LOG_WARN("Unable to prepare image for saving into file: %s", p_destination.m_fileName->getData());
+      ZOR_LOG_WARN("Unable to prepare image for saving into file: %s",
+                   zor_escapeLogText(p_destination.m_fileName->getData()).getData());
     }
     return FALSE;
   }
@@ -235,7 +240,7 @@ bool_t stbSaveImageToData(IObject* p_image, Array<unsigned char>& p_data, const 
   }
   const StbFormat stbFormat = findStbFormat(p_format);
   if (stbFormat == StbFormat::NONE) {
-    ZOR_LOG_WARN("Unable to save image to data in unsupported %s format", p_format.getData());
+    ZOR_LOG_WARN("Unable to save image to data in unsupported %s format", zor_escapeLogText(p_format).getData());
     return FALSE;
   }
   PixelFormatDescriptor descriptor;
@@ -249,7 +254,7 @@ bool_t stbSaveImageToData(IObject* p_image, Array<unsigned char>& p_data, const 
   destination.m_stream = outputMemory;
   bool_t saved = FALSE;
   if (!outputMemory->open(&p_data)) {
-    ZOR_LOG_WARN("Unable to save image to data in %s format", p_format.getData());
+    ZOR_LOG_WARN("Unable to save image to data in %s format", zor_escapeLogText(p_format).getData());
   } else {
     saved = saveStb(image, destination, p_format, stbFormat, descriptor, p_formatInfo);
   }
@@ -284,19 +289,19 @@ bool_t stbSaveImageToFile(IObject* p_image, const String& p_fileName, const Stri
                           const IDataFormatInfo* p_formatInfo) {
   const IImage* image = p_image != nullptr ? dynamic_cast<const IImage*>(p_image) : nullptr;
   if (image == nullptr) {
-    ZOR_LOG_WARN("Unable to save NULL image to file: %s", p_fileName.getData());
+    ZOR_LOG_WARN("Unable to save NULL image to file: %s", zor_escapeLogText(p_fileName).getData());
     return FALSE;
   }
   const StbFormat stbFormat = findStbFormat(p_format);
   if (stbFormat == StbFormat::NONE) {
-    ZOR_LOG_WARN("Unable to save image to file: %s in unsupported %s format", p_fileName.getData(),
-                 p_format.getData());
+    ZOR_LOG_WARN("Unable to save image to file: %s in unsupported %s format", zor_escapeLogText(p_fileName).getData(),
+                 zor_escapeLogText(p_format).getData());
     return FALSE;
   }
   PixelFormatDescriptor descriptor;
   if (!zor_getPixelFormatDescriptor(image->getFormat(), descriptor)) {
-    ZOR_LOG_WARN("Unable to save image to file: %s with unsupported pixel format: %d", p_fileName.getData(),
-                 static_cast<int>(image->getFormat()));
+    ZOR_LOG_WARN("Unable to save image to file: %s with unsupported pixel format: %d",
+                 zor_escapeLogText(p_fileName).getData(), static_cast<int>(image->getFormat()));
     return FALSE;
   }
   StbDestination destination;

@@ -1,5 +1,7 @@
 #include "zor_project/animation/animation.h"
 
+#include "zor_common/text/text_escaping.h"
+
 namespace zor {
 
 const String& AnimationActionsEntry::key() {
@@ -41,7 +43,7 @@ IHashMapOfObjects<String>* AnimationActionsEntry::fileByName(IListOfObjects* p_l
     }
     const String& name = p_nameOf(*it);
     if (!actions->pushBack(name, *it, nullptr)) {
-      ZOR_LOG_WARN("Animation action %s is stored twice, the later one is dropped", name.getData());
+      ZOR_LOG_WARN("Animation action %s is stored twice, the later one is dropped", zor_escapeLogText(name).getData());
     }
   }
   return actions;

@@ -16,6 +16,7 @@
 #include "zor_common/serialization/object_entries.h"
 #include "zor_common/serialization/record_fields.h"
 #include "zor_common/text/string.h"
+#include "zor_common/text/text_escaping.h"
 
 namespace zor {
 
@@ -101,7 +102,7 @@ struct VariableItems {
       }
       if (typeName != p_names.m_type) {
         ZOR_LOG_WARN("Item %u of %s holds type %s, not %s: read refused", i, p_names.m_key.getData(),
-                     typeName.getData(), p_names.m_type.getData());
+                     zor_escapeLogText(typeName).getData(), p_names.m_type.getData());
         tli->endReadSingleVariableItem();
         succeeded = FALSE;
         break;

@@ -3,6 +3,7 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/serialization/record_fields.h"
+#include "zor_common/text/text_escaping.h"
 
 namespace zor {
 
@@ -86,7 +87,7 @@ bool_t ValueKindFields::beginReadValue(IDeserializer* p_deserializer, const Stri
   }
   if (!p_anyType && typeName != p_typeName && typeName != p_otherTypeName) {
     ZOR_LOG_WARN("Entry %s holds a %s where the element keeps a %s, read refused", p_key.getData(),
-                 typeName.getData(), p_typeName.getData());
+                 zor_escapeLogText(typeName).getData(), p_typeName.getData());
     p_deserializer->endReadSingleVariable();
     return FALSE;
   }

@@ -10,6 +10,7 @@
 #include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/reflection/variable_type_enum.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_project/views/view_aspect_fields.h"
 #include "zor_project/views/view_item.h"
 
@@ -404,8 +405,8 @@ namespace {
 template <typename T>
 bool_t childrenWithinDepth(IViewItem<T>* p_item, uint32_t p_depth) {
   if (p_depth + 1 >= ContainerViewSteps::MAX_TREE_DEPTH) {
-    ZOR_LOG_WARN("View item %s is %u levels down: its children are not unfolded", p_item->getName().getData(),
-                 static_cast<unsigned int>(p_depth));
+    ZOR_LOG_WARN("View item %s is %u levels down: its children are not unfolded",
+                 zor_escapeLogText(p_item->getName()).getData(), static_cast<unsigned int>(p_depth));
     return FALSE;
   }
   return TRUE;

@@ -13,6 +13,7 @@
 #include "zor_common/reflection/class_guids_sample.h"
 #include "zor_common/remote/i_audio_remote_messages.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/zor_threading/mutex_guard.h"
 #include "zor_core/transport/data_message.h"
 #include "zor_remote/channels/remote_channel_objects.h"
@@ -156,12 +157,13 @@ bool_t ClientAudioRemoteChannel::stop() {
 IAudioDecoder* ClientAudioRemoteChannel::findAudioDecoder(const String& p_codecName) const {
   const ClientAudioRemoteChannelLevel& level = getLevel();
   if (level.m_audioDecoders == nullptr) {
-    ZOR_LOG_WARN("Unable to get audio encoder for codec:%s. No available decoders", p_codecName.getData());
+    ZOR_LOG_WARN("Unable to get audio encoder for codec:%s. No available decoders",
+                 zor_escapeLogText(p_codecName).getData());
     return nullptr;
   }
   auto it = level.m_audioDecoders->findConst(p_codecName);
   if (it == level.m_audioDecoders->endConst()) {
-    ZOR_LOG_WARN("Unable to get audio encoder for codec:%s", p_codecName.getData());
+    ZOR_LOG_WARN("Unable to get audio encoder for codec:%s", zor_escapeLogText(p_codecName).getData());
     return nullptr;
   }
   return decoderAt(it->m_second);
@@ -224,7 +226,8 @@ void ClientAudioRemoteChannel::selectAudioDecoders(IRemoteMessage* p_message) {
                  description.getData(), bestInfo.m_codecName.getData(), truthText(bestInfo.m_variableQuality),
                  truthText(bestInfo.m_lossless), truthText(bestInfo.m_splittedChannels));
     if (!best->initialize(bestInfo)) {
-      ZOR_LOG_WARN("Unable to initialize audio decoder for codec:%s", proposal.m_codecName.getData());
+      ZOR_LOG_WARN("Unable to initialize audio decoder for codec:%s",
+                   zor_escapeLogText(proposal.m_codecName).getData());
       continue;
     }
     MutexGuard guard(level.m_mutex);
@@ -366,7 +369,7 @@ void ClientAudioRemoteChannel::handleStreamStart(IRemoteMessage* p_message) {
   const AudioQualityTypeEnum qualityType = request->getQualityType();
   const char* quality = zor_getAudioQualityTypeString(qualityType);
   ZOR_LOG_DEBUG("Received audio stream start message for stream:%u (codec:%s, source:%u, quality type:%s)",
-                audioStreamID, codecName.getData(), request->getSourceIndex(), quality);
+                audioStreamID, zor_escapeLogText(codecName).getData(), request->getSourceIndex(), quality);
   uint8_t status = ZOR_AUDIO_STREAM_REFUSED;
   // The decoder is held by a reference of this call's own: a stop may drop the map meanwhile.
   RefPtr<IAudioDecoder> decoder;
@@ -385,10 +388,10 @@ void ClientAudioRemoteChannel::handleStreamStart(IRemoteMessage* p_message) {
   }
   if (!hasDecoders) {
     ZOR_LOG_WARN("Unable to start audio stream:%u with codec:%s. No decoder available", audioStreamID,
-                 codecName.getData());
+                 zor_escapeLogText(codecName).getData());
   } else if (!decoder) {
     ZOR_LOG_WARN("Unable to start audio stream:%u with codec:%s. Cannot find audio decoder", audioStreamID,
-                 codecName.getData());
+                 zor_escapeLogText(codecName).getData());
   }
   if (decoder) {
     if (exists) {
@@ -399,7 +402,7 @@ void ClientAudioRemoteChannel::handleStreamStart(IRemoteMessage* p_message) {
       IAudioDecoderContext* context = decoder->createAudioDecoderContext();
       if (context == nullptr) {
         ZOR_LOG_WARN("Unable to start audio stream:%u with codec:%s. No decoder available", audioStreamID,
-                     codecName.getData());
+                     zor_escapeLogText(codecName).getData());
       } else {
         ThreadPool* pool = new ThreadPool(zor_getAudioStreamPoolSize(decoder->getCodecInfo()));
         pool->start();
@@ -418,7 +421,7 @@ void ClientAudioRemoteChannel::handleStreamStart(IRemoteMessage* p_message) {
         if (filed) {
           status = 0;
           ZOR_LOG_INFO("Started audio stream:%u (codec:%s, source:%u, quality type:%s)", audioStreamID,
-                       codecName.getData(), request->getSourceIndex(), quality);
+                       zor_escapeLogText(codecName).getData(), request->getSourceIndex(), quality);
         } else {
           delete stream;
         }
@@ -462,11 +465,11 @@ void ClientAudioRemoteChannel::handleStreamEnd(IRemoteMessage* p_message) {
     const uint32_t sourceIndex = stream->m_index;
     const char* quality = zor_getAudioQualityTypeString(stream->m_kind);
     ZOR_LOG_INFO("Received audio stream end message for stream:%u (codec:%s, source:%u, quality type:%s)",
-                 audioStreamID, codecName.getData(), sourceIndex, quality);
+                 audioStreamID, zor_escapeLogText(codecName).getData(), sourceIndex, quality);
     // Out of the table and without the lock: the pool joins its workers.
     delete stream;
-    ZOR_LOG_INFO("Ended audio stream:%u (codec:%s, source:%u, quality type:%s)", audioStreamID, codecName.getData(),
-                 sourceIndex, quality);
+    ZOR_LOG_INFO("Ended audio stream:%u (codec:%s, source:%u, quality type:%s)", audioStreamID,
+                 zor_escapeLogText(codecName).getData(), sourceIndex, quality);
     status = 0;
   }
   auto* response = createByClass<IAudioStreamEndAudioResponseRemoteMessage>(

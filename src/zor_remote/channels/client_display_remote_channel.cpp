@@ -19,6 +19,7 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/system/display_layout.h"
 #include "zor_common/system/monitor_records.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/zor_threading/lock_guard.h"
 #include "zor_core/transport/data_message.h"
 #include "zor_remote/pipelines/frame_decode_stage.h"
@@ -195,14 +196,14 @@ IFrameDecoder* ClientDisplayRemoteChannel::getFrameDecoder(uint64_t p_adapterID,
   LockGuard<Mutex> guard(level.m_frameDecodersMutex);
   if (level.m_frameDecoders == nullptr) {
     ZOR_LOG_WARN("Unable to get frame encoder for adapterID:0x%llx, codec:%s. No available decoders",
-                 (unsigned long long)p_adapterID, p_codecName.getData());
+                 (unsigned long long)p_adapterID, zor_escapeLogText(p_codecName).getData());
     return nullptr;
   }
   IHashMapOfObjects<String>::const_iterator it =
       level.m_frameDecoders->findConst(zor_getFrameDecoderKey(p_adapterID, p_codecName));
   if (it == level.m_frameDecoders->endConst()) {
     ZOR_LOG_WARN("Unable to get frame encoder for adapterID:0x%llx, codec:%s", (unsigned long long)p_adapterID,
-                 p_codecName.getData());
+                 zor_escapeLogText(p_codecName).getData());
     return nullptr;
   }
   // A reference for the caller: a renegotiation may drop the map while the caller still uses it.
@@ -274,7 +275,7 @@ void ClientDisplayRemoteChannel::handleLayout(IRemoteMessage* p_message) {
   }
   const uint32_t total = activeCount + inactiveCount;
   ZOR_LOG_INFO("Received %u %s: %u active{%s}, %u inactive{%s}", total, total == 1 ? "monitor" : "monitors",
-               activeCount, active.getData(), inactiveCount, inactive.getData());
+               activeCount, zor_escapeLogText(active).getData(), inactiveCount, zor_escapeLogText(inactive).getData());
   ClientEventReceiveDisplayLayout_FUNC callback = getLevel().m_connection->getEventReceiveDisplayLayout();
   if (callback != nullptr) {
     callback(getLevel().m_connection, layout, response->getVirtualScreenRect());
@@ -420,7 +421,7 @@ bool_t ClientDisplayRemoteChannel::selectFrameDecoders(IRemoteMessage* p_message
     IFrameDecoder* chosen = dynamic_cast<IFrameDecoder*>(bestDecoder->clone());
     if (chosen == nullptr) {
       ZOR_LOG_WARN("Unable to initialize frame decoder for adapterID:0x%llx, codec:%s",
-                   (unsigned long long)proposal.m_adapterID, proposal.m_codecName.getData());
+                   (unsigned long long)proposal.m_adapterID, zor_escapeLogText(proposal.m_codecName).getData());
       continue;
     }
     const uint64_t libVersion = bestDecoder->getLibVersion();
@@ -437,7 +438,7 @@ bool_t ClientDisplayRemoteChannel::selectFrameDecoders(IRemoteMessage* p_message
                  truthText(bestInfo.m_packedBlocks), truthText(bestInfo.m_multiSlice));
     if (!chosen->initialize(bestInfo)) {
       ZOR_LOG_WARN("Unable to initialize frame decoder for adapterID:0x%llx, codec:%s",
-                   (unsigned long long)proposal.m_adapterID, proposal.m_codecName.getData());
+                   (unsigned long long)proposal.m_adapterID, zor_escapeLogText(proposal.m_codecName).getData());
       chosen->release();
       continue;
     }
@@ -466,7 +467,7 @@ void ClientDisplayRemoteChannel::handleFrameStreamStart(IRemoteMessage* p_messag
   const unsigned long long adapterID = request->getAdapterID();
   const FrameLayerTypeEnum layer = request->getLayer();
   ZOR_LOG_INFO("Received frame stream start message for stream:%u (adapterID:0x%llx, codec:%s, screen:%u, layer:%s)",
-               frameStreamID, adapterID, codecName.getData(), request->getScreenIndex(),
+               frameStreamID, adapterID, zor_escapeLogText(codecName).getData(), request->getScreenIndex(),
                zor_getFrameLayerTypeString(layer));
   ClientDisplayRemoteChannelLevel& level = getLevel();
   bool_t negative = TRUE;
@@ -475,12 +476,12 @@ void ClientDisplayRemoteChannel::handleFrameStreamStart(IRemoteMessage* p_messag
     LockGuard<Mutex> guard(level.m_frameDecodersMutex);
     if (level.m_frameDecoders == nullptr) {
       ZOR_LOG_WARN("Unable to start frame stream:%u with adapterID:0x%llx, codec:%s. No decoder available",
-                   frameStreamID, adapterID, codecName.getData());
+                   frameStreamID, adapterID, zor_escapeLogText(codecName).getData());
     } else {
       IHashMapOfObjects<String>::iterator it = level.m_frameDecoders->find(zor_getFrameDecoderKey(adapterID, codecName));
       if (it == level.m_frameDecoders->end()) {
         ZOR_LOG_WARN("Unable to start frame stream:%u with adapterID:0x%llx, codec:%s. Cannot find frame decoder",
-                     frameStreamID, adapterID, codecName.getData());
+                     frameStreamID, adapterID, zor_escapeLogText(codecName).getData());
       } else {
         ZOR_ASSERT(it->m_second != NULL);
         // Held by a reference of this call's own: a renegotiation may drop the map meanwhile.
@@ -501,7 +502,7 @@ void ClientDisplayRemoteChannel::handleFrameStreamStart(IRemoteMessage* p_messag
     IFrameDecoderContext* context = decoder->createFrameDecoderContext();
     if (context == nullptr) {
       ZOR_LOG_WARN("Unable to start frame stream:%u with adapterID:0x%llx, codec:%s. No decoder available",
-                   frameStreamID, adapterID, codecName.getData());
+                   frameStreamID, adapterID, zor_escapeLogText(codecName).getData());
     } else {
       const FrameCodecInfo* info = decoder->getCodecInfo();
       ThreadPool* pool = new ThreadPool(zor_getFrameStreamPoolSize(layer, info != nullptr && info->m_multiSlice));
@@ -524,7 +525,8 @@ void ClientDisplayRemoteChannel::handleFrameStreamStart(IRemoteMessage* p_messag
   }
   if (!negative) {
     ZOR_LOG_INFO("Started frame stream:%u (codec:%s, screen:%u, adapterID:0x%llx, layer:%s)", frameStreamID,
-                 codecName.getData(), request->getScreenIndex(), adapterID, zor_getFrameLayerTypeString(layer));
+                 zor_escapeLogText(codecName).getData(), request->getScreenIndex(), adapterID,
+                 zor_getFrameLayerTypeString(layer));
   }
   IFrameStreamStartDisplayResponseRemoteMessage* frameStreamStartResponse =
       createMessage<IFrameStreamStartDisplayResponseRemoteMessage>(
@@ -562,11 +564,11 @@ void ClientDisplayRemoteChannel::handleFrameStreamEnd(IRemoteMessage* p_message)
     const uint32_t screenIndex = stream->m_index;
     const char* layerName = zor_getFrameLayerTypeString(stream->m_kind);
     ZOR_LOG_INFO("Received frame stream end message for stream:%u (codec:%s, screen:%u, layer:%s)", frameStreamID,
-                 codecName.getData(), screenIndex, layerName);
+                 zor_escapeLogText(codecName).getData(), screenIndex, layerName);
     // Out of the table and without the lock: the pool joins its workers.
     delete stream;
-    ZOR_LOG_INFO("Ended frame stream:%u (codec:%s, screen:%u, layer:%s)", frameStreamID, codecName.getData(),
-                 screenIndex, layerName);
+    ZOR_LOG_INFO("Ended frame stream:%u (codec:%s, screen:%u, layer:%s)", frameStreamID,
+                 zor_escapeLogText(codecName).getData(), screenIndex, layerName);
     negative = FALSE;
   }
   IFrameStreamEndDisplayResponseRemoteMessage* frameStreamEndResponse =

@@ -186,7 +186,7 @@ bool_t zor_getClipboardUpdateData(const IDataUpdateClipboardRemoteMessage* p_upd
   if (size == 0 || payloadSize == 0 || size > bound) {
     ZOR_LOG_WARN("Unable to unpack clipboard data of %llu bytes from %llu bytes of %s",
                  static_cast<unsigned long long>(size), static_cast<unsigned long long>(payloadSize),
-                 compression.getData());
+                 zor_escapeLogText(compression).getData());
     return FALSE;
   }
   if (!p_data.resize(size)) {
@@ -196,7 +196,7 @@ bool_t zor_getClipboardUpdateData(const IDataUpdateClipboardRemoteMessage* p_upd
   const size_t produced = zor_decompressData(compression, payload, payloadSize, p_data.getData(), size);
   if (produced == 0) {
     p_data.clear();
-    ZOR_LOG_WARN("Unable to unpack clipboard data with %s", compression.getData());
+    ZOR_LOG_WARN("Unable to unpack clipboard data with %s", zor_escapeLogText(compression).getData());
     return FALSE;
   }
   p_data.resize(produced);
@@ -419,7 +419,8 @@ bool_t ClientClipboardRemoteChannel::handleMessage(IRemoteMessage* p_message, Da
       if (data.getSize() == 0) {
         return TRUE;
       }
-      ZOR_LOG_DEBUG("Update clipboard custom data:{format:%s, size:%u}", update->getCustomDataFormat().getData(),
+      ZOR_LOG_DEBUG("Update clipboard custom data:{format:%s, size:%u}",
+                    zor_escapeLogText(update->getCustomDataFormat()).getData(),
                     static_cast<unsigned int>(data.getSize()));
       Array<unsigned char>* bytes = new Array<unsigned char>();
       bytes->pushBackRange(data.getData(), data.getSize());

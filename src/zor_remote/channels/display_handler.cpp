@@ -13,6 +13,7 @@
 #include "zor_common/remote/i_remote_connection.h"
 #include "zor_common/system/i_pointer_cursor_data.h"
 #include "zor_common/system/implementation_chooser.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/zor_threading/mutex_guard.h"
 #include "zor_remote/channels/remote_channel_objects.h"
 
@@ -240,7 +241,8 @@ bool_t DisplayHandler::reconfigureScreenGrabbers() {
     grabber->setDisplayHandler(this);
     grabber->setDisplaySettings(level.m_displaySettings);
     grabber->setMonitorName(*it);
-    ZOR_LOG_INFO("Start screen grabber for monitor:%s", it->getData());
+    ZOR_LOG_INFO("Start screen grabber for monitor:%s",
+                 zor_escapeLogText(zor_escapeLogText(it->getData()).getData()).getData());
     if (!grabber->start()) {
       ZOR_LOG_WARN("Unable to start screen grabber for monitor:%s", it->getData());
       return FALSE;
@@ -288,7 +290,7 @@ bool_t DisplayHandler::reconfigureScreenGrabbers() {
   releaseAll(kept);
   auto name = endedNames.beginConst();
   for (auto it = ended.begin(); it != ended.end(); ++it, ++name) {
-    ZOR_LOG_INFO("End screen grabber for monitor:%s", name->getData());
+    ZOR_LOG_INFO("End screen grabber for monitor:%s", zor_escapeLogText(name->getData()).getData());
     (*it)->release();
   }
   ended.clear();

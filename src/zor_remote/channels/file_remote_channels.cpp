@@ -14,6 +14,7 @@
 #include "zor_common/reflection/class_guids_remote.h"
 #include "zor_common/runtime/compression_registry.h"
 #include "zor_common/system/clipboard_file_descriptor.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/zor_threading/lock_guard.h"
 #include "zor_core/transport/data_message.h"
 #include "zor_remote/channels/remote_channel_objects.h"
@@ -179,7 +180,7 @@ void FileItemReceiver::abandonLocked() {
   if (m_fileFd >= 0) {
     closeFd(m_fileFd);
     if (::unlinkat(m_directoryFd, m_temporaryName.getData(), 0) != 0) {
-      ZOR_LOG_WARN("Unable to delete the partly received file %s", m_temporaryName.getData());
+      ZOR_LOG_WARN("Unable to delete the partly received file %s", zor_escapeLogText(m_temporaryName).getData());
     }
   }
   closeFd(m_directoryFd);
@@ -197,7 +198,8 @@ SendFileResponseStatusEnum FileItemReceiver::beginItem(const IItemBeginFileReque
                                                        const String& p_receiveDirectory) {
   const bool_t directoryItem = p_request->isDirectory();
   ZOR_LOG_INFO("Received request to begin a new file item (dir:%s, file:%s, directory:%s, size:%llu)",
-               p_request->getDirectoryPath().getData(), p_request->getFileName().getData(), boolText(directoryItem),
+               zor_escapeLogText(p_request->getDirectoryPath()).getData(),
+               zor_escapeLogText(p_request->getFileName()).getData(), boolText(directoryItem),
                static_cast<unsigned long long>(p_request->getFileSize()));
   LockGuard<Mutex> guard(m_mutex);
   // The item of an earlier transfer that never ended is given up.
@@ -210,12 +212,14 @@ SendFileResponseStatusEnum FileItemReceiver::beginItem(const IItemBeginFileReque
   if (item != nullptr) {
     base = item->m_directoryPath;
     if (!zor_resolveReceivedItemPath(String(), p_request->getFileName(), FALSE, relative)) {
-      ZOR_LOG_WARN("Refused file item (file:%s): the name leaves its directory", p_request->getFileName().getData());
+      ZOR_LOG_WARN("Refused file item (file:%s): the name leaves its directory",
+                   zor_escapeLogText(p_request->getFileName()).getData());
       return SendFileResponseStatusEnum::ACCESS_DENIED;
     }
   } else if (p_receiveDirectory.getLength() == 0) {
     ZOR_LOG_WARN("Refused file item (dir:%s, file:%s): no receive directory is configured",
-                 p_request->getDirectoryPath().getData(), p_request->getFileName().getData());
+                 zor_escapeLogText(p_request->getDirectoryPath()).getData(),
+                 zor_escapeLogText(p_request->getFileName()).getData());
     return SendFileResponseStatusEnum::ACCESS_DENIED;
   } else {
     base = p_receiveDirectory;
@@ -223,7 +227,8 @@ SendFileResponseStatusEnum FileItemReceiver::beginItem(const IItemBeginFileReque
     if (!zor_resolveReceivedItemPath(p_request->getDirectoryPath(), p_request->getFileName(), directoryItem,
                                      checked)) {
       ZOR_LOG_WARN("Refused file item (dir:%s, file:%s): the path leaves the receive directory",
-                   p_request->getDirectoryPath().getData(), p_request->getFileName().getData());
+                   zor_escapeLogText(p_request->getDirectoryPath()).getData(),
+                   zor_escapeLogText(p_request->getFileName()).getData());
       return SendFileResponseStatusEnum::ACCESS_DENIED;
     }
     relative = p_request->getFileName();
@@ -244,7 +249,7 @@ SendFileResponseStatusEnum FileItemReceiver::beginItem(const IItemBeginFileReque
       return SendFileResponseStatusEnum::DIRECTORY_NOT_FOUND;
     }
     ZOR_LOG_WARN("Refused file item (dir:%s): the directory cannot be opened (errno %d)",
-                 p_request->getDirectoryPath().getData(), error);
+                 zor_escapeLogText(p_request->getDirectoryPath()).getData(), error);
     return SendFileResponseStatusEnum::ACCESS_DENIED;
   }
 
@@ -253,7 +258,7 @@ SendFileResponseStatusEnum FileItemReceiver::beginItem(const IItemBeginFileReque
   if (directoryItem) {
     const int created = walkDirectories(directoryFd, parts, parts.getSize(), TRUE);
     if (created < 0) {
-      ZOR_LOG_WARN("Unable to create the directory %s (errno %d)", relative.getData(), errno);
+      ZOR_LOG_WARN("Unable to create the directory %s (errno %d)", zor_escapeLogText(relative).getData(), errno);
       return SendFileResponseStatusEnum::ACCESS_DENIED;
     }
     (void)::close(created);
@@ -262,13 +267,13 @@ SendFileResponseStatusEnum FileItemReceiver::beginItem(const IItemBeginFileReque
 
   directoryFd = walkDirectories(directoryFd, parts, parts.getSize() - 1, TRUE);
   if (directoryFd < 0) {
-    ZOR_LOG_WARN("Unable to create the directories of %s (errno %d)", relative.getData(), errno);
+    ZOR_LOG_WARN("Unable to create the directories of %s (errno %d)", zor_escapeLogText(relative).getData(), errno);
     return SendFileResponseStatusEnum::ACCESS_DENIED;
   }
   const String& name = parts[parts.getSize() - 1];
   struct stat existing;
   if (::fstatat(directoryFd, name.getData(), &existing, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT) {
-    ZOR_LOG_WARN("Refused file item %s: an entry of that name exists", relative.getData());
+    ZOR_LOG_WARN("Refused file item %s: an entry of that name exists", zor_escapeLogText(relative).getData());
     (void)::close(directoryFd);
     return SendFileResponseStatusEnum::CANNOT_WRITE;
   }
@@ -276,7 +281,7 @@ SendFileResponseStatusEnum FileItemReceiver::beginItem(const IItemBeginFileReque
   const int fileFd = ::openat(directoryFd, temporary.getData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fileFd < 0) {
-    ZOR_LOG_WARN("Unable to create the file %s (errno %d)", relative.getData(), errno);
+    ZOR_LOG_WARN("Unable to create the file %s (errno %d)", zor_escapeLogText(relative).getData(), errno);
     (void)::close(directoryFd);
     return SendFileResponseStatusEnum::ACCESS_DENIED;
   }
@@ -296,7 +301,7 @@ SendFileResponseStatusEnum FileItemReceiver::beginItem(const IItemBeginFileReque
 SendFileResponseStatusEnum FileItemReceiver::updateItem(const IDataUpdateFileRequestRemoteMessage* p_request,
                                                         const DataMessage* p_dataMessage) {
   ZOR_LOG_INFO("Received data update for file item (compression:%s, size:%llu)",
-               p_request->getCompressionFormat().getData(),
+               zor_escapeLogText(p_request->getCompressionFormat()).getData(),
                static_cast<unsigned long long>(p_request->getUncompressedSize()));
   LockGuard<Mutex> guard(m_mutex);
   if (m_fileFd < 0) {
@@ -306,14 +311,14 @@ SendFileResponseStatusEnum FileItemReceiver::updateItem(const IDataUpdateFileReq
   const unsigned char* bytes = nullptr;
   uint64_t size = 0;
   if (!pieceBytes(p_request, p_dataMessage, unpacked, bytes, size)) {
-    ZOR_LOG_WARN("Refused data update for file %s: not a piece of at most %u bytes", m_finalName.getData(),
-                 ZOR_FILE_TRANSFER_PIECE_SIZE);
+    ZOR_LOG_WARN("Refused data update for file %s: not a piece of at most %u bytes",
+                 zor_escapeLogText(m_finalName).getData(), ZOR_FILE_TRANSFER_PIECE_SIZE);
     abandonLocked();
     return SendFileResponseStatusEnum::OTHER;
   }
   if (size > m_fileSize - m_written) {
-    ZOR_LOG_WARN("Refused data update for file %s: more bytes than the %llu announced", m_finalName.getData(),
-                 static_cast<unsigned long long>(m_fileSize));
+    ZOR_LOG_WARN("Refused data update for file %s: more bytes than the %llu announced",
+                 zor_escapeLogText(m_finalName).getData(), static_cast<unsigned long long>(m_fileSize));
     abandonLocked();
     return SendFileResponseStatusEnum::CANNOT_WRITE;
   }
@@ -325,7 +330,8 @@ SendFileResponseStatusEnum FileItemReceiver::updateItem(const IDataUpdateFileReq
     }
     if (wrote <= 0) {
       const bool_t full = wrote < 0 && (errno == ENOSPC || errno == EDQUOT);
-      ZOR_LOG_WARN("Unable to write file %s (errno %d)", m_finalName.getData(), wrote < 0 ? errno : 0);
+      ZOR_LOG_WARN("Unable to write file %s (errno %d)", zor_escapeLogText(m_finalName).getData(),
+                   wrote < 0 ? errno : 0);
       abandonLocked();
       return full ? SendFileResponseStatusEnum::OUT_OF_SPACE : SendFileResponseStatusEnum::CANNOT_WRITE;
     }
@@ -345,14 +351,14 @@ SendFileResponseStatusEnum FileItemReceiver::endItem() {
     return SendFileResponseStatusEnum::OTHER;
   }
   if (m_written != m_fileSize) {
-    ZOR_LOG_WARN("Unable to finalize file %s: %llu bytes received of %llu", m_finalName.getData(),
+    ZOR_LOG_WARN("Unable to finalize file %s: %llu bytes received of %llu", zor_escapeLogText(m_finalName).getData(),
                  static_cast<unsigned long long>(m_written), static_cast<unsigned long long>(m_fileSize));
     abandonLocked();
     return SendFileResponseStatusEnum::CANNOT_FINALIZE;
   }
   if (::close(m_fileFd) != 0) {
     m_fileFd = -1;
-    ZOR_LOG_WARN("Unable to finalize file %s (errno %d)", m_finalName.getData(), errno);
+    ZOR_LOG_WARN("Unable to finalize file %s (errno %d)", zor_escapeLogText(m_finalName).getData(), errno);
     (void)::unlinkat(m_directoryFd, m_temporaryName.getData(), 0);
     abandonLocked();
     return SendFileResponseStatusEnum::CANNOT_FINALIZE;
@@ -361,7 +367,8 @@ SendFileResponseStatusEnum FileItemReceiver::endItem() {
   // Never over an entry that appeared meanwhile.
   if (::renameat2(m_directoryFd, m_temporaryName.getData(), m_directoryFd, m_finalName.getData(),
                   RENAME_NOREPLACE) != 0) {
-    ZOR_LOG_WARN("Unable to rename the received file to %s (errno %d)", m_finalName.getData(), errno);
+    ZOR_LOG_WARN("Unable to rename the received file to %s (errno %d)", zor_escapeLogText(m_finalName).getData(),
+                 errno);
     (void)::unlinkat(m_directoryFd, m_temporaryName.getData(), 0);
     abandonLocked();
     return SendFileResponseStatusEnum::CANNOT_RENAME;

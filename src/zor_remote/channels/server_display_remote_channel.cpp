@@ -21,6 +21,7 @@
 #include "zor_common/reflection/class_guids_remote.h"
 #include "zor_common/remote/i_display_remote_messages.h"
 #include "zor_common/system/display_layout.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/zor_threading/mutex_guard.h"
 #include "zor_remote/channels/encoder_handover.h"
 #include "zor_remote/channels/remote_channel_objects.h"
@@ -637,8 +638,8 @@ bool_t ServerDisplayRemoteChannel::handleMessage(IRemoteMessage* p_message, Data
   if (p_message->findClassGUID(ZOR_SCREEN_START_DISPLAY_REQUEST_REMOTE_MESSAGE_CLASS_GUID)) {
     auto* request = dynamic_cast<IScreenStartDisplayRequestRemoteMessage*>(p_message);
     ZOR_LOG_INFO("Received request for starting screen:%u with monitor:%s (diffmap block size:%ux%u)",
-                 request->getScreenIndex(), request->getMonitorName().getData(), request->getDiffmapBlockWidth(),
-                 request->getDiffmapBlockHeight());
+                 request->getScreenIndex(), zor_escapeLogText(request->getMonitorName()).getData(),
+                 request->getDiffmapBlockWidth(), request->getDiffmapBlockHeight());
     auto* response = createByClass<IScreenStartDisplayResponseRemoteMessage>(
         ZOR_SCREEN_START_DISPLAY_RESPONSE_REMOTE_MESSAGE_CLASS_GUID, "screenStartResponse != NULL", ZOR_FUNCTION);
     response->setRequestID(request->getRequestID());
@@ -697,7 +698,8 @@ bool_t ServerDisplayRemoteChannel::handleMessage(IRemoteMessage* p_message, Data
       }
       const uint32_t count = static_cast<uint32_t>(layout.m_monitorDisplays.getSize());
       ZOR_LOG_INFO("Found %u %s: %u active{%s}, %u inactive{%s}", count, count == 1 ? "monitor" : "monitors",
-                   activeCount, active.getData(), inactiveCount, inactive.getData());
+                   activeCount, zor_escapeLogText(active).getData(), inactiveCount,
+                   zor_escapeLogText(inactive).getData());
       response->setDisplayLayout(layout);
       response->setVirtualScreenRect(bounds);
     }

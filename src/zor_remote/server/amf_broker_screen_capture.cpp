@@ -11,6 +11,7 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/system/i_system_display.h"
 #include "zor_common/system/monitor_records.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/zor_threading/mutex_guard.h"
 #include "zor_remote/server/amf_capture_client.h"
 #include "zor_remote/server/amf_worker_shared_texture.h"
@@ -150,7 +151,7 @@ bool_t AMFBrokerScreenCapture::startFallback(const char* p_reason) {
   AMFBrokerScreenCaptureLevel& level = getLevel();
   level.leaveClient();
   level.m_fallbackRequested = TRUE;
-  ZOR_LOG_INFO("Use standard PipeWire capture for %s: %s", getMonitorName().getData(), p_reason);
+  ZOR_LOG_INFO("Use standard PipeWire capture for %s: %s", zor_escapeLogText(getMonitorName()).getData(), p_reason);
   ISystemDisplay* display = getSystemDisplay();
   if (display == nullptr) {
     return FALSE;
@@ -215,7 +216,7 @@ bool_t AMFBrokerScreenCapture::refresh() {
     return startFallback(reason);
   }
   ZOR_LOG_INFO("Initialized AMF GPU broker capture for %s: %ux%u (agent remains unprivileged)",
-               monitor.m_name.getData(), level.m_width, level.m_height);
+               zor_escapeLogText(monitor.m_name).getData(), level.m_width, level.m_height);
   return TRUE;
 }
 

@@ -12,6 +12,7 @@
 #include "zor_common/reflection/class_guids_system.h"
 #include "zor_common/system/i_system_display.h"
 #include "zor_common/system/implementation_chooser.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/zor_threading/mutex_guard.h"
 
 namespace zor {
@@ -110,7 +111,7 @@ uint32_t ScreenGrabberLevel::threadFunc(void* p_level) {
       return 0;
     }
     ZOR_LOG_INFO("Selected screen capture:%s for monitor:%s", capture->getLibName().getData(),
-                 screenGrabber->m_monitorName.getData());
+                 zor_escapeLogText(screenGrabber->m_monitorName).getData());
     screenGrabber->m_screenCapture = capture;
   }
   capture->setSystemDisplay(systemDisplay);

@@ -24,6 +24,7 @@
 #include "zor_common/os/processes.h"
 #include "zor_common/os/time.h"
 #include "zor_common/os/user_login_session.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_remote/sessions/remote_virtual_session_backend.h"
 
 namespace zor {
@@ -433,8 +434,8 @@ class Supervisor {
     String error;
     m_agentPid = launchUserProcess(m_agentOptions, error);
     if (m_agentPid == 0) {
-      zor_printLog("remote", FALSE, LogLevelEnum::WARN, SUPERVISOR_FUNCTION, "Unable to restart virtual session agent: %s",
-                   error.getData());
+      zor_printLog("remote", FALSE, LogLevelEnum::WARN, SUPERVISOR_FUNCTION,
+                   "Unable to restart virtual session agent: %s", zor_escapeLogText(error).getData());
       return true;
     }
     m_report.m_agentPid = m_agentPid;

@@ -17,6 +17,7 @@
 #include "zor_common/runtime/import_export_registry.h"
 #include "zor_common/runtime/interface_class_guid.h"
 #include "zor_common/serialization/record_fields.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_sample/names/audio_enum_names.h"
 #include "zor_sample/track/audio_track.h"
 
@@ -102,7 +103,7 @@ bool_t readCompressed(IDeserializer* p_deserializer, AudioTrackLevel& p_level, I
   // compressed bytes can hold before a buffer of that size is made.
   if (p_info->getDecompressSize() != p_size) {
     ZOR_LOG_WARN("Unable to decompress audio track data with %s: %llu bytes stated, the track needs %llu",
-                 format.getData(), static_cast<unsigned long long>(p_info->getDecompressSize()),
+                 zor_escapeLogText(format).getData(), static_cast<unsigned long long>(p_info->getDecompressSize()),
                  static_cast<unsigned long long>(p_size));
     return FALSE;
   }
@@ -111,7 +112,7 @@ bool_t readCompressed(IDeserializer* p_deserializer, AudioTrackLevel& p_level, I
     return FALSE;
   }
   if (p_size > zor_getDecompressBound(format, stored.getSize())) {
-    ZOR_LOG_WARN("Unable to decompress audio track data with %s", format.getData());
+    ZOR_LOG_WARN("Unable to decompress audio track data with %s", zor_escapeLogText(format).getData());
     return FALSE;
   }
   if (!p_level.m_data.resize(static_cast<size_t>(p_size))) {
@@ -120,7 +121,7 @@ bool_t readCompressed(IDeserializer* p_deserializer, AudioTrackLevel& p_level, I
   }
   if (p_size != 0 && zor_decompressData(format, stored.getData(), stored.getSize(), p_level.m_data.getData(),
                                         p_level.m_data.getSize()) != p_size) {
-    ZOR_LOG_WARN("Unable to decompress audio track data with %s", format.getData());
+    ZOR_LOG_WARN("Unable to decompress audio track data with %s", zor_escapeLogText(format).getData());
     p_level.m_data.clear();
     return FALSE;
   }
@@ -137,7 +138,8 @@ IObject* importNative(IDeserializer* p_deserializer, INativeFormatInfo* p_info, 
       IObject* imported =
           zor_importFromData(ZOR_AUDIO_TRACK_CLASS_GUID, VariableTypeEnum::ZOR_VARIABLE_NONE, p_bytes, format, p_info);
       if (imported == nullptr) {
-        ZOR_LOG_WARN("Unable to deserialize audio track from native file data with format: %s", format.getData());
+        ZOR_LOG_WARN("Unable to deserialize audio track from native file data with format: %s",
+                     zor_escapeLogText(format).getData());
       }
       return imported;
     }
@@ -145,7 +147,8 @@ IObject* importNative(IDeserializer* p_deserializer, INativeFormatInfo* p_info, 
       IObject* imported = zor_importFromData(ZOR_AUDIO_TRACK_CLASS_GUID, VariableTypeEnum::ZOR_VARIABLE_NONE,
                                              p_info->getOriginalFile(), format, p_info);
       if (imported == nullptr) {
-        ZOR_LOG_WARN("Unable to deserialize audio track from original file data with format: %s", format.getData());
+        ZOR_LOG_WARN("Unable to deserialize audio track from original file data with format: %s",
+                     zor_escapeLogText(format).getData());
       }
       return imported;
     }
@@ -159,8 +162,8 @@ IObject* importNative(IDeserializer* p_deserializer, INativeFormatInfo* p_info, 
                                                                      VariableTypeEnum::ZOR_VARIABLE_NONE, path, format,
                                                                      p_info);
       if (imported == nullptr) {
-        ZOR_LOG_WARN("Unable to deserialize audio track from physical file %s with format: %s", path.getData(),
-                     format.getData());
+        ZOR_LOG_WARN("Unable to deserialize audio track from physical file %s with format: %s",
+                     zor_escapeLogText(path).getData(), zor_escapeLogText(format).getData());
       }
       return imported;
     }
@@ -240,7 +243,8 @@ bool_t writeNative(ISerializer* p_serializer, AudioTrackLevel& p_level, const IN
     case NativeFormatAccessTypeEnum::ZOR_NATIVE_FORMAT_ACCESS_DATA: {
       Array<uint8_t> encoded;
       if (!zor_exportToData(ZOR_AUDIO_TRACK_CLASS_GUID, track, encoded, format, p_info)) {
-        ZOR_LOG_WARN("Unable to serialize audio track to native file data with file format: %s", format.getData());
+        ZOR_LOG_WARN("Unable to serialize audio track to native file data with file format: %s",
+                     zor_escapeLogText(format).getData());
         return FALSE;
       }
       return writeBytes(p_serializer, encoded.getData(), encoded.getSize());
@@ -248,15 +252,15 @@ bool_t writeNative(ISerializer* p_serializer, AudioTrackLevel& p_level, const IN
     case NativeFormatAccessTypeEnum::ZOR_NATIVE_FORMAT_ACCESS_ORIGINAL_FILE:
       if (p_info->getOriginalFile().getSize() == 0) {
         ZOR_LOG_WARN("Unable to serialize audio track with file format: %s. Original file data is null",
-                     format.getData());
+                     zor_escapeLogText(format).getData());
       }
       return writeBytes(p_serializer, nullptr, 0);
     case NativeFormatAccessTypeEnum::ZOR_NATIVE_FORMAT_ACCESS_FILE_PATH:
       if (p_serializer->getSaveDeferredFiles() && !p_info->isReadOnly()) {
         const String path = resolvePath(p_info->getFilePath(), p_serializer->getWorkingDirectory());
         if (!zor_exportToFile(ZOR_AUDIO_TRACK_CLASS_GUID, track, path, format, p_info)) {
-          ZOR_LOG_WARN("Unable to serialize audio track data to physical file %s with format: %s", path.getData(),
-                       format.getData());
+          ZOR_LOG_WARN("Unable to serialize audio track data to physical file %s with format: %s",
+                       zor_escapeLogText(path).getData(), zor_escapeLogText(format).getData());
           return FALSE;
         }
       }

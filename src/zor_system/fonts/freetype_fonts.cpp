@@ -13,6 +13,7 @@
 #include "zor_common/picture/i_image.h"
 #include "zor_common/runtime/compression_registry.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/zor_threading/lock_guard.h"
 #include "zor_common/zor_threading/mutex.h"
 #include "zor_system/fonts/builtin_fonts.h"
@@ -52,7 +53,7 @@ LibraryLife& libraryLife() {
 void closeLibrary() {
   const FT_Error error = FT_Done_FreeType(s_library);
   if (error != 0) {
-    ZOR_LOG_WARN("Unable to release FreeType library object with error:%d.\n", error);
+    ZOR_LOG_WARN("Unable to release FreeType library object with error:%d.", error);
   }
   s_library = nullptr;
 }
@@ -121,7 +122,7 @@ void scanSystemFonts(SystemFontTable& p_table) {
       }
       FT_Face face = nullptr;
       if (FT_New_Face(s_library, file->m_path.getData(), 0, &face) != 0) {
-        ZOR_LOG_DEBUG("Unable to load font face: %s. Skip", file->m_path.getData());
+        ZOR_LOG_DEBUG("Unable to load font face: %s. Skip", zor_escapeLogText(file->m_path).getData());
         continue;
       }
       const String key = makeKey(face->family_name != nullptr ? face->family_name : "",
@@ -155,7 +156,7 @@ zor::bool_t initializeFreeType() {
   }
   const FT_Error error = FT_Init_FreeType(&s_library);
   if (error != 0) {
-    ZOR_LOG_WARN("Unable to initialize FreeType library object with error:%d.\n", error);
+    ZOR_LOG_WARN("Unable to initialize FreeType library object with error:%d.", error);
     s_library = nullptr;
     return FALSE;
   }
@@ -205,7 +206,7 @@ FontFace createFace(const FontDescription& p_description) {
   if (installed) {
     FT_Face face = nullptr;
     if (FT_New_Face(s_library, path.getData(), 0, &face) != 0) {
-      ZOR_LOG_WARN("Unable to load font face: %s. Skip", path.getData());
+      ZOR_LOG_WARN("Unable to load font face: %s. Skip", zor_escapeLogText(path).getData());
       return nullptr;
     }
     return face;

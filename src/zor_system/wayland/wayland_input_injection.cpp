@@ -6,6 +6,7 @@
 #include "zor_common/base/log.h"
 #include "zor_common/containers/hash_map.h"
 #include "zor_common/system/system_key_enum.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/zor_threading/lock_guard.h"
 #include "zor_system/wayland/wayland_calls.h"
 #include "zor_system/wayland/wayland_system_display.h"
@@ -301,8 +302,8 @@ bool_t WaylandSystemDisplay::simulateMouseWheel(int32_t p_steps) {
 bool_t WaylandSystemDisplay::warnKeyInput(const String& p_key, bool_t p_pressed, KeyboardSectionEnum p_section,
                                           bool_t p_special) {
   ZOR_LOG_WARN("Unable to send Wayland keyboard input with {character: %s, keyPress: %s, section: %s, special: %s}",
-               p_key.getData(), p_pressed ? "TRUE" : "FALSE", p_section != KeyboardSectionEnum::MAIN ? "TRUE" : "FALSE",
-               p_special ? "TRUE" : "FALSE");
+               zor_escapeLogText(p_key).getData(), p_pressed ? "TRUE" : "FALSE",
+               p_section != KeyboardSectionEnum::MAIN ? "TRUE" : "FALSE", p_special ? "TRUE" : "FALSE");
   return FALSE;
 }
 

@@ -22,6 +22,7 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/system/i_pointer_cursor_data.h"
 #include "zor_common/system/i_screen_data.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/zor_threading/lock_guard.h"
 #include "zor_system/wayland/wayland_system_display.h"
 
@@ -581,7 +582,7 @@ IScreenData* WaylandScreenCapture::captureScreenData(bool_t* p_needsRefresh, boo
   level.m_width = image->getWidth();
   level.m_height = image->getHeight();
   ZOR_LOG_DEBUG("Consume PipeWire frame %llu for monitor:%s, pending:%lf ms", static_cast<unsigned long long>(frame),
-                getMonitorName().getData() != nullptr ? getMonitorName().getData() : "",
+                zor_escapeLogText(getMonitorName()).getData(),
                 static_cast<double>((zor_getCurrentTime() / 1000) - frameTime) / 1000.0);
   IDiffmap* diffmap = nullptr;
   IImage* previous = level.m_previousImage;

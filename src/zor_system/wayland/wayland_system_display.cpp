@@ -16,6 +16,7 @@
 #include "zor_common/system/i_display_layout_manager.h"
 #include "zor_common/system/i_pointer_cursor_data.h"
 #include "zor_common/system/i_window.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/zor_threading/lock_guard.h"
 #include "zor_system/libraries/runtime_libraries.h"
 #include "zor_system/wayland/wayland_calls.h"
@@ -301,7 +302,7 @@ bool_t WaylandSystemDisplay::start(const String& p_name, bool_t p_sharedDesktop)
   }
   level.m_display = wl<wl_display* (*)(const char*)>(WL_DISPLAY_CONNECT)(p_name.getLength() == 0 ? nullptr : p_name.getData());
   if (level.m_display == nullptr) {
-    ZOR_LOG_WARN("Unable to open Wayland display %s", nameOrDefault(p_name));
+    ZOR_LOG_WARN("Unable to open Wayland display %s", zor_escapeLogText(nameOrDefault(p_name)).getData());
     return FALSE;
   }
   // wl_display.get_registry
@@ -357,7 +358,8 @@ bool_t WaylandSystemDisplay::start(const String& p_name, bool_t p_sharedDesktop)
     zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "m_x11Display != NULL");
   }
   if (!level.m_x11Display->start(p_name, p_sharedDesktop)) {
-    ZOR_LOG_WARN("Unable to start %s display for X11 fallback. Skip", nameOrDefault(p_name));
+    ZOR_LOG_WARN("Unable to start %s display for X11 fallback. Skip",
+                 zor_escapeLogText(nameOrDefault(p_name)).getData());
     level.m_x11Display->release();
     level.m_x11Display = nullptr;
   }
@@ -710,13 +712,13 @@ bool_t WaylandSystemDisplay::setKeymapText(const char* p_text, uint32_t p_size) 
   xkb_compose_table* table = xkb<xkb_compose_table* (*)(xkb_context*, const char*, int)>(
       XKB_COMPOSE_TABLE_NEW_FROM_LOCALE)(level.m_xkbContext, locale.getData(), 0);
   if (table == nullptr) {
-    ZOR_LOG_WARN("Unable to create compose table from locale:%s", locale.getData());
+    ZOR_LOG_WARN("Unable to create compose table from locale:%s", zor_escapeLogText(locale).getData());
     return TRUE;
   }
   xkb_compose_state* compose = xkb<xkb_compose_state* (*)(xkb_compose_table*, int)>(XKB_COMPOSE_STATE_NEW)(table, 0);
   xkb<void (*)(xkb_compose_table*)>(XKB_COMPOSE_TABLE_UNREF)(table);
   if (compose == nullptr) {
-    ZOR_LOG_WARN("Unable to create compose state from locale:%s", locale.getData());
+    ZOR_LOG_WARN("Unable to create compose state from locale:%s", zor_escapeLogText(locale).getData());
   }
   if (level.m_composeState != nullptr) {
     xkb<void (*)(xkb_compose_state*)>(XKB_COMPOSE_STATE_UNREF)(level.m_composeState);

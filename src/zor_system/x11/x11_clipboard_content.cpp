@@ -14,6 +14,7 @@
 #include "zor_common/serialization/deserializer_trust.h"
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_system/x11/x11_window.h"
 
 namespace zor {
@@ -266,7 +267,7 @@ bool_t X11Window::setCustomObjectToClipboard(const String& p_format, IObject* p_
   // be read back.
   if (p_object->getClassName() != p_format) {
     ZOR_LOG_WARN("Cannot set an object of class %s to clipboard under the format %s: the format names its class",
-                 p_object->getClassName().getData(), p_format.getData());
+                 p_object->getClassName().getData(), zor_escapeLogText(p_format).getData());
     return FALSE;
   }
   const RefPtr<ISerializer> serializer =
@@ -293,7 +294,7 @@ bool_t X11Window::setCustomObjectToClipboard(const String& p_format, IObject* p_
   }
   serializer->end();
   if (!topWindow()->setCustomDataToClipboard(p_format, bytes)) {
-    ZOR_LOG_WARN("Unable to set custom data with format:%s to clipboard", p_format.getData());
+    ZOR_LOG_WARN("Unable to set custom data with format:%s to clipboard", zor_escapeLogText(p_format).getData());
     return FALSE;
   }
   return TRUE;
@@ -303,13 +304,14 @@ bool_t X11Window::getCustomObjectFromClipboard(const String& p_format, IObject*&
   p_object = nullptr;
   GUID_t classGUID = GUID_t();
   if (!zor_findClassGUIDOfName(p_format, classGUID)) {
-    ZOR_LOG_WARN("Unable to get an object with format:%s from clipboard: no class has that name", p_format.getData());
+    ZOR_LOG_WARN("Unable to get an object with format:%s from clipboard: no class has that name",
+                 zor_escapeLogText(p_format).getData());
     return FALSE;
   }
   // Capped by the transfer; whoever owns CLIPBOARD wrote these bytes.
   Array<uint8_t> bytes;
   if (!topWindow()->getCustomDataFromClipboard(p_format, bytes)) {
-    ZOR_LOG_WARN("Unable to get custom data with format:%s from clipboard", p_format.getData());
+    ZOR_LOG_WARN("Unable to get custom data with format:%s from clipboard", zor_escapeLogText(p_format).getData());
     return FALSE;
   }
   const RefPtr<IDeserializer> deserializer =
@@ -328,8 +330,8 @@ bool_t X11Window::getCustomObjectFromClipboard(const String& p_format, IObject*&
   RefPtr<IObject> object = RefPtr<IObject>::adopt(readObject);
   GUID_t refused = GUID_t();
   if (zor_getDeserializerRefusedClass(deserializer.get(), refused)) {
-    ZOR_LOG_WARN("Refused an object of class GUID %s from clipboard data of format:%s", String::newFromGUID(refused).getData(),
-                 p_format.getData());
+    ZOR_LOG_WARN("Refused an object of class GUID %s from clipboard data of format:%s",
+                 String::newFromGUID(refused).getData(), zor_escapeLogText(p_format).getData());
   }
   deserializer->end();
   if (!read || !found || object == nullptr || object->getClassGUID() != classGUID) {

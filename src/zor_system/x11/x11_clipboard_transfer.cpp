@@ -9,6 +9,7 @@
 
 #include "zor_common/base/log.h"
 #include "zor_common/os/time.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/zor_threading/lock_guard.h"
 #include "zor_system/x11/x11_error_trap.h"
 #include "zor_system/x11/x11_window.h"
@@ -565,7 +566,8 @@ bool_t X11Window::getTargetDigestFromClipboard(Atom p_target, uint64_t p_limit, 
   XEvent event;
   if (!waitForConversationEvent(display, match, zor_getCurrentTime() + CONVERSION_WAIT, event)) {
     ZOR_LOG_WARN("No answer from the clipboard owner within %lld ms to '%s'",
-                 static_cast<long long>(CONVERSION_WAIT / MILLISECOND), atomName(display, p_target).getData());
+                 static_cast<long long>(CONVERSION_WAIT / MILLISECOND),
+                 zor_escapeLogText(atomName(display, p_target)).getData());
     return FALSE;
   }
   if (event.xselection.property == None) {
@@ -616,8 +618,10 @@ void X11Window::answerSelectionRequest(X11Window* p_window, const XSelectionRequ
   const Atom clipboard = atom(display, "CLIPBOARD");
   const Atom replyProperty = p_request.property != None ? p_request.property : p_request.target;
   ZOR_LOG_INFO("X11 clipboard request: requestor=%lu target='%s' property='%s' replyProperty='%s'",
-               static_cast<unsigned long>(p_request.requestor), atomName(display, p_request.target).getData(),
-               atomName(display, p_request.property).getData(), atomName(display, replyProperty).getData());
+               static_cast<unsigned long>(p_request.requestor),
+               zor_escapeLogText(atomName(display, p_request.target)).getData(),
+               zor_escapeLogText(atomName(display, p_request.property)).getData(),
+               zor_escapeLogText(atomName(display, replyProperty)).getData());
   if (!p_window->ownsClipboard() || p_request.selection != clipboard || p_request.target == clipboard ||
       p_request.property == clipboard) {
     sendNotify(display, p_request, None);
@@ -634,7 +638,7 @@ void X11Window::answerSelectionRequest(X11Window* p_window, const XSelectionRequ
     // INCR: one transfer at a time, given up when the requestor stalls or goes.
     const uint64_t size = payload->getSize();
     ZOR_LOG_TRACE("Sending INCR response:");
-    ZOR_LOG_TRACE("  Property: %s", atomName(display, replyProperty).getData());
+    ZOR_LOG_TRACE("  Property: %s", zor_escapeLogText(atomName(display, replyProperty)).getData());
     ZOR_LOG_TRACE("  Size: %llu bytes", static_cast<unsigned long long>(size));
     {
       X11ErrorTrap trap;
@@ -762,8 +766,9 @@ bool_t X11Window::setTargetDataToClipboard(const Array<Atom>& p_targets, const A
       const XSelectionRequestEvent& request = event.xselectionrequest;
       const Atom replyProperty = request.property != None ? request.property : request.target;
       ZOR_LOG_INFO("X11 clipboard owner request: target='%s' property='%s' replyProperty='%s' clipboardManager=%s",
-                   atomName(display, request.target).getData(), atomName(display, request.property).getData(),
-                   atomName(display, replyProperty).getData(), handOff ? "TRUE" : "FALSE");
+                   zor_escapeLogText(atomName(display, request.target)).getData(),
+                   zor_escapeLogText(atomName(display, request.property)).getData(),
+                   zor_escapeLogText(atomName(display, replyProperty)).getData(), handOff ? "TRUE" : "FALSE");
       Atom notifyProperty = None;
       X11ErrorTrap trap;
       if (request.target == targetsAtom) {
@@ -796,7 +801,8 @@ bool_t X11Window::setTargetDataToClipboard(const Array<Atom>& p_targets, const A
     }
     // SelectionNotify: the answer to the self-check, or the manager's end of the hand-off.
     if (event.xselection.target != targetsAtom || event.xselection.property == None) {
-      ZOR_LOG_DEBUG("SelectionNotify with unexpected target:%s", atomName(display, event.xselection.target).getData());
+      ZOR_LOG_DEBUG("SelectionNotify with unexpected target:%s",
+                    zor_escapeLogText(atomName(display, event.xselection.target)).getData());
       break;
     }
     Atom type = None;

@@ -10,6 +10,7 @@
 #include "zor_common/os/time.h"
 #include "zor_common/system/i_system_display.h"
 #include "zor_common/system/system_functions.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/zor_threading/lock_guard.h"
 #include "zor_system/x11/x11_crtc.h"
 #include "zor_system/x11/x11_system_display.h"
@@ -399,7 +400,7 @@ bool_t XlibDisplayLayoutManager::changeDisplayLayout(const DisplayLayout& p_layo
         found = matchedNames.getData()[i] == position->m_first;
       }
       if (!found) {
-        ZOR_LOG_WARN("Unable to find a crtc for display: %s", position->m_first.getData());
+        ZOR_LOG_WARN("Unable to find a crtc for display: %s", zor_escapeLogText(position->m_first).getData());
         break;
       }
     }

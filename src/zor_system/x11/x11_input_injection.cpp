@@ -9,6 +9,7 @@
 #include "zor_common/base/log.h"
 #include "zor_common/containers/array.h"
 #include "zor_common/system/system_key_enum.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_system/x11/x11_key_mapping.h"
 
 namespace zor {
@@ -83,8 +84,9 @@ void setKey(Display* p_display, const char* p_name, bool_t p_pressed) {
 }
 
 bool_t refuseKey(const String& p_key, bool_t p_pressed, KeyboardSectionEnum p_section, bool_t p_special) {
-  ZOR_LOG_WARN("Unable to send input with {character: %s, keyPress: %s, section: %s, special: %s}", p_key.getData(),
-               flagText(p_pressed), flagText(p_section != KeyboardSectionEnum::MAIN), flagText(p_special));
+  ZOR_LOG_WARN("Unable to send input with {character: %s, keyPress: %s, section: %s, special: %s}",
+               zor_escapeLogText(p_key).getData(), flagText(p_pressed),
+               flagText(p_section != KeyboardSectionEnum::MAIN), flagText(p_special));
   return FALSE;
 }
 
@@ -158,8 +160,9 @@ bool_t zor_simulateX11KeyState(Display* p_display, const String& p_key, bool_t p
     SystemKeyEnum key = SystemKeyEnum::NONE;
     const KeySym keysym = findKeyByName(p_key, key) ? zor_convertSystemKeyToX11KeySym(key) : NoSymbol;
     const KeyCode keycode = keysym != NoSymbol ? XKeysymToKeycode(p_display, keysym) : 0;
-    ZOR_LOG_TRACE("special: TRUE, keyString: %s, keysym: 0x%X, keycode: 0x%X, keyPress: %s", p_key.getData(),
-                  static_cast<unsigned int>(keysym), static_cast<unsigned int>(keycode), flagText(p_pressed));
+    ZOR_LOG_TRACE("special: TRUE, keyString: %s, keysym: 0x%X, keycode: 0x%X, keyPress: %s",
+                  zor_escapeLogText(p_key).getData(), static_cast<unsigned int>(keysym),
+                  static_cast<unsigned int>(keycode), flagText(p_pressed));
     if (keycode == 0) {
       return refuseKey(p_key, p_pressed, p_section, TRUE);
     }
@@ -209,8 +212,9 @@ bool_t zor_simulateX11KeyState(Display* p_display, const String& p_key, bool_t p
       }
     }
   }
-  ZOR_LOG_TRACE("special: FALSE, keyString: %s, keysym: 0x%X, keycode: 0x%X, keyPress: %s", p_key.getData(),
-                static_cast<unsigned int>(keysym), static_cast<unsigned int>(keycode), flagText(p_pressed));
+  ZOR_LOG_TRACE("special: FALSE, keyString: %s, keysym: 0x%X, keycode: 0x%X, keyPress: %s",
+                zor_escapeLogText(p_key).getData(), static_cast<unsigned int>(keysym),
+                static_cast<unsigned int>(keycode), flagText(p_pressed));
   XTestFakeKeyEvent(p_display, keycode, p_pressed ? True : False, CurrentTime);
   XFlush(p_display);
   // Keys the viewer holds stay held: what was changed for this character is set back, the

@@ -10,6 +10,7 @@
 #include "zor_common/picture/pixel_format_enum.h"
 #include "zor_common/reflection/class_guids_picture.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_picture/image/image.h"
 #include "zor_system/x11/x11_crtc.h"
 
@@ -268,7 +269,7 @@ bool_t XlibScreenCapture::refresh() {
     randr.freeScreenResources(resources);
   }
   if (!selected) {
-    ZOR_LOG_WARN("Unable to select a valid crtc id from monitor name: %s", monitorName.getData());
+    ZOR_LOG_WARN("Unable to select a valid crtc id from monitor name: %s", zor_escapeLogText(monitorName).getData());
     return FALSE;
   }
   return TRUE;

@@ -15,6 +15,7 @@
 #include "zor_common/system/i_display_layout_manager.h"
 #include "zor_common/system/i_pointer_cursor_data.h"
 #include "zor_common/system/i_screen_capture.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/zor_threading/lock_guard.h"
 #include "zor_common/zor_threading/thread_id.h"
 #include "zor_system/x11/x11_crtc.h"
@@ -189,7 +190,8 @@ bool_t X11SystemDisplay::start(const String& p_name, bool_t) {
   }
   level.m_display = XOpenDisplay(p_name.getLength() != 0 ? p_name.getData() : nullptr);
   if (level.m_display == nullptr) {
-    ZOR_LOG_WARN("Unable to open XServer display %s", p_name.getLength() != 0 ? p_name.getData() : "default");
+    ZOR_LOG_WARN("Unable to open XServer display %s",
+                 zor_escapeLogText(p_name.getLength() != 0 ? p_name.getData() : "default").getData());
     return FALSE;
   }
   int eventBase = 0;

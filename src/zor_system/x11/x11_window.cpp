@@ -12,6 +12,7 @@
 #include "zor_common/os/time.h"
 #include "zor_common/picture/i_image.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/zor_threading/lock_guard.h"
 #include "zor_common/zor_threading/thread_id.h"
 #include "zor_system/x11/x11_key_mapping.h"
@@ -199,7 +200,8 @@ bool_t X11Window::start() {
   level.m_window = XCreateSimpleWindow(display, RootWindow(display, level.m_screen), x, y, width, height, 1,
                                        BlackPixel(display, level.m_screen), WhitePixel(display, level.m_screen));
   if (level.m_window == 0) {
-    ZOR_LOG_WARN("Unable to create window \"%s\", XCreateSimpleWindow failed", base.m_caption.getData());
+    ZOR_LOG_WARN("Unable to create window \"%s\", XCreateSimpleWindow failed",
+                 zor_escapeLogText(base.m_caption).getData());
     return FALSE;
   }
   writeDecorationHints();

@@ -123,7 +123,9 @@ TEST(WSHandshake, ClientRefusesBadAnswers) {
     const char* message;
   };
   const Case cases[] = {
-      {"HTTP/1.1 403 Forbidden\r\nX: y\r\n\r\n", "WebSocket handshake failed: HTTP/1.1 403 Forbidden\r\nX: y\r\n\r\n"},
+      // The peer's answer is shown escaped, one log line.
+      {"HTTP/1.1 403 Forbidden\r\nX: y\r\n\r\n",
+       "WebSocket handshake failed: HTTP/1.1 403 Forbidden\\r\\nX: y\\r\\n\\r\\n\n"},
       {"HTTP/1.1 101 Switching Protocols\r\nSec-WebSocket-Accept: AAAA\r\n\r\n", "WebSocket accept key mismatch"},
       {"HTTP/1.1 101 Switching Protocols\r\n\r\n", "WebSocket accept key mismatch"},
   };

@@ -391,6 +391,36 @@ TEST_F(ZbfDeserializerTest, RefusesInconsistentTablesAndUnlocatableValues) {
   }
 }
 
+// The names in a table are the document's: a line end or other control byte in one is shown
+// escaped, and each refusal stays one line of the log.
+TEST_F(ZbfDeserializerTest, ANameFromTheTableStaysOnItsLogLine) {
+  struct Case {
+    const char* name;
+    Bytes document;
+    const char* message;
+  };
+  const Bytes value = reversedSigned(1);
+  const Case cases[] = {
+      {"a field name with a line feed", structureTable({{"main_header", {{"a\nWARN b", 16, 0, 1, 0}}}}) + value,
+       "Invalid structure table: field a\\nWARN b of structure main_header has the index 1, taken or beyond its 1 "
+       "fields"},
+      {"a field name with a tab", structureTable({{"main_header", {{"\tb", 16, 0, 1, 0}}}}) + value,
+       "Invalid structure table: field \\tb of structure main_header has the index 1, taken or beyond its 1 fields"},
+      {"a structure name with escape and carriage return",
+       structureTable({{"main\x1b[2J\r", {{"a", 254, 0, 0, 2}}}}) + block({}),
+       "Invalid structure table: field a of structure main\\x1b[2J\\r names the structure 2 of 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bool_t result = TRUE;
+    const std::string log = beginAndLog(c.document, result);
+    EXPECT_EQ(result, FALSE);
+    EXPECT_TRUE(zor_core_test::contains(log, c.message)) << log;
+    EXPECT_EQ(zor_core_test::unstampedLines(log), std::vector<std::string>()) << log;
+    EXPECT_TRUE(m_reader.end());
+  }
+}
+
 TEST_F(ZbfDeserializerTest, RefusesNestedValuesThatCannotBeEntered) {
   const Bytes table = structureTable({
       {"main_header", {{"noStructure", 254, 0, 0, 0}, {"short", 254, 0, 1, 2}, {"points", 253, 254, 2, 0},

@@ -156,6 +156,38 @@ TEST_F(FileItemReceiving, HostileItemsAreRefusedAndChangeNothingOutsideTheReceiv
   EXPECT_EQ(readFile(m_in + "/exists.txt"), "old");
 }
 
+// The names in an item are the peer's: a line end or other control byte in one is shown escaped
+// in every line that names it, which stays one line of the log.
+TEST_F(FileItemReceiving, ThePeersNamesStayOnTheirLogLines) {
+  writeFile(m_in + "/old\x1b.txt", "old");
+  struct Case {
+    const char* m_what;
+    std::string m_directory;
+    std::string m_name;
+    bool m_receiveDirectory;
+    SendFileResponseStatusEnum m_status;
+    const char* m_refusal;
+  };
+  const Case cases[] = {
+      {"a line feed in a climbing name", "", "../x\nWARN forged", true, SendFileResponseStatusEnum::ACCESS_DENIED,
+       "Refused file item (dir:, file:../x\\nWARN forged): the path leaves the receive directory"},
+      {"carriage return and bell without a receive directory", "d\r", "x\a", false,
+       SendFileResponseStatusEnum::ACCESS_DENIED,
+       "Refused file item (dir:d\\r, file:x\\x07): no receive directory is configured"},
+      {"an escape in an existing name", "", "old\x1b.txt", true, SendFileResponseStatusEnum::CANNOT_WRITE,
+       "Refused file item old\\x1b.txt: an entry of that name exists"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_what);
+    SendFileResponseStatusEnum status = SendFileResponseStatusEnum::SUCCESS;
+    const std::string log = zor_core_test::captureStdout(
+        [&] { status = begin(c.m_directory, c.m_name, false, 3, c.m_receiveDirectory ? m_in : ""); });
+    EXPECT_EQ(status, c.m_status);
+    EXPECT_TRUE(zor_core_test::contains(log, c.m_refusal)) << log;
+    EXPECT_EQ(zor_core_test::unstampedLines(log), std::vector<std::string>()) << log;
+  }
+}
+
 TEST_F(FileItemReceiving, AFileAppearsOnlyWhenItsLastByteArrivedAndAShortOneIsDeleted) {
   ASSERT_EQ(begin("", "a/b/c.txt", false, 6, m_in), SendFileResponseStatusEnum::SUCCESS);
   EXPECT_EQ(update("abc"), SendFileResponseStatusEnum::SUCCESS);

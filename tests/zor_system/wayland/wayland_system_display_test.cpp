@@ -188,9 +188,9 @@ TEST_F(WaylandDisplay, InjectionAnswersFalseWithoutABackEndAndTrueWhereNoEventIs
   EXPECT_TRUE(contains(log, "Unable to send Wayland keyboard input with {character: NoSuchKey, keyPress: FALSE, "
                             "section: TRUE, special: TRUE}"))
       << log;
-  // A control character has no keysym.
+  // A control character has no keysym; the peer's key is shown escaped.
   log = captureStdout([&] { EXPECT_FALSE(m_display->simulateKeyState(String("\x01"), TRUE, KeyboardSectionEnum::MAIN, FALSE)); });
-  EXPECT_TRUE(contains(log, "{character: \x01, keyPress: TRUE, section: FALSE, special: FALSE}")) << log;
+  EXPECT_TRUE(contains(log, "{character: \\x01, keyPress: TRUE, section: FALSE, special: FALSE}")) << log;
 }
 
 TEST(WaylandKeySyms, CharactersAndSpecialKeysTranslate) {

@@ -244,7 +244,8 @@ TEST_F(X11Injection, KeysWithoutAKeyOnTheLayoutAreRefusedWithoutTouchingAModifie
   const Case cases[] = {
       {"return", TRUE, "Unable to send input with {character: return, keyPress: TRUE, section: FALSE, special: TRUE}"},
       {"Unknown", TRUE, "Unable to send input with {character: Unknown, keyPress: TRUE, section: FALSE, special: TRUE}"},
-      {"\n", FALSE, "Unable to send input with {character: \n, keyPress: TRUE, section: FALSE, special: FALSE}"},
+      // The peer's key is shown escaped: the refusal stays one log line.
+      {"\n", FALSE, "Unable to send input with {character: \\n, keyPress: TRUE, section: FALSE, special: FALSE}\n"},
       {"", FALSE, "Unable to send input with {character: , keyPress: TRUE, section: FALSE, special: FALSE}"},
       {"\xe4\xb8\xad", FALSE, "keyPress: TRUE, section: FALSE, special: FALSE}"},  // a CJK character
   };

@@ -19,6 +19,7 @@
 #include "zor_common/stream/i_input_stream_memory.h"
 #include "zor_common/stream/i_output_stream_file.h"
 #include "zor_common/stream/i_output_stream_memory.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_sample/track/audio_track.h"
 
 namespace zor {
@@ -291,7 +292,7 @@ bool_t oggVorbisSaveAudioTrackToFile(IObject* p_object, const String& p_path, co
     zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "outputStreamFile != NULL");
   }
   if (!stream->open(p_path)) {
-    ZOR_LOG_WARN("Unable to open file for writing audio track: %s", p_path.getData());
+    ZOR_LOG_WARN("Unable to open file for writing audio track: %s", zor_escapeLogText(p_path).getData());
     stream->release();
     return FALSE;
   }
@@ -307,7 +308,7 @@ bool_t oggVorbisSaveAudioTrackToFile(IObject* p_object, const String& p_path, co
     }
   }
   if (!saved) {
-    ZOR_LOG_WARN("Unable to save audio track to file: %s", p_path.getData());
+    ZOR_LOG_WARN("Unable to save audio track to file: %s", zor_escapeLogText(p_path).getData());
   }
   return saved;
 }
@@ -406,7 +407,7 @@ IObject* oggVorbisLoadAudioTrackFromFile(VariableTypeEnum, const String& p_path,
     zor_failAssertion(ZOR_MODULE_NAME, ZOR_FUNCTION, "inputStreamFile != NULL");
   }
   if (!stream->open(p_path)) {
-    ZOR_LOG_WARN("Unable to open input stream from file: %s", p_path.getData());
+    ZOR_LOG_WARN("Unable to open input stream from file: %s", zor_escapeLogText(p_path).getData());
     stream->release();
     return nullptr;
   }

@@ -7,6 +7,7 @@
 #include "zor_common/audio/i_sound.h"
 #include "zor_common/base/log.h"
 #include "zor_common/object/outer_object.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/zor_threading/lock_guard.h"
 
 namespace zor {
@@ -175,13 +176,13 @@ bool_t OpenALAudioDevice::initialize(IWindow*, const AudioDeviceSettings& p_sett
   const char* chosen = nullptr;
   const ALCchar* names = g_openAL.alcGetString(nullptr, ALC_DEVICE_SPECIFIER);
   for (const ALCchar* name = names; name != nullptr && *name != '\0'; name += strlen(name) + 1) {
-    ZOR_LOG_DEBUG("Audio device: %s", name);
+    ZOR_LOG_DEBUG("Audio device: %s", zor_escapeLogText(name).getData());
     if (strcmp(name, "OpenAL Soft") == 0) {
       chosen = name;
       break;
     }
   }
-  ZOR_LOG_INFO("Selected audio device: %s", chosen != nullptr ? chosen : "default");
+  ZOR_LOG_INFO("Selected audio device: %s", zor_escapeLogText(chosen != nullptr ? chosen : "default").getData());
   level.m_alDevice = g_openAL.alcOpenDevice(chosen);
   if (level.m_alDevice == nullptr) {
     ZOR_LOG_WARN("Unable to initialize OpenAL device with error:%d", g_openAL.alcGetError(nullptr));

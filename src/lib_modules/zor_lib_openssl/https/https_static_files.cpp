@@ -13,6 +13,7 @@
 #include "lib_modules/zor_lib_openssl/https/https_request.h"
 #include "zor_common/base/log.h"
 #include "zor_common/memory/heap.h"
+#include "zor_common/text/text_escaping.h"
 
 namespace {
 
@@ -38,7 +39,8 @@ String requestLineForLog(const String& p_header) {
 }
 
 bool_t sendError(zor::Socket* p_socket, const char* p_status, const String& p_header, const char* p_extraHeaders = "") {
-  ZOR_LOG_WARN("HTTPS request answered with %s: %s", p_status, requestLineForLog(p_header).getData());
+  ZOR_LOG_WARN("HTTPS request answered with %s: %s", p_status,
+               zor_escapeLogText(requestLineForLog(p_header)).getData());
   static const String s_type("text/plain; charset=utf-8");
   return zor_httpsSendPage(p_socket, p_status, s_type, String(p_status), p_extraHeaders);
 }
@@ -167,7 +169,7 @@ bool_t zor_httpsAnswerRequest(zor::Socket* p_socket, const String& p_requestHead
   root.setCoherentPathSlashes();
   char rootResolved[PATH_MAX];
   if (realpath(root.getData(), rootResolved) == nullptr) {
-    ZOR_LOG_WARN("HTTPS document root %s cannot be resolved", root.getData());
+    ZOR_LOG_WARN("HTTPS document root %s cannot be resolved", zor_escapeLogText(root).getData());
     return sendError(p_socket, STATUS_NOT_FOUND, p_requestHeader);
   }
   String filePath(root);
