@@ -18,6 +18,10 @@ zor::IObject* buildTrustCertificateForm(ResourcesDocument& p_document) {
   if (details != nullptr) {
     details->setBehavior(zor::TextBoxWidgetBehaviorEnum::MULTILINE);
     details->setEditable(FALSE);
+    // The details are read from their first line down, each line whole: one wider than the box
+    // goes on below.
+    details->setVPlacement(zor::VerticalPlacementEnum::TOP);
+    details->setMarginNewline(TRUE);
   }
   (void)addCheckBox(p_document, form, looks, "AlwaysCheckBox", "Always trust this certificate",
                     vyx_layout::kAlwaysCheckBox);

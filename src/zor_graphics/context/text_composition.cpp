@@ -166,17 +166,17 @@ void GraphicsContext::composeText(IDeviceCommandBuffer2D* p_buffer, ComposedDraw
   feedback.m_transform = base.m_transform;
   feedback.m_visibleLines = static_cast<int32_t>(std::trunc(lineRatio));
 
-  float baseline = area.y + descender + ascender;
+  const float topBaseline = area.y + descender + ascender;
+  float placedBaseline = topBaseline;
   if (page.m_vPlacement == VerticalPlacementEnum::BOTTOM) {
-    baseline = area.y + area.height - descender;
+    placedBaseline = area.y + area.height - descender;
   } else if (page.m_vPlacement == VerticalPlacementEnum::CENTER) {
-    baseline = area.y + area.height / 2 + ascender / 2;
+    placedBaseline = area.y + area.height / 2 + ascender / 2;
   }
   const float skipX = static_cast<float>(page.m_skipPosition.x);
   const uint32_t skipY = page.m_skipPosition.y;
-  if (skipY > 0) {
-    baseline -= static_cast<float>(skipY) * lineHeight;
-  }
+  const float skipHeight = static_cast<float>(skipY) * lineHeight;
+  float baseline = placedBaseline - skipHeight;
 
   auto alignedX = [&](float p_width, float p_widest) {
     float free = area.width - p_width;
@@ -322,6 +322,15 @@ void GraphicsContext::composeText(IDeviceCommandBuffer2D* p_buffer, ComposedDraw
       }
     }
 
+    // The placement speaks of the first line: a text of several lines that it would carry past
+    // the area's bottom edge is lifted until its last line shows, never above the top edge. A text
+    // taller than the area thus starts at its top, and the scroll range (the lines less the lines
+    // shown) reaches its last line.
+    if (lines.getSize() > 1) {
+      const float rows = static_cast<float>(lines.getSize() - 1);
+      const float lastShown = area.y + area.height - descender - rows * lineHeight;
+      baseline = std::max(topBaseline, std::min(placedBaseline, lastShown)) - skipHeight;
+    }
     float widest = 0;
     for (size_t i = 0; i < lines.getSize(); ++i) {
       widest = std::max(widest, lines[i].m_width);
@@ -336,10 +345,13 @@ void GraphicsContext::composeText(IDeviceCommandBuffer2D* p_buffer, ComposedDraw
     const bool_t cursorOn = page.m_enableCursor && command.m_cursor.m_material != nullptr;
     const bool_t selectionOn = page.m_enableSelection && command.m_selection.m_material != nullptr &&
                                selectionLow != selectionHigh;
-    bool_t drawing = baseline + lineHeight > area.y;
+    // Lines scrolled above the area are skipped one by one, those below it once the first of them
+    // is reached.
+    bool_t ended = FALSE;
     float y = baseline;
     for (size_t index = 0; index < lines.getSize(); ++index) {
       const TextLine& line = lines[index];
+      const bool_t drawing = !ended && y + lineHeight > area.y;
       const bool justified = command.m_indentation == TextIndentationEnum::JUSTIFIED && page.m_marginNewline;
       size_t gaps = 0;
       for (size_t i = line.m_begin; i < line.m_end; ++i) {
@@ -405,8 +417,8 @@ void GraphicsContext::composeText(IDeviceCommandBuffer2D* p_buffer, ComposedDraw
             Rect<float>(spanLeft, cursorTop, std::max(0.0f, spanRight - spanLeft), lineHeight));
       }
       y += lineHeight;
-      if (drawing && y - 2 * lineHeight > area.height) {
-        drawing = FALSE;
+      if (drawing && y - 2 * lineHeight > area.y + area.height) {
+        ended = TRUE;
       }
     }
   }

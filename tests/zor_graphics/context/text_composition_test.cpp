@@ -158,6 +158,67 @@ TEST_F(TextCompositionTest, LayoutsDrawTheirRunsAtExactCoordinates) {
   }
 }
 
+// The placement tells where the first line goes. A text of several lines that it would carry past
+// the area's bottom is lifted until its last line shows, but never above the area's top, so a text
+// taller than its area starts at the top and scrolled by its lines less the lines shown ends on its
+// last line; a text that fits keeps its place, and a line alone keeps its placement in any area.
+TEST_F(TextCompositionTest, ATextOfSeveralLinesIsLiftedUntilItsLastLineShows) {
+  const TextPage wrapCentre = page(TextPageTypeEnum::MULTILINE, VerticalPlacementEnum::CENTER, TRUE);
+  struct Case {
+    const char* m_name;
+    const char* m_text;
+    VerticalPlacementEnum m_placement;
+    Rect<float> m_box;
+    uint32_t m_skip;
+    std::vector<TextRun> m_runs;
+    int32_t m_lines;
+    int32_t m_visible;
+  };
+  const VerticalPlacementEnum centre = VerticalPlacementEnum::CENTER;
+  const VerticalPlacementEnum bottom = VerticalPlacementEnum::BOTTOM;
+  const Rect<float> twoLines(0, 0, 30, 40);
+  const Case cases[] = {
+      // 4 lines, 2 shown: from the top, not from the middle (baseline 24).
+      {"taller, centred", "a\nb\nc\nd", centre, twoLines, 0, {{0, 10, "a"}, {0, 24, "b"}, {0, 38, "c"}, {0, 52, "d"}},
+       4, 2},
+      {"taller, at the bottom", "a\nb\nc\nd", bottom, twoLines, 0,
+       {{0, 10, "a"}, {0, 24, "b"}, {0, 38, "c"}, {0, 52, "d"}}, 4, 2},
+      // Scrolled by 4 - 2: the last line's glyphs (24 - 8 to 24 + 2) end inside the area; of the
+      // lines above it, the one less than a line above the top is drawn as before, the others not.
+      {"scrolled to the end", "a\nb\nc\nd", centre, twoLines, 2, {{0, -4, "b"}, {0, 10, "c"}, {0, 24, "d"}}, 4, 2},
+      {"scrolled to the end in an area lower down", "a\nb\nc\nd", centre, Rect<float>(0, 100, 30, 40), 2,
+       {{0, 96, "b"}, {0, 110, "c"}, {0, 124, "d"}}, 4, 2},
+      // Lines made by wrapping count as lines: "ab cd" fills the 30 wide area, "ef" follows.
+      {"wrapped", "ab cd ef", centre, Rect<float>(0, 0, 30, 20), 1, {{0, -4, "ab"}, {18, -4, "cd"}, {0, 10, "ef"}}, 2,
+       1},
+      // Two lines at the bottom of an area that holds both: lifted by one line.
+      {"fits, at the bottom", "a\nb", bottom, twoLines, 0, {{0, 24, "a"}, {0, 38, "b"}}, 2, 2},
+      // Two lines in the middle of an area tall enough for both where they are: unchanged.
+      {"fits, centred", "a\nb", centre, Rect<float>(0, 0, 30, 60), 0, {{0, 34, "a"}, {0, 48, "b"}}, 2, 4},
+      // One line in an area lower than a line keeps its placement.
+      {"one line, centred", "a", centre, Rect<float>(0, 0, 30, 10), 0, {{0, 9, "a"}}, 1, 0},
+      {"one line, at the bottom", "a", bottom, Rect<float>(0, 0, 30, 10), 0, {{0, 8, "a"}}, 1, 0},
+  };
+  for (const Case& c : cases) {
+    TextPage placed = wrapCentre;
+    placed.m_vPlacement = c.m_placement;
+    placed.m_skipPosition.y = c.m_skip;
+    EXPECT_EQ(compose(c.m_text, placed, c.m_box), c.m_runs) << c.m_name;
+    EXPECT_EQ(g_feedback.m_lines, c.m_lines) << c.m_name;
+    EXPECT_EQ(g_feedback.m_visibleLines, c.m_visible) << c.m_name;
+  }
+
+  // The pointer finds the lines where they are drawn: the last line of the lifted text, scrolled
+  // to the end, under a point in the area's last row.
+  TextPage scrolled = wrapCentre;
+  scrolled.m_skipPosition.y = 2;
+  PointerFeedbackQuery query;
+  query.m_position = Vector2<float>(7, 22);
+  query.m_flag = TRUE;
+  (void)compose("a\nb\nc\nd", scrolled, twoLines, TextIndentationEnum::LEFT, &query);
+  EXPECT_EQ(g_feedback.m_pointerPosition, 7);  // after the "d"
+}
+
 TEST_F(TextCompositionTest, TheCursorTheSelectionAndThePointerAreAnsweredBetweenRuns) {
   TextPage editable = page(TextPageTypeEnum::SINGLELINE);
   editable.m_enableCursor = TRUE;
