@@ -569,25 +569,24 @@ uint32_t ServerToClientRemoteConnection::authenticate() {
   return AUTHENTICATION_STOPPED;
 }
 
-uint32_t ServerToClientRemoteConnection::authenticationRequestBound() const {
+bool_t ServerToClientRemoteConnection::mayAskAPerson() const {
   const ServerToClientRemoteConnectionLevel& level = getLevel();
   // The viewer asks its user only when the server asks for credentials; otherwise the request
-  // follows the answer at once, and a peer that holds it back is held to the shorter bound.
-  const bool_t personAsked =
-      !level.m_agent && level.m_serverSettings.m_security.m_authenticationMethod !=
-                            static_cast<uint32_t>(AuthenticationMethodEnum::NONE)
-          ? TRUE
-          : FALSE;
-  return personAsked ? level.m_credentialsRequestTimeout : level.m_authenticationRequestTimeout;
+  // follows the answer at once.
+  return !level.m_agent && level.m_serverSettings.m_security.m_authenticationMethod !=
+                               static_cast<uint32_t>(AuthenticationMethodEnum::NONE)
+             ? TRUE
+             : FALSE;
 }
 
 IRemoteMessage* ServerToClientRemoteConnection::readAuthenticationRequest(DataMessage*& p_dataMessage) {
   RemoteConnectionLevel& base = getConnectionLevel();
   ServerToClientRemoteConnectionLevel& level = getLevel();
-  const uint32_t bound = authenticationRequestBound();
-  // The watchdog alone bounds this wait: the socket, which gives up after its own wait for a byte,
-  // would cut a person still typing long before.
-  SocketWaitWidening widening(base.m_transport, bound);
+  const bool_t personAsked = mayAskAPerson();
+  const uint32_t bound = personAsked ? level.m_credentialsRequestTimeout : level.m_authenticationRequestTimeout;
+  // While a person may be typing the watchdog alone bounds this wait: the socket, which gives up
+  // after its own wait for a byte, would cut them long before. A peer nobody asks keeps both.
+  SocketWaitWidening widening(personAsked ? base.m_transport : nullptr, bound);
   // One bound for the request, however many other messages come first.
   level.m_watchdog.start(base.m_transport, bound);
   IRemoteMessage* message = readMessage(p_dataMessage);

@@ -293,8 +293,8 @@ class ServerToClientRemoteConnection
   // null (with a WARN when the bound passed) once the transport failed or the connection stops.
   // The bound is a person's time where the viewer may be asking one for the credentials.
   IRemoteMessage* readAuthenticationRequest(DataMessage*& p_dataMessage);
-  // The bound of the next authentication request's wait, in milliseconds.
-  uint32_t authenticationRequestBound() const;
+  // TRUE where the viewer may be asking a person for the credentials before its request.
+  bool_t mayAskAPerson() const;
   // Decides on one request and queues its answer; TRUE when the credentials were accepted.
   bool_t answerAuthentication(IAuthenticationControlRequestRemoteMessage* p_request);
   bool_t checkCredentials(const String& p_username, const String& p_password,

@@ -20,6 +20,8 @@
 #include "apps/vyxviewer/state/viewer_state.h"
 #include "e2e/road_support.h"
 #include "vyxviewer/connection/status_test_support.h"
+#include "zor_common/reflection/class_guids_remote.h"
+#include "zor_common/remote/i_control_remote_messages.h"
 #include "zor_common/transport/i_client_transport.h"
 #include "zor_common/transport/tcp_client_socket.h"
 #include "zor_engine/engine_module.h"
@@ -54,6 +56,13 @@ bool seesTheEnd(int p_descriptor, double p_seconds) {
         return poll(&watched, 1, 0) > 0 && (watched.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
       },
       p_seconds);
+}
+
+// The next message of p_transport within p_seconds, or null.
+zor::DataMessage* receiveWithin(zor::ITransport* p_transport, double p_seconds) {
+  zor::DataMessage* message = nullptr;
+  (void)waitFor([&] { return !p_transport->receiveMessage(message) || message != nullptr; }, p_seconds);
+  return message;
 }
 
 // The server child, then this process's modules and a viewer with its saved state, the generated
@@ -300,6 +309,40 @@ TEST_F(PaceTest, APeerSilentAfterTheUpgradeIsCutByTheSocketsWait) {
   zor::List<String> selfSigned;
   selfSigned.pushBack(String(certificatePath().c_str()));
   ASSERT_TRUE(transport->initializeSecure(socket, &selfSigned, nullptr, FALSE, nullptr, nullptr)) << viewerLog();
+  EXPECT_TRUE(seesTheEnd(socket->getSocket(), 90.0)) << viewerLog();
+  EXPECT_TRUE(waitFor([&] { return readAll(m_scene.directory + "/server.log").find(
+                                       "No byte was received for 30000 ms") != std::string::npos; }))
+      << viewerLog();
+  transport->release();
+  socket->release();
+}
+
+// Where the server asks nobody for credentials, a peer that stops after its connection request is
+// not waited for at a person's pace: the socket's wait for a byte still cuts it.
+TEST_F(PaceTest, APeerSilentAfterItsConnectionRequestWhereNobodyIsAskedIsCutByTheSocketsWait) {
+  ASSERT_NO_FATAL_FAILURE(start(true));
+  zor::TCPClientSocket* socket = new zor::TCPClientSocket(String("127.0.0.1"), m_server.port());
+  ASSERT_TRUE(socket->connect());
+  auto* transport =
+      dynamic_cast<zor::IClientTransport*>(zor_createObjectFromName(String("OpenSSLWSClientTransport")));
+  ASSERT_NE(transport, nullptr);
+  zor::List<String> selfSigned;
+  selfSigned.pushBack(String(certificatePath().c_str()));
+  ASSERT_TRUE(transport->initializeSecure(socket, &selfSigned, nullptr, FALSE, nullptr, nullptr)) << viewerLog();
+  ASSERT_TRUE(zor_road::negotiateAsViewer(transport)) << viewerLog();
+  zor::DataMessage* greeting = receiveWithin(transport, 20.0);
+  ASSERT_NE(greeting, nullptr) << viewerLog();
+  greeting->release();
+  auto* request = zor_createObjectAs<zor::IConnectionControlRequestRemoteMessage>(
+      ZOR_CONNECTION_CONTROL_REQUEST_REMOTE_MESSAGE_CLASS_GUID);
+  ASSERT_NE(request, nullptr);
+  request->setMachineUserID(String("00000000-0000-0000-0000-000000000000/userName"));
+  ASSERT_TRUE(transport->sendMessageObject(0, request, 0, nullptr, TRUE));
+  request->release();
+  zor::DataMessage* response = receiveWithin(transport, 20.0);
+  ASSERT_NE(response, nullptr) << viewerLog();
+  response->release();
+
   EXPECT_TRUE(seesTheEnd(socket->getSocket(), 90.0)) << viewerLog();
   EXPECT_TRUE(waitFor([&] { return readAll(m_scene.directory + "/server.log").find(
                                        "No byte was received for 30000 ms") != std::string::npos; }))
