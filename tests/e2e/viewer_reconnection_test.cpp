@@ -417,8 +417,8 @@ TEST_P(ViewerAtDpi, TheTrustFormTheRemoteDesktopTheAboutFormAndTheHostPageFitThe
             0);
   // The form's grey client area, found from the window's middle, within the form's frame: 9 on
   // the sides, the title bar above and 4 below.
-  const double bodyWidth = vyx_layout::kFormWidth - 2.0f * vyx_layout::kFormClientOrigin.m_x;
-  const double bodyHeight = vyx_layout::kFormHeight - vyx_layout::kFormClientOrigin.m_y - 4.0f;
+  const double bodyWidth = vyx_layout::kFormClientWidth;
+  const double bodyHeight = vyx_layout::kFormClientHeight;
   std::optional<PictureLocation> body;
   double formScale = 0.0;
   int formX = 0;

@@ -278,12 +278,14 @@ bool waitForTrustForm(const std::function<RgbPicture()>& p_grab, std::chrono::mi
   return share <= 0.005;
 }
 
-// The page point of the middle of a form widget's box.
+// The page point of the middle of a form widget's box, in the form at its design size.
 constexpr float formX(const vyx_layout::Box& p_box) {
-  return vyx_layout::kFormLeft + vyx_layout::kFormClientOrigin.m_x + p_box.m_x + p_box.m_width / 2.0f;
+  const vyx_layout::Box at = vyx_layout::placedInForm(p_box, vyx_layout::kFormClientWidth, vyx_layout::kFormClientHeight);
+  return vyx_layout::kFormLeft + vyx_layout::kFormClientOrigin.m_x + at.m_x + at.m_width / 2.0f;
 }
 constexpr float formY(const vyx_layout::Box& p_box) {
-  return vyx_layout::kFormTop + vyx_layout::kFormClientOrigin.m_y + p_box.m_y + p_box.m_height / 2.0f;
+  const vyx_layout::Box at = vyx_layout::placedInForm(p_box, vyx_layout::kFormClientWidth, vyx_layout::kFormClientHeight);
+  return vyx_layout::kFormTop + vyx_layout::kFormClientOrigin.m_y + at.m_y + at.m_height / 2.0f;
 }
 
 TEST_F(ViewerRemoteDesktop, AnAlwaysTrustedCertificateIsStoredAndNotAskedAgain) {

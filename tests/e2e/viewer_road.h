@@ -1,7 +1,8 @@
 // The viewer end to end against the framework's own server side: the server's desktop (Xvfb
 // 1280 x 720 with the desktop probe), the loopback server on it in a child process recording
-// every message it receives, the viewer's desktop (Xvfb 1920 x 1200 with openbox) and the built
-// viewer on it, trusting the server's self-signed certificate unless a case says otherwise.
+// every message it receives, the viewer's desktop (Xvfb 1920 x 1200 unless a case asks for another
+// screen, with openbox) and the built viewer on it, trusting the server's self-signed certificate
+// unless a case says otherwise.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -80,7 +81,7 @@ class ViewerRoad : public testing::Test {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     m_directory = pattern;
     ASSERT_EQ(m_serverDesktop.start(m_directory), "");
-    ASSERT_EQ(m_viewerDesktop.start("1920x1200x24", viewerDpi()), "");
+    ASSERT_EQ(m_viewerDesktop.start(viewerScreen(), viewerDpi()), "");
     ASSERT_EQ(m_viewer.prepare(), "");
     m_options.display = m_serverDesktop.display();
     m_options.directory = m_directory;
@@ -89,6 +90,8 @@ class ViewerRoad : public testing::Test {
 
   // The resolution of the viewer's screen; 0 for Xvfb's default.
   virtual int viewerDpi() const { return 96; }
+  // The viewer's screen as Xvfb takes it.
+  virtual std::string viewerScreen() const { return "1920x1200x24"; }
 
   void TearDown() override {
     m_viewer.stop();

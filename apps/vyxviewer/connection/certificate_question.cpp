@@ -84,6 +84,33 @@ void wakeMainLoop(Viewer& p_viewer) {
   p_viewer.m_redrawFlag.exchange(1);
 }
 
+// Where the trust form goes in the window as it is now, and the scale of its own transform.
+struct FormPlace {
+  Rect<float> m_rect;
+  float m_scale = 1.0f;
+};
+
+FormPlace trustFormPlace(Viewer& p_viewer) {
+  FormPlace place;
+  const double scaling = pageDisplayScaling(p_viewer);
+  const double formScaling = formDisplayScaling(p_viewer, scaling);
+  {
+    LockGuard<RecursiveMutex> lock(p_viewer.m_windowMutex);
+    place.m_rect = formWindowRect(p_viewer.m_window, FALSE, scaling, formScaling);
+  }
+  place.m_scale = formTransformScale(scaling, formScaling);
+  return place;
+}
+
+// Gives p_form p_place, p_above units above it.
+void putForm(IFormWindowWidget<float>* p_form, const FormPlace& p_place, float p_above) {
+  const Rect<float>& rect = p_place.m_rect;
+  p_form->setBoundary(formBoundary(Rect<float>(rect.x, rect.y - p_above, rect.width, rect.height)));
+  Transform2D<float> transform;
+  transform.scale = Vector2<float>(p_place.m_scale, p_place.m_scale);
+  p_form->setTransform(transform);
+}
+
 }  // namespace
 
 PresentFormWindowAsyncData::PresentFormWindowAsyncData(IFormWindowWidget<float>* p_formWindow, float p_top)
@@ -118,6 +145,29 @@ void asyncPresentFormWindow(AsyncData* p_data, TaskQueue* p_taskQueue) {
       }
     }
     data->m_formWindow->getMutableBoundary().y = data->m_top;
+  }
+  wakeMainLoop(*viewer);
+}
+
+void asyncFitCertificateForm(AsyncData*, TaskQueue*) {
+  Viewer* viewer = Viewer::current();
+  if (viewer == nullptr) {
+    return;
+  }
+  const FormPlace place = trustFormPlace(*viewer);
+  {
+    LockGuard<RecursiveMutex> lock(viewer->m_guiMutex);
+    IElement2D<float>* root =
+        viewer->m_currentGuiPage != nullptr ? viewer->m_currentGuiPage->getMutableRoot(FALSE) : nullptr;
+    // A form still on its way in is on no page yet, and its presentation places it.
+    IFormWindowWidget<float>* form =
+        root != nullptr ? dynamic_cast<IFormWindowWidget<float>*>(
+                              root->findByNameAndIndex(String(kCertFormWindowName), IElement::ANY_INDEX, TRUE))
+                        : nullptr;
+    if (form == nullptr) {
+      return;
+    }
+    putForm(form, place, 0.0f);
   }
   wakeMainLoop(*viewer);
 }
@@ -181,13 +231,7 @@ bool_t askAboutUnknownCertificate(Viewer& p_viewer, const String& p_fingerprint,
   uint32_t number = 0;
   openQuestion(p_viewer, number, p_fingerprint);
 
-  Rect<float> place;
-  const double scaling = pageDisplayScaling(p_viewer);
-  const double formScaling = formDisplayScaling(p_viewer, scaling);
-  {
-    LockGuard<RecursiveMutex> lock(p_viewer.m_windowMutex);
-    place = formWindowRect(p_viewer.m_window, FALSE, scaling, formScaling);
-  }
+  const FormPlace place = trustFormPlace(p_viewer);
   // The form is made here, outside any page; the main thread puts it on the current page and
   // takes it off again, so the page's tree changes only where the engine walks it.
   RefPtr<IFormWindowWidget<float>> form;
@@ -205,11 +249,7 @@ bool_t askAboutUnknownCertificate(Viewer& p_viewer, const String& p_fingerprint,
   }
   form->setName(String(kCertFormWindowName));
   form->setIndex(number);
-  form->setBoundary(formBoundary(Rect<float>(place.x, place.y - kFormSlide, place.width, place.height)));
-  Transform2D<float> transform;
-  const float own = formTransformScale(scaling, formScaling);
-  transform.scale = Vector2<float>(own, own);
-  form->setTransform(transform);
+  putForm(form.get(), place, kFormSlide);
   ITextBoxWidget<float>* details =
       dynamic_cast<ITextBoxWidget<float>*>(form->findByNameAndIndex(String("CertTextBox"), 0, TRUE));
   if (details == nullptr) {
@@ -220,7 +260,7 @@ bool_t askAboutUnknownCertificate(Viewer& p_viewer, const String& p_fingerprint,
   details->setText(p_details);
 
   RefPtr<PresentFormWindowAsyncData> present =
-      RefPtr<PresentFormWindowAsyncData>::adopt(new PresentFormWindowAsyncData(form.get(), place.y));
+      RefPtr<PresentFormWindowAsyncData>::adopt(new PresentFormWindowAsyncData(form.get(), place.m_rect.y));
   p_viewer.m_taskQueue.pushBackNewTask(&asyncPresentFormWindow, present.get(), FALSE, 0);
   wakeMainLoop(p_viewer);
 

@@ -35,6 +35,11 @@ class PresentFormWindowAsyncData : public zor::AsyncData {
 // Puts the data's form window on the current page when it is on none, and gives it its final
 // vertical position; main thread.
 void asyncPresentFormWindow(zor::AsyncData* p_data, zor::TaskQueue* p_taskQueue);
+// Places the trust form on the current page again for the window as it is now, as the question
+// placed it: in the window's middle, shrunk to a window too small for it. Queued on each resize and
+// change of display scaling, so that a window made smaller, or larger, keeps the form's buttons
+// in it. Main thread.
+void asyncFitCertificateForm(zor::AsyncData* p_data, zor::TaskQueue* p_taskQueue);
 // Takes the data's form window off the page it is on (its position is not used); main thread.
 void asyncWithdrawFormWindow(zor::AsyncData* p_data, zor::TaskQueue* p_taskQueue);
 

@@ -82,6 +82,14 @@ bool_t isRunningPageShown(Viewer& p_viewer) {
   return p_viewer.m_currentGuiPage != nullptr && p_viewer.m_currentGuiPage == p_viewer.m_guiPages[3] ? TRUE : FALSE;
 }
 
+// A trust form placed for the window as it was would lie partly outside one made smaller, and a
+// larger one at another scale can push it past an edge too.
+void queueTrustFormFit(Viewer& p_viewer) {
+  if (p_viewer.m_trustFormFit != nullptr) {
+    p_viewer.m_taskQueue.pushBackNewTask(p_viewer.m_trustFormFit, nullptr, FALSE, 0);
+  }
+}
+
 }  // namespace
 
 void asyncUpdateScreenRect(AsyncData*, TaskQueue* p_taskQueue) {
@@ -226,6 +234,7 @@ void clientEventDisplayScalingChange(IWindow*) {
     return;
   }
   applyPageScaling(*viewer);
+  queueTrustFormFit(*viewer);
   if (!isRunningPageShown(*viewer)) {
     return;
   }
@@ -248,6 +257,7 @@ void clientEventResize(IWindow* p_window) {
   }
   // A connection page that fitted at the display scaling may no longer fit, or fit again.
   applyPageScaling(*viewer);
+  queueTrustFormFit(*viewer);
   if (!isRunningPageShown(*viewer)) {
     return;
   }

@@ -38,11 +38,12 @@ void asyncResizeScreen(zor::AsyncData* p_asyncData, zor::TaskQueue* p_taskQueue)
 // Queues the fitting chain for p_rect's size.
 void queueResizeScreen(Viewer& p_viewer, const zor::Rect<int>& p_rect);
 
-// The window's display-scaling handler: the compositor takes the new scalings and, while the
-// running page is shown, the window is fitted again to the composition image.
+// The window's display-scaling handler: the compositor takes the new scalings, a trust form shown
+// is placed again (Viewer::m_trustFormFit) and, while the running page is shown, the window is
+// fitted again to the composition image.
 void clientEventDisplayScalingChange(zor::IWindow* p_window);
-// The window's resize handler: wakes the loop for a redraw and, while the running page is shown
-// and the GUI holds no input, queues a pointer-cursor update.
+// The window's resize handler: wakes the loop for a redraw, has a trust form shown placed again
+// and, while the running page is shown and the GUI holds no input, queues a pointer-cursor update.
 void clientEventResize(zor::IWindow* p_window);
 
 }  // namespace vyx

@@ -252,6 +252,10 @@ class Viewer {
   // Queued once a monitor is chosen, so that the Display menu is built from the new layout and
   // monitor; start-up points it at the menus' task.
   zor::AsyncTask::AsyncCallback m_displayMenuUpdate = nullptr;
+  // Queued on each resize of the window and change of its display scaling, so that a trust form
+  // over the page is placed again for the window as it is then; start-up points it at the
+  // connection folder's task.
+  zor::AsyncTask::AsyncCallback m_trustFormFit = nullptr;
 
   // -- The remote pointer (pointer/) --------------------------------------------------------
   // The last cursor the server sent, with a reference of its own, under m_pointerCursorMutex;

@@ -14,7 +14,7 @@ zor::IObject* buildConnectHostPage(ResourcesDocument& p_document) {
     }
     return nullptr;
   }
-  const WidgetParent column = WidgetParent::middleOf(page);
+  const WidgetParent column(page);
   (void)addLabel(p_document, column, looks, "Title", "Connect to a VYX server", vyx_layout::kHostTitle);
   (void)addTextBox(p_document, column, looks, "TextBox", 0, vyx_layout::kHostTextBox);
   (void)addButton(p_document, column, looks, "Button", "Connect", vyx_layout::kHostButton);

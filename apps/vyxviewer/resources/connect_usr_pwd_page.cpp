@@ -16,7 +16,7 @@ zor::IObject* buildConnectUserPasswordPage(ResourcesDocument& p_document) {
     }
     return nullptr;
   }
-  const WidgetParent column = WidgetParent::middleOf(page);
+  const WidgetParent column(page);
   (void)addLabel(p_document, column, looks, "Title", "The server asks for a user name and password",
                  vyx_layout::kCredentialsTitle);
   (void)addTextBox(p_document, column, looks, "TextBox", 0, vyx_layout::kUserNameTextBox);

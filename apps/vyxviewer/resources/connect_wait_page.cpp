@@ -15,7 +15,7 @@ zor::IObject* buildConnectWaitPage(ResourcesDocument& p_document) {
     }
     return nullptr;
   }
-  const WidgetParent column = WidgetParent::middleOf(page);
+  const WidgetParent column(page);
   (void)addLabel(p_document, column, looks, "Connecting", "Connecting...", vyx_layout::kConnectingLabel);
   zor::ITextBoxWidget<float>* hidden = addTextBox(p_document, column, looks, "TextBox", 0, vyx_layout::kHostTextBox);
   if (hidden != nullptr) {

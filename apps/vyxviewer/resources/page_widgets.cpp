@@ -4,6 +4,7 @@
 #include "zor_common/application/object_factory_slots_gui.h"
 #include "zor_common/gui/gui_enums.h"
 #include "zor_common/layout/ext_rect.h"
+#include "zor_common/layout/layout_enums.h"
 #include "zor_common/math/color.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_gui/aspect_templates/aspect_templates.h"
@@ -23,6 +24,36 @@ I* place(ResourcesDocument& p_document, const WidgetParent& p_parent, zor::ITemp
     (void)p_document.fail(p_name);
   }
   return typed;
+}
+
+// Turns the box's numbers, as it stands in a parent of p_width x p_height, into distances from the
+// edges p_anchoring keeps it to. The top left keeps the template's own anchors.
+void anchor(zor::ExtRect<float>& p_boundary, vyx_layout::Anchoring p_anchoring, float p_width, float p_height) {
+  using vyx_layout::Anchoring;
+  switch (p_anchoring) {
+    case Anchoring::TOP_LEFT:
+      break;
+    case Anchoring::MIDDLE:
+      p_boundary.x -= p_width / 2.0f;
+      p_boundary.y -= p_height / 2.0f;
+      p_boundary.xAnchor = static_cast<uint8_t>(zor::PositionXAnchorEnum::CENTER);
+      p_boundary.yAnchor = static_cast<uint8_t>(zor::PositionYAnchorEnum::CENTER);
+      break;
+    case Anchoring::BOTTOM_RIGHT:
+      p_boundary.x -= p_width;
+      p_boundary.xAnchor = static_cast<uint8_t>(zor::PositionXAnchorEnum::RIGHT);
+      [[fallthrough]];
+    case Anchoring::BOTTOM_LEFT:
+      p_boundary.y -= p_height;
+      p_boundary.yAnchor = static_cast<uint8_t>(zor::PositionYAnchorEnum::BOTTOM);
+      break;
+    case Anchoring::ALL_EDGES:
+      p_boundary.width -= p_width;
+      p_boundary.height -= p_height;
+      p_boundary.widthAnchor = static_cast<uint8_t>(zor::SizeWidthAnchorEnum::PARENT_WIDTH);
+      p_boundary.heightAnchor = static_cast<uint8_t>(zor::SizeHeightAnchorEnum::PARENT_HEIGHT);
+      break;
+  }
 }
 
 }  // namespace
@@ -58,12 +89,7 @@ zor::IWidget<float>* placeWidget(ResourcesDocument& p_document, const WidgetPare
   boundary.y = p_box.m_y;
   boundary.width = p_box.m_width;
   boundary.height = p_box.m_height;
-  if (p_parent.keepsToTheMiddle()) {
-    boundary.x -= vyx_layout::kScreenWidth / 2.0f;
-    boundary.y -= vyx_layout::kScreenHeight / 2.0f;
-    boundary.xAnchor = static_cast<uint8_t>(zor::PositionXAnchorEnum::CENTER);
-    boundary.yAnchor = static_cast<uint8_t>(zor::PositionYAnchorEnum::CENTER);
-  }
+  anchor(boundary, p_box.m_anchoring, p_parent.designWidth(), p_parent.designHeight());
   const zor::bool_t added = p_parent.add(widget);
   widget->release();
   if (!added) {

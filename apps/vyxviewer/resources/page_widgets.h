@@ -8,6 +8,7 @@
 #include "page_layout.h"
 #include "resources_document.h"
 #include "zor_common/gui/i_button_widget.h"
+#include "zor_common/gui/i_form_window_widget.h"
 #include "zor_common/gui/i_gui_page.h"
 #include "zor_common/gui/i_text_box_widget.h"
 #include "zor_common/gui/i_widget.h"
@@ -23,27 +24,27 @@ struct ConnectionLooks {
 // Files the button skin, the materials and the two looks; false (reported) on a failed step.
 zor::bool_t buildConnectionLooks(ResourcesDocument& p_document, ConnectionLooks& p_looks);
 
-// Where a placed widget goes: under a page's root, or into the client area of a widget (a form
-// window).
+// Where a placed widget goes, and the size its boxes are laid out in: under a page's root, on the
+// design screen, or into the client area of a form window at the form's design size. Each box keeps
+// to the edges its anchoring names when the parent has another size.
 class WidgetParent {
  public:
-  WidgetParent(zor::IGuiPage<float>* p_page) : m_page(p_page) {}
-  WidgetParent(zor::IWidget<float>* p_widget) : m_widget(p_widget) {}
-  // A page whose widgets keep to the middle of the window: each box is anchored at the page's
-  // centre, where it stands on the design screen (vyx_layout::placedOnPage).
-  static WidgetParent middleOf(zor::IGuiPage<float>* p_page) {
-    WidgetParent parent(p_page);
-    parent.m_middle = TRUE;
-    return parent;
-  }
+  WidgetParent(zor::IGuiPage<float>* p_page)
+      : m_page(p_page), m_designWidth(vyx_layout::kScreenWidth), m_designHeight(vyx_layout::kScreenHeight) {}
+  WidgetParent(zor::IFormWindowWidget<float>* p_form)
+      : m_widget(p_form),
+        m_designWidth(vyx_layout::kFormClientWidth),
+        m_designHeight(vyx_layout::kFormClientHeight) {}
   // p_element appended (the parent takes its reference); FALSE when it was refused.
   zor::bool_t add(zor::IElement2D<float>* p_element) const;
-  zor::bool_t keepsToTheMiddle() const { return m_middle; }
+  float designWidth() const { return m_designWidth; }
+  float designHeight() const { return m_designHeight; }
 
  private:
   zor::IGuiPage<float>* m_page = nullptr;
   zor::IWidget<float>* m_widget = nullptr;
-  zor::bool_t m_middle = FALSE;
+  float m_designWidth;
+  float m_designHeight;
 };
 
 // A copy of the widget p_widgetTemplate holds (the template, which may be null, is released),

@@ -2,6 +2,7 @@
 
 #include "apps/vyxviewer/clipboard/clipboard_exchange.h"
 #include "apps/vyxviewer/connection/about_form.h"
+#include "apps/vyxviewer/connection/certificate_question.h"
 #include "apps/vyxviewer/connection/connection_start.h"
 #include "apps/vyxviewer/display/monitor_selection.h"
 #include "apps/vyxviewer/display/page_scaling.h"
@@ -243,6 +244,7 @@ void wireViewerParts(Viewer& p_viewer) {
   hooks.m_preResizeScreen = &preResizeScreen;
   hooks.m_openAboutFormWindow = &asyncOpenAboutFormWindow;
   p_viewer.m_displayMenuUpdate = &asyncUpdateDisplayMenu;
+  p_viewer.m_trustFormFit = &asyncFitCertificateForm;
 }
 
 void runMainLoop(Viewer& p_viewer) {

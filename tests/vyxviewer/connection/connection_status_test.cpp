@@ -536,6 +536,85 @@ TEST_F(StatusPagesTest, ClicksOnTheFormsAnswerAndCloseThem) {
   EXPECT_EQ(widgetIn<IFormWindowWidget<float>>(root, "AboutFormWindow"), nullptr);
 }
 
+// The trust form in a window lower than it, as a 1366 x 768 screen's first window is (956 x 537):
+// shrunk to the window, its check box and buttons kept to its bottom edge, where clicks as a
+// person makes them check the box and trust. Placed again when the window changes once the form is
+// up: a form placed in a large window, which is then made small, is shrunk to it, and grows back
+// with it.
+TEST_F(StatusPagesTest, TheTrustFormInALowWindowKeepsItsButtonsToItsBottom) {
+  using vyx_layout::Box;
+  const struct {
+    const char* m_name;
+    double m_askedWidth;
+    double m_askedHeight;
+  } cases[] = {{"asked in the low window", 956, 537}, {"asked in a large window, then made low", 1600, 900}};
+  int question = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    const std::string fingerprint = "EE:FF:" + std::to_string(++question);
+    useWindow(c.m_askedWidth, c.m_askedHeight);
+    vyx::selectGuiPage(*m_viewer, vyx::kWaitPage);
+    runTasks();
+    std::atomic<int> result{-1};
+    std::thread startThread([&] {
+      result = vyx::askAboutUnknownCertificate(*m_viewer, String(fingerprint.c_str()), String("Issuer: test")) ? 1 : 0;
+    });
+    RefPtr<IFormWindowWidget<float>> form = waitForCertForm();
+    EXPECT_NE(form.get(), nullptr);
+    if (form.get() == nullptr) {
+      m_viewer->m_quitFlag.exchange(1);
+      m_viewer->m_certificateAnswerEvent.signal();
+      startThread.join();
+      FAIL();
+    }
+    if (c.m_askedHeight != 537) {
+      useWindow(956, 537);
+      vyx::asyncFitCertificateForm(nullptr, &m_viewer->m_taskQueue);
+    }
+    EXPECT_EQ(rectText(form->getBoundary()), "(222, 0) 512x537");
+    for (int i = 0; i < 3; ++i) {
+      turnEngine();
+    }
+    const float clientWidth = 512.0f - vyx_layout::kFormFrameWidth;
+    const float clientHeight = 537.0f - vyx_layout::kFormFrameHeight;
+    const auto centre = [&](const Box& p_box) {
+      const Box at = vyx_layout::placedInForm(p_box, clientWidth, clientHeight);
+      return std::pair<float, float>(222.0f + vyx_layout::kFormClientOrigin.m_x + at.m_x + at.m_width / 2.0f,
+                                     vyx_layout::kFormClientOrigin.m_y + at.m_y + at.m_height / 2.0f);
+    };
+    // Both buttons end above the form's bottom, the check box above them.
+    for (const Box* box : {&vyx_layout::kOkButton, &vyx_layout::kCancelButton, &vyx_layout::kAlwaysCheckBox}) {
+      const Box at = vyx_layout::placedInForm(*box, clientWidth, clientHeight);
+      EXPECT_LE(at.m_y + at.m_height, clientHeight);
+    }
+    for (const auto& point : {centre(vyx_layout::kAlwaysCheckBox), centre(vyx_layout::kOkButton)}) {
+      clickAt(point.first, point.second);
+    }
+    if (!waitFor([&] { return result.load() != -1; }, 5.0)) {
+      vyx::widgetEventExit(form.get());
+      ADD_FAILURE() << "the clicks did not answer";
+    }
+    startThread.join();
+    EXPECT_EQ(result.load(), 1);
+    EXPECT_TRUE(trusted(fingerprint));
+    runTasks();
+  }
+
+  // A form up in the low window grows back to its size and place in a large one.
+  useWindow(956, 537);
+  std::atomic<int> result{-1};
+  std::thread startThread([&] { result = vyx::askAboutUnknownCertificate(*m_viewer, String("EE:00"), String("d")); });
+  RefPtr<IFormWindowWidget<float>> form = waitForCertForm();
+  ASSERT_NE(form.get(), nullptr);
+  EXPECT_EQ(rectText(form->getBoundary()), "(222, 0) 512x537");
+  useWindow(1600, 900);
+  vyx::asyncFitCertificateForm(nullptr, &m_viewer->m_taskQueue);
+  EXPECT_EQ(rectText(form->getBoundary()), "(544, 150) 512x600");
+  vyx::widgetEventExit(form.get());
+  startThread.join();
+  EXPECT_EQ(result.load(), 0);
+}
+
 // The trust form over the wait page, in the middle of the 1600 × 900 window, first 1600 above its
 // place; each way of answering, and the trust kept for good only with the box checked.
 TEST_F(StatusPagesTest, TheTrustFormAsksAndEachAnswerEndsTheQuestion) {

@@ -16,6 +16,7 @@
 #include "zor_common/gui/i_form_window_widget.h"
 #include "zor_common/gui/i_gui_page.h"
 #include "zor_common/gui/i_text_box_widget.h"
+#include "zor_common/layout/ext_rect.h"
 #include "zor_common/resources/i_resources_pack.h"
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/object_factory.h"
@@ -177,6 +178,42 @@ TEST_F(PagesPictureTest, EveryPageIsDrawnAsItsReference) {
       EXPECT_EQ(rgbAt(drawn, exitX + 4, middleY), "220,224,232");
     }
   }
+}
+
+// The trust form shrunk to a window lower than it, as the viewer shrinks it in a 1366 x 768
+// screen's first window (956 x 537): its check box and both buttons are drawn at the form's
+// bottom, where the layout header puts them in the smaller client area, whole above its frame.
+TEST_F(PagesPictureTest, AShrunkTrustFormDrawsItsCheckBoxAndButtonsAtItsBottom) {
+  constexpr float kShrunkHeight = 537.0f;
+  IObject* copy = form(kTrust)->clone();
+  IFormWindowWidget<float>* shrunk = dynamic_cast<IFormWindowWidget<float>*>(copy);
+  ASSERT_NE(shrunk, nullptr);
+  ExtRect<float>& boundary = shrunk->getMutableBoundary();
+  boundary.height = kShrunkHeight;
+  EXPECT_TRUE(page(kWait)->getMutableRoot(FALSE)->pushBack(shrunk));
+  copy->release();
+  ASSERT_NO_FATAL_FAILURE(startScreenPage(kWidth, kHeight, m_resources, page(kWait), "1920x1080x24"));
+  const Picture drawn = settle();
+  const float clientLeft = boundary.x + vyx_layout::kFormClientOrigin.m_x;
+  const float clientTop = boundary.y + vyx_layout::kFormClientOrigin.m_y;
+  const float clientWidth = vyx_layout::kFormClientWidth;
+  const float clientHeight = kShrunkHeight - vyx_layout::kFormFrameHeight;
+  for (const vyx_layout::Box& box : {vyx_layout::kOkButton, vyx_layout::kCancelButton}) {
+    const vyx_layout::Box at = vyx_layout::placedInForm(box, clientWidth, clientHeight);
+    ASSERT_LE(at.m_y + at.m_height, clientHeight);
+    // The resting face left of the caption, near its top and its bottom.
+    for (const float y : {at.m_y + 4.0f, at.m_y + at.m_height / 2.0f, at.m_y + at.m_height - 4.0f}) {
+      EXPECT_EQ(rgbAt(drawn, clientLeft + at.m_x + 8.0f, clientTop + y), "220,224,232") << "at row " << y;
+    }
+  }
+  // The check box's box: its frame's dark left edge, then the white inside, beside the caption.
+  const vyx_layout::Box check = vyx_layout::placedInForm(vyx_layout::kAlwaysCheckBox, clientWidth, clientHeight);
+  EXPECT_EQ(rgbAt(drawn, clientLeft + check.m_x + 8.0f, clientTop + check.m_y + check.m_height / 2.0f), "255,255,255");
+  // The details take what is left above the check box: their white inside ends above it.
+  const vyx_layout::Box details = vyx_layout::placedInForm(vyx_layout::kCertTextBox, clientWidth, clientHeight);
+  EXPECT_LT(details.m_y + details.m_height, check.m_y);
+  EXPECT_EQ(rgbAt(drawn, clientLeft + details.m_width / 2.0f, clientTop + details.m_height - 6.0f), "255,255,255");
+  EXPECT_NE(rgbAt(drawn, clientLeft + details.m_width / 2.0f, clientTop + details.m_height + 4.0f), "255,255,255");
 }
 
 // The host page's error text shows only while its label is: hidden with the text still in it,
