@@ -84,8 +84,10 @@ struct Area {
   int y;
   int width;
   int height;
-  int rowCentre(const Row& p_row) const {
-    return y + kMenuBorder + p_row.index * p_row.height + p_row.separatorsAbove * kSeparatorHeight + p_row.height / 2;
+  // At a display scaling of p_scale every length of the menu is p_scale times its own.
+  int rowCentre(const Row& p_row, int p_scale = 1) const {
+    return y + p_scale * (kMenuBorder + p_row.index * p_row.height + p_row.separatorsAbove * kSeparatorHeight +
+                          p_row.height / 2);
   }
 };
 
@@ -145,7 +147,7 @@ class ViewerMenu : public ViewerRoad {
   int rest(unsigned long p_window, float p_x, float p_y, double p_seconds = 0.2) {
     return xdotool("mousemove --window " + std::to_string(p_window) + " " +
                    std::to_string(kClientLeft + static_cast<int>(p_x)) + " " +
-                   std::to_string(kClientTop + static_cast<int>(p_y)) + " sleep " + std::to_string(p_seconds));
+                   std::to_string(clientTop() + static_cast<int>(p_y)) + " sleep " + std::to_string(p_seconds));
   }
   int click(unsigned long p_window, float p_x, float p_y) {
     const int rested = rest(p_window, p_x, p_y);
@@ -180,10 +182,15 @@ class ViewerMenu : public ViewerRoad {
                                  : std::vector<std::string>();
   }
 
+  // The window's display scaling, which the viewer's decoration and pages take: every length in
+  // client pixels is this many times the page's own.
+  virtual int scale() const { return 1; }
+  int clientTop() const { return kClientLeft + (kClientTop - kClientLeft) * scale(); }
+
   // The client area as the window shows it now.
   RgbPicture grabClient(unsigned long p_window) {
     const RgbPicture whole = grabViewer(p_window);
-    return whole.crop(kClientLeft, kClientTop, whole.width - kClientLeft - 1, whole.height - kClientTop - 1);
+    return whole.crop(kClientLeft, clientTop(), whole.width - kClientLeft - 1, whole.height - clientTop() - 1);
   }
 
   // Waits at most ten seconds for a drop-down menu at or right of the client column p_fromX.
@@ -201,7 +208,7 @@ class ViewerMenu : public ViewerRoad {
   // The top menu p_position of the bar, opened.
   std::optional<Area> openTop(unsigned long p_window, unsigned p_position) {
     const vyx_layout::Point centre = vyx_layout::menuBarItemCentre(p_position);
-    if (click(p_window, centre.m_x, centre.m_y) != 0) {
+    if (click(p_window, centre.m_x * scale(), centre.m_y * scale()) != 0) {
       return std::nullopt;
     }
     return waitForPopup(p_window, 0);
@@ -216,7 +223,8 @@ class ViewerMenu : public ViewerRoad {
   }
 
   int choose(unsigned long p_window, const Area& p_menu, const Row& p_row) {
-    return click(p_window, static_cast<float>(p_menu.x + kRowTextX), static_cast<float>(p_menu.rowCentre(p_row)));
+    return click(p_window, static_cast<float>(p_menu.x + kRowTextX * scale()),
+                 static_cast<float>(p_menu.rowCentre(p_row, scale())));
   }
 
   // The menu p_path leads to: the top menu p_top, then a row of each menu in turn.
@@ -233,7 +241,9 @@ class ViewerMenu : public ViewerRoad {
 
   // Every menu closed, as a person closes them: a click on the bar beside its entries.
   void closeMenus(unsigned long p_window) {
-    ASSERT_EQ(click(p_window, 4 * vyx_layout::kMenuBarItemWidth + 200, vyx_layout::kMenuBarHeight / 2), 0);
+    ASSERT_EQ(click(p_window, (4 * vyx_layout::kMenuBarItemWidth + 200) * scale(),
+                    vyx_layout::kMenuBarHeight / 2 * scale()),
+              0);
     const auto deadline = std::chrono::steady_clock::now() + 10s;
     while (findPopup(grabClient(p_window), 0).has_value() && std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(100ms);
@@ -508,5 +518,171 @@ TEST_F(ViewerMenu, TheStreamingInputAndHelpEntriesReachTheServer) {
   const Area titleArea{static_cast<int>(title.m_x), static_cast<int>(title.m_y), design.width, design.height};
   EXPECT_EQ(waitForArea(window, titleArea, design, 20s, "host_page.png"), "") << m_viewer.logText();
 }
+
+// ---- Menus taller than the room below them ----
+
+// A window where the menus find less room than their rows want: Xvfb's default resolution, where
+// the viewer's display scaling rounds up to 2, in the window the viewer fits to the remote
+// desktop; and 96 dpi, a scaling of 1, in a window 400 high. On the viewer's own choice of device
+// and on OpenGL.
+struct RoomCase {
+  WindowDevice m_device;
+  int m_dpi;
+};
+
+inline void PrintTo(const RoomCase& p_case, std::ostream* p_out) {
+  *p_out << p_case.m_device.m_name << " at " << p_case.m_dpi << " dpi";
+}
+
+constexpr int kShortWindowHeight = 400;
+
+class ViewerMenuRoom : public ViewerMenu, public testing::WithParamInterface<RoomCase> {
+ protected:
+  int viewerDpi() const override { return GetParam().m_dpi; }
+  int scale() const override { return GetParam().m_dpi == 96 ? 1 : 2; }
+  // The references' names end in the scaling they are drawn at and, for OpenGL, whose glyphs
+  // make a menu two pixels wider, in its name.
+  std::string referenceName(const std::string& p_menu, const char* p_part) const {
+    const bool openGL = std::string(GetParam().m_device.m_name) == "OpenGLOnLlvmpipe";
+    return p_menu + "_room_scale" + std::to_string(scale()) + p_part + (openGL ? "_opengl" : "") + ".png";
+  }
+
+  // The viewer on the case's device, connected, its window as the case wants it: 0 with the
+  // failure added, or with a skip for a device this machine cannot give.
+  unsigned long startInRoom() {
+    const WindowDevice& device = GetParam().m_device;
+    const unsigned long window = startViewerOnDevice(device);
+    if (window == 0) {
+      return 0;
+    }
+    // The window is fitted to the remote desktop once its picture first shows, 1:1 then.
+    std::optional<PictureLocation> location;
+    const bool fitted = waitUntil(
+        [&] {
+          location = waitForRemotePicture(window, 1s);
+          return location.has_value() && location->scaleX == 1.0 && location->scaleY == 1.0;
+        },
+        30s, 100ms);
+    if (deviceRefused(device, m_viewer.logMessages())) {
+      return 0;
+    }
+    const std::string problem = deviceChoiceProblem(device, m_viewer.logMessages());
+    if (!problem.empty() || !fitted) {
+      ADD_FAILURE() << (fitted ? problem : "no remote picture at 1:1") << "\n" << m_viewer.logText() << serverLog();
+      return 0;
+    }
+    if (scale() == 2) {
+      return window;
+    }
+    // The window manager may take a moment over the size: it is asked for again until it holds.
+    int width = 0;
+    int height = 0;
+    const bool shortened = waitUntil(
+        [&] {
+          if (windowSize(window, width, height) && height == kShortWindowHeight) {
+            return true;
+          }
+          XResizeWindow(m_viewerDesktop.connection(), window, static_cast<unsigned>(width > 0 ? width : 1282),
+                        kShortWindowHeight);
+          XSync(m_viewerDesktop.connection(), False);
+          return false;
+        },
+        20s, 200ms);
+    if (!shortened) {
+      ADD_FAILURE() << "the window stays " << width << "x" << height;
+      return 0;
+    }
+    return window;
+  }
+
+  // Whether the menu p_menu of p_client ends in its bottom border inside the client area: the row
+  // above its lower edge of the border's colour nearly across.
+  static bool endsInsideTheClientArea(const RgbPicture& p_client, const Area& p_menu) {
+    const int bottom = p_menu.y + p_menu.height - 1;
+    if (bottom >= p_client.height) {
+      return false;
+    }
+    int border = 0;
+    for (int x = p_menu.x; x < p_menu.x + p_menu.width; ++x) {
+      border += isPopupBorder(p_client, x, bottom) ? 1 : 0;
+    }
+    return border * 10 >= p_menu.width * 9;
+  }
+
+  // The menu p_menu, opened, as a person first sees it and then turns the wheel over it: it ends
+  // inside the window and shows its scroll bar at once, as its reference p_name has it; the wheel,
+  // the pointer over its second row, scrolls it down to its last p_lastRows rows of p_rowHeight,
+  // drawn at its bottom as the reference of its end has them.
+  void checkMenuInRoom(unsigned long p_window, const std::optional<Area>& p_menu, const std::string& p_name,
+                       int p_rowHeight, int p_lastRows) {
+    ASSERT_TRUE(p_menu.has_value()) << m_viewer.logText();
+    const Area& menu = *p_menu;
+    EXPECT_TRUE(endsInsideTheClientArea(grabClient(p_window), menu))
+        << "the menu at (" << menu.x << ", " << menu.y << ") " << menu.width << "x" << menu.height
+        << " runs past the window's lower edge";
+    const RgbPicture first = readViewerPicture(referenceName(p_name, ""));
+    EXPECT_FALSE(first.empty()) << "no reference picture";
+    EXPECT_EQ(waitForArea(p_window, menu, first, 10s, referenceName(p_name, "")), "");
+
+    const RgbPicture last = readViewerPicture(referenceName(p_name, "_end"));
+    EXPECT_FALSE(last.empty()) << "no reference picture";
+    const int lastHeight = scale() * (p_lastRows * p_rowHeight + kMenuBorder);
+    const Area end{menu.x, menu.y + menu.height - lastHeight, menu.width, lastHeight};
+    ASSERT_EQ(rest(p_window, static_cast<float>(menu.x + kRowTextX * scale()),
+                   static_cast<float>(menu.rowCentre(Row{1, 0, p_rowHeight}, scale()))),
+              0);
+    // A turn of the wheel scrolls three rows; the menu stops at its last row.
+    std::string shown;
+    const bool reached = waitUntil(
+        [&] {
+          shown = waitForArea(p_window, end, last, 0s, referenceName(p_name, "_end"));
+          if (shown.empty()) {
+            return true;
+          }
+          (void)xdotool("click 5");
+          return false;
+        },
+        30s, 300ms);
+    EXPECT_TRUE(reached) << "the wheel does not bring up the last rows: " << shown;
+    closeMenus(p_window);
+  }
+};
+
+// The streaming menu from the bar, and the second display's submenu from the display menu.
+TEST_P(ViewerMenuRoom, AMenuTallerThanTheRoomFitsTheWindowWithItsScrollBarAndTheWheelReachesItsLastRow) {
+  const unsigned long window = startInRoom();
+  if (deviceRefused(GetParam().m_device, m_viewer.logMessages())) {
+    GTEST_SKIP() << "Vulkan on lavapipe does not start: the viewer's own choice refuses it";
+  }
+  ASSERT_NE(window, 0u);
+  {
+    SCOPED_TRACE("streaming menu");
+    checkMenuInRoom(window, openTop(window, kStreamingMenu), "streaming_menu", kPageMenuRow, 3);
+  }
+  {
+    SCOPED_TRACE("display submenu");
+    // "Change Position", a separator, "Full Screen", "Stretch Resolution", "Reset Window Size".
+    checkMenuInRoom(window, openPath(window, kDisplayMenu, {kSecondDisplayRow}), "display_submenu",
+                    kDisplayMenuRow, 3);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ViewerMenuRoom,
+                         testing::ValuesIn([] {
+                           std::vector<RoomCase> cases;
+                           for (const int dpi : {0, 96}) {
+                             for (const WindowDevice& device : windowDevices()) {
+                               const std::string name = device.m_name;
+                               if (name == "OwnChoice" || name == "OpenGLOnLlvmpipe") {
+                                 cases.push_back({device, dpi});
+                               }
+                             }
+                           }
+                           return cases;
+                         }()),
+                         [](const testing::TestParamInfo<RoomCase>& p_info) {
+                           return std::string(p_info.param.m_device.m_name) +
+                                  (p_info.param.m_dpi == 96 ? "AtScaling1InAShortWindow" : "AtScaling2Fitted");
+                         });
 
 }  // namespace viewer_menu_test

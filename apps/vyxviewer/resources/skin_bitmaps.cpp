@@ -321,13 +321,14 @@ zor::bool_t drawScrollBarSkin(zor::IImageTexture2D* p_texture) {
       }
     }
   }
-  // The pictures on the faces: the arrows and the two track marks of each direction.
+  // The pictures on the arrow faces, each pointing the way its button scrolls: up and left at the
+  // bar's start (the buttons there cut them at (65, 0) and (65, 17)), down and right at its end
+  // (cut from the cells at (14, 49) and (0, 49)). The track's cells, (24, 49) and (7, 49), stay
+  // clear: the track shows no picture.
   triangle(painter, 65, 0, 7, 8, 0, -1, kInk);
   triangle(painter, 65, 17, 8, 7, -1, 0, kInk);
-  triangle(painter, 0, 49, 6, 9, -1, 0, kInk);
-  triangle(painter, 7, 49, 6, 9, 1, 0, kInk);
-  triangle(painter, 14, 49, 9, 9, 0, -1, kInk);
-  triangle(painter, 24, 49, 9, 9, 0, 1, kInk);
+  triangle(painter, 14, 49, 7, 8, 0, 1, kInk);
+  triangle(painter, 0, 50, 6, 7, 1, 0, kInk);
   return TRUE;
 }
 

@@ -720,25 +720,44 @@ void Widget<T>::updatePopupMenuBoxPosition(const Rect<int>& p_area) {
   if (popup == nullptr || anchorElement == nullptr || state == nullptr) {
     return;
   }
+  auto* companion = Widget<T>::find(popup)->getWidgetCompanion();
+  // A popup not laid out yet has no size to keep: it is placed once it has one.
+  if (!(popup->getElement2DReserved()->getDisplayScaling() > 0)) {
+    companion->requestResize();
+    return;
+  }
   const T scale = displayScaleOf(anchorElement);
   // The screen in the anchor's units, whole units only.
   const RectSize<T> screen(static_cast<T>(static_cast<int32_t>(static_cast<T>(p_area.width) / scale)),
                            static_cast<T>(static_cast<int32_t>(static_cast<T>(p_area.height) / scale)));
   const Rect<T> anchor = placedRect(anchorElement, scale);
   const Rect<T> current = placedRect(static_cast<IElement2D<T>*>(popup), scale);
-  if (!popup->isVisible(FALSE)) {
-    popup->setVisible(TRUE);
+  const bool_t shown = popup->isVisible(FALSE);
+  if (!shown && state->getPopupSize().width == 0 && state->getPopupSize().height == 0) {
+    // Laid out at the size of its rows: the most it may ever take.
     state->setPopupSize(RectSize<T>(current.width, current.height));
   }
   const Rect<T> placed = zor_placePopupMenuBox(anchor, current, state->getPopupSize(), screen, state->isPopupBelow());
   ExtRect<T>& boundary = popup->getMutableBoundary();
+  const bool_t moved = boundary.widthAnchor != 0 || boundary.heightAnchor != 0 || boundary.x != placed.x ||
+                       boundary.y != placed.y || boundary.width != placed.width || boundary.height != placed.height;
   boundary.widthAnchor = 0;
   boundary.heightAnchor = 0;
   boundary.x = placed.x;
   boundary.y = placed.y;
   boundary.width = placed.width;
   boundary.height = placed.height;
-  dynamic_cast<IListViewWidget<T>*>(popup)->updateScrollBars();
+  if (moved) {
+    // The bars follow the rows' view, which the container measures only when it lays the popup out
+    // at its new place, in the next frame: the popup is placed again after it, and a popup not
+    // shown yet waits for that, so that its first look already fits the room with its bars.
+    companion->requestResize();
+  } else {
+    dynamic_cast<IListViewWidget<T>*>(popup)->updateScrollBars();
+    if (!shown) {
+      popup->setVisible(TRUE);
+    }
+  }
   // Its own submenu follows.
   popup->updatePopupMenuBoxPosition(p_area);
 }

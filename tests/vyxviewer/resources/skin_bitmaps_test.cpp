@@ -164,8 +164,10 @@ TEST_F(SkinBitmapsTest, EverySkinCellIsOpaqueAndOfItsOwn) {
   }
 }
 
-// The text field below the buttons is white inside; the scroll-bar faces' pictures lie in the
-// cells the look cuts them from; the window buttons are filed as one atlas cell each.
+// The text field below the buttons is white inside; the scroll-bar arrows lie in the cells the
+// look cuts them from, each pointing the way its button scrolls (its base, the widest part, on the
+// far side from its point), and the track's cells are clear; the window buttons are filed as one
+// atlas cell each.
 TEST_F(SkinBitmapsTest, TheTextFieldThePicturesOnTheFacesAndTheWindowButtonCellsAreWhereTheLooksCutThem) {
   IImageTexture2D* buttons = texture();
   ASSERT_TRUE(vyx_resources::drawButtonSkin(buttons));
@@ -176,16 +178,46 @@ TEST_F(SkinBitmapsTest, TheTextFieldThePicturesOnTheFacesAndTheWindowButtonCells
 
   IImageTexture2D* scrollBar = texture();
   ASSERT_TRUE(vyx_resources::drawScrollBarSkin(scrollBar));
-  const Rect<int> pictures[] = {{65, 0, 7, 8}, {65, 17, 8, 7}, {0, 49, 6, 9}, {7, 49, 6, 9}, {14, 49, 9, 9}, {24, 49, 9, 9}};
-  for (const Rect<int>& picture : pictures) {
-    SCOPED_TRACE(std::to_string(picture.x) + "," + std::to_string(picture.y));
-    int inked = 0;
-    for (int y = 0; y < picture.height; ++y) {
-      for (int x = 0; x < picture.width; ++x) {
-        inked += pixel(scrollBar, static_cast<uint32_t>(picture.x + x), static_cast<uint32_t>(picture.y + y))[3] != 0;
+  auto inked = [&](const Rect<int>& p_area) {
+    int count = 0;
+    for (int y = 0; y < p_area.height; ++y) {
+      for (int x = 0; x < p_area.width; ++x) {
+        count += pixel(scrollBar, static_cast<uint32_t>(p_area.x + x), static_cast<uint32_t>(p_area.y + y))[3] != 0;
       }
     }
-    EXPECT_GT(inked, picture.width * picture.height / 3);
+    return count;
+  };
+  // The cells of the vertical bar's up and down buttons and the horizontal bar's left and right
+  // ones, and the way each arrow points.
+  const struct {
+    const char* m_name;
+    Rect<int> m_cell;
+    int m_dx;
+    int m_dy;
+  } arrows[] = {
+      {"up", {65, 0, 7, 8}, 0, -1},
+      {"left", {65, 17, 8, 7}, -1, 0},
+      {"down", {14, 49, 9, 9}, 0, 1},
+      {"right", {0, 49, 6, 9}, 1, 0},
+  };
+  for (const auto& arrow : arrows) {
+    SCOPED_TRACE(arrow.m_name);
+    const Rect<int>& cell = arrow.m_cell;
+    EXPECT_GT(inked(cell), cell.width * cell.height / 4);
+    // The half the arrow points into holds its tip, the other half its base.
+    const Rect<int> first = arrow.m_dy != 0 ? Rect<int>(cell.x, cell.y, cell.width, cell.height / 2)
+                                            : Rect<int>(cell.x, cell.y, cell.width / 2, cell.height);
+    const Rect<int> second = arrow.m_dy != 0
+                                 ? Rect<int>(cell.x, cell.y + (cell.height + 1) / 2, cell.width, cell.height / 2)
+                                 : Rect<int>(cell.x + (cell.width + 1) / 2, cell.y, cell.width / 2, cell.height);
+    if (arrow.m_dx + arrow.m_dy > 0) {
+      EXPECT_GT(inked(first), inked(second));
+    } else {
+      EXPECT_LT(inked(first), inked(second));
+    }
+  }
+  for (const Rect<int>& track : {Rect<int>(24, 49, 9, 9), Rect<int>(7, 49, 6, 9)}) {
+    EXPECT_EQ(inked(track), 0) << "a picture in the track's cell at " << track.x << "," << track.y;
   }
 
   IImageTexture2D* windowButtons = texture();

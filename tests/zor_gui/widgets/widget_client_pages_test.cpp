@@ -305,16 +305,27 @@ TEST_F(WidgetPopupTest, APopupOpensAboveTheOutermostWidgetAndIsPlacedInsideTheSc
   W* anchor = dynamic_cast<W*>(m_anchor);
   EXPECT_EQ(text(anchor->getSelectedAspectAction()), "MouseOn");
 
-  // Measured at 100 x 80 when first shown, on a screen whose right edge is 20 past the anchor.
+  // Measured at 100 x 80 when first placed, on a screen whose right edge is 20 past the anchor; it
+  // shows once it is laid out there and placed again, its bars read from that layout.
   layOut(shown, Rect<float>(200, 10, 100, 80));
   m_owner->updatePopupMenuBoxPosition(Rect<int>(0, 0, 220, 400));
-  EXPECT_TRUE(shown->isVisible(TRUE));
   const ExtRect<float>& placed = shown->getBoundary();
   EXPECT_EQ(std::vector<float>({placed.x, placed.y, placed.width, placed.height}),
             std::vector<float>({50, 10, 100, 80}));
   EXPECT_EQ(placed.widthAnchor, 0);
   EXPECT_EQ(placed.heightAnchor, 0);
+  EXPECT_FALSE(shown->isVisible(TRUE));
+  EXPECT_TRUE(companionOf<float>(shown)->consumeResizeRequest());
+  EXPECT_TRUE(zor_gui_test::recorded({"updateScrollBars"}).empty());
+  layOut(shown, Rect<float>(50, 10, 100, 80));
+  m_owner->updatePopupMenuBoxPosition(Rect<int>(0, 0, 220, 400));
+  EXPECT_TRUE(shown->isVisible(TRUE));
+  EXPECT_FALSE(companionOf<float>(shown)->consumeResizeRequest());
   EXPECT_EQ(zor_gui_test::recorded({"updateScrollBars"}).size(), 1u);
+  // A wider screen moves it to the anchor's right: it is placed once more after the layout there.
+  m_owner->updatePopupMenuBoxPosition(Rect<int>(0, 0, 400, 400));
+  EXPECT_EQ(placed.x, 200.0f);
+  EXPECT_TRUE(companionOf<float>(shown)->consumeResizeRequest());
 
   m_owner->hidePopupMenuBox();
   EXPECT_EQ(popup(), nullptr);

@@ -1,0 +1,205 @@
+// A popup menu box whose rows want more room than the window leaves below its anchor, as a person
+// meets it: a combo box near the top of a short window, run by the screen GUI engine under Xvfb
+// and drawn by the software device, at a display scaling of 1 and of 2. From the first frame that
+// shows it the drop-down ends inside the window, its vertical bar covers the rows it cannot show,
+// and the wheel over it scrolls it down to its last row.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "zor_common/engine/i_compositor_engine.h"
+#include "zor_common/gui/i_combo_box_widget.h"
+#include "zor_common/gui/i_list_view_widget.h"
+#include "zor_common/gui/i_menu_box_widget.h"
+#include "zor_common/gui/i_menu_item.h"
+#include "zor_common/reflection/class_guids_gui.h"
+#include "zor_gui/aspect_templates/aspect_templates.h"
+#include "zor_gui/engine/screen_gui_engine.h"
+#include "zor_gui/skin/templates.h"
+#include "zor_gui/skin/widget_templates.h"
+#include "zor_gui/support/looks_sheet.h"
+#include "zor_gui/support/screen_page_test.h"
+
+namespace zor_popup_room_screen_test {
+
+using namespace zor;
+using zor_gui_test::flat;
+using zor_gui_test::Picture;
+using namespace zor_gui_test::sheet_cells;
+
+// A combo box 10 units below the page's top, its drop-down of kRows rows.
+class ComboSheet : public zor_gui_test::LooksSheet {
+ public:
+  static inline const Rect<float> kCombo{10, 10, 150, 24};
+  static constexpr uint32_t kRows = 12;
+
+  bool build() {
+    if (!startSheet()) {
+      return false;
+    }
+    IMaterial* colour = uniformColourMaterial();
+    IMaterial* frame = textureMaterial(flat(170, 184, 208));
+    IMaterial* button = textureMaterial(flat(150, 170, 200));
+    IMaterial* grayFrame = textureMaterial(flat(200, 200, 200));
+    IMaterial* sign = textureMaterial(flat(40, 120, 60));
+    if (failed()) {
+      return false;
+    }
+    const uint32_t kinds[5] = {0, 1, 2, 2, 3};
+    ITemplate2D<float>* buttons[5] = {};
+    for (size_t i = 0; i < 5; ++i) {
+      buttons[i] = look(guiCreateScrollBarButtonAspectTemplate(button, grayFrame, kinds[i], FALSE));
+    }
+    ITemplate2D<float>* hBar = look(guiCreateScrollBarAspectTemplate(buttons, FALSE));
+    ITemplate2D<float>* vBar = look(guiCreateScrollBarAspectTemplate(buttons, TRUE));
+    ITemplate2D<float>* menuItemLook = look(guiCreateMenuItemAspectTemplate(colour, colour, colour, sign));
+    if (failed()) {
+      return false;
+    }
+    ITemplate2D<float>* popup = look(guiCreateMenuBoxWidgetTemplate(
+        look(guiCreateMenuBoxAspectTemplate(kCrop, kClient, kInner, kOuter, frame, colour, nullptr, hBar, vBar)),
+        ColorRGBA<float>(1, 1, 1, 1), 24));
+    const Rect<float> buttonCell(0, 0, 20, 20);
+    const Rect<float> buttonInner(3, 3, 14, 14);
+    ITemplate2D<float>* comboLook = look(guiCreateComboBoxAspectTemplate(
+        kCrop, kClient, kInner, kOuter, buttonCell, buttonInner, buttonCell, frame, button, grayFrame, colour, nullptr,
+        colour, colour, nullptr));
+    if (failed()) {
+      return false;
+    }
+    m_combo = place<IComboBoxWidget<float>>(guiCreateComboBoxWidgetTemplate(comboLook, menuItemLook, popup), kCombo);
+    if (m_combo == nullptr) {
+      return false;
+    }
+    // The template's items, and copies of its first one after them up to kRows.
+    IListOfObjects* items = m_combo->getMutableDropDownMenuItems(FALSE);
+    IMenuItem<float>* first = items->getSize() != 0 ? dynamic_cast<IMenuItem<float>*>(*items->begin()) : nullptr;
+    if (first == nullptr) {
+      return false;
+    }
+    for (uint32_t index = static_cast<uint32_t>(items->getSize()); index < kRows; ++index) {
+      IMenuItem<float>* copy = dynamic_cast<IMenuItem<float>*>(first->clone());
+      if (copy == nullptr) {
+        return false;
+      }
+      copy->setIndex(index);
+      copy->setText(String::newFormatted("ComboBoxItem%u", index + 1));
+      const bool pushed = items->pushBack(copy);
+      copy->release();
+      if (!pushed) {
+        return false;
+      }
+    }
+    return !failed();
+  }
+
+  IComboBoxWidget<float>* m_combo = nullptr;
+};
+
+struct RoomCase {
+  const char* m_name;
+  int m_scaling;
+};
+
+class PopupRoomScreenTest : public zor_gui_test::ScreenPageTest, public testing::WithParamInterface<RoomCase> {
+ protected:
+  // The window in the page's units: the drop-down's rows want some 350 below the combo box.
+  static constexpr int kWidth = 320;
+  static constexpr int kHeight = 120;
+  int scaling() const { return GetParam().m_scaling; }
+
+  void TearDown() override {
+    if (m_sheet != nullptr && m_sheet->m_combo != nullptr) {
+      m_sheet->m_combo->hidePopupMenuBox();
+    }
+    stopScreenPage();
+    delete m_sheet;
+    GuiEngineTest::TearDown();
+  }
+
+  // The open drop-down, a child of the page's root; null when none is open.
+  IListViewWidget<float>* dropDown() const {
+    IListOfObjects* nodes = m_sheet->m_page->getMutableRoot(FALSE)->getNodes();
+    if (nodes == nullptr) {
+      return nullptr;
+    }
+    for (IListOfObjects::iterator it = nodes->begin(); it != nodes->end(); ++it) {
+      if (*it != nullptr && (*it)->findClassGUID(ZOR_MENU_BOX_WIDGET_CLASS_GUID)) {
+        return dynamic_cast<IListViewWidget<float>*>(*it);
+      }
+    }
+    return nullptr;
+  }
+
+  // The element's laid-out rectangle in the window's pixels.
+  static Rect<float> pixelRect(IElement2D<float>* p_element) {
+    const Element2DReserved<float>* reserved = p_element->getElement2DReserved();
+    Rect<float> bounds;
+    reserved->getSecondaryRect().transformIntoBoundingRect(reserved->getElementMatrix(), bounds);
+    return bounds;
+  }
+
+  ComboSheet* m_sheet = nullptr;
+};
+
+TEST_P(PopupRoomScreenTest, FromItsFirstFrameTheDropDownEndsInsideTheWindowWithItsBarAndTheWheelReachesItsLastRow) {
+  m_sheet = new ComboSheet();
+  ASSERT_TRUE(m_sheet->build());
+  ASSERT_NO_FATAL_FAILURE(
+      startScreenPage(kWidth * scaling(), kHeight * scaling(), m_sheet->m_resources, m_sheet->m_page));
+  m_compositor->setDisplayScaling(scaling());
+  (void)settle();
+  IComboBoxWidget<float>* combo = m_sheet->m_combo;
+  ASSERT_TRUE(m_compositor->relocateTemplateReference(&combo->getMutablePopupMenuBoxTemplateReference()));
+  combo->showPopupMenuBox(nullptr, combo, TRUE, combo->getMutableDropDownMenuItems(FALSE));
+
+  // The turns until the drop-down is to show; the first frame that draws it is looked at.
+  IListViewWidget<float>* popup = nullptr;
+  for (int i = 0; i < 10 && (popup == nullptr || !popup->isVisible(FALSE)); ++i) {
+    (void)turn();
+    popup = dropDown();
+  }
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(popup->isVisible(FALSE)) << "the drop-down never shows";
+  const Picture first = turn();
+  const Rect<float> placed = pixelRect(popup);
+  const float scale = static_cast<float>(scaling());
+  // Its vertical bar, 16 units wide at its right inside the frame, in the bar buttons' colour.
+  int bar = 0;
+  for (int y = static_cast<int>(placed.y); y < static_cast<int>(placed.y + placed.height) && y < kHeight * scaling(); ++y) {
+    for (int x = static_cast<int>(placed.x + placed.width - 19 * scale); x < static_cast<int>(placed.x + placed.width);
+         ++x) {
+      bar += rgbAt(first, static_cast<float>(x), static_cast<float>(y)) == "150,170,200" ? 1 : 0;
+    }
+  }
+  EXPECT_GT(bar, static_cast<int>(16 * scale * 16 * scale)) << "no bar drawn";
+  EXPECT_GE(placed.y, (ComboSheet::kCombo.y + ComboSheet::kCombo.height) * scale - 1.0f) << "not below the box";
+  EXPECT_LE(placed.y + placed.height, static_cast<float>(kHeight) * scale) << "past the window's lower edge";
+  const float visible = popup->getContainerSizeOnScreen().height;
+  const float content = popup->getMaxContainerSize().height;
+  EXPECT_GT(visible, 0.0f);
+  EXPECT_LE(visible * scale, placed.height) << "the rows' view is taller than the box";
+  EXPECT_GT(content, visible) << "the rows all seem to fit";
+  EXPECT_GT(popup->getVScrollBarSmallChange(), 0.0f) << "the bar has no step";
+
+  // The wheel over it, a notch at a time, moves the rows up until the last one ends at the view's
+  // bottom.
+  const float end = content - visible;
+  ScreenGuiEngine* engine = ScreenGuiEngine::findBoundEngine(m_window);
+  ASSERT_NE(engine, nullptr);
+  for (int i = 0; i < 40 && popup->getOffsetPositionY() < end; ++i) {
+    EXPECT_TRUE(ScreenGuiEngine::raiseMouseWheel(engine, popup, -1, static_cast<int32_t>(centreX(placed)),
+                                                 static_cast<int32_t>(centreY(placed))));
+    (void)turn();
+  }
+  EXPECT_EQ(popup->getOffsetPositionY(), end);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scalings, PopupRoomScreenTest,
+                         testing::Values(RoomCase{"One", 1}, RoomCase{"Two", 2}),
+                         [](const testing::TestParamInfo<RoomCase>& p_info) {
+                           return std::string("AtScaling") + p_info.param.m_name;
+                         });
+
+}  // namespace zor_popup_room_screen_test
