@@ -644,6 +644,13 @@ class ViewerMenuRoom : public ViewerMenu, public testing::WithParamInterface<Roo
         },
         30s, 300ms);
     EXPECT_TRUE(reached) << "the wheel does not bring up the last rows: " << shown;
+    // The bar's end button with its arrow, pointing down, in the box's corner: a wrong arrow is too
+    // small a part of the rows' picture to tell there.
+    const int corner = 20 * scale();
+    const Area arrow{menu.x + menu.width - corner, menu.y + menu.height - corner, corner, corner};
+    EXPECT_EQ(waitForArea(p_window, arrow, last.crop(last.width - corner, last.height - corner, corner, corner), 5s,
+                          referenceName(p_name, "_arrow")),
+              "");
     closeMenus(p_window);
   }
 };
