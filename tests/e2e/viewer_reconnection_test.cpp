@@ -344,8 +344,9 @@ TEST_P(ViewerAtDpi, TheTrustFormTheRemoteDesktopTheAboutFormAndTheHostPageFitThe
   ASSERT_NE(window, 0u);
 
   // The trust form, in the middle of the window: the white inside of its certificate box (within
-  // the box's border of 2), which starts at the form's client area's top left.
-  const float formWhiteWidth = vyx_layout::kCertTextBox.m_width - 4.0f;
+  // the box's border of 2, left of its scroll bar of 16), which starts at the form's client area's
+  // top left.
+  const float formWhiteWidth = vyx_layout::kCertTextBox.m_width - 4.0f - 16.0f;
   const float formWhiteHeight = vyx_layout::kCertTextBox.m_height - 4.0f;
   std::string problem;
   std::optional<PictureLocation> white;

@@ -228,12 +228,13 @@ constexpr vyx_layout::Box kFormBox{vyx_layout::kFormLeft, vyx_layout::kFormTop, 
                                    vyx_layout::kFormHeight};
 
 // The certificate's details inside the form's text box, which no design can know: the box's
-// inside in page coordinates, its border kept.
+// inside in page coordinates with the scroll bar at its right, whose slide follows the details'
+// length, its border kept on the other sides.
 constexpr vyx_layout::Box kCertDetails{vyx_layout::kFormLeft + vyx_layout::kFormClientOrigin.m_x +
                                            vyx_layout::kCertTextBox.m_x + 2.0f,
                                        vyx_layout::kFormTop + vyx_layout::kFormClientOrigin.m_y +
                                            vyx_layout::kCertTextBox.m_y + 2.0f,
-                                       vyx_layout::kCertTextBox.m_width - 4.0f, vyx_layout::kCertTextBox.m_height - 4.0f};
+                                       vyx_layout::kCertTextBox.m_width - 2.0f, vyx_layout::kCertTextBox.m_height - 4.0f};
 
 // Waits at most p_timeout for the trust form to show in its place in the viewer's window (p_grab)
 // as the design draws it, its details aside, and for those details to be written in its text box.

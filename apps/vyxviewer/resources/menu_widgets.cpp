@@ -24,9 +24,10 @@ zor::ItemBoundary<float> boundary(float p_width, float p_height, zor::bool_t p_f
                                   p_marginLeft, p_marginRight, 0.0f, 0.0f, 8.0f, kMaxSize, 8.0f, kMaxSize);
 }
 
-// The scroll bars of the menus and the scroll area, each of the five buttons the bar look takes
-// (arrows at either end, the track on either side of the slide, the slide), cut from the
-// scroll-bar skin.
+}  // namespace
+
+// Each of the five buttons the bar look takes (arrows at either end, the track on either side of
+// the slide, the slide) is cut from the scroll-bar skin.
 zor::bool_t buildScrollBars(ResourcesDocument& p_document, zor::ITemplate2D<float>*& p_hBar,
                             zor::ITemplate2D<float>*& p_vBar) {
   zor::IImageTexture2D* skin = p_document.texture("ScrollBarSkinTexture", &drawScrollBarSkin);
@@ -61,8 +62,6 @@ zor::bool_t buildScrollBars(ResourcesDocument& p_document, zor::ITemplate2D<floa
   p_vBar = bars[1];
   return p_hBar != nullptr && p_vBar != nullptr;
 }
-
-}  // namespace
 
 zor::bool_t buildMenuLooks(ResourcesDocument& p_document, MenuLooks& p_looks) {
   zor::IMaterial* colour = p_document.colourMaterial("ColorMaterial");

@@ -25,6 +25,11 @@ struct MenuLooks {
   zor::IImageTexture2D* m_grayIcons = nullptr;
 };
 
+// The horizontal and the vertical scroll bar looks, shared by the menus, the scroll area and the
+// certificate's details, filed with their skin; false on a failed step.
+zor::bool_t buildScrollBars(ResourcesDocument& p_document, zor::ITemplate2D<float>*& p_hBar,
+                            zor::ITemplate2D<float>*& p_vBar);
+
 // Files the skins, textures, materials and looks; false (reported) on a failed step.
 zor::bool_t buildMenuLooks(ResourcesDocument& p_document, MenuLooks& p_looks);
 

@@ -1,5 +1,6 @@
 #include "page_widgets.h"
 
+#include "menu_widgets.h"
 #include "skin_bitmaps.h"
 #include "zor_common/application/object_factory_slots_gui.h"
 #include "zor_common/gui/gui_enums.h"
@@ -121,6 +122,23 @@ zor::bool_t buildConnectionLooks(ResourcesDocument& p_document, ConnectionLooks&
                                             colour, nullptr, colour, colour, nullptr, nullptr));
   }
   return p_looks.m_button != nullptr && p_looks.m_textBox != nullptr;
+}
+
+zor::ITemplate2D<float>* buildDetailsTextBoxLook(ResourcesDocument& p_document) {
+  zor::IMaterial* frame =
+      p_document.textureMaterial("ButtonSkinMaterial", p_document.texture("ButtonSkinTexture", &drawButtonSkin));
+  zor::IMaterial* colour = p_document.colourMaterial("ColorMaterial");
+  zor::ITemplate2D<float>* hBar = nullptr;
+  zor::ITemplate2D<float>* vBar = nullptr;
+  if (frame == nullptr || colour == nullptr || !buildScrollBars(p_document, hBar, vBar)) {
+    (void)p_document.fail("build the details look");
+    return nullptr;
+  }
+  // A line wider than the box goes on below, so the details need no horizontal bar.
+  return p_document.look("DetailsTextBoxAspectTemplate", [&] {
+    return zor::guiCreateTextBoxAspectTemplate(kTextFieldCell, kTextFieldInnerRect, kTextFieldOuterRect, frame, colour,
+                                               colour, nullptr, colour, colour, nullptr, vBar);
+  });
 }
 
 zor::IGuiPage<float>* createPage(ResourcesDocument& p_document, const char* p_name) {

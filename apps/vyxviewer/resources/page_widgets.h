@@ -23,6 +23,9 @@ struct ConnectionLooks {
 
 // Files the button skin, the materials and the two looks; false (reported) on a failed step.
 zor::bool_t buildConnectionLooks(ResourcesDocument& p_document, ConnectionLooks& p_looks);
+// The look of a text box that shows a long text to read: the connection pages' text box look with
+// a vertical scroll bar; null (reported) on a failed step.
+zor::ITemplate2D<float>* buildDetailsTextBoxLook(ResourcesDocument& p_document);
 
 // Where a placed widget goes, and the size its boxes are laid out in: under a page's root, on the
 // design screen, or into the client area of a form window at the form's design size. Each box keeps

@@ -13,13 +13,17 @@ zor::IObject* buildTrustCertificateForm(ResourcesDocument& p_document) {
   if (form == nullptr) {
     return nullptr;
   }
-  zor::ITextBoxWidget<float>* details = addTextBox(p_document, form, looks.m_connection, "CertTextBox", 0,
-                                                   vyx_layout::kCertTextBox);
+  ConnectionLooks detailsLooks = looks.m_connection;
+  detailsLooks.m_textBox = buildDetailsTextBoxLook(p_document);
+  zor::ITextBoxWidget<float>* details =
+      detailsLooks.m_textBox != nullptr
+          ? addTextBox(p_document, form, detailsLooks, "CertTextBox", 0, vyx_layout::kCertTextBox)
+          : nullptr;
   if (details != nullptr) {
     details->setBehavior(zor::TextBoxWidgetBehaviorEnum::MULTILINE);
     details->setEditable(FALSE);
     // The details are read from their first line down, each line whole: one wider than the box
-    // goes on below.
+    // goes on below, and the bar scrolls to the last.
     details->setVPlacement(zor::VerticalPlacementEnum::TOP);
     details->setMarginNewline(TRUE);
   }

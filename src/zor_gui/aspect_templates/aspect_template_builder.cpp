@@ -73,11 +73,14 @@ IScrollBarWidget<float>* createSharedBar(const SharedBars& p_bars, size_t p_inde
   return bar;
 }
 
-void placeBesideBars(IElement2D<float>* p_layer, IScrollBarWidget<float>* const (&p_bars)[2]) {
+void placeBesideBars(IElement2D<float>* p_layer, IScrollBarWidget<float>* const (&p_bars)[2], bool_t p_alone) {
   p_layer->setBoundary(box(Rect<float>(), PositionXAnchorEnum::LEFT, PositionYAnchorEnum::TOP,
                            SizeWidthAnchorEnum::NEXT_LEFT, SizeHeightAnchorEnum::NEXT_TOP, 8.0f, 8.0f));
-  if (p_bars[0] != nullptr && p_bars[1] != nullptr) {
+  const bool_t both = p_bars[0] != nullptr && p_bars[1] != nullptr ? TRUE : FALSE;
+  if (p_bars[1] != nullptr && (both || p_alone)) {
     p_layer->getMutableHConstraintNext().refObject(nullptr, p_bars[1]->getGUID());
+  }
+  if (p_bars[0] != nullptr && (both || p_alone)) {
     p_layer->getMutableVConstraintNext().refObject(nullptr, p_bars[0]->getGUID());
   }
 }
@@ -155,7 +158,7 @@ ITemplate2D<float>* buildAspectTemplate(const LookRows& p_rows, const LookCall& 
     IElement2D<float>* layer = p_rows.m_layer(call);
     if (p_call.m_bars != nullptr) {
       // The layer fills what the bars leave of the root.
-      placeBesideBars(layer, bars);
+      placeBesideBars(layer, bars, p_call.m_bars->m_aloneBoundsLayers);
     }
     IElementAspect* aspect = skin::createChecked<IElementAspect>(function, p_rows.m_conditions.m_aspect);
     aspect->setFeature(String(row.m_feature));

@@ -97,6 +97,9 @@ struct Conditions {
 struct SharedBars {
   const char* m_names[2];
   ITemplate2D<float>* m_templates[2];
+  // Whether a bar given alone bounds the layers too, as both bars together always do: a look whose
+  // layer lays a text out to its width keeps the text clear of its one bar.
+  bool_t m_aloneBoundsLayers = FALSE;
 };
 
 // A look: everything but the values of one call.
@@ -135,8 +138,10 @@ ITemplate2D<float>* buildAspectTemplate(const LookRows& p_rows, const LookCall& 
 // at the other bar when that one's template is given; the caller owns its one reference.
 IScrollBarWidget<float>* createSharedBar(const SharedBars& p_bars, size_t p_index, const char* p_function);
 
-// p_layer fills what the bars leave of its parent, stopping at both when both are given.
-void placeBesideBars(IElement2D<float>* p_layer, IScrollBarWidget<float>* const (&p_bars)[2]);
+// p_layer fills what the bars leave of its parent, stopping at both when both are given, and at
+// the one given when p_alone says so.
+void placeBesideBars(IElement2D<float>* p_layer, IScrollBarWidget<float>* const (&p_bars)[2],
+                     bool_t p_alone = FALSE);
 
 // "Normal-Check-Parent" from the row's words.
 String aspectNameOf(const AspectRow& p_row);

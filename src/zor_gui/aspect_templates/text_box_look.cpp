@@ -158,8 +158,10 @@ zor::ITemplate2D<float>* guiCreateTextBoxAspectTemplate(
   const Rect<float> rects[] = {p_cropRect, p_innerRect, p_outerRect, aspect_templates::thinInset(p_outerRect)};
   IMaterial* const materials[] = {p_frameMaterial,  p_textMaterial,   p_colorMaterial,
                                   p_imageMaterial,  p_cursorMaterial, p_selectionMaterial};
+  // The text is laid out to the width its layer leaves, so a bar alone bounds the layer too.
   const aspect_templates::SharedBars bars = {{"TextHScrollBar", "TextVScrollBar"},
-                                             {p_hScrollBarTemplate, p_vScrollBarTemplate}};
+                                             {p_hScrollBarTemplate, p_vScrollBarTemplate},
+                                             TRUE};
   const aspect_templates::VariableTable none = {nullptr, 0};
   return aspect_templates::buildAspectTemplate(
       rows, {rects, 4, materials, 6, nullptr, &bars,

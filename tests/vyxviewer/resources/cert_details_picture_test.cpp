@@ -165,13 +165,23 @@ class CertDetailsPictureTest : public zor_gui_test::ScreenPageTest {
     return details;
   }
 
-  // Where p_box's text is laid out on the screen, as its look measured it when it was drawn.
-  static Rect<float> textArea(const ITextBoxWidget<float>* p_box) {
+  // Where p_box's text shows in p_picture: the text area its look measured, as far as the white
+  // inside of the box reaches left of its scroll bar.
+  static Rect<float> textArea(const Picture& p_picture, const ITextBoxWidget<float>* p_box) {
     const Rect<float>& solved = p_box->getSolvedRect();
     const Matrix3x3<float>& transform = p_box->getSolvedTransform();
     const Vector3<float> from = transform * Vector3<float>(solved.x, solved.y, 1.0f);
     const Vector3<float> to = transform * Vector3<float>(solved.x + solved.width, solved.y + solved.height, 1.0f);
-    return Rect<float>(from.x, from.y, to.x - from.x, to.y - from.y);
+    int right = static_cast<int>(to.x) - 1;
+    const int middle = static_cast<int>((from.y + to.y) / 2);
+    while (right > static_cast<int>(from.x)) {
+      const uint8_t* at = pixel(p_picture, right, middle);
+      if (at[0] == 255 && at[1] == 255 && at[2] == 255) {
+        break;
+      }
+      --right;
+    }
+    return Rect<float>(from.x, from.y, static_cast<float>(right + 1) - from.x, to.y - from.y);
   }
   static const uint8_t* pixel(const Picture& p_picture, int p_x, int p_y) {
     return &p_picture[(static_cast<size_t>(p_y) * kWidth + static_cast<size_t>(p_x)) * 3];
@@ -260,7 +270,7 @@ TEST_F(CertDetailsPictureTest, TheDetailsStartAtTheTopAndScrollToTheirLastLine) 
   ASSERT_GT(total, shown) << "the details fit their box: nothing to scroll";
   // The details' last lines are short: they are not wrapped, each is one line of the box.
   ASSERT_LT(shown + 4, static_cast<uint32_t>(lines.size()));
-  const Rect<float> area = textArea(box);
+  const Rect<float> area = textArea(start, box);
   ASSERT_GT(area.width, 100.0f);
 
   // The first line is empty and the overview's title follows: its ink starts within two lines of
@@ -286,7 +296,7 @@ TEST_F(CertDetailsPictureTest, TheDetailsStartAtTheTopAndScrollToTheirLastLine) 
   (void)settle();
   const Picture end = wheel(box, -1);
   EXPECT_EQ(box->getSkipPositionY(), total - shown);
-  const Rect<float> redrawArea = textArea(redraw);
+  const Rect<float> redrawArea = textArea(end, redraw);
   ASSERT_EQ(redraw->getTotalLines(), shown);
   const int width = static_cast<int>(std::min(area.width, redrawArea.width));
   const int height = static_cast<int>(std::min(area.height, redrawArea.height));
@@ -323,8 +333,8 @@ TEST_F(CertDetailsPictureTest, ALineWiderThanTheBoxIsNotCutAtItsRightEdge) {
   ASSERT_NE(wide, nullptr);
   ASSERT_NO_FATAL_FAILURE(startScreenPage(kWidth, kHeight, m_resources, m_page, "1920x1080x24"));
   const Picture drawn = settle();
-  const Rect<float> area = textArea(box);
-  const Rect<float> wideArea = textArea(wide);
+  const Rect<float> area = textArea(drawn, box);
+  const Rect<float> wideArea = textArea(drawn, wide);
   ASSERT_GT(wideArea.width, 1000.0f);
   const double whole = ink(drawn, wideArea);
   ASSERT_GT(whole, 0.0);
