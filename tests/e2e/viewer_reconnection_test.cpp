@@ -360,8 +360,9 @@ TEST_P(ViewerAtDpi, TheTrustFormTheRemoteDesktopTheAboutFormAndTheHostPageFitThe
       30s, 200ms))
       << problem << "\n"
       << viewerOutput();
-  // Its OK button at the scale the form is drawn at, from the form's client area's top left.
-  const double scale = white->width / formWhiteWidth;
+  // Its OK button at the scale the form is drawn at, from the form's client area's top left; the
+  // scale is read from the box's height, which its scroll bar beside it leaves whole.
+  const double scale = white->height / formWhiteHeight;
   const int okX = white->x + static_cast<int>(scale * (vyx_layout::kOkButton.m_x - 2.0f + vyx_layout::kOkButton.m_width / 2));
   const int okY =
       white->y + static_cast<int>(scale * (vyx_layout::kOkButton.m_y - 2.0f + vyx_layout::kOkButton.m_height / 2));
