@@ -108,9 +108,9 @@ class ViewerTrustForm : public ViewerRoad, public testing::WithParamInterface<Tr
           const float pageWidth = static_cast<float>(width - 2 * kClientLeft);
           const float pageHeight = static_cast<float>(height - clientTop() - kClientLeft);
           box = vyx_layout::placedOnPage(vyx_layout::kHostTextBox, pageWidth, pageHeight);
-          const RgbPicture inside =
-              grabViewer(p_window).crop(kClientLeft + static_cast<int>(box.m_x) + 4, clientTop() + static_cast<int>(box.m_y) + 4,
-                                        static_cast<int>(box.m_width) - 8, static_cast<int>(box.m_height) - 8);
+          const RgbPicture inside = grabViewer(p_window).crop(
+              kClientLeft + static_cast<int>(box.m_x) + 4, clientTop() + static_cast<int>(box.m_y) + 4,
+              static_cast<int>(box.m_width) - 8, static_cast<int>(box.m_height) - 8);
           return !inside.empty() && colorBox(inside, kWidgetWhite).has_value();
         },
         20s, 200ms);
