@@ -317,7 +317,9 @@ TEST_F(CertDetailsPictureTest, TheDetailsStartAtTheTopAndScrollToTheirLastLine) 
 }
 
 // The fingerprint's line, wider than the box, is read whole: the box holds as much of its ink as a
-// box wide enough for it on one line.
+// box wide enough for it on one line. Every glyph is drawn at a whole pixel, so the two match but
+// for rounding; the one or two characters a scroll bar drawn over the line's end hides are a
+// hundredth of it.
 TEST_F(CertDetailsPictureTest, ALineWiderThanTheBoxIsNotCutAtItsRightEdge) {
   const std::string details = realCertificateDetails();
   std::string fingerprint;
@@ -338,7 +340,7 @@ TEST_F(CertDetailsPictureTest, ALineWiderThanTheBoxIsNotCutAtItsRightEdge) {
   ASSERT_GT(wideArea.width, 1000.0f);
   const double whole = ink(drawn, wideArea);
   ASSERT_GT(whole, 0.0);
-  EXPECT_NEAR(ink(drawn, area) / whole, 1.0, 0.01);
+  EXPECT_NEAR(ink(drawn, area) / whole, 1.0, 0.002);
   EXPECT_GT(box->getTotalLines(), 1u);
 }
 
