@@ -59,27 +59,11 @@ constexpr int64_t kProposalTimeoutNs = 10000000000LL;
 
 const char* const kInternalError = "Internal error";
 
-// The connection last started and the descriptor of its TCP socket, which stays open as long as
-// the connection holds its transport: the credentials page watches it for the server's end.
-struct StartedConnection {
-  const IClientToServerRemoteConnection* m_connection = nullptr;
-  int32_t m_descriptor = -1;
-};
-
-zor::Mutex& startedConnectionMutex() {
-  static zor::Mutex mutex;
-  return mutex;
-}
-
-StartedConnection& startedConnection() {
-  static StartedConnection started;
-  return started;
-}
-
-void noteStartedConnection(const IClientToServerRemoteConnection* p_connection, int32_t p_descriptor) {
-  LockGuard<zor::Mutex> lock(startedConnectionMutex());
-  startedConnection().m_connection = p_connection;
-  startedConnection().m_descriptor = p_descriptor;
+void noteStartedConnection(Viewer& p_viewer, const IClientToServerRemoteConnection* p_connection,
+                           int32_t p_descriptor) {
+  LockGuard<zor::Mutex> lock(p_viewer.m_connectionAttemptMutex);
+  p_viewer.m_startedConnection = p_connection;
+  p_viewer.m_startedConnectionDescriptor = p_descriptor;
 }
 
 // The viewer's handlers on a new connection, in the order they are installed.
@@ -307,7 +291,7 @@ String runAttempt(Attempt& p_attempt, IClientToServerRemoteConnection* p_connect
     return String(kInternalError);
   }
   // From here on the connection's own thread reports every outcome through the status handler.
-  noteStartedConnection(p_connection, p_attempt.socket->getSocket());
+  noteStartedConnection(viewer, p_connection, p_attempt.socket->getSocket());
   (void)p_connection->connect(p_attempt.transport, FALSE, nullptr);
   return String();
 }
@@ -325,7 +309,7 @@ uint32_t runConnectionStart(void* p_argument) {
     }
   }
   viewer.setConnection(nullptr);
-  noteStartedConnection(nullptr, -1);
+  noteStartedConnection(viewer, nullptr, -1);
 
   RefPtr<IClientToServerRemoteConnection> connection = RefPtr<IClientToServerRemoteConnection>::adopt(
       zor_createObjectAs<IClientToServerRemoteConnection>(ZOR_CLIENT_TO_SERVER_REMOTE_CONNECTION_CLASS_GUID, String()));
@@ -432,14 +416,14 @@ bool_t unknownCertificateCallback(const String& p_fingerprint, const String& p_d
   return trusted;
 }
 
-bool_t serverHasClosed(IClientToServerRemoteConnection* p_connection) {
+bool_t serverHasClosed(Viewer& p_viewer, IClientToServerRemoteConnection* p_connection) {
   int32_t descriptor = -1;
   {
-    LockGuard<zor::Mutex> lock(startedConnectionMutex());
-    if (p_connection == nullptr || startedConnection().m_connection != p_connection) {
+    LockGuard<zor::Mutex> lock(p_viewer.m_connectionAttemptMutex);
+    if (p_connection == nullptr || p_viewer.m_startedConnection != p_connection) {
       return FALSE;
     }
-    descriptor = startedConnection().m_descriptor;
+    descriptor = p_viewer.m_startedConnectionDescriptor;
   }
   if (descriptor < 0) {
     return FALSE;

@@ -57,7 +57,7 @@ zor::bool_t unknownCertificateCallback(const zor::String& p_fingerprint, const z
 // server's end), while the connection's thread waits for the application; FALSE while it is open
 // or for any connection but the one the last start made. On the connection's thread, while it is
 // inside a status callback.
-zor::bool_t serverHasClosed(zor::IClientToServerRemoteConnection* p_connection);
+zor::bool_t serverHasClosed(Viewer& p_viewer, zor::IClientToServerRemoteConnection* p_connection);
 
 // The question put to the person about a certificate nobody vouches for, on the start thread: the
 // trust form over the current page, waited on until it is answered or the start stops; true

@@ -175,7 +175,7 @@ CredentialsWaitEnum waitForCredentials(Viewer& p_viewer, IClientToServerRemoteCo
     if (p_viewer.m_credentialsCommitted.get() != 0) {
       return CredentialsWaitEnum::COMMITTED;
     }
-    if (serverHasClosed(p_connection)) {
+    if (serverHasClosed(p_viewer, p_connection)) {
       return CredentialsWaitEnum::SERVER_CLOSED;
     }
     (void)p_viewer.m_credentialsEvent.tryWait(kCredentialsWatchMilliseconds);

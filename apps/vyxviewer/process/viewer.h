@@ -229,6 +229,11 @@ class Viewer {
   // down; null outside an attempt.
   zor::Mutex m_connectionAttemptMutex;
   zor::TCPClientSocket* m_connectionAttemptSocket = nullptr;
+  // Under the same mutex: the connection the last start started and its TCP socket's descriptor,
+  // which stays open while the connection holds its transport, so that the credentials page can
+  // watch it for the server's end; null and -1 before a start has handed its socket over.
+  const zor::IClientToServerRemoteConnection* m_startedConnection = nullptr;
+  int32_t m_startedConnectionDescriptor = -1;
   // Runs an attempt; stopped (the trust question answered false, the socket shut down) and
   // joined before anything else goes.
   zor::OwnedThread m_connectionStartThread;
