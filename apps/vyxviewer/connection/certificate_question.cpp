@@ -11,6 +11,7 @@
 #include "zor_common/gui/i_text_box_widget.h"
 #include "zor_common/layout/ext_rect.h"
 #include "zor_common/layout/transform2d.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/zor_threading/lock_guard.h"
 
 namespace vyx {
@@ -140,7 +141,7 @@ void asyncPresentFormWindow(AsyncData* p_data, TaskQueue* p_taskQueue) {
       IElement2D<float>* root =
           viewer->m_currentGuiPage != nullptr ? viewer->m_currentGuiPage->getMutableRoot(FALSE) : nullptr;
       if (root == nullptr || !root->pushBack(data->m_formWindow)) {
-        ZOR_LOG_WARN("No page to show the form %s on", data->m_formWindow->getName().getData());
+        ZOR_LOG_WARN("No page to show the form %s on", zor_escapeLogText(data->m_formWindow->getName()).getData());
         return;
       }
     }

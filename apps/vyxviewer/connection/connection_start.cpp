@@ -25,6 +25,7 @@
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/i_serializer.h"
 #include "zor_common/system/i_clipboard_manager.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/transport/i_client_transport.h"
 #include "zor_common/transport/tcp_client_socket.h"
 #include "zor_common/zor_threading/lock_guard.h"
@@ -223,10 +224,11 @@ String runAttempt(Attempt& p_attempt, IClientToServerRemoteConnection* p_connect
   }
   p_connection->setSessionID(address.m_sessionID);
   if (wss) {
-    START_LOG_INFO("Client is connecting to wss://%s:%d/transport", address.m_host.getData(),
+    START_LOG_INFO("Client is connecting to wss://%s:%d/transport", zor_escapeLogText(address.m_host).getData(),
                    static_cast<int>(address.m_port));
   } else {
-    START_LOG_INFO("Client is connecting to %s:%d", address.m_host.getData(), static_cast<int>(address.m_port));
+    START_LOG_INFO("Client is connecting to %s:%d", zor_escapeLogText(address.m_host).getData(),
+                   static_cast<int>(address.m_port));
   }
 
   p_attempt.socket = new zor::TCPClientSocket(address.m_host, address.m_port);
@@ -235,8 +237,8 @@ String runAttempt(Attempt& p_attempt, IClientToServerRemoteConnection* p_connect
   }
   // A connect is not ended by the stop: it gives up after the socket's wait time-out.
   if (!p_attempt.socket->connect()) {
-    START_LOG_WARN("Unable to connect to %s:%d. Make sure the server is started", address.m_host.getData(),
-                   static_cast<int>(address.m_port));
+    START_LOG_WARN("Unable to connect to %s:%d. Make sure the server is started",
+                   zor_escapeLogText(address.m_host).getData(), static_cast<int>(address.m_port));
     return String("Unable to reach the server");
   }
   p_attempt.publishSocket();

@@ -22,6 +22,7 @@
 #include "zor_common/remote/i_remote_connection.h"
 #include "zor_common/system/i_clipboard_manager.h"
 #include "zor_common/system/i_window.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/zor_threading/lock_guard.h"
 
 namespace vyx {
@@ -330,7 +331,7 @@ bool_t connectionEventStatus(IClientToServerRemoteConnection* p_connection, uint
 }
 
 void widgetEventChangeValue(IWidget<float>* p_widget) {
-  ZOR_LOG_DEBUG("Change value on widget: Name: %s, Index: %d", p_widget->getName().getData(),
+  ZOR_LOG_DEBUG("Change value on widget: Name: %s, Index: %d", zor_escapeLogText(p_widget->getName()).getData(),
                 static_cast<int>(p_widget->getIndex()));
   Viewer* viewer = Viewer::current();
   if (viewer == nullptr) {
@@ -380,7 +381,8 @@ void widgetEventChangeValue(IWidget<float>* p_widget) {
 }
 
 void widgetEventClick(IWidget<float>* p_widget, int32_t p_index) {
-  ZOR_LOG_DEBUG("Click on widget: Name: %s, Index: %d", p_widget->getName().getData(), static_cast<int>(p_index));
+  ZOR_LOG_DEBUG("Click on widget: Name: %s, Index: %d", zor_escapeLogText(p_widget->getName()).getData(),
+                static_cast<int>(p_index));
   Viewer* viewer = Viewer::current();
   if (viewer == nullptr) {
     return;
@@ -412,7 +414,7 @@ void widgetEventClick(IWidget<float>* p_widget, int32_t p_index) {
 }
 
 void widgetEventExit(IWidget<float>* p_widget) {
-  ZOR_LOG_DEBUG("Exit on widget: Name: %s, Index: %d", p_widget->getName().getData(),
+  ZOR_LOG_DEBUG("Exit on widget: Name: %s, Index: %d", zor_escapeLogText(p_widget->getName()).getData(),
                 static_cast<int>(p_widget->getIndex()));
   Viewer* viewer = Viewer::current();
   if (viewer == nullptr) {

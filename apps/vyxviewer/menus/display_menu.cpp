@@ -19,6 +19,7 @@
 #include "zor_common/resources/i_resources_pack.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/text/string.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/zor_threading/lock_guard.h"
 
 namespace vyx {
@@ -259,8 +260,8 @@ void addRefreshRates(const MenuBuilder& p_builder, IMenuItem<float>* p_parent, c
     }
   }
   if (withoutValue != 0) {
-    ZOR_LOG_WARN("Display %s: %u refresh rates with denominator 0 left out of the menu", p_display.m_name.getData(),
-                 withoutValue);
+    ZOR_LOG_WARN("Display %s: %u refresh rates with denominator 0 left out of the menu",
+                 zor_escapeLogText(p_display.m_name).getData(), withoutValue);
   }
   const MonitorMode* current = currentMode(p_display);
   const zor::bool_t displayHasValue = p_display.m_refreshRate.m_denominator != 0 ? TRUE : FALSE;

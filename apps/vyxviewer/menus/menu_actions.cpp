@@ -19,6 +19,7 @@
 #include "zor_common/remote/i_input_clipboard_file_remote_messages.h"
 #include "zor_common/remote/i_remote_connection.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/zor_threading/lock_guard.h"
 
 namespace vyx {
@@ -122,7 +123,7 @@ zor::bool_t readArgument(const String& p_name, const String& p_text, uint64_t p_
   if (readDecimal(p_text, p_max, p_value)) {
     return TRUE;
   }
-  ZOR_LOG_WARN("Menu item %s: its argument is not a number, nothing changed", p_name.getData());
+  ZOR_LOG_WARN("Menu item %s: its argument is not a number, nothing changed", zor_escapeLogText(p_name).getData());
   return FALSE;
 }
 
@@ -235,8 +236,9 @@ void changePosition(Viewer& p_viewer, IMenuItem<float>* p_item, const String& p_
     int32_t x = 0;
     int32_t y = 0;
     if (!positionBeside(referenceRect, target->m_rect, position, x, y)) {
-      ZOR_LOG_WARN("Display %s does not fit beside display %s, nothing changed", target->m_name.getData(),
-                   reference->m_second.m_name.getData());
+      ZOR_LOG_WARN("Display %s does not fit beside display %s, nothing changed",
+                   zor_escapeLogText(target->m_name).getData(),
+                   zor_escapeLogText(reference->m_second.m_name).getData());
       return;
     }
     target->m_rect.x = x;
@@ -277,7 +279,8 @@ void changeRefreshRate(Viewer& p_viewer, IMenuItem<float>* p_item, const String&
     return;
   }
   if (denominator == 0) {
-    ZOR_LOG_WARN("Menu item %s: a refresh rate with denominator 0, nothing changed", p_item->getName().getData());
+    ZOR_LOG_WARN("Menu item %s: a refresh rate with denominator 0, nothing changed",
+                 zor_escapeLogText(p_item->getName()).getData());
     return;
   }
   const Rational<int32_t> rate(static_cast<int32_t>(static_cast<uint32_t>(numerator)),

@@ -53,6 +53,7 @@
 #include "zor_common/system/i_window.h"
 #include "zor_common/system/system_functions.h"
 #include "zor_common/text/string.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/zor_threading/lock_guard.h"
 #include "zor_core/runtime/core_module.h"
 #include "zor_engine/engine_module.h"
@@ -222,7 +223,7 @@ void openFramerateLog(Viewer& p_viewer, ApplicationData& p_appData) {
   VIEWER_MAIN_ASSERT(p_viewer.m_framerateLog != nullptr, "framerateLog != NULL");
   const String path = logPath + String("_framerate.log");
   if (!p_viewer.m_framerateLog->open(path)) {
-    VIEWER_MAIN_WARN("Unable to open log file:%s for writing", path.getData());
+    VIEWER_MAIN_WARN("Unable to open log file:%s for writing", zor_escapeLogText(path).getData());
     p_viewer.m_framerateLog->release();
     p_viewer.m_framerateLog = nullptr;
   }

@@ -13,6 +13,7 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/application/object_factory_slots_core.h"
 #include "zor_common/stream/i_input_stream_file.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_core/settings/setting_conversion.h"
 #include "zor_core/settings/settings_handler.h"
 
@@ -71,12 +72,12 @@ Array<unsigned char>* readConfFile(const String& p_path) {
   RefPtr<IInputStreamFile> inputStreamFile = RefPtr<IInputStreamFile>::adopt(zor_createObject<IInputStreamFile>());
   ZOR_ASSERT(inputStreamFile != NULL);
   if (!inputStreamFile->open(p_path)) {
-    ZOR_LOG_DEBUG("Unable to open conf file %s for reading", p_path.getData());
+    ZOR_LOG_DEBUG("Unable to open conf file %s for reading", zor_escapeLogText(p_path).getData());
     return nullptr;
   }
   const uint64_t size = inputStreamFile->getFileSize();
   if (size > MAX_CONF_FILE_SIZE) {
-    ZOR_LOG_WARN("Unable to read conf file %s: it is too large (%llu bytes)", p_path.getData(),
+    ZOR_LOG_WARN("Unable to read conf file %s: it is too large (%llu bytes)", zor_escapeLogText(p_path).getData(),
                  static_cast<unsigned long long>(size));
     return nullptr;
   }
@@ -85,7 +86,7 @@ Array<unsigned char>* readConfFile(const String& p_path) {
   const uint64_t read = size == 0 ? 0 : inputStreamFile->readBytes(bytes->getData(), size);
   inputStreamFile.reset();
   if (read != size) {
-    ZOR_LOG_WARN("Unable to read conf file %s", p_path.getData());
+    ZOR_LOG_WARN("Unable to read conf file %s", zor_escapeLogText(p_path).getData());
     return nullptr;
   }
   return bytes.detach();
@@ -130,11 +131,11 @@ bool_t SettingsHandlerLevel::transferFromConf(const String& p_path) const {
   configParser->setInputData(bytes);
   bytes->release();
   if (!configParser->initialize()) {
-    ZOR_LOG_WARN("Unable to initialize config parser for %s", path.getData());
+    ZOR_LOG_WARN("Unable to initialize config parser for %s", zor_escapeLogText(path).getData());
     return FALSE;
   }
   if (!configParser->parse()) {
-    ZOR_LOG_WARN("Unable to parse config %s", path.getData());
+    ZOR_LOG_WARN("Unable to parse config %s", zor_escapeLogText(path).getData());
     return FALSE;
   }
 

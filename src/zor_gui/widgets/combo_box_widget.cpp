@@ -5,6 +5,7 @@
 #include "zor_common/reflection/class_guids_core.h"
 #include "zor_common/math/value_type_names.h"
 #include "zor_common/reflection/variable_type_enum.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_gui/widgets/widget_look_steps.h"
 
 namespace {
@@ -342,7 +343,8 @@ bool_t ComboBoxWidget<T>::setVariableValueByPath(const String& p_path, VariableV
     IListOfObjects* list =
         object->findClassGUID(ZOR_LIST_OF_OBJECTS_CLASS_GUID) ? dynamic_cast<IListOfObjects*>(object) : nullptr;
     if (list == nullptr) {
-      ZOR_LOG_WARN("\"%s\" takes a list of objects, not a %s", p_path.getData(), object->getClassName().getData());
+      ZOR_LOG_WARN("\"%s\" takes a list of objects, not a %s", zor_escapeLogText(p_path).getData(),
+                   object->getClassName().getData());
       return FALSE;
     }
     level.m_dropDownMenuItems.hold(list, p_value->isBorrowedObject());

@@ -16,6 +16,7 @@
 #include "zor_common/remote/i_control_remote_messages.h"
 #include "zor_common/remote/i_display_remote_messages.h"
 #include "zor_common/runtime/object_factory.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_core/transport/data_message.h"
 #include "zor_remote/messages/remote_message_classes.h"
 #include "zor_remote/threads/remote_thread_joiner.h"
@@ -307,7 +308,7 @@ uint32_t ClientToServerRemoteConnection::run() {
                             memcmp(greeting->getBody(), ZOR_REMOTE_PROTOCOL_GREETING, GREETING_LENGTH) == 0;
   if (greeting->getBodySize() == GREETING_LENGTH) {
     const String text(reinterpret_cast<const char*>(greeting->getBody()), GREETING_LENGTH);
-    ZOR_LOG_INFO("Received: %s", text.getData());
+    ZOR_LOG_INFO("Received: %s", zor_escapeLogText(text).getData());
   }
   greeting.reset();
   if (!isGreeting) {

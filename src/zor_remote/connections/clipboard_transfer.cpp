@@ -51,7 +51,7 @@ String normalisedPath(const String& p_path) {
 }
 
 void logSignature(const char* p_title, const String& p_signature) {
-  ZOR_LOG_DEBUG("%s%s", p_title, p_signature.getData());
+  ZOR_LOG_DEBUG("%s%s", p_title, zor_escapeLogText(p_signature).getData());
 }
 
 }  // namespace
@@ -242,7 +242,7 @@ void zor_sendClipboardUpdate(IServerToClientRemoteConnection* p_connection, ICli
       }
       Array<unsigned char> data;
       if (!p_manager->getCustomDataFromClipboard(*it, data)) {
-        ZOR_LOG_WARN("Unable to get custom clipboard data with format:%s", it->getData());
+        ZOR_LOG_WARN("Unable to get custom clipboard data with format:%s", zor_escapeLogText(*it).getData());
       } else if (data.getSize() != 0) {
         zor_sendClipboardDataUpdate(p_connection, ClipboardDataTypeEnum::CUSTOM, *it, data.getData(), data.getSize());
       }

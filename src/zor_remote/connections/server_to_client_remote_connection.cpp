@@ -11,6 +11,7 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/system/i_clipboard_manager.h"
 #include "zor_common/system/i_system_display.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/transport/i_server_transport.h"
 #include "zor_common/zor_threading/mutex_guard.h"
 #include "zor_core/transport/data_message.h"
@@ -488,7 +489,7 @@ uint32_t ServerToClientRemoteConnection::run() {
   ZOR_ASSERT(request != NULL);
   level.m_clientMachineUserID = request->getMachineUserID();
   level.m_sessionID = request->getSessionID();
-  ZOR_LOG_INFO("Client machine user ID:%s", level.m_clientMachineUserID.getData());
+  ZOR_LOG_INFO("Client machine user ID:%s", zor_escapeLogText(level.m_clientMachineUserID).getData());
 
   IConnectionControlResponseRemoteMessage* response = zor_createObjectAs<IConnectionControlResponseRemoteMessage>(
       ZOR_CONNECTION_CONTROL_RESPONSE_REMOTE_MESSAGE_CLASS_GUID);

@@ -1,6 +1,7 @@
 #include "lib_modules/zor_lib_openssl/transport/openssl_server_transport.h"
 
 #include "zor_common/base/log.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/transport/tcp_socket.h"
 #include "zor_common/transport/ws_socket.h"
 #include "zor_core/transport/transport.h"
@@ -65,8 +66,8 @@ bool_t OpenSSLServerTransportT<Level>::initializeSecure(Socket* p_socket, const 
   keyFile.setCoherentPathSlashes();
   SSLSocket* tlsSocket = new SSLSocket(tcpSocket, certificateFile, keyFile);
   if (!tlsSocket->isReady()) {
-    ZOR_LOG_WARN("Unable to initialize the TLS server with certificate %s and key %s", certificateFile.getData(),
-                 keyFile.getData());
+    ZOR_LOG_WARN("Unable to initialize the TLS server with certificate %s and key %s",
+                 zor_escapeLogText(certificateFile).getData(), zor_escapeLogText(keyFile).getData());
     tlsSocket->release();
     return FALSE;
   }

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "zor_common/base/log.h"
+#include "zor_common/text/text_escaping.h"
 #include "lib_modules/zor_lib_openssl/transport/certificate_details.h"
 
 namespace zor {
@@ -83,7 +84,7 @@ bool_t SSLClientSocket::requireHostName() {
                       : SSL_set1_host(connection, host.getData());
   if (set != 1) {
     ERR_print_errors_fp(stderr);
-    ZOR_LOG_WARN("Unable to require the host name %s of the server certificate", host.getData());
+    ZOR_LOG_WARN("Unable to require the host name %s of the server certificate", zor_escapeLogText(host).getData());
     return FALSE;
   }
   return TRUE;
@@ -115,7 +116,7 @@ int SSLClientSocket::verifyCallback(int p_preverifyOk, X509_STORE_CTX* p_context
   const int error = X509_STORE_CTX_get_error(p_context);
   ZOR_LOG_INFO("Certificate check failed at depth %d: %s (%d)", X509_STORE_CTX_get_error_depth(p_context),
                X509_verify_cert_error_string(error), error);
-  ZOR_LOG_DEBUG("%s", details.getData());
+  ZOR_LOG_DEBUG("%s", zor_escapeLogText(details).getData());
   ZOR_LOG_INFO("Query for manual trust");
   SSL* connection =
       static_cast<SSL*>(X509_STORE_CTX_get_ex_data(p_context, SSL_get_ex_data_X509_STORE_CTX_idx()));

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "zor_common/base/log.h"
+#include "zor_common/text/text_escaping.h"
 
 namespace zor {
 
@@ -32,12 +33,12 @@ bool_t SSLSocket::prepare(const String& p_certificateFile, const String& p_keyFi
   SSL_CTX* context = m_tls.getContext();
   if (SSL_CTX_use_certificate_file(context, p_certificateFile.getData(), SSL_FILETYPE_PEM) != 1) {
     ERR_print_errors_fp(stderr);
-    ZOR_LOG_ERROR("Unable to set certificate:%s", p_certificateFile.getData());
+    ZOR_LOG_ERROR("Unable to set certificate:%s", zor_escapeLogText(p_certificateFile).getData());
     return FALSE;
   }
   if (SSL_CTX_use_PrivateKey_file(context, p_keyFile.getData(), SSL_FILETYPE_PEM) != 1) {
     ERR_print_errors_fp(stderr);
-    ZOR_LOG_ERROR("Unable to set private key:%s", p_keyFile.getData());
+    ZOR_LOG_ERROR("Unable to set private key:%s", zor_escapeLogText(p_keyFile).getData());
     return FALSE;
   }
   return m_tls.createConnection(m_prev->getSocket());
