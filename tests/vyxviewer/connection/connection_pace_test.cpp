@@ -6,26 +6,15 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 
 #include <chrono>
-#include <fstream>
-#include <memory>
 #include <string>
 
-#include "apps/vyxviewer/connection/connection_start.h"
-#include "apps/vyxviewer/connection/connection_status.h"
-#include "apps/vyxviewer/pages/gui_files.h"
-#include "apps/vyxviewer/process/viewer.h"
-#include "apps/vyxviewer/state/viewer_state.h"
-#include "e2e/road_support.h"
-#include "vyxviewer/connection/status_test_support.h"
+#include "vyxviewer/connection/loopback_pages_fixture.h"
 #include "zor_common/reflection/class_guids_remote.h"
 #include "zor_common/remote/i_control_remote_messages.h"
 #include "zor_common/transport/i_client_transport.h"
 #include "zor_common/transport/tcp_client_socket.h"
-#include "zor_engine/engine_module.h"
-#include "zor_gui/gui_module.h"
 
 namespace vyx_connection_pace_test {
 
@@ -39,11 +28,6 @@ using zor::String;
 // What a person takes: longer than the server's bound of a handshake (10 s) and its socket's wait
 // for a byte (30 s), and than the bound the server kept for the credentials before (60 s).
 constexpr auto kPersonsPace = std::chrono::seconds(61);
-
-std::string readAll(const std::string& p_path) {
-  std::ifstream in(p_path);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // True once the server has ended the TCP connection of p_descriptor (its end read, or the line
 // reset), within p_seconds; nothing of what it sent before is taken.
@@ -65,141 +49,47 @@ zor::DataMessage* receiveWithin(zor::ITransport* p_transport, double p_seconds) 
   return message;
 }
 
-// The server child, then this process's modules and a viewer with its saved state, the generated
-// pages and forms, and a window to place the forms in.
-class PaceTest : public testing::Test {
+// The loopback pages, and a person's time taken while the main thread turns.
+class PaceTest : public LoopbackPagesTest {
  protected:
-  void SetUp() override { ASSERT_EQ(m_scene.startDisplay("/tmp/vyx_pace_XXXXXX", m_options), ""); }
-  void TearDown() override {
-    if (m_viewer != nullptr) {
-      // A queued message may still hold the connection, so its threads are ended here.
-      m_viewer->m_quitFlag.exchange(1);
-      m_viewer->m_credentialsEvent.signal();
-      RefPtr<zor::IClientToServerRemoteConnection> connection = m_viewer->connection();
-      if (connection.get() != nullptr) {
-        (void)connection->disconnect();
-      }
-      connection.reset();
-      m_viewer->releaseAll();
-      vyx::Viewer::setCurrent(nullptr);
-      m_viewer.reset();
-    }
-    (void)m_server.stop();
-    m_scene.end();
-  }
-
-  // With p_certificateList the viewer vouches for the server's certificate itself; with
-  // p_passwords ("user:password:login" lines) the server checks the credentials through PAM;
-  // p_wss chooses the secure WebSocket transport, else TLS alone.
-  void start(bool p_certificateList, const std::string& p_passwords = "", bool p_wss = true) {
-    m_options.connections = 0;
-    m_options.transport = p_wss ? "OpenSSLWSServerTransport" : "OpenSSLServerTransport";
-    if (!p_passwords.empty()) {
-      const std::string services = m_scene.directory + "/pam/";
-      ASSERT_EQ(mkdir(services.c_str(), 0700), 0);
-      const std::string matrix = std::string(ZOR_PAM_WRAPPER_MODULES) + "/pam_matrix.so";
-      const std::string passdb = services + "login.passdb";
-      std::ofstream(passdb) << p_passwords;
-      std::ofstream(services + "login") << "auth required " << matrix << " passdb=" << passdb << "\n"
-                                        << "account required " << matrix << " passdb=" << passdb << "\n";
-      m_options.authenticationServices = services;
-    }
-    ASSERT_TRUE(m_server.start(m_options)) << m_scene.serverLog();
-    ASSERT_EQ(m_scene.startModules(), "");
-    ASSERT_TRUE(zor::guiInitialize(m_scene.appData));
-    ASSERT_TRUE(zor::engineInitialize(m_scene.appData));
-    m_scene.appData->m_userDataDirectory = String((m_scene.directory + "/").c_str());
-    vyx::registerViewerStateClass();
-    m_viewer = std::make_unique<vyx::Viewer>();
-    vyx::Viewer::setCurrent(m_viewer.get());
-    vyx::loadApplicationState(m_viewer->m_stateMutex, m_viewer->m_vyxViewerState);
-    ASSERT_NE(m_viewer->m_vyxViewerState, nullptr);
-    ASSERT_NO_FATAL_FAILURE(loadPages());
-    m_viewer->m_window = new SizedWindow(1600, 900);
-    m_viewer->m_useWss = p_wss ? TRUE : FALSE;
-    m_viewer->m_wssPort = m_server.port();
-    m_viewer->m_tcpPort = m_server.port();
-    if (p_certificateList) {
-      m_viewer->m_selfSignedCertificatesList = new zor::List<String>();
-      m_viewer->m_selfSignedCertificatesList->pushBack(String(certificatePath().c_str()));
-    }
-  }
-  void loadPages() {
-    std::string directory = VYXVIEWER_DATA_DIR;
-    directory = directory.substr(0, directory.size() - 4);
-    const struct {
-      const char* m_name;
-      vyx::ViewerGuiFileKindEnum m_kind;
-      int m_page;
-    } files[] = {{"data\\connect_host.zgp", vyx::ViewerGuiFileKindEnum::GUI_PAGE, 0},
-                 {"data\\connect_usr_pwd.zgp", vyx::ViewerGuiFileKindEnum::GUI_PAGE, 1},
-                 {"data\\connect_wait.zgp", vyx::ViewerGuiFileKindEnum::GUI_PAGE, 2},
-                 {"data\\trust_cert.zwg", vyx::ViewerGuiFileKindEnum::FORM_WINDOW, -1},
-                 {"data\\running_screen.zgp", vyx::ViewerGuiFileKindEnum::GUI_PAGE, 3}};
-    for (const auto& file : files) {
-      zor::IObject* document = vyx::loadViewerGuiFile(String(file.m_name), file.m_kind, String(directory.c_str()));
-      ASSERT_NE(document, nullptr) << file.m_name;
-      if (file.m_page < 0) {
-        m_viewer->m_trustCertFormWindow = dynamic_cast<IFormWindowWidget<float>*>(document);
-      } else {
-        m_viewer->m_guiPages[file.m_page] = dynamic_cast<zor::IGuiPage<float>*>(document);
-      }
-    }
-  }
-  void connectTo(const std::string& p_host) {
-    vyx::selectGuiPage(*m_viewer, vyx::kHostPage);
-    ITextBoxWidget<float>* host = widgetOn<ITextBoxWidget<float>>(*m_viewer, 0, "TextBox");
-    host->setText(String(p_host.c_str()));
-    vyx::widgetEventChangeValue(host);
-  }
-  // Waits (30 s at most) for p_condition, running the main thread's tasks meanwhile.
-  bool turnUntil(const std::function<bool()>& p_condition, double p_seconds = 30.0) {
-    return waitFor(
-        [&] {
-          (void)m_viewer->m_taskQueue.flushAll(0);
-          return p_condition();
-        },
-        p_seconds);
-  }
   // The person reads or looks something up: the main thread turns meanwhile, as it does.
   void takeAPersonsTime() {
     const auto until = std::chrono::steady_clock::now() + kPersonsPace;
     (void)turnUntil([&] { return std::chrono::steady_clock::now() >= until; },
                     std::chrono::duration<double>(kPersonsPace).count() + 5.0);
   }
-  RefPtr<IFormWindowWidget<float>> waitForCertForm() {
-    RefPtr<IFormWindowWidget<float>> form;
-    EXPECT_TRUE(turnUntil([&] {
-      form = RefPtr<IFormWindowWidget<float>>::adopt(takeCertForm(*m_viewer, 2));
-      return form.get() != nullptr;
+  void TearDown() override {
+    if (m_peerTransport != nullptr) {
+      m_peerTransport->release();
+    }
+    if (m_peerSocket != nullptr) {
+      m_peerSocket->release();
+    }
+    LoopbackPagesTest::TearDown();
+  }
+  // A peer of this test's own, not the viewer: the server and the secure WebSocket opened to it.
+  void openSecureWebSocket() {
+    ASSERT_NO_FATAL_FAILURE(start(true));
+    m_peerSocket = new zor::TCPClientSocket(String("127.0.0.1"), m_server.port());
+    ASSERT_TRUE(m_peerSocket->connect());
+    m_peerTransport =
+        dynamic_cast<zor::IClientTransport*>(zor_createObjectFromName(String("OpenSSLWSClientTransport")));
+    ASSERT_NE(m_peerTransport, nullptr);
+    zor::List<String> selfSigned;
+    selfSigned.pushBack(String(certificatePath().c_str()));
+    ASSERT_TRUE(m_peerTransport->initializeSecure(m_peerSocket, &selfSigned, nullptr, FALSE, nullptr, nullptr))
+        << viewerLog();
+  }
+  // The server ends the peer's connection once its socket waited its bound for a byte.
+  void expectCutByTheSocketsWait() {
+    EXPECT_TRUE(seesTheEnd(m_peerSocket->getSocket(), 90.0)) << viewerLog();
+    EXPECT_TRUE(waitFor([&] {
+      return readAll(m_scene.directory + "/server.log").find("No byte was received for 30000 ms") != std::string::npos;
     })) << viewerLog();
-    return form;
   }
-  std::string hostError() {
-    zor::LockGuard<zor::RecursiveMutex> lock(m_viewer->m_guiMutex);
-    ITextBoxWidget<float>* label = widgetOn<ITextBoxWidget<float>>(*m_viewer, 0, "ConnectionErrorLabel");
-    return label->isHidden(TRUE) ? "(hidden)" : textOf(label);
-  }
-  uint32_t questionsAsked() {
-    zor::LockGuard<zor::Mutex> lock(m_viewer->m_certificateQuestionMutex);
-    return m_viewer->m_lastCertificateQuestionNumber;
-  }
-  bool trustedForGood(const std::string& p_fingerprint) {
-    zor::LockGuard<zor::RecursiveMutex> lock(m_viewer->m_stateMutex);
-    return m_viewer->m_vyxViewerState->getLevel().m_trustedCertificates.check(String(p_fingerprint.c_str())) ? true
-                                                                                                             : false;
-  }
-  std::string viewerLog() {
-    fflush(m_scene.log);
-    return "\nviewer:\n" + zor_road::tailOf(m_scene.directory + "/viewer.log", 30) + "\nserver:\n" +
-           m_scene.serverLog(30);
-  }
-  std::string certificatePath() const { return m_scene.directory + "/server.crt"; }
 
-  zor_road::RoadScene m_scene;
-  zor_road::RoadServerOptions m_options;
-  zor_road::RoadServerProcess m_server;
-  std::unique_ptr<vyx::Viewer> m_viewer;
+  zor::TCPClientSocket* m_peerSocket = nullptr;
+  zor::IClientTransport* m_peerTransport = nullptr;
 };
 
 // Trust a minute after the question came, long after the server gave the handshake up: the running
@@ -300,35 +190,15 @@ TEST_F(PaceTest, APeerSilentFromItsConnectIsCutByTheHandshakeBound) {
 // A peer that opens the secure WebSocket and then sends nothing, where no person is asked
 // anything, is cut by the socket's wait for a byte.
 TEST_F(PaceTest, APeerSilentAfterTheUpgradeIsCutByTheSocketsWait) {
-  ASSERT_NO_FATAL_FAILURE(start(true));
-  zor::TCPClientSocket* socket = new zor::TCPClientSocket(String("127.0.0.1"), m_server.port());
-  ASSERT_TRUE(socket->connect());
-  auto* transport =
-      dynamic_cast<zor::IClientTransport*>(zor_createObjectFromName(String("OpenSSLWSClientTransport")));
-  ASSERT_NE(transport, nullptr);
-  zor::List<String> selfSigned;
-  selfSigned.pushBack(String(certificatePath().c_str()));
-  ASSERT_TRUE(transport->initializeSecure(socket, &selfSigned, nullptr, FALSE, nullptr, nullptr)) << viewerLog();
-  EXPECT_TRUE(seesTheEnd(socket->getSocket(), 90.0)) << viewerLog();
-  EXPECT_TRUE(waitFor([&] { return readAll(m_scene.directory + "/server.log").find(
-                                       "No byte was received for 30000 ms") != std::string::npos; }))
-      << viewerLog();
-  transport->release();
-  socket->release();
+  ASSERT_NO_FATAL_FAILURE(openSecureWebSocket());
+  expectCutByTheSocketsWait();
 }
 
 // Where the server asks nobody for credentials, a peer that stops after its connection request is
 // not waited for at a person's pace: the socket's wait for a byte still cuts it.
 TEST_F(PaceTest, APeerSilentAfterItsConnectionRequestWhereNobodyIsAskedIsCutByTheSocketsWait) {
-  ASSERT_NO_FATAL_FAILURE(start(true));
-  zor::TCPClientSocket* socket = new zor::TCPClientSocket(String("127.0.0.1"), m_server.port());
-  ASSERT_TRUE(socket->connect());
-  auto* transport =
-      dynamic_cast<zor::IClientTransport*>(zor_createObjectFromName(String("OpenSSLWSClientTransport")));
-  ASSERT_NE(transport, nullptr);
-  zor::List<String> selfSigned;
-  selfSigned.pushBack(String(certificatePath().c_str()));
-  ASSERT_TRUE(transport->initializeSecure(socket, &selfSigned, nullptr, FALSE, nullptr, nullptr)) << viewerLog();
+  ASSERT_NO_FATAL_FAILURE(openSecureWebSocket());
+  zor::IClientTransport* transport = m_peerTransport;
   ASSERT_TRUE(zor_road::negotiateAsViewer(transport)) << viewerLog();
   zor::DataMessage* greeting = receiveWithin(transport, 20.0);
   ASSERT_NE(greeting, nullptr) << viewerLog();
@@ -343,12 +213,7 @@ TEST_F(PaceTest, APeerSilentAfterItsConnectionRequestWhereNobodyIsAskedIsCutByTh
   ASSERT_NE(response, nullptr) << viewerLog();
   response->release();
 
-  EXPECT_TRUE(seesTheEnd(socket->getSocket(), 90.0)) << viewerLog();
-  EXPECT_TRUE(waitFor([&] { return readAll(m_scene.directory + "/server.log").find(
-                                       "No byte was received for 30000 ms") != std::string::npos; }))
-      << viewerLog();
-  transport->release();
-  socket->release();
+  expectCutByTheSocketsWait();
 }
 
 }  // namespace vyx_connection_pace_test

@@ -3,27 +3,16 @@
 // good (the fingerprint openssl prints, in the saved state) or refused; the server's password
 // check through PAM (pam_matrix) asks on the credentials page until the right password is given.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <atomic>
-#include <fstream>
-#include <memory>
 #include <string>
 #include <thread>
 
-#include "apps/vyxviewer/connection/connection_start.h"
-#include "apps/vyxviewer/connection/connection_status.h"
-#include "apps/vyxviewer/pages/gui_files.h"
-#include "apps/vyxviewer/process/viewer.h"
-#include "apps/vyxviewer/state/viewer_state.h"
-#include "e2e/road_support.h"
+#include "vyxviewer/connection/loopback_pages_fixture.h"
 #include "zor_common/reflection/class_guids_engine.h"
 #include "zor_common/reflection/class_guids_gui.h"
-#include "zor_common/reflection/class_guids_physics.h"
 #include "zor_common/reflection/class_guids_graphics.h"
-#include "vyxviewer/connection/status_test_support.h"
-#include "zor_engine/engine_module.h"
-#include "zor_gui/gui_module.h"
+#include "zor_common/reflection/class_guids_physics.h"
 
 namespace vyx_connection_trust_test {
 
@@ -34,131 +23,6 @@ using zor::ITextBoxWidget;
 using zor::RefPtr;
 using zor::String;
 
-std::string readAll(const std::string& p_path) {
-  std::ifstream in(p_path);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The server child, then this process's modules and a viewer with its saved state, the generated
-// pages and forms, and a 1600 × 900 window to place the forms in.
-class LoopbackPagesTest : public testing::Test {
- protected:
-  void SetUp() override { ASSERT_EQ(m_scene.startDisplay("/tmp/vyx_trust_XXXXXX", m_options), ""); }
-  void TearDown() override {
-    if (m_viewer != nullptr) {
-      // As the viewer's shutdown does: a queued message may still hold the connection, so its
-      // threads are ended here rather than by its last release.
-      RefPtr<zor::IClientToServerRemoteConnection> connection = m_viewer->connection();
-      if (connection.get() != nullptr) {
-        (void)connection->disconnect();
-      }
-      connection.reset();
-      m_viewer->releaseAll();
-      vyx::Viewer::setCurrent(nullptr);
-      m_viewer.reset();
-    }
-    (void)m_server.stop();
-    m_scene.end();
-  }
-
-  // With p_certificateList the viewer vouches for the server's certificate itself; with
-  // p_passwords ("user:password:login" lines) the server checks the credentials through PAM.
-  void start(bool p_certificateList, const std::string& p_passwords = "") {
-    m_options.connections = 0;
-    if (!p_passwords.empty()) {
-      const std::string services = m_scene.directory + "/pam/";
-      ASSERT_EQ(mkdir(services.c_str(), 0700), 0);
-      const std::string matrix = std::string(ZOR_PAM_WRAPPER_MODULES) + "/pam_matrix.so";
-      const std::string passdb = services + "login.passdb";
-      std::ofstream(passdb) << p_passwords;
-      std::ofstream(services + "login") << "auth required " << matrix << " passdb=" << passdb << "\n"
-                                        << "account required " << matrix << " passdb=" << passdb << "\n";
-      m_options.authenticationServices = services;
-    }
-    ASSERT_TRUE(m_server.start(m_options)) << m_scene.serverLog();
-    ASSERT_EQ(m_scene.startModules(), "");
-    ASSERT_TRUE(zor::guiInitialize(m_scene.appData));
-    ASSERT_TRUE(zor::engineInitialize(m_scene.appData));
-    m_scene.appData->m_userDataDirectory = String((m_scene.directory + "/").c_str());
-    vyx::registerViewerStateClass();
-    m_viewer = std::make_unique<vyx::Viewer>();
-    vyx::Viewer::setCurrent(m_viewer.get());
-    vyx::loadApplicationState(m_viewer->m_stateMutex, m_viewer->m_vyxViewerState);
-    ASSERT_NE(m_viewer->m_vyxViewerState, nullptr);
-    ASSERT_NO_FATAL_FAILURE(loadPages());
-    m_viewer->m_window = new SizedWindow(1600, 900);
-    m_viewer->m_wssPort = m_server.port();
-    if (p_certificateList) {
-      m_viewer->m_selfSignedCertificatesList = new zor::List<String>();
-      m_viewer->m_selfSignedCertificatesList->pushBack(String(certificatePath().c_str()));
-    }
-  }
-  void loadPages() {
-    std::string directory = VYXVIEWER_DATA_DIR;
-    directory = directory.substr(0, directory.size() - 4);
-    const struct {
-      const char* m_name;
-      vyx::ViewerGuiFileKindEnum m_kind;
-      int m_page;
-    } files[] = {{"data\\connect_host.zgp", vyx::ViewerGuiFileKindEnum::GUI_PAGE, 0},
-                 {"data\\connect_usr_pwd.zgp", vyx::ViewerGuiFileKindEnum::GUI_PAGE, 1},
-                 {"data\\connect_wait.zgp", vyx::ViewerGuiFileKindEnum::GUI_PAGE, 2},
-                 {"data\\trust_cert.zwg", vyx::ViewerGuiFileKindEnum::FORM_WINDOW, -1},
-                 {"data\\running_screen.zgp", vyx::ViewerGuiFileKindEnum::GUI_PAGE, 3}};
-    for (const auto& file : files) {
-      zor::IObject* document = vyx::loadViewerGuiFile(String(file.m_name), file.m_kind, String(directory.c_str()));
-      ASSERT_NE(document, nullptr) << file.m_name;
-      if (file.m_page < 0) {
-        m_viewer->m_trustCertFormWindow = dynamic_cast<IFormWindowWidget<float>*>(document);
-      } else {
-        m_viewer->m_guiPages[file.m_page] = dynamic_cast<zor::IGuiPage<float>*>(document);
-      }
-    }
-  }
-  // The host page's connect, as the person commits the host text.
-  void connectTo(const std::string& p_host) {
-    vyx::selectGuiPage(*m_viewer, vyx::kHostPage);
-    ITextBoxWidget<float>* host = widgetOn<ITextBoxWidget<float>>(*m_viewer, 0, "TextBox");
-    host->setText(String(p_host.c_str()));
-    vyx::widgetEventChangeValue(host);
-  }
-  // Waits (20 s at most) for p_condition, running the main thread's tasks meanwhile.
-  bool turnUntil(const std::function<bool()>& p_condition) {
-    return waitFor(
-        [&] {
-          (void)m_viewer->m_taskQueue.flushAll(0);
-          return p_condition();
-        },
-        20.0);
-  }
-  RefPtr<IFormWindowWidget<float>> waitForCertForm() {
-    RefPtr<IFormWindowWidget<float>> form;
-    EXPECT_TRUE(turnUntil([&] {
-      form = RefPtr<IFormWindowWidget<float>>::adopt(takeCertForm(*m_viewer, 2));
-      return form.get() != nullptr;
-    })) << viewerLog();
-    return form;
-  }
-  std::string hostError() {
-    zor::LockGuard<zor::RecursiveMutex> lock(m_viewer->m_guiMutex);
-    ITextBoxWidget<float>* label = widgetOn<ITextBoxWidget<float>>(*m_viewer, 0, "ConnectionErrorLabel");
-    return label->isHidden(TRUE) ? "(hidden)" : textOf(label);
-  }
-  uint32_t questionsAsked() {
-    zor::LockGuard<zor::Mutex> lock(m_viewer->m_certificateQuestionMutex);
-    return m_viewer->m_lastCertificateQuestionNumber;
-  }
-  std::string viewerLog() {
-    fflush(m_scene.log);
-    return readAll(m_scene.directory + "/viewer.log");
-  }
-  std::string certificatePath() const { return m_scene.directory + "/server.crt"; }
-
-  zor_road::RoadScene m_scene;
-  zor_road::RoadServerOptions m_options;
-  zor_road::RoadServerProcess m_server;
-  std::unique_ptr<vyx::Viewer> m_viewer;
-};
 
 // Trusted for good: the running page, the fingerprint openssl prints in the saved state, and the
 // next connection is not asked.
@@ -174,10 +38,7 @@ TEST_F(LoopbackPagesTest, AnUnknownCertificateTrustedAlwaysIsKeptAndNotAskedAgai
 
   const std::string fingerprint = opensslFingerprint(certificatePath());
   ASSERT_NE(fingerprint, "");
-  {
-    zor::LockGuard<zor::RecursiveMutex> lock(m_viewer->m_stateMutex);
-    EXPECT_TRUE(m_viewer->m_vyxViewerState->getLevel().m_trustedCertificates.check(String(fingerprint.c_str())));
-  }
+  EXPECT_TRUE(trustedForGood(fingerprint));
   EXPECT_NE(readAll(m_scene.directory + "/state.xml").find(fingerprint), std::string::npos);
   EXPECT_EQ(questionsAsked(), 1u);
 
