@@ -53,6 +53,39 @@ std::string rectText(const zor::Rect<float>& p_rect) {
 
 // The viewer as start-up leaves it once the GUI is attached, with a saved state of its own and a
 // recording connection in the slot.
+// A certificate question put on a thread of its own, as the connection start puts it, about a
+// certificate whose details are "Issuer: test". A question still open when this goes is ended as
+// the viewer's end ends it, so a failed check leaves no thread behind.
+class AskedQuestion {
+ public:
+  AskedQuestion(vyx::Viewer& p_viewer, const std::string& p_fingerprint)
+      : m_viewer(p_viewer), m_thread([this, p_fingerprint] {
+          m_answer = vyx::askAboutUnknownCertificate(m_viewer, String(p_fingerprint.c_str()), String("Issuer: test"))
+                         ? 1
+                         : 0;
+        }) {}
+  ~AskedQuestion() {
+    if (m_answer.load() == -1) {
+      m_viewer.m_quitFlag.exchange(1);
+      m_viewer.m_certificateAnswerEvent.signal();
+    }
+    m_thread.join();
+  }
+  AskedQuestion(const AskedQuestion&) = delete;
+  AskedQuestion& operator=(const AskedQuestion&) = delete;
+
+  // 1 trusted, 0 refused, awaited for up to p_seconds; -1 while it is still open then.
+  int answer(double p_seconds = 10.0) {
+    (void)waitFor([&] { return m_answer.load() != -1; }, p_seconds);
+    return m_answer.load();
+  }
+
+ private:
+  vyx::Viewer& m_viewer;
+  std::atomic<int> m_answer{-1};
+  std::thread m_thread;
+};
+
 class StatusPagesTest : public vyx_pages_test::ViewerPagesTest {
  protected:
   void SetUp() override {
@@ -502,10 +535,7 @@ TEST_F(StatusPagesTest, ClicksOnTheFormsAnswerAndCloseThem) {
     SCOPED_TRACE(c.m_name);
     const std::string fingerprint = "CC:DD:" + std::to_string(++question);
     vyx::selectGuiPage(*m_viewer, vyx::kWaitPage);
-    std::atomic<int> result{-1};
-    std::thread startThread([&] {
-      result = vyx::askAboutUnknownCertificate(*m_viewer, String(fingerprint.c_str()), String("Issuer: test")) ? 1 : 0;
-    });
+    AskedQuestion asked(*m_viewer, fingerprint);
     ASSERT_NE(waitForCertForm().get(), nullptr);
     for (int i = 0; i < 3; ++i) {
       turnEngine();
@@ -513,12 +543,11 @@ TEST_F(StatusPagesTest, ClicksOnTheFormsAnswerAndCloseThem) {
     for (const auto& point : c.m_clicks) {
       clickAt(point.first, point.second);
     }
-    if (!waitFor([&] { return result.load() != -1; }, 5.0)) {
+    if (asked.answer(5.0) == -1) {
       vyx::widgetEventExit(RefPtr<IFormWindowWidget<float>>::adopt(takeCertForm(*m_viewer, 2)).get());
       ADD_FAILURE() << "the clicks did not answer";
     }
-    startThread.join();
-    EXPECT_EQ(result.load(), c.m_trusts ? 1 : 0);
+    EXPECT_EQ(asked.answer(), c.m_trusts ? 1 : 0);
     EXPECT_EQ(trusted(fingerprint), c.m_kept);
   }
 
@@ -555,18 +584,9 @@ TEST_F(StatusPagesTest, TheTrustFormInALowWindowKeepsItsButtonsToItsBottom) {
     useWindow(c.m_askedWidth, c.m_askedHeight);
     vyx::selectGuiPage(*m_viewer, vyx::kWaitPage);
     runTasks();
-    std::atomic<int> result{-1};
-    std::thread startThread([&] {
-      result = vyx::askAboutUnknownCertificate(*m_viewer, String(fingerprint.c_str()), String("Issuer: test")) ? 1 : 0;
-    });
+    AskedQuestion asked(*m_viewer, fingerprint);
     RefPtr<IFormWindowWidget<float>> form = waitForCertForm();
-    EXPECT_NE(form.get(), nullptr);
-    if (form.get() == nullptr) {
-      m_viewer->m_quitFlag.exchange(1);
-      m_viewer->m_certificateAnswerEvent.signal();
-      startThread.join();
-      FAIL();
-    }
+    ASSERT_NE(form.get(), nullptr);
     if (c.m_askedHeight != 537) {
       useWindow(956, 537);
       vyx::asyncFitCertificateForm(nullptr, &m_viewer->m_taskQueue);
@@ -590,20 +610,18 @@ TEST_F(StatusPagesTest, TheTrustFormInALowWindowKeepsItsButtonsToItsBottom) {
     for (const auto& point : {centre(vyx_layout::kAlwaysCheckBox), centre(vyx_layout::kOkButton)}) {
       clickAt(point.first, point.second);
     }
-    if (!waitFor([&] { return result.load() != -1; }, 5.0)) {
+    if (asked.answer(5.0) == -1) {
       vyx::widgetEventExit(form.get());
       ADD_FAILURE() << "the clicks did not answer";
     }
-    startThread.join();
-    EXPECT_EQ(result.load(), 1);
+    EXPECT_EQ(asked.answer(), 1);
     EXPECT_TRUE(trusted(fingerprint));
     runTasks();
   }
 
   // A form up in the low window grows back to its size and place in a large one.
   useWindow(956, 537);
-  std::atomic<int> result{-1};
-  std::thread startThread([&] { result = vyx::askAboutUnknownCertificate(*m_viewer, String("EE:00"), String("d")); });
+  AskedQuestion asked(*m_viewer, "EE:00");
   RefPtr<IFormWindowWidget<float>> form = waitForCertForm();
   ASSERT_NE(form.get(), nullptr);
   EXPECT_EQ(rectText(form->getBoundary()), "(222, 0) 512x537");
@@ -611,8 +629,7 @@ TEST_F(StatusPagesTest, TheTrustFormInALowWindowKeepsItsButtonsToItsBottom) {
   vyx::asyncFitCertificateForm(nullptr, &m_viewer->m_taskQueue);
   EXPECT_EQ(rectText(form->getBoundary()), "(544, 150) 512x600");
   vyx::widgetEventExit(form.get());
-  startThread.join();
-  EXPECT_EQ(result.load(), 0);
+  EXPECT_EQ(asked.answer(), 0);
 }
 
 // The trust form over the wait page, in the middle of the 1600 × 900 window, first 1600 above its
@@ -636,18 +653,9 @@ TEST_F(StatusPagesTest, TheTrustFormAsksAndEachAnswerEndsTheQuestion) {
     SCOPED_TRACE(c.m_name);
     const std::string fingerprint = "AA:BB:" + std::to_string(++question);
     vyx::selectGuiPage(*m_viewer, vyx::kWaitPage);
-    std::atomic<int> result{-1};
-    std::thread startThread([&] {
-      result = vyx::askAboutUnknownCertificate(*m_viewer, String(fingerprint.c_str()), String("Issuer: test")) ? 1 : 0;
-    });
+    AskedQuestion asked(*m_viewer, fingerprint);
     RefPtr<IFormWindowWidget<float>> form = waitForCertForm();
-    EXPECT_NE(form.get(), nullptr);
-    if (form.get() == nullptr) {
-      m_viewer->m_quitFlag.exchange(1);
-      m_viewer->m_certificateAnswerEvent.signal();
-      startThread.join();
-      FAIL();
-    }
+    ASSERT_NE(form.get(), nullptr);
     EXPECT_EQ(textOf(widgetIn<ITextBoxWidget<float>>(form.get(), "CertTextBox")), "Issuer: test");
     EXPECT_EQ(rectText(form->getBoundary()), "(544, 150) 512x600");
 
@@ -675,8 +683,7 @@ TEST_F(StatusPagesTest, TheTrustFormAsksAndEachAnswerEndsTheQuestion) {
           break;
       }
     });
-    startThread.join();
-    EXPECT_EQ(result.load(), c.m_trusts ? 1 : 0);
+    EXPECT_EQ(asked.answer(), c.m_trusts ? 1 : 0);
     EXPECT_EQ(trusted(fingerprint), c.m_kept);
     EXPECT_EQ(readAll(stateFile()).find(fingerprint) != std::string::npos, c.m_kept);
     EXPECT_EQ(log.find("AlwaysCheckBox") != std::string::npos, c.m_answer == Answer::OK_NO_BOX) << log;
@@ -730,12 +737,10 @@ TEST_F(StatusPagesTest, AnOldFormAnswersNothingOfTheNextQuestion) {
 // The viewer ending answers an open question with FALSE.
 TEST_F(StatusPagesTest, TheViewerEndingRejectsAnOpenQuestion) {
   vyx::selectGuiPage(*m_viewer, vyx::kWaitPage);
-  std::atomic<int> result{-1};
-  std::thread startThread([&] { result = vyx::askAboutUnknownCertificate(*m_viewer, String("33:33"), String("d")); });
+  AskedQuestion asked(*m_viewer, "33:33");
   ASSERT_NE(waitForCertForm().get(), nullptr);
   m_viewer->releaseAll();
-  startThread.join();
-  EXPECT_EQ(result.load(), 0);
+  EXPECT_EQ(asked.answer(), 0);
 }
 
 // The trust form in the middle of the window in logical units, shrunk by the overflow on both
@@ -770,14 +775,12 @@ TEST_F(StatusPagesTest, TheFormsArePlacedInTheMiddleOfTheWindow) {
   // A question in a small window: the form shown there.
   useWindow(400, 500);
   vyx::selectGuiPage(*m_viewer, vyx::kWaitPage);
-  std::atomic<int> result{-1};
-  std::thread startThread([&] { result = vyx::askAboutUnknownCertificate(*m_viewer, String("44:44"), String("d")); });
+  AskedQuestion asked(*m_viewer, "44:44");
   RefPtr<IFormWindowWidget<float>> form = waitForCertForm();
   ASSERT_NE(form.get(), nullptr);
   EXPECT_EQ(rectText(form->getBoundary()), "(0, 0) 400x500");
   vyx::widgetEventExit(form.get());
-  startThread.join();
-  EXPECT_EQ(result.load(), 0);
+  EXPECT_EQ(asked.answer(), 0);
 }
 
 // The about form in a 500 × 500 window: at (0, 0), 512 × 600, only its exit button, once on the
