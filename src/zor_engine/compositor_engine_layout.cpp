@@ -417,6 +417,9 @@ struct CompositorElementLayout {
         IElement2D<T>* bound = zor_cachedCast<IElement2D<T>>(p_treeParent->findNodeByGUID(guid, FALSE));
         if (bound != nullptr) {
           p_reference.refObject(bound, guid);
+          // A next neighbour bounds the element from the solve that binds it, so a text laid out
+          // beside its scroll bar is so in its first frame, not one frame later.
+          found = p_previous ? nullptr : bound;
         } else {
           p_reference.refObject(nullptr, guid);
           if (p_previous) {
@@ -429,7 +432,9 @@ struct CompositorElementLayout {
         }
       }
       p_reference.setDirty(FALSE);
-      found = p_previous ? m_reserved->getPreviousElement() : nullptr;
+      if (found == nullptr && p_previous) {
+        found = m_reserved->getPreviousElement();
+      }
     } else {
       found = zor_cachedCast<IElement2D<T>>(p_reference.getObject());
       if (found == nullptr && p_previous) {

@@ -223,6 +223,24 @@ TEST_F(CompositorTest, APreviousAnchorFollowsThePreviousVisibleSibling) {
   EXPECT_FALSE(third->getHConstraintPrev().isDirty());
 }
 
+// A layer that fills what a later sibling (a scroll bar) leaves, named as its next neighbour: the
+// first frame already stops it at the bar, as every frame after does.
+TEST_F(CompositorTest, ANextNeighbourBoundsTheElementFromTheFirstFrame) {
+  IElement2D<float>* layer = add<IElement2D<float>>(root(), "layer");
+  IElement2D<float>* bar = add<IElement2D<float>>(root(), "bar");
+  place(layer, 0, 0, 0, 10);
+  place(bar, 300, 0, 16, 10);
+  layer->getMutableBoundary().widthAnchor = static_cast<uint8_t>(SizeWidthAnchorEnum::NEXT_LEFT);
+  layer->getMutableHConstraintNext().setGUID(bar->getGUID());
+  for (int frame = 0; frame < 2; ++frame) {
+    SCOPED_TRACE(frame);
+    EXPECT_EQ(logOfFrame(), "");
+    EXPECT_EQ(layer->getHConstraintNext().getObject(), bar);
+    EXPECT_FLOAT_EQ(layer->getElement2DReserved()->getSolvedRect().width, 300);
+  }
+  layer->getMutableHConstraintNext().refObject(nullptr, bar->getGUID());
+}
+
 TEST_F(CompositorTest, TwoElementsNamingEachOtherAsPreviousNeighboursAreLaidOutOnce) {
   IElement2D<float>* a = add<IElement2D<float>>(root(), "a");
   IElement2D<float>* b = add<IElement2D<float>>(root(), "b");
