@@ -6,6 +6,7 @@
 // The test framework before Xlib, whose macros (None, Bool) would rename its declarations.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <regex>
@@ -609,17 +610,50 @@ class ViewerMenuRoom : public ViewerMenu, public testing::WithParamInterface<Roo
     return border * 10 >= p_menu.width * 9;
   }
 
+  // How many pixels of the submenu sign's ink the row p_row of p_menu shows in the 40 units left of
+  // the menu's scroll bar, which is 16 units wide inside the menu's one-pixel right border.
+  int signInkLeftOfTheBar(const RgbPicture& p_client, const Area& p_menu, const Row& p_row) const {
+    constexpr int kSignInk[3] = {40, 60, 90};
+    const int barLeft = p_menu.x + p_menu.width - 1 - 16 * scale();
+    const int centre = p_menu.rowCentre(p_row, scale());
+    int ink = 0;
+    for (int y = centre - 6 * scale(); y <= centre + 6 * scale(); ++y) {
+      for (int x = std::max(barLeft - 40 * scale(), 0); x < barLeft && x < p_client.width; ++x) {
+        if (y < 0 || y >= p_client.height) {
+          continue;
+        }
+        const uint8_t* rgb = p_client.at(x, y);
+        ink += std::abs(rgb[0] - kSignInk[0]) + std::abs(rgb[1] - kSignInk[1]) + std::abs(rgb[2] - kSignInk[2]) <= 45
+                   ? 1
+                   : 0;
+      }
+    }
+    return ink;
+  }
+
   // The menu p_menu, opened, as a person first sees it and then turns the wheel over it: it ends
-  // inside the window and shows its scroll bar at once, as its reference p_name has it; the wheel,
-  // the pointer over its second row, scrolls it down to its last p_lastRows rows of p_rowHeight,
-  // drawn at its bottom as the reference of its end has them.
+  // inside the window and shows its scroll bar at once, as its reference p_name has it, its rows
+  // beside the bar: the sign of each of p_signRows that the box shows whole is drawn left of it;
+  // the wheel, the pointer over its second row, scrolls it down to its last p_lastRows rows of
+  // p_rowHeight, drawn at its bottom as the reference of its end has them.
   void checkMenuInRoom(unsigned long p_window, const std::optional<Area>& p_menu, const std::string& p_name,
-                       int p_rowHeight, int p_lastRows) {
+                       int p_rowHeight, int p_lastRows, const std::vector<Row>& p_signRows = {}) {
     ASSERT_TRUE(p_menu.has_value()) << m_viewer.logText();
     const Area& menu = *p_menu;
-    EXPECT_TRUE(endsInsideTheClientArea(grabClient(p_window), menu))
+    const RgbPicture firstLook = grabClient(p_window);
+    EXPECT_TRUE(endsInsideTheClientArea(firstLook, menu))
         << "the menu at (" << menu.x << ", " << menu.y << ") " << menu.width << "x" << menu.height
         << " runs past the window's lower edge";
+    int signsSeen = 0;
+    for (const Row& row : p_signRows) {
+      if (menu.rowCentre(row, scale()) + 6 * scale() >= menu.y + menu.height - kMenuBorder * scale()) {
+        continue;
+      }
+      ++signsSeen;
+      EXPECT_GE(signInkLeftOfTheBar(firstLook, menu, row), 6 * scale() * scale())
+          << "the sign of row " << row.index << " is not drawn left of the bar";
+    }
+    EXPECT_EQ(signsSeen == 0, p_signRows.empty()) << "no row with a sign shows whole";
     const RgbPicture first = readViewerPicture(referenceName(p_name, ""));
     EXPECT_FALSE(first.empty()) << "no reference picture";
     EXPECT_EQ(waitForArea(p_window, menu, first, 10s, referenceName(p_name, "")), "");
@@ -668,9 +702,10 @@ TEST_P(ViewerMenuRoom, AMenuTallerThanTheRoomFitsTheWindowWithItsScrollBarAndThe
   }
   {
     SCOPED_TRACE("display submenu");
-    // "Change Position", a separator, "Full Screen", "Stretch Resolution", "Reset Window Size".
+    // "Change Position", a separator, "Full Screen", "Stretch Resolution", "Reset Window Size";
+    // the devices, the resolution and the rate open submenus.
     checkMenuInRoom(window, openPath(window, kDisplayMenu, {kSecondDisplayRow}), "display_submenu",
-                    kDisplayMenuRow, 3);
+                    kDisplayMenuRow, 3, {kDevicesRow, Row{7, 3, kDisplayMenuRow}, Row{8, 3, kDisplayMenuRow}});
   }
 }
 

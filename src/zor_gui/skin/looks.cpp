@@ -467,7 +467,14 @@ IElement2D<float>* createResizableContainerViewAspect(
       createChecked<IContainerViewElement2D<float>>(ZOR_FUNCTION, "containerViewElement2D != NULL");
   containerViewElement2D->setName(nodeName(p_rootName, "_ContainerView_", p_aspectName));
   containerViewElement2D->setIndex(0);
-  containerViewElement2D->setBoundary(fullBoundary(Rect<float>(), 8.0f, 8.0f));
+  ExtRect<float> viewBoundary = fullBoundary(Rect<float>(), 8.0f, 8.0f);
+  if (p_vScrollBar != nullptr) {
+    // The rows stretch to the view's right edge: the view ends where the vertical bar begins, so
+    // that their right ends show beside it; a hidden bar leaves it the whole width.
+    viewBoundary.widthAnchor = static_cast<unsigned char>(SizeWidthAnchorEnum::NEXT_LEFT);
+    containerViewElement2D->getMutableHConstraintNext().refObject(nullptr, p_vScrollBar->getGUID());
+  }
+  containerViewElement2D->setBoundary(viewBoundary);
   containerViewElement2D->setViewMode(ViewModeEnum::ROWS);
   containerViewElement2D->setParentToResize(3);
   containerViewElement2D->setSignalEventToParent(3);

@@ -3,12 +3,14 @@
 #include "zor_common/base/log.h"
 #include "zor_common/gui/i_menu_box_widget.h"
 #include "zor_common/gui/i_menu_item.h"
+#include "zor_common/gui/i_scroll_bar_widget.h"
 #include "zor_common/object/cached_cast.h"
 #include "zor_common/project/element_2d_reserved.h"
 #include "zor_common/project/i_template.h"
 #include "zor_common/layout/layout_enums.h"
 #include "zor_common/project/element_reserved.h"
 #include "zor_common/project/i_element.h"
+#include "zor_common/reflection/class_guids_gui.h"
 #include "zor_common/reflection/class_guids_project.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_gui/widgets/widget_kinds.h"
@@ -565,6 +567,50 @@ Rect<T> placedRect(IElement2D<T>* p_element, T p_scale) {
   return Rect<T>(bounds.x / p_scale, bounds.y / p_scale, bounds.width / p_scale, bounds.height / p_scale);
 }
 
+// The width, in units of scale p_scale, of the first vertical scroll bar among p_children and their
+// own children; 0 when there is none. A bar hidden while the rows fit is not laid out: its width
+// is then the one its boundary asks for.
+template <typename T>
+T verticalBarWidth(IListOfObjects* p_children, T p_scale) {
+  if (p_children == nullptr) {
+    return T(0);
+  }
+  for (auto it = p_children->begin(); it != p_children->end(); ++it) {
+    IObject* child = *it;
+    if (child == nullptr || !is2DElement(child)) {
+      continue;
+    }
+    IElement2D<T>* element = dynamic_cast<IElement2D<T>*>(child);
+    if (element == nullptr) {
+      continue;
+    }
+    IScrollBarWidget<T>* bar = child->findClassGUID(ZOR_SCROLL_BAR_WIDGET_CLASS_GUID)
+                                   ? dynamic_cast<IScrollBarWidget<T>*>(child)
+                                   : nullptr;
+    if (bar != nullptr && bar->getBehavior() == ScrollBarWidgetBehaviorEnum::BEHAVIOR_V) {
+      const T placed = placedRect(element, p_scale).width;
+      if (placed > T(0)) {
+        return placed;
+      }
+      const ExtRect<T>& boundary = element->getBoundary();
+      if (boundary.widthAnchor == static_cast<unsigned char>(SizeWidthAnchorEnum::WIDTH)) {
+        return boundary.width;
+      }
+      // Held against the parent's right edge, reaching it from -x.
+      if (boundary.xAnchor == static_cast<unsigned char>(PositionXAnchorEnum::RIGHT) &&
+          boundary.widthAnchor == static_cast<unsigned char>(SizeWidthAnchorEnum::RIGHT) && boundary.x < T(0)) {
+        return -boundary.x;
+      }
+      return T(0);
+    }
+    const T inner = verticalBarWidth(element->getNodes(), p_scale);
+    if (inner > T(0)) {
+      return inner;
+    }
+  }
+  return T(0);
+}
+
 template <typename T>
 void showAction(IElement2D<T>* p_element, const String& p_action) {
   IInstanceElement2D<T>* shown = p_element->findClassGUID(ZOR_INSTANCE_ELEMENT_2D_CLASS_GUID)
@@ -597,11 +643,9 @@ void placeSpan(T p_start, T p_end, T p_size, T p_screen, T p_reach, T& p_at, T& 
   }
 }
 
-}  // namespace
-
 template <typename T>
-Rect<T> zor_placePopupMenuBox(const Rect<T>& p_anchor, const Rect<T>& p_popup, const RectSize<T>& p_size,
-                              const RectSize<T>& p_screen, bool_t p_below) {
+Rect<T> placePopupAtSize(const Rect<T>& p_anchor, const Rect<T>& p_popup, const RectSize<T>& p_size,
+                         const RectSize<T>& p_screen, bool_t p_below) {
   const Rect<T>& a = p_anchor;
   const T right = a.x + a.width;
   const T bottom = a.y + a.height;
@@ -625,10 +669,33 @@ Rect<T> zor_placePopupMenuBox(const Rect<T>& p_anchor, const Rect<T>& p_popup, c
   return placed;
 }
 
+}  // namespace
+
+template <typename T>
+Rect<T> zor_placePopupMenuBox(const Rect<T>& p_anchor, const Rect<T>& p_popup, const RectSize<T>& p_size,
+                              const RectSize<T>& p_screen, bool_t p_below, T p_barWidth) {
+  const Rect<T> placed = placePopupAtSize(p_anchor, p_popup, p_size, p_screen, p_below);
+  if (!(placed.height < p_size.height) || !(p_barWidth > T(0))) {
+    return placed;
+  }
+  // The bar takes its width from the box, not from the rows: the box gets it on top of theirs.
+  const RectSize<T> wide(p_size.width + p_barWidth, p_size.height);
+  Rect<T> widened = placePopupAtSize(p_anchor, p_popup, wide, p_screen, p_below);
+  if (!p_below) {
+    // Beside its anchor a box is cut at the screen's right edge: the widened one is moved left to
+    // end there instead, never past the left edge, as a box below its anchor is.
+    widened.width = p_screen.width < wide.width ? p_screen.width : wide.width;
+    if (p_screen.width < widened.x + widened.width) {
+      widened.x = p_screen.width - widened.width;
+    }
+  }
+  return widened;
+}
+
 template Rect<float> zor_placePopupMenuBox(const Rect<float>&, const Rect<float>&, const RectSize<float>&,
-                                           const RectSize<float>&, bool_t);
+                                           const RectSize<float>&, bool_t, float);
 template Rect<double> zor_placePopupMenuBox(const Rect<double>&, const Rect<double>&, const RectSize<double>&,
-                                            const RectSize<double>&, bool_t);
+                                            const RectSize<double>&, bool_t, double);
 
 template <typename T>
 void Widget<T>::showPopupMenuBox(ITreeNodeListOfObjects* p_item, IElement2D<T>* p_anchor, bool_t p_below,
@@ -737,7 +804,10 @@ void Widget<T>::updatePopupMenuBoxPosition(const Rect<int>& p_area) {
     // Laid out at the size of its rows: the most it may ever take.
     state->setPopupSize(RectSize<T>(current.width, current.height));
   }
-  const Rect<T> placed = zor_placePopupMenuBox(anchor, current, state->getPopupSize(), screen, state->isPopupBelow());
+  IElement2D<T>* look = popup->getUnfoldedAspect();
+  const T bar = look != nullptr ? verticalBarWidth(look->getNodes(), scale) : T(0);
+  const Rect<T> placed =
+      zor_placePopupMenuBox(anchor, current, state->getPopupSize(), screen, state->isPopupBelow(), bar);
   ExtRect<T>& boundary = popup->getMutableBoundary();
   const bool_t moved = boundary.widthAnchor != 0 || boundary.heightAnchor != 0 || boundary.x != placed.x ||
                        boundary.y != placed.y || boundary.width != placed.width || boundary.height != placed.height;

@@ -157,10 +157,12 @@ class Widget;
 
 // Where a popup menu box goes on a screen of p_screen units: beside p_anchor (to its right, or
 // below it with p_below), on the side that has the room, at its measured size p_size, squeezed to
-// the screen when neither side has it. p_popup is where it stands now.
+// the screen when neither side has it. p_popup is where it stands now. A popup cut shorter than
+// p_size shows its vertical bar, p_barWidth wide: it is widened by the bar, so that its rows keep
+// their whole width beside it, and moved left where it would then pass the screen's right edge.
 template <typename T>
 Rect<T> zor_placePopupMenuBox(const Rect<T>& p_anchor, const Rect<T>& p_popup, const RectSize<T>& p_size,
-                              const RectSize<T>& p_screen, bool_t p_below);
+                              const RectSize<T>& p_screen, bool_t p_below, T p_barWidth = T(0));
 
 template <typename T>
 using WidgetWrapper = WInstanceElement2DT<T, IWidget<T>, IInstanceElement2D<T>>;

@@ -7,12 +7,14 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "zor_common/engine/i_compositor_engine.h"
 #include "zor_common/gui/i_combo_box_widget.h"
 #include "zor_common/gui/i_list_view_widget.h"
 #include "zor_common/gui/i_menu_box_widget.h"
 #include "zor_common/gui/i_menu_item.h"
+#include "zor_common/gui/i_scroll_bar_widget.h"
 #include "zor_common/reflection/class_guids_gui.h"
 #include "zor_gui/aspect_templates/aspect_templates.h"
 #include "zor_gui/engine/screen_gui_engine.h"
@@ -140,6 +142,36 @@ class PopupRoomScreenTest : public zor_gui_test::ScreenPageTest, public testing:
     return bounds;
   }
 
+  // The laid-out rectangles, in the window's pixels, of the first vertical scroll bar under
+  // p_element and of the rows in its items container.
+  static void collectBarAndRows(IElement2D<float>* p_element, bool_t p_rows, Rect<float>& p_bar,
+                                std::vector<Rect<float>>& p_found) {
+    IListOfObjects* nodes = p_element != nullptr ? p_element->getNodes() : nullptr;
+    if (nodes == nullptr) {
+      return;
+    }
+    for (IListOfObjects::iterator it = nodes->begin(); it != nodes->end(); ++it) {
+      IElement2D<float>* child = *it != nullptr ? dynamic_cast<IElement2D<float>*>(*it) : nullptr;
+      if (child == nullptr || child->isHidden(FALSE)) {
+        continue;
+      }
+      if (p_rows) {
+        p_found.push_back(pixelRect(child));
+        continue;
+      }
+      IScrollBarWidget<float>* bar = (*it)->findClassGUID(ZOR_SCROLL_BAR_WIDGET_CLASS_GUID)
+                                         ? dynamic_cast<IScrollBarWidget<float>*>(*it)
+                                         : nullptr;
+      if (bar != nullptr) {
+        if (bar->getBehavior() == ScrollBarWidgetBehaviorEnum::BEHAVIOR_V && p_bar.width == 0.0f) {
+          p_bar = pixelRect(child);
+        }
+        continue;
+      }
+      collectBarAndRows(child, child->getName() == "ContainerViewElement2DItemsContainer", p_bar, p_found);
+    }
+  }
+
   ComboSheet* m_sheet = nullptr;
 };
 
@@ -182,6 +214,20 @@ TEST_P(PopupRoomScreenTest, FromItsFirstFrameTheDropDownEndsInsideTheWindowWithI
   EXPECT_LE(visible * scale, placed.height) << "the rows' view is taller than the box";
   EXPECT_GT(content, visible) << "the rows all seem to fit";
   EXPECT_GT(popup->getVScrollBarSmallChange(), 0.0f) << "the bar has no step";
+  // Beside the bar, not under it: the box is widened by the bar, and every row on show keeps the
+  // whole width of the rows' column and ends left of the bar, the box still inside the window.
+  Rect<float> barRect;
+  std::vector<Rect<float>> rows;
+  collectBarAndRows(popup->getUnfoldedAspect(), FALSE, barRect, rows);
+  ASSERT_GT(barRect.width, 0.0f) << "no vertical bar laid out";
+  ASSERT_FALSE(rows.empty()) << "no rows laid out";
+  EXPECT_GE(placed.x, 0.0f);
+  EXPECT_LE(placed.x + placed.width, static_cast<float>(kWidth) * scale) << "past the window's right edge";
+  for (const Rect<float>& row : rows) {
+    EXPECT_LE(row.x + row.width, barRect.x + 0.5f) << "a row at " << row.y << " runs under the bar";
+    EXPECT_GE(row.width + 0.5f, popup->getMaxContainerSize().width * scale) << "a row at " << row.y << " is cut";
+  }
+  EXPECT_GE(placed.width + 0.5f, rows.front().width + barRect.width) << "the box is not widened by its bar";
 
   // The wheel over it, a notch at a time, moves the rows up until the last one ends at the view's
   // bottom.
@@ -194,6 +240,42 @@ TEST_P(PopupRoomScreenTest, FromItsFirstFrameTheDropDownEndsInsideTheWindowWithI
     (void)turn();
   }
   EXPECT_EQ(popup->getOffsetPositionY(), end);
+}
+
+// Where a popup that shows its vertical bar goes: widened by the bar on top of its rows' width,
+// and kept inside the screen by moving it left, beside its anchor as below it.
+TEST(PopupMenuBoxPlacement, ABoxCutShorterThanItsRowsIsWidenedByItsBarAndMovedLeftToStayOnTheScreen) {
+  using R = Rect<float>;
+  const struct {
+    const char* m_name;
+    R m_anchor;
+    R m_popup;
+    RectSize<float> m_size;
+    bool_t m_below;
+    R m_placed;
+  } cases[] = {
+      // The screen is 400 by 300; the rows want 100 by 400, the bar is 16 wide.
+      {"right, room for the bar", R(10, 10, 50, 20), R(60, 10, 100, 400), {100, 400}, FALSE, R(60, 10, 116, 290)},
+      // The anchor ends 290 in, with less room on its left: the rows would fit on its right, with
+      // the bar they end at the screen's right edge, over the anchor, rather than cut there.
+      {"right, at the right edge", R(10, 10, 280, 20), R(290, 10, 100, 400), {100, 400}, FALSE,
+       R(284, 10, 116, 290)},
+      {"right, moved left once", R(10, 10, 280, 20), R(284, 10, 116, 290), {100, 400}, FALSE, R(284, 10, 116, 290)},
+      {"below", R(10, 10, 50, 20), R(10, 30, 100, 400), {100, 400}, TRUE, R(10, 30, 116, 270)},
+      {"below, ending at the right edge", R(300, 10, 50, 20), R(300, 30, 100, 400), {100, 400}, TRUE,
+       R(284, 30, 116, 270)},
+      // An anchor wider than the rows and their bar gives the width.
+      {"below, as wide as the anchor", R(10, 10, 150, 20), R(10, 30, 100, 400), {100, 400}, TRUE,
+       R(10, 30, 150, 270)},
+      // The whole rows fit: no bar, no widening.
+      {"right, fitting", R(10, 10, 50, 20), R(60, 10, 100, 200), {100, 200}, FALSE, R(60, 10, 100, 200)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.m_name);
+    const R placed = zor_placePopupMenuBox(c.m_anchor, c.m_popup, c.m_size, RectSize<float>(400, 300), c.m_below, 16.0f);
+    EXPECT_EQ(std::vector<float>({placed.x, placed.y, placed.width, placed.height}),
+              std::vector<float>({c.m_placed.x, c.m_placed.y, c.m_placed.width, c.m_placed.height}));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scalings, PopupRoomScreenTest,
