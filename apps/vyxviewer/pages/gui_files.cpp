@@ -28,7 +28,6 @@
 #include "zor_common/serialization/i_deserializer.h"
 #include "zor_common/serialization/object_entries.h"
 #include "zor_common/serialization/deserializer_trust.h"
-#include "zor_common/text/text_escaping.h"
 
 namespace vyx {
 
@@ -65,11 +64,9 @@ String formatOfExtension(const String& p_extension) {
 
 void logUnreadable(const String& p_name, ViewerGuiFileKindEnum p_kind) {
   if (p_kind == ViewerGuiFileKindEnum::GUI_PAGE) {
-    VIEWER_MAIN_ERROR("Unable to load gui page 2D from: %s. File doesn't exist or corrupted",
-                      zor_escapeLogText(p_name).getData());
+    VIEWER_MAIN_ERROR("Unable to load gui page 2D from: %s. File doesn't exist or corrupted", p_name.getData());
   } else {
-    VIEWER_MAIN_ERROR("Unable to load form window from: %s. File doesn't exist or corrupted",
-                      zor_escapeLogText(p_name).getData());
+    VIEWER_MAIN_ERROR("Unable to load form window from: %s. File doesn't exist or corrupted", p_name.getData());
   }
 }
 
@@ -116,11 +113,9 @@ IObject* readViewerGuiFile(const Array<unsigned char>& p_bytes, const String& p_
   if (!isOfKind(object, p_kind)) {
     object->release();
     if (p_kind == ViewerGuiFileKindEnum::GUI_PAGE) {
-      VIEWER_MAIN_ERROR("File: %s is not a valid gui page 2D. Unable to load critical resource",
-                        zor_escapeLogText(p_name).getData());
+      VIEWER_MAIN_ERROR("File: %s is not a valid gui page 2D. Unable to load critical resource", p_name.getData());
     } else {
-      VIEWER_MAIN_ERROR("File: %s is not a valid form window. Unable to load critical resource",
-                        zor_escapeLogText(p_name).getData());
+      VIEWER_MAIN_ERROR("File: %s is not a valid form window. Unable to load critical resource", p_name.getData());
     }
     return nullptr;
   }
