@@ -2,8 +2,9 @@
 // own first window on a 1366 x 768 and a 1024 x 768 screen, and a window of 700 x 600, at a display
 // scaling of 1 and 2, on the default device and on OpenGL. The form is shrunk to a window lower
 // than it; its first look shows both its buttons whole inside the window, as the design draws
-// them, and a click on Trust connects. A window that grows once the form is up (maximized) or is
-// made smaller keeps them inside too.
+// them; the certificate's details read beside their scroll bar, whose slide the wheel over them
+// carries to the track's end as they scroll to their last lines; and a click on Trust connects. A
+// window that grows once the form is up (maximized) or is made smaller keeps the buttons inside too.
 // The test framework before Xlib, whose macros (None, Bool) would rename its declarations.
 #include <gtest/gtest.h>
 
@@ -210,6 +211,98 @@ class ViewerTrustForm : public ViewerRoad, public testing::WithParamInterface<Tr
     return std::string();
   }
 
+  // The certificate's details box in p_grab, a whole window's, where the layout puts it in the
+  // form's client area; its scroll bar is the columns right of the box's last white column. False
+  // when no form shows.
+  struct Details {
+    RgbPicture m_box;
+    // The box's place in the window.
+    int m_x = 0;
+    int m_y = 0;
+    // The bar's first column and its width, in the box.
+    int m_barX = 0;
+    int m_barWidth = 0;
+  };
+  bool findDetails(const RgbPicture& p_grab, Details& p_details) {
+    const std::optional<PictureLocation> body = middleColorBox(p_grab, kFormGrey, p_grab.height / 2);
+    if (!body.has_value()) {
+      return false;
+    }
+    const double scale = body->width / static_cast<double>(vyx_layout::kFormClientWidth);
+    const vyx_layout::Box at = vyx_layout::placedInForm(vyx_layout::kCertTextBox, static_cast<float>(body->width / scale),
+                                                        static_cast<float>(body->height / scale));
+    // Inside the box's frame.
+    const int inset = static_cast<int>(std::lround(2 * scale));
+    p_details.m_x = body->x + static_cast<int>(std::lround(scale * at.m_x)) + inset;
+    p_details.m_y = body->y + static_cast<int>(std::lround(scale * at.m_y)) + inset;
+    p_details.m_box = p_grab.crop(p_details.m_x, p_details.m_y,
+                                  static_cast<int>(scale * at.m_width) - 2 * inset,
+                                  static_cast<int>(scale * at.m_height) - 2 * inset);
+    const RgbPicture& box = p_details.m_box;
+    if (box.empty()) {
+      return false;
+    }
+    // The bar's faces hold a white column or two, so its edge is where three white columns meet
+    // it, read at a quarter, the middle and three quarters of its height.
+    p_details.m_barX = box.width;
+    for (int y : {box.height / 4, box.height / 2, box.height * 3 / 4}) {
+      int x = box.width - 1;
+      while (x > box.width / 2 &&
+             !(isWhite(box.at(x, y)) && isWhite(box.at(x - 1, y)) && isWhite(box.at(x - 2, y)))) {
+        --x;
+      }
+      p_details.m_barX = std::min(p_details.m_barX, x + 1);
+    }
+    p_details.m_barWidth = box.width - p_details.m_barX;
+    return p_details.m_barWidth > 4;
+  }
+  static bool isWhite(const uint8_t* p_pixel) { return p_pixel[0] > 240 && p_pixel[1] > 240 && p_pixel[2] > 240; }
+  static bool isInk(const uint8_t* p_pixel) { return p_pixel[0] + p_pixel[1] + p_pixel[2] < 3 * 128; }
+  static bool unlike(const uint8_t* p_a, const uint8_t* p_b) {
+    return std::abs(p_a[0] - p_b[0]) > kTolerance || std::abs(p_a[1] - p_b[1]) > kTolerance ||
+           std::abs(p_a[2] - p_b[2]) > kTolerance;
+  }
+
+  // What keeps the details from reading beside their bar: a text wrapped to the width under the bar
+  // leaves ink in the columns right before it, where the text's margin keeps a wrapped one clear.
+  static std::string wrapProblem(const Details& p_details) {
+    const RgbPicture& box = p_details.m_box;
+    // The rows beside the bar's track, clear of its end buttons and of the box's frame.
+    for (int y = 2 * p_details.m_barWidth; y < box.height - 2 * p_details.m_barWidth; ++y) {
+      for (int x = p_details.m_barX - 2; x < p_details.m_barX; ++x) {
+        if (isInk(box.at(x, y))) {
+          return "the details' text runs under the scroll bar at row " + std::to_string(y) + " of the box";
+        }
+      }
+    }
+    return std::string();
+  }
+
+  // The row of the track a few rows in from its end button at the top (p_top) or at the bottom.
+  static int trackRow(const Details& p_details, bool p_top) {
+    return p_top ? 2 * p_details.m_barWidth : p_details.m_box.height - 2 * p_details.m_barWidth;
+  }
+  // Whether row p_y of the bar's inside differs from row p_reference anywhere: the slide's rows
+  // against the bare track's.
+  static bool unlikeRow(const Details& p_details, int p_y, int p_reference) {
+    const RgbPicture& box = p_details.m_box;
+    for (int x = p_details.m_barX + 2; x < box.width - 1; ++x) {
+      if (unlike(box.at(x, p_y), box.at(x, p_reference))) {
+        return true;
+      }
+    }
+    return false;
+  }
+  // The share of the track's rows, between the bar's end buttons, that differ from row p_reference.
+  static double slideShare(const Details& p_details, int p_reference) {
+    int rows = 0;
+    int slide = 0;
+    for (int y = trackRow(p_details, true); y <= trackRow(p_details, false); ++y, ++rows) {
+      slide += unlikeRow(p_details, y, p_reference) ? 1 : 0;
+    }
+    return rows > 0 ? slide / static_cast<double>(rows) : 0.0;
+  }
+
   // Waits at most p_timeout for the form's buttons to show whole inside p_window, in two grabs in a
   // row that find Trust at the same place, the form no longer moving.
   bool waitForButtons(unsigned long p_window, std::chrono::milliseconds p_timeout, std::string& p_problem,
@@ -247,6 +340,44 @@ TEST_P(ViewerTrustForm, ShowsItsButtonsInsideTheWindowAndTrustConnects) {
   int trustX = 0;
   int trustY = 0;
   ASSERT_TRUE(waitForButtons(window, 30s, problem, trustX, trustY)) << problem << "\n" << m_viewer.logText();
+
+  // The details read beside their bar, whose slide stands at the top of its track; the wheel over
+  // them scrolls to their last lines, the slide to the track's end.
+  {
+    Details first;
+    ASSERT_TRUE(findDetails(grabViewer(window), first)) << "no details box";
+    EXPECT_EQ(wrapProblem(first), "");
+    Details settled;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+          return findDetails(grabViewer(window), settled) &&
+                 slideShare(settled, trackRow(settled, false)) > 0.1 &&
+                 unlikeRow(settled, trackRow(settled, true), trackRow(settled, false));
+        },
+        20s, 200ms))
+        << "the details' scroll bar shows no slide at its top";
+    const std::string over = "mousemove --window " + std::to_string(window) + " " +
+                             std::to_string(settled.m_x + settled.m_box.width / 2) + " " +
+                             std::to_string(settled.m_y + settled.m_box.height / 2);
+    Details scrolled;
+    Details last;
+    const bool stopped = waitUntil(
+        [&] {
+          if (xdotool(over + " click --repeat 5 --delay 30 5") != 0 || !findDetails(grabViewer(window), scrolled)) {
+            return false;
+          }
+          const bool same = !last.m_box.empty() && last.m_box.rgb == scrolled.m_box.rgb;
+          last = scrolled;
+          return same;
+        },
+        30s, 300ms);
+    ASSERT_TRUE(stopped) << "the wheel never brings the details to rest";
+    EXPECT_NE(scrolled.m_box.rgb, settled.m_box.rgb) << "the wheel does not scroll the details";
+    EXPECT_TRUE(slideShare(scrolled, trackRow(scrolled, true)) > 0.1 &&
+                unlikeRow(scrolled, trackRow(scrolled, false), trackRow(scrolled, true)))
+        << "the slide does not stand at the track's end";
+    EXPECT_EQ(wrapProblem(scrolled), "");
+  }
 
   if (c.m_then == Then::MAXIMIZE) {
     maximize(window);
