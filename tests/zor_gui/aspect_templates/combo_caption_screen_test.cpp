@@ -41,22 +41,17 @@ class CaptionSheet : public zor_gui_test::LooksSheet {
     if (!startSheet()) {
       return false;
     }
-    IMaterial* colour = uniformColourMaterial();
-    IMaterial* frame = textureMaterial(flat(170, 184, 208));
-    IMaterial* button = textureMaterial(flat(150, 170, 200));
-    IMaterial* grayFrame = textureMaterial(flat(200, 200, 200));
-    IMaterial* sign = textureMaterial(flat(40, 120, 60));
-    if (failed()) {
+    DropDownParts parts;
+    if (!makeDropDownParts(parts)) {
       return false;
     }
-    // The drop-down's bars: arrows, the track either side of the slide, and the slide.
-    const uint32_t kinds[5] = {0, 1, 2, 2, 3};
-    ITemplate2D<float>* buttons[5] = {};
-    for (size_t i = 0; i < 5; ++i) {
-      buttons[i] = look(guiCreateScrollBarButtonAspectTemplate(button, grayFrame, kinds[i], FALSE));
-    }
-    ITemplate2D<float>* hBar = look(guiCreateScrollBarAspectTemplate(buttons, FALSE));
-    ITemplate2D<float>* vBar = look(guiCreateScrollBarAspectTemplate(buttons, TRUE));
+    IMaterial* colour = parts.m_colour;
+    IMaterial* frame = parts.m_frame;
+    IMaterial* button = parts.m_button;
+    IMaterial* grayFrame = parts.m_grayFrame;
+    IMaterial* sign = parts.m_sign;
+    ITemplate2D<float>* hBar = parts.m_hBar;
+    ITemplate2D<float>* vBar = parts.m_vBar;
     if (failed()) {
       return false;
     }

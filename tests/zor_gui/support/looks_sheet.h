@@ -33,6 +33,7 @@
 #include "zor_common/variant/variable_factories.h"
 #include "zor_gui/skin/looks.h"
 #include "zor_gui/skin/scheme.h"
+#include "zor_gui/skin/templates.h"
 #include "zor_gui/support/placeholder_atlas.h"
 
 namespace zor_gui_test {
@@ -155,6 +156,38 @@ class LooksSheet {
       m_colour = material;
     }
     return keep(material);
+  }
+
+  // What a drop-down's looks are made of: the solid colour, frame, button face, grey frame and
+  // sign materials, and the horizontal and vertical bars (arrows, the track either side of the
+  // slide, and the slide). False, with failed() set, when one could not be made.
+  struct DropDownParts {
+    zor::IMaterial* m_colour = nullptr;
+    zor::IMaterial* m_frame = nullptr;
+    zor::IMaterial* m_button = nullptr;
+    zor::IMaterial* m_grayFrame = nullptr;
+    zor::IMaterial* m_sign = nullptr;
+    zor::ITemplate2D<float>* m_hBar = nullptr;
+    zor::ITemplate2D<float>* m_vBar = nullptr;
+  };
+  bool makeDropDownParts(DropDownParts& p_parts) {
+    p_parts.m_colour = uniformColourMaterial();
+    p_parts.m_frame = textureMaterial(flat(170, 184, 208));
+    p_parts.m_button = textureMaterial(flat(150, 170, 200));
+    p_parts.m_grayFrame = textureMaterial(flat(200, 200, 200));
+    p_parts.m_sign = textureMaterial(flat(40, 120, 60));
+    if (failed()) {
+      return false;
+    }
+    const uint32_t kinds[5] = {0, 1, 2, 2, 3};
+    zor::ITemplate2D<float>* buttons[5] = {};
+    for (size_t i = 0; i < 5; ++i) {
+      buttons[i] = look(
+          zor::guiCreateScrollBarButtonAspectTemplate(p_parts.m_button, p_parts.m_grayFrame, kinds[i], FALSE));
+    }
+    p_parts.m_hBar = look(zor::guiCreateScrollBarAspectTemplate(buttons, FALSE));
+    p_parts.m_vBar = look(zor::guiCreateScrollBarAspectTemplate(buttons, TRUE));
+    return !failed();
   }
 
   // p_template (given up) entered into the "Templates" category, which holds it; returned
