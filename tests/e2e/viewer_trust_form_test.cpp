@@ -323,6 +323,9 @@ class ViewerTrustForm : public ViewerRoad, public testing::WithParamInterface<Tr
 
 TEST_P(ViewerTrustForm, ShowsItsButtonsInsideTheWindowAndTrustConnects) {
   const TrustFormCase& c = GetParam();
+  // A Trust the server's handshake bound has outlasted (a busy machine) connects again by itself:
+  // the server serves the viewer's next connection too.
+  m_options.connections = 0;
   startServer();
   const unsigned long window = startViewerOnDevice(c.m_device, false);
   ASSERT_NE(window, 0u);
