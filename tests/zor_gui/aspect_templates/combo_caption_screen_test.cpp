@@ -45,36 +45,32 @@ class CaptionSheet : public zor_gui_test::LooksSheet {
     if (!makeDropDownParts(parts)) {
       return false;
     }
-    IMaterial* colour = parts.m_colour;
-    IMaterial* frame = parts.m_frame;
-    IMaterial* button = parts.m_button;
-    IMaterial* grayFrame = parts.m_grayFrame;
-    IMaterial* sign = parts.m_sign;
-    ITemplate2D<float>* hBar = parts.m_hBar;
-    ITemplate2D<float>* vBar = parts.m_vBar;
     if (failed()) {
       return false;
     }
-    ITemplate2D<float>* menuItemLook = look(guiCreateMenuItemAspectTemplate(colour, colour, colour, sign));
+    ITemplate2D<float>* menuItemLook =
+        look(guiCreateMenuItemAspectTemplate(parts.m_colour, parts.m_colour, parts.m_colour, parts.m_sign));
     ITemplate2D<float>* popup = look(guiCreateMenuBoxWidgetTemplate(
-        look(guiCreateMenuBoxAspectTemplate(kCrop, kClient, kInner, kOuter, frame, colour, nullptr, hBar, vBar)),
+        look(guiCreateMenuBoxAspectTemplate(kCrop, kClient, kInner, kOuter, parts.m_frame, parts.m_colour, nullptr,
+                                            parts.m_hBar, parts.m_vBar)),
         ColorRGBA<float>(1, 1, 1, 1), 12));
     const Rect<float> buttonCell(0, 0, 20, 20);
     const Rect<float> buttonInner(3, 3, 14, 14);
     // Both icon places and the colour background: the caption follows whichever of them shows.
     ITemplate2D<float>* comboLook = look(guiCreateComboBoxAspectTemplate(
-        kCrop, kClient, kInner, kOuter, buttonCell, buttonInner, buttonCell, frame, button, grayFrame, colour, sign,
-        colour, colour, nullptr));
+        kCrop, kClient, kInner, kOuter, buttonCell, buttonInner, buttonCell, parts.m_frame, parts.m_button,
+        parts.m_grayFrame, parts.m_colour, parts.m_sign, parts.m_colour, parts.m_colour, nullptr));
     // The row's box has a swatch place only, which its value never shows.
     ITemplate2D<float>* swatchOnlyLook = look(guiCreateComboBoxAspectTemplate(
-        kCrop, kClient, kInner, kOuter, buttonCell, buttonInner, buttonCell, frame, button, grayFrame, colour,
-        nullptr, colour, colour, nullptr));
-    ITemplate2D<float>* textBoxLook = look(guiCreateTextBoxAspectTemplate(
-        kCrop, kInner, kOuter, frame, colour, colour, nullptr, colour, colour, nullptr, nullptr));
+        kCrop, kClient, kInner, kOuter, buttonCell, buttonInner, buttonCell, parts.m_frame, parts.m_button,
+        parts.m_grayFrame, parts.m_colour, nullptr, parts.m_colour, parts.m_colour, nullptr));
+    ITemplate2D<float>* textBoxLook =
+        look(guiCreateTextBoxAspectTemplate(kCrop, kInner, kOuter, parts.m_frame, parts.m_colour, parts.m_colour,
+                                            nullptr, parts.m_colour, parts.m_colour, nullptr, nullptr));
     ITemplate2D<float>* booleanRow =
         look(guiCreateBooleanPropertyItemAspectTemplate(textBoxLook, swatchOnlyLook, menuItemLook, popup));
-    ITemplate2D<float>* viewLook = look(
-        guiCreatePropertyViewAspectTemplate(kCrop, kClient, kInner, kOuter, frame, colour, nullptr, hBar, vBar));
+    ITemplate2D<float>* viewLook = look(guiCreatePropertyViewAspectTemplate(
+        kCrop, kClient, kInner, kOuter, parts.m_frame, parts.m_colour, nullptr, parts.m_hBar, parts.m_vBar));
     if (failed()) {
       return false;
     }

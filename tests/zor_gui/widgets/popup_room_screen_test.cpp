@@ -44,25 +44,20 @@ class ComboSheet : public zor_gui_test::LooksSheet {
     if (!makeDropDownParts(parts)) {
       return false;
     }
-    IMaterial* colour = parts.m_colour;
-    IMaterial* frame = parts.m_frame;
-    IMaterial* button = parts.m_button;
-    IMaterial* grayFrame = parts.m_grayFrame;
-    IMaterial* sign = parts.m_sign;
-    ITemplate2D<float>* hBar = parts.m_hBar;
-    ITemplate2D<float>* vBar = parts.m_vBar;
-    ITemplate2D<float>* menuItemLook = look(guiCreateMenuItemAspectTemplate(colour, colour, colour, sign));
+    ITemplate2D<float>* menuItemLook =
+        look(guiCreateMenuItemAspectTemplate(parts.m_colour, parts.m_colour, parts.m_colour, parts.m_sign));
     if (failed()) {
       return false;
     }
     ITemplate2D<float>* popup = look(guiCreateMenuBoxWidgetTemplate(
-        look(guiCreateMenuBoxAspectTemplate(kCrop, kClient, kInner, kOuter, frame, colour, nullptr, hBar, vBar)),
+        look(guiCreateMenuBoxAspectTemplate(kCrop, kClient, kInner, kOuter, parts.m_frame, parts.m_colour, nullptr,
+                                            parts.m_hBar, parts.m_vBar)),
         ColorRGBA<float>(1, 1, 1, 1), 24));
     const Rect<float> buttonCell(0, 0, 20, 20);
     const Rect<float> buttonInner(3, 3, 14, 14);
     ITemplate2D<float>* comboLook = look(guiCreateComboBoxAspectTemplate(
-        kCrop, kClient, kInner, kOuter, buttonCell, buttonInner, buttonCell, frame, button, grayFrame, colour, nullptr,
-        colour, colour, nullptr));
+        kCrop, kClient, kInner, kOuter, buttonCell, buttonInner, buttonCell, parts.m_frame, parts.m_button,
+        parts.m_grayFrame, parts.m_colour, nullptr, parts.m_colour, parts.m_colour, nullptr));
     if (failed()) {
       return false;
     }
