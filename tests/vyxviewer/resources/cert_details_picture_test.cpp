@@ -28,6 +28,7 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_gui/engine/screen_gui_engine.h"
 #include "zor_gui/support/screen_page_test.h"
+#include "vyxviewer/resources/viewer_documents.h"
 
 namespace vyx_cert_details_picture_test {
 
@@ -36,11 +37,6 @@ using zor_gui_test::Picture;
 
 constexpr int kWidth = 1600;
 constexpr int kHeight = 900;
-
-std::string readFile(const std::string& p_path) {
-  std::ifstream in(p_path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The details the viewer is asked about for a self-signed certificate openssl makes, as the
 // loopback server's is: a 2048-bit RSA key, a subject with every name field, two alternative names.
@@ -96,20 +92,11 @@ class CertDetailsPictureTest : public zor_gui_test::ScreenPageTest {
   void SetUp() override {
     ScreenPageTest::SetUp();
     m_clearColor = vyx::viewerBackgroundColor();
-    m_resources = zor_createObject<IResourcesHandler>();
+    IResourcesPack* pack = nullptr;
+    m_resources = vyx_viewer_documents::makeResourcesWithOnePack(pack);
     ASSERT_NE(m_resources, nullptr);
-    IResourcesPack* pack = zor_createObject<IResourcesPack>();
-    ASSERT_NE(pack, nullptr);
-    ASSERT_TRUE(m_resources->getMutableResourcesPacks(FALSE)->pushBack(pack));
-    pack->release();
-    const std::string bytes = readFile(std::string(VYXVIEWER_DATA_DIR) + "/trust_cert.zwg");
-    Array<unsigned char> data;
-    data.pushBackRange(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    m_form = dynamic_cast<IFormWindowWidget<float>*>(zor_loadFromData(data, String("zbf"), String()));
+    m_form = dynamic_cast<IFormWindowWidget<float>*>(vyx_viewer_documents::loadViewerDocument("trust_cert.zwg", pack));
     ASSERT_NE(m_form, nullptr);
-    HashMap<GUID_t, GUID_t> map;
-    ASSERT_TRUE(pack->mergeResourcesPack(m_form->getEmbeddedResourcesPack(), map));
-    m_form->replaceGUIDsWhereAvailable(TRUE, map);
     m_page = zor_createObject<IGuiPage<float>>();
     ASSERT_NE(m_page, nullptr);
     ASSERT_NE(m_page->getMutableRoot(FALSE), nullptr);

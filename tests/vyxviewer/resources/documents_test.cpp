@@ -39,6 +39,7 @@
 #include "zor_common/support/log_test_support.h"
 #include "zor_core/core_test_support.h"
 #include "zor_gui/gui_module.h"
+#include "vyxviewer/resources/viewer_documents.h"
 
 namespace vyx_documents_test {
 
@@ -55,10 +56,7 @@ bool isForm(const std::string& p_file) { return p_file.size() > 4 && p_file.subs
 constexpr bool kLooksReadUntrusted = true;
 constexpr bool kMenusReadUntrusted = true;
 
-std::string readFile(const std::string& p_path) {
-  std::ifstream in(p_path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using vyx_viewer_documents::readFile;
 
 // The generator run with p_arguments: its exit status and what it wrote to either stream.
 std::pair<int, std::string> runGenerator(const std::string& p_arguments) {

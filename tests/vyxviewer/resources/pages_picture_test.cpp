@@ -21,6 +21,7 @@
 #include "zor_common/runtime/data_file.h"
 #include "zor_common/runtime/object_factory.h"
 #include "zor_gui/support/screen_page_test.h"
+#include "vyxviewer/resources/viewer_documents.h"
 
 namespace vyx_pages_picture_test {
 
@@ -33,11 +34,6 @@ constexpr double kShare = 0.005;
 constexpr int kTolerance = 8;
 constexpr int kWidth = static_cast<int>(vyx_layout::kScreenWidth);
 constexpr int kHeight = static_cast<int>(vyx_layout::kScreenHeight);
-
-std::string readFile(const std::string& p_path) {
-  std::ifstream in(p_path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 class PagesPictureTest : public zor_gui_test::ScreenPageTest {
  public:
@@ -66,30 +62,15 @@ class PagesPictureTest : public zor_gui_test::ScreenPageTest {
     ScreenPageTest::SetUp();
     // The pages are seen over the viewer's own background.
     m_clearColor = vyx::viewerBackgroundColor();
-    m_resources = zor_createObject<IResourcesHandler>();
+    IResourcesPack* pack = nullptr;
+    m_resources = vyx_viewer_documents::makeResourcesWithOnePack(pack);
     ASSERT_NE(m_resources, nullptr);
-    IResourcesPack* pack = zor_createObject<IResourcesPack>();
-    ASSERT_NE(pack, nullptr);
-    ASSERT_TRUE(m_resources->getMutableResourcesPacks(FALSE)->pushBack(pack));
-    pack->release();
     // In the viewer's order, each file's pack merged and the file renamed after the merge.
     for (const char* file : {"connect_host.zgp", "connect_usr_pwd.zgp", "connect_wait.zgp", "trust_cert.zwg",
                              "about.zwg", "running_screen.zgp"}) {
-      const std::string bytes = readFile(std::string(VYXVIEWER_DATA_DIR) + "/" + file);
-      Array<unsigned char> data;
-      data.pushBackRange(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-      IObject* loaded = zor_loadFromData(data, String("zbf"), String());
+      IObject* loaded = vyx_viewer_documents::loadViewerDocument(file, pack);
       ASSERT_NE(loaded, nullptr) << file;
       m_documents.push_back(loaded);
-      IGuiPage<float>* page = dynamic_cast<IGuiPage<float>*>(loaded);
-      IElement* form = dynamic_cast<IFormWindowWidget<float>*>(loaded);
-      const IResourcesPack* carried = page != nullptr ? page->getEmbeddedResourcesPack()
-                                      : form != nullptr ? form->getEmbeddedResourcesPack()
-                                                        : nullptr;
-      ASSERT_NE(carried, nullptr) << file;
-      HashMap<GUID_t, GUID_t> map;
-      ASSERT_TRUE(pack->mergeResourcesPack(carried, map));
-      loaded->replaceGUIDsWhereAvailable(TRUE, map);
     }
   }
   void TearDown() override {
