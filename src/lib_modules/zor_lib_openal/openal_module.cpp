@@ -9,6 +9,7 @@
 #include "zor_common/runtime/common_module.h"
 #include "zor_common/runtime/module_registration.h"
 #include "zor_common/text/string.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_core/runtime/core_module.h"
 #include "zor_sample/sample_module.h"
 // Every header of the module: the class rows name the classes registered here.
@@ -34,7 +35,7 @@ bool_t libOpenALInitialize(ApplicationData* p_appData) {
   path += "libopenal.so";
   g_openALLibrary = zor_loadLibrary(path, TRUE, FALSE, FALSE, FALSE);
   if (g_openALLibrary == nullptr) {
-    ZOR_LOG_WARN("Unable to load library:\"%s\"", path.getData());
+    ZOR_LOG_WARN("Unable to load library:\"%s\"", zor_escapeLogText(path).getData());
     return FALSE;
   }
   if (!zor_resolveOpenALEntryPoints(g_openALLibrary)) {

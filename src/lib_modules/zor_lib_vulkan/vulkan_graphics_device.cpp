@@ -19,6 +19,7 @@
 #include "zor_common/runtime/object_factory.h"
 #include "zor_common/system/i_window.h"
 #include "zor_common/system/system_enums.h"
+#include "zor_common/text/text_escaping.h"
 #include "zor_common/variant/variable_factories.h"
 
 // The platform structures after the framework's headers, so that Xlib's macros reach none of them.
@@ -397,8 +398,8 @@ bool_t VulkanGraphicsDevice::choosePhysicalDevice(bool_t p_hardwareOnly) {
     VkPhysicalDeviceProperties first = {};
     m_vk.vkGetPhysicalDeviceProperties(devices[0], &first);
     first.deviceName[VK_MAX_PHYSICAL_DEVICE_NAME_SIZE - 1] = '\0';
-    ZOR_LOG_WARN("Vulkan offers no GPU, only a CPU emulation of one (%s%s): refused for GPU rendering", first.deviceName,
-                 count > 1 ? " and others of the CPU type" : "");
+    ZOR_LOG_WARN("Vulkan offers no GPU, only a CPU emulation of one (%s%s): refused for GPU rendering",
+                 zor_escapeLogText(String(first.deviceName)).getData(), count > 1 ? " and others of the CPU type" : "");
     return FALSE;
   }
   HashSet<String> names;

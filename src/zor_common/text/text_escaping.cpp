@@ -89,6 +89,23 @@ void unescapeText(const Escape (&p_table)[N], char p_introducer, const zor::Stri
   p_dst.pushBackUTF8SubString(run, static_cast<size_t>(end - run));
 }
 
+// How many bytes from p_at on a log line shows escaped: one for a C0 control, DEL or a backslash;
+// the whole UTF-8 sequence of a C1 control (U+0080..U+009F) or of the line and paragraph
+// separators U+2028 and U+2029, which readers that split by Unicode take as line ends too; 0 for
+// any other byte. Invalid sequences are not looked into.
+size_t logEscapeLength(const unsigned char* p_at, size_t p_left) {
+  if (p_at[0] < 0x20 || p_at[0] == 0x7F || p_at[0] == '\\') {
+    return 1;
+  }
+  if (p_at[0] == 0xC2 && p_left >= 2 && p_at[1] >= 0x80 && p_at[1] <= 0x9F) {
+    return 2;
+  }
+  if (p_at[0] == 0xE2 && p_left >= 3 && p_at[1] == 0x80 && (p_at[2] == 0xA8 || p_at[2] == 0xA9)) {
+    return 3;
+  }
+  return 0;
+}
+
 }  // namespace
 
 void zor_escapeXmlText(const zor::String& p_src, zor::String& p_dst) { escapeText(XML_ESCAPES, p_src, p_dst); }
@@ -105,22 +122,31 @@ void zor_unescapeJsonText(const zor::String& p_src, zor::String& p_dst) {
 
 zor::String zor_escapeLogText(const zor::String& p_src) {
   static const char s_hex[] = "0123456789abcdef";
-  const char* bytes = p_src.getData();
+  const unsigned char* bytes = reinterpret_cast<const unsigned char*>(p_src.getData());
   const size_t length = p_src.getLength();
   size_t plain = 0;
-  while (plain < length && static_cast<unsigned char>(bytes[plain]) >= 0x20 && bytes[plain] != 0x7F &&
-         bytes[plain] != '\\') {
+  while (plain < length && logEscapeLength(bytes + plain, length - plain) == 0) {
     ++plain;
   }
   if (plain == length) {
     return p_src;
   }
   zor::Array<char> escaped;
-  escaped.pushBackRange(bytes, plain);
+  escaped.pushBackRange(p_src.getData(), plain);
   for (size_t i = plain; i < length; ++i) {
-    const unsigned char byte = static_cast<unsigned char>(bytes[i]);
-    if (byte >= 0x20 && byte != 0x7F && byte != '\\') {
+    const unsigned char byte = bytes[i];
+    const size_t count = logEscapeLength(bytes + i, length - i);
+    if (count == 0) {
       escaped.pushBack(static_cast<char>(byte));
+      continue;
+    }
+    if (count > 1) {
+      // Each byte of the character, so that the log shows the bytes the text holds.
+      for (size_t k = 0; k < count; ++k) {
+        const char code[4] = {'\\', 'x', s_hex[bytes[i + k] >> 4], s_hex[bytes[i + k] & 0x0F]};
+        escaped.pushBackRange(code, 4);
+      }
+      i += count - 1;
       continue;
     }
     escaped.pushBack('\\');

@@ -31,5 +31,7 @@ void zor_unescapeJsonText(const zor::String& p_src, zor::String& p_dst);
 // A text from outside shown in a log line, which must stay one line: tab, line feed and carriage
 // return become "\t", "\n" and "\r", the other bytes below 0x20 and 0x7F "\x" and two
 // lower-case hexadecimal digits, and a backslash "\\", so that an escape in the text itself is
-// told from one written here. Every other byte passes unchanged.
+// told from one written here. The UTF-8 bytes of the C1 controls (U+0080..U+009F, U+0085 among
+// them) and of U+2028 and U+2029, which break lines for readers that split by Unicode, become a
+// "\x" form each. Every other byte passes unchanged, invalid UTF-8 too.
 zor::String zor_escapeLogText(const zor::String& p_src);

@@ -141,7 +141,7 @@ void WaylandPipeWireStream::handleStateChanged(void* p_data, pw_stream_state, pw
   }
   if (p_state == PW_STREAM_STATE_ERROR || p_state == PW_STREAM_STATE_UNCONNECTED) {
     if (state->m_failed.exchange(1) == 0) {
-      ZOR_LOG_WARN("PipeWire stream was lost: %s", p_error != nullptr ? p_error : "");
+      ZOR_LOG_WARN("PipeWire stream was lost: %s", zor_escapeLogText(String(p_error)).getData());
     }
   }
 }

@@ -65,6 +65,15 @@ const Case CASES[] = {
     {"LogTextShowsOtherControlBytesInHex", &escapeLog, std::string("\x01\x1b\x1f\x7f\0z", 6),
      "\\x01\\x1b\\x1f\\x7f\\x00z"},
     {"LogTextDoublesABackslash", &escapeLog, "..\\..\\n", "..\\\\..\\\\n"},
+    {"LogTextShowsUnicodeLineEndsByteByByte", &escapeLog, "a\xc2\x85" "b\xe2\x80\xa8" "c\xe2\x80\xa9" "d",
+     "a\\xc2\\x85b\\xe2\\x80\\xa8c\\xe2\\x80\\xa9d"},
+    {"LogTextShowsTheOtherC1ControlsByteByByte", &escapeLog, "\xc2\x80\xc2\x9b\xc2\x9f",
+     "\\xc2\\x80\\xc2\\x9b\\xc2\\x9f"},
+    {"LogTextShowsTheOtherAsciiLineEndsInHex", &escapeLog, "\x0b\x0c\x1c\x1d\x1e", "\\x0b\\x0c\\x1c\\x1d\\x1e"},
+    {"LogTextKeepsCharactersNextToTheLineEnds", &escapeLog, "\xc2\xa0\xe2\x80\xa7\xe2\x80\xaa\xe2\x81\xa8",
+     "\xc2\xa0\xe2\x80\xa7\xe2\x80\xaa\xe2\x81\xa8"},
+    {"LogTextKeepsInvalidAndCutSequences", &escapeLog, "\x85\xe0\x82\x85\xc2\x7f\xe2\x80",
+     "\x85\xe0\x82\x85\xc2\\x7f\xe2\x80"},
     {"JsonUnknownEscapeThenAKnownOne", &zor_unescapeJsonText, "\\q\\n", "\\q\n"},
 };
 
