@@ -659,16 +659,15 @@ bool_t X11Window::isPointerOnWindow() const {
       XFree(data);
     }
   }
-  static Atom s_wmState = None;
-  if (s_wmState == None) {
-    s_wmState = XInternAtom(display, "WM_STATE", False);
-  }
+  // An atom is only valid on the server that gave it: asked on this connection each time, which
+  // Xlib answers from its cache of the connection after the first.
+  const Atom wmState = XInternAtom(display, "WM_STATE", False);
   Atom type = None;
   int format = 0;
   unsigned long items = 0;
   unsigned long after = 0;
   unsigned char* data = nullptr;
-  const bool_t hasState = XGetWindowProperty(display, candidate, s_wmState, 0, 0, False, AnyPropertyType, &type,
+  const bool_t hasState = XGetWindowProperty(display, candidate, wmState, 0, 0, False, AnyPropertyType, &type,
                                              &format, &items, &after, &data) == Success &&
                                   type != None
                               ? TRUE
@@ -679,7 +678,7 @@ bool_t X11Window::isPointerOnWindow() const {
   if (hasState) {
     return candidate == level.m_window ? TRUE : FALSE;
   }
-  const ::Window client = findClientWindow(display, candidate, s_wmState);
+  const ::Window client = findClientWindow(display, candidate, wmState);
   return (client != 0 ? client : candidate) == level.m_window ? TRUE : FALSE;
 }
 

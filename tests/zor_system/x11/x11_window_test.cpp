@@ -1,8 +1,8 @@
 // X11 windows and the display connection on an X server of the test's own: the hints other
 // clients read, the events the window asks for, the window manager's close request, keys typed
 // by another client, clicks and the wheel, a window stopped while another thread pumps the
-// display, a dispatch step on another thread than the window's, and the monitor list with its
-// cache.
+// display, a dispatch step on another thread than the window's, the pointer found on a window of
+// a second server, and the monitor list with its cache.
 #include <gtest/gtest.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -30,6 +30,7 @@
 #include "zor_common/system/i_window.h"
 #include "zor_system/system_test_support.h"
 #include "zor_system/x11_test_display.h"
+#include "zor_system/x11/x11_error_trap.h"
 #include "zor_system/x11/x11_system_display.h"
 #include "zor_system/x11/x11_window.h"
 
@@ -361,6 +362,32 @@ TEST_F(X11Display, AResizeByAnotherClientReachesTheRectanglesAndThePointerIsFoun
   XSync(m_other, False);
   EXPECT_FALSE(window->isPointerOnWindow());
   window->release();
+}
+
+// An X server forgets its atoms when it ends: a process that works on a second server must ask
+// that one for the atoms it uses. The first server gives many atoms before the window's, so that
+// its numbers are ones a fresh server never gave.
+TEST_F(X11Display, ThePointerIsFoundOnAWindowOfALaterServerWithoutAnErrorForTheFormerServersAtoms) {
+  for (int i = 0; i < 500; ++i) {
+    XInternAtom(m_other, ("ZOR_TEST_ATOM_" + std::to_string(i)).c_str(), False);
+  }
+  XSync(m_other, False);
+  for (int server = 0; server < 2; ++server) {
+    SCOPED_TRACE(server == 0 ? "first server" : "second server");
+    if (server == 1) {
+      stopX11();
+      ASSERT_NO_FATAL_FAILURE(startX11(serverOptions()));
+    }
+    s_recorded = Recorded();
+    IWindow* window = startWindow(TRUE, TRUE);
+    ASSERT_TRUE(pumpUntil([] { return s_recorded.m_paints > 0; }));
+    XWarpPointer(m_other, None, DefaultRootWindow(m_other), 0, 0, 0, 0, 100, 100);
+    XSync(m_other, False);
+    X11ErrorTrap trap;
+    EXPECT_TRUE(window->isPointerOnWindow());
+    EXPECT_FALSE(trap.check(nullptr)) << "X error code " << static_cast<int>(trap.getErrorCode());
+    window->release();
+  }
 }
 
 TEST_F(X11Display, AStartOnAMissingServerFailsWithItsName) {
