@@ -515,6 +515,11 @@ IObject* ScreenGuiEngine::solveWidgets() {
       raiseResize(this, listed.m_widget);
     }
     if (listed.m_caret != nullptr) {
+      // A text box laid out at a new size has just been drawn and measured at it: its scroll bars
+      // follow before the next frame, whatever resized it.
+      if (listed.m_caret->followLaidOutSize()) {
+        raiseRedraw(this);
+      }
       solveCaret(listed);
     }
     if (blocking == nullptr && listed.m_form != nullptr && listed.m_form->isBlockGuiPage()) {

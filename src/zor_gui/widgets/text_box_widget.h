@@ -16,6 +16,7 @@
 #include "zor_common/gui/i_text_box_widget.h"
 #include "zor_common/layout/layout_enums.h"
 #include "zor_common/layout/rect.h"
+#include "zor_common/layout/rect_size.h"
 #include "zor_common/math/color.h"
 #include "zor_common/math/matrix3x3.h"
 #include "zor_common/math/vector2.h"
@@ -183,6 +184,8 @@ struct TextBoxWidgetLevel {
 
   // Where a selection that started at the caret was anchored; kept by clear, never copied.
   TextBoxCaretGeometry<T> m_anchor;
+  // The laid-out size the scroll bars were last worked out for; never copied.
+  RectSize<T> m_laidOutSize;
 };
 
 template <typename T>
@@ -200,6 +203,9 @@ class TextBoxWidgetCompanion final : public ObjectLevelReservedT<Owner>,
   bool_t isCursorDraw() const override { return level().m_cursorDrawn; }
   void setCursorDraw(bool_t p_draw) override {
     static_cast<TextBoxWidget<typename Owner::LevelState::ValueType>*>(this->m_object)->setCursorDrawn(p_draw);
+  }
+  bool_t followLaidOutSize() override {
+    return static_cast<TextBoxWidget<typename Owner::LevelState::ValueType>*>(this->m_object)->followLaidOutSize();
   }
 
  private:
@@ -312,6 +318,11 @@ class TextBoxWidget : public TextBoxWidgetBase<T> {
   bool_t deleteSelection();
   // Every value of the box into the look, then the scroll state from its measurements.
   void updateTextBoxAspect();
+  // The scroll state from the look's measurements once the box is laid out at a new size, which
+  // the look measures only when it draws the box at it: nothing else asks for them then. A box
+  // scrolled to its last line keeps it shown. FALSE when the size is the one last followed, or
+  // the look is not there or locked (the size is followed once it is).
+  bool_t followLaidOutSize();
 
  private:
   ITextBoxWidget<T>* top() const { return zor_getOuterInterface<ITextBoxWidget<T>>(this); }

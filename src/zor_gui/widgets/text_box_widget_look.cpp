@@ -444,6 +444,27 @@ void TextBoxWidget<T>::scrollVertically() {
   }
 }
 
+template <typename T>
+bool_t TextBoxWidget<T>::followLaidOutSize() {
+  ITextBoxWidget<T>* self = top();
+  const Rect<T>& laidOut = self->getElement2DReserved()->getSolvedRect();
+  Level& level = this->getLevel();
+  if ((laidOut.width == level.m_laidOutSize.width && laidOut.height == level.m_laidOutSize.height) ||
+      self->getUnfoldedAspect() == nullptr || self->isAspectUpdateLocked()) {
+    return FALSE;
+  }
+  level.m_laidOutSize = RectSize<T>(laidOut.width, laidOut.height);
+  const bool_t atLastLine = level.m_screenLines < level.m_totalLines &&
+                            static_cast<uint64_t>(level.m_skipPosition.y) + level.m_screenLines >= level.m_totalLines;
+  scrollHorizontally();
+  scrollVertically();
+  // Lower, a box that showed its last line would otherwise cut it off at its bottom edge.
+  if (atLastLine && level.m_screenLines < level.m_totalLines) {
+    setSkipPositionY(level.m_totalLines - level.m_screenLines, TRUE);
+  }
+  return TRUE;
+}
+
 #define ZOR_TEXT_BOX_LOOK_INSTANCE(p_type)                                                              \
   template void TextBoxWidget<p_type>::setTextColor(const ColorRGBA<float>&);                           \
   template void TextBoxWidget<p_type>::pushFont();                                                      \
@@ -475,7 +496,8 @@ void TextBoxWidget<T>::scrollVertically() {
   template void TextBoxWidget<p_type>::updateUnfoldedAspect();                                          \
   template void TextBoxWidget<p_type>::updateTextBoxAspect();                                           \
   template void TextBoxWidget<p_type>::scrollHorizontally();                                            \
-  template void TextBoxWidget<p_type>::scrollVertically();
+  template void TextBoxWidget<p_type>::scrollVertically();                                              \
+  template bool_t TextBoxWidget<p_type>::followLaidOutSize();
 ZOR_TEXT_BOX_LOOK_INSTANCE(float)
 ZOR_TEXT_BOX_LOOK_INSTANCE(double)
 #undef ZOR_TEXT_BOX_LOOK_INSTANCE

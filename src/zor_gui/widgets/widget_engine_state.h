@@ -1,7 +1,7 @@
 // What the screen GUI engine keeps on the widgets of the kinds whose behaviour it drives itself,
-// beyond their interfaces: the caret blink of a text box, the pending update of a list view, the
-// owner of a popup menu box and the open submenu of a menu item. Each kind's companion
-// (getTextBoxWidgetReserved, getListViewWidgetReserved, getMenuBoxWidgetReserved,
+// beyond their interfaces: the caret blink and the laid-out size of a text box, the pending update
+// of a list view, the owner of a popup menu box and the open submenu of a menu item. Each kind's
+// companion (getTextBoxWidgetReserved, getListViewWidgetReserved, getMenuBoxWidgetReserved,
 // getMenuItemReserved) derives from the matching class below, which the engine finds on it; a
 // companion that does not leaves the engine nothing to do for the kind.
 #pragma once
@@ -25,6 +25,11 @@ class TextBoxCaretState {
   virtual bool_t isCursorDraw() const = 0;
   // Also writes "Cursor_Draw" unless the widget's aspect updates are suspended.
   virtual void setCursorDraw(bool_t p_draw) = 0;
+  // Asked after every frame: when the box was laid out at another size than its scroll bars were
+  // last worked out for, they are worked out again from what its look measured in the frame just
+  // drawn at that size, and TRUE asks for a redraw. A box with no look of its own has nothing to
+  // follow.
+  virtual bool_t followLaidOutSize() { return FALSE; }
 };
 
 template <typename T>
