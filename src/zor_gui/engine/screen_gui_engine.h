@@ -209,10 +209,15 @@ class ScreenGuiEngine final
   static void applyShortcut(ScreenGuiEngine* p_engine, ITextBoxWidget<float>* p_box, uint32_t p_character,
                             SystemKeyEnum p_key);
   // Queues the key-down record that finishes an edit of p_box after the next frame, then raises
-  // ChangeText when p_changeText and asks for a redraw.
-  static void queueKeyRecord(ScreenGuiEngine* p_engine, IWidget<float>* p_box, uint32_t p_character, uint32_t p_key,
-                             bool_t p_extendSelection, bool_t p_keepSelection, uint32_t p_eventID,
+  // ChangeText when p_changeText and asks for a redraw. Unless p_keepSelection, a key whose caret
+  // is already known (every event ID but 0) places the selection at once; the records of the
+  // box's earlier keys place theirs no more.
+  static void queueKeyRecord(ScreenGuiEngine* p_engine, ITextBoxWidget<float>* p_box, uint32_t p_character,
+                             uint32_t p_key, bool_t p_extendSelection, bool_t p_keepSelection, uint32_t p_eventID,
                              bool_t p_changeText);
+  // A key's selection step: collapsed at the caret, or with Shift held for a key that extends it
+  // (p_extendSelection) its end moved to the caret.
+  static void placeKeySelection(ScreenGuiEngine* p_engine, ITextBoxWidget<float>* p_box, bool_t p_extendSelection);
   // A button, not of the selection behaviour, that shows a menu item.
   static bool_t isMenuButton(IWidget<float>* p_widget);
   // A menu button whose submenu is open: it keeps its look when the pointer leaves it.
@@ -377,13 +382,13 @@ class ScreenGuiEngine final
   // its look.
   static void widgetEventResizeFeedback(RefCountedData* p_data);
   // A press in a text box: 0 moves the caret to the character under the pointer, 1 collapses the
-  // selection there and gives the box the focus.
+  // selection there (unless a key after the press placed it since) and gives the box the focus.
   static void widgetEventMouseDownFeedback(RefCountedData* p_data);
   // A drag in a text box: 0 moves the caret and the selection's end under the pointer, 1 scrolls
   // so that the caret keeps its margin.
   static void widgetEventMouseMoveFeedback(RefCountedData* p_data);
   // A key in a text box: 0 (caret move) and 1 (text change) take the frame's result, 2 and 3
-  // place the selection and scroll to the caret.
+  // place the selection (unless a newer key of the box placed it since) and scroll to the caret.
   static void widgetEventKeyDownFeedback(RefCountedData* p_data);
 
  private:

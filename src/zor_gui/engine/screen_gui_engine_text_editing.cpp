@@ -229,25 +229,27 @@ bool_t isShortcutLetter(SystemKeyEnum p_key) {
   return p_key == SystemKeyEnum::A || p_key == SystemKeyEnum::C || p_key == SystemKeyEnum::V ? TRUE : FALSE;
 }
 
-// The letter of the shortcut a key event makes (A, C or V), or NONE. An event that carries its
-// letter's control code (Control+A is 1) is that shortcut by itself: the keys may well be up
-// again by the time the event is read, as when keys come from another program or a slow frame.
-// Any other key asks the display what is held.
+// The letter of the shortcut a key event makes (A, C or V), or NONE. Only the letter's own event
+// makes it. One that carries its control code (Control+A is 1) is that shortcut by itself: the
+// keys may well be up again by the time the event is read, as when keys come from another program
+// or a slow frame. One that carries a printable character is none: with Control held the window
+// gives a letter its control code. A letter event without a character asks the display whether
+// Control is held. The keys held now are never asked for any other event: a slow frame reads an
+// event long after it came, when the keys of later events (a Control+A typed after it) may be
+// held, and the text would be selected after each such event read late.
 SystemKeyEnum shortcutOf(IWindow* p_window, uint32_t p_character, SystemKeyEnum p_key) {
-  const uint32_t key = static_cast<uint32_t>(p_key);
-  if (isShortcutLetter(p_key) && p_character == key - static_cast<uint32_t>(SystemKeyEnum::A) + 1) {
-    return p_key;
-  }
-  ISystemDisplay* display = p_window->getSystemDisplay();
-  if (display == nullptr || !display->isKeyDown(SystemKeyEnum::CONTROL)) {
+  if (!isShortcutLetter(p_key)) {
     return SystemKeyEnum::NONE;
   }
-  for (SystemKeyEnum letter : {SystemKeyEnum::A, SystemKeyEnum::C, SystemKeyEnum::V}) {
-    if (display->isKeyDown(letter)) {
-      return letter;
-    }
+  const uint32_t key = static_cast<uint32_t>(p_key);
+  if (p_character == key - static_cast<uint32_t>(SystemKeyEnum::A) + 1) {
+    return p_key;
   }
-  return SystemKeyEnum::NONE;
+  if (p_character >= 32) {
+    return SystemKeyEnum::NONE;
+  }
+  ISystemDisplay* display = p_window->getSystemDisplay();
+  return display != nullptr && display->isKeyDown(SystemKeyEnum::CONTROL) ? p_key : SystemKeyEnum::NONE;
 }
 
 }  // namespace
@@ -257,14 +259,23 @@ bool_t ScreenGuiEngine::isTableKey(SystemKeyEnum p_key) {
   return value >= 0 && value < 255 ? TRUE : FALSE;
 }
 
-void ScreenGuiEngine::queueKeyRecord(ScreenGuiEngine* p_engine, IWidget<float>* p_box, uint32_t p_character,
+void ScreenGuiEngine::queueKeyRecord(ScreenGuiEngine* p_engine, ITextBoxWidget<float>* p_box, uint32_t p_character,
                                      uint32_t p_key, bool_t p_extendSelection, bool_t p_keepSelection,
                                      uint32_t p_eventID, bool_t p_changeText) {
-  (void)queueWidgetEvent(new WidgetEventKeyDownData(p_engine, p_box, p_character, p_key, p_extendSelection,
+  IWidget<float>* widget = p_box;
+  // Several keys may come before one frame ends: each takes the selection from the keys before it
+  // at once, so the next key (a shortcut, a Shift move) finds it as this one left it, and their
+  // records, finishing later, must not put back a selection of their own. Up and Down (0) learn
+  // their caret only from the next frame and place it there.
+  p_engine->getLevel().m_liveRecords.takeSelections(widget);
+  if (p_eventID != 0 && !p_keepSelection) {
+    placeKeySelection(p_engine, p_box, p_extendSelection);
+  }
+  (void)queueWidgetEvent(new WidgetEventKeyDownData(p_engine, widget, p_character, p_key, p_extendSelection,
                                                     p_keepSelection, p_eventID),
                          &widgetEventKeyDownFeedback, TRUE);
   if (p_changeText) {
-    raiseChangeText(p_engine, p_box);
+    raiseChangeText(p_engine, widget);
   }
   raiseRedraw(p_engine);
 }
@@ -282,7 +293,7 @@ void ScreenGuiEngine::editTextBox(ScreenGuiEngine* p_engine, ITextBoxWidget<floa
     if (fits && admits(behavior, p_character) && editable && text != nullptr && roomIn(p_box, *text) > 0) {
       p_box->insertUnicode16Character(static_cast<char16>(p_character));
       raiseResize(p_engine, widget);
-      queueKeyRecord(p_engine, widget, p_character, key, FALSE, FALSE, 2, TRUE);
+      queueKeyRecord(p_engine, p_box, p_character, key, FALSE, FALSE, 2, TRUE);
     }
   } else {
     if (isBroughtIntoView(p_key)) {
@@ -292,7 +303,7 @@ void ScreenGuiEngine::editTextBox(ScreenGuiEngine* p_engine, ITextBoxWidget<floa
       case SystemKeyEnum::BACK:
         if (editable) {
           p_box->deleteCharacter(FALSE);
-          queueKeyRecord(p_engine, widget, p_character, key, FALSE, FALSE, 1, TRUE);
+          queueKeyRecord(p_engine, p_box, p_character, key, FALSE, FALSE, 1, TRUE);
         }
         break;
       case SystemKeyEnum::TAB: {
@@ -309,7 +320,7 @@ void ScreenGuiEngine::editTextBox(ScreenGuiEngine* p_engine, ITextBoxWidget<floa
             p_box->indent(shift);
             const bool_t keep =
                 p_box->getTextSelectionStartPositionInBytes() != p_box->getTextSelectionEndPositionInBytes();
-            queueKeyRecord(p_engine, widget, p_character, key, FALSE, keep, 1, TRUE);
+            queueKeyRecord(p_engine, p_box, p_character, key, FALSE, keep, 1, TRUE);
           }
         }
         break;
@@ -318,7 +329,7 @@ void ScreenGuiEngine::editTextBox(ScreenGuiEngine* p_engine, ITextBoxWidget<floa
         if (editable) {
           if (behavior == Behavior::MULTILINE) {
             p_box->insertAsciiCharacter('\n');
-            queueKeyRecord(p_engine, widget, p_character, key, FALSE, FALSE, 1, TRUE);
+            queueKeyRecord(p_engine, p_box, p_character, key, FALSE, FALSE, 1, TRUE);
           } else if (behavior == Behavior::NUMERIC) {
             p_box->insertString(String());
             raiseChangeText(p_engine, widget);
@@ -329,15 +340,15 @@ void ScreenGuiEngine::editTextBox(ScreenGuiEngine* p_engine, ITextBoxWidget<floa
         break;
       case SystemKeyEnum::LEFT:
         p_box->moveCursorLeft();
-        queueKeyRecord(p_engine, widget, p_character, key, TRUE, FALSE, 3, FALSE);
+        queueKeyRecord(p_engine, p_box, p_character, key, TRUE, FALSE, 3, FALSE);
         break;
       case SystemKeyEnum::RIGHT:
         p_box->moveCursorRight();
-        queueKeyRecord(p_engine, widget, p_character, key, TRUE, FALSE, 3, FALSE);
+        queueKeyRecord(p_engine, p_box, p_character, key, TRUE, FALSE, 3, FALSE);
         break;
       case SystemKeyEnum::UP:
       case SystemKeyEnum::DOWN: {
-        queueKeyRecord(p_engine, widget, p_character, key, TRUE, FALSE, 0, FALSE);
+        queueKeyRecord(p_engine, p_box, p_character, key, TRUE, FALSE, 0, FALSE);
         const Vector2<float> preferred(p_box->getCursorTargetXPositionInScreenCoords(),
                                        p_box->getCursorYPositionInScreenCoords());
         (void)p_engine->setGraphicsFeedbackRequest(preferred, p_key == SystemKeyEnum::UP ? -1 : 1, FALSE);
@@ -346,7 +357,7 @@ void ScreenGuiEngine::editTextBox(ScreenGuiEngine* p_engine, ITextBoxWidget<floa
       case SystemKeyEnum::DELETE:
         if (editable) {
           p_box->deleteCharacter(TRUE);
-          queueKeyRecord(p_engine, widget, p_character, key, FALSE, FALSE, 1, TRUE);
+          queueKeyRecord(p_engine, p_box, p_character, key, FALSE, FALSE, 1, TRUE);
         }
         break;
       default:
@@ -372,7 +383,7 @@ void ScreenGuiEngine::applyShortcut(ScreenGuiEngine* p_engine, ITextBoxWidget<fl
     if (text != nullptr) {
       p_box->setTextSelectionStartPositionInBytes(0);
       p_box->setTextSelectionEndPositionInBytes(static_cast<uint32_t>(text->getLength()));
-      queueKeyRecord(p_engine, widget, p_character, key, FALSE, TRUE, 1, FALSE);
+      queueKeyRecord(p_engine, p_box, p_character, key, FALSE, TRUE, 1, FALSE);
     }
   } else if (shortcut == SystemKeyEnum::C) {
     // A password or a PIN never leaves the box.
@@ -409,7 +420,7 @@ void ScreenGuiEngine::applyShortcut(ScreenGuiEngine* p_engine, ITextBoxWidget<fl
       zor_convertDoubleToString(zor_convertStringToDouble(clean.getData()), number);
       p_box->insertString(cutToRoom(number, room));
       raiseResize(p_engine, widget);
-      queueKeyRecord(p_engine, widget, p_character, key, FALSE, FALSE, 1, TRUE);
+      queueKeyRecord(p_engine, p_box, p_character, key, FALSE, FALSE, 1, TRUE);
       return;
     }
     const String clean = cleanPaste(pasted, room);
@@ -418,7 +429,7 @@ void ScreenGuiEngine::applyShortcut(ScreenGuiEngine* p_engine, ITextBoxWidget<fl
     }
     p_box->insertString(clean);
     raiseResize(p_engine, widget);
-    queueKeyRecord(p_engine, widget, p_character, key, FALSE, FALSE, 1, FALSE);
+    queueKeyRecord(p_engine, p_box, p_character, key, FALSE, FALSE, 1, FALSE);
   }
 }
 

@@ -116,6 +116,14 @@ void WidgetEventRecordList::unlink(WidgetEventData* p_record) {
   p_record->m_nextLive = nullptr;
 }
 
+void WidgetEventRecordList::takeSelections(const IWidget<float>* p_widget) {
+  for (WidgetEventData* record = m_first; record != nullptr; record = record->m_nextLive) {
+    if (record->m_widget == p_widget) {
+      record->m_selectionTaken = TRUE;
+    }
+  }
+}
+
 void WidgetEventRecordList::detachAll() {
   WidgetEventData* record = m_first;
   m_first = nullptr;
@@ -137,7 +145,9 @@ WidgetEventData::WidgetEventData(ScreenGuiEngine* p_engine, IWidget<float>* p_wi
 }
 
 WidgetEventData::WidgetEventData(const WidgetEventData& p_other)
-    : WidgetEventData(p_other.m_engine, p_other.m_widget) {}
+    : WidgetEventData(p_other.m_engine, p_other.m_widget) {
+  m_selectionTaken = p_other.m_selectionTaken;
+}
 
 WidgetEventData::~WidgetEventData() {
   if (m_engine != nullptr) {
@@ -209,8 +219,11 @@ void ScreenGuiEngine::widgetEventMouseDownFeedback(RefCountedData* p_data) {
     return;
   }
   box->updateCursorFeedback(FALSE);
-  box->setTextSelectionStartPositionInBytes(box->getCursorPositionInBytes());
-  box->setTextSelectionEndPositionInBytes(box->getCursorPositionInBytes());
+  // A key after the press chose the selection since; the press still gives the focus.
+  if (!record->m_selectionTaken) {
+    box->setTextSelectionStartPositionInBytes(box->getCursorPositionInBytes());
+    box->setTextSelectionEndPositionInBytes(box->getCursorPositionInBytes());
+  }
   box->setOutOfFocus(FALSE, TRUE);
   raiseRedraw(record->m_engine);
   box->setEventFeedbackPending(FALSE);
@@ -254,12 +267,10 @@ void ScreenGuiEngine::widgetEventKeyDownFeedback(RefCountedData* p_data) {
       // (3) aims at the caret's new place.
       const bool_t moved = record->m_eventID == 2;
       box->updateCursorFeedback(moved);
-      if (!record->m_keepSelection) {
-        const bool_t shift = record->m_engine->getLevel().m_keyStates[16] != 0;
-        if (!(shift && record->m_extendSelection)) {
-          box->setTextSelectionStartPositionInBytes(box->getCursorPositionInBytes());
-        }
-        box->setTextSelectionEndPositionInBytes(box->getCursorPositionInBytes());
+      // Placed again now that the caret's place on screen is known, unless a newer key of the box
+      // placed the selection since.
+      if (!record->m_keepSelection && !record->m_selectionTaken) {
+        placeKeySelection(record->m_engine, box, record->m_extendSelection);
       }
       scrollToColumn(box, moved ? box->getCursorXPositionInTextCoords() : box->getCursorTargetXPositionInTextCoords());
       scrollToCursorLine(box);
@@ -268,6 +279,15 @@ void ScreenGuiEngine::widgetEventKeyDownFeedback(RefCountedData* p_data) {
     }
   }
   raiseRedraw(record->m_engine);
+}
+
+void ScreenGuiEngine::placeKeySelection(ScreenGuiEngine* p_engine, ITextBoxWidget<float>* p_box,
+                                        bool_t p_extendSelection) {
+  const bool_t shift = p_engine->getLevel().m_keyStates[16] != 0;
+  if (!(shift && p_extendSelection)) {
+    p_box->setTextSelectionStartPositionInBytes(p_box->getCursorPositionInBytes());
+  }
+  p_box->setTextSelectionEndPositionInBytes(p_box->getCursorPositionInBytes());
 }
 
 template <typename R>

@@ -32,6 +32,8 @@ class WidgetEventRecordList {
 
   void link(WidgetEventData* p_record);
   void unlink(WidgetEventData* p_record);
+  // Every record on the list for p_widget has its selection taken by a newer key.
+  void takeSelections(const IWidget<float>* p_widget);
   // Every record on the list forgets its engine; the list is empty afterwards.
   void detachAll();
 
@@ -50,6 +52,10 @@ class WidgetEventData : public RefCountedData {
   // Null once the engine has been released.
   ScreenGuiEngine* m_engine;
   IWidget<float>* m_widget;
+  // A key handled for the widget after this record was queued has placed the selection since, so
+  // the record's late selection step (a key's, a click's caret) would undo a newer choice. Kept by
+  // the next pass.
+  bool_t m_selectionTaken = FALSE;
 
  private:
   friend class WidgetEventRecordList;

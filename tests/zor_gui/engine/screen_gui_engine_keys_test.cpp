@@ -5,6 +5,7 @@
 // before the engine.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,92 @@ class KeysTest : public zor_gui_test::EngineTurnTest {
 
   zor_gui_test::ScriptedWindow* m_window = nullptr;
 };
+
+// A slow frame: whatever keys arrive before a frame ends, the box ends up with the selection the
+// last of them left, as it would with a frame after each key. A script's words are "|" (a frame
+// ends), "^A" and "^C" (the shortcuts), "+" and "-" (Shift pressed and released), "<", "v" and
+// "BS" (Left, Down and Backspace), "click" (a left press in the box) and text to type.
+TEST_F(KeysTest, KeysBeforeAFrameEndsKeepTheSelectionTheLastKeyLeft) {
+  struct Case {
+    const char* m_script;
+    const char* m_text;
+    const char* m_clipboard;
+  };
+  const Case cases[] = {
+      {"abc ^A | x", "x", "old"},
+      {"abc ^A | ^C", "abc", "abc"},
+      // One key a frame, as before.
+      {"abc | ^A | x", "x", "old"},
+      {"abc | ^A | ^C", "abc", "abc"},
+      // A selection made with Shift after typing starts where the typing left the caret.
+      {"abc + < - ^C", "abc", "c"},
+      {"abc + < | - ^C", "abc", "c"},
+      // A two-pass key before it finishes after it.
+      {"abcd | BS + < | | - ^C", "abc", "c"},
+      {"abc | v ^A | | x", "x", "old"},
+      // The caret a click places two frames later leaves alone the selection of a key after it.
+      {"abc | click ^A | | x", "x", "old"},
+      {"abc | click ^A | | ^C", "abc", "abc"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_script);
+    zor::ITextBoxWidget<float>* box = placeBox(TextBoxWidgetBehaviorEnum::SINGLELINE);
+    m_window->m_clipboard = "old";
+    std::istringstream words(c.m_script);
+    for (std::string word; words >> word;) {
+      if (word == "|") {
+        turn();
+      } else if (word == "^A" || word == "^C") {
+        shortcut(word[1]);
+      } else if (word == "+") {
+        key(0, SystemKeyEnum::SHIFT);
+      } else if (word == "-") {
+        keyUp(SystemKeyEnum::SHIFT);
+      } else if (word == "<") {
+        key(0, SystemKeyEnum::LEFT);
+      } else if (word == "v") {
+        key(0, SystemKeyEnum::DOWN);
+      } else if (word == "BS") {
+        key(0, SystemKeyEnum::BACK);
+      } else if (word == "click") {
+        ASSERT_TRUE(ScreenGuiEngine::queueWidgetEvent(new zor::WidgetEventMouseDownData(m_screen, box, 1, 0, 0, 5, 5),
+                                                      &ScreenGuiEngine::widgetEventMouseDownFeedback, TRUE));
+      } else {
+        type(word);
+      }
+    }
+    EXPECT_EQ(text(box), c.m_text);
+    EXPECT_EQ(m_window->m_clipboard, c.m_clipboard);
+    EXPECT_TRUE(m_page->getMutableRoot(FALSE)->remove(box));
+    turn();
+    turn();
+  }
+}
+
+// Keys read on a slow frame while the display already holds the keys of a later Control+A, or
+// Control+V, are typed as they came: a printable character was typed without Control, which
+// would have given the letter its control code, and Shift is no shortcut. The shortcut comes
+// with its own event.
+TEST_F(KeysTest, CharactersReadWhileALaterShortcutIsHeldAreTypedAsTheyCame) {
+  for (char letter : {'A', 'V'}) {
+    SCOPED_TRACE(std::string("Control+") + letter);
+    zor::ITextBoxWidget<float>* box = placeBox(TextBoxWidgetBehaviorEnum::SINGLELINE);
+    m_window->m_clipboard = "pasted";
+    m_window->hold({SystemKeyEnum::CONTROL, static_cast<SystemKeyEnum>(letter)});
+    type("ab");
+    // A colon comes with Shift, a key without a character.
+    key(0, SystemKeyEnum::SHIFT);
+    type("c");
+    keyUp(SystemKeyEnum::SHIFT);
+    m_window->hold({});
+    turn();
+    type("d");
+    EXPECT_EQ(text(box), "abcd");
+    EXPECT_TRUE(m_page->getMutableRoot(FALSE)->remove(box));
+    turn();
+    turn();
+  }
+}
 
 TEST_F(KeysTest, EachBehaviourAdmitsItsOwnCharacters) {
   struct Case {

@@ -1,12 +1,13 @@
 // The widget-event records and their feedbacks, queued on a real graphics context and run at the
 // ends of its frames over recording fakes of the text box and the list view: the two passes of a
 // click, a widget dropped before its frame ends, a record that cannot be queued, the scroll margin,
-// and the event IDs a feedback does not know.
+// a key handled before a click's second pass, and the event IDs a feedback does not know.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "zor_common/system/system_key_enum.h"
 #include "zor_core/core_test_support.h"
 #include "zor_gui/engine/engine_turn_fixture.h"
 
@@ -52,6 +53,22 @@ TEST_F(WidgetEventRecordsTest, AClickInATextBoxPlacesTheCaretOnlyAfterTwoEndedFr
   // Nothing is left queued.
   endFrame();
   EXPECT_EQ(recorded(caret).size(), 4u);
+}
+
+// A key handled between a click and the click's second pass (here Control+A, which keeps the
+// selection it made) owns the selection: the second pass gives the focus and places no caret.
+TEST_F(WidgetEventRecordsTest, AKeyAfterAClickKeepsItsSelectionFromTheClicksSecondPass) {
+  TextBoxFake* box = place(new TextBoxFake("Box"));
+  ASSERT_TRUE(queueClick(box));
+  ScreenGuiEngine::queueKeyRecord(m_screen, box, 1, static_cast<uint32_t>(zor::SystemKeyEnum::A), FALSE, TRUE, 1,
+                                  FALSE);
+  endFrame();
+  endFrame();
+  EXPECT_EQ(recorded({"moveCursorToPointer", "setTextSelectionStartPositionInBytes",
+                      "setTextSelectionEndPositionInBytes"}),
+            std::vector<std::string>({"moveCursorToPointer"}));
+  EXPECT_FALSE(box->isOutOfFocus());
+  EXPECT_FALSE(box->isEventFeedbackPending());
 }
 
 TEST_F(WidgetEventRecordsTest, AWidgetDroppedBeforeTheFrameEndsGetsNoCallAndIsFreedWithItsRecord) {
