@@ -75,13 +75,12 @@ void setFocus(IElement2D<float>* p_root, const char* p_name, uint32_t p_index, b
   }
 }
 
-// The box takes the keys once the host page shows: a person who lands on it (after a dropped
-// connection as well) types or commits with Return without a click into it first. The task runs in
-// the turn that drew the page, right after it was put on the screen: the keys handed out before
-// that drawing were typed while the remote picture still showed (a connection lost as they were
-// typed) and went to a box without the focus; what comes from then on, a Return pressed on the page
-// that shows among it, reaches the box.
-void asyncFocusHostBox(AsyncData*, TaskQueue*) {
+// The box takes the keys from the first frame that shows the host page: the callback runs as that
+// frame ends, before the window's next events are handed out. Keys handed out before that frame
+// were typed while another page still showed (the remote picture, a connection lost as they were
+// typed) and stay out of the box; what comes once the page is on the screen, however slowly the
+// frames come, a Return among it, reaches the box.
+void focusHostBoxOnceDrawn(RefCountedData*) {
   Viewer* viewer = Viewer::current();
   if (viewer == nullptr) {
     return;
@@ -203,9 +202,13 @@ void restorePlainCaption(Viewer& p_viewer) {
 
 void asyncShowCurrentGuiPage(AsyncData*, TaskQueue*) {
   Viewer* viewer = Viewer::current();
-  if (viewer == nullptr) {
-    return;
+  if (viewer != nullptr) {
+    showCurrentGuiPage(*viewer);
   }
+}
+
+void showCurrentGuiPage(Viewer& p_viewer) {
+  Viewer* viewer = &p_viewer;
   // Before the GUI mutex: the scale reads the window first.
   applyPageScaling(*viewer);
   restorePlainCaption(*viewer);
@@ -218,15 +221,17 @@ void asyncShowCurrentGuiPage(AsyncData*, TaskQueue*) {
   if (viewer->m_compositorEngine != nullptr) {
     viewer->m_compositorEngine->setSceneRect(Rect<double>(0, 0, 1600, 900));
   }
+  zor::bool_t newlyShown = FALSE;
   if (viewer->m_guiEngine2D != nullptr) {
+    newlyShown = viewer->m_guiEngine2D->getCurrentGuiPage(FALSE) != static_cast<IScene*>(viewer->m_currentGuiPage);
     viewer->m_guiEngine2D->setCurrentGuiPage(viewer->m_currentGuiPage);
   }
   IGuiPage<float>* host = viewer->m_guiPages[kHostPage];
-  if (host != nullptr && viewer->m_currentGuiPage == host) {
+  if (newlyShown && host != nullptr && viewer->m_currentGuiPage == host) {
     // The box kept its focus from the page's last showing: it would take keys meant for the
-    // remote desktop as soon as the page is drawn.
+    // remote desktop before the page is drawn. A page already shown keeps its box as it is.
     setFocus(rootOf(host), "TextBox", 0, FALSE);
-    viewer->m_taskQueue.pushBackNewTask(&asyncFocusHostBox, nullptr, FALSE, 0);
+    (void)viewer->m_guiEngine2D->queueGraphicsFeedback(&focusHostBoxOnceDrawn, nullptr);
   }
   // The request made with the choice may already have been spent on a turn that drew the old
   // page (a connection lost while frames were coming): the page taken is drawn in the next.

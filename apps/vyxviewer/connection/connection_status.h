@@ -35,9 +35,11 @@ constexpr uint32_t kRunningPage = 3;
 // (asyncShowCurrentGuiPage).
 void selectGuiPage(Viewer& p_viewer, uint32_t p_index);
 // Hands the current page to the GUI engine and the screen rectangle to the compositor, and asks
-// for the page to be drawn. The host box gets the keyboard, so that Return commits it at once, a
-// turn after the page is drawn: keys typed before it showed stay out of the box. The running page
-// starts the connection's figures afresh.
+// for the page to be drawn. A host page newly shown gives its box the keyboard, so that Return
+// commits it at once, as the first frame that shows the page ends: keys typed before it showed
+// stay out of the box, keys typed once it shows reach it. The running page starts the
+// connection's figures afresh. Main thread; the task runs it there.
+void showCurrentGuiPage(Viewer& p_viewer);
 void asyncShowCurrentGuiPage(zor::AsyncData* p_data, zor::TaskQueue* p_taskQueue);
 
 // The connection's status callback: 1 disconnected or the start failed (the host page), 2 the

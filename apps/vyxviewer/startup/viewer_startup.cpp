@@ -362,13 +362,9 @@ int startAndRun(Viewer& p_viewer, ApplicationData& p_appData, int p_argc, char**
   }
 
   // 22. The compositor takes the window's scalings (the display scaling as the page fits it) and
-  // a first screen rectangle.
-  applyPageScaling(p_viewer);
-  p_viewer.m_compositorEngine->setSceneRect(Rect<double>(0, 0, 1600, 900));
-  {
-    LockGuard<RecursiveMutex> guiLock(p_viewer.m_guiMutex);
-    p_viewer.m_guiEngine2D->setCurrentGuiPage(p_viewer.m_currentGuiPage);
-  }
+  // a first screen rectangle, the GUI engine the first page, here rather than in the task the
+  // choice queued: the first frame shows the page, and a host page takes the keys as it ends.
+  showCurrentGuiPage(p_viewer);
 
   // 23. The keyboard thread.
   (void)p_viewer.m_keyboardThread.start(&keyboardFunc, &p_viewer);

@@ -449,10 +449,12 @@ TEST_F(StatusPagesTest, AfterADisconnectionReturnConnectsAgainToTheShownHost) {
 }
 
 // After a dropped connection the host box holds the kept address, the caret after it. It takes
-// the keys once the turn that drew the page has run its tasks: a key handed out before (typed into
-// the remote picture, read as the line went) stays out of it, a key typed later follows the
-// address. Each turn hands out its keys, draws, then runs its tasks.
-TEST_F(StatusPagesTest, TheHostBoxTakesKeysOnlyAfterThePageShowsAndTypesAfterTheKeptAddress) {
+// the keys from the frame that first shows the page: a key handed out before (typed into the
+// remote picture, read as the line went) stays out of it, a key handed out right after that frame,
+// before the turn runs its tasks and however long the next frame takes, follows the address. A
+// second choice of the page it already shows (the start shows its first page itself, then the
+// task its choice queued runs) leaves the box the keys.
+TEST_F(StatusPagesTest, TheHostBoxTakesKeysFromTheFrameThatShowsThePageAndTypesAfterTheKeptAddress) {
   m_viewer->m_remoteHost = String("10.0.0.5:4000");
   ASSERT_TRUE(vyx::connectionEventStatus(m_connection, 4));
   runTasks();
@@ -468,9 +470,12 @@ TEST_F(StatusPagesTest, TheHostBoxTakesKeysOnlyAfterThePageShowsAndTypesAfterThe
   type('x');
   EXPECT_EQ(textOf(box(0, "TextBox")), "10.0.0.5:4000");
   turnEngine();
-  runTasks();
   type('/');
   EXPECT_EQ(textOf(box(0, "TextBox")), "10.0.0.5:4000/");
+  vyx::selectGuiPage(*m_viewer, vyx::kHostPage);
+  runTasks();
+  type('x');
+  EXPECT_EQ(textOf(box(0, "TextBox")), "10.0.0.5:4000x");
 }
 
 // A page selected on a connection's thread while the main loop turns: a turn draws before it runs
