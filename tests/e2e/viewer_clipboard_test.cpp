@@ -322,7 +322,6 @@ TEST_F(ViewerClipboard, AfterAServerDiedInTheMiddleOfAnItemTheNextOneGetsTheCopi
 
   // The host text replaced by the new server's and committed with Return.
   const size_t screensBefore = recordOf("ScreenStartDisplayRequestRemoteMessage").size();
-  ASSERT_EQ(xdotool("windowfocus --sync " + std::to_string(m_window)), 0);
   // The window keeps the size it was fitted to; the page's column is in its middle.
   int width = 0;
   int height = 0;
@@ -330,14 +329,11 @@ TEST_F(ViewerClipboard, AfterAServerDiedInTheMiddleOfAnItemTheNextOneGetsTheCopi
   const vyx_layout::Box hostBox =
       vyx_layout::placedOnPage(vyx_layout::kHostTextBox, static_cast<float>(width - 2 * kClientLeft),
                                static_cast<float>(height - kClientTop - kClientLeft));
-  ASSERT_EQ(clickPage(hostBox.m_x + hostBox.m_width / 2.0f, hostBox.m_y + hostBox.m_height / 2.0f), 0);
-  std::string erase = "key --delay 20 End";
-  for (int i = 0; i < 40; ++i) {
-    erase += " BackSpace";
-  }
-  ASSERT_EQ(xdotool(erase), 0);
-  ASSERT_EQ(xdotool("type --delay 50 " + hostArgument()), 0);
-  ASSERT_EQ(xdotool("key Return"), 0);
+  ASSERT_EQ(commitInTextBox(m_window, kClientLeft + static_cast<int>(hostBox.m_x),
+                            kClientTop + static_cast<int>(hostBox.m_y), static_cast<int>(hostBox.m_width),
+                            static_cast<int>(hostBox.m_height), hostArgument()),
+            "")
+      << logs();
   ASSERT_TRUE(
       m_viewer.waitForLogMessage("INFO vyxviewer Client is connecting to wss://" + hostArgument() + "/transport", 10s))
       << logs();

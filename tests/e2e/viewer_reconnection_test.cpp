@@ -300,9 +300,8 @@ TEST_F(ViewerReconnection, AKeyTypedAsTheLineDropsStaysOutOfTheHostBox) {
       30s, 100ms))
       << problem << "\n"
       << viewerOutput();
-  // The box takes the keys a turn after the page is drawn, and then its caret blinks: a person
-  // types once it shows. On a busy machine that turn can come after the page looks settled, and
-  // keys typed before it stay out of the box by design.
+  // The box takes the keys as the frame that first shows the page ends, and then its caret
+  // blinks: a person types once it shows.
   const RgbPicture settled = earlier.back();
   ASSERT_TRUE(waitUntil([&] { return belowTitleBar(grabViewer(window)).rgb != settled.rgb; }, 30s, 100ms))
       << "no caret blinks in the host box\n"

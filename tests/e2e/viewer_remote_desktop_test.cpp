@@ -155,15 +155,12 @@ class ViewerRemoteDesktop : public ViewerRoad {
                     << m_viewer.logText();
       return 0;
     }
-    std::string erase = "key --delay 20 End";
-    for (int i = 0; i < 40; ++i) {
-      erase += " BackSpace";
-    }
-    if (xdotool("windowfocus --sync " + std::to_string(window)) != 0 ||
-        clickPage(window, vyx_layout::kHostTextBox.m_x + vyx_layout::kHostTextBox.m_width / 2.0f,
-                  vyx_layout::kHostTextBox.m_y + vyx_layout::kHostTextBox.m_height / 2.0f) != 0 ||
-        xdotool(erase) != 0 || xdotool("type --delay 20 " + hostArgument()) != 0 || xdotool("key Return") != 0) {
-      ADD_FAILURE() << "xdotool did not type the host";
+    const vyx_layout::Box& box = vyx_layout::kHostTextBox;
+    const std::string problem =
+        commitInTextBox(window, kClientLeft + static_cast<int>(box.m_x), kClientTop + static_cast<int>(box.m_y),
+                        static_cast<int>(box.m_width), static_cast<int>(box.m_height), hostArgument());
+    if (!problem.empty()) {
+      ADD_FAILURE() << problem << "\n" << m_viewer.logText();
       return 0;
     }
     return window;

@@ -278,6 +278,65 @@ class ViewerRoad : public testing::Test {
     return false;
   }
 
+  // Commits p_text in a text box of a connection page as a person does, the box's rectangle in
+  // p_window's client area being p_x, p_y, p_width, p_height: once the box shows on its page (its
+  // inside white and the page's light background right above it, where a window not yet drawn is
+  // white all over), a click into it, and once its caret blinks (it has the keys), Control+A and
+  // p_text typed over what it held. Control+A and Control+C then copy what the box holds, which
+  // must be p_text, before Return commits it: a box that took the keys wrong fails here, naming
+  // what it holds, and nothing is committed. Empty when committed, else what went wrong.
+  std::string commitInTextBox(unsigned long p_window, int p_x, int p_y, int p_width, int p_height,
+                              const std::string& p_text) {
+    Display* connection = m_viewerDesktop.connection();
+    const auto inside = [&] { return grabDrawable(connection, p_window, p_x + 4, p_y + 4, p_width - 8, p_height - 8); };
+    const bool shown = waitUntil(
+        [&] {
+          const RgbPicture box = inside();
+          const RgbPicture above = grabDrawable(connection, p_window, p_x, p_y - 8, p_width, 4);
+          if (box.empty() || above.empty() || !colorBox(box, kWidgetWhite).has_value()) {
+            return false;
+          }
+          for (size_t i = 0; i + 2 < above.rgb.size(); i += 3) {
+            if (std::abs(above.rgb[i] - 193) > 8 || std::abs(above.rgb[i + 1] - 207) > 8 ||
+                std::abs(above.rgb[i + 2] - 253) > 8) {
+              return false;
+            }
+          }
+          return true;
+        },
+        30s, 100ms);
+    if (!shown) {
+      return "no text box shows on a page at (" + std::to_string(p_x) + ", " + std::to_string(p_y) + ")";
+    }
+    const std::string window = std::to_string(p_window);
+    if (xdotool("windowfocus --sync " + window) != 0 ||
+        xdotool("mousemove --window " + window + " " + std::to_string(p_x + p_width / 2) + " " +
+                std::to_string(p_y + p_height / 2) + " sleep 0.2 click 1") != 0) {
+      return "xdotool did not click the text box";
+    }
+    // The caret stands at the inside's left edge in an empty box.
+    const auto whole = [&] { return grabDrawable(connection, p_window, p_x, p_y, p_width, p_height); };
+    const RgbPicture first = whole();
+    if (!waitUntil([&] { return whole().rgb != first.rgb; }, 30s, 100ms)) {
+      return "no caret blinks in the text box: it has not taken the keys";
+    }
+    if (xdotool("key ctrl+a") != 0 || xdotool("type --delay 20 '" + p_text + "'") != 0 ||
+        xdotool("key ctrl+a ctrl+c") != 0) {
+      return "xdotool did not type into the text box";
+    }
+    std::string held;
+    const bool typed = waitUntil(
+        [&] {
+          held = runOnDisplay(m_viewerDesktop.display(), "timeout 10 xclip -o -selection clipboard 2>/dev/null");
+          return held == p_text;
+        },
+        10s, 200ms);
+    if (!typed) {
+      return "the text box holds \"" + held + "\" where \"" + p_text + "\" was typed";
+    }
+    return xdotool("key Return") == 0 ? std::string() : "xdotool did not press Return";
+  }
+
   // What `xwininfo -id` says of p_window: its inside width and height.
   bool windowSize(unsigned long p_window, int& p_width, int& p_height) {
     const std::string info = runOnDisplay(m_viewerDesktop.display(), "xwininfo -id " + std::to_string(p_window));
