@@ -138,14 +138,8 @@ class FirstSheet : public zor_gui_test::LooksSheet {
 
     // The bars: arrows, the track before and after the slide, and the slide, each in a colour
     // of its own so that the slide's place shows.
-    const uint32_t kinds[5] = {0, 1, 2, 2, 3};
-    IMaterial* const faces[5] = {barFrame, barFrame, track, track, slide};
-    ITemplate2D<float>* buttons[5] = {};
-    for (size_t i = 0; i < 5; ++i) {
-      buttons[i] = look(guiCreateScrollBarButtonAspectTemplate(faces[i], grayFrame, kinds[i], FALSE));
-    }
-    ITemplate2D<float>* hBar = look(guiCreateScrollBarAspectTemplate(buttons, FALSE));
-    ITemplate2D<float>* vBar = look(guiCreateScrollBarAspectTemplate(buttons, TRUE));
+    ITemplate2D<float>* hBar = scrollBarLook(barFrame, track, slide, grayFrame, FALSE);
+    ITemplate2D<float>* vBar = scrollBarLook(barFrame, track, slide, grayFrame, TRUE);
     if (failed()) {
       return false;
     }

@@ -179,15 +179,22 @@ class LooksSheet {
     if (failed()) {
       return false;
     }
+    p_parts.m_hBar = scrollBarLook(p_parts.m_button, p_parts.m_button, p_parts.m_button, p_parts.m_grayFrame, FALSE);
+    p_parts.m_vBar = scrollBarLook(p_parts.m_button, p_parts.m_button, p_parts.m_button, p_parts.m_grayFrame, TRUE);
+    return !failed();
+  }
+
+  // A scroll bar's look, entered into the sheet: its two arrows of p_arrows, the track either side
+  // of the slide of p_track and the slide of p_slide, each framed with p_frame.
+  zor::ITemplate2D<float>* scrollBarLook(zor::IMaterial* p_arrows, zor::IMaterial* p_track, zor::IMaterial* p_slide,
+                                         zor::IMaterial* p_frame, zor::bool_t p_vertical) {
     const uint32_t kinds[5] = {0, 1, 2, 2, 3};
+    zor::IMaterial* const faces[5] = {p_arrows, p_arrows, p_track, p_track, p_slide};
     zor::ITemplate2D<float>* buttons[5] = {};
     for (size_t i = 0; i < 5; ++i) {
-      buttons[i] = look(
-          zor::guiCreateScrollBarButtonAspectTemplate(p_parts.m_button, p_parts.m_grayFrame, kinds[i], FALSE));
+      buttons[i] = look(zor::guiCreateScrollBarButtonAspectTemplate(faces[i], p_frame, kinds[i], FALSE));
     }
-    p_parts.m_hBar = look(zor::guiCreateScrollBarAspectTemplate(buttons, FALSE));
-    p_parts.m_vBar = look(zor::guiCreateScrollBarAspectTemplate(buttons, TRUE));
-    return !failed();
+    return look(zor::guiCreateScrollBarAspectTemplate(buttons, p_vertical));
   }
 
   // p_template (given up) entered into the "Templates" category, which holds it; returned

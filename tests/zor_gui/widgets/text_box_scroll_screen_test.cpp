@@ -105,13 +105,7 @@ class BarSheet : public zor_gui_test::LooksSheet {
     if (failed()) {
       return false;
     }
-    const uint32_t kinds[5] = {0, 1, 2, 2, 3};
-    IMaterial* const faces[5] = {button, button, track, track, slide};
-    ITemplate2D<float>* buttons[5] = {};
-    for (size_t i = 0; i < 5; ++i) {
-      buttons[i] = look(guiCreateScrollBarButtonAspectTemplate(faces[i], grayFrame, kinds[i], FALSE));
-    }
-    ITemplate2D<float>* vBar = look(guiCreateScrollBarAspectTemplate(buttons, TRUE));
+    ITemplate2D<float>* vBar = scrollBarLook(button, track, slide, grayFrame, TRUE);
     ITemplate2D<float>* textBoxLook = look(guiCreateTextBoxAspectTemplate(kCrop, kInner, kOuter, frame, colour, colour,
                                                                           nullptr, colour, colour, nullptr, vBar));
     if (failed()) {
