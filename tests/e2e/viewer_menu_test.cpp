@@ -709,6 +709,96 @@ TEST_P(ViewerMenuRoom, AMenuTallerThanTheRoomFitsTheWindowWithItsScrollBarAndThe
   }
 }
 
+// The second display's submenu, cut by the room below it, turned with the wheel over a greyed row
+// ("Match Window's Size") and over an enabled one ("Disconnected"): it comes down to its last row
+// and up to its first again; its slide, at either end of its track only where that end's row
+// shows, is read beside the rows it belongs to, in the same picture.
+TEST_P(ViewerMenuRoom, TheWheelOverAGreyedOrAnEnabledRowScrollsTheDisplaySubmenuToBothEnds) {
+  const unsigned long window = startInRoom();
+  if (deviceRefused(GetParam().m_device, m_viewer.logMessages())) {
+    GTEST_SKIP() << "Vulkan on lavapipe does not start: the viewer's own choice refuses it";
+  }
+  ASSERT_NE(window, 0u);
+  const RgbPicture first = readViewerPicture(referenceName("display_submenu", ""));
+  const RgbPicture last = readViewerPicture(referenceName("display_submenu", "_end"));
+  ASSERT_FALSE(first.empty() || last.empty()) << "no reference picture";
+  const int bar = 17 * scale();
+  // An end of the box: its part (its first two rows, or its last three) and its reference, and
+  // the wheel's button that goes there.
+  struct End {
+    const char* m_name;
+    const RgbPicture* m_reference;
+    int m_top;
+    int m_height;
+    int m_wheel;
+  };
+  const int firstHeight = scale() * (kMenuBorder + 2 * kDisplayMenuRow);
+  const int lastHeight = scale() * (kMenuBorder + 3 * kDisplayMenuRow);
+  const struct {
+    const char* m_name;
+    Row m_row;
+  } pointers[] = {{"greyed row", Row{5, 2, kDisplayMenuRow}}, {"enabled row", Row{2, 1, kDisplayMenuRow}}};
+  const std::optional<Area> opened = openPath(window, kDisplayMenu, {kSecondDisplayRow});
+  ASSERT_TRUE(opened.has_value()) << m_viewer.logText();
+  const Area menu = *opened;
+  ASSERT_EQ(menu.height, first.height) << "the submenu is not cut as its reference";
+  const End ends[] = {{"last", &last, menu.height - lastHeight, lastHeight, 5},
+                      {"first", &first, 0, firstHeight, 4}};
+  for (const auto& pointer : pointers) {
+    SCOPED_TRACE(pointer.m_name);
+    ASSERT_EQ(rest(window, static_cast<float>(menu.x + kRowTextX * scale()),
+                   static_cast<float>(menu.rowCentre(pointer.m_row, scale()))),
+              0);
+    for (const End& end : ends) {
+      SCOPED_TRACE(end.m_name);
+      const RgbPicture& reference = *end.m_reference;
+      // The first look's reference is the whole box, the end's is its last rows only: both start
+      // with the end's part.
+      const RgbPicture rowsWanted = reference.crop(0, 0, reference.width - bar, end.m_height);
+      const RgbPicture barWanted = reference.crop(reference.width - bar, 0, bar, end.m_height);
+      // Which of the end's row and slide a picture of the client area shows.
+      auto shows = [&](const RgbPicture& p_client, bool& p_rows, bool& p_slide) {
+        const RgbPicture box = p_client.crop(menu.x, menu.y + end.m_top, menu.width, end.m_height);
+        p_rows = differingShare(box.crop(0, 0, box.width - bar, box.height), rowsWanted) <= 0.005;
+        p_slide = differingShare(box.crop(box.width - bar, 0, bar, box.height), barWanted) <= 0.005;
+      };
+      bool rows = false;
+      bool slide = false;
+      bool apart = false;
+      RgbPicture client;
+      const bool reached = waitUntil(
+          [&] {
+            client = grabClient(window);
+            shows(client, rows, slide);
+            if (rows != slide) {
+              // A frame may come between the rows and the slide: a state that lasts is a fault.
+              std::this_thread::sleep_for(500ms);
+              client = grabClient(window);
+              shows(client, rows, slide);
+              if (rows != slide && !apart) {
+                apart = true;
+                writePicture(client, m_directory + "/apart_" + end.m_name + ".png");
+                ADD_FAILURE() << "the slide " << (slide ? "stands" : "does not stand") << " at the " << end.m_name
+                              << " end while the " << end.m_name << " row " << (rows ? "shows" : "does not show");
+              }
+            }
+            if (rows && slide) {
+              return true;
+            }
+            (void)xdotool("click " + std::to_string(end.m_wheel));
+            return false;
+          },
+          30s, 300ms);
+      if (!reached) {
+        writePicture(client, m_directory + "/unreached_" + end.m_name + ".png");
+      }
+      EXPECT_TRUE(reached) << "the wheel does not bring the " << end.m_name << " row: rows " << rows << ", slide "
+                           << slide << "; shown in " << m_directory;
+    }
+  }
+  closeMenus(window);
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, ViewerMenuRoom,
                          testing::ValuesIn([] {
                            std::vector<RoomCase> cases;

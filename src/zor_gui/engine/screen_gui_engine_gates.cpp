@@ -177,6 +177,11 @@ bool_t ScreenGuiEngine::isInsidePopupChain(ScreenGuiEngine* p_engine, IWidget<fl
     }
     Widget<float>* level = Widget<float>::find(member);
     member = level != nullptr ? level->getWidgetCompanion()->getPopupMenuBox(FALSE) : nullptr;
+    // A box the chain opened is in it itself, its margin and its greyed rows' place too; the
+    // widget that opened the first one is not.
+    if (member != nullptr && member == p_widget) {
+      return TRUE;
+    }
   }
   return FALSE;
 }

@@ -423,19 +423,22 @@ void ScreenGuiEngine::eventMouseWheel(IWindow* p_window, int32_t p_step, int32_t
     return;
   }
   ScreenGuiEngineLevel& level = engine->getLevel();
-  HitTestEvent* hit = level.m_hitTestEvent;
-  IWidget<float>* widget = canHitTakeInput(engine, hit) ? hitWidget(hit) : nullptr;
-  if (widget != nullptr && canWidgetTakeInput(engine, widget)) {
-    // Only the widget under the pointer passes the gate; the wheel climbs to those around it.
+  // The wheel climbs from the widget under the pointer to the first around it that uses it. A
+  // widget that takes no input (a greyed menu row) uses nothing, yet the box it lies in scrolls:
+  // each widget on the way passes the gate on its own, so the wheel never reaches past an open
+  // popup or a blocking window.
+  IWidget<float>* widget = hitWidget(level.m_hitTestEvent);
+  if (widget != nullptr) {
     widget->addRef();
-    while (widget != nullptr && !raiseMouseWheel(engine, widget, p_step, p_x, p_y)) {
-      IWidget<float>* above = widget->getParentWidget(1);
-      widget->release();
-      widget = above;
-    }
-    if (widget != nullptr) {
-      widget->release();
-    }
+  }
+  while (widget != nullptr &&
+         !(canWidgetTakeInput(engine, widget) && raiseMouseWheel(engine, widget, p_step, p_x, p_y))) {
+    IWidget<float>* above = widget->getParentWidget(1);
+    widget->release();
+    widget = above;
+  }
+  if (widget != nullptr) {
+    widget->release();
   }
   if (level.m_previousEventMouseWheel != nullptr) {
     level.m_previousEventMouseWheel(p_window, p_step, p_x, p_y);

@@ -97,12 +97,24 @@ void attachScaledColour(IElement* p_node, uint32_t p_index, IMaterial* p_materia
 }
 
 // The root and its clipping container rectangle, already in the root, with the hidden highlight
-// in p_highlight's colour as its first child.
+// in p_highlight's colour as its first child. The container is the row's hit zone unless
+// p_inert: a greyed menu row takes no input, and the hit test ends at a disabled element it
+// meets and reports nothing, so a zone of its own would leave a hole in its box where the wheel,
+// the hover and a press found nothing at all. Without one the point falls through to the box,
+// which scrolls there; the row stays out of reach of a click all the same.
 IRectElement2D<float>* createRowContainer(IElement2D<float>* p_root, const String& p_rootName, const String& p_aspect,
                                           IMaterial* p_backgroundMaterial, const ColorRGBA<float>& p_highlight,
-                                          const char* p_function) {
-  IRectElement2D<float>* container =
-      skin::createContainer(p_rootName, "_ContainerRect_", p_aspect, Rect<float>(), Rect<float>(), p_function);
+                                          bool_t p_inert, const char* p_function) {
+  IRectElement2D<float>* container = nullptr;
+  if (p_inert) {
+    container = skin::createWholeRect(skin::nodeName(p_rootName, "_ContainerRect_", p_aspect), p_function,
+                                      "containerElement2D != NULL");
+    container->setOffsetRect(skin::inset(Rect<float>(), Rect<float>()));
+    container->setClipContent(TRUE);
+  } else {
+    container =
+        skin::createContainer(p_rootName, "_ContainerRect_", p_aspect, Rect<float>(), Rect<float>(), p_function);
+  }
   // The root keeps the container alive; the builder goes on filling it.
   skin::pushAndRelease(p_root, container);
   IRectElement2D<float>* rectElement2D = skin::createWholeRect(
@@ -140,7 +152,7 @@ IElement2D<float>* createColorMenuItemAspect(const String& p_rootName, const Str
   (void)p_check;
   IElement2D<float>* widgetElement2D = skin::createRootGroup(FALSE, ZOR_FUNCTION);
   IRectElement2D<float>* container = createRowContainer(widgetElement2D, p_rootName, p_aspectName,
-                                                        p_backgroundMaterial, skin::lightGrey(), ZOR_FUNCTION);
+                                                        p_backgroundMaterial, skin::lightGrey(), p_gray, ZOR_FUNCTION);
   IRectElement2D<float>* icon = createMenuIcon(p_rootName, p_aspectName, ZOR_FUNCTION);
   if (p_swatchMaterial != nullptr) {
     attachScaledColour(icon, 0, p_swatchMaterial, skin::white(), ZOR_FUNCTION);
@@ -162,7 +174,7 @@ IElement2D<float>* createSingleRowMenuItemAspect(const String& p_rootName, const
                                                  bool_t p_check, bool_t p_gray, bool_t p_parent) {
   IElement2D<float>* widgetElement2D = skin::createRootGroup(FALSE, ZOR_FUNCTION);
   IRectElement2D<float>* container = createRowContainer(widgetElement2D, p_rootName, p_aspectName,
-                                                        p_backgroundMaterial, skin::lightGrey(), ZOR_FUNCTION);
+                                                        p_backgroundMaterial, skin::lightGrey(), p_gray, ZOR_FUNCTION);
   IRectElement2D<float>* icon = createMenuIcon(p_rootName, p_aspectName, ZOR_FUNCTION);
   if (p_iconMaterial != nullptr) {
     skin::attachPicture(icon, p_iconMaterial, nullptr, &kClampExtend, TRUE, ZOR_FUNCTION);
@@ -193,7 +205,8 @@ IElement2D<float>* createSingleRowTreeViewItemAspect(const String& p_rootName, c
   (void)p_check;
   IElement2D<float>* widgetElement2D = skin::createRootGroup(FALSE, ZOR_FUNCTION);
   IRectElement2D<float>* container = createRowContainer(widgetElement2D, p_rootName, p_aspectName,
-                                                        p_backgroundMaterial, skin::selectionBlue(), ZOR_FUNCTION);
+                                                        p_backgroundMaterial, skin::selectionBlue(), FALSE,
+                                                        ZOR_FUNCTION);
 
   // The expander's cells: closed, closed under the pointer, open, open under the pointer; the
   // second style's set starts 60 units further right.

@@ -26,6 +26,7 @@
 #include "zor_common/resources/i_resources_pack.h"
 #include "zor_gui/engine/engine_input_fixture.h"
 #include "zor_gui/engine/scripted_window.h"
+#include "zor_gui/widgets/widget.h"
 
 namespace zor_gui_test {
 namespace {
@@ -288,6 +289,17 @@ TEST_F(SubmenuTest, PressingAnEntryWithChildrenOpensItsSubmenuAndMakesTheMenuThe
   EXPECT_EQ(Screen::findOpenSubmenuItem(m_menu), static_cast<zor::ITreeNodeListOfObjects*>(m_open));
   EXPECT_EQ(state().m_popupWidget, static_cast<IWidget<float>*>(m_menu));
   EXPECT_EQ(takeLog(), (std::vector<std::string>{"MouseDown QuitEntry 100", "Redraw", "MouseDown OpenEntry 100"}));
+}
+
+// The boxes an open menu opened take input themselves, so that what lies in them and uses nothing
+// (a margin, a greyed row) hands the wheel on to them; the menu that opened them does not.
+TEST_F(SubmenuTest, TheBoxAnOpenMenuOpenedTakesInputButNotTheMenuThatOpenedIt) {
+  Screen::raiseMouseDown(m_screen, m_openEntry, 1, 0, 0, 1, 1);
+  IWidget<float>* box = zor::Widget<float>::find(m_menu)->getWidgetCompanion()->getPopupMenuBox(FALSE);
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(Screen::canWidgetTakeInput(m_screen, box));
+  EXPECT_FALSE(Screen::canWidgetTakeInput(m_screen, m_menu));
+  EXPECT_TRUE(Screen::canWidgetTakeInput(m_screen, m_openEntry));
 }
 
 // ---- Pointer tracking ----

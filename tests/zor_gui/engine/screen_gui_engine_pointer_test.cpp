@@ -15,6 +15,7 @@
 #include "zor_common/physics/i_hit_test_attribute.h"
 #include "zor_common/project/i_rect_element_2d.h"
 #include "zor_common/wrappers/w_button_widget.h"
+#include "zor_common/wrappers/w_menu_box_widget.h"
 #include "zor_gui/engine/engine_input_fixture.h"
 #include "zor_gui/engine/scripted_window.h"
 #include "zor_gui/support/recording_look.h"
@@ -282,6 +283,41 @@ TEST_F(PointerTest, OneWheelStepClimbsToTheFirstEnclosingWidgetThatScrolls) {
   EXPECT_EQ(log.back(), "Window Wheel -1 3,4");
   EXPECT_EQ(std::count(log.begin(), log.end(), "MouseWheel List 1"), 1);
   EXPECT_EQ(std::count(log.begin(), log.end(), "MouseWheel Text 1"), 1);
+}
+
+// A menu box of 13 rows of 20 that shows 5: its range is 160. A greyed row under the
+// pointer takes no input, yet each step scrolls the box three rows, to both ends and no further,
+// and the slide follows the rows.
+TEST_F(PointerTest, TheWheelOverAGreyedRowScrollsItsMenuBoxToBothEndsOfItsRange) {
+  using MenuBox = RecordingLook<zor::WMenuBoxWidget<float>>;
+  MenuBox* menu = keep(new MenuBox());
+  menu->setName(zor::String("Menu"));
+  menu->scriptFeedback("Temp_ContainerSizeOnScreen", zor::RectSize<float>(120, 100));
+  menu->scriptFeedback("Temp_MaxContainerSize", zor::RectSize<float>(120, 260));
+  menu->scriptFeedback("Temp_AverageItemSize", zor::RectSize<float>(120, 20));
+  menu->updateScrollBars();
+  EXPECT_EQ(menu->value<float>("VScrollBar_Max"), 160.0f);
+  Button* greyed = button("Greyed");
+  greyed->setEnabled(FALSE);
+  ASSERT_TRUE(menu->pushBack(greyed));
+  hitOn(greyed);
+  struct Step {
+    int32_t m_delta;
+    float m_offset;
+  };
+  const Step steps[] = {{-1, 60}, {-1, 120}, {-1, 160}, {-1, 160}, {1, 100}, {1, 40}, {1, 0}, {1, 0}, {-5, 160}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(std::to_string(step.m_delta) + " to " + std::to_string(step.m_offset));
+    m_window->getEventMouseWheel()(m_window, step.m_delta, 3, 4);
+    EXPECT_EQ(menu->getOffsetPositionY(), step.m_offset);
+    EXPECT_EQ(menu->value<float>("VScrollBar_Value"), step.m_offset);
+    EXPECT_EQ(menu->value<float>("ContainerView_OffsetPosition_Y"), step.m_offset);
+  }
+  // The greyed row hears nothing; the box hears each step.
+  const std::vector<std::string> log = widgetLog();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "MouseWheel Greyed -1"), 0);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "MouseWheel Menu -1"), 4);
+  EXPECT_TRUE(menu->remove(greyed));
 }
 
 TEST_F(PointerTest, AFormWindowFollowsAMoveZoneDragThroughTheHandlers) {

@@ -15,6 +15,8 @@
 #include "zor_common/gui/i_menu_box_widget.h"
 #include "zor_common/gui/i_menu_item.h"
 #include "zor_common/gui/i_scroll_bar_widget.h"
+#include "zor_common/physics/hit_test_event.h"
+#include "zor_common/physics/i_tester_engine.h"
 #include "zor_common/reflection/class_guids_gui.h"
 #include "zor_gui/aspect_templates/aspect_templates.h"
 #include "zor_gui/engine/screen_gui_engine.h"
@@ -84,10 +86,23 @@ class ComboSheet : public zor_gui_test::LooksSheet {
         return false;
       }
     }
+    if (m_greyedRow < kRows) {
+      IListOfObjects::iterator it = items->begin();
+      for (uint32_t i = 0; i < m_greyedRow; ++i) {
+        ++it;
+      }
+      IMenuItem<float>* greyed = dynamic_cast<IMenuItem<float>*>(*it);
+      if (greyed == nullptr) {
+        return false;
+      }
+      greyed->setEnabled(FALSE);
+    }
     return !failed();
   }
 
   IComboBoxWidget<float>* m_combo = nullptr;
+  // The row built greyed; none when not below kRows.
+  uint32_t m_greyedRow = kRows;
 };
 
 struct RoomCase {
@@ -231,6 +246,73 @@ TEST_P(PopupRoomScreenTest, FromItsFirstFrameTheDropDownEndsInsideTheWindowWithI
     (void)turn();
   }
   EXPECT_EQ(popup->getOffsetPositionY(), end);
+}
+
+// A greyed row of the drop-down under the pointer: the hit test finds the box there rather than
+// nothing, so the wheel scrolls the box to both ends; a click there leaves the drop-down open and
+// chooses nothing.
+TEST_P(PopupRoomScreenTest, TheWheelOverAGreyedRowScrollsTheDropDownToBothEndsAndAClickThereChoosesNothing) {
+  m_sheet = new ComboSheet();
+  m_sheet->m_greyedRow = 1;
+  ASSERT_TRUE(m_sheet->build());
+  ASSERT_NO_FATAL_FAILURE(
+      startScreenPage(kWidth * scaling(), kHeight * scaling(), m_sheet->m_resources, m_sheet->m_page));
+  m_compositor->setDisplayScaling(scaling());
+  (void)settle();
+  IComboBoxWidget<float>* combo = m_sheet->m_combo;
+  const uint32_t selected = combo->getSelectedItemIndex();
+  ASSERT_TRUE(m_compositor->relocateTemplateReference(&combo->getMutablePopupMenuBoxTemplateReference()));
+  combo->showPopupMenuBox(nullptr, combo, TRUE, combo->getMutableDropDownMenuItems(FALSE));
+  IListViewWidget<float>* popup = nullptr;
+  for (int i = 0; i < 10 && (popup == nullptr || !popup->isVisible(FALSE)); ++i) {
+    (void)turn();
+    popup = dropDown();
+  }
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(popup->isVisible(FALSE)) << "the drop-down never shows";
+  (void)settle();
+  Rect<float> barRect;
+  std::vector<Rect<float>> rows;
+  collectBarAndRows(popup->getUnfoldedAspect(), FALSE, barRect, rows);
+  ASSERT_GT(rows.size(), static_cast<size_t>(m_sheet->m_greyedRow));
+  const Rect<float>& greyed = rows[m_sheet->m_greyedRow];
+  const int32_t x = static_cast<int32_t>(centreX(greyed));
+  const int32_t y = static_cast<int32_t>(centreY(greyed));
+  HitTestEvent* hit = m_tester->performHitTestToSceneFloat(Vector2<float>(static_cast<float>(x), static_cast<float>(y)));
+  EXPECT_NE(hit, nullptr) << "the greyed row leaves a hole in its box";
+  if (hit != nullptr) {
+    EXPECT_EQ(hit->getEventParentElement(), static_cast<IElement*>(popup));
+    hit->destroy();
+  }
+
+  // The pointer is put there before every notch and the page turned, for the step to test
+  // where it is: the server's own pointer, elsewhere on its screen, moves it once it enters.
+  auto pointAtTheRow = [&] {
+    ScreenGuiEngine::eventMouseMove(m_window, 0, 0, 0, x, y);
+    (void)turn();
+  };
+  const float end = popup->getMaxContainerSize().height - popup->getContainerSizeOnScreen().height;
+  ASSERT_GT(end, 0.0f);
+  // A notch at a time, each followed by a turn as the viewer runs them, down and then up.
+  for (const int32_t step : {-1, 1}) {
+    SCOPED_TRACE(step < 0 ? "down" : "up");
+    const float target = step < 0 ? end : 0.0f;
+    for (int i = 0; i < 40 && popup->getOffsetPositionY() != target; ++i) {
+      pointAtTheRow();
+      ScreenGuiEngine::eventMouseWheel(m_window, step, x, y);
+      (void)turn();
+    }
+    EXPECT_EQ(popup->getOffsetPositionY(), target);
+  }
+
+  // Back at the top the greyed row lies under the pointer again.
+  pointAtTheRow();
+  ScreenGuiEngine::eventMouseDown(m_window, 1, 0, 0, x, y);
+  (void)turn();
+  ScreenGuiEngine::eventMouseUp(m_window, 1, 0, 0, x, y);
+  (void)turn();
+  EXPECT_EQ(dropDown(), popup) << "the click closed the drop-down";
+  EXPECT_EQ(combo->getSelectedItemIndex(), selected);
 }
 
 // Where a popup that shows its vertical bar goes: widened by the bar on top of its rows' width,
