@@ -95,41 +95,19 @@ class ViewerTrustForm : public ViewerRoad, public testing::WithParamInterface<Tr
                    std::to_string(p_y) + " sleep 0.2 click 1");
   }
 
-  // The host typed into the host page and committed, as a person does, once the page shows its
-  // text box in the middle of the window.
+  // The host typed into the host page and committed, as a person does, in the text box in the
+  // middle of the window.
   std::string askForTheServer(unsigned long p_window) {
     int width = 0;
     int height = 0;
-    vyx_layout::Box box{};
-    const bool shown = waitUntil(
-        [&] {
-          if (!windowSize(p_window, width, height)) {
-            return false;
-          }
-          const float pageWidth = static_cast<float>(width - 2 * kClientLeft);
-          const float pageHeight = static_cast<float>(height - clientTop() - kClientLeft);
-          box = vyx_layout::placedOnPage(vyx_layout::kHostTextBox, pageWidth, pageHeight);
-          const RgbPicture inside = grabViewer(p_window).crop(
-              kClientLeft + static_cast<int>(box.m_x) + 4, clientTop() + static_cast<int>(box.m_y) + 4,
-              static_cast<int>(box.m_width) - 8, static_cast<int>(box.m_height) - 8);
-          return !inside.empty() && colorBox(inside, kWidgetWhite).has_value();
-        },
-        20s, 200ms);
-    if (!shown) {
-      return "the host page's text box does not show in the " + std::to_string(width) + "x" +
-             std::to_string(height) + " window";
+    if (!windowSize(p_window, width, height)) {
+      return "the window's size is unknown";
     }
-    std::string erase = "key --delay 20 End";
-    for (int i = 0; i < 40; ++i) {
-      erase += " BackSpace";
-    }
-    if (xdotool("windowfocus --sync " + std::to_string(p_window)) != 0 ||
-        click(p_window, kClientLeft + static_cast<int>(box.m_x + box.m_width / 2.0f),
-              clientTop() + static_cast<int>(box.m_y + box.m_height / 2.0f)) != 0 ||
-        xdotool(erase) != 0 || xdotool("type --delay 20 " + hostArgument()) != 0 || xdotool("key Return") != 0) {
-      return "xdotool did not type the host";
-    }
-    return std::string();
+    const vyx_layout::Box box =
+        vyx_layout::placedOnPage(vyx_layout::kHostTextBox, static_cast<float>(width - 2 * kClientLeft),
+                                 static_cast<float>(height - clientTop() - kClientLeft));
+    return commitInTextBox(p_window, kClientLeft + static_cast<int>(box.m_x), clientTop() + static_cast<int>(box.m_y),
+                           static_cast<int>(box.m_width), static_cast<int>(box.m_height), hostArgument());
   }
 
   // What keeps the form's buttons from being whole inside the window in p_grab, a whole window's:
@@ -222,6 +200,8 @@ class ViewerTrustForm : public ViewerRoad, public testing::WithParamInterface<Tr
     // The bar's first column and its width, in the box.
     int m_barX = 0;
     int m_barWidth = 0;
+    // The scale the form is drawn at.
+    double m_scale = 1.0;
   };
   bool findDetails(const RgbPicture& p_grab, Details& p_details) {
     const std::optional<PictureLocation> body = middleColorBox(p_grab, kFormGrey, p_grab.height / 2);
@@ -229,6 +209,7 @@ class ViewerTrustForm : public ViewerRoad, public testing::WithParamInterface<Tr
       return false;
     }
     const double scale = body->width / static_cast<double>(vyx_layout::kFormClientWidth);
+    p_details.m_scale = scale;
     const vyx_layout::Box at = vyx_layout::placedInForm(vyx_layout::kCertTextBox, static_cast<float>(body->width / scale),
                                                         static_cast<float>(body->height / scale));
     // Inside the box's frame.
@@ -276,6 +257,48 @@ class ViewerTrustForm : public ViewerRoad, public testing::WithParamInterface<Tr
       }
     }
     return std::string();
+  }
+
+  // Whether the details, scrolled to their end, end at the box's bottom. Their text ends with a
+  // line break, so the line a box at their end shows last is empty: under the ink of the line above
+  // it stand that empty line, clipped by the frame at most by a few rows, and less than a line the
+  // box's height leaves over. That is more than 1.2 and less than 2.32 of the lines' pitch at every
+  // size these windows take (the ink of the closing "=====" sits in the middle of its line). A box
+  // whose range did not follow its growth shows a further blank line under them; one that did not
+  // follow its shrinking hides the empty line, and their ink ends within a line of the bottom.
+  static bool showsLastLineAtTheBottom(const Details& p_details) {
+    const RgbPicture& box = p_details.m_box;
+    // The rows where the ink of a line starts: the pitch is the step most of them are apart, the
+    // one between two lines that both start with a capital.
+    std::vector<int> starts;
+    int lastInk = -1;
+    bool above = false;
+    for (int y = 0; y < box.height; ++y) {
+      bool ink = false;
+      for (int x = 0; x < p_details.m_barX - 2 && !ink; ++x) {
+        ink = isInk(box.at(x, y));
+      }
+      if (ink && !above) {
+        starts.push_back(y);
+      }
+      lastInk = ink ? y : lastInk;
+      above = ink;
+    }
+    std::vector<int> steps;
+    for (size_t i = 1; i < starts.size(); ++i) {
+      steps.push_back(starts[i] - starts[i - 1]);
+    }
+    int pitch = 0;
+    long most = 0;
+    for (int step : steps) {
+      const long count = std::count(steps.begin(), steps.end(), step);
+      if (count > most) {
+        most = count;
+        pitch = step;
+      }
+    }
+    const int under = box.height - lastInk;
+    return lastInk >= 0 && pitch > 0 && under * 5 > pitch * 6 && under * 25 < pitch * 58;
   }
 
   // The row of the track a few rows in from its end button at the top (p_top) or at the bottom.
@@ -394,6 +417,18 @@ TEST_P(ViewerTrustForm, ShowsItsButtonsInsideTheWindowAndTrustConnects) {
   }
   if (c.m_then != Then::NOTHING) {
     EXPECT_TRUE(waitForButtons(window, 20s, problem, trustX, trustY)) << problem << "\n" << m_viewer.logText();
+    // The details stay at their end in the box of the new height: the slide at the track's end and
+    // their last line at the box's bottom, without blank rows under it once the box grew nor hidden
+    // once it shrank.
+    Details resized;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+          return findDetails(grabViewer(window), resized) && slideShare(resized, trackRow(resized, true)) > 0.1 &&
+                 unlikeRow(resized, trackRow(resized, false), trackRow(resized, true)) &&
+                 showsLastLineAtTheBottom(resized);
+        },
+        20s, 200ms))
+        << "the details' scroll bar or last line does not follow the window's new size";
   }
 
   // Connected: the viewer asks the server for its monitor's screen. The window then fits itself to
