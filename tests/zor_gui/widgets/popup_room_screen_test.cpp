@@ -178,28 +178,39 @@ class PopupRoomScreenTest : public zor_gui_test::ScreenPageTest, public testing:
     }
   }
 
+  // The sheet, its row p_greyedRow greyed (ComboSheet::kRows for none), on a page at the case's scaling, and
+  // its combo box's drop-down opened; p_popup the drop-down once it shows, the turns until then
+  // made.
+  void openDropDown(uint32_t p_greyedRow, IListViewWidget<float>*& p_popup) {
+    m_sheet = new ComboSheet();
+    m_sheet->m_greyedRow = p_greyedRow;
+    ASSERT_TRUE(m_sheet->build());
+    ASSERT_NO_FATAL_FAILURE(
+        startScreenPage(kWidth * scaling(), kHeight * scaling(), m_sheet->m_resources, m_sheet->m_page));
+    m_compositor->setDisplayScaling(scaling());
+    (void)settle();
+    IComboBoxWidget<float>* combo = m_sheet->m_combo;
+    m_selectedBefore = combo->getSelectedItemIndex();
+    ASSERT_TRUE(m_compositor->relocateTemplateReference(&combo->getMutablePopupMenuBoxTemplateReference()));
+    combo->showPopupMenuBox(nullptr, combo, TRUE, combo->getMutableDropDownMenuItems(FALSE));
+    p_popup = nullptr;
+    for (int i = 0; i < 10 && (p_popup == nullptr || !p_popup->isVisible(FALSE)); ++i) {
+      (void)turn();
+      p_popup = dropDown();
+    }
+    ASSERT_NE(p_popup, nullptr);
+    ASSERT_TRUE(p_popup->isVisible(FALSE)) << "the drop-down never shows";
+  }
+
   ComboSheet* m_sheet = nullptr;
+  // The combo box's choice before its drop-down opened.
+  uint32_t m_selectedBefore = 0;
 };
 
 TEST_P(PopupRoomScreenTest, FromItsFirstFrameTheDropDownEndsInsideTheWindowWithItsBarAndTheWheelReachesItsLastRow) {
-  m_sheet = new ComboSheet();
-  ASSERT_TRUE(m_sheet->build());
-  ASSERT_NO_FATAL_FAILURE(
-      startScreenPage(kWidth * scaling(), kHeight * scaling(), m_sheet->m_resources, m_sheet->m_page));
-  m_compositor->setDisplayScaling(scaling());
-  (void)settle();
-  IComboBoxWidget<float>* combo = m_sheet->m_combo;
-  ASSERT_TRUE(m_compositor->relocateTemplateReference(&combo->getMutablePopupMenuBoxTemplateReference()));
-  combo->showPopupMenuBox(nullptr, combo, TRUE, combo->getMutableDropDownMenuItems(FALSE));
-
-  // The turns until the drop-down is to show; the first frame that draws it is looked at.
   IListViewWidget<float>* popup = nullptr;
-  for (int i = 0; i < 10 && (popup == nullptr || !popup->isVisible(FALSE)); ++i) {
-    (void)turn();
-    popup = dropDown();
-  }
-  ASSERT_NE(popup, nullptr);
-  ASSERT_TRUE(popup->isVisible(FALSE)) << "the drop-down never shows";
+  // The first frame that draws it is looked at.
+  ASSERT_NO_FATAL_FAILURE(openDropDown(ComboSheet::kRows, popup));
   const Picture first = turn();
   const Rect<float> placed = pixelRect(popup);
   const float scale = static_cast<float>(scaling());
@@ -252,24 +263,10 @@ TEST_P(PopupRoomScreenTest, FromItsFirstFrameTheDropDownEndsInsideTheWindowWithI
 // nothing, so the wheel scrolls the box to both ends; a click there leaves the drop-down open and
 // chooses nothing.
 TEST_P(PopupRoomScreenTest, TheWheelOverAGreyedRowScrollsTheDropDownToBothEndsAndAClickThereChoosesNothing) {
-  m_sheet = new ComboSheet();
-  m_sheet->m_greyedRow = 1;
-  ASSERT_TRUE(m_sheet->build());
-  ASSERT_NO_FATAL_FAILURE(
-      startScreenPage(kWidth * scaling(), kHeight * scaling(), m_sheet->m_resources, m_sheet->m_page));
-  m_compositor->setDisplayScaling(scaling());
-  (void)settle();
-  IComboBoxWidget<float>* combo = m_sheet->m_combo;
-  const uint32_t selected = combo->getSelectedItemIndex();
-  ASSERT_TRUE(m_compositor->relocateTemplateReference(&combo->getMutablePopupMenuBoxTemplateReference()));
-  combo->showPopupMenuBox(nullptr, combo, TRUE, combo->getMutableDropDownMenuItems(FALSE));
   IListViewWidget<float>* popup = nullptr;
-  for (int i = 0; i < 10 && (popup == nullptr || !popup->isVisible(FALSE)); ++i) {
-    (void)turn();
-    popup = dropDown();
-  }
-  ASSERT_NE(popup, nullptr);
-  ASSERT_TRUE(popup->isVisible(FALSE)) << "the drop-down never shows";
+  ASSERT_NO_FATAL_FAILURE(openDropDown(1, popup));
+  IComboBoxWidget<float>* combo = m_sheet->m_combo;
+  const uint32_t selected = m_selectedBefore;
   (void)settle();
   Rect<float> barRect;
   std::vector<Rect<float>> rows;
