@@ -42,7 +42,15 @@ TEST_F(LoopbackPagesTest, AnUnknownCertificateTrustedAlwaysIsKeptAndNotAskedAgai
   EXPECT_NE(readAll(m_scene.directory + "/state.xml").find(fingerprint), std::string::npos);
   EXPECT_EQ(questionsAsked(), 1u);
 
-  // The server serves the next viewer once this one has gone.
+  // The server serves the next viewer once this one has gone: the viewer leaves it, as a person
+  // does before connecting again from the host page. An attempt started while the first
+  // connection still ran would leave its thread answering the server as the case ends.
+  {
+    RefPtr<zor::IClientToServerRemoteConnection> first = m_viewer->connection();
+    ASSERT_NE(first.get(), nullptr);
+    (void)first->disconnect();
+  }
+  EXPECT_TRUE(turnUntil([&] { return currentPage(*m_viewer) == 0; })) << viewerLog();
   connectTo("127.0.0.1");
   EXPECT_TRUE(turnUntil([&] { return currentPage(*m_viewer) == 3; })) << viewerLog();
   EXPECT_EQ(questionsAsked(), 1u);
