@@ -252,6 +252,11 @@ class ViewerRoad : public testing::Test {
   // The host page in the window: a strip left of its widgets shows nothing but the page's light
   // background, where the running page shows the remote picture. A small grab, so that the wait
   // looks often.
+  // Whether the RGB pixel at p_pixel is the connection pages' light background.
+  static bool isPageBackground(const uint8_t* p_pixel) {
+    return std::abs(p_pixel[0] - 193) <= 8 && std::abs(p_pixel[1] - 207) <= 8 && std::abs(p_pixel[2] - 253) <= 8;
+  }
+
   bool showsHostPage(unsigned long p_window) {
     const RgbPicture strip = grabDrawable(m_viewerDesktop.connection(), p_window, 11, 133, 200, 300);
     if (strip.empty()) {
@@ -259,10 +264,7 @@ class ViewerRoad : public testing::Test {
     }
     size_t light = 0;
     for (size_t i = 0; i + 2 < strip.rgb.size(); i += 3) {
-      light += std::abs(strip.rgb[i] - 193) <= 8 && std::abs(strip.rgb[i + 1] - 207) <= 8 &&
-                       std::abs(strip.rgb[i + 2] - 253) <= 8
-                   ? 1
-                   : 0;
+      light += isPageBackground(&strip.rgb[i]) ? 1 : 0;
     }
     return light * 100 >= strip.rgb.size() / 3 * 95;
   }
@@ -297,8 +299,7 @@ class ViewerRoad : public testing::Test {
             return false;
           }
           for (size_t i = 0; i + 2 < above.rgb.size(); i += 3) {
-            if (std::abs(above.rgb[i] - 193) > 8 || std::abs(above.rgb[i + 1] - 207) > 8 ||
-                std::abs(above.rgb[i + 2] - 253) > 8) {
+            if (!isPageBackground(&above.rgb[i])) {
               return false;
             }
           }
